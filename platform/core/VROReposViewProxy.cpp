@@ -9,8 +9,21 @@
 #include "VROStreamEnum.h"
 #include "VROWorkspaceEnum.h"
 
+#include <atomic>
+
 namespace KOLVEX {
 namespace VRO {
+
+namespace {
+
+std::atomic<bool> s_bClonesOffline{false};
+
+} // namespace
+
+void CReposViewProxy::SetClonesOffline(bool bOffline)
+{
+  s_bClonesOffline = bOffline;
+}
 
 CReposViewProxy::CReposViewProxy(VRM::IConnectionProxyBase* pProxy, const VDB::TUserReposRecord& record)
   : m_pProxy(pProxy), m_nConnectionID(record.ConnectionID), m_nReposID(record.ReposID),
@@ -65,7 +78,7 @@ VRW::TObjectInvokeRef<CReposView> CReposViewProxy::GetReposViewOnline()
   // The fault switch stands for a server that went away just now.
   if (TDB::ThrowExceptOnServerDisconnected())
     throw VRM::EServerDisconnected();
-  if (!m_bOnline || m_pProxy == nullptr)
+  if (!m_bOnline || m_pProxy == nullptr || (s_bClonesOffline && m_pProxy->IsClone()))
     return VRW::TObjectInvokeRef<CReposView>();
   VRW::TObjectInvokeRef<VRM::CConnection> connection = m_pProxy->GetConnectionOnline();
   if (!connection.IsOk())

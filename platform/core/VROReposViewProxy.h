@@ -63,6 +63,8 @@ public:
   // server is online; an empty reference while it is not. Throws
   // EServerDisconnected while the fault switch of that name is on.
   VRW::TObjectInvokeRef<CReposView> GetReposViewOnline();
+  // Test seam: while on, the views of cloned connections answer offline.
+  static void SetClonesOffline(bool bOffline);
   // The workspaces of the repository on this machine, made on first use
   // and owned by the view.
   CWorkspaceEnum* GetWorkspaceEnum();

@@ -1,5 +1,6 @@
 #include "VROSubmitState.h"
 
+#include "VRMServerDisconnected.h"
 #include "VRORemoteCall.h"
 #include "VRWLocalChanges.h"
 #include "VRWWorkspaceSubmitter.h"
@@ -108,7 +109,8 @@ bool CSubmitState::SubmitToServer(const VCM::CString& strDescription, const VCM:
     call.strIssueText = strIssueText;
     call.strHours = strHours;
     const THookAnswer nAnswer = fnHook(call);
-    if (nAnswer != HOOK_GO_ON)
+    m_bDropOnRelease = nAnswer == HOOK_GO_ON_THEN_DROP;
+    if (nAnswer != HOOK_GO_ON && !m_bDropOnRelease)
       return nAnswer == HOOK_REFUSED;
   }
   if (pIssues != nullptr && pIssues->GetCount() > 0)
@@ -118,6 +120,11 @@ bool CSubmitState::SubmitToServer(const VCM::CString& strDescription, const VCM:
 
 void CSubmitState::Release()
 {
+  if (m_bDropOnRelease)
+  {
+    m_bDropOnRelease = false;
+    throw VRM::EServerDisconnected();
+  }
   CRemoteCall::Release(*this);
 }
 

@@ -60,12 +60,15 @@ public:
     VCM::CString strIssueText;
     VCM::CString strHours;
   };
-  // The hook's answer: go on with the real submit, or answer at once.
+  // The hook's answer: go on with the real submit, or answer at once; or
+  // go on, and then the connection is gone: the state's Release raises
+  // VRM::EServerDisconnected.
   enum THookAnswer
   {
     HOOK_GO_ON,
     HOOK_COMPLETED,
-    HOOK_REFUSED
+    HOOK_REFUSED,
+    HOOK_GO_ON_THEN_DROP
   };
   typedef std::function<THookAnswer(const TSubmitCall&)> THook;
 
@@ -102,6 +105,7 @@ public:
 private:
   VRW::CWorkspacePtr m_tWorkspace;
   VCM::CString m_strChange;
+  bool m_bDropOnRelease = false;
 };
 
 } // namespace VRO

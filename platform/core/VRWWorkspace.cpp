@@ -18,12 +18,34 @@
 #include "VRWWorkspaceUpdater.h"
 #include "VROFileEnum.h"
 #include "VDBIterator.h"
+#include "VRMServerDisconnected.h"
 
+#include <atomic>
 #include <cstdlib>
 #include <unistd.h>
 
 namespace KOLVEX {
 namespace VRW {
+
+namespace {
+
+std::atomic<bool> s_bDropAfterSwitch{false};
+
+} // namespace
+
+void CWorkspace::DropAfterNextViewSwitch(bool bOn)
+{
+  s_bDropAfterSwitch = bOn;
+}
+
+void CWorkspace::SetReposViewProxy(VRO::CReposViewProxy* pView, VRM::IConnectionProxyBase* pConnection)
+{
+  const bool bOther = pView != nullptr && pView != m_pReposView;
+  m_pReposView = pView;
+  m_pConnection = pConnection;
+  if (bOther && s_bDropAfterSwitch.exchange(false))
+    throw VRM::EServerDisconnected();
+}
 
 CWorkspace::CWorkspace() : m_nRefCount(0), m_pServerStatus(std::make_unique<CServerFileStatus>()) {}
 

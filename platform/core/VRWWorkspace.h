@@ -293,11 +293,11 @@ public:
   // The repository view online, empty when there is none or it cannot be
   // had (VRWWorkspaceStream.cpp).
   TObjectInvokeRef<VRO::CReposView> OnlineView();
-  void SetReposViewProxy(VRO::CReposViewProxy* pView, VRM::IConnectionProxyBase* pConnection)
-  {
-    m_pReposView = pView;
-    m_pConnection = pConnection;
-  }
+  void SetReposViewProxy(VRO::CReposViewProxy* pView, VRM::IConnectionProxyBase* pConnection);
+  // Test seam: while on, the next switch of any workspace to another view
+  // is made and then raises VRM::EServerDisconnected, as a connection gone
+  // right after; that switch turns it off.
+  static void DropAfterNextViewSwitch(bool bOn);
 
   // Lets go of the workspace's files and records while an outside program
   // may change them, and takes them up again afterwards.

@@ -167,6 +167,9 @@ uint8_t CWorkspaceSubmitter::Upload(const std::string& strLocal, WIRE::TSubmitIt
   const VCM::CSHA1Digest::TDigest sha1 = digest.Final();
   std::copy(sha1.begin(), sha1.end(), record.sha1.begin());
   record.size = static_cast<uint32_t>(nSize);
+  // Files of the same bytes share the pieces sent for the first of them.
+  if (m_setUploaded.count(record.sha1) != 0)
+    return VRO::CRemoteCall::STATUS_OK;
   uint8_t nStatus = VRO::CRemoteCall::STATUS_OK;
   if (!ReadPieces(strLocal, [&](const uint8_t* pData, size_t nLength) {
         nStatus = VRO::CRemoteCall::WireStatus(
@@ -179,6 +182,7 @@ uint8_t CWorkspaceSubmitter::Upload(const std::string& strLocal, WIRE::TSubmitIt
         return nStatus == VRO::CRemoteCall::STATUS_OK;
       }))
     return nStatus == VRO::CRemoteCall::STATUS_OK ? static_cast<uint8_t>(VRO::CRemoteCall::STATUS_NO_REPLY) : nStatus;
+  m_setUploaded.insert(record.sha1);
   return nStatus;
 }
 

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -106,6 +107,9 @@ private:
 
   CWorkspace& m_workspace;
   VRM::CMsgTarget& m_submit;
+  // The digests whose bytes went up: the server keeps a digest's pieces in
+  // the order they came, so bytes sent twice would read as one longer file.
+  std::set<WIRE::TRaw20> m_setUploaded;
 };
 
 } // namespace VRW

@@ -6,6 +6,7 @@
 #include "ChangeFixture.h"
 #include "ServerStore.h"
 
+#include "VCMSHA1Digest.h"
 #include "VROReposView.h"
 #include "VRWLocalChanges.h"
 
@@ -111,6 +112,32 @@ TEST_F(ChangeSubmitChangesetTest, TheItemsAreChangeItemsByTheirIdentifiers)
   submit->Release();
   EXPECT_EQ(ItemsOf(L"Default"), std::vector<std::string>());
   EXPECT_FALSE(Begin(L"Default").IsOk());
+}
+
+// Files of the same new bytes go up once: the submit is taken, and every
+// one of them holds those bytes on the server.
+TEST_F(ChangeSubmitChangesetTest, FilesOfTheSameBytesAreSubmittedTogether)
+{
+  ASSERT_TRUE(EditInto(A(), L"a.txt", L""));
+  ASSERT_TRUE(EditInto(A(), L"dir/b.txt", L""));
+  WriteFile(m_strA + "/a.txt", "the same\n");
+  WriteFile(m_strA + "/dir/b.txt", "the same\n");
+  const std::string strBefore = Changesets();
+  VRW::TObjectInvokeRef<VRO::CSubmitState> submit = Begin(L"Default");
+  ASSERT_TRUE(submit.IsOk());
+  EXPECT_FALSE(submit->SubmitToServer(L"twins", nullptr, nullptr, nullptr, nullptr, VCM::CString(), VCM::CString()));
+  submit->Release();
+  EXPECT_EQ(Changesets(), std::to_string(std::stoi(strBefore) + 1));
+  VCM::CSHA1Digest digest;
+  digest.Update(reinterpret_cast<const uint8_t*>("the same\n"), 9);
+  const std::string strSha1 = VCM::CString(VCM::CSHA1Digest::ToHex(digest.Final())).utf8_string();
+  std::string strUpper;
+  for (char c : strSha1)
+    strUpper += static_cast<char>(toupper(static_cast<unsigned char>(c)));
+  EXPECT_EQ(CServerStore(m_tDir.File("server-data") + "/server.sqlite")
+              .Texts("SELECT hex(sha1) FROM tree_revision WHERE changeset_id = (SELECT max(id) FROM changeset)"),
+            (std::vector<std::string>{strUpper, strUpper}));
+  EXPECT_EQ(ItemsOf(L"Default"), std::vector<std::string>());
 }
 
 TEST_F(ChangeSubmitChangesetTest, IssueActionsAreRefusedAndSendNothing)

@@ -14,6 +14,7 @@
 #include "VRMServerDisconnected.h"
 #include "VROOptionsConfig.h"
 #include "VROReposView.h"
+#include "VROReposViewProxy.h"
 #include "VROSubmitState.h"
 #include "VRWChangeItemProxy.h"
 #include "VRWChangeProxy.h"
@@ -78,6 +79,8 @@ struct TSeams
     VRO::CReposView::RefuseNextBeginSubmits(0);
     VRW::CChangeItemProxy::SetChangesUnreadable(false);
     VRO::CReposView::RefuseNextUpdates(0);
+    VRO::CReposViewProxy::SetClonesOffline(false);
+    VRW::CWorkspace::DropAfterNextViewSwitch(false);
   }
 };
 
@@ -148,13 +151,21 @@ std::string Count(TTwoUsers& t, const char* pszSql)
   return t.a.tServer.Rows(pszSql);
 }
 
-// a.txt checked out through its command and given new bytes.
-void CheckOutAndEdit(TTwoUsers& t, CWsPsp& tPsp, const char* pszBytes)
+int Changesets(TTwoUsers& t)
 {
-  CMappingFileNode* pA = t.FileNodeA(L"a.txt");
-  ASSERT_NE(pA, nullptr);
-  ASSERT_TRUE(t.pFactoryA->OnMappingItemMultiCmd(CMD_CHECK_OUT, Nodes({pA}), CPerspectivePtr(&tPsp)));
+  return std::stoi(Count(t, "SELECT count(*) FROM changeset"));
+}
+
+// The workspace perspective with a.txt checked out through its command and
+// given new bytes; null when any failed.
+CWsPsp* EditedWorkspace(TTwoUsers& t, const char* pszBytes)
+{
+  CWsPsp* pPsp = OpenWsPsp(t);
+  CMappingFileNode* pA = pPsp != nullptr ? t.FileNodeA(L"a.txt") : nullptr;
+  if (pA == nullptr || !t.pFactoryA->OnMappingItemMultiCmd(CMD_CHECK_OUT, Nodes({pA}), CPerspectivePtr(pPsp)))
+    return nullptr;
   WriteFile(t.strFolderA + "/a.txt", pszBytes);
+  return pPsp;
 }
 
 // The workspace root's Submit Changes, its window shown and its list filled.
@@ -225,28 +236,38 @@ private:
 };
 
 // The workspace perspective, a.txt checked out with the bytes, and the
-// submit's window over it with the description; null when any failed.
+// submit's window over it with the description (none: the prompt); null
+// when any failed.
 CChangesetDlg* ReadyToSubmit(TTwoUsers& t, CWsPsp*& pPsp, const char* pszBytes, const wchar_t* pszDescription)
 {
-  pPsp = OpenWsPsp(t);
+  pPsp = EditedWorkspace(t, pszBytes);
   if (pPsp == nullptr)
     return nullptr;
-  CMappingFileNode* pA = t.FileNodeA(L"a.txt");
-  if (pA == nullptr || !t.pFactoryA->OnMappingItemMultiCmd(CMD_CHECK_OUT, Nodes({pA}), CPerspectivePtr(pPsp)))
-    return nullptr;
-  WriteFile(t.strFolderA + "/a.txt", pszBytes);
   CChangesetDlg* pDlg = OpenSubmit(t, *pPsp);
   if (pDlg != nullptr && pszDescription != nullptr)
     Describe(*pDlg, pszDescription);
   return pDlg;
 }
 
-bool HasRow(const std::string& strText)
+// Submit pressed and the window closed on it.
+bool SubmitCloses(CWsPsp& tPsp, CChangesetDlg& tDlg)
 {
+  SendCommand(tDlg, CMD_SUBMIT);
+  return WaitFor([&] { return ShownDlg(tPsp) != &tDlg; }, std::chrono::seconds(20));
+}
+
+size_t RowsWith(const std::string& strText)
+{
+  size_t nRows = 0;
   for (const std::string& strRow : LogPaneRows())
     if (strRow.find(strText) != std::string::npos)
-      return true;
-  return false;
+      ++nRows;
+  return nRows;
+}
+
+bool HasRow(const std::string& strText)
+{
+  return RowsWith(strText) > 0;
 }
 
 } // namespace
@@ -259,14 +280,12 @@ TEST(ChangesetDlgSubmitGuiTest, TheRoadFromAnEditToTheServersChangeset)
 {
   CStderrCapture tErrors;
   RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
-    CWsPsp* pPsp = OpenWsPsp(t);
-    ASSERT_NE(pPsp, nullptr);
-    CheckOutAndEdit(t, *pPsp, "a road\n");
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "a road\n", nullptr);
+    ASSERT_NE(pDlg, nullptr);
     VDB::TFileRecord before;
     ASSERT_TRUE(VRW::CLocalChanges(*t.wsA.GetObject()).FindFile(L"a.txt", before));
-    const std::string strChangesets = Count(t, "SELECT count(*) FROM changeset");
-    CChangesetDlg* pDlg = OpenSubmit(t, *pPsp);
-    ASSERT_NE(pDlg, nullptr);
+    const int nChangesets = Changesets(t);
     EXPECT_EQ(pDlg->GetTitle(), VCM::CString(L"Submit changeset"));
     wxToolBar& tBar = *pDlg->GetToolbar();
     ASSERT_NE(tBar.FindById(CMD_SAVE), nullptr);
@@ -284,7 +303,7 @@ TEST(ChangesetDlgSubmitGuiTest, TheRoadFromAnEditToTheServersChangeset)
     ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }, std::chrono::seconds(20)));
     EXPECT_TRUE(MainFrame().GetIdleNodeRefresh());
 
-    EXPECT_EQ(Count(t, "SELECT count(*) FROM changeset"), std::to_string(std::stoi(strChangesets) + 1));
+    EXPECT_EQ(Changesets(t), nChangesets + 1);
     const std::string strNew = Count(t, "SELECT max(id) FROM changeset");
     EXPECT_EQ(Count(t, ("SELECT s.name, c.description FROM changeset c JOIN stream s ON s.id = c.stream_id "
                         "WHERE c.id = " + strNew).c_str()),
@@ -325,12 +344,10 @@ TEST(ChangesetDlgSubmitGuiTest, TheRoadFromAnEditToTheServersChangeset)
 TEST(ChangesetDlgSubmitGuiTest, ADescriptionIsNeededFirst)
 {
   RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
-    CWsPsp* pPsp = OpenWsPsp(t);
-    ASSERT_NE(pPsp, nullptr);
-    CheckOutAndEdit(t, *pPsp, "no description\n");
-    const std::string strChangesets = Count(t, "SELECT count(*) FROM changeset");
-    CChangesetDlg* pDlg = OpenSubmit(t, *pPsp);
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "no description\n", nullptr);
     ASSERT_NE(pDlg, nullptr);
+    const int nChangesets = Changesets(t);
     for (const wchar_t* pszText : {static_cast<const wchar_t*>(nullptr), L"   "})
     {
       SCOPED_TRACE(pszText == nullptr ? "the prompt" : "three spaces");
@@ -347,7 +364,7 @@ TEST(ChangesetDlgSubmitGuiTest, ADescriptionIsNeededFirst)
       EXPECT_TRUE(ClientsOf(t.a.tServer.Log(), nLogFrom, 11).empty()) << "no BeginSubmit";
       EXPECT_EQ(t.wsA.GetObject()->GetReposViewProxy(), t.a.pView) << "no clone";
     }
-    EXPECT_EQ(Count(t, "SELECT count(*) FROM changeset"), strChangesets);
+    EXPECT_EQ(Changesets(t), nChangesets);
   });
 }
 
@@ -430,7 +447,8 @@ TEST(ChangesetDlgSubmitGuiTest, AWindowGoneBeforeTheCompletionStillRestoresTheWo
 }
 
 // The faults of the submit's core calls, through the core's seams: what
-// the window, the log pane and the workspace show afterwards.
+// the window, the log pane and the workspace show afterwards. The last row
+// makes its changeset: the job is done although an exception followed.
 TEST(ChangesetDlgSubmitGuiTest, TheFaultsOfTheSubmit)
 {
   TSeams tSeams;
@@ -438,56 +456,78 @@ TEST(ChangesetDlgSubmitGuiTest, TheFaultsOfTheSubmit)
   {
     BEGIN_EMPTY,
     SUBMIT_REFUSED,
-    DISCONNECTED
+    VIEW_OFFLINE,
+    DISCONNECTED,
+    DROPPED_AFTER_THE_CLONE,
+    DROPPED_AFTER_THE_SUBMIT
   };
   struct TCase
   {
     const char* pszName;
     TFault nFault;
     const char* pszRow;
+    const char* pszBox;
+    bool bCloses;
   };
+  const char* const pszException = "Handled exception during submit";
   const std::vector<TCase> aCases = {
-    {"BeginSubmit begins nothing", BEGIN_EMPTY, nullptr},
-    {"SubmitToServer answers true", SUBMIT_REFUSED, nullptr},
-    {"the connection drops", DISCONNECTED, "Handled exception during submit"},
+    {"BeginSubmit begins nothing", BEGIN_EMPTY, nullptr, nullptr, false},
+    {"SubmitToServer answers true", SUBMIT_REFUSED, nullptr, nullptr, false},
+    {"the view offline on the worker", VIEW_OFFLINE, "Failed to connect to server", nullptr, false},
+    {"the connection drops in SubmitToServer", DISCONNECTED, pszException, nullptr, false},
+    {"an exception in Submit after the clone", DROPPED_AFTER_THE_CLONE, nullptr,
+     "Handled exception during submit\n'Connection to server lost'.", false},
+    {"an exception after a completed SubmitToServer", DROPPED_AFTER_THE_SUBMIT, pszException, nullptr, true},
   };
   RunWithTwoUsers({"--repository", CHANGES}, [&](TTwoUsers& t) {
-    CWsPsp* pPsp = OpenWsPsp(t);
+    CWsPsp* pPsp = EditedWorkspace(t, "faults\n");
     ASSERT_NE(pPsp, nullptr);
-    CheckOutAndEdit(t, *pPsp, "faults\n");
-    const std::string strChangesets = Count(t, "SELECT count(*) FROM changeset");
+    const int nChangesets = Changesets(t);
     for (const TCase& tCase : aCases)
     {
       SCOPED_TRACE(tCase.pszName);
       CChangesetDlg* pDlg = OpenSubmit(t, *pPsp);
       ASSERT_NE(pDlg, nullptr);
       Describe(*pDlg, L"Faulty");
-      if (tCase.nFault == BEGIN_EMPTY)
-        VRO::CReposView::RefuseNextBeginSubmits(1);
+      const size_t nRows = tCase.pszRow != nullptr ? RowsWith(tCase.pszRow) : 0;
+      const unsigned int nListings = t.pFactoryA->GetListingCount();
+      VRO::CReposView::RefuseNextBeginSubmits(tCase.nFault == BEGIN_EMPTY ? 1 : 0);
+      VRO::CReposViewProxy::SetClonesOffline(tCase.nFault == VIEW_OFFLINE);
+      VRW::CWorkspace::DropAfterNextViewSwitch(tCase.nFault == DROPPED_AFTER_THE_CLONE);
       VRO::CSubmitState::SetHook([&](const VRO::CSubmitState::TSubmitCall&) {
         if (tCase.nFault == DISCONNECTED)
           throw VRM::EServerDisconnected();
-        return VRO::CSubmitState::HOOK_REFUSED;
+        return tCase.nFault == DROPPED_AFTER_THE_SUBMIT ? VRO::CSubmitState::HOOK_GO_ON_THEN_DROP
+                                                       : VRO::CSubmitState::HOOK_REFUSED;
       });
       CProbe::Record().aMessageBoxes.clear();
       SendCommand(*pDlg, CMD_SUBMIT);
       ASSERT_TRUE(SubmitEnded(*pPsp, pDlg));
-      EXPECT_EQ(ShownDlg(*pPsp), pDlg) << "the window stays open";
-      EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>());
+      EXPECT_EQ(ShownDlg(*pPsp) != pDlg, tCase.bCloses) << "the window closes only on a done job";
+      EXPECT_EQ(CProbe::Record().aMessageBoxes,
+                tCase.pszBox != nullptr ? std::vector<std::string>{tCase.pszBox} : std::vector<std::string>());
       if (tCase.pszRow != nullptr)
       {
-        EXPECT_TRUE(WaitFor([&] { return HasRow(tCase.pszRow); })) << ::testing::PrintToString(LogPaneRows());
+        EXPECT_TRUE(WaitFor([&] { return RowsWith(tCase.pszRow) > nRows; }))
+          << ::testing::PrintToString(LogPaneRows());
       }
-      EXPECT_EQ(t.wsA.GetObject()->GetReposViewProxy(), t.a.pView);
+      EXPECT_EQ(t.wsA.GetObject()->GetReposViewProxy(), t.a.pView) << "the workspace's own view again";
+      EXPECT_TRUE(MainFrame().GetIdleNodeRefresh());
       VRO::CSubmitState::SetHook(VRO::CSubmitState::THook());
-      VRO::CReposView::RefuseNextBeginSubmits(0);
+      VRO::CReposViewProxy::SetClonesOffline(false);
+      if (tCase.bCloses)
+      {
+        EXPECT_TRUE(WaitFor([&] { return t.pFactoryA->GetListingCount() > nListings; })) << "the workspace refreshed";
+        continue;
+      }
       pDlg->PerspectiveClose();
       ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }));
+      EXPECT_EQ(Changesets(t), nChangesets) << "nothing made";
     }
-    EXPECT_EQ(Count(t, "SELECT count(*) FROM changeset"), strChangesets);
+    EXPECT_EQ(Changesets(t), nChangesets + 1) << "the last row's changeset";
     // The main session still works: the workspace lists its files afresh.
     EXPECT_NE(t.FileNodeA(L"a.txt"), nullptr);
-    EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"", L"a.txt") & 1u, 1u) << "still checked out";
+    EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"", L"a.txt") & 1u, 0u) << "submitted by the last row";
   });
 }
 
@@ -507,20 +547,16 @@ TEST(ChangesetDlgSubmitGuiTest, TheIssueDetailsFollowTheRepositorysBit)
   {
     SCOPED_TRACE(tCase.pszRepository);
     RunWithTwoUsers({"--repository", tCase.pszRepository}, [&](TTwoUsers& t) {
-      CWsPsp* pPsp = OpenWsPsp(t);
-      ASSERT_NE(pPsp, nullptr);
-      CheckOutAndEdit(t, *pPsp, "issues\n");
+      CWsPsp* pPsp = nullptr;
+      CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "issues\n", L"With issues");
+      ASSERT_NE(pDlg, nullptr);
       VRO::COptionsConfig().SetPromptActiveIssueCreate(false);
       std::vector<VRO::CSubmitState::TSubmitCall> aCalls;
       VRO::CSubmitState::SetHook([&](const VRO::CSubmitState::TSubmitCall& call) {
         aCalls.push_back(call);
         return VRO::CSubmitState::HOOK_GO_ON;
       });
-      CChangesetDlg* pDlg = OpenSubmit(t, *pPsp);
-      ASSERT_NE(pDlg, nullptr);
-      Describe(*pDlg, L"With issues");
-      SendCommand(*pDlg, CMD_SUBMIT);
-      ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }, std::chrono::seconds(20)));
+      ASSERT_TRUE(SubmitCloses(*pPsp, *pDlg));
       ASSERT_EQ(aCalls.size(), 1u);
       const VRO::CSubmitState::TSubmitCall& call = aCalls[0];
       EXPECT_EQ(call.strDescription, VCM::CString(L"With issues"));
@@ -637,12 +673,6 @@ TEST(ChangesetDlgSubmitGuiTest, AmendingSavesTheDescription)
   });
 }
 
-} // namespace TEST
-} // namespace KOLVEX
-
-namespace KOLVEX {
-namespace TEST {
-
 namespace {
 
 // B changes dir/b.txt on demo_dev and submits it.
@@ -668,8 +698,7 @@ TEST(ChangesetDlgSubmitGuiTest, ThePreSubmitUpdateBringsInWhatOthersSubmitted)
     CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "A's a\n", L"After the update");
     ASSERT_NE(pDlg, nullptr);
     const int nEnded = t.pRootA->GetEndedUpdateCount();
-    SendCommand(*pDlg, CMD_SUBMIT);
-    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }, std::chrono::seconds(20)));
+    ASSERT_TRUE(SubmitCloses(*pPsp, *pDlg));
     EXPECT_EQ(t.pRootA->GetEndedUpdateCount(), nEnded + 1);
     EXPECT_TRUE(t.pRootA->WasLastCompletionOnGuiThread());
     EXPECT_EQ(ReadFile(t.strFolderA + "/dir/b.txt"), "B's b\n");
@@ -690,7 +719,7 @@ TEST(ChangesetDlgSubmitGuiTest, ARefusedPreSubmitUpdateStopsTheSubmit)
     CWsPsp* pPsp = nullptr;
     CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "A's a\n", L"Refused update");
     ASSERT_NE(pDlg, nullptr);
-    const std::string strChangesets = Count(t, "SELECT count(*) FROM changeset");
+    const int nChangesets = Changesets(t);
     const size_t nLogFrom = t.a.tServer.Log().size();
     CProbe::Record().aMessageBoxes.clear();
     VRO::CReposView::RefuseNextUpdates(1);
@@ -699,7 +728,7 @@ TEST(ChangesetDlgSubmitGuiTest, ARefusedPreSubmitUpdateStopsTheSubmit)
     EXPECT_EQ(ShownDlg(*pPsp), pDlg);
     EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>());
     EXPECT_TRUE(ClientsOf(t.a.tServer.Log(), nLogFrom, 11).empty()) << "no BeginSubmit";
-    EXPECT_EQ(Count(t, "SELECT count(*) FROM changeset"), strChangesets);
+    EXPECT_EQ(Changesets(t), nChangesets);
     EXPECT_FALSE(t.pRootA->GetLastUpdateSucceeded());
   });
 }
@@ -725,8 +754,7 @@ TEST(ChangesetDlgSubmitGuiTest, ThePostSubmitUpdateOffersItsPreview)
       if (bOn)
         tDriver.Script({[&](wxDialog& dialog) { aTitles.push_back(dialog.GetTitle().utf8_string()); },
                         CModalDriver::Press("btnCancel")});
-      SendCommand(*pDlg, CMD_SUBMIT);
-      ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }, std::chrono::seconds(20)));
+      ASSERT_TRUE(SubmitCloses(*pPsp, *pDlg));
       for (int i = 0; i < 10; ++i)
         wxTheApp->ProcessIdle();
       EXPECT_EQ(tDriver.GetEntered().size(), bOn ? 1u : 0u);
@@ -736,12 +764,6 @@ TEST(ChangesetDlgSubmitGuiTest, ThePostSubmitUpdateOffersItsPreview)
     });
   }
 }
-
-} // namespace TEST
-} // namespace KOLVEX
-
-namespace KOLVEX {
-namespace TEST {
 
 // The server goes away during the submit (its items call closes the
 // connection instead of being carried out): the window stays open, the
@@ -753,31 +775,24 @@ TEST(ChangesetDlgSubmitGuiTest, AServerGoneDuringTheSubmitLosesNothing)
     CWsPsp* pPsp = nullptr;
     CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "through a drop\n", L"Dropped");
     ASSERT_NE(pDlg, nullptr);
-    const std::string strChangesets = Count(t, "SELECT count(*) FROM changeset");
+    const int nChangesets = Changesets(t);
     SendCommand(*pDlg, CMD_SUBMIT);
     ASSERT_TRUE(SubmitEnded(*pPsp, pDlg));
     EXPECT_TRUE(t.a.tServer.LogHas("forced answer to method 3 of type 11: closing"));
     EXPECT_EQ(ShownDlg(*pPsp), pDlg) << "the window stays open";
     EXPECT_TRUE(WaitFor([] { return HasRow("Handled exception during submit"); }))
       << ::testing::PrintToString(LogPaneRows());
-    EXPECT_EQ(Count(t, "SELECT count(*) FROM changeset"), strChangesets);
+    EXPECT_EQ(Changesets(t), nChangesets);
     EXPECT_EQ(t.wsA.GetObject()->GetReposViewProxy(), t.a.pView);
     EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"", L"a.txt") & 1u, 1u) << "still checked out";
     ASSERT_EQ(VRW::CLocalChanges(*t.wsA.GetObject()).Items(0).size(), 1u);
 
-    SendCommand(*pDlg, CMD_SUBMIT);
-    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }, std::chrono::seconds(20)));
-    EXPECT_EQ(Count(t, "SELECT count(*) FROM changeset"), std::to_string(std::stoi(strChangesets) + 1));
+    ASSERT_TRUE(SubmitCloses(*pPsp, *pDlg));
+    EXPECT_EQ(Changesets(t), nChangesets + 1);
     EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"", L"a.txt") & 1u, 0u);
     EXPECT_TRUE(VRW::CLocalChanges(*t.wsA.GetObject()).Items(0).empty());
   });
 }
-
-} // namespace TEST
-} // namespace KOLVEX
-
-namespace KOLVEX {
-namespace TEST {
 
 // The reply lost after the server made the changeset: the window stays
 // open and the store holds the one changeset; Submit again carries the
@@ -792,21 +807,20 @@ TEST(ChangesetDlgSubmitGuiTest, AReplyLostAfterTheCommitMakesNoSecondChangeset)
     ASSERT_NE(pDlg, nullptr);
     VDB::TFileRecord before;
     ASSERT_TRUE(VRW::CLocalChanges(*t.wsA.GetObject()).FindFile(L"a.txt", before));
-    const int nBefore = std::stoi(Count(t, "SELECT count(*) FROM changeset"));
+    const int nBefore = Changesets(t);
     SendCommand(*pDlg, CMD_SUBMIT);
     ASSERT_TRUE(SubmitEnded(*pPsp, pDlg));
     EXPECT_TRUE(t.a.tServer.LogHas("method 3 of type 11 carried out; closing instead of its answer"));
     EXPECT_EQ(ShownDlg(*pPsp), pDlg) << "the window stays open";
-    EXPECT_EQ(Count(t, "SELECT count(*) FROM changeset"), std::to_string(nBefore + 1));
+    EXPECT_EQ(Changesets(t), nBefore + 1);
     const std::string strMade = Count(t, "SELECT max(id) FROM changeset");
     EXPECT_EQ(Count(t, ("SELECT description FROM changeset WHERE id = " + strMade).c_str()), "Lost reply");
     EXPECT_EQ(Count(t, ("SELECT count(*) FROM submit_token WHERE changeset_id = " + strMade).c_str()), "1");
     EXPECT_EQ(t.wsA.GetObject()->GetReposViewProxy(), t.a.pView);
     EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"", L"a.txt") & 1u, 1u) << "not settled yet";
 
-    SendCommand(*pDlg, CMD_SUBMIT);
-    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }, std::chrono::seconds(20)));
-    EXPECT_EQ(Count(t, "SELECT count(*) FROM changeset"), std::to_string(nBefore + 1)) << "no second changeset";
+    ASSERT_TRUE(SubmitCloses(*pPsp, *pDlg));
+    EXPECT_EQ(Changesets(t), nBefore + 1) << "no second changeset";
     EXPECT_TRUE(t.a.tServer.LogHas("repeated submit token '"));
     EXPECT_TRUE(t.a.tServer.LogHas("': changeset " + strMade + ", nothing written"));
     VDB::TFileRecord after;
@@ -816,12 +830,6 @@ TEST(ChangesetDlgSubmitGuiTest, AReplyLostAfterTheCommitMakesNoSecondChangeset)
     EXPECT_TRUE(VRW::CLocalChanges(*t.wsA.GetObject()).Items(0).empty());
   });
 }
-
-} // namespace TEST
-} // namespace KOLVEX
-
-namespace KOLVEX {
-namespace TEST {
 
 // A server that takes no further session closes the submit's own
 // connection as it is made: the log pane says the connection was lost,
@@ -833,13 +841,13 @@ TEST(ChangesetDlgSubmitGuiTest, ASubmitConnectionThatCannotBeMadeSendsNothing)
     CWsPsp* pPsp = nullptr;
     CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "no session\n", L"No session");
     ASSERT_NE(pDlg, nullptr);
-    const std::string strChangesets = Count(t, "SELECT count(*) FROM changeset");
+    const int nChangesets = Changesets(t);
     SendCommand(*pDlg, CMD_SUBMIT);
     ASSERT_TRUE(SubmitEnded(*pPsp, pDlg));
     EXPECT_EQ(ShownDlg(*pPsp), pDlg);
     EXPECT_TRUE(WaitFor([] { return HasRow("Handled exception during submit\n'Connection to server lost'."); }))
       << ::testing::PrintToString(LogPaneRows());
-    EXPECT_EQ(Count(t, "SELECT count(*) FROM changeset"), strChangesets);
+    EXPECT_EQ(Changesets(t), nChangesets);
     EXPECT_EQ(t.wsA.GetObject()->GetReposViewProxy(), t.a.pView);
     EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"", L"a.txt") & 1u, 1u);
   });
