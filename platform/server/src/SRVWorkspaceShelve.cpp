@@ -111,22 +111,7 @@ void CWorkspaceSubmit::Shelve(ISessionIo& io, WIRE::CMessage& call) {
   io.Note("shelve to stream " + std::to_string(streamId) + " from workspace " + std::to_string(workspaceId) + " of " +
           std::to_string(items.size()) + " items: status " + std::to_string(status) + ", shelved changeset " +
           std::to_string(number));
-  if (status != TStatus::kOk) {
-    LogShelveRefusal(streamId, status);
-  }
-  WIRE::CMessage reply = ReplyTo(call, status);
-  if (status == TStatus::kOk) {
-    reply.Writer().PutU32(number);
-  }
-  io.Send(reply);
-}
-
-void CWorkspaceSubmit::LogShelveRefusal(std::uint32_t streamId, std::uint8_t status) {
-  const std::optional<WIRE::TUserRecord> user = CUserTable(m_context.hub->Store().Handle()).Find(m_context.userId);
-  const std::string name = user ? user->name : std::to_string(m_context.userId);
-  m_context.hub->LogEvent("Shelve to stream " + std::to_string(streamId) + " by " + name + " refused: status " +
-                              std::to_string(status),
-                          TSystemEvent::Row(name));
+  SendResult(io, call, "Shelve", streamId, status, number);
 }
 
 }  // namespace KOLVEX::SRV

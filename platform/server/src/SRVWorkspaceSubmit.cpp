@@ -282,23 +282,28 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
   io.Note("submit to stream " + std::to_string(streamId) + " from workspace " + std::to_string(workspaceId) +
           " of " + std::to_string(items.size()) + " items, " + std::to_string(moves.size()) +
           " moves: status " + std::to_string(status) + ", changeset " + std::to_string(changesetId));
+  SendResult(io, call, "Submit", streamId, status, changesetId);
+}
+
+void CWorkspaceSubmit::SendResult(ISessionIo& io, WIRE::CMessage& call, const char* action, std::uint32_t streamId,
+                                  std::uint8_t status, std::uint32_t number) {
   if (status != TStatus::kOk) {
-    LogRefusal(streamId, status);
+    LogRefusal(action, streamId, status);
   }
   WIRE::CMessage reply = ReplyTo(call, status);
   if (status == TStatus::kOk) {
-    reply.Writer().PutU32(changesetId);
+    reply.Writer().PutU32(number);
   }
   io.Send(reply);
 }
 
-// A refused submit is a row of the event log, as the administrator looks
-// for why a user's changes did not arrive.
-void CWorkspaceSubmit::LogRefusal(std::uint32_t streamId, std::uint8_t status) {
+// A refused submit or shelve is a row of the event log, as the
+// administrator looks for why a user's changes did not arrive.
+void CWorkspaceSubmit::LogRefusal(const char* action, std::uint32_t streamId, std::uint8_t status) {
   const std::optional<WIRE::TUserRecord> user = CUserTable(m_context.hub->Store().Handle()).Find(m_context.userId);
   const std::string name = user ? user->name : std::to_string(m_context.userId);
-  m_context.hub->LogEvent("Submit to stream " + std::to_string(streamId) + " by " + name + " refused: status " +
-                              std::to_string(status),
+  m_context.hub->LogEvent(std::string(action) + " to stream " + std::to_string(streamId) + " by " + name +
+                              " refused: status " + std::to_string(status),
                           TSystemEvent::Row(name));
 }
 

@@ -64,8 +64,11 @@ private:
   void Shelve(ISessionIo& io, WIRE::CMessage& call);
   static CShelvesetTable::TItem GetShelvedItem(WIRE::CReader& in, WIRE::TRaw20& sha1, std::uint32_t& size);
   std::uint8_t CheckShelved(std::uint32_t streamId, std::vector<CShelvesetTable::TItem>& items);
-  void LogShelveRefusal(std::uint32_t streamId, std::uint8_t status);
-  void LogRefusal(std::uint32_t streamId, std::uint8_t status);
+  // A refused submit or shelve ("Submit", "Shelve") is a row of the event
+  // log; the reply carries the new changeset's number when it was made.
+  void LogRefusal(const char* action, std::uint32_t streamId, std::uint8_t status);
+  void SendResult(ISessionIo& io, WIRE::CMessage& call, const char* action, std::uint32_t streamId,
+                  std::uint8_t status, std::uint32_t number);
   // The last call of a submit whose token made a changeset already: that
   // changeset is the answer, and nothing is written.
   bool AnswerRepeated(ISessionIo& io, WIRE::CMessage& call);
