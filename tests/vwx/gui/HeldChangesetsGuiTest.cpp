@@ -9,6 +9,7 @@
 
 #include "ChangesetDlgReadings.h"
 #include "DemoReposFixture.h"
+#include "FileOpenFixture.h"
 #include "GuiHarness.h"
 #include "ModalDriver.h"
 #include "RepositoryPspDriver.h"
@@ -718,9 +719,16 @@ TEST(HeldChangesetsGuiTest, AReviewsItemsAreViewedComparedAndSaved)
     }
     EXPECT_FALSE(wxFileExists(wxString::FromUTF8(tOut.GetPath() + "/Makefile")));
 
-    // The differences: server version left, new version right, titled
-    // with the new path.
+    // The differences: with the built-in diff among the user's diff
+    // applications the user picks it, then the server version is left, the
+    // new version right, titled with the new path.
+    UseBuiltInDiff();
+    CModalDriver tDriver;
+    std::string strChooser;
+    tDriver.Script(
+      {[&](wxDialog& tDialog) { strChooser = tDialog.GetTitle().utf8_string(); }, CModalDriver::PressId(wxID_OK)});
     ASSERT_TRUE(RunOnRow(*pItems, "src/parser.cpp", 20181));
+    EXPECT_TRUE(tDriver.AllUsed()) << Joined(CProbe::Record().aMessageBoxes);
     CDiff* pDiff = nullptr;
     ASSERT_TRUE(WaitFor([&] {
       const std::vector<CDiff*> aDiffs = OpenDiffs();
@@ -728,7 +736,8 @@ TEST(HeldChangesetsGuiTest, AReviewsItemsAreViewedComparedAndSaved)
       return pDiff != nullptr && pDiff->IsShownOnScreen();
     }))
       << Joined(LogPaneRows());
-    EXPECT_EQ(DiffTitle(*pDiff), "src/lexer.cpp");
+    CNotebook* pBook = tPsp.GetPerspective()->GetNotebook();
+    EXPECT_EQ(pBook->GetPageText(pBook->GetSelection()).utf8_string(), "src/lexer.cpp") << "the tab's title";
     EXPECT_EQ(DiffHeader(*pDiff, false), "Server Version");
     EXPECT_EQ(DiffHeader(*pDiff, true), "New Version");
     EXPECT_EQ(DiffSide(*pDiff, false), "dir sub c\n");
