@@ -22,11 +22,15 @@ int Order(const T& a, const T& b)
   return a < b ? -1 : (b < a ? 1 : 0);
 }
 
-CReviewChangesetNode* AsReview(CNodePtr node)
+// Only the stream's factory makes nodes of the review changeset type, so
+// the type alone names the class: the sort's comparison runs for every
+// pair of rows.
+const CReviewChangesetNode* AsReview(const CNodePtr& node)
 {
-  CNode* pNode = static_cast<CNode*>(node);
-  return pNode != nullptr && pNode->GetType() == NODE_TYPE_REVIEW_CHANGESET ? dynamic_cast<CReviewChangesetNode*>(pNode)
-                                                                            : nullptr;
+  const CNode* pNode = static_cast<const CNode*>(node);
+  return pNode != nullptr && pNode->GetType() == NODE_TYPE_REVIEW_CHANGESET
+           ? static_cast<const CReviewChangesetNode*>(pNode)
+           : nullptr;
 }
 
 } // namespace
@@ -44,8 +48,8 @@ VCM::CString CReviewChangesetsNode::GetListColTxt(int nColumn)
 
 int CReviewChangesetsNode::Sort(CNodePtr a, CNodePtr b, char nColumn)
 {
-  CReviewChangesetNode* pA = AsReview(a);
-  CReviewChangesetNode* pB = AsReview(b);
+  const CReviewChangesetNode* pA = AsReview(a);
+  const CReviewChangesetNode* pB = AsReview(b);
   if (pA != nullptr && pB != nullptr && nColumn == CChangesetNode::N_REFNO_COL)
     return Order(pA->GetChange().nRefNo, pB->GetChange().nRefNo);
   if (pA != nullptr && pB != nullptr && nColumn == CChangesetNode::N_DATE_COL)
