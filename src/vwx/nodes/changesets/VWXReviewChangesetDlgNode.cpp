@@ -6,7 +6,8 @@ namespace VWX {
 CReviewChangesetDlgNode::CReviewChangesetDlgNode(CStreamNodeFactory* pFactory, const VRO::TChange& change,
                                                  TChangesetDlgAction nAction, const VRO::TIssue& issue,
                                                  unsigned int nNumber)
-  : CStreamChangesetDlgNode(pFactory, change, nAction, NODE_TYPE_REVIEW_CHANGESET_DLG), m_tIssue(issue),
+  : CStreamChangesetDlgNode(pFactory, change, nAction, NODE_TYPE_REVIEW_CHANGESET_DLG),
+    m_tIssue(issue),
     m_nNumber(nNumber)
 {
 }
