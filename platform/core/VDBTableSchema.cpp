@@ -216,6 +216,12 @@ std::string CTableSchema::GetWalkSQL(int nIndex, TWalk eWalk, int nFiltered) con
   return m_strSelect + (strWhere.empty() ? "" : " WHERE " + strWhere) + " ORDER BY " + strOrder;
 }
 
+std::string CTableSchema::GetCountSQL(int nIndex) const
+{
+  const std::string& strField = m_aQuotedFields[m_aIndexes[nIndex].anKeyFields[0]];
+  return "SELECT " + strField + ",COUNT(*) FROM " + m_strQuotedName + " GROUP BY " + strField;
+}
+
 std::string CTableSchema::CreateTableSQL() const
 {
   std::string strSQL = "CREATE TABLE " + m_strQuotedName + "(";

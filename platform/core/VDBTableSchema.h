@@ -44,6 +44,9 @@ public:
   // Parameters: the values of the first nFiltered key fields, then, for the
   // key walks, the key fields, and for the row walks also the row number.
   std::string GetWalkSQL(int nIndex, TWalk eWalk, int nFiltered) const;
+  // The rows of each value of the index's first key field, by that value;
+  // no parameters.
+  std::string GetCountSQL(int nIndex) const;
   // Parameters: every field in definition order.
   const std::string& GetInsertSQL() const { return m_strInsert; }
   // The same for INSERT_BATCH_ROWS rows in one statement: every field of

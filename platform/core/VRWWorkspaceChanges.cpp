@@ -77,9 +77,7 @@ TObjectInvokeRef<CChangeEnum> CWorkspace::GetLocalChanges()
 {
   TObjectInvokeRef<CChangeEnum> changes(new CChangeEnum(this, CChangeEnum::ITEMS_LOCAL));
   CLocalChanges local(*this);
-  std::map<uint32_t, uint32_t> mapCounts;
-  for (const VDB::TChangeItemRecord& item : local.Items(0))
-    ++mapCounts[item.nChangeID];
+  std::map<uint32_t, uint32_t> mapCounts = local.ItemCounts();
   for (const VDB::TChangeRecord& record : local.Changes())
   {
     VRO::TChange change;

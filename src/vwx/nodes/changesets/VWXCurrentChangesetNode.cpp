@@ -298,6 +298,7 @@ bool CCurrentChangesetNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
       pConnection->OnProgressBegin(L"Populating List", static_cast<int>(nFetch != 0 ? nFetch : change.nItemCount),
                                    false, false);
     int nVisited = 0;
+    const CMappingNodeFactory::CListingBatch batch(pFactory);
     for (bool bMore = items->GetFirst(); bMore; bMore = items->GetNext())
     {
       CNodePtr node = ItemNode(items->GetItem());

@@ -203,9 +203,10 @@ public:
 
   // --- the new nodes of one listing ---
   // While one lives, the new controlled, local-only and deleted files and
-  // folders wait, and enter their caches in one merge when the last one
-  // ends, so that a large folder's first listing moves each cache once
-  // instead of once per node. The getters and lookups find them meanwhile.
+  // folders and a local changeset's new item nodes wait, and enter their
+  // caches in one merge when the last one ends, so that a large folder's or
+  // changeset's first listing moves each cache once instead of once per
+  // node. The getters and lookups find them meanwhile.
   class CListingBatch
   {
   public:

@@ -228,6 +228,10 @@ void CMappingNodeFactory::MergePendingNodes()
   m_pPending->clientFolders.MergeInto(m_mapClientFolderNodes);
   m_pPending->delFiles.MergeInto(m_mapDelFileNodes);
   m_pPending->delFolders.MergeInto(m_mapDelFolderNodes);
+  m_pPending->currentFiles.MergeInto(m_mapCurrentFileItemNodes);
+  m_pPending->currentDelFiles.MergeInto(m_mapCurrentDelFileItemNodes);
+  m_pPending->currentFolders.MergeInto(m_mapCurrentFolderItemNodes);
+  m_pPending->currentDelFolders.MergeInto(m_mapCurrentDelFolderItemNodes);
 }
 
 // --- changesets and their items ------------------------------------------------------------------
@@ -284,7 +288,7 @@ CCurrentChangesetFileItemNodePtr CMappingNodeFactory::GetCurrentChangesetFileIte
 {
   AssertGuiThread();
   return CCurrentChangesetFileItemNodePtr(FindOrMake(
-    m_mapCurrentFileItemNodes, static_cast<unsigned int>(item.tFileID),
+    m_mapCurrentFileItemNodes, m_pPending->currentFiles, IsHoldingNodes(), static_cast<unsigned int>(item.tFileID),
     [&] { return new CCurrentChangesetFileItemNode(this, item); },
     [&](CCurrentChangesetFileItemNode* pNode) { pNode->UpdateFileChangeItem(item); }));
 }
@@ -294,7 +298,7 @@ CMappingNodeFactory::GetCurrentChangesetDelFileItemNode(const VRO::TChangeItem& 
 {
   AssertGuiThread();
   return CCurrentChangesetDelFileItemNodePtr(FindOrMake(
-    m_mapCurrentDelFileItemNodes, static_cast<unsigned int>(item.tFileID),
+    m_mapCurrentDelFileItemNodes, m_pPending->currentDelFiles, IsHoldingNodes(), static_cast<unsigned int>(item.tFileID),
     [&] { return new CCurrentChangesetDelFileItemNode(this, item); },
     [&](CCurrentChangesetDelFileItemNode* pNode) { pNode->UpdateChangeItem(item); }));
 }
@@ -304,7 +308,7 @@ CMappingNodeFactory::GetCurrentChangesetFolderItemNode(const VRO::TChangeItem& i
 {
   AssertGuiThread();
   return CCurrentChangesetFolderItemNodePtr(FindOrMake(
-    m_mapCurrentFolderItemNodes, static_cast<unsigned int>(item.tFileID),
+    m_mapCurrentFolderItemNodes, m_pPending->currentFolders, IsHoldingNodes(), static_cast<unsigned int>(item.tFileID),
     [&] { return new CCurrentChangesetFolderItemNode(this, item); },
     [&](CCurrentChangesetFolderItemNode* pNode) { pNode->UpdateFolderChangeItem(item); }));
 }
@@ -314,7 +318,7 @@ CMappingNodeFactory::GetCurrentChangesetDelFolderItemNode(const VRO::TChangeItem
 {
   AssertGuiThread();
   return CCurrentChangesetDelFolderItemNodePtr(FindOrMake(
-    m_mapCurrentDelFolderItemNodes, static_cast<unsigned int>(item.tFileID),
+    m_mapCurrentDelFolderItemNodes, m_pPending->currentDelFolders, IsHoldingNodes(), static_cast<unsigned int>(item.tFileID),
     [&] { return new CCurrentChangesetDelFolderItemNode(this, item); },
     [&](CCurrentChangesetDelFolderItemNode* pNode) { pNode->UpdateChangeItem(item); }));
 }
