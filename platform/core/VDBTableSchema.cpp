@@ -267,9 +267,9 @@ void CTableSchema::CheckStored(CDatabase& database, CTable* pTable) const
   CStatement options(database, "SELECT \"options\" FROM \"kvx_tables\" WHERE \"name\"=?", pTable);
   options.BindText(1, m_strName);
   bool bSame = options.Step() && options.GetInt(0) == static_cast<int64_t>(m_nOptions);
-  CStatement fields(database,
-                    "SELECT \"name\",\"type\",\"options\" FROM \"kvx_fields\" WHERE \"table_name\"=? ORDER BY \"number\"",
-                    pTable);
+  CStatement fields(
+    database, "SELECT \"name\",\"type\",\"options\" FROM \"kvx_fields\" WHERE \"table_name\"=? ORDER BY \"number\"",
+    pTable);
   fields.BindText(1, m_strName);
   int nField = 0;
   while (bSame && nField <= GetFieldCount() && fields.Step())
@@ -296,9 +296,11 @@ void CTableSchema::AddFields(CDatabase& database, CTable* pTable, int nFrom) con
   for (int i = nFrom; i < GetFieldCount(); ++i)
   {
     const std::string strType = ColumnType(m_aFields[i].nType);
-    const std::string strSQL = "ALTER TABLE " + m_strQuotedName + " ADD COLUMN " + m_aQuotedFields[i] + " " +
-                               strType + " NOT NULL DEFAULT " +
-                               (strType == "TEXT" ? "''" : strType == "BLOB" ? "x''" : "0");
+    const std::string strSQL = "ALTER TABLE " + m_strQuotedName + " ADD COLUMN " + m_aQuotedFields[i] + " " + strType +
+                               " NOT NULL DEFAULT " +
+                               (strType == "TEXT"   ? "''"
+                                : strType == "BLOB" ? "x''"
+                                                    : "0");
     database.Execute(strSQL.c_str(), pTable);
   }
   StoreFields(database, pTable, nFrom);

@@ -49,7 +49,8 @@ std::vector<VRO::TChangeItem> CLocalChangeItems::OfLocal(const VRO::TChange& cha
   std::vector<VRO::TChangeItem> aItems;
   aItems.reserve(std::min<size_t>(change.nItemCount, MAX_RESERVED_ITEMS));
   // Each item's file or folder is read while the walk is open.
-  m_changes.ForEachItem(change.nID, [&](const VDB::TChangeItemRecord& record) { aItems.push_back(Item(record, change)); });
+  m_changes.ForEachItem(change.nID,
+                        [&](const VDB::TChangeItemRecord& record) { aItems.push_back(Item(record, change)); });
   return aItems;
 }
 

@@ -126,8 +126,7 @@ bool CLocalChanges::FindFile(const VCM::CString& strPath, VDB::TFileRecord& file
 {
   VDB::TFolderRecord folder;
   const VCM::CString strName = NameOf(strPath);
-  if (strPath.empty() || !CPathRules::IsSafeItem(strName) || !FindFolder(ParentOf(strPath), folder) ||
-      folder.bDeleted)
+  if (strPath.empty() || !CPathRules::IsSafeItem(strName) || !FindFolder(ParentOf(strPath), folder) || folder.bDeleted)
     return false;
   file = VDB::TFileRecord();
   return CFileRowChoice::Find(*m_pDB, folder.nID, strName, file);

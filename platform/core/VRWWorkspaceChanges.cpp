@@ -19,8 +19,8 @@
 #include "VRWLockProxy.h"
 #include "VRWMergeData.h"
 #include "VRWMergeItems.h"
-#include "VRWTakenInChanges.h"
 #include "VRWServerFileStatus.h"
+#include "VRWTakenInChanges.h"
 
 #include <atomic>
 #include <map>
@@ -168,8 +168,8 @@ bool CWorkspace::StreamChangesets(std::vector<WIRE::TChangesetSummaryRecord>& aR
   try
   {
     VRW::TObjectInvokeRef<VRO::CReposView> view = m_pReposView->GetReposViewOnline();
-    return view.IsOk() &&
-           VRO::CChangeCalls(*view.GetObject()).Changesets(m_nStreamID, nAfter, aRecords) == VRO::CChangeCalls::STATUS_OK;
+    return view.IsOk() && VRO::CChangeCalls(*view.GetObject()).Changesets(m_nStreamID, nAfter, aRecords) ==
+                            VRO::CChangeCalls::STATUS_OK;
   }
   catch (const EBaseException&)
   {
