@@ -181,9 +181,29 @@ void CTableSchema::BuildStatements()
     strSet += (i == 0 ? "" : ",") + m_aQuotedFields[i] + "=?";
   m_strUpdate = "UPDATE " + m_strQuotedName + " SET " + strSet + " WHERE " + strPrimary;
   m_strDelete = "DELETE FROM " + m_strQuotedName + " WHERE " + strPrimary;
+
+  m_aWalks.resize(m_aIndexes.size());
+  for (int i = 0; i < GetIndexCount(); ++i)
+  {
+    for (int w = walkFirst; w <= walkBeforeRow; ++w)
+    {
+      std::vector<std::string> aFiltered;
+      for (int f = 0; f <= m_aIndexes[i].nKeyCount; ++f)
+        aFiltered.push_back(BuildWalkSQL(i, static_cast<TWalk>(w), f));
+      m_aWalks[i].push_back(std::move(aFiltered));
+    }
+  }
 }
 
 std::string CTableSchema::GetWalkSQL(int nIndex, TWalk eWalk, int nFiltered) const
+{
+  if (nIndex >= 0 && nIndex < GetIndexCount() && eWalk >= walkFirst && eWalk <= walkBeforeRow && nFiltered >= 0 &&
+      nFiltered <= m_aIndexes[nIndex].nKeyCount)
+    return m_aWalks[nIndex][eWalk][nFiltered];
+  return BuildWalkSQL(nIndex, eWalk, nFiltered);
+}
+
+std::string CTableSchema::BuildWalkSQL(int nIndex, TWalk eWalk, int nFiltered) const
 {
   const TIndexDef& index = m_aIndexes[nIndex];
   std::string strWhere;
