@@ -1,6 +1,7 @@
 #include "VDBTable.h"
 
 #include "VDBDatabaseError.h"
+#include "VDBStatement.h"
 #include "VDBTableSchema.h"
 
 namespace KOLVEX {
@@ -27,6 +28,18 @@ const CTableSchema& CTable::GetSchema()
     m_pSchema = std::move(pSchema);
   }
   return *m_pSchema;
+}
+
+std::map<int64_t, uint64_t> CTable::CountByFirstKey(int nIndex)
+{
+  const CTableSchema& schema = GetSchema();
+  if (nIndex < 0 || nIndex >= schema.GetIndexCount() || schema.GetIndex(nIndex).nKeyCount < 1)
+    throw EDatabaseError(this, VCM::CString(L"The table has no such index"));
+  std::map<int64_t, uint64_t> mapCounts;
+  CStatement statement(*m_pDatabase, schema.GetCountSQL(nIndex), this);
+  while (statement.Step())
+    mapCounts[statement.GetInt(0)] = static_cast<uint64_t>(statement.GetInt(1));
+  return mapCounts;
 }
 
 } // namespace VDB

@@ -10,6 +10,8 @@
 #include "VDBIndexDef.h"
 #include "VDBRecordLayout.h"
 
+#include <cstdint>
+#include <map>
 #include <memory>
 
 namespace KOLVEX {
@@ -37,6 +39,10 @@ public:
   // The checked definitions and their statements; on first use this also
   // creates the table in the database, or checks the one found there.
   const CTableSchema& GetSchema();
+
+  // The rows of each value of an index's first key field, an integer one,
+  // by value: counted by the database, no row read.
+  std::map<int64_t, uint64_t> CountByFirstKey(int nIndex);
 
 private:
   CDatabase* m_pDatabase;

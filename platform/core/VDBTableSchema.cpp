@@ -181,9 +181,29 @@ void CTableSchema::BuildStatements()
     strSet += (i == 0 ? "" : ",") + m_aQuotedFields[i] + "=?";
   m_strUpdate = "UPDATE " + m_strQuotedName + " SET " + strSet + " WHERE " + strPrimary;
   m_strDelete = "DELETE FROM " + m_strQuotedName + " WHERE " + strPrimary;
+
+  m_aWalks.resize(m_aIndexes.size());
+  for (int i = 0; i < GetIndexCount(); ++i)
+  {
+    for (int w = walkFirst; w <= walkBeforeRow; ++w)
+    {
+      std::vector<std::string> aFiltered;
+      for (int f = 0; f <= m_aIndexes[i].nKeyCount; ++f)
+        aFiltered.push_back(BuildWalkSQL(i, static_cast<TWalk>(w), f));
+      m_aWalks[i].push_back(std::move(aFiltered));
+    }
+  }
 }
 
 std::string CTableSchema::GetWalkSQL(int nIndex, TWalk eWalk, int nFiltered) const
+{
+  if (nIndex >= 0 && nIndex < GetIndexCount() && eWalk >= walkFirst && eWalk <= walkBeforeRow && nFiltered >= 0 &&
+      nFiltered <= m_aIndexes[nIndex].nKeyCount)
+    return m_aWalks[nIndex][eWalk][nFiltered];
+  return BuildWalkSQL(nIndex, eWalk, nFiltered);
+}
+
+std::string CTableSchema::BuildWalkSQL(int nIndex, TWalk eWalk, int nFiltered) const
 {
   const TIndexDef& index = m_aIndexes[nIndex];
   std::string strWhere;
@@ -214,6 +234,12 @@ std::string CTableSchema::GetWalkSQL(int nIndex, TWalk eWalk, int nFiltered) con
   bool bBackwards = eWalk == walkLast || eWalk == walkToKey || eWalk == walkBeforeRow;
   std::string strOrder = bBackwards ? KeyList(index, " DESC") + ",rowid DESC" : KeyList(index, "") + ",rowid";
   return m_strSelect + (strWhere.empty() ? "" : " WHERE " + strWhere) + " ORDER BY " + strOrder;
+}
+
+std::string CTableSchema::GetCountSQL(int nIndex) const
+{
+  const std::string& strField = m_aQuotedFields[m_aIndexes[nIndex].anKeyFields[0]];
+  return "SELECT " + strField + ",COUNT(*) FROM " + m_strQuotedName + " GROUP BY " + strField;
 }
 
 std::string CTableSchema::CreateTableSQL() const
@@ -261,9 +287,9 @@ void CTableSchema::CheckStored(CDatabase& database, CTable* pTable) const
   CStatement options(database, "SELECT \"options\" FROM \"kvx_tables\" WHERE \"name\"=?", pTable);
   options.BindText(1, m_strName);
   bool bSame = options.Step() && options.GetInt(0) == static_cast<int64_t>(m_nOptions);
-  CStatement fields(database,
-                    "SELECT \"name\",\"type\",\"options\" FROM \"kvx_fields\" WHERE \"table_name\"=? ORDER BY \"number\"",
-                    pTable);
+  CStatement fields(
+    database, "SELECT \"name\",\"type\",\"options\" FROM \"kvx_fields\" WHERE \"table_name\"=? ORDER BY \"number\"",
+    pTable);
   fields.BindText(1, m_strName);
   int nField = 0;
   while (bSame && nField <= GetFieldCount() && fields.Step())
@@ -290,9 +316,11 @@ void CTableSchema::AddFields(CDatabase& database, CTable* pTable, int nFrom) con
   for (int i = nFrom; i < GetFieldCount(); ++i)
   {
     const std::string strType = ColumnType(m_aFields[i].nType);
-    const std::string strSQL = "ALTER TABLE " + m_strQuotedName + " ADD COLUMN " + m_aQuotedFields[i] + " " +
-                               strType + " NOT NULL DEFAULT " +
-                               (strType == "TEXT" ? "''" : strType == "BLOB" ? "x''" : "0");
+    const std::string strSQL = "ALTER TABLE " + m_strQuotedName + " ADD COLUMN " + m_aQuotedFields[i] + " " + strType +
+                               " NOT NULL DEFAULT " +
+                               (strType == "TEXT"   ? "''"
+                                : strType == "BLOB" ? "x''"
+                                                    : "0");
     database.Execute(strSQL.c_str(), pTable);
   }
   StoreFields(database, pTable, nFrom);

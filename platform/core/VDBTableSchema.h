@@ -43,7 +43,12 @@ public:
 
   // Parameters: the values of the first nFiltered key fields, then, for the
   // key walks, the key fields, and for the row walks also the row number.
+  // Made once per table: a cursor that moves row by row asks for one each
+  // time it starts a walk.
   std::string GetWalkSQL(int nIndex, TWalk eWalk, int nFiltered) const;
+  // The rows of each value of the index's first key field, by that value;
+  // no parameters.
+  std::string GetCountSQL(int nIndex) const;
   // Parameters: every field in definition order.
   const std::string& GetInsertSQL() const { return m_strInsert; }
   // The same for INSERT_BATCH_ROWS rows in one statement: every field of
@@ -61,6 +66,7 @@ public:
 private:
   void ReadDefinitions(CTable& table);
   void BuildStatements();
+  std::string BuildWalkSQL(int nIndex, TWalk eWalk, int nFiltered) const;
   std::string KeyList(const TIndexDef& index, const char* pszSuffix) const;
   std::string CreateTableSQL() const;
   std::string CreateIndexSQL(int nIndex) const;
@@ -79,6 +85,8 @@ private:
   std::vector<std::string> m_aQuotedFields;
   std::vector<TIndexDef> m_aIndexes;
   std::string m_strSelect;
+  // By index, walk and number of filtered key fields (0 to the key count).
+  std::vector<std::vector<std::vector<std::string>>> m_aWalks;
   std::string m_strInsert;
   std::string m_strInsertBatch;
   std::string m_strUpdate;

@@ -4,10 +4,14 @@
 #include "VRWServerFileStatus.h"
 #include "VRWWorkspace.h"
 
+#include <algorithm>
+
 namespace KOLVEX {
 namespace VRW {
 
 namespace {
+
+const size_t MAX_RESERVED_ITEMS = 200000;
 
 // A workspace path's items are joined by '/' alone: a '\' is part of a name.
 // A path that climbs (a ".." item) keeps its items as written: parsed, it
@@ -39,13 +43,14 @@ CLocalChangeItems::CLocalChangeItems(CWorkspace& workspace) : m_workspace(worksp
 
 std::vector<VRO::TChangeItem> CLocalChangeItems::OfLocal(const VRO::TChange& change)
 {
-  const std::vector<VDB::TChangeItemRecord> aRecords = m_changes.Items(change.nID);
   // A changeset of many thousand items would otherwise be copied each
-  // time the list grows.
+  // time the list grows; the count the caller holds may be stale, so it
+  // only guides the first allocation.
   std::vector<VRO::TChangeItem> aItems;
-  aItems.reserve(aRecords.size());
-  for (const VDB::TChangeItemRecord& record : aRecords)
-    aItems.push_back(Item(record, change));
+  aItems.reserve(std::min<size_t>(change.nItemCount, MAX_RESERVED_ITEMS));
+  // Each item's file or folder is read while the walk is open.
+  m_changes.ForEachItem(change.nID,
+                        [&](const VDB::TChangeItemRecord& record) { aItems.push_back(Item(record, change)); });
   return aItems;
 }
 

@@ -26,6 +26,12 @@ bool CLocalChanges::FindItem(uint32_t nItemID, VDB::TChangeItemRecord& item)
 std::vector<VDB::TChangeItemRecord> CLocalChanges::Items(uint32_t nChangeID)
 {
   std::vector<VDB::TChangeItemRecord> aItems;
+  ForEachItem(nChangeID, [&](const VDB::TChangeItemRecord& item) { aItems.push_back(item); });
+  return aItems;
+}
+
+void CLocalChanges::ForEachItem(uint32_t nChangeID, const std::function<void(const VDB::TChangeItemRecord&)>& fnEach)
+{
   VDB::CIterator<VDB::TChangeItemRecord> it(m_pDB->GetChangeItemTable(), nChangeID == 0 ? 0 : 1, nullptr);
   VDB::TChangeItemRecord item;
   if (nChangeID != 0)
@@ -34,8 +40,16 @@ std::vector<VDB::TChangeItemRecord> CLocalChanges::Items(uint32_t nChangeID)
     it.SetKeyFilter(&item, 1, VDB::kftEqual);
   }
   for (bool b = it.GetFirst(&item, false); b; b = it.GetNext(&item, false))
-    aItems.push_back(item);
-  return aItems;
+    fnEach(item);
+}
+
+// By the changeset index: the database counts them, no item is read.
+std::map<uint32_t, uint32_t> CLocalChanges::ItemCounts()
+{
+  std::map<uint32_t, uint32_t> mapCounts;
+  for (const auto& count : m_pDB->GetChangeItemTable()->CountByFirstKey(1))
+    mapCounts[static_cast<uint32_t>(count.first)] = static_cast<uint32_t>(count.second);
+  return mapCounts;
 }
 
 std::vector<VDB::TChangeRecord> CLocalChanges::Changes()
@@ -112,8 +126,7 @@ bool CLocalChanges::FindFile(const VCM::CString& strPath, VDB::TFileRecord& file
 {
   VDB::TFolderRecord folder;
   const VCM::CString strName = NameOf(strPath);
-  if (strPath.empty() || !CPathRules::IsSafeItem(strName) || !FindFolder(ParentOf(strPath), folder) ||
-      folder.bDeleted)
+  if (strPath.empty() || !CPathRules::IsSafeItem(strName) || !FindFolder(ParentOf(strPath), folder) || folder.bDeleted)
     return false;
   file = VDB::TFileRecord();
   return CFileRowChoice::Find(*m_pDB, folder.nID, strName, file);

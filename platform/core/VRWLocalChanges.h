@@ -11,6 +11,8 @@
 #include "VDBFolderRecord.h"
 
 #include <cstdint>
+#include <functional>
+#include <map>
 #include <vector>
 
 namespace KOLVEX {
@@ -33,6 +35,13 @@ public:
   bool FindItem(uint32_t nItemID, VDB::TChangeItemRecord& item);
   // The items of one local changeset (0: of all), in the order made.
   std::vector<VDB::TChangeItemRecord> Items(uint32_t nChangeID);
+  // The same items handed to fnEach one by one while the walk over them is
+  // open: what fnEach reads of the database meanwhile shares the walk's one
+  // read of it instead of starting and ending a read of its own each time,
+  // which for thousands of items costs more than the reads themselves.
+  void ForEachItem(uint32_t nChangeID, const std::function<void(const VDB::TChangeItemRecord&)>& fnEach);
+  // The number of items of each local changeset that has any, by its ID.
+  std::map<uint32_t, uint32_t> ItemCounts();
   std::vector<VDB::TChangeRecord> Changes();
   // The changeset of that identifier text ("" the default one).
   bool FindChange(const VCM::CString& strText, VDB::TChangeRecord& change);

@@ -19,8 +19,8 @@
 #include "VRWLockProxy.h"
 #include "VRWMergeData.h"
 #include "VRWMergeItems.h"
-#include "VRWTakenInChanges.h"
 #include "VRWServerFileStatus.h"
+#include "VRWTakenInChanges.h"
 
 #include <atomic>
 #include <map>
@@ -77,9 +77,7 @@ TObjectInvokeRef<CChangeEnum> CWorkspace::GetLocalChanges()
 {
   TObjectInvokeRef<CChangeEnum> changes(new CChangeEnum(this, CChangeEnum::ITEMS_LOCAL));
   CLocalChanges local(*this);
-  std::map<uint32_t, uint32_t> mapCounts;
-  for (const VDB::TChangeItemRecord& item : local.Items(0))
-    ++mapCounts[item.nChangeID];
+  std::map<uint32_t, uint32_t> mapCounts = local.ItemCounts();
   for (const VDB::TChangeRecord& record : local.Changes())
   {
     VRO::TChange change;
@@ -170,8 +168,8 @@ bool CWorkspace::StreamChangesets(std::vector<WIRE::TChangesetSummaryRecord>& aR
   try
   {
     VRW::TObjectInvokeRef<VRO::CReposView> view = m_pReposView->GetReposViewOnline();
-    return view.IsOk() &&
-           VRO::CChangeCalls(*view.GetObject()).Changesets(m_nStreamID, nAfter, aRecords) == VRO::CChangeCalls::STATUS_OK;
+    return view.IsOk() && VRO::CChangeCalls(*view.GetObject()).Changesets(m_nStreamID, nAfter, aRecords) ==
+                            VRO::CChangeCalls::STATUS_OK;
   }
   catch (const EBaseException&)
   {

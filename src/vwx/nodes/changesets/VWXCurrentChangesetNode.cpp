@@ -1,14 +1,14 @@
 #include "VWXCurrentChangesetNode.h"
 
 #include "VCMBriefDescription.h"
-#include "VROOptionsConfig.h"
 #include "VRMConnectionProxy.h"
 #include "VRMIConnectionProxyBase.h"
+#include "VROOptionsConfig.h"
+#include "VROReposViewProxy.h"
 #include "VRWChangeEnum.h"
 #include "VRWChangeItemEnum.h"
 #include "VRWMyTasksEnum.h"
 #include "VRWWorkspace.h"
-#include "VROReposViewProxy.h"
 #include "VWXCurrentChangesetDelFileItemNode.h"
 #include "VWXCurrentChangesetDelFolderItemNode.h"
 #include "VWXCurrentChangesetFileItemNode.h"
@@ -69,8 +69,15 @@ void AddCount(VCM::CString& strText, uint32_t nCount, const wchar_t* pszWhat)
 } // namespace
 
 CCurrentChangesetNode::CCurrentChangesetNode(CNodeFactory* pFactory, const VRO::TChange& change)
-  : CChangeRecordNode(NODE_TYPE_CURRENT_CHANGESET, pFactory, change), m_nDisplayLimit(0), m_bUseFetchCount(true),
-    m_nFileAdds(0), m_nFileEdits(0), m_nFileDeletes(0), m_nFolderAdds(0), m_nFolderDeletes(0), m_bIsTask(false)
+  : CChangeRecordNode(NODE_TYPE_CURRENT_CHANGESET, pFactory, change),
+    m_nDisplayLimit(0),
+    m_bUseFetchCount(true),
+    m_nFileAdds(0),
+    m_nFileEdits(0),
+    m_nFileDeletes(0),
+    m_nFolderAdds(0),
+    m_nFolderDeletes(0),
+    m_bIsTask(false)
 {
   SetListSortCol(0);
   SetMultiSelect(true);
@@ -298,6 +305,7 @@ bool CCurrentChangesetNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
       pConnection->OnProgressBegin(L"Populating List", static_cast<int>(nFetch != 0 ? nFetch : change.nItemCount),
                                    false, false);
     int nVisited = 0;
+    const CMappingNodeFactory::CListingBatch batch(pFactory);
     for (bool bMore = items->GetFirst(); bMore; bMore = items->GetNext())
     {
       CNodePtr node = ItemNode(items->GetItem());

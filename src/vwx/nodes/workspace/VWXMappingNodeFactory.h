@@ -133,8 +133,8 @@ public:
   // --- changesets and their items ---
   CCurrentChangesetNodePtr GetCurrentChangesetNode(const VRO::TChange& change);
   CIntegChangesetNodePtr GetIntegChangesetNode(const VRO::TChange& change);
-  CPendingChangesetNodePtr GetPendingChangesetNode(const VRO::TChange& change,
-                                                   CChangesetDlgResolveData* pResolveData, bool bFlag);
+  CPendingChangesetNodePtr GetPendingChangesetNode(const VRO::TChange& change, CChangesetDlgResolveData* pResolveData,
+                                                   bool bFlag);
   // Lookups that never make a node: an empty handle for an unknown text.
   CIntegChangesetNodePtr GetIntegChangesetNode(const VCM::CString& strChangeID) const;
   CPendingChangesetNodePtr GetPendingChangesetNode(const VCM::CString& strChangeID) const;
@@ -203,9 +203,10 @@ public:
 
   // --- the new nodes of one listing ---
   // While one lives, the new controlled, local-only and deleted files and
-  // folders wait, and enter their caches in one merge when the last one
-  // ends, so that a large folder's first listing moves each cache once
-  // instead of once per node. The getters and lookups find them meanwhile.
+  // folders and a local changeset's new item nodes wait, and enter their
+  // caches in one merge when the last one ends, so that a large folder's or
+  // changeset's first listing moves each cache once instead of once per
+  // node. The getters and lookups find them meanwhile.
   class CListingBatch
   {
   public:
@@ -298,8 +299,7 @@ public:
   bool OnMappingItemCmd(unsigned int nCommand, CNodePtr node, CPerspectivePtr perspective);
   // Runs the command's operation on the selection: true for every command
   // that has one here, whatever it made of the selection; false otherwise.
-  bool OnMappingItemMultiCmd(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes,
-                             CPerspectivePtr perspective);
+  bool OnMappingItemMultiCmd(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes, CPerspectivePtr perspective);
   // The selection in its order, each local changeset file item replaced by
   // the workspace file node it stands for: an empty handle when the
   // workspace has not listed it. Folder items stay as they are.
@@ -346,8 +346,7 @@ public:
   // once, stopping when declined or failed; deleted unless bBeingAdded (a
   // folder being added is never deleted), stopping unless done; only then
   // the server's exclusion as ExcludeFolderPath has it.
-  void ExcludeFolder(CPerspectivePtr perspective, CNodePtr folder, const VCM::CFilePath& folderPath,
-                     bool bBeingAdded);
+  void ExcludeFolder(CPerspectivePtr perspective, CNodePtr folder, const VCM::CFilePath& folderPath, bool bBeingAdded);
 
   // --- delete and reinstate ---
   // Deletes the selection's controlled files and folders (local changeset

@@ -9,6 +9,7 @@
 #include "VRODeletedFolder.h"
 #include "VROFile.h"
 #include "VROFolder.h"
+#include "VRWWorkspace.h"
 #include "VWXActiveIssuesNode.h"
 #include "VWXChangesetMyTasksNode.h"
 #include "VWXCurrentChangesetDelFileItemNode.h"
@@ -27,16 +28,15 @@
 #include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
-#include "VRWWorkspace.h"
-#include "VWXStreamNode.h"
-#include "VWXReposNodeFactory.h"
+#include "VWXMappingNodeFactoryPending.h"
 #include "VWXMyChangesetsNode.h"
 #include "VWXNavWorkspaceNode.h"
-#include "VWXMappingNodeFactoryPending.h"
 #include "VWXNodeCaches.h"
 #include "VWXPendingChangesetItemNode.h"
 #include "VWXPendingChangesetNode.h"
 #include "VWXPendingChangesetsNode.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXStreamNode.h"
 #include "VWXStreamNodeFactory.h"
 #include "VWXWSChangesetDlgNode.h"
 #include "VWXWSFileHistoryLocalRevNode.h"
@@ -228,6 +228,10 @@ void CMappingNodeFactory::MergePendingNodes()
   m_pPending->clientFolders.MergeInto(m_mapClientFolderNodes);
   m_pPending->delFiles.MergeInto(m_mapDelFileNodes);
   m_pPending->delFolders.MergeInto(m_mapDelFolderNodes);
+  m_pPending->currentFiles.MergeInto(m_mapCurrentFileItemNodes);
+  m_pPending->currentDelFiles.MergeInto(m_mapCurrentDelFileItemNodes);
+  m_pPending->currentFolders.MergeInto(m_mapCurrentFolderItemNodes);
+  m_pPending->currentDelFolders.MergeInto(m_mapCurrentDelFolderItemNodes);
 }
 
 // --- changesets and their items ------------------------------------------------------------------
@@ -284,7 +288,7 @@ CCurrentChangesetFileItemNodePtr CMappingNodeFactory::GetCurrentChangesetFileIte
 {
   AssertGuiThread();
   return CCurrentChangesetFileItemNodePtr(FindOrMake(
-    m_mapCurrentFileItemNodes, static_cast<unsigned int>(item.tFileID),
+    m_mapCurrentFileItemNodes, m_pPending->currentFiles, IsHoldingNodes(), static_cast<unsigned int>(item.tFileID),
     [&] { return new CCurrentChangesetFileItemNode(this, item); },
     [&](CCurrentChangesetFileItemNode* pNode) { pNode->UpdateFileChangeItem(item); }));
 }
@@ -294,17 +298,16 @@ CMappingNodeFactory::GetCurrentChangesetDelFileItemNode(const VRO::TChangeItem& 
 {
   AssertGuiThread();
   return CCurrentChangesetDelFileItemNodePtr(FindOrMake(
-    m_mapCurrentDelFileItemNodes, static_cast<unsigned int>(item.tFileID),
-    [&] { return new CCurrentChangesetDelFileItemNode(this, item); },
+    m_mapCurrentDelFileItemNodes, m_pPending->currentDelFiles, IsHoldingNodes(),
+    static_cast<unsigned int>(item.tFileID), [&] { return new CCurrentChangesetDelFileItemNode(this, item); },
     [&](CCurrentChangesetDelFileItemNode* pNode) { pNode->UpdateChangeItem(item); }));
 }
 
-CCurrentChangesetFolderItemNodePtr
-CMappingNodeFactory::GetCurrentChangesetFolderItemNode(const VRO::TChangeItem& item)
+CCurrentChangesetFolderItemNodePtr CMappingNodeFactory::GetCurrentChangesetFolderItemNode(const VRO::TChangeItem& item)
 {
   AssertGuiThread();
   return CCurrentChangesetFolderItemNodePtr(FindOrMake(
-    m_mapCurrentFolderItemNodes, static_cast<unsigned int>(item.tFileID),
+    m_mapCurrentFolderItemNodes, m_pPending->currentFolders, IsHoldingNodes(), static_cast<unsigned int>(item.tFileID),
     [&] { return new CCurrentChangesetFolderItemNode(this, item); },
     [&](CCurrentChangesetFolderItemNode* pNode) { pNode->UpdateFolderChangeItem(item); }));
 }
@@ -314,8 +317,8 @@ CMappingNodeFactory::GetCurrentChangesetDelFolderItemNode(const VRO::TChangeItem
 {
   AssertGuiThread();
   return CCurrentChangesetDelFolderItemNodePtr(FindOrMake(
-    m_mapCurrentDelFolderItemNodes, static_cast<unsigned int>(item.tFileID),
-    [&] { return new CCurrentChangesetDelFolderItemNode(this, item); },
+    m_mapCurrentDelFolderItemNodes, m_pPending->currentDelFolders, IsHoldingNodes(),
+    static_cast<unsigned int>(item.tFileID), [&] { return new CCurrentChangesetDelFolderItemNode(this, item); },
     [&](CCurrentChangesetDelFolderItemNode* pNode) { pNode->UpdateChangeItem(item); }));
 }
 
@@ -342,14 +345,15 @@ CWSFileHistoryNodePtr CMappingNodeFactory::GetWSFileHistoryNode(const VCM::CFile
                                                                 EImageId nImage)
 {
   AssertGuiThread();
-  return CWSFileHistoryNodePtr(FindOrMake(m_mapFileHistoryNodes, nFileID,
-                                          [&] { return new CWSFileHistoryNode(this, path, nFileID, nImage); },
-                                          AsMade<CWSFileHistoryNode>));
+  return CWSFileHistoryNodePtr(FindOrMake(
+    m_mapFileHistoryNodes, nFileID, [&] { return new CWSFileHistoryNode(this, path, nFileID, nImage); },
+    AsMade<CWSFileHistoryNode>));
 }
 
-CWSFileHistorySubmittedRevNodePtr CMappingNodeFactory::GetFileHistorySubmittedRevNode(
-  const VDB::TFileRevRecord& revision, const VCM::CFilePath& path, unsigned int nNumber,
-  const VDB::TChangeRecord& change, const VDB::TChangeItemRecord& item)
+CWSFileHistorySubmittedRevNodePtr
+CMappingNodeFactory::GetFileHistorySubmittedRevNode(const VDB::TFileRevRecord& revision, const VCM::CFilePath& path,
+                                                    unsigned int nNumber, const VDB::TChangeRecord& change,
+                                                    const VDB::TChangeItemRecord& item)
 {
   AssertGuiThread();
   return CWSFileHistorySubmittedRevNodePtr(FindOrMake(
@@ -362,17 +366,17 @@ CWSFileHistoryLocalRevNodePtr CMappingNodeFactory::GetFileHistoryLocalRevNode(co
                                                                               const VCM::CFilePath& path)
 {
   AssertGuiThread();
-  return CWSFileHistoryLocalRevNodePtr(FindOrMake(m_mapLocalRevNodes, GetRevisionKey(revision),
-                                                  [&] { return new CWSFileHistoryLocalRevNode(this, revision, path); },
-                                                  AsMade<CWSFileHistoryLocalRevNode>));
+  return CWSFileHistoryLocalRevNodePtr(FindOrMake(
+    m_mapLocalRevNodes, GetRevisionKey(revision), [&] { return new CWSFileHistoryLocalRevNode(this, revision, path); },
+    AsMade<CWSFileHistoryLocalRevNode>));
 }
 
 CChangesetMyTasksNodePtr CMappingNodeFactory::GetChangesetMyTasksNode(unsigned int nChangesetID)
 {
   AssertGuiThread();
-  return CChangesetMyTasksNodePtr(FindOrMake(m_mapTasksNodes, nChangesetID,
-                                             [&] { return new CChangesetMyTasksNode(this, nChangesetID); },
-                                             AsMade<CChangesetMyTasksNode>));
+  return CChangesetMyTasksNodePtr(FindOrMake(
+    m_mapTasksNodes, nChangesetID, [&] { return new CChangesetMyTasksNode(this, nChangesetID); },
+    AsMade<CChangesetMyTasksNode>));
 }
 
 CWSChangesetDlgNodePtr CMappingNodeFactory::GetWSChangesetDlgNode(const VRO::TChange& change,

@@ -1,6 +1,7 @@
 #pragma once
-// The workspace item nodes a listing made, waiting for their caches (the
-// workspace node factory's own detail, for its source files only).
+// The workspace item and changeset item nodes a listing made, waiting for
+// their caches (the workspace node factory's own detail, for its source
+// files only).
 
 #include "VCMString.h"
 #include "VWXMappingNodeFactory.h"
@@ -17,11 +18,16 @@ struct CMappingNodeFactory::TPendingNodes
   TPendingEntries<VCM::CString, CMappingClientFolderNode> clientFolders;
   TPendingEntries<unsigned int, CMappingDelFileNode> delFiles;
   TPendingEntries<unsigned int, CMappingDelFolderNode> delFolders;
+  TPendingEntries<unsigned int, CCurrentChangesetFileItemNode> currentFiles;
+  TPendingEntries<unsigned int, CCurrentChangesetDelFileItemNode> currentDelFiles;
+  TPendingEntries<unsigned int, CCurrentChangesetFolderItemNode> currentFolders;
+  TPendingEntries<unsigned int, CCurrentChangesetDelFolderItemNode> currentDelFolders;
 
   bool IsEmpty() const
   {
     return files.IsEmpty() && folders.IsEmpty() && clientFiles.IsEmpty() && clientFolders.IsEmpty() &&
-           delFiles.IsEmpty() && delFolders.IsEmpty();
+           delFiles.IsEmpty() && delFolders.IsEmpty() && currentFiles.IsEmpty() && currentDelFiles.IsEmpty() &&
+           currentFolders.IsEmpty() && currentDelFolders.IsEmpty();
   }
 };
 
