@@ -1,10 +1,11 @@
 #include "VRWConsistencyCheck.h"
 
-#include "VRWChangeProxy.h"
 #include "VRMProgressBarAuto.h"
+#include "VRWChangeProxy.h"
 #include "VRWConsistencyFilters.h"
 #include "VRWFileDigest.h"
 #include "VRWFileRowChoice.h"
+#include "VRWMissingFetch.h"
 #include "VRWPathRules.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspaceLister.h"
@@ -32,8 +33,16 @@ enum TAction
   kMove,
   kUndo,
   kMakeWritable,
-  kMakeReadOnly
+  kMakeReadOnly,
+  kGetFile,
+  kGetFolder
 };
+
+// Corrections of the disk, made after the records are committed.
+bool IsDiskAction(int nKind)
+{
+  return nKind == kMakeWritable || nKind == kMakeReadOnly || nKind == kGetFile || nKind == kGetFolder;
+}
 
 const wchar_t* Verb(int nKind)
 {
@@ -53,6 +62,9 @@ const wchar_t* Verb(int nKind)
     return L"undo the check-out of";
   case kMakeWritable:
     return L"make writable";
+  case kGetFile:
+  case kGetFolder:
+    return L"get";
   default:
     return L"make read-only";
   }
@@ -433,8 +445,8 @@ void CConsistencyCheck::JudgeFile(TWalk& walk, const VCM::CFilePath& path, const
       return;
     m_aMissingFiles.Add(path);
     VDB::TFileRecord file;
-    if ((walk.nOptions & CHECK_NEW) != 0 && CFileRowChoice::Find(*m_tWorkspace->GetDB(), nFolderID, entry.strName, file) &&
-        !file.SHA1.empty())
+    if ((walk.nOptions & CHECK_NEW) != 0 &&
+        CFileRowChoice::Find(*m_tWorkspace->GetDB(), nFolderID, entry.strName, file) && !file.SHA1.empty())
       walk.aMissing.push_back({path, file.SHA1, file.Size});
     return;
   }
@@ -561,10 +573,36 @@ bool CConsistencyCheck::Claim(std::set<VCM::CString>& setClaimed, const VCM::CFi
   return false;
 }
 
-bool CConsistencyCheck::RecordAll(CChangeProxy& proxy, const std::vector<TAction>& aActions)
+// The records of every correction that has one, then one commit: all or
+// nothing. True when there were none.
+bool CConsistencyCheck::RecordAndCommit(const std::vector<TAction>& aActions, VRM::CProgressBarAuto& progress)
 {
+  if (std::all_of(aActions.begin(), aActions.end(), [](const TAction& action) { return IsDiskAction(action.nKind); }))
+    return true;
+  TObjectInvokeRef<CChangeProxy> proxy = m_tWorkspace->GetChangeProxy(nullptr, true);
+  if (!proxy.IsOk() || !RecordAll(*proxy.GetObject(), aActions, progress))
+    return false;
+  if (proxy->Commit(false))
+  {
+    m_strActionsError = L"Failed to commit the corrections: the workspace database refused them";
+    return false;
+  }
+  for (const TAction& action : aActions)
+    if (!IsDiskAction(action.nKind))
+      m_setDone.insert(Text(action.path));
+  return true;
+}
+
+bool CConsistencyCheck::RecordAll(CChangeProxy& proxy, const std::vector<TAction>& aActions,
+                                  VRM::CProgressBarAuto& progress)
+{
+  int nStep = 0;
   for (const TAction& action : aActions)
   {
+    if (IsDiskAction(action.nKind))
+      continue;
+    progress.Begin(L"Recording corrections", 0);
+    progress.Update(++nStep);
     VCM::CFilePath path(action.path);
     VCM::CFilePath to(action.to);
     TFileResult nResult = frFailed;
@@ -603,37 +641,57 @@ bool CConsistencyCheck::RecordAll(CChangeProxy& proxy, const std::vector<TAction
   return true;
 }
 
-// Modes only, never through a link: chmod would follow it.
-void CConsistencyCheck::ChangeModes(const std::vector<TAction>& aActions, bool& bFailed)
+// Modes only, never through a link: chmod would follow it. Empty when done.
+VCM::CString CConsistencyCheck::ChangeMode(const TAction& action)
 {
+  const std::string strLocal = m_tWorkspace->MakeLocalPath(Text(action.path));
+  struct stat info;
+  if (lstat(strLocal.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    return L"it is not a plain file on disk";
+  const mode_t nMode =
+    action.nKind == kMakeWritable ? (info.st_mode & 07777) | S_IWUSR : (info.st_mode & 07777) & ~mode_t(0222);
+  if (TakeFailedMode(Text(action.path)) || chmod(strLocal.c_str(), nMode) != 0)
+    return L"its mode could not be changed";
+  return VCM::CString();
+}
+
+// Each path on its own: one that fails leaves the others to be done.
+void CConsistencyCheck::CorrectDisk(const std::vector<TAction>& aActions, VRM::CProgressBarAuto& progress,
+                                    bool& bFailed)
+{
+  CMissingFetch fetch(*m_tWorkspace.GetObject());
+  int nStep = 0;
   for (const TAction& action : aActions)
   {
-    if (action.nKind != kMakeWritable && action.nKind != kMakeReadOnly)
+    if (!IsDiskAction(action.nKind))
       continue;
-    const std::string strLocal = m_tWorkspace->MakeLocalPath(Text(action.path));
-    struct stat info;
+    progress.Begin(L"Correcting files", 0);
+    progress.Update(++nStep);
     VCM::CString strReason;
-    if (lstat(strLocal.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-      strReason = L"it is not a plain file on disk";
-    else if (TakeFailedMode(Text(action.path)) ||
-             chmod(strLocal.c_str(), action.nKind == kMakeWritable ? (info.st_mode & 07777) | S_IWUSR
-                                                                   : (info.st_mode & 07777) & ~mode_t(0222)) != 0)
-      strReason = L"its mode could not be changed";
-    if (strReason.empty())
+    bool bFolderFailed = false;
+    if (action.nKind == kGetFile)
+      strReason = fetch.GetFile(action.path);
+    else if (action.nKind == kGetFolder)
+      strReason = fetch.GetFolder(action.path, [&](const VCM::CFilePath& path, const VCM::CString& strWhy) {
+        Fail(Verb(kGetFile), path, strWhy);
+        bFolderFailed = true;
+      });
+    else
+      strReason = ChangeMode(action);
+    if (!strReason.empty())
+      Fail(Verb(action.nKind), action.path, strReason);
+    if (strReason.empty() && !bFolderFailed)
       m_setDone.insert(Text(action.path));
     else
-    {
-      Fail(Verb(action.nKind), action.path, strReason);
       bFailed = true;
-    }
   }
 }
 
 int CConsistencyCheck::PerformActions(
   const VCM::CArray<VCM::CFilePath>& aNewFiles, const VCM::CArray<VCM::CString>& aFileTypes,
   const VCM::CArray<VCM::CFilePath>& aNewFolders, const VCM::CArray<VCM::CFilePath>& aEdited,
-  const VCM::CArray<VCM::CFilePath>& aMissingFiles, const VCM::CArray<VCM::CFilePath>& aMissingFolders,
-  bool bGetFiles, const VCM::CArray<VCM::CFilePath>& aRenamedNew, const VCM::CArray<VCM::CFilePath>& aRenamedOld,
+  const VCM::CArray<VCM::CFilePath>& aMissingFiles, const VCM::CArray<VCM::CFilePath>& aMissingFolders, bool bGetFiles,
+  const VCM::CArray<VCM::CFilePath>& aRenamedNew, const VCM::CArray<VCM::CFilePath>& aRenamedOld,
   const VCM::CArray<VCM::CFilePath>& aUnchanged, const VCM::CArray<VCM::CFilePath>& aReadOnly,
   const VCM::CArray<VCM::CFilePath>& aWritable, const VCM::CString& strChangeset)
 {
@@ -651,8 +709,8 @@ int CConsistencyCheck::PerformActions(
   for (const VCM::CFilePath& folder : aFolders)
     aActions.push_back({kAddFolder, folder, VCM::CFilePath(), VCM::CString(), strChangeset});
   for (int i = 0; i < aNewFiles.GetCount(); ++i)
-    aActions.push_back(
-      {kAddFile, aNewFiles[i], VCM::CFilePath(), i < aFileTypes.GetCount() ? aFileTypes[i] : VCM::CString(), strChangeset});
+    aActions.push_back({kAddFile, aNewFiles[i], VCM::CFilePath(),
+                        i < aFileTypes.GetCount() ? aFileTypes[i] : VCM::CString(), strChangeset});
   for (int i = 0; i < aEdited.GetCount(); ++i)
     aActions.push_back({kEdit, aEdited[i], VCM::CFilePath(), VCM::CString(), strChangeset});
   for (int i = 0; i < aRenamedOld.GetCount() && i < aRenamedNew.GetCount(); ++i)
@@ -660,9 +718,11 @@ int CConsistencyCheck::PerformActions(
   for (int i = 0; i < aUnchanged.GetCount(); ++i)
     aActions.push_back({kUndo, aUnchanged[i], VCM::CFilePath(), VCM::CString(), strChangeset});
   for (int i = 0; i < aMissingFiles.GetCount(); ++i)
-    aActions.push_back({kDeleteFile, aMissingFiles[i], VCM::CFilePath(), VCM::CString(), strChangeset});
+    aActions.push_back(
+      {bGetFiles ? kGetFile : kDeleteFile, aMissingFiles[i], VCM::CFilePath(), VCM::CString(), strChangeset});
   for (int i = 0; i < aMissingFolders.GetCount(); ++i)
-    aActions.push_back({kDeleteFolder, aMissingFolders[i], VCM::CFilePath(), VCM::CString(), strChangeset});
+    aActions.push_back(
+      {bGetFiles ? kGetFolder : kDeleteFolder, aMissingFolders[i], VCM::CFilePath(), VCM::CString(), strChangeset});
   for (int i = 0; i < aReadOnly.GetCount(); ++i)
     aActions.push_back({kMakeWritable, aReadOnly[i], VCM::CFilePath(), VCM::CString(), strChangeset});
   for (int i = 0; i < aWritable.GetCount(); ++i)
@@ -681,13 +741,6 @@ int CConsistencyCheck::PerformActions(
         Fail(Verb(action.nKind), *pPath, L"the path is not a safe path below the workspace");
         bRefused = true;
       }
-  if (bGetFiles && (aMissingFiles.GetCount() > 0 || aMissingFolders.GetCount() > 0))
-  {
-    for (const TAction& action : aActions)
-      if (action.nKind == kDeleteFile || action.nKind == kDeleteFolder)
-        Fail(L"get", action.path, L"fetching missing files again is not available");
-    bRefused = true;
-  }
   if (bRefused || !m_tWorkspace.IsOk())
     return ACTIONS_FAILED;
 
@@ -706,25 +759,26 @@ int CConsistencyCheck::PerformActions(
     else
       bFailed = true;
   }
-  const bool bRecords = std::any_of(aLeft.begin(), aLeft.end(), [](const TAction& action) {
-    return action.nKind != kMakeWritable && action.nKind != kMakeReadOnly;
-  });
-  if (bRecords)
+  // A cancel raised by the progress passes on: records not yet committed
+  // go with the proxy, corrections of the disk not yet made are left.
+  VRM::CProgressBarAuto recording(m_tWorkspace->GetConnection());
+  VRM::CProgressBarAuto correcting(m_tWorkspace->GetConnection());
+  bool bCommitted = false;
+  try
   {
-    TObjectInvokeRef<CChangeProxy> proxy = m_tWorkspace->GetChangeProxy(nullptr, true);
-    if (!proxy.IsOk() || !RecordAll(*proxy.GetObject(), aLeft))
-      return ACTIONS_FAILED;
-    if (proxy->Commit(false))
-    {
-      m_strActionsError = L"Failed to commit the corrections: the workspace database refused them";
-      return ACTIONS_FAILED;
-    }
-    for (const TAction& action : aLeft)
-      if (action.nKind != kMakeWritable && action.nKind != kMakeReadOnly)
-        m_setDone.insert(Text(action.path));
+    bCommitted = RecordAndCommit(aLeft, recording);
+    recording.End();
+    if (bCommitted)
+      CorrectDisk(aLeft, correcting, bFailed);
+    correcting.End();
   }
-  ChangeModes(aLeft, bFailed);
-  return bFailed ? ACTIONS_FAILED : ACTIONS_DONE;
+  catch (...)
+  {
+    recording.End();
+    correcting.End();
+    throw;
+  }
+  return bCommitted && !bFailed ? ACTIONS_DONE : ACTIONS_FAILED;
 }
 
 } // namespace VRW

@@ -11,7 +11,8 @@
 // checked-out files whose bytes equal their base (unchanged), checked-out
 // files without the owner's write bit (read-only) and, in a workspace that
 // keeps checked-in files read-only, unchanged checked-in files with a write
-// bit (writable). Fetching missing files again is refused.
+// bit (writable). Missing files may be fetched again instead of marked
+// deleted.
 
 #include "VCMArray.h"
 #include "VCMFilePath.h"
@@ -25,6 +26,9 @@
 #include <vector>
 
 namespace KOLVEX {
+namespace VRM {
+class CProgressBarAuto;
+}
 namespace VRW {
 
 class CChangeProxy;
@@ -80,14 +84,17 @@ public:
   // one) and committed once, all or nothing: the new folders (parents
   // first) and files added with their file types (an empty type: the
   // workspace's own), the edited files checked out, the missing files and
-  // folders marked deleted, each renamed pair moved (the bytes at the new
+  // folders marked deleted (or, with bGetFiles, written again at their
+  // recorded revision once the records are committed), each renamed pair moved (the bytes at the new
   // path kept) and the unchanged files' check-outs undone. Then, each file
   // on its own, the read-only files get the owner's write bit and the
   // writable ones lose every write bit. 0 when all took effect, 2 when
   // every list was empty, 1 when anything failed: GetActionsError() tells
   // what. Called again after a failure, what took effect is left out. A
   // path in two lists is corrected by the first only; an unsafe path
-  // writes nothing at all.
+  // writes nothing at all. Progress goes on the workspace's connection,
+  // "Recording corrections" then "Correcting files"; a cancel raised by it
+  // is passed on, the records not yet committed dropped.
   int PerformActions(const VCM::CArray<VCM::CFilePath>& aNewFiles, const VCM::CArray<VCM::CString>& aFileTypes,
                      const VCM::CArray<VCM::CFilePath>& aNewFolders, const VCM::CArray<VCM::CFilePath>& aEdited,
                      const VCM::CArray<VCM::CFilePath>& aMissingFiles,
@@ -133,8 +140,10 @@ private:
   void PairRenamed(TWalk& walk);
   static void Step(TWalk& walk);
   bool Claim(std::set<VCM::CString>& setClaimed, const VCM::CFilePath& path, const wchar_t* pszAction);
-  bool RecordAll(CChangeProxy& proxy, const std::vector<TAction>& aActions);
-  void ChangeModes(const std::vector<TAction>& aActions, bool& bFailed);
+  bool RecordAndCommit(const std::vector<TAction>& aActions, VRM::CProgressBarAuto& progress);
+  bool RecordAll(CChangeProxy& proxy, const std::vector<TAction>& aActions, VRM::CProgressBarAuto& progress);
+  void CorrectDisk(const std::vector<TAction>& aActions, VRM::CProgressBarAuto& progress, bool& bFailed);
+  VCM::CString ChangeMode(const TAction& action);
   void Fail(const wchar_t* pszAction, const VCM::CFilePath& path, const VCM::CString& strReason);
 
   CWorkspacePtr m_tWorkspace;
