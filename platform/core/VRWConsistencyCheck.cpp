@@ -102,13 +102,25 @@ bool TakeFailedMode(const VCM::CString& strPath)
 
 struct TDiskEntry
 {
+  enum TType
+  {
+    kOther,
+    kFile,
+    kFolder
+  };
   VCM::CString strName;
-  bool bFolder = false;
+  TType eType = kOther;
+  bool IsPlain() const { return eType != kOther; }
 };
 
-// The folders and plain files the disk holds in a folder, names sorted.
-// Links are never followed and, like names the workspace could not hold,
-// left out: the workspace controls neither.
+TDiskEntry::TType TypeOf(mode_t nMode)
+{
+  return S_ISDIR(nMode) ? TDiskEntry::kFolder : S_ISREG(nMode) ? TDiskEntry::kFile : TDiskEntry::kOther;
+}
+
+// Everything the disk holds in a folder, names sorted, each with its type
+// as the folder tells it (lstat only where it does not): links are never
+// followed. Names the workspace could not hold are left out.
 std::vector<TDiskEntry> ReadFolder(const std::string& strLocal)
 {
   std::vector<TDiskEntry> aEntries;
@@ -117,24 +129,46 @@ std::vector<TDiskEntry> ReadFolder(const std::string& strLocal)
     return aEntries;
   while (dirent* pEntry = readdir(pDir))
   {
-    const std::string strName = pEntry->d_name;
-    if (strName == "." || strName == "..")
+    const char* pszName = pEntry->d_name;
+    if (pszName[0] == '.' && (pszName[1] == 0 || (pszName[1] == '.' && pszName[2] == 0)))
       continue;
     TDiskEntry entry;
-    entry.strName = VCM::CString::FromUTF8Strict(strName);
+    entry.strName = VCM::CString::FromUTF8Strict(pszName);
     if (entry.strName.empty() || !CPathRules::IsSafeItem(entry.strName))
       continue;
-    struct stat info;
-    if (lstat((strLocal + "/" + strName).c_str(), &info) != 0)
-      continue;
-    entry.bFolder = S_ISDIR(info.st_mode);
-    if (entry.bFolder || S_ISREG(info.st_mode))
-      aEntries.push_back(entry);
+    switch (pEntry->d_type)
+    {
+    case DT_REG:
+      entry.eType = TDiskEntry::kFile;
+      break;
+    case DT_DIR:
+      entry.eType = TDiskEntry::kFolder;
+      break;
+    case DT_UNKNOWN:
+    {
+      struct stat info;
+      if (lstat((strLocal + "/" + pszName).c_str(), &info) != 0)
+        continue;
+      entry.eType = TypeOf(info.st_mode);
+      break;
+    }
+    default:
+      break;
+    }
+    aEntries.push_back(entry);
   }
   closedir(pDir);
   std::sort(aEntries.begin(), aEntries.end(),
             [](const TDiskEntry& a, const TDiskEntry& b) { return a.strName.Cmp(b.strName) < 0; });
   return aEntries;
+}
+
+const TDiskEntry* FindEntry(const std::vector<TDiskEntry>& aEntries, const VCM::CString& strName)
+{
+  auto it =
+    std::lower_bound(aEntries.begin(), aEntries.end(), strName,
+                     [](const TDiskEntry& entry, const VCM::CString& name) { return entry.strName.Cmp(name) < 0; });
+  return it != aEntries.end() && it->strName == strName ? &*it : nullptr;
 }
 
 // Whether anything is there; pPlain, when given, tells whether it is a
@@ -178,6 +212,11 @@ struct CConsistencyCheck::TWalk
   TWalk(CWorkspace& workspace, unsigned int nOptions, bool bUnforced, const CConsistencyFilters& filters)
     : lister(workspace), nOptions(nOptions), bUnforced(bUnforced), filters(filters)
   {
+    lister.SetCompareBytes(!bUnforced);
+    // The files' bytes are compared only for the kinds that ask.
+    const bool bCompare =
+      (nOptions & CHECK_EDITED) != 0 || ((nOptions & CHECK_WRITABLE) != 0 && workspace.IsReadOnly());
+    nFillMode = bCompare ? 3 : 2;
   }
 
   // A missing file's recorded revision, for the pairing with a new file.
@@ -191,6 +230,7 @@ struct CConsistencyCheck::TWalk
   CWorkspaceLister lister;
   unsigned int nOptions;
   bool bUnforced;
+  int nFillMode = 2;
   const CConsistencyFilters& filters;
   // The byte comparisons ask the change proxy, which reads the snapshots
   // once.
@@ -293,12 +333,12 @@ void CConsistencyCheck::AnalysePath(TWalk& walk, const VCM::CFilePath& path)
   if (walk.lister.FindFolder(Text(parent), nFolderID))
   {
     VRO::CFileEnum files(nullptr, 0);
-    walk.lister.Fill(files, nFolderID, Text(parent), false, walk.bUnforced ? 3 : 2);
+    walk.lister.Fill(files, nFolderID, Text(parent), false, walk.nFillMode);
     VRO::CFileEnum::TEntry entry;
     if (files.GetFileByName(strName, entry))
     {
       if (walk.setSeen.insert(Text(path)).second)
-        JudgeFile(walk, path, entry, nFolderID);
+        JudgeFile(walk, path, entry, nFolderID, kUnknown);
       return;
     }
   }
@@ -332,15 +372,17 @@ void CConsistencyCheck::WalkControlled(TWalk& walk, const VCM::CFilePath& folder
     return;
   Step(walk);
   CWSDatabase* pDB = m_tWorkspace->GetDB();
+  // The disk is read once: it tells what is missing and what is new.
+  const std::vector<TDiskEntry> aDisk = ReadFolder(m_tWorkspace->MakeLocalPath(Text(folder)));
   VRO::CFileEnum files(nullptr, 0);
-  walk.lister.Fill(files, nFolderID, Text(folder), false, walk.bUnforced ? 3 : 2);
+  walk.lister.Fill(files, nFolderID, Text(folder), false, walk.nFillMode);
   std::set<VCM::CString> setControlled;
   for (int i = 0; i < files.GetFolderCount(); ++i)
   {
     const VCM::CFilePath path = Child(folder, files.GetFolder(i).strName);
     setControlled.insert(files.GetFolder(i).strName);
-    bool bFolder = false;
-    if (IsOnDisk(m_tWorkspace->MakeLocalPath(Text(path)), &bFolder) && bFolder)
+    const TDiskEntry* pDisk = FindEntry(aDisk, files.GetFolder(i).strName);
+    if (pDisk != nullptr && pDisk->eType == TDiskEntry::kFolder)
       WalkControlled(walk, path);
     else if ((walk.nOptions & CHECK_MISSING) != 0)
       m_aMissingFolders.Add(path);
@@ -350,17 +392,23 @@ void CConsistencyCheck::WalkControlled(TWalk& walk, const VCM::CFilePath& folder
     const VRO::CFileEnum::TEntry& entry = files.GetFile(i);
     const VCM::CFilePath path = Child(folder, entry.strName);
     setControlled.insert(entry.strName);
+    const TDiskEntry* pDisk = FindEntry(aDisk, entry.strName);
     if (walk.setSeen.insert(Text(path)).second)
-      JudgeFile(walk, path, entry, nFolderID);
+      JudgeFile(walk, path, entry, nFolderID,
+                pDisk == nullptr                    ? kGone
+                : pDisk->eType == TDiskEntry::kFile ? kPlainFile
+                                                    : kNotPlain);
   }
   if ((walk.nOptions & CHECK_NEW) == 0)
     return;
-  for (const TDiskEntry& entry : ReadFolder(m_tWorkspace->MakeLocalPath(Text(folder))))
+  for (const TDiskEntry& entry : aDisk)
   {
-    const VCM::CFilePath path = Child(folder, entry.strName);
-    if (setControlled.count(entry.strName) != 0 || pDB->ShouldFileBeIgnored(path, entry.bFolder))
+    if (!entry.IsPlain() || setControlled.count(entry.strName) != 0)
       continue;
-    if (entry.bFolder)
+    const VCM::CFilePath path = Child(folder, entry.strName);
+    if (pDB->ShouldFileBeIgnored(path, entry.eType == TDiskEntry::kFolder))
+      continue;
+    if (entry.eType == TDiskEntry::kFolder)
       WalkNewFolder(walk, path);
     else
       NoteNewFile(walk, path);
@@ -375,10 +423,12 @@ void CConsistencyCheck::WalkNew(TWalk& walk, const VCM::CFilePath& folder)
   CWSDatabase* pDB = m_tWorkspace->GetDB();
   for (const TDiskEntry& entry : ReadFolder(m_tWorkspace->MakeLocalPath(Text(folder))))
   {
-    const VCM::CFilePath path = Child(folder, entry.strName);
-    if (pDB->ShouldFileBeIgnored(path, entry.bFolder))
+    if (!entry.IsPlain())
       continue;
-    if (entry.bFolder)
+    const VCM::CFilePath path = Child(folder, entry.strName);
+    if (pDB->ShouldFileBeIgnored(path, entry.eType == TDiskEntry::kFolder))
+      continue;
+    if (entry.eType == TDiskEntry::kFolder)
       WalkNewFolder(walk, path);
     else
       NoteNewFile(walk, path);
@@ -433,12 +483,19 @@ void CConsistencyCheck::NoteNewFolder(TWalk& /*walk*/, const VCM::CFilePath& pat
 
 // One controlled file against its disk: missing, or, when it is a plain
 // file (a link is never read through nor given a mode), edited, unchanged,
-// read-only or writable.
+// read-only or writable. Its mode is looked at only when a kind asks.
 void CConsistencyCheck::JudgeFile(TWalk& walk, const VCM::CFilePath& path, const VRO::CFileEnum::TEntry& entry,
-                                  uint32_t nFolderID)
+                                  uint32_t nFolderID, TOnDisk eOnDisk)
 {
+  const std::string strLocal = m_tWorkspace->MakeLocalPath(Text(path));
   struct stat info;
-  if (lstat(m_tWorkspace->MakeLocalPath(Text(path)).c_str(), &info) != 0)
+  bool bStat = false;
+  if (eOnDisk == kUnknown)
+  {
+    bStat = lstat(strLocal.c_str(), &info) == 0;
+    eOnDisk = !bStat ? kGone : S_ISREG(info.st_mode) ? kPlainFile : kNotPlain;
+  }
+  if (eOnDisk == kGone)
   {
     // An added file that went is no deletion to record.
     if ((walk.nOptions & CHECK_MISSING) == 0 || (entry.nState & VRO::CFileEnum::STATE_BEING_ADDED) != 0)
@@ -450,10 +507,14 @@ void CConsistencyCheck::JudgeFile(TWalk& walk, const VCM::CFilePath& path, const
       walk.aMissing.push_back({path, file.SHA1, file.Size});
     return;
   }
-  if (!S_ISREG(info.st_mode))
+  if (eOnDisk != kPlainFile)
     return;
   const bool bCheckedOut = (entry.nState & VRO::CFileEnum::STATE_CHECKED_OUT) != 0;
   const bool bAdded = (entry.nState & VRO::CFileEnum::STATE_BEING_ADDED) != 0;
+  const bool bNeedMode = bCheckedOut ? (walk.nOptions & CHECK_READ_ONLY) != 0
+                                     : !bAdded && (walk.nOptions & CHECK_WRITABLE) != 0 && m_tWorkspace->IsReadOnly();
+  if (bNeedMode && !bStat && (lstat(strLocal.c_str(), &info) != 0 || !S_ISREG(info.st_mode)))
+    return;
   if (bCheckedOut)
   {
     if ((walk.nOptions & CHECK_READ_ONLY) != 0 && (info.st_mode & S_IWUSR) == 0)
@@ -464,11 +525,10 @@ void CConsistencyCheck::JudgeFile(TWalk& walk, const VCM::CFilePath& path, const
   }
   if (bAdded)
     return;
-  const bool bAskWritable =
-    (walk.nOptions & CHECK_WRITABLE) != 0 && m_tWorkspace->IsReadOnly() && (info.st_mode & 0222) != 0;
+  const bool bAskWritable = bNeedMode && (info.st_mode & 0222) != 0;
   if ((walk.nOptions & CHECK_EDITED) == 0 && !bAskWritable)
     return;
-  if (IsEdited(walk, path, entry.nState))
+  if (IsEdited(entry.nState))
   {
     if ((walk.nOptions & CHECK_EDITED) != 0)
       m_aEditedFiles.Add(path);
@@ -477,14 +537,13 @@ void CConsistencyCheck::JudgeFile(TWalk& walk, const VCM::CFilePath& path, const
     m_aWritableFiles.Add(path);
 }
 
-bool CConsistencyCheck::IsEdited(TWalk& walk, const VCM::CFilePath& path, unsigned int nState)
+// The listing's modified bit: by stamp and then bytes, or, forced, by
+// bytes alone. A file checked out or being added is in the local changes
+// already.
+bool CConsistencyCheck::IsEdited(unsigned int nState)
 {
-  // A file checked out or being added is in the local changes already.
-  if ((nState & (VRO::CFileEnum::STATE_CHECKED_OUT | VRO::CFileEnum::STATE_BEING_ADDED)) != 0)
-    return false;
-  if (walk.bUnforced)
-    return (nState & VRO::CFileEnum::STATE_MODIFIED) != 0;
-  return !IsUnchanged(walk, path);
+  return (nState & (VRO::CFileEnum::STATE_CHECKED_OUT | VRO::CFileEnum::STATE_BEING_ADDED)) == 0 &&
+         (nState & VRO::CFileEnum::STATE_MODIFIED) != 0;
 }
 
 // The bytes against the file's snapshot; unforced, a stamp that vouches

@@ -134,8 +134,17 @@ private:
   void KeepFilteredFolders(TWalk& walk);
   void NoteNewFile(TWalk& walk, const VCM::CFilePath& path);
   void NoteNewFolder(TWalk& walk, const VCM::CFilePath& path);
-  void JudgeFile(TWalk& walk, const VCM::CFilePath& path, const VRO::CFileEnum::TEntry& entry, uint32_t nFolderID);
-  bool IsEdited(TWalk& walk, const VCM::CFilePath& path, unsigned int nState);
+  // What the folder's reading told of a controlled file's path.
+  enum TOnDisk
+  {
+    kUnknown,
+    kGone,
+    kPlainFile,
+    kNotPlain
+  };
+  void JudgeFile(TWalk& walk, const VCM::CFilePath& path, const VRO::CFileEnum::TEntry& entry, uint32_t nFolderID,
+                 TOnDisk eOnDisk);
+  static bool IsEdited(unsigned int nState);
   bool IsUnchanged(TWalk& walk, const VCM::CFilePath& path);
   void PairRenamed(TWalk& walk);
   static void Step(TWalk& walk);

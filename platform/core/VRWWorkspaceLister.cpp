@@ -69,8 +69,8 @@ bool CWorkspaceLister::CheckedOutState(CWorkspace& workspace, uint32_t nFileID, 
   return true;
 }
 
-void CWorkspaceLister::Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM::CString& strPath,
-                            bool bWithDeleted, int nMode)
+void CWorkspaceLister::Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM::CString& strPath, bool bWithDeleted,
+                            int nMode)
 {
   FillFolders(files, nFolderID, bWithDeleted);
   FillFiles(files, nFolderID, strPath, bWithDeleted, nMode);
@@ -127,6 +127,9 @@ void CWorkspaceLister::FillFiles(VRO::CFileEnum& files, uint32_t nFolderID, cons
     {
       aScanned.push_back(files.GetFileCount() - 1);
       aCompared.push_back(snapshot);
+      // A stamp that vouches for nothing sends the file to its bytes.
+      if (m_bCompareBytes)
+        snapshot.stamp = CFileStamp();
       scan.Add(file.Name.ToUTF8String(), std::move(snapshot));
     }
   }
@@ -135,8 +138,10 @@ void CWorkspaceLister::FillFiles(VRO::CFileEnum& files, uint32_t nFolderID, cons
     if (aDiffers[i] != 0)
       files.AddFileState(aScanned[i], VRO::CFileEnum::STATE_MODIFIED);
   CStampRenewal renewal;
+  // A stamp that vouches already for the same look needs no writing.
   for (size_t i = 0; i < aCompared.size(); ++i)
-    renewal.Add(aCompared[i].row, aCompared[i].stamp, aCompared[i].strSHA1, scan.Vouching()[i]);
+    if (!aCompared[i].stamp.IsTrusted() || !aCompared[i].stamp.SameLook(scan.Vouching()[i]))
+      renewal.Add(aCompared[i].row, aCompared[i].stamp, aCompared[i].strSHA1, scan.Vouching()[i]);
   renewal.Write(*m_pDB);
 }
 
