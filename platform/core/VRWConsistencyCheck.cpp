@@ -235,8 +235,11 @@ struct CConsistencyCheck::TWalk
   // The byte comparisons ask the change proxy, which reads the snapshots
   // once.
   TObjectInvokeRef<CChangeProxy> proxy;
-  // Paths met already: two given paths may overlap.
+  // Paths met already: two given paths may overlap. Files are noted only
+  // then; one path meets each file once.
   std::set<VCM::CString> setSeen;
+  bool bOverlap = true;
+  bool FirstLook(const VCM::CFilePath& path) { return !bOverlap || setSeen.insert(Text(path)).second; }
   std::vector<TMissing> aMissing;
   // The phase under way, moved a step per folder listed and per file
   // whose bytes the pairing reads.
@@ -284,6 +287,7 @@ bool CConsistencyCheck::Analyse(const VCM::CArray<VCM::CFilePath>& aPaths, unsig
       return false;
   const CConsistencyFilters filters(aIncludes, aExcludes);
   TWalk walk(*pWorkspace, nOptions, bUnforced, filters);
+  walk.bOverlap = aPaths.GetCount() > 1;
   VRM::CProgressBarAuto listing(pWorkspace->GetConnection());
   VRM::CProgressBarAuto comparing(pWorkspace->GetConnection());
   try
@@ -376,12 +380,18 @@ void CConsistencyCheck::WalkControlled(TWalk& walk, const VCM::CFilePath& folder
   const std::vector<TDiskEntry> aDisk = ReadFolder(m_tWorkspace->MakeLocalPath(Text(folder)));
   VRO::CFileEnum files(nullptr, 0);
   walk.lister.Fill(files, nFolderID, Text(folder), false, walk.nFillMode);
-  std::set<VCM::CString> setControlled;
+  // Which of the disk's entries the workspace controls.
+  std::vector<char> aControlled(aDisk.size(), 0);
+  const auto find = [&](const VCM::CString& strName) -> const TDiskEntry* {
+    const TDiskEntry* pDisk = FindEntry(aDisk, strName);
+    if (pDisk != nullptr)
+      aControlled[static_cast<size_t>(pDisk - aDisk.data())] = 1;
+    return pDisk;
+  };
   for (int i = 0; i < files.GetFolderCount(); ++i)
   {
     const VCM::CFilePath path = Child(folder, files.GetFolder(i).strName);
-    setControlled.insert(files.GetFolder(i).strName);
-    const TDiskEntry* pDisk = FindEntry(aDisk, files.GetFolder(i).strName);
+    const TDiskEntry* pDisk = find(files.GetFolder(i).strName);
     if (pDisk != nullptr && pDisk->eType == TDiskEntry::kFolder)
       WalkControlled(walk, path);
     else if ((walk.nOptions & CHECK_MISSING) != 0)
@@ -391,9 +401,8 @@ void CConsistencyCheck::WalkControlled(TWalk& walk, const VCM::CFilePath& folder
   {
     const VRO::CFileEnum::TEntry& entry = files.GetFile(i);
     const VCM::CFilePath path = Child(folder, entry.strName);
-    setControlled.insert(entry.strName);
-    const TDiskEntry* pDisk = FindEntry(aDisk, entry.strName);
-    if (walk.setSeen.insert(Text(path)).second)
+    const TDiskEntry* pDisk = find(entry.strName);
+    if (walk.FirstLook(path))
       JudgeFile(walk, path, entry, nFolderID,
                 pDisk == nullptr                    ? kGone
                 : pDisk->eType == TDiskEntry::kFile ? kPlainFile
@@ -401,9 +410,10 @@ void CConsistencyCheck::WalkControlled(TWalk& walk, const VCM::CFilePath& folder
   }
   if ((walk.nOptions & CHECK_NEW) == 0)
     return;
-  for (const TDiskEntry& entry : aDisk)
+  for (size_t i = 0; i < aDisk.size(); ++i)
   {
-    if (!entry.IsPlain() || setControlled.count(entry.strName) != 0)
+    const TDiskEntry& entry = aDisk[i];
+    if (!entry.IsPlain() || aControlled[i] != 0)
       continue;
     const VCM::CFilePath path = Child(folder, entry.strName);
     if (pDB->ShouldFileBeIgnored(path, entry.eType == TDiskEntry::kFolder))
@@ -469,7 +479,7 @@ void CConsistencyCheck::KeepFilteredFolders(TWalk& walk)
 
 void CConsistencyCheck::NoteNewFile(TWalk& walk, const VCM::CFilePath& path)
 {
-  if (walk.filters.Includes(path) && walk.setSeen.insert(Text(path)).second)
+  if (walk.filters.Includes(path) && walk.FirstLook(path))
     m_aNewFiles.Add(path);
 }
 
@@ -487,12 +497,11 @@ void CConsistencyCheck::NoteNewFolder(TWalk& /*walk*/, const VCM::CFilePath& pat
 void CConsistencyCheck::JudgeFile(TWalk& walk, const VCM::CFilePath& path, const VRO::CFileEnum::TEntry& entry,
                                   uint32_t nFolderID, TOnDisk eOnDisk)
 {
-  const std::string strLocal = m_tWorkspace->MakeLocalPath(Text(path));
   struct stat info;
   bool bStat = false;
   if (eOnDisk == kUnknown)
   {
-    bStat = lstat(strLocal.c_str(), &info) == 0;
+    bStat = lstat(m_tWorkspace->MakeLocalPath(Text(path)).c_str(), &info) == 0;
     eOnDisk = !bStat ? kGone : S_ISREG(info.st_mode) ? kPlainFile : kNotPlain;
   }
   if (eOnDisk == kGone)
@@ -513,7 +522,8 @@ void CConsistencyCheck::JudgeFile(TWalk& walk, const VCM::CFilePath& path, const
   const bool bAdded = (entry.nState & VRO::CFileEnum::STATE_BEING_ADDED) != 0;
   const bool bNeedMode = bCheckedOut ? (walk.nOptions & CHECK_READ_ONLY) != 0
                                      : !bAdded && (walk.nOptions & CHECK_WRITABLE) != 0 && m_tWorkspace->IsReadOnly();
-  if (bNeedMode && !bStat && (lstat(strLocal.c_str(), &info) != 0 || !S_ISREG(info.st_mode)))
+  if (bNeedMode && !bStat &&
+      (lstat(m_tWorkspace->MakeLocalPath(Text(path)).c_str(), &info) != 0 || !S_ISREG(info.st_mode)))
     return;
   if (bCheckedOut)
   {

@@ -105,7 +105,8 @@ void CWorkspaceLister::FillFiles(VRO::CFileEnum& files, uint32_t nFolderID, cons
   std::optional<CChangeStates> states;
   // The files on disk are looked at while the database is read on; their
   // entries get the modified bit once the answers are in.
-  CModifiedScan scan(nMode == 3 ? m_workspace.MakeLocalPath(strPath) : std::string());
+  CModifiedScan scan(nMode == 3 ? m_workspace.MakeLocalPath(strPath) : std::string(), CModifiedScan::MAX_THREADS,
+                     m_bCompareBytes ? CModifiedScan::BYTES_BATCH : CModifiedScan::BATCH);
   // The index of each file handed to the scan among the listed files.
   std::vector<int> aScanned;
   // What each scanned file is compared with and where it is kept, for the
