@@ -54,7 +54,8 @@ protected:
     return aItems;
   }
 
-  // The server's history of a file, newest first, as "revision path".
+  // The server's history of a file, newest first, as "revision path" and
+  // the ID of the file the entry is of when it is not the one asked for.
   std::vector<std::string> History(uint32_t nFileID)
   {
     std::vector<std::string> aEntries;
@@ -68,7 +69,8 @@ protected:
     VRO::THistoryItem entry;
     unsigned int nPosition = 0;
     for (bool b = history->GetFirst(entry, nPosition); b; b = history->GetNext(entry, nPosition))
-      aEntries.push_back(std::to_string(entry.nRevision) + " " + entry.strPath.ToUTF8String());
+      aEntries.push_back(std::to_string(entry.nRevision) + " " + entry.strPath.ToUTF8String() +
+                         (entry.nFileID != 0 ? " #" + std::to_string(entry.nFileID) : std::string()));
     history->Release();
     return aEntries;
   }
@@ -110,15 +112,17 @@ protected:
 };
 
 // Moved on disk, corrected as a move and submitted: the server holds the
-// file at its new path only, and the changeset lists one move from the
-// old path whose base is the old path's last revision.
-TEST_F(ConsistencyCorrectionsTest, ARenamedFileIsSubmittedAsOneMove)
+// file at its new path only, the changeset lists one move from the old
+// path whose base is the old path's last revision, and the file's history
+// holds the old path's revisions.
+TEST_F(ConsistencyCorrectionsTest, ARenamedFileIsSubmittedAsOneMoveWithItsHistory)
 {
   Submitted({{L"r_old.txt", "first\n"}});
   ASSERT_TRUE(Edit(A(), L"r_old.txt"));
   WriteFile(InA("r_old.txt"), "second\n");
   ASSERT_EQ(Submit(A(), L"second revision"), 0);
-  ASSERT_EQ(History(FileID(A(), L"", L"r_old.txt")), (std::vector<std::string>{"2 r_old.txt", "1 r_old.txt"}));
+  const uint32_t nOld = FileID(A(), L"", L"r_old.txt");
+  ASSERT_EQ(History(nOld), (std::vector<std::string>{"2 r_old.txt", "1 r_old.txt"}));
   Rename("r_old.txt", "r_new.txt");
 
   CConsistencyCheck check{VRW::CWorkspacePtr(&A())};
@@ -137,6 +141,14 @@ TEST_F(ConsistencyCorrectionsTest, ARenamedFileIsSubmittedAsOneMove)
   EXPECT_EQ(aItems[0].pszPath.GeneratePath(), L"r_old.txt");
   EXPECT_EQ(aItems[0].pszRenamePath.GeneratePath(), L"r_new.txt");
   EXPECT_EQ(aItems[0].nServerBaseRevision, 2u);
+  // The history of the file at its new path goes on with the revisions it
+  // had at the old one.
+  const std::vector<std::string> aHistory = History(FileID(A(), L"", L"r_new.txt"));
+  ASSERT_EQ(aHistory.size(), 3u) << ::testing::PrintToString(aHistory);
+  EXPECT_EQ(aHistory[0], "1 r_new.txt");
+  const std::string strOld = " #" + std::to_string(nOld);
+  EXPECT_EQ(std::vector<std::string>(aHistory.begin() + 1, aHistory.end()),
+            (std::vector<std::string>{"2 r_old.txt" + strOld, "1 r_old.txt" + strOld}));
   EXPECT_EQ(ReadFile(InA("r_new.txt")), "second\n");
   EXPECT_EQ(State(A(), L"r_new.txt"), 0u) << "settled after the submit";
 }
