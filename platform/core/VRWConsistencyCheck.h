@@ -1,8 +1,9 @@
 #pragma once
 // A workspace's files on disk compared with what its database records
 // (Analyse), and the records and the disk brought in line (PerformActions):
-// the records through one change proxy, committed once, then the modes of
-// the files, each on its own. May run on a worker thread.
+// the records through one change proxy, committed once, then the disk
+// (missing files fetched again, modes), each path on its own. May run on a
+// worker thread.
 //
 // The kinds of difference: files and folders on disk that the workspace
 // does not control (new), controlled files changed on disk without a
@@ -67,9 +68,9 @@ public:
   // workspace ("" the whole workspace; a path the workspace does not
   // control is looked at as new when it is on disk). Renamed pairs are
   // looked for only when new and missing files are both asked for; other
-  // bits are ignored. Unforced, a file is judged by size and time first and
-  // its bytes read only where they differ; forced, every judged file's bytes
-  // are compared. The filters choose among the new files; a new folder is
+  // bits are ignored. Unforced, a file is judged by its stamp first and its
+  // bytes read only where the stamp cannot vouch; forced, every judged
+  // file's bytes are compared. The filters choose among the new files; a new folder is
   // listed when a listed new file lies below it or the filters take it, and
   // one an exclude pattern matches is not looked into. False, the
   // lists empty, when the workspace has no database or a path is not a
@@ -84,11 +85,12 @@ public:
   // one) and committed once, all or nothing: the new folders (parents
   // first) and files added with their file types (an empty type: the
   // workspace's own), the edited files checked out, the missing files and
-  // folders marked deleted (or, with bGetFiles, written again at their
-  // recorded revision once the records are committed), each renamed pair moved (the bytes at the new
-  // path kept) and the unchanged files' check-outs undone. Then, each file
-  // on its own, the read-only files get the owner's write bit and the
-  // writable ones lose every write bit. 0 when all took effect, 2 when
+  // folders marked deleted (unless bGetFiles), each renamed pair moved (the
+  // bytes at the new path kept) and the unchanged files' check-outs undone.
+  // Then, each path on its own: with bGetFiles the missing files and
+  // folders written again at their recorded revision, the read-only files
+  // given the owner's write bit and the writable ones every write bit
+  // taken. 0 when all took effect, 2 when
   // every list was empty, 1 when anything failed: GetActionsError() tells
   // what. Called again after a failure, what took effect is left out. A
   // path in two lists is corrected by the first only; an unsafe path
