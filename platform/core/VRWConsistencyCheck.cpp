@@ -1,10 +1,11 @@
 #include "VRWConsistencyCheck.h"
 
-#include "VRWChangeProxy.h"
 #include "VRMProgressBarAuto.h"
+#include "VRWChangeProxy.h"
 #include "VRWConsistencyFilters.h"
 #include "VRWFileDigest.h"
 #include "VRWFileRowChoice.h"
+#include "VRWMissingFetch.h"
 #include "VRWPathRules.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspaceLister.h"
@@ -32,8 +33,16 @@ enum TAction
   kMove,
   kUndo,
   kMakeWritable,
-  kMakeReadOnly
+  kMakeReadOnly,
+  kGetFile,
+  kGetFolder
 };
+
+// Corrections of the disk, made after the records are committed.
+bool IsDiskAction(int nKind)
+{
+  return nKind == kMakeWritable || nKind == kMakeReadOnly || nKind == kGetFile || nKind == kGetFolder;
+}
 
 const wchar_t* Verb(int nKind)
 {
@@ -53,6 +62,9 @@ const wchar_t* Verb(int nKind)
     return L"undo the check-out of";
   case kMakeWritable:
     return L"make writable";
+  case kGetFile:
+  case kGetFolder:
+    return L"get";
   default:
     return L"make read-only";
   }
@@ -90,13 +102,25 @@ bool TakeFailedMode(const VCM::CString& strPath)
 
 struct TDiskEntry
 {
+  enum TType
+  {
+    kOther,
+    kFile,
+    kFolder
+  };
   VCM::CString strName;
-  bool bFolder = false;
+  TType eType = kOther;
+  bool IsPlain() const { return eType != kOther; }
 };
 
-// The folders and plain files the disk holds in a folder, names sorted.
-// Links are never followed and, like names the workspace could not hold,
-// left out: the workspace controls neither.
+TDiskEntry::TType TypeOf(mode_t nMode)
+{
+  return S_ISDIR(nMode) ? TDiskEntry::kFolder : S_ISREG(nMode) ? TDiskEntry::kFile : TDiskEntry::kOther;
+}
+
+// Everything the disk holds in a folder, names sorted, each with its type
+// as the folder tells it (lstat only where it does not): links are never
+// followed. Names the workspace could not hold are left out.
 std::vector<TDiskEntry> ReadFolder(const std::string& strLocal)
 {
   std::vector<TDiskEntry> aEntries;
@@ -105,24 +129,46 @@ std::vector<TDiskEntry> ReadFolder(const std::string& strLocal)
     return aEntries;
   while (dirent* pEntry = readdir(pDir))
   {
-    const std::string strName = pEntry->d_name;
-    if (strName == "." || strName == "..")
+    const char* pszName = pEntry->d_name;
+    if (pszName[0] == '.' && (pszName[1] == 0 || (pszName[1] == '.' && pszName[2] == 0)))
       continue;
     TDiskEntry entry;
-    entry.strName = VCM::CString::FromUTF8Strict(strName);
+    entry.strName = VCM::CString::FromUTF8Strict(pszName);
     if (entry.strName.empty() || !CPathRules::IsSafeItem(entry.strName))
       continue;
-    struct stat info;
-    if (lstat((strLocal + "/" + strName).c_str(), &info) != 0)
-      continue;
-    entry.bFolder = S_ISDIR(info.st_mode);
-    if (entry.bFolder || S_ISREG(info.st_mode))
-      aEntries.push_back(entry);
+    switch (pEntry->d_type)
+    {
+    case DT_REG:
+      entry.eType = TDiskEntry::kFile;
+      break;
+    case DT_DIR:
+      entry.eType = TDiskEntry::kFolder;
+      break;
+    case DT_UNKNOWN:
+    {
+      struct stat info;
+      if (lstat((strLocal + "/" + pszName).c_str(), &info) != 0)
+        continue;
+      entry.eType = TypeOf(info.st_mode);
+      break;
+    }
+    default:
+      break;
+    }
+    aEntries.push_back(entry);
   }
   closedir(pDir);
   std::sort(aEntries.begin(), aEntries.end(),
             [](const TDiskEntry& a, const TDiskEntry& b) { return a.strName.Cmp(b.strName) < 0; });
   return aEntries;
+}
+
+const TDiskEntry* FindEntry(const std::vector<TDiskEntry>& aEntries, const VCM::CString& strName)
+{
+  auto it =
+    std::lower_bound(aEntries.begin(), aEntries.end(), strName,
+                     [](const TDiskEntry& entry, const VCM::CString& name) { return entry.strName.Cmp(name) < 0; });
+  return it != aEntries.end() && it->strName == strName ? &*it : nullptr;
 }
 
 // Whether anything is there; pPlain, when given, tells whether it is a
@@ -166,6 +212,11 @@ struct CConsistencyCheck::TWalk
   TWalk(CWorkspace& workspace, unsigned int nOptions, bool bUnforced, const CConsistencyFilters& filters)
     : lister(workspace), nOptions(nOptions), bUnforced(bUnforced), filters(filters)
   {
+    lister.SetCompareBytes(!bUnforced);
+    // The files' bytes are compared only for the kinds that ask.
+    const bool bCompare =
+      (nOptions & CHECK_EDITED) != 0 || ((nOptions & CHECK_WRITABLE) != 0 && workspace.IsReadOnly());
+    nFillMode = bCompare ? 3 : 2;
   }
 
   // A missing file's recorded revision, for the pairing with a new file.
@@ -179,12 +230,16 @@ struct CConsistencyCheck::TWalk
   CWorkspaceLister lister;
   unsigned int nOptions;
   bool bUnforced;
+  int nFillMode = 2;
   const CConsistencyFilters& filters;
   // The byte comparisons ask the change proxy, which reads the snapshots
   // once.
   TObjectInvokeRef<CChangeProxy> proxy;
-  // Paths met already: two given paths may overlap.
+  // Paths met already: two given paths may overlap. Files are noted only
+  // then; one path meets each file once.
   std::set<VCM::CString> setSeen;
+  bool bOverlap = true;
+  bool FirstLook(const VCM::CFilePath& path) { return !bOverlap || setSeen.insert(Text(path)).second; }
   std::vector<TMissing> aMissing;
   // The phase under way, moved a step per folder listed and per file
   // whose bytes the pairing reads.
@@ -232,6 +287,7 @@ bool CConsistencyCheck::Analyse(const VCM::CArray<VCM::CFilePath>& aPaths, unsig
       return false;
   const CConsistencyFilters filters(aIncludes, aExcludes);
   TWalk walk(*pWorkspace, nOptions, bUnforced, filters);
+  walk.bOverlap = aPaths.GetCount() > 1;
   VRM::CProgressBarAuto listing(pWorkspace->GetConnection());
   VRM::CProgressBarAuto comparing(pWorkspace->GetConnection());
   try
@@ -281,12 +337,12 @@ void CConsistencyCheck::AnalysePath(TWalk& walk, const VCM::CFilePath& path)
   if (walk.lister.FindFolder(Text(parent), nFolderID))
   {
     VRO::CFileEnum files(nullptr, 0);
-    walk.lister.Fill(files, nFolderID, Text(parent), false, walk.bUnforced ? 3 : 2);
+    walk.lister.Fill(files, nFolderID, Text(parent), false, walk.nFillMode);
     VRO::CFileEnum::TEntry entry;
     if (files.GetFileByName(strName, entry))
     {
       if (walk.setSeen.insert(Text(path)).second)
-        JudgeFile(walk, path, entry, nFolderID);
+        JudgeFile(walk, path, entry, nFolderID, kUnknown);
       return;
     }
   }
@@ -320,15 +376,23 @@ void CConsistencyCheck::WalkControlled(TWalk& walk, const VCM::CFilePath& folder
     return;
   Step(walk);
   CWSDatabase* pDB = m_tWorkspace->GetDB();
+  // The disk is read once: it tells what is missing and what is new.
+  const std::vector<TDiskEntry> aDisk = ReadFolder(m_tWorkspace->MakeLocalPath(Text(folder)));
   VRO::CFileEnum files(nullptr, 0);
-  walk.lister.Fill(files, nFolderID, Text(folder), false, walk.bUnforced ? 3 : 2);
-  std::set<VCM::CString> setControlled;
+  walk.lister.Fill(files, nFolderID, Text(folder), false, walk.nFillMode);
+  // Which of the disk's entries the workspace controls.
+  std::vector<char> aControlled(aDisk.size(), 0);
+  const auto find = [&](const VCM::CString& strName) -> const TDiskEntry* {
+    const TDiskEntry* pDisk = FindEntry(aDisk, strName);
+    if (pDisk != nullptr)
+      aControlled[static_cast<size_t>(pDisk - aDisk.data())] = 1;
+    return pDisk;
+  };
   for (int i = 0; i < files.GetFolderCount(); ++i)
   {
     const VCM::CFilePath path = Child(folder, files.GetFolder(i).strName);
-    setControlled.insert(files.GetFolder(i).strName);
-    bool bFolder = false;
-    if (IsOnDisk(m_tWorkspace->MakeLocalPath(Text(path)), &bFolder) && bFolder)
+    const TDiskEntry* pDisk = find(files.GetFolder(i).strName);
+    if (pDisk != nullptr && pDisk->eType == TDiskEntry::kFolder)
       WalkControlled(walk, path);
     else if ((walk.nOptions & CHECK_MISSING) != 0)
       m_aMissingFolders.Add(path);
@@ -337,18 +401,24 @@ void CConsistencyCheck::WalkControlled(TWalk& walk, const VCM::CFilePath& folder
   {
     const VRO::CFileEnum::TEntry& entry = files.GetFile(i);
     const VCM::CFilePath path = Child(folder, entry.strName);
-    setControlled.insert(entry.strName);
-    if (walk.setSeen.insert(Text(path)).second)
-      JudgeFile(walk, path, entry, nFolderID);
+    const TDiskEntry* pDisk = find(entry.strName);
+    if (walk.FirstLook(path))
+      JudgeFile(walk, path, entry, nFolderID,
+                pDisk == nullptr                    ? kGone
+                : pDisk->eType == TDiskEntry::kFile ? kPlainFile
+                                                    : kNotPlain);
   }
   if ((walk.nOptions & CHECK_NEW) == 0)
     return;
-  for (const TDiskEntry& entry : ReadFolder(m_tWorkspace->MakeLocalPath(Text(folder))))
+  for (size_t i = 0; i < aDisk.size(); ++i)
   {
-    const VCM::CFilePath path = Child(folder, entry.strName);
-    if (setControlled.count(entry.strName) != 0 || pDB->ShouldFileBeIgnored(path, entry.bFolder))
+    const TDiskEntry& entry = aDisk[i];
+    if (!entry.IsPlain() || aControlled[i] != 0)
       continue;
-    if (entry.bFolder)
+    const VCM::CFilePath path = Child(folder, entry.strName);
+    if (pDB->ShouldFileBeIgnored(path, entry.eType == TDiskEntry::kFolder))
+      continue;
+    if (entry.eType == TDiskEntry::kFolder)
       WalkNewFolder(walk, path);
     else
       NoteNewFile(walk, path);
@@ -363,10 +433,12 @@ void CConsistencyCheck::WalkNew(TWalk& walk, const VCM::CFilePath& folder)
   CWSDatabase* pDB = m_tWorkspace->GetDB();
   for (const TDiskEntry& entry : ReadFolder(m_tWorkspace->MakeLocalPath(Text(folder))))
   {
-    const VCM::CFilePath path = Child(folder, entry.strName);
-    if (pDB->ShouldFileBeIgnored(path, entry.bFolder))
+    if (!entry.IsPlain())
       continue;
-    if (entry.bFolder)
+    const VCM::CFilePath path = Child(folder, entry.strName);
+    if (pDB->ShouldFileBeIgnored(path, entry.eType == TDiskEntry::kFolder))
+      continue;
+    if (entry.eType == TDiskEntry::kFolder)
       WalkNewFolder(walk, path);
     else
       NoteNewFile(walk, path);
@@ -407,7 +479,7 @@ void CConsistencyCheck::KeepFilteredFolders(TWalk& walk)
 
 void CConsistencyCheck::NoteNewFile(TWalk& walk, const VCM::CFilePath& path)
 {
-  if (walk.filters.Includes(path) && walk.setSeen.insert(Text(path)).second)
+  if (walk.filters.Includes(path) && walk.FirstLook(path))
     m_aNewFiles.Add(path);
 }
 
@@ -421,27 +493,38 @@ void CConsistencyCheck::NoteNewFolder(TWalk& /*walk*/, const VCM::CFilePath& pat
 
 // One controlled file against its disk: missing, or, when it is a plain
 // file (a link is never read through nor given a mode), edited, unchanged,
-// read-only or writable.
+// read-only or writable. Its mode is looked at only when a kind asks.
 void CConsistencyCheck::JudgeFile(TWalk& walk, const VCM::CFilePath& path, const VRO::CFileEnum::TEntry& entry,
-                                  uint32_t nFolderID)
+                                  uint32_t nFolderID, TOnDisk eOnDisk)
 {
   struct stat info;
-  if (lstat(m_tWorkspace->MakeLocalPath(Text(path)).c_str(), &info) != 0)
+  bool bStat = false;
+  if (eOnDisk == kUnknown)
+  {
+    bStat = lstat(m_tWorkspace->MakeLocalPath(Text(path)).c_str(), &info) == 0;
+    eOnDisk = !bStat ? kGone : S_ISREG(info.st_mode) ? kPlainFile : kNotPlain;
+  }
+  if (eOnDisk == kGone)
   {
     // An added file that went is no deletion to record.
     if ((walk.nOptions & CHECK_MISSING) == 0 || (entry.nState & VRO::CFileEnum::STATE_BEING_ADDED) != 0)
       return;
     m_aMissingFiles.Add(path);
     VDB::TFileRecord file;
-    if ((walk.nOptions & CHECK_NEW) != 0 && CFileRowChoice::Find(*m_tWorkspace->GetDB(), nFolderID, entry.strName, file) &&
-        !file.SHA1.empty())
+    if ((walk.nOptions & CHECK_NEW) != 0 &&
+        CFileRowChoice::Find(*m_tWorkspace->GetDB(), nFolderID, entry.strName, file) && !file.SHA1.empty())
       walk.aMissing.push_back({path, file.SHA1, file.Size});
     return;
   }
-  if (!S_ISREG(info.st_mode))
+  if (eOnDisk != kPlainFile)
     return;
   const bool bCheckedOut = (entry.nState & VRO::CFileEnum::STATE_CHECKED_OUT) != 0;
   const bool bAdded = (entry.nState & VRO::CFileEnum::STATE_BEING_ADDED) != 0;
+  const bool bNeedMode = bCheckedOut ? (walk.nOptions & CHECK_READ_ONLY) != 0
+                                     : !bAdded && (walk.nOptions & CHECK_WRITABLE) != 0 && m_tWorkspace->IsReadOnly();
+  if (bNeedMode && !bStat &&
+      (lstat(m_tWorkspace->MakeLocalPath(Text(path)).c_str(), &info) != 0 || !S_ISREG(info.st_mode)))
+    return;
   if (bCheckedOut)
   {
     if ((walk.nOptions & CHECK_READ_ONLY) != 0 && (info.st_mode & S_IWUSR) == 0)
@@ -452,11 +535,10 @@ void CConsistencyCheck::JudgeFile(TWalk& walk, const VCM::CFilePath& path, const
   }
   if (bAdded)
     return;
-  const bool bAskWritable =
-    (walk.nOptions & CHECK_WRITABLE) != 0 && m_tWorkspace->IsReadOnly() && (info.st_mode & 0222) != 0;
+  const bool bAskWritable = bNeedMode && (info.st_mode & 0222) != 0;
   if ((walk.nOptions & CHECK_EDITED) == 0 && !bAskWritable)
     return;
-  if (IsEdited(walk, path, entry.nState))
+  if (IsEdited(entry.nState))
   {
     if ((walk.nOptions & CHECK_EDITED) != 0)
       m_aEditedFiles.Add(path);
@@ -465,14 +547,13 @@ void CConsistencyCheck::JudgeFile(TWalk& walk, const VCM::CFilePath& path, const
     m_aWritableFiles.Add(path);
 }
 
-bool CConsistencyCheck::IsEdited(TWalk& walk, const VCM::CFilePath& path, unsigned int nState)
+// The listing's modified bit: by stamp and then bytes, or, forced, by
+// bytes alone. A file checked out or being added is in the local changes
+// already.
+bool CConsistencyCheck::IsEdited(unsigned int nState)
 {
-  // A file checked out or being added is in the local changes already.
-  if ((nState & (VRO::CFileEnum::STATE_CHECKED_OUT | VRO::CFileEnum::STATE_BEING_ADDED)) != 0)
-    return false;
-  if (walk.bUnforced)
-    return (nState & VRO::CFileEnum::STATE_MODIFIED) != 0;
-  return !IsUnchanged(walk, path);
+  return (nState & (VRO::CFileEnum::STATE_CHECKED_OUT | VRO::CFileEnum::STATE_BEING_ADDED)) == 0 &&
+         (nState & VRO::CFileEnum::STATE_MODIFIED) != 0;
 }
 
 // The bytes against the file's snapshot; unforced, a stamp that vouches
@@ -561,10 +642,36 @@ bool CConsistencyCheck::Claim(std::set<VCM::CString>& setClaimed, const VCM::CFi
   return false;
 }
 
-bool CConsistencyCheck::RecordAll(CChangeProxy& proxy, const std::vector<TAction>& aActions)
+// The records of every correction that has one, then one commit: all or
+// nothing. True when there were none.
+bool CConsistencyCheck::RecordAndCommit(const std::vector<TAction>& aActions, VRM::CProgressBarAuto& progress)
 {
+  if (std::all_of(aActions.begin(), aActions.end(), [](const TAction& action) { return IsDiskAction(action.nKind); }))
+    return true;
+  TObjectInvokeRef<CChangeProxy> proxy = m_tWorkspace->GetChangeProxy(nullptr, true);
+  if (!proxy.IsOk() || !RecordAll(*proxy.GetObject(), aActions, progress))
+    return false;
+  if (proxy->Commit(false))
+  {
+    m_strActionsError = L"Failed to commit the corrections: the workspace database refused them";
+    return false;
+  }
+  for (const TAction& action : aActions)
+    if (!IsDiskAction(action.nKind))
+      m_setDone.insert(Text(action.path));
+  return true;
+}
+
+bool CConsistencyCheck::RecordAll(CChangeProxy& proxy, const std::vector<TAction>& aActions,
+                                  VRM::CProgressBarAuto& progress)
+{
+  int nStep = 0;
   for (const TAction& action : aActions)
   {
+    if (IsDiskAction(action.nKind))
+      continue;
+    progress.Begin(L"Recording corrections", 0);
+    progress.Update(++nStep);
     VCM::CFilePath path(action.path);
     VCM::CFilePath to(action.to);
     TFileResult nResult = frFailed;
@@ -603,37 +710,57 @@ bool CConsistencyCheck::RecordAll(CChangeProxy& proxy, const std::vector<TAction
   return true;
 }
 
-// Modes only, never through a link: chmod would follow it.
-void CConsistencyCheck::ChangeModes(const std::vector<TAction>& aActions, bool& bFailed)
+// Modes only, never through a link: chmod would follow it. Empty when done.
+VCM::CString CConsistencyCheck::ChangeMode(const TAction& action)
 {
+  const std::string strLocal = m_tWorkspace->MakeLocalPath(Text(action.path));
+  struct stat info;
+  if (lstat(strLocal.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+    return L"it is not a plain file on disk";
+  const mode_t nMode =
+    action.nKind == kMakeWritable ? (info.st_mode & 07777) | S_IWUSR : (info.st_mode & 07777) & ~mode_t(0222);
+  if (TakeFailedMode(Text(action.path)) || chmod(strLocal.c_str(), nMode) != 0)
+    return L"its mode could not be changed";
+  return VCM::CString();
+}
+
+// Each path on its own: one that fails leaves the others to be done.
+void CConsistencyCheck::CorrectDisk(const std::vector<TAction>& aActions, VRM::CProgressBarAuto& progress,
+                                    bool& bFailed)
+{
+  CMissingFetch fetch(*m_tWorkspace.GetObject());
+  int nStep = 0;
   for (const TAction& action : aActions)
   {
-    if (action.nKind != kMakeWritable && action.nKind != kMakeReadOnly)
+    if (!IsDiskAction(action.nKind))
       continue;
-    const std::string strLocal = m_tWorkspace->MakeLocalPath(Text(action.path));
-    struct stat info;
+    progress.Begin(L"Correcting files", 0);
+    progress.Update(++nStep);
     VCM::CString strReason;
-    if (lstat(strLocal.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-      strReason = L"it is not a plain file on disk";
-    else if (TakeFailedMode(Text(action.path)) ||
-             chmod(strLocal.c_str(), action.nKind == kMakeWritable ? (info.st_mode & 07777) | S_IWUSR
-                                                                   : (info.st_mode & 07777) & ~mode_t(0222)) != 0)
-      strReason = L"its mode could not be changed";
-    if (strReason.empty())
+    bool bFolderFailed = false;
+    if (action.nKind == kGetFile)
+      strReason = fetch.GetFile(action.path);
+    else if (action.nKind == kGetFolder)
+      strReason = fetch.GetFolder(action.path, [&](const VCM::CFilePath& path, const VCM::CString& strWhy) {
+        Fail(Verb(kGetFile), path, strWhy);
+        bFolderFailed = true;
+      });
+    else
+      strReason = ChangeMode(action);
+    if (!strReason.empty())
+      Fail(Verb(action.nKind), action.path, strReason);
+    if (strReason.empty() && !bFolderFailed)
       m_setDone.insert(Text(action.path));
     else
-    {
-      Fail(Verb(action.nKind), action.path, strReason);
       bFailed = true;
-    }
   }
 }
 
 int CConsistencyCheck::PerformActions(
   const VCM::CArray<VCM::CFilePath>& aNewFiles, const VCM::CArray<VCM::CString>& aFileTypes,
   const VCM::CArray<VCM::CFilePath>& aNewFolders, const VCM::CArray<VCM::CFilePath>& aEdited,
-  const VCM::CArray<VCM::CFilePath>& aMissingFiles, const VCM::CArray<VCM::CFilePath>& aMissingFolders,
-  bool bGetFiles, const VCM::CArray<VCM::CFilePath>& aRenamedNew, const VCM::CArray<VCM::CFilePath>& aRenamedOld,
+  const VCM::CArray<VCM::CFilePath>& aMissingFiles, const VCM::CArray<VCM::CFilePath>& aMissingFolders, bool bGetFiles,
+  const VCM::CArray<VCM::CFilePath>& aRenamedNew, const VCM::CArray<VCM::CFilePath>& aRenamedOld,
   const VCM::CArray<VCM::CFilePath>& aUnchanged, const VCM::CArray<VCM::CFilePath>& aReadOnly,
   const VCM::CArray<VCM::CFilePath>& aWritable, const VCM::CString& strChangeset)
 {
@@ -651,8 +778,8 @@ int CConsistencyCheck::PerformActions(
   for (const VCM::CFilePath& folder : aFolders)
     aActions.push_back({kAddFolder, folder, VCM::CFilePath(), VCM::CString(), strChangeset});
   for (int i = 0; i < aNewFiles.GetCount(); ++i)
-    aActions.push_back(
-      {kAddFile, aNewFiles[i], VCM::CFilePath(), i < aFileTypes.GetCount() ? aFileTypes[i] : VCM::CString(), strChangeset});
+    aActions.push_back({kAddFile, aNewFiles[i], VCM::CFilePath(),
+                        i < aFileTypes.GetCount() ? aFileTypes[i] : VCM::CString(), strChangeset});
   for (int i = 0; i < aEdited.GetCount(); ++i)
     aActions.push_back({kEdit, aEdited[i], VCM::CFilePath(), VCM::CString(), strChangeset});
   for (int i = 0; i < aRenamedOld.GetCount() && i < aRenamedNew.GetCount(); ++i)
@@ -660,9 +787,11 @@ int CConsistencyCheck::PerformActions(
   for (int i = 0; i < aUnchanged.GetCount(); ++i)
     aActions.push_back({kUndo, aUnchanged[i], VCM::CFilePath(), VCM::CString(), strChangeset});
   for (int i = 0; i < aMissingFiles.GetCount(); ++i)
-    aActions.push_back({kDeleteFile, aMissingFiles[i], VCM::CFilePath(), VCM::CString(), strChangeset});
+    aActions.push_back(
+      {bGetFiles ? kGetFile : kDeleteFile, aMissingFiles[i], VCM::CFilePath(), VCM::CString(), strChangeset});
   for (int i = 0; i < aMissingFolders.GetCount(); ++i)
-    aActions.push_back({kDeleteFolder, aMissingFolders[i], VCM::CFilePath(), VCM::CString(), strChangeset});
+    aActions.push_back(
+      {bGetFiles ? kGetFolder : kDeleteFolder, aMissingFolders[i], VCM::CFilePath(), VCM::CString(), strChangeset});
   for (int i = 0; i < aReadOnly.GetCount(); ++i)
     aActions.push_back({kMakeWritable, aReadOnly[i], VCM::CFilePath(), VCM::CString(), strChangeset});
   for (int i = 0; i < aWritable.GetCount(); ++i)
@@ -681,13 +810,6 @@ int CConsistencyCheck::PerformActions(
         Fail(Verb(action.nKind), *pPath, L"the path is not a safe path below the workspace");
         bRefused = true;
       }
-  if (bGetFiles && (aMissingFiles.GetCount() > 0 || aMissingFolders.GetCount() > 0))
-  {
-    for (const TAction& action : aActions)
-      if (action.nKind == kDeleteFile || action.nKind == kDeleteFolder)
-        Fail(L"get", action.path, L"fetching missing files again is not available");
-    bRefused = true;
-  }
   if (bRefused || !m_tWorkspace.IsOk())
     return ACTIONS_FAILED;
 
@@ -706,25 +828,26 @@ int CConsistencyCheck::PerformActions(
     else
       bFailed = true;
   }
-  const bool bRecords = std::any_of(aLeft.begin(), aLeft.end(), [](const TAction& action) {
-    return action.nKind != kMakeWritable && action.nKind != kMakeReadOnly;
-  });
-  if (bRecords)
+  // A cancel raised by the progress passes on: records not yet committed
+  // go with the proxy, corrections of the disk not yet made are left.
+  VRM::CProgressBarAuto recording(m_tWorkspace->GetConnection());
+  VRM::CProgressBarAuto correcting(m_tWorkspace->GetConnection());
+  bool bCommitted = false;
+  try
   {
-    TObjectInvokeRef<CChangeProxy> proxy = m_tWorkspace->GetChangeProxy(nullptr, true);
-    if (!proxy.IsOk() || !RecordAll(*proxy.GetObject(), aLeft))
-      return ACTIONS_FAILED;
-    if (proxy->Commit(false))
-    {
-      m_strActionsError = L"Failed to commit the corrections: the workspace database refused them";
-      return ACTIONS_FAILED;
-    }
-    for (const TAction& action : aLeft)
-      if (action.nKind != kMakeWritable && action.nKind != kMakeReadOnly)
-        m_setDone.insert(Text(action.path));
+    bCommitted = RecordAndCommit(aLeft, recording);
+    recording.End();
+    if (bCommitted)
+      CorrectDisk(aLeft, correcting, bFailed);
+    correcting.End();
   }
-  ChangeModes(aLeft, bFailed);
-  return bFailed ? ACTIONS_FAILED : ACTIONS_DONE;
+  catch (...)
+  {
+    recording.End();
+    correcting.End();
+    throw;
+  }
+  return bCommitted && !bFailed ? ACTIONS_DONE : ACTIONS_FAILED;
 }
 
 } // namespace VRW

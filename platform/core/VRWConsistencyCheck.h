@@ -1,8 +1,9 @@
 #pragma once
 // A workspace's files on disk compared with what its database records
 // (Analyse), and the records and the disk brought in line (PerformActions):
-// the records through one change proxy, committed once, then the modes of
-// the files, each on its own. May run on a worker thread.
+// the records through one change proxy, committed once, then the disk
+// (missing files fetched again, modes), each path on its own. May run on a
+// worker thread.
 //
 // The kinds of difference: files and folders on disk that the workspace
 // does not control (new), controlled files changed on disk without a
@@ -11,7 +12,8 @@
 // checked-out files whose bytes equal their base (unchanged), checked-out
 // files without the owner's write bit (read-only) and, in a workspace that
 // keeps checked-in files read-only, unchanged checked-in files with a write
-// bit (writable). Fetching missing files again is refused.
+// bit (writable). Missing files may be fetched again instead of marked
+// deleted.
 
 #include "VCMArray.h"
 #include "VCMFilePath.h"
@@ -25,6 +27,9 @@
 #include <vector>
 
 namespace KOLVEX {
+namespace VRM {
+class CProgressBarAuto;
+}
 namespace VRW {
 
 class CChangeProxy;
@@ -63,9 +68,9 @@ public:
   // workspace ("" the whole workspace; a path the workspace does not
   // control is looked at as new when it is on disk). Renamed pairs are
   // looked for only when new and missing files are both asked for; other
-  // bits are ignored. Unforced, a file is judged by size and time first and
-  // its bytes read only where they differ; forced, every judged file's bytes
-  // are compared. The filters choose among the new files; a new folder is
+  // bits are ignored. Unforced, a file is judged by its stamp first and its
+  // bytes read only where the stamp cannot vouch; forced, every judged
+  // file's bytes are compared. The filters choose among the new files; a new folder is
   // listed when a listed new file lies below it or the filters take it, and
   // one an exclude pattern matches is not looked into. False, the
   // lists empty, when the workspace has no database or a path is not a
@@ -80,14 +85,18 @@ public:
   // one) and committed once, all or nothing: the new folders (parents
   // first) and files added with their file types (an empty type: the
   // workspace's own), the edited files checked out, the missing files and
-  // folders marked deleted, each renamed pair moved (the bytes at the new
-  // path kept) and the unchanged files' check-outs undone. Then, each file
-  // on its own, the read-only files get the owner's write bit and the
-  // writable ones lose every write bit. 0 when all took effect, 2 when
+  // folders marked deleted (unless bGetFiles), each renamed pair moved (the
+  // bytes at the new path kept) and the unchanged files' check-outs undone.
+  // Then, each path on its own: with bGetFiles the missing files and
+  // folders written again at their recorded revision, the read-only files
+  // given the owner's write bit and the writable ones every write bit
+  // taken. 0 when all took effect, 2 when
   // every list was empty, 1 when anything failed: GetActionsError() tells
   // what. Called again after a failure, what took effect is left out. A
   // path in two lists is corrected by the first only; an unsafe path
-  // writes nothing at all.
+  // writes nothing at all. Progress goes on the workspace's connection,
+  // "Recording corrections" then "Correcting files"; a cancel raised by it
+  // is passed on, the records not yet committed dropped.
   int PerformActions(const VCM::CArray<VCM::CFilePath>& aNewFiles, const VCM::CArray<VCM::CString>& aFileTypes,
                      const VCM::CArray<VCM::CFilePath>& aNewFolders, const VCM::CArray<VCM::CFilePath>& aEdited,
                      const VCM::CArray<VCM::CFilePath>& aMissingFiles,
@@ -127,14 +136,25 @@ private:
   void KeepFilteredFolders(TWalk& walk);
   void NoteNewFile(TWalk& walk, const VCM::CFilePath& path);
   void NoteNewFolder(TWalk& walk, const VCM::CFilePath& path);
-  void JudgeFile(TWalk& walk, const VCM::CFilePath& path, const VRO::CFileEnum::TEntry& entry, uint32_t nFolderID);
-  bool IsEdited(TWalk& walk, const VCM::CFilePath& path, unsigned int nState);
+  // What the folder's reading told of a controlled file's path.
+  enum TOnDisk
+  {
+    kUnknown,
+    kGone,
+    kPlainFile,
+    kNotPlain
+  };
+  void JudgeFile(TWalk& walk, const VCM::CFilePath& path, const VRO::CFileEnum::TEntry& entry, uint32_t nFolderID,
+                 TOnDisk eOnDisk);
+  static bool IsEdited(unsigned int nState);
   bool IsUnchanged(TWalk& walk, const VCM::CFilePath& path);
   void PairRenamed(TWalk& walk);
   static void Step(TWalk& walk);
   bool Claim(std::set<VCM::CString>& setClaimed, const VCM::CFilePath& path, const wchar_t* pszAction);
-  bool RecordAll(CChangeProxy& proxy, const std::vector<TAction>& aActions);
-  void ChangeModes(const std::vector<TAction>& aActions, bool& bFailed);
+  bool RecordAndCommit(const std::vector<TAction>& aActions, VRM::CProgressBarAuto& progress);
+  bool RecordAll(CChangeProxy& proxy, const std::vector<TAction>& aActions, VRM::CProgressBarAuto& progress);
+  void CorrectDisk(const std::vector<TAction>& aActions, VRM::CProgressBarAuto& progress, bool& bFailed);
+  VCM::CString ChangeMode(const TAction& action);
   void Fail(const wchar_t* pszAction, const VCM::CFilePath& path, const VCM::CString& strReason);
 
   CWorkspacePtr m_tWorkspace;

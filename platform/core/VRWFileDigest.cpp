@@ -2,13 +2,46 @@
 
 #include "VCMSHA1Digest.h"
 
+#include <atomic>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
 namespace KOLVEX {
 namespace VRW {
+
+namespace {
+
+std::atomic<bool> s_bWatching{false};
+std::mutex s_readsMutex;
+std::vector<std::string> s_aReads;
+
+void NoteRead(const std::string& strLocal)
+{
+  if (!s_bWatching.load(std::memory_order_relaxed))
+    return;
+  std::lock_guard<std::mutex> lock(s_readsMutex);
+  s_aReads.push_back(strLocal);
+}
+
+} // namespace
+
+void CFileDigest::WatchReads(bool bWatch)
+{
+  std::lock_guard<std::mutex> lock(s_readsMutex);
+  s_aReads.clear();
+  s_bWatching = bWatch;
+}
+
+std::vector<std::string> CFileDigest::TakeReads()
+{
+  std::lock_guard<std::mutex> lock(s_readsMutex);
+  std::vector<std::string> aReads;
+  aReads.swap(s_aReads);
+  return aReads;
+}
 
 bool CFileDigest::Of(const std::string& strLocal, VCM::CString& strSHA1, uint64_t& nSize)
 {
@@ -23,6 +56,7 @@ bool CFileDigest::Of(const std::string& strLocal, VCM::CString& strSHA1, uint64_
   const int nFd = open(strLocal.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
   if (nFd < 0)
     return false;
+  NoteRead(strLocal);
   struct stat before;
   if (pVouching != nullptr && fstat(nFd, &before) != 0)
   {

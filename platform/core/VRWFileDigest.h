@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace KOLVEX {
 namespace VRW {
@@ -27,6 +28,12 @@ public:
   // The same; when they have, vouching receives the stamp that vouches for
   // them, so that the quick test can trust the file again.
   static bool Matches(const std::string& strLocal, const VCM::CString& strSHA1, CFileStamp& vouching);
+
+  // For tests: from WatchReads(true) on, the path of every file whose
+  // bytes are read is kept until taken; WatchReads(false) stops and
+  // forgets them.
+  static void WatchReads(bool bWatch);
+  static std::vector<std::string> TakeReads();
 };
 
 } // namespace VRW

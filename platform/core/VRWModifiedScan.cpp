@@ -28,8 +28,11 @@ std::string Join(const std::string& strFolder, const std::string& strName)
 
 } // namespace
 
-CModifiedScan::CModifiedScan(const std::string& strFolder, int nMaxThreads)
-  : m_strFolder(strFolder), m_nFd(OpenFolder(strFolder)), m_nMaxThreads(nMaxThreads)
+CModifiedScan::CModifiedScan(const std::string& strFolder, int nMaxThreads, size_t nBatch)
+  : m_strFolder(strFolder),
+    m_nFd(OpenFolder(strFolder)),
+    m_nMaxThreads(nMaxThreads),
+    m_nBatch(std::max<size_t>(1, nBatch))
 {
 }
 
@@ -67,10 +70,10 @@ void CModifiedScan::Add(std::string strName, TSnapshot snapshot)
   if (!m_pFilling)
   {
     m_pFilling = std::make_unique<TBatch>();
-    m_pFilling->aFiles.reserve(BATCH);
+    m_pFilling->aFiles.reserve(m_nBatch);
   }
   m_pFilling->aFiles.push_back(TFile{std::move(strName), std::move(snapshot)});
-  if (m_pFilling->aFiles.size() >= BATCH)
+  if (m_pFilling->aFiles.size() >= m_nBatch)
     Hand();
 }
 
@@ -102,7 +105,7 @@ std::vector<char> CModifiedScan::Finish()
 
 void CModifiedScan::Hand()
 {
-  const bool bWhole = m_pFilling->aFiles.size() >= BATCH;
+  const bool bWhole = m_pFilling->aFiles.size() >= m_nBatch;
   {
     const std::lock_guard<std::mutex> lock(m_mutex);
     m_aBatches.push_back(std::move(m_pFilling));

@@ -40,14 +40,17 @@ public:
   // Files go to the threads this many at a time, from the first whole
   // batch on.
   static const size_t BATCH = 256;
+  // Batches of files whose bytes are all read: hashing costs far more than
+  // a look, so a folder of a few dozen files is worth the threads.
+  static const size_t BYTES_BATCH = 24;
   // Besides the listing's own thread, which reads the database meanwhile
   // and takes its share at the end.
   static const int MAX_THREADS = 3;
 
   // The folder's local path; files are looked at through it held open,
   // else by their whole paths. nMaxThreads 0 looks at every file on the
-  // calling thread.
-  explicit CModifiedScan(const std::string& strFolder, int nMaxThreads = MAX_THREADS);
+  // calling thread. nBatch is the files of one batch.
+  explicit CModifiedScan(const std::string& strFolder, int nMaxThreads = MAX_THREADS, size_t nBatch = BATCH);
   ~CModifiedScan();
   CModifiedScan(const CModifiedScan&) = delete;
   CModifiedScan& operator=(const CModifiedScan&) = delete;
@@ -93,6 +96,7 @@ private:
   const std::string m_strFolder;
   const int m_nFd;
   const int m_nMaxThreads;
+  const size_t m_nBatch;
   std::unique_ptr<TBatch> m_pFilling;
   // Guarded by m_mutex: the batches handed out, in order, the next one to
   // take, whether no more will come, and the first failure.

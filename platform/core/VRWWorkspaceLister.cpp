@@ -69,8 +69,8 @@ bool CWorkspaceLister::CheckedOutState(CWorkspace& workspace, uint32_t nFileID, 
   return true;
 }
 
-void CWorkspaceLister::Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM::CString& strPath,
-                            bool bWithDeleted, int nMode)
+void CWorkspaceLister::Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM::CString& strPath, bool bWithDeleted,
+                            int nMode)
 {
   FillFolders(files, nFolderID, bWithDeleted);
   FillFiles(files, nFolderID, strPath, bWithDeleted, nMode);
@@ -105,7 +105,8 @@ void CWorkspaceLister::FillFiles(VRO::CFileEnum& files, uint32_t nFolderID, cons
   std::optional<CChangeStates> states;
   // The files on disk are looked at while the database is read on; their
   // entries get the modified bit once the answers are in.
-  CModifiedScan scan(nMode == 3 ? m_workspace.MakeLocalPath(strPath) : std::string());
+  CModifiedScan scan(nMode == 3 ? m_workspace.MakeLocalPath(strPath) : std::string(), CModifiedScan::MAX_THREADS,
+                     m_bCompareBytes ? CModifiedScan::BYTES_BATCH : CModifiedScan::BATCH);
   // The index of each file handed to the scan among the listed files.
   std::vector<int> aScanned;
   // What each scanned file is compared with and where it is kept, for the
@@ -127,6 +128,9 @@ void CWorkspaceLister::FillFiles(VRO::CFileEnum& files, uint32_t nFolderID, cons
     {
       aScanned.push_back(files.GetFileCount() - 1);
       aCompared.push_back(snapshot);
+      // A stamp that vouches for nothing sends the file to its bytes.
+      if (m_bCompareBytes)
+        snapshot.stamp = CFileStamp();
       scan.Add(file.Name.ToUTF8String(), std::move(snapshot));
     }
   }
@@ -135,8 +139,10 @@ void CWorkspaceLister::FillFiles(VRO::CFileEnum& files, uint32_t nFolderID, cons
     if (aDiffers[i] != 0)
       files.AddFileState(aScanned[i], VRO::CFileEnum::STATE_MODIFIED);
   CStampRenewal renewal;
+  // A stamp that vouches already for the same look needs no writing.
   for (size_t i = 0; i < aCompared.size(); ++i)
-    renewal.Add(aCompared[i].row, aCompared[i].stamp, aCompared[i].strSHA1, scan.Vouching()[i]);
+    if (!aCompared[i].stamp.IsTrusted() || !aCompared[i].stamp.SameLook(scan.Vouching()[i]))
+      renewal.Add(aCompared[i].row, aCompared[i].stamp, aCompared[i].strSHA1, scan.Vouching()[i]);
   renewal.Write(*m_pDB);
 }
 

@@ -14,7 +14,7 @@ namespace KOLVEX {
 namespace VDB {
 class TFileRecord;
 struct TChangeItemRecord;
-}
+} // namespace VDB
 namespace VRW {
 
 class CChangeStates;
@@ -30,6 +30,9 @@ public:
   // name is unknown or unsafe.
   bool FindFolder(const VCM::CString& strPath, uint32_t& nFolderID);
   void Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM::CString& strPath, bool bWithDeleted, int nMode);
+  // From then on, the modified bit of mode 3 comes from every file's bytes,
+  // the stamps never trusted (a forced consistency check).
+  void SetCompareBytes(bool bCompare) { m_bCompareBytes = bCompare; }
   // Whether the file on disk differs from what the last get wrote.
   static bool IsModified(const std::string& strLocal, const VDB::TFileRecord& file);
   // The SHA-1 of the file's bytes (40 hex digits); false when it cannot be read.
@@ -43,8 +46,7 @@ public:
 
 private:
   void FillFolders(VRO::CFileEnum& files, uint32_t nFolderID, bool bWithDeleted);
-  void FillFiles(VRO::CFileEnum& files, uint32_t nFolderID, const VCM::CString& strPath, bool bWithDeleted,
-                 int nMode);
+  void FillFiles(VRO::CFileEnum& files, uint32_t nFolderID, const VCM::CString& strPath, bool bWithDeleted, int nMode);
   // The file's entry, new and empty, with every state bit but the
   // modified one.
   static void Fill(VRO::CFileEnum::TEntry& entry, const VDB::TFileRecord& file, const CChangeStates& states);
@@ -53,6 +55,7 @@ private:
 
   CWorkspace& m_workspace;
   CWSDatabase* m_pDB;
+  bool m_bCompareBytes = false;
 };
 
 } // namespace VRW

@@ -9,6 +9,8 @@ TBytes CFileHistorySource::Record(const CFileTree::TItem& item, const CFileTree:
   WIRE::TFileHistoryRecord record;
   record.kind = WIRE::TFileHistoryRecord::kRevision;
   record.streamId = StreamId();
+  // 0: the file asked for; a file it was moved from by its own ID.
+  record.fileId = item.id == FileId() ? 0 : item.id;
   record.revision = revision.revision;
   record.changesetId = revision.changesetId;
   record.changeType = revision.revision == 1 ? WIRE::TChangeItemRecord::kAdd : WIRE::TChangeItemRecord::kEdit;

@@ -1,6 +1,9 @@
 #include "SRVFileRevisionWalk.h"
 
+#include "SRVChangeMoveTable.h"
 #include "SRVChangeTable.h"
+
+#include <set>
 
 namespace KOLVEX::SRV {
 
@@ -11,22 +14,55 @@ std::vector<TBytes> CFileRevisionWalk::List() {
     return records;
   }
   CFileTree tree(m_db);
-  for (const CFileTree::TItem& item : tree.Items(m_streamId)) {
+  const std::vector<CFileTree::TItem> items = tree.Items(m_streamId);
+  for (const CFileTree::TItem& item : items) {
     if (item.folder || item.id != m_fileId) {
       continue;
     }
-    // A revision is one of the stream's changesets touching the file, so
-    // there are never more than the stream's last changeset's number.
-    const std::uint32_t last = item.last.revision;
-    for (std::uint32_t i = 0; i < last; ++i) {
-      const std::uint32_t n = m_order == EOrder::kOldestFirst ? i + 1 : last - i;
-      const std::optional<CFileTree::TRevision> revision = tree.Revision(m_streamId, m_fileId, n);
-      if (revision) {
-        records.push_back(Record(item, *revision));
-      }
+    AddRevisions(tree, item, records);
+    // A file met already ends the chain, should the notes form a ring.
+    std::set<std::uint32_t> seen{item.id};
+    std::optional<CFileTree::TItem> from = FollowsMoves() ? MovedFrom(tree, item, items) : std::nullopt;
+    while (from && seen.insert(from->id).second) {
+      AddRevisions(tree, *from, records);
+      from = MovedFrom(tree, *from, items);
     }
   }
   return records;
+}
+
+void CFileRevisionWalk::AddRevisions(CFileTree& tree, const CFileTree::TItem& item, std::vector<TBytes>& records) {
+  // A revision is one of the stream's changesets touching the file, so
+  // there are never more than the stream's last changeset's number.
+  const std::uint32_t last = item.last.revision;
+  for (std::uint32_t i = 0; i < last; ++i) {
+    const std::uint32_t n = m_order == EOrder::kOldestFirst ? i + 1 : last - i;
+    const std::optional<CFileTree::TRevision> revision = tree.Revision(m_streamId, item.id, n);
+    if (revision) {
+      records.push_back(Record(item, *revision));
+    }
+  }
+}
+
+std::optional<CFileTree::TItem> CFileRevisionWalk::MovedFrom(CFileTree& tree, const CFileTree::TItem& item,
+                                                             const std::vector<CFileTree::TItem>& items) const {
+  const std::optional<CFileTree::TRevision> first = tree.Revision(m_streamId, item.id, 1);
+  if (!first) {
+    return std::nullopt;
+  }
+  for (const auto& [fromPath, toPath] : CChangeMoveTable(m_db).MovesOf(first->changesetId)) {
+    if (toPath != item.path) {
+      continue;
+    }
+    for (const CFileTree::TItem& other : items) {
+      // The old path's file that this move deleted.
+      if (!other.folder && other.deleted && other.path == fromPath && other.id != item.id &&
+          other.last.changesetId == first->changesetId) {
+        return other;
+      }
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace KOLVEX::SRV

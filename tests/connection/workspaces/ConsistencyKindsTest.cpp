@@ -2,9 +2,8 @@
 // and writable files on A's workspace of demo_dev: what the analysis finds,
 // what the corrections record or do to the disk, and the failure lines.
 
-#include "ConsistencyFixture.h"
+#include "ConsistencyKindsFixture.h"
 
-#include "FakeProxy.h"
 #include "VRMProgressCancel.h"
 #include "VRWConsistencyCheck.h"
 
@@ -17,69 +16,6 @@ namespace TEST {
 namespace {
 
 using VRW::CConsistencyCheck;
-
-const VCM::CArray<VCM::CFilePath> NONE;
-
-class ConsistencyKindsTest : public ConsistencyFixture
-{
-protected:
-  // Every list of the last analysis, one line.
-  static std::string Found(const CConsistencyCheck& check)
-  {
-    return "new " + Joined(check.m_aNewFiles) + " missing " + Joined(check.m_aMissingFiles) + " from " +
-           Joined(check.m_aRenamedFrom) + " to " + Joined(check.m_aRenamedTo) + " edited " +
-           Joined(check.m_aEditedFiles) + " unchanged " + Joined(check.m_aUnchangedFiles) + " read-only " +
-           Joined(check.m_aReadOnlyFiles) + " writable " + Joined(check.m_aWritableFiles);
-  }
-
-  static bool Analyse(CConsistencyCheck& check, unsigned int nOptions, bool bUnforced = true,
-                      const VCM::CArray<VCM::CFilePath>& aExcludes = NONE)
-  {
-    return check.Analyse(Paths({L""}), nOptions, bUnforced, NONE, aExcludes);
-  }
-
-  // Corrects all the last analysis found.
-  static int PerformFound(CConsistencyCheck& check)
-  {
-    return check.PerformActions(check.m_aNewFiles, VCM::CArray<VCM::CString>(), check.m_aNewFolders,
-                                check.m_aEditedFiles, check.m_aMissingFiles, check.m_aMissingFolders, false,
-                                check.m_aRenamedTo, check.m_aRenamedFrom, check.m_aUnchangedFiles,
-                                check.m_aReadOnlyFiles, check.m_aWritableFiles, L"");
-  }
-
-  static mode_t Mode(const std::string& strPath)
-  {
-    struct stat info;
-    return lstat(strPath.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
-  }
-
-  // Files added to the workspace and submitted, so that A holds them checked in.
-  void Submitted(std::initializer_list<std::pair<const wchar_t*, const char*>> aFiles)
-  {
-    VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Proxy(A());
-    ASSERT_TRUE(proxy.IsOk());
-    for (const auto& file : aFiles)
-    {
-      WriteFile(InA(VCM::CString(file.first).ToUTF8String()), file.second);
-      VCM::CFilePath path(file.first);
-      ASSERT_EQ(proxy->AddFile(path, true, nullptr, true, L"", L""), VRW::frSuccess);
-    }
-    ASSERT_FALSE(proxy->Commit(false));
-    ASSERT_EQ(Submit(A(), L"files for the check"), 0);
-  }
-
-  void Rename(const char* pszFrom, const char* pszTo)
-  {
-    ASSERT_EQ(rename(InA(pszFrom).c_str(), InA(pszTo).c_str()), 0);
-  }
-  void Copy(const char* pszFrom, const char* pszTo) { WriteFile(InA(pszTo), ReadFile(InA(pszFrom))); }
-
-  void SetReadOnlyWorkspace(bool bReadOnly)
-  {
-    const uint32_t nFlags = A().GetFlags() & ~VRW::CWorkspace::FLAG_READ_ONLY;
-    A().SetFlags(bReadOnly ? nFlags | VRW::CWorkspace::FLAG_READ_ONLY : nFlags);
-  }
-};
 
 TEST_F(ConsistencyKindsTest, AFileMovedOnDiskIsPairedOnlyWhenNewAndMissingAreBothAsked)
 {
@@ -123,9 +59,9 @@ class ConsistencyPairing : public ConsistencyKindsTest, public ::testing::WithPa
 {
 public:
   using ConsistencyKindsTest::Copy;
+  using ConsistencyKindsTest::InA;
   using ConsistencyKindsTest::Rename;
   using ConsistencyKindsTest::WriteFile;
-  using ConsistencyKindsTest::InA;
 };
 
 TEST_P(ConsistencyPairing, PairsEachFileOnceInWalkOrder)
@@ -167,8 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                 ASSERT_EQ(unlink(p.InA("p1.txt").c_str()), 0);
                 p.WriteFile(p.InA("copy_a.txt"), "SAME\n");
               },
-              "other\n", false,
-              "new copy_a.txt missing p1.txt from  to  edited  unchanged  read-only  writable "},
+              "other\n", false, "new copy_a.txt missing p1.txt from  to  edited  unchanged  read-only  writable "},
     TPairCase{"the copy excluded by the filters",
               [](ConsistencyKindsTest& t) { static_cast<ConsistencyPairing&>(t).Rename("p1.txt", "copy_a.txt"); },
               "other\n", true, "new  missing p1.txt from  to  edited  unchanged  read-only  writable "}),
@@ -251,7 +186,8 @@ TEST_F(ConsistencyKindsTest, AFailedModeChangeIsToldAndTheOthersAreDoneThenCalle
 
   CConsistencyCheck::FailModeChangeOf(L"dir/a.txt");
   EXPECT_EQ(PerformFound(check), CConsistencyCheck::ACTIONS_FAILED);
-  EXPECT_EQ(check.GetActionsError().ToUTF8String(), "Failed to make read-only 'dir/a.txt': its mode could not be changed");
+  EXPECT_EQ(check.GetActionsError().ToUTF8String(),
+            "Failed to make read-only 'dir/a.txt': its mode could not be changed");
   EXPECT_EQ(Mode(InA("a.txt")) & 0222, 0u);
   EXPECT_NE(Mode(InA("dir/a.txt")) & 0222, 0u);
   EXPECT_EQ(Mode(InA("dir/b.txt")) & 0222, 0u);
@@ -276,7 +212,8 @@ TEST_F(ConsistencyKindsTest, ARefusedCommitIsToldAndRecordsNothing)
   ASSERT_EQ(Joined(check.m_aUnchangedFiles), "a.txt");
   VRW::CChangeProxy::FailNextCommit();
   EXPECT_EQ(PerformFound(check), CConsistencyCheck::ACTIONS_FAILED);
-  EXPECT_EQ(check.GetActionsError().ToUTF8String(), "Failed to commit the corrections: the workspace database refused them");
+  EXPECT_EQ(check.GetActionsError().ToUTF8String(),
+            "Failed to commit the corrections: the workspace database refused them");
   EXPECT_NE(State(A(), L"a.txt") & VRO::CFileEnum::STATE_CHECKED_OUT, 0u);
   EXPECT_NE(FileID(A(), L"", L"r_old.txt"), 0u);
   EXPECT_EQ(FileID(A(), L"", L"r_new.txt"), 0u);
@@ -307,30 +244,6 @@ TEST_F(ConsistencyKindsTest, FiltersDecideWhichNewFoldersAreListedAndWalked)
   EXPECT_EQ(Found(check), "new docs/n.txt,new.txt missing dir/b.txt from  to  edited  unchanged  read-only  writable ");
 }
 
-// A connection that writes down the progress it is given and cancels at
-// an update of its choosing.
-class CProgressLog : public CFakeProxy
-{
-public:
-  explicit CProgressLog(int nCancelAt) : m_nCancelAt(nCancelAt) {}
-  void OnProgressBegin(const wchar_t* pszText, int, bool, bool) override
-  {
-    m_aLog.push_back("begin " + VCM::CString(pszText).ToUTF8String());
-  }
-  void OnProgressUpdate(int, const wchar_t*) override
-  {
-    if (++m_nUpdates == m_nCancelAt)
-      throw VRM::EProgressCancel();
-  }
-  void OnProgressEnd() override { m_aLog.push_back("end"); }
-
-  std::vector<std::string> m_aLog;
-  int m_nUpdates = 0;
-
-private:
-  int m_nCancelAt;
-};
-
 TEST_F(ConsistencyKindsTest, ProgressGoesOnTheConnectionInPhasesAndACancelEndsWithNothingFound)
 {
   Submitted({{L"p1.txt", "same\n"}});
@@ -347,8 +260,7 @@ TEST_F(ConsistencyKindsTest, ProgressGoesOnTheConnectionInPhasesAndACancelEndsWi
   const bool bAnalysed = Analyse(check, nOptions);
   A().SetReposViewProxy(pView, pConnection);
   ASSERT_TRUE(bAnalysed);
-  EXPECT_EQ(whole.m_aLog,
-            (std::vector<std::string>{"begin Listing files", "end", "begin Comparing files", "end"}));
+  EXPECT_EQ(whole.m_aLog, (std::vector<std::string>{"begin Listing files", "end", "begin Comparing files", "end"}));
   // The root, dir, dir/sub and fresh listed; copy.txt's bytes read.
   EXPECT_GE(whole.m_nUpdates, 5);
   EXPECT_EQ(Joined(check.m_aRenamedTo), "copy.txt");
@@ -368,8 +280,7 @@ struct THostileCase
 };
 
 class ConsistencyHostilePaths : public ConsistencyKindsTest, public ::testing::WithParamInterface<THostileCase>
-{
-};
+{};
 
 TEST_P(ConsistencyHostilePaths, AreRefusedAndNothingIsWritten)
 {
@@ -389,8 +300,8 @@ TEST_P(ConsistencyHostilePaths, AreRefusedAndNothingIsWritten)
   VCM::CArray<VCM::CFilePath> aWritable = Paths({L"dir/a.txt"});
   aWritable.Add(path);
   const VCM::CArray<VCM::CFilePath> aSafe = Paths({L"a.txt"});
-  EXPECT_EQ(check.PerformActions(aPaths, VCM::CArray<VCM::CString>(), NONE, aPaths, NONE, NONE, false, aPaths,
-                                 aSafe, aPaths, aPaths, aWritable, L""),
+  EXPECT_EQ(check.PerformActions(aPaths, VCM::CArray<VCM::CString>(), NONE, aPaths, NONE, NONE, false, aPaths, aSafe,
+                                 aPaths, aPaths, aWritable, L""),
             CConsistencyCheck::ACTIONS_FAILED);
   EXPECT_NE(check.GetActionsError().Find(L"the path is not a safe path below the workspace"), wxNOT_FOUND);
   EXPECT_EQ(Mode(InA("dir/a.txt")), nBefore);
@@ -425,8 +336,8 @@ TEST_F(ConsistencyKindsTest, ALinkInPlaceOfAFileIsNeverFollowed)
     PerformFound(check);
   }
   // Corrections asked for by name do not reach through either.
-  EXPECT_EQ(check.PerformActions(NONE, VCM::CArray<VCM::CString>(), NONE, NONE, NONE, NONE, false, NONE, NONE,
-                                 NONE, Paths({L"a.txt"}), Paths({L"dir/a.txt"}), L""),
+  EXPECT_EQ(check.PerformActions(NONE, VCM::CArray<VCM::CString>(), NONE, NONE, NONE, NONE, false, NONE, NONE, NONE,
+                                 Paths({L"a.txt"}), Paths({L"dir/a.txt"}), L""),
             CConsistencyCheck::ACTIONS_FAILED);
   EXPECT_EQ(ReadFile(strOutside), "outside bytes\n");
   EXPECT_EQ(Mode(strOutside), 0644u);

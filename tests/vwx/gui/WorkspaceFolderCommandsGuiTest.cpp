@@ -36,7 +36,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace KOLVEX {
@@ -159,6 +161,33 @@ TEST(WorkspaceFolderCommandsGuiTest, TheAutomaticCheckAddsNewFilesWithTheNotForc
     ASSERT_EQ(tPsp.aOpened.size(), 1u);
     EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"", L"new.txt") & 0x10, 0x10u) << "being added";
     EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"dir", L"a.txt") & VRO::CFileEnum::STATE_CHECKED_OUT, 0u);
+  });
+}
+
+// Forced, the stored word without bit 64, a file written again with bytes
+// of its size and its modification time put back is found by its
+// contents and checked out into the default changeset.
+TEST(WorkspaceFolderCommandsGuiTest, TheForcedAutomaticCheckFindsASameSizeRewriteWithItsTimePutBack)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    COpeningPerspective tPsp;
+    VRO::COptionsConfig options;
+    options.SetAutoCheckConsistency(true);
+    options.SetConsistencyCheckFlags(2);
+    const std::string strPath = t.strFolderA + "/dir/a.txt";
+    struct stat before;
+    ASSERT_EQ(lstat(strPath.c_str(), &before), 0);
+    ASSERT_EQ(chmod(strPath.c_str(), 0644), 0);
+    WriteFile(strPath, std::string(static_cast<size_t>(before.st_size), 'z'));
+    const timespec aTimes[2] = {before.st_atim, before.st_mtim};
+    ASSERT_EQ(utimensat(AT_FDCWD, strPath.c_str(), aTimes, AT_SYMLINK_NOFOLLOW), 0);
+
+    t.pRootA->DoSubmit(VWX::CPerspectivePtr(&tPsp));
+    ASSERT_EQ(tPsp.aOpened.size(), 1u);
+    VWX::CWSChangesetDlgNodePtr dialog(tPsp.aOpened[0]);
+    ASSERT_NE(static_cast<VWX::CWSChangesetDlgNode*>(dialog), nullptr);
+    EXPECT_TRUE(dialog->GetChange().bIsDefault);
+    EXPECT_NE(TTwoUsers::State(*t.wsA.GetObject(), L"dir", L"a.txt") & VRO::CFileEnum::STATE_CHECKED_OUT, 0u);
   });
 }
 
