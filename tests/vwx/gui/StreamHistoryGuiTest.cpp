@@ -430,6 +430,8 @@ TEST(StreamHistoryGuiTest, AChangesetsMenuNeverConnectsAndOpensOffline)
     ASSERT_TRUE(tPsp.IsReady());
     ASSERT_TRUE(tPsp.ClickItem("demo_dev/History"));
     CArchivedChangesetsNode* pHistory = DevHistory(t);
+    ASSERT_NE(pHistory, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return !pHistory->IsLoading(); }));
     CChangesetNode* pRow = DevChangeset(t, L"4");
     ASSERT_NE(pRow, nullptr);
     const size_t nBefore = Frames(t);
@@ -479,6 +481,8 @@ TEST(StreamHistoryGuiTest, TheComparerOpensOnAChangesetAndTheOneBeforeOrOnTwo)
     ASSERT_TRUE(tPsp.IsReady());
     ASSERT_TRUE(tPsp.ClickItem("demo_dev/History"));
     CArchivedChangesetsNode* pHistory = DevHistory(t);
+    ASSERT_NE(pHistory, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return !pHistory->IsLoading(); }));
     const CPerspectivePtr perspective(tPsp.GetPerspective());
     auto fnShown = [&](std::string& strLeft, std::string& strRight) {
       return WaitFor([&] {
@@ -494,7 +498,8 @@ TEST(StreamHistoryGuiTest, TheComparerOpensOnAChangesetAndTheOneBeforeOrOnTwo)
     CNodePtr four(DevChangeset(t, L"4"));
     ASSERT_TRUE(pHistory->OnChildListUpdateUI(CArchivedChangesetsNode::ID_COMPARE, four));
     EXPECT_TRUE(pHistory->OnChildListCmd(CArchivedChangesetsNode::ID_COMPARE, perspective, four));
-    ASSERT_TRUE(fnShown(strLeft, strRight));
+    // The headers are written as each side loads, after the panel is shown.
+    WaitFor([&] { return fnShown(strLeft, strRight) && strLeft + " " + strRight == "/demo/demo_dev^3 /demo/demo_dev^4"; });
     EXPECT_EQ(strLeft + " " + strRight, "/demo/demo_dev^3 /demo/demo_dev^4");
 
     VCM::CArray<CNodePtr> aTwo;
@@ -502,8 +507,8 @@ TEST(StreamHistoryGuiTest, TheComparerOpensOnAChangesetAndTheOneBeforeOrOnTwo)
     aTwo.Add(CNodePtr(DevChangeset(t, L"2")));
     ASSERT_TRUE(pHistory->OnListMultiUpdateUI(CArchivedChangesetsNode::ID_COMPARE, aTwo));
     EXPECT_TRUE(pHistory->OnListMultiCmd(CArchivedChangesetsNode::ID_COMPARE, aTwo, perspective));
-    ASSERT_TRUE(WaitFor([&] { return fnShown(strLeft, strRight) && strLeft == "/demo/demo_dev^2"; }));
-    EXPECT_EQ(strRight, "/demo/demo_dev^5");
+    WaitFor([&] { return fnShown(strLeft, strRight) && strLeft + " " + strRight == "/demo/demo_dev^2 /demo/demo_dev^5"; });
+    EXPECT_EQ(strLeft + " " + strRight, "/demo/demo_dev^2 /demo/demo_dev^5");
     EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty()) << "both sides load";
   });
 }
@@ -685,12 +690,22 @@ TEST(StreamHistoryGuiTest, ALongHistoryLoadsWithoutHoldingTheWindow)
     EXPECT_EQ(pHistory->GetStatusText().utf8_string(), "Loading changesets... (0)");
     pHistory->Refresh(0, true, false);
     std::vector<int> aSeen;
+    // The last row in so far has its earlier changeset still to come: it is
+    // never compared as though it were the stream's first.
+    int nComparedAlone = 0;
     ASSERT_TRUE(WaitFor(
       [&] {
-        aSeen.push_back(pHistory->GetChildren().GetCount());
+        const VCM::CArray<CNodePtr>& aIn = pHistory->GetChildren();
+        aSeen.push_back(aIn.GetCount());
+        VCM::CString strLeft, strRight;
+        if (pHistory->IsLoading() && aIn.GetCount() > 0 &&
+            (pHistory->GetPreviousPoints(aIn[aIn.GetCount() - 1], strLeft, strRight) ||
+             pHistory->OnChildListUpdateUI(CArchivedChangesetsNode::ID_COMPARE, aIn[aIn.GetCount() - 1])))
+          ++nComparedAlone;
         return !pHistory->IsLoading();
       },
       std::chrono::seconds(30)));
+    EXPECT_EQ(nComparedAlone, 0);
     EXPECT_EQ(pHistory->GetChildren().GetCount(), nRows) << "each changeset once";
     EXPECT_EQ(pHistory->GetStatusText().utf8_string(), std::to_string(nRows) + " Items");
     std::string strLoaded;

@@ -44,8 +44,8 @@ int SortChangesets(const VRO::TChange* pFirst, const VRO::TChange* pSecond)
 }
 
 CArchivedChangesetsNode::CArchivedChangesetsNode(CStreamNodeFactory* pFactory)
-  : CLoadedChangesetsNode(NODE_TYPE_ARCHIVED_CHANGESETS, pFactory, IMG_CHANGESETS, IMG_CHANGESETS, VCM::CString(L"History"),
-          STYLE_CAN_OPEN)
+  : CLoadedChangesetsNode(NODE_TYPE_ARCHIVED_CHANGESETS, pFactory, IMG_CHANGESETS, IMG_CHANGESETS,
+                          VCM::CString(L"History"), STYLE_CAN_OPEN)
 {
   SetMultiSelect(true);
   SetColumnClickSorting(false);
@@ -129,11 +129,14 @@ bool CArchivedChangesetsNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
     view->EnumSubmittedChanges(pFactory->GetStream().nID, FILTER_STREAM_HISTORY, 0, true, VCM::CString());
   if (!changes.IsOk())
     return true;
-  StartLoad(changes, [pFactory](const VRO::TChange& change) {
-    if (change.nID == 0)
-      return CNodePtr(pFactory->GetReposFactory()->GetStreamPlaceholderNode(change));
-    return CNodePtr(pFactory->GetChangesetNode(change));
-  }, [pFactory] { return std::make_shared<CStreamNodeFactory::CChangesetBatch>(pFactory); });
+  StartLoad(
+    changes,
+    [pFactory](const VRO::TChange& change) {
+      if (change.nID == 0)
+        return CNodePtr(pFactory->GetReposFactory()->GetStreamPlaceholderNode(change));
+      return CNodePtr(pFactory->GetChangesetNode(change));
+    },
+    [pFactory] { return std::make_shared<CStreamNodeFactory::CChangesetBatch>(pFactory); });
   return true;
 }
 
@@ -190,7 +193,12 @@ bool CArchivedChangesetsNode::GetPreviousPoints(CNodePtr row, VCM::CString& strL
   if (pRow == nullptr || strPath.IsEmpty())
     return false;
   const VCM::CString strRowPoint = StreamPoint(strPath, pRow->GetChange().pszID);
-  if (CChangesetNode* pPrevious = FindPrevious(row))
+  CChangesetNode* pPrevious = FindPrevious(row);
+  // While the list still loads, a row without one after it may only be
+  // the last one in so far: it is not taken for the stream's first.
+  if (pPrevious == nullptr && IsLoading())
+    return false;
+  if (pPrevious != nullptr)
   {
     strLeft = StreamPoint(strPath, pPrevious->GetChange().pszID);
     strRight = strRowPoint;

@@ -56,7 +56,8 @@ public:
   CChangesetNode* FindPrevious(CNodePtr row) const;
   // The two sides "Compare with Previous" opens for the row: the earlier
   // changeset's point left and the row's right, or the row's point left
-  // and nothing right when it is the stream's first.
+  // and nothing right when it is the stream's first; false while the list
+  // still loads and the row's earlier changeset is not in yet.
   bool GetPreviousPoints(CNodePtr row, VCM::CString& strLeft, VCM::CString& strRight) const;
   // The two sides of the comparison of two changeset rows, the smaller
   // reference left; false unless both are changesets.

@@ -40,8 +40,7 @@ void Tell(const VCM::CString& strText)
 }
 
 // Start, then Finalise: merged only when it started and finished clean.
-bool QuickMerge(VRO::CReposView& view, const VRO::TChange& change, unsigned int nSrcStreamID,
-                unsigned int nDstStreamID)
+bool QuickMerge(VRO::CReposView& view, const VRO::TChange& change, unsigned int nSrcStreamID, unsigned int nDstStreamID)
 {
   VRW::TObjectInvokeRef<VRO::CQuickMergeState> state = view.BeginQuickMerge();
   if (!state.IsOk())
@@ -58,7 +57,11 @@ bool QuickMerge(VRO::CReposView& view, const VRO::TChange& change, unsigned int 
 bool CArchivedChangesetsNode::OnChildListUpdateUI(unsigned int nCommand, CNodePtr child)
 {
   if (nCommand == ID_COMPARE)
-    return child.GetType() == NODE_TYPE_CHANGESET && IsServerAtLeast2010();
+  {
+    VCM::CString strLeft, strRight;
+    return child.GetType() == NODE_TYPE_CHANGESET && IsServerAtLeast2010() &&
+           GetPreviousPoints(child, strLeft, strRight);
+  }
   return CNode::OnChildListUpdateUI(nCommand, child);
 }
 
