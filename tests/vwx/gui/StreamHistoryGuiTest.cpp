@@ -12,15 +12,14 @@
 #include "RepositoryPspDriver.h"
 #include "StderrCapture.h"
 #include "TwoUsersFixture.h"
-#include "VRWChangeProxy.h"
-#include "VROSubmitState.h"
-#include "VWXFileHistoryBaseNode.h"
-#include "VWCComparePanel.h"
-#include "VWCCompareTreeHeader.h"
 #include "VRMConnectionProxy.h"
 #include "VROChangeEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VROSubmitState.h"
+#include "VRWChangeProxy.h"
+#include "VWCComparePanel.h"
+#include "VWCCompareTreeHeader.h"
 #include "VWXArchivedChangesetsAllNode.h"
 #include "VWXArchivedChangesetsNode.h"
 #include "VWXChangesetDlg.h"
@@ -29,6 +28,7 @@
 #include "VWXChangesetNode.h"
 #include "VWXCommonMenu.h"
 #include "VWXConnectionNode.h"
+#include "VWXFileHistoryBaseNode.h"
 #include "VWXFilterChangesetAllObject.h"
 #include "VWXListView.h"
 #include "VWXNotebook.h"
@@ -78,8 +78,9 @@ CStreamNodeFactory* DevFactory(TDemoRepos& t)
 CArchivedChangesetsNode* DevHistory(TDemoRepos& t)
 {
   CStreamNodeFactory* pDev = DevFactory(t);
-  return pDev != nullptr ? static_cast<CArchivedChangesetsNode*>(static_cast<CNode*>(CNodePtr(pDev->GetArchivedChangesetsNode())))
-                         : nullptr;
+  return pDev != nullptr
+           ? static_cast<CArchivedChangesetsNode*>(static_cast<CNode*>(CNodePtr(pDev->GetArchivedChangesetsNode())))
+           : nullptr;
 }
 
 // demo_dev's changeset of that ID text, as its history lists it.
@@ -303,8 +304,7 @@ TEST(StreamHistoryGuiTest, APlaceholderIsARowOfTheListOnly)
     EXPECT_EQ(aTypes.front(), NODE_TYPE_STREAM_PLACEHOLDER);
     EXPECT_EQ(std::count(aTypes.begin(), aTypes.end(), NODE_TYPE_CHANGESET), static_cast<long>(aTypes.size() - 1));
     EXPECT_EQ(ShownList(tPsp)->GetItemCount(), static_cast<int>(aTypes.size()));
-    const std::vector<std::string> aTree =
-      TreeChildren(*tPsp.GetPerspective()->GetCtrler()->GetTreeView(), pHistory);
+    const std::vector<std::string> aTree = TreeChildren(*tPsp.GetPerspective()->GetCtrler()->GetTreeView(), pHistory);
     EXPECT_EQ(aTree.size(), aTypes.size() - 1) << "the changesets alone";
     EXPECT_EQ(aTree.back(), "1 [The first files]");
 
@@ -317,9 +317,9 @@ TEST(StreamHistoryGuiTest, APlaceholderIsARowOfTheListOnly)
     EXPECT_TRUE(pHistory->OnListMultiCmd(CArchivedChangesetsNode::ID_MERGE_CHANGES, aRows,
                                          CPerspectivePtr(tPsp.GetPerspective())));
     std::vector<std::string> aLog = LogPaneRows();
-    EXPECT_NE(std::find(aLog.begin(), aLog.end(),
-                        "Failed to merge selected changes. Not all selected items are changesets."),
-              aLog.end());
+    EXPECT_NE(
+      std::find(aLog.begin(), aLog.end(), "Failed to merge selected changes. Not all selected items are changesets."),
+      aLog.end());
     EXPECT_EQ(t.tServer.Rows("SELECT count(*) FROM merge_log"), strMergesBefore);
   });
 }
@@ -337,8 +337,8 @@ TEST(StreamHistoryGuiTest, AStreamMadeAtAChangesetEndsWithThatPoint)
     CStreamNodePtr rel = t.pFactory->GetStreamNode(StreamNamed(t, L"demo_rel").nID);
     CStreamNode* pRel = static_cast<CStreamNode*>(rel);
     ASSERT_NE(pRel, nullptr);
-    CArchivedChangesetsNode* pHistory =
-      static_cast<CArchivedChangesetsNode*>(static_cast<CNode*>(CNodePtr(pRel->GetStreamFactory()->GetArchivedChangesetsNode())));
+    CArchivedChangesetsNode* pHistory = static_cast<CArchivedChangesetsNode*>(
+      static_cast<CNode*>(CNodePtr(pRel->GetStreamFactory()->GetArchivedChangesetsNode())));
     ASSERT_TRUE(tPsp.ClickItem("releases/demo_rel/History"));
     ASSERT_TRUE(Loaded(pHistory, tPsp, 4));
     CListView* pList = ShownList(tPsp);
@@ -592,7 +592,8 @@ TEST(StreamHistoryGuiTest, TheComparerOpensOnAChangesetAndTheOneBeforeOrOnTwo)
     const CPerspectivePtr perspective(tPsp.GetPerspective());
     auto fnShown = [&](std::string& strLeft, std::string& strRight) {
       return WaitFor([&] {
-        VWC::CComparePanel* pPanel = dynamic_cast<VWC::CComparePanel*>(tPsp.GetPerspective()->GetNotebook()->GetCurrentPage());
+        VWC::CComparePanel* pPanel =
+          dynamic_cast<VWC::CComparePanel*>(tPsp.GetPerspective()->GetNotebook()->GetCurrentPage());
         if (pPanel == nullptr)
           return false;
         strLeft = pPanel->GetHeader(true)->m_headerText->GetValue().utf8_string();
@@ -645,8 +646,7 @@ TEST(StreamHistoryGuiTest, SeveralChangesetsMergeIntoAnotherStream)
     tDriver.Script({PickStream(t, DEMO)});
     EXPECT_TRUE(pHistory->OnListMultiCmd(CArchivedChangesetsNode::ID_MERGE_CHANGES, aRows, perspective));
     EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{});
-    EXPECT_EQ(t.tServer.Rows("SELECT kind, source_stream_id, dest_stream_id FROM merge_log"),
-              "quick|2|1;quick|2|1");
+    EXPECT_EQ(t.tServer.Rows("SELECT kind, source_stream_id, dest_stream_id FROM merge_log"), "quick|2|1;quick|2|1");
 
     // demo's newest changeset is a merge, with the merge's picture.
     CStreamNodePtr demo = t.pFactory->GetStreamNode(DEMO);
@@ -668,8 +668,8 @@ TEST(StreamHistoryGuiTest, AllChangesetsAreSearchedOnTheServer)
   RunOnDemoRepos({"--repository", HISTORY, "--profile", "2016/1"}, [](TDemoRepos& t) {
     CRepositoryPspDriver tPsp(t);
     ASSERT_TRUE(tPsp.IsReady());
-    CArchivedChangesetsAllNode* pAll =
-      static_cast<CArchivedChangesetsAllNode*>(static_cast<CNode*>(CNodePtr(t.pFactory->GetArchivedChangesetsAllNode())));
+    CArchivedChangesetsAllNode* pAll = static_cast<CArchivedChangesetsAllNode*>(
+      static_cast<CNode*>(CNodePtr(t.pFactory->GetArchivedChangesetsAllNode())));
     tPsp.GetPerspective()->OpenWindow(CNodePtr(pAll), WND_LAUNCH_DEFAULT, 0);
     CListView* pList = nullptr;
     ASSERT_TRUE(WaitFor([&] {
@@ -726,7 +726,6 @@ TEST(StreamHistoryGuiTest, AllChangesetsAreSearchedOnTheServer)
     EXPECT_EQ(pRow->GetChildren().GetCount(), 0);
   });
 }
-
 
 // The entries in their order with the submenus' help texts, whatever the
 // rules let through; of the commands only opening is this client's yet.
@@ -805,7 +804,9 @@ TEST(StreamHistoryGuiTest, ALongHistoryLoadsWithoutHoldingTheWindow)
     EXPECT_EQ(pHistory->GetStatusText().utf8_string(), std::to_string(nRows) + " Items");
     std::string strLoaded;
     for (int i = 0; i < pHistory->GetChildren().GetCount(); ++i)
-      strLoaded += static_cast<CChangesetNode*>(static_cast<CNode*>(pHistory->GetChildren()[i]))->GetChange().pszID.utf8_string() + "|";
+      strLoaded +=
+        static_cast<CChangesetNode*>(static_cast<CNode*>(pHistory->GetChildren()[i]))->GetChange().pszID.utf8_string() +
+        "|";
     EXPECT_EQ(strLoaded, strRows);
     EXPECT_TRUE(std::is_sorted(aSeen.begin(), aSeen.end())) << "rows only come at the end";
 

@@ -11,8 +11,13 @@ constexpr std::chrono::milliseconds CChangesetListLoad::SLICE_BUDGET;
 
 CChangesetListLoad::CChangesetListLoad(VRW::TObjectInvokeRef<VRO::CChangeEnum> changes, TMakeNode fnMake,
                                        TSliced fnSliced, TSliceScope fnScope, TWanted fnWanted)
-  : m_changes(changes), m_fnMake(std::move(fnMake)), m_fnSliced(std::move(fnSliced)), m_fnScope(std::move(fnScope)),
-    m_fnWanted(std::move(fnWanted)), m_tTurns(this), m_aNodes(0)
+  : m_changes(changes),
+    m_fnMake(std::move(fnMake)),
+    m_fnSliced(std::move(fnSliced)),
+    m_fnScope(std::move(fnScope)),
+    m_fnWanted(std::move(fnWanted)),
+    m_tTurns(this),
+    m_aNodes(0)
 {
   Bind(wxEVT_TIMER, &CChangesetListLoad::OnTurn, this, m_tTurns.GetId());
 }

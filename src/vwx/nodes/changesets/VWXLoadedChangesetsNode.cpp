@@ -40,8 +40,8 @@ void CLoadedChangesetsNode::StartLoad(VRW::TObjectInvokeRef<VRO::CChangeEnum> ch
                                       CChangesetListLoad::TMakeNode fnMake, CChangesetListLoad::TSliceScope fnScope)
 {
   m_bLoadShown = false;
-  m_pLoad.reset(new CChangesetListLoad(changes, std::move(fnMake), [this] { OnSliced(); }, std::move(fnScope),
-                                       [this] { return IsLoadWanted(); }));
+  m_pLoad.reset(new CChangesetListLoad(
+    changes, std::move(fnMake), [this] { OnSliced(); }, std::move(fnScope), [this] { return IsLoadWanted(); }));
   m_pLoad->Start();
 }
 
