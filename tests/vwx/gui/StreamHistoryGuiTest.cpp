@@ -540,6 +540,7 @@ TEST(StreamHistoryGuiTest, AChangesetsMenuNeverConnectsAndOpensOffline)
     ASSERT_TRUE(tPsp.IsReady());
     ASSERT_TRUE(tPsp.ClickItem("demo_dev/History"));
     CArchivedChangesetsNode* pHistory = DevHistory(t);
+    ASSERT_TRUE(WaitFor([&] { return !pHistory->IsLoading(); }));
     CChangesetNode* pRow = DevChangeset(t, L"4");
     ASSERT_NE(pRow, nullptr);
     const size_t nBefore = Frames(t);
@@ -589,6 +590,8 @@ TEST(StreamHistoryGuiTest, TheComparerOpensOnAChangesetAndTheOneBeforeOrOnTwo)
     ASSERT_TRUE(tPsp.IsReady());
     ASSERT_TRUE(tPsp.ClickItem("demo_dev/History"));
     CArchivedChangesetsNode* pHistory = DevHistory(t);
+    // The row before another is found among the rows the load made.
+    ASSERT_TRUE(WaitFor([&] { return !pHistory->IsLoading(); }));
     const CPerspectivePtr perspective(tPsp.GetPerspective());
     auto fnShown = [&](std::string& strLeft, std::string& strRight) {
       return WaitFor([&] {
