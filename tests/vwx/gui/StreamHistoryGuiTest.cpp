@@ -23,7 +23,10 @@
 #include "VWXArchivedChangesetsAllNode.h"
 #include "VWXArchivedChangesetsNode.h"
 #include "VWXChangesetDlg.h"
+#include "VWXChangesetDlgCommands.h"
+#include "VWXChangesetDlgDescriptionCtrl.h"
 #include "VWXChangesetDlgRefreshParentsFunctor.h"
+#include "VWXChangesetDlgTopPane.h"
 #include "VWXChangesetItemNode.h"
 #include "VWXChangesetNode.h"
 #include "VWXCommonMenu.h"
@@ -407,10 +410,59 @@ TEST(StreamHistoryGuiTest, ARowOpensTheChangesetWindowAndItsSaveRefreshesTheHist
     }));
     EXPECT_EQ(pDlg->GetTitle().utf8_string(), "View changeset '5'");
 
+    // The row is looked up first: the look-up asks the server itself.
+    const CNodePtr five(DevChangeset(t, L"5"));
     const size_t nFrom = Frames(t);
-    CChangesetDlgRefreshParentsFunctor(CNodePtr(DevChangeset(t, L"5"))).Implement();
-    pHistory->Refresh(0, false, false);
-    EXPECT_GT(Frames(t), nFrom) << "the history asked the server again";
+    CChangesetDlgRefreshParentsFunctor(five).Implement();
+    EXPECT_TRUE(WaitFor([&] { return Frames(t) > nFrom; })) << "the history asked the server again";
+  });
+}
+
+// With the right to edit descriptions: the description saved in the
+// window that a double click on changeset 5 opened is stored, and the
+// history is asked for again.
+TEST(StreamHistoryGuiTest, ADescriptionSavedInTheWindowReadsTheHistoryAgain)
+{
+  RunOnDemoRepos({"--repository", "demo:0x822"}, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    ASSERT_TRUE(tPsp.ClickItem("demo_dev/History"));
+    const std::string strRows = ServerRows(t);
+    CArchivedChangesetsNode* pHistory = DevHistory(t);
+    ASSERT_TRUE(Loaded(pHistory, tPsp, static_cast<int>(std::count(strRows.begin(), strRows.end(), '|'))));
+    CListView* pList = ShownList(tPsp);
+    const long nRow = pList->FindItem(-1, "5");
+    ASSERT_GE(nRow, 0);
+    wxListEvent tActivate(wxEVT_LIST_ITEM_ACTIVATED, pList->GetId());
+    tActivate.SetEventObject(pList);
+    tActivate.m_itemIndex = nRow;
+    pList->GetEventHandler()->ProcessEvent(tActivate);
+    CChangesetDlg* pDlg = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+      pDlg = dynamic_cast<CChangesetDlg*>(tPsp.GetPerspective()->GetNotebook()->GetCurrentWndDetail());
+      return pDlg != nullptr && pDlg->IsShownOnScreen();
+    }));
+    CChangesetDlgDescriptionCtrl& tText = *pDlg->GetTopPane()->GetDescriptionCtrl();
+    ASSERT_TRUE(tText.IsEditable());
+    tText.SetValue("a.txt, revision 5, described anew");
+
+    const std::string strQuery = "submitted changesets of stream " + std::to_string(DEMO_DEV) + " kind 3";
+    auto fnQueries = [&] {
+      const std::string strLog = t.tServer.Log();
+      size_t nCount = 0;
+      for (size_t n = strLog.find(strQuery); n != std::string::npos; n = strLog.find(strQuery, n + 1))
+        ++nCount;
+      return nCount;
+    };
+    const size_t nBefore = fnQueries();
+    wxCommandEvent tSave(wxEVT_MENU, ChangesetDlgCommands::CMD_SAVE);
+    tSave.SetEventObject(pDlg);
+    pDlg->GetEventHandler()->ProcessEvent(tSave);
+    EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
+    EXPECT_TRUE(WaitFor([&] { return fnQueries() > nBefore; })) << "the history asked for again";
+    ASSERT_TRUE(WaitFor([&] { return !pHistory->IsLoading(); }));
+    EXPECT_EQ(DevChangeset(t, L"5")->GetListColTxt(CChangesetNode::N_DESC_COL).utf8_string(),
+              "a.txt, revision 5, described anew");
   });
 }
 
