@@ -113,9 +113,34 @@ TEST_F(ServerChangesetList, TheHistoryOfAStreamMadeFromAnotherEndsWithItsSource)
   EXPECT_EQ(history[0].id, 0u);
   EXPECT_EQ(history[0].streamId, 2u);
   EXPECT_EQ(history[0].description, "demo/demo_dev");
+  EXPECT_EQ(history[0].idText, "5") << "the point it was made at";
+  EXPECT_EQ(history[0].clientName, "demo@localhost");
+  EXPECT_EQ(history[0].time, kDemoStart + 3600 * 4);
   EXPECT_TRUE(Submitted(50, 3, false, "").empty()) << "without the source asked for";
   EXPECT_EQ(Ids(Submitted(2, 3, true, "")), (std::vector<std::uint32_t>{9, 5, 4, 3, 2, 1}))
       << "a stream made from none ends with its own first changeset";
+}
+
+// The seed makes demo_rel from demo_dev at its fifth changeset: the
+// stream's own changesets, then that point; the list of all changesets
+// holds none, the source asked for or not.
+TEST_F(ServerChangesetList, ASeededStreamMadeAtAChangesetEndsWithThatPoint) {
+  const std::vector<TChangesetSummaryRecord> own = Submitted(0, 0, false, "The release's files");
+  ASSERT_EQ(own.size(), 1u);
+  const std::vector<TChangesetSummaryRecord> history = Submitted(own[0].streamId, 3, true, "");
+  ASSERT_EQ(history.size(), 4u);
+  EXPECT_EQ(history[2].id, own[0].id) << "its own changesets come first, newest first";
+  const TChangesetSummaryRecord& point = history.back();
+  EXPECT_EQ(point.id, 0u);
+  EXPECT_EQ(point.idText, "5");
+  EXPECT_EQ(point.streamId, 2u);
+  EXPECT_EQ(point.description, "demo/demo_dev");
+  EXPECT_EQ(point.clientName, "demo@localhost");
+  EXPECT_EQ(Submitted(own[0].streamId, 3, false, "").size(), 3u) << "without the source asked for";
+
+  for (const TChangesetSummaryRecord& record : Submitted(0, 0, true, "")) {
+    EXPECT_NE(record.id, 0u);
+  }
 }
 
 TEST_F(ServerChangesetList, AFilterKeepsTheChangesetsWhoseTextsHoldItTakenLiterally) {

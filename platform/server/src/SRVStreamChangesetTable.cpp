@@ -149,16 +149,28 @@ std::uint32_t CStreamChangesetTable::ItemType(std::uint32_t streamId) {
   return found->second;
 }
 
+// The row reads as the point the stream was made at: the source's
+// changeset with its reference, client and time, the source's path as its
+// description; number 0, since it is no changeset of this stream.
 void CStreamChangesetTable::AddSource(CRecordList& records) {
   CStatement source(m_db,
-                    "SELECT ss.source_stream_id FROM stream_source ss JOIN stream s ON s.id = ss.stream_id "
-                    "WHERE ss.stream_id = ?1 AND s.repository_id = ?2");
+                    "SELECT ss.source_stream_id, ss.source_changeset_id FROM stream_source ss "
+                    "JOIN stream s ON s.id = ss.stream_id WHERE ss.stream_id = ?1 AND s.repository_id = ?2");
   source.Bind(1, m_query.streamId).Bind(2, m_repositoryId);
   if (!source.Step()) {
     return;
   }
   WIRE::TChangesetSummaryRecord placeholder;
   placeholder.streamId = static_cast<std::uint32_t>(source.Int(0));
+  CStatement point(m_db, (CChangesetSummary::Select() + "WHERE c.id = ?1 AND c.repository_id = ?2").c_str());
+  point.Bind(1, source.Int(1)).Bind(2, m_repositoryId);
+  if (point.Step()) {
+    const WIRE::TChangesetSummaryRecord made = CChangesetSummary::Read(point);
+    placeholder.idText = made.idText;
+    placeholder.user = made.user;
+    placeholder.clientName = made.clientName;
+    placeholder.time = made.time;
+  }
   placeholder.description = CStreamTable(m_db, m_repositoryId).Path(placeholder.streamId);
   records.Add(placeholder);
 }

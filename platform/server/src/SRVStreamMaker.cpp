@@ -51,6 +51,16 @@ long long CStreamMaker::Insert(long long repository, const std::string& name, bo
   if (!folder) {
     CStatement(m_db, "INSERT OR IGNORE INTO file_item (stream_id, path, folder) VALUES (?1, '', 1)").Bind(1, id).Run();
   }
+  // Its history ends with the point it was made at.
+  if (!folder && madeFrom != 0 && lastParentRef != 0) {
+    CStatement(m_db,
+               "INSERT OR REPLACE INTO stream_source (stream_id, source_stream_id, source_changeset_id) "
+               "VALUES (?1, ?2, ?3)")
+        .Bind(1, id)
+        .Bind(2, madeFrom)
+        .Bind(3, lastParentRef)
+        .Run();
+  }
   return id;
 }
 

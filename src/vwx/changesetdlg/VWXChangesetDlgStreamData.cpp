@@ -9,6 +9,7 @@
 #include "VROReposViewProxy.h"
 #include "VROStreamEnum.h"
 #include "VWXApplication.h"
+#include "VWXChangesetDlgFunctor.h"
 #include "VWXChangesetNode.h"
 #include "VWXConnectionNodeFactory.h"
 #include "VWXDiff.h"
@@ -93,6 +94,9 @@ bool CChangesetDlgStreamData::SaveDescription(const VCM::CString& strDescription
   m_tChange.pszDescription = strDescription;
   if (m_pStreamFactory != nullptr)
     m_pStreamFactory->GetChangesetNode(m_tChange);
+  // The lists that show the changeset read it again.
+  if (CChangesetDlgFunctor* pFunctor = GetSaveFunctor())
+    pFunctor->Implement();
   return true;
 }
 

@@ -11,20 +11,27 @@
 #include "ModalDriver.h"
 #include "RepositoryPspDriver.h"
 #include "StderrCapture.h"
-#include "VWCComparePanel.h"
-#include "VWCCompareTreeHeader.h"
+#include "TwoUsersFixture.h"
 #include "VRMConnectionProxy.h"
 #include "VROChangeEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VROSubmitState.h"
+#include "VRWChangeProxy.h"
+#include "VWCComparePanel.h"
+#include "VWCCompareTreeHeader.h"
 #include "VWXArchivedChangesetsAllNode.h"
 #include "VWXArchivedChangesetsNode.h"
 #include "VWXChangesetDlg.h"
+#include "VWXChangesetDlgCommands.h"
+#include "VWXChangesetDlgDescriptionCtrl.h"
 #include "VWXChangesetDlgRefreshParentsFunctor.h"
+#include "VWXChangesetDlgTopPane.h"
 #include "VWXChangesetItemNode.h"
 #include "VWXChangesetNode.h"
 #include "VWXCommonMenu.h"
 #include "VWXConnectionNode.h"
+#include "VWXFileHistoryBaseNode.h"
 #include "VWXFilterChangesetAllObject.h"
 #include "VWXListView.h"
 #include "VWXNotebook.h"
@@ -39,6 +46,7 @@
 #include "WaitFor.h"
 #include "WorkspaceSheetSteps.h"
 
+#include <wx/gdicmn.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/treectrl.h>
@@ -73,8 +81,9 @@ CStreamNodeFactory* DevFactory(TDemoRepos& t)
 CArchivedChangesetsNode* DevHistory(TDemoRepos& t)
 {
   CStreamNodeFactory* pDev = DevFactory(t);
-  return pDev != nullptr ? static_cast<CArchivedChangesetsNode*>(static_cast<CNode*>(CNodePtr(pDev->GetArchivedChangesetsNode())))
-                         : nullptr;
+  return pDev != nullptr
+           ? static_cast<CArchivedChangesetsNode*>(static_cast<CNode*>(CNodePtr(pDev->GetArchivedChangesetsNode())))
+           : nullptr;
 }
 
 // demo_dev's changeset of that ID text, as its history lists it.
@@ -298,8 +307,7 @@ TEST(StreamHistoryGuiTest, APlaceholderIsARowOfTheListOnly)
     EXPECT_EQ(aTypes.front(), NODE_TYPE_STREAM_PLACEHOLDER);
     EXPECT_EQ(std::count(aTypes.begin(), aTypes.end(), NODE_TYPE_CHANGESET), static_cast<long>(aTypes.size() - 1));
     EXPECT_EQ(ShownList(tPsp)->GetItemCount(), static_cast<int>(aTypes.size()));
-    const std::vector<std::string> aTree =
-      TreeChildren(*tPsp.GetPerspective()->GetCtrler()->GetTreeView(), pHistory);
+    const std::vector<std::string> aTree = TreeChildren(*tPsp.GetPerspective()->GetCtrler()->GetTreeView(), pHistory);
     EXPECT_EQ(aTree.size(), aTypes.size() - 1) << "the changesets alone";
     EXPECT_EQ(aTree.back(), "1 [The first files]");
 
@@ -312,10 +320,67 @@ TEST(StreamHistoryGuiTest, APlaceholderIsARowOfTheListOnly)
     EXPECT_TRUE(pHistory->OnListMultiCmd(CArchivedChangesetsNode::ID_MERGE_CHANGES, aRows,
                                          CPerspectivePtr(tPsp.GetPerspective())));
     std::vector<std::string> aLog = LogPaneRows();
-    EXPECT_NE(std::find(aLog.begin(), aLog.end(),
-                        "Failed to merge selected changes. Not all selected items are changesets."),
-              aLog.end());
+    EXPECT_NE(
+      std::find(aLog.begin(), aLog.end(), "Failed to merge selected changes. Not all selected items are changesets."),
+      aLog.end());
     EXPECT_EQ(t.tServer.Rows("SELECT count(*) FROM merge_log"), strMergesBefore);
+  });
+}
+
+// demo_rel, made from demo_dev at changeset 5: its "History" lists its own
+// changesets, then a light blue row for that point (the reference, the
+// source's path, its client and date); the tree under "History" holds the
+// changesets alone, and the oldest of them compares with nothing.
+TEST(StreamHistoryGuiTest, AStreamMadeAtAChangesetEndsWithThatPoint)
+{
+  RunOnDemoRepos({"--repository", HISTORY}, [](TDemoRepos& t) {
+    CStderrCapture tErrors;
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CStreamNodePtr rel = t.pFactory->GetStreamNode(StreamNamed(t, L"demo_rel").nID);
+    CStreamNode* pRel = static_cast<CStreamNode*>(rel);
+    ASSERT_NE(pRel, nullptr);
+    CArchivedChangesetsNode* pHistory = static_cast<CArchivedChangesetsNode*>(
+      static_cast<CNode*>(CNodePtr(pRel->GetStreamFactory()->GetArchivedChangesetsNode())));
+    ASSERT_TRUE(tPsp.ClickItem("releases/demo_rel/History"));
+    ASSERT_TRUE(Loaded(pHistory, tPsp, 4));
+    CListView* pList = ShownList(tPsp);
+    ASSERT_NE(pList, nullptr);
+    const VRO::TChange fifth = Submitted(t, L"5");
+    EXPECT_EQ(Column(*pList, 1), (std::vector<std::string>{"Retire the old plan", "notes.txt, revision 2",
+                                                           "The release's files", "demo/demo_dev"}));
+    EXPECT_EQ(pList->GetItemText(3, 0).utf8_string(), "5");
+    EXPECT_EQ(pList->GetItemText(3, 2).utf8_string(), "demo@localhost");
+    EXPECT_EQ(pList->GetItemText(3, 3).utf8_string(), fifth.oTimestamp.Format(wxDateTime::Local).utf8_string());
+    CNodePtr point = pHistory->GetChildren()[3];
+    ASSERT_EQ(point.GetType(), NODE_TYPE_STREAM_PLACEHOLDER);
+    wxColour* pColour = nullptr;
+    ASSERT_TRUE(point->GetListItemColour(pColour));
+    EXPECT_EQ(*pColour, wxTheColourDatabase->Find(L"LIGHT BLUE"));
+
+    const std::string strOldest = Column(*pList, 0)[2];
+    const std::vector<std::string> aTree = TreeChildren(*tPsp.GetPerspective()->GetCtrler()->GetTreeView(), pHistory);
+    ASSERT_EQ(aTree.size(), 3u) << "the changesets alone";
+    EXPECT_EQ(aTree.back().rfind(strOldest + " ", 0), 0u) << aTree.back();
+
+    // Compare with Previous passes over the point: nothing on the right.
+    CNodePtr oldest = pHistory->GetChildren()[2];
+    const CPerspectivePtr perspective(tPsp.GetPerspective());
+    ASSERT_TRUE(pHistory->OnChildListUpdateUI(CArchivedChangesetsNode::ID_COMPARE, oldest));
+    EXPECT_TRUE(pHistory->OnChildListCmd(CArchivedChangesetsNode::ID_COMPARE, perspective, oldest));
+    std::string strLeft, strRight;
+    ASSERT_TRUE(WaitFor([&] {
+      VWC::CComparePanel* pPanel =
+        dynamic_cast<VWC::CComparePanel*>(tPsp.GetPerspective()->GetNotebook()->GetCurrentPage());
+      if (pPanel == nullptr)
+        return false;
+      strLeft = pPanel->GetHeader(true)->m_headerText->GetValue().utf8_string();
+      strRight = pPanel->GetHeader(false)->m_headerText->GetValue().utf8_string();
+      return true;
+    }));
+    EXPECT_TRUE(EndsWith(strLeft, "/demo_rel^" + strOldest)) << strLeft;
+    EXPECT_EQ(strRight, "");
+    EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>{});
   });
 }
 
@@ -345,10 +410,59 @@ TEST(StreamHistoryGuiTest, ARowOpensTheChangesetWindowAndItsSaveRefreshesTheHist
     }));
     EXPECT_EQ(pDlg->GetTitle().utf8_string(), "View changeset '5'");
 
+    // The row is looked up first: the look-up asks the server itself.
+    const CNodePtr five(DevChangeset(t, L"5"));
     const size_t nFrom = Frames(t);
-    CChangesetDlgRefreshParentsFunctor(CNodePtr(DevChangeset(t, L"5"))).Implement();
-    pHistory->Refresh(0, false, false);
-    EXPECT_GT(Frames(t), nFrom) << "the history asked the server again";
+    CChangesetDlgRefreshParentsFunctor(five).Implement();
+    EXPECT_TRUE(WaitFor([&] { return Frames(t) > nFrom; })) << "the history asked the server again";
+  });
+}
+
+// With the right to edit descriptions: the description saved in the
+// window that a double click on changeset 5 opened is stored, and the
+// history is asked for again.
+TEST(StreamHistoryGuiTest, ADescriptionSavedInTheWindowReadsTheHistoryAgain)
+{
+  RunOnDemoRepos({"--repository", "demo:0x822"}, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    ASSERT_TRUE(tPsp.ClickItem("demo_dev/History"));
+    const std::string strRows = ServerRows(t);
+    CArchivedChangesetsNode* pHistory = DevHistory(t);
+    ASSERT_TRUE(Loaded(pHistory, tPsp, static_cast<int>(std::count(strRows.begin(), strRows.end(), '|'))));
+    CListView* pList = ShownList(tPsp);
+    const long nRow = pList->FindItem(-1, "5");
+    ASSERT_GE(nRow, 0);
+    wxListEvent tActivate(wxEVT_LIST_ITEM_ACTIVATED, pList->GetId());
+    tActivate.SetEventObject(pList);
+    tActivate.m_itemIndex = nRow;
+    pList->GetEventHandler()->ProcessEvent(tActivate);
+    CChangesetDlg* pDlg = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+      pDlg = dynamic_cast<CChangesetDlg*>(tPsp.GetPerspective()->GetNotebook()->GetCurrentWndDetail());
+      return pDlg != nullptr && pDlg->IsShownOnScreen();
+    }));
+    CChangesetDlgDescriptionCtrl& tText = *pDlg->GetTopPane()->GetDescriptionCtrl();
+    ASSERT_TRUE(tText.IsEditable());
+    tText.SetValue("a.txt, revision 5, described anew");
+
+    const std::string strQuery = "submitted changesets of stream " + std::to_string(DEMO_DEV) + " kind 3";
+    auto fnQueries = [&] {
+      const std::string strLog = t.tServer.Log();
+      size_t nCount = 0;
+      for (size_t n = strLog.find(strQuery); n != std::string::npos; n = strLog.find(strQuery, n + 1))
+        ++nCount;
+      return nCount;
+    };
+    const size_t nBefore = fnQueries();
+    wxCommandEvent tSave(wxEVT_MENU, ChangesetDlgCommands::CMD_SAVE);
+    tSave.SetEventObject(pDlg);
+    pDlg->GetEventHandler()->ProcessEvent(tSave);
+    EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
+    EXPECT_TRUE(WaitFor([&] { return fnQueries() > nBefore; })) << "the history asked for again";
+    ASSERT_TRUE(WaitFor([&] { return !pHistory->IsLoading(); }));
+    EXPECT_EQ(DevChangeset(t, L"5")->GetListColTxt(CChangesetNode::N_DESC_COL).utf8_string(),
+              "a.txt, revision 5, described anew");
   });
 }
 
@@ -420,6 +534,54 @@ TEST(StreamHistoryGuiTest, AChangesetListsItsItemsAndEachOffersItsStreamNodesMen
   });
 }
 
+// A file moved and submitted: its item in the changeset's list is one edit
+// from the old path with the new one as its rename path, and its menu is
+// that of the file's history entry at the new path.
+TEST(StreamHistoryGuiTest, AMovedFilesItemActsAsItsHistoryEntryAtTheNewPath)
+{
+  RunWithTwoUsers({"--repository", HISTORY}, [](TTwoUsers& u) {
+    TDemoRepos& t = u.a;
+    {
+      VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = u.wsA.GetObject()->GetChangeProxy(nullptr, true);
+      VCM::CFilePath from(L"dir/b.txt"), to(L"dir/moved.txt");
+      ASSERT_EQ(proxy->MoveFile(from, to, L"", true, false), VRW::frSuccess);
+      ASSERT_FALSE(proxy->Commit(false));
+    }
+    unsigned int nChangeset = 0;
+    {
+      VRW::TObjectInvokeRef<VRO::CReposView> view = u.wsA.GetObject()->GetReposViewProxy()->GetReposViewOnline();
+      ASSERT_TRUE(view.IsOk());
+      VRW::TObjectInvokeRef<VRO::CSubmitState> submit = view->BeginSubmit(VRW::CWorkspacePtr(u.wsA.GetObject()), L"");
+      ASSERT_TRUE(submit.IsOk());
+      uint8_t nStatus = 0xFF;
+      submit->SubmitToServer(L"move b", nullptr, false, &nChangeset, &nStatus);
+      submit->Release();
+      ASSERT_EQ(nStatus, 0);
+    }
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    ASSERT_TRUE(tPsp.ClickItem("demo_dev/History"));
+    const std::string strRows = ServerRows(t);
+    ASSERT_TRUE(Loaded(DevHistory(t), tPsp, static_cast<int>(std::count(strRows.begin(), strRows.end(), '|'))));
+    CChangesetNode* pMove = DevChangeset(t, std::to_wstring(nChangeset).c_str());
+    ASSERT_NE(pMove, nullptr);
+    pMove->Refresh(0, true, false);
+    ASSERT_EQ(pMove->GetChildren().GetCount(), 1);
+    CNodePtr item = pMove->GetChildren()[0];
+    EXPECT_EQ(item->GetListColTxt(CChangesetItemNode::N_FILENAME_COL).utf8_string(), "dir/b.txt");
+    EXPECT_EQ(item->GetListColTxt(CChangesetItemNode::N_RENAME_COL).utf8_string(), "dir/moved.txt");
+
+    CNodePtr entry = static_cast<CChangesetItemNode*>(static_cast<CNode*>(item))->GetFileNode();
+    CFileHistoryBaseNode* pEntry = dynamic_cast<CFileHistoryBaseNode*>(static_cast<CNode*>(entry));
+    ASSERT_NE(pEntry, nullptr) << "a history entry";
+    EXPECT_EQ(pEntry->GetPath().GeneratePath().utf8_string(), "dir/moved.txt");
+    const VRO::TChangeItem moved = static_cast<CChangesetItemNode*>(static_cast<CNode*>(item))->GetChangeItem();
+    EXPECT_EQ(pEntry->GetRecord().nRevision, moved.nServerNewRevision);
+    EXPECT_GT(OwnEntries(item), 0u);
+    EXPECT_EQ(FinishedMenu(item, CNodePtr(pMove)), FinishedMenu(entry, CNodePtr(pMove)));
+  });
+}
+
 // With the connection up the row's menu offers what this client can do of
 // it; building it ten times sends nothing; offline a double click still
 // opens the window.
@@ -482,11 +644,13 @@ TEST(StreamHistoryGuiTest, TheComparerOpensOnAChangesetAndTheOneBeforeOrOnTwo)
     ASSERT_TRUE(tPsp.ClickItem("demo_dev/History"));
     CArchivedChangesetsNode* pHistory = DevHistory(t);
     ASSERT_NE(pHistory, nullptr);
+    // The row before another is found among the rows the load made.
     ASSERT_TRUE(WaitFor([&] { return !pHistory->IsLoading(); }));
     const CPerspectivePtr perspective(tPsp.GetPerspective());
     auto fnShown = [&](std::string& strLeft, std::string& strRight) {
       return WaitFor([&] {
-        VWC::CComparePanel* pPanel = dynamic_cast<VWC::CComparePanel*>(tPsp.GetPerspective()->GetNotebook()->GetCurrentPage());
+        VWC::CComparePanel* pPanel =
+          dynamic_cast<VWC::CComparePanel*>(tPsp.GetPerspective()->GetNotebook()->GetCurrentPage());
         if (pPanel == nullptr)
           return false;
         strLeft = pPanel->GetHeader(true)->m_headerText->GetValue().utf8_string();
@@ -540,8 +704,7 @@ TEST(StreamHistoryGuiTest, SeveralChangesetsMergeIntoAnotherStream)
     tDriver.Script({PickStream(t, DEMO)});
     EXPECT_TRUE(pHistory->OnListMultiCmd(CArchivedChangesetsNode::ID_MERGE_CHANGES, aRows, perspective));
     EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{});
-    EXPECT_EQ(t.tServer.Rows("SELECT kind, source_stream_id, dest_stream_id FROM merge_log"),
-              "quick|2|1;quick|2|1");
+    EXPECT_EQ(t.tServer.Rows("SELECT kind, source_stream_id, dest_stream_id FROM merge_log"), "quick|2|1;quick|2|1");
 
     // demo's newest changeset is a merge, with the merge's picture.
     CStreamNodePtr demo = t.pFactory->GetStreamNode(DEMO);
@@ -563,8 +726,8 @@ TEST(StreamHistoryGuiTest, AllChangesetsAreSearchedOnTheServer)
   RunOnDemoRepos({"--repository", HISTORY, "--profile", "2016/1"}, [](TDemoRepos& t) {
     CRepositoryPspDriver tPsp(t);
     ASSERT_TRUE(tPsp.IsReady());
-    CArchivedChangesetsAllNode* pAll =
-      static_cast<CArchivedChangesetsAllNode*>(static_cast<CNode*>(CNodePtr(t.pFactory->GetArchivedChangesetsAllNode())));
+    CArchivedChangesetsAllNode* pAll = static_cast<CArchivedChangesetsAllNode*>(
+      static_cast<CNode*>(CNodePtr(t.pFactory->GetArchivedChangesetsAllNode())));
     tPsp.GetPerspective()->OpenWindow(CNodePtr(pAll), WND_LAUNCH_DEFAULT, 0);
     CListView* pList = nullptr;
     ASSERT_TRUE(WaitFor([&] {
@@ -621,7 +784,6 @@ TEST(StreamHistoryGuiTest, AllChangesetsAreSearchedOnTheServer)
     EXPECT_EQ(pRow->GetChildren().GetCount(), 0);
   });
 }
-
 
 // The entries in their order with the submenus' help texts, whatever the
 // rules let through; of the commands only opening is this client's yet.
@@ -710,12 +872,88 @@ TEST(StreamHistoryGuiTest, ALongHistoryLoadsWithoutHoldingTheWindow)
     EXPECT_EQ(pHistory->GetStatusText().utf8_string(), std::to_string(nRows) + " Items");
     std::string strLoaded;
     for (int i = 0; i < pHistory->GetChildren().GetCount(); ++i)
-      strLoaded += static_cast<CChangesetNode*>(static_cast<CNode*>(pHistory->GetChildren()[i]))->GetChange().pszID.utf8_string() + "|";
+      strLoaded +=
+        static_cast<CChangesetNode*>(static_cast<CNode*>(pHistory->GetChildren()[i]))->GetChange().pszID.utf8_string() +
+        "|";
     EXPECT_EQ(strLoaded, strRows);
     EXPECT_TRUE(std::is_sorted(aSeen.begin(), aSeen.end())) << "rows only come at the end";
 
     ASSERT_TRUE(tPsp.ClickItem("demo_dev/History"));
     ASSERT_TRUE(Loaded(pHistory, tPsp, nRows));
+  });
+}
+
+// The load belongs to the window that shows "History": clicking another
+// node while it runs drops it where it stands (no more rows, its status
+// back to the count) and leaves the list to be read again; opening
+// "History" again loads it whole.
+TEST(StreamHistoryGuiTest, ALoadEndsWhenItsWindowShowsAnotherNode)
+{
+  RunOnDemoRepos({"--repository", HISTORY, "--seed-changesets", "2:20000:1"}, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    const std::string strRows = ServerRows(t);
+    const int nRows = static_cast<int>(std::count(strRows.begin(), strRows.end(), '|'));
+    CArchivedChangesetsNode* pHistory = DevHistory(t);
+    ASSERT_NE(pHistory, nullptr);
+    ASSERT_TRUE(tPsp.ClickItem("demo_dev/History"));
+    ASSERT_TRUE(pHistory->IsLoading()) << "a long history is still coming when its window shows";
+    ASSERT_TRUE(tPsp.ClickItem("demo_dev"));
+    ASSERT_TRUE(WaitFor([&] { return !pHistory->IsLoading(); }));
+    const int nKept = pHistory->GetChildren().GetCount();
+    EXPECT_LT(nKept, nRows);
+    EXPECT_TRUE(pHistory->IsCutShort()) << "the rows so far are not the list";
+    EXPECT_EQ(pHistory->GetStatusText().utf8_string(), std::to_string(nKept) + " Items");
+    const auto tUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    WaitFor([&] { return std::chrono::steady_clock::now() >= tUntil; });
+    EXPECT_EQ(pHistory->GetChildren().GetCount(), nKept) << "nothing more is made of the records";
+
+    ASSERT_TRUE(tPsp.ClickItem("demo_dev/History"));
+    ASSERT_TRUE(WaitFor([&] { return !pHistory->IsLoading(); }, std::chrono::seconds(60)));
+    ASSERT_TRUE(Loaded(pHistory, tPsp, nRows));
+  });
+}
+
+// Closing the tab that shows "History" drops the load as well, though the
+// tree still has it selected; expanding it in the tree reads it whole.
+TEST(StreamHistoryGuiTest, ALoadEndsWhenItsWindowCloses)
+{
+  RunOnDemoRepos({"--repository", HISTORY, "--seed-changesets", "2:20000:1"}, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    const std::string strRows = ServerRows(t);
+    const int nRows = static_cast<int>(std::count(strRows.begin(), strRows.end(), '|'));
+    CArchivedChangesetsNode* pHistory = DevHistory(t);
+    ASSERT_NE(pHistory, nullptr);
+    ASSERT_TRUE(tPsp.ClickItem("demo_dev/History"));
+    ASSERT_TRUE(pHistory->IsLoading());
+    CListView* pList = ShownList(tPsp);
+    ASSERT_NE(pList, nullptr);
+    // As the tab's close button closes it: the notebook asks, then deletes.
+    CNotebook* pBook = tPsp.GetPerspective()->GetNotebook();
+    const int nIndex = pBook->GetPageIndex(pList);
+    ASSERT_NE(nIndex, wxNOT_FOUND);
+    wxAuiNotebookEvent tClose(wxEVT_AUINOTEBOOK_PAGE_CLOSE, pBook->GetId());
+    tClose.SetSelection(nIndex);
+    tClose.SetEventObject(pBook);
+    ASSERT_TRUE(!pBook->GetEventHandler()->ProcessEvent(tClose) || tClose.IsAllowed());
+    pBook->DeletePage(static_cast<size_t>(nIndex));
+    ASSERT_TRUE(WaitFor([&] { return !pHistory->IsLoading(); }));
+    const int nKept = pHistory->GetChildren().GetCount();
+    EXPECT_LT(nKept, nRows);
+    EXPECT_TRUE(pHistory->IsCutShort());
+    const auto tUntil = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+    WaitFor([&] { return std::chrono::steady_clock::now() >= tUntil; });
+    EXPECT_EQ(pHistory->GetChildren().GetCount(), nKept) << "no load started again by itself";
+    EXPECT_FALSE(pHistory->IsLoading());
+
+    CTreeView* pTree = tPsp.GetPerspective()->GetCtrler()->GetTreeView();
+    wxTreeItemId item = pTree->FindItem(pHistory);
+    ASSERT_TRUE(item.IsOk());
+    pTree->Expand(item);
+    ASSERT_TRUE(WaitFor([&] { return !pHistory->IsLoading(); }, std::chrono::seconds(60)));
+    EXPECT_EQ(pHistory->GetChildren().GetCount(), nRows) << "read whole for the tree";
+    EXPECT_FALSE(pHistory->IsCutShort());
   });
 }
 

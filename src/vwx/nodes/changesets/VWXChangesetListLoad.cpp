@@ -10,9 +10,14 @@ namespace VWX {
 constexpr std::chrono::milliseconds CChangesetListLoad::SLICE_BUDGET;
 
 CChangesetListLoad::CChangesetListLoad(VRW::TObjectInvokeRef<VRO::CChangeEnum> changes, TMakeNode fnMake,
-                                       TSliced fnSliced, TSliceScope fnScope)
-  : m_changes(changes), m_fnMake(std::move(fnMake)), m_fnSliced(std::move(fnSliced)), m_fnScope(std::move(fnScope)),
-    m_tTurns(this), m_aNodes(0)
+                                       TSliced fnSliced, TSliceScope fnScope, TWanted fnWanted)
+  : m_changes(changes),
+    m_fnMake(std::move(fnMake)),
+    m_fnSliced(std::move(fnSliced)),
+    m_fnScope(std::move(fnScope)),
+    m_fnWanted(std::move(fnWanted)),
+    m_tTurns(this),
+    m_aNodes(0)
 {
   Bind(wxEVT_TIMER, &CChangesetListLoad::OnTurn, this, m_tTurns.GetId());
 }
@@ -63,6 +68,13 @@ bool CChangesetListLoad::Slice(int nMax, std::chrono::milliseconds budget)
 // A connection lost meanwhile ends the load with what came.
 void CChangesetListLoad::OnTurn(wxTimerEvent& /*event*/)
 {
+  if (m_bDone)
+    return;
+  if (m_fnWanted && !m_fnWanted())
+  {
+    Drop();
+    return;
+  }
   VRM::IConnectionProxyBase* pProxy = m_changes->GetProxy();
   const int nBefore = m_nTaken;
   const bool bMore = Slice(INT32_MAX, SLICE_BUDGET);
@@ -81,6 +93,25 @@ void CChangesetListLoad::Finish()
 {
   m_tTurns.Stop();
   m_bDone = true;
+  ReleaseChanges();
+  if (m_fnSliced)
+    m_fnSliced();
+}
+
+// What came and what is still to come go with the reference: nothing is
+// made of them any more.
+void CChangesetListLoad::Drop()
+{
+  m_tTurns.Stop();
+  m_bDone = true;
+  m_bDropped = true;
+  ReleaseChanges();
+  m_changes = VRW::TObjectInvokeRef<VRO::CChangeEnum>();
+  m_aNodes.RemoveAll(false);
+}
+
+void CChangesetListLoad::ReleaseChanges()
+{
   if (m_changes.IsOk() && m_changes->IsComplete() && m_changes->GetProxy() != nullptr)
   {
     try
@@ -91,8 +122,6 @@ void CChangesetListLoad::Finish()
     {
     }
   }
-  if (m_fnSliced)
-    m_fnSliced();
 }
 
 } // namespace VWX

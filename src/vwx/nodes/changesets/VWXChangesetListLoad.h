@@ -4,7 +4,9 @@
 // nodes in slices of bounded time on timer turns, and after each slice
 // the list's owner takes the nodes made so far as its children, so rows
 // come at the end as they arrive. Dropping the load (its owner's new
-// refresh, or the owner gone) drops what is still to come.
+// refresh, or the owner gone) drops what is still to come; so does the
+// owner's answer, asked before each turn, that nothing needs the list any
+// more (the window that showed it is gone).
 
 #include "VCMArray.h"
 #include "VRWObjectInvokeRef.h"
@@ -34,9 +36,12 @@ public:
   // What lives while a slice makes its nodes (a factory's batch); may be
   // empty.
   typedef std::function<std::shared_ptr<void>()> TSliceScope;
+  // False ends the load where it stands, without a last call of TSliced;
+  // may be empty (always wanted).
+  typedef std::function<bool()> TWanted;
 
   CChangesetListLoad(VRW::TObjectInvokeRef<VRO::CChangeEnum> changes, TMakeNode fnMake, TSliced fnSliced,
-                     TSliceScope fnScope = TSliceScope());
+                     TSliceScope fnScope = TSliceScope(), TWanted fnWanted = TWanted());
   ~CChangesetListLoad() override;
   CChangesetListLoad(const CChangesetListLoad&) = delete;
   CChangesetListLoad& operator=(const CChangesetListLoad&) = delete;
@@ -48,6 +53,8 @@ public:
   bool Slice(int nMax, std::chrono::milliseconds budget);
 
   bool IsDone() const { return m_bDone; }
+  // Ended because it was no longer wanted: its nodes are not the list.
+  bool IsDropped() const { return m_bDropped; }
   const VCM::CArray<CNodePtr>& GetNodes() const { return m_aNodes; }
   // The records taken so far, left out ones included.
   int GetTaken() const { return m_nTaken; }
@@ -59,15 +66,19 @@ public:
 private:
   void OnTurn(wxTimerEvent& event);
   void Finish();
+  void Drop();
+  void ReleaseChanges();
 
   VRW::TObjectInvokeRef<VRO::CChangeEnum> m_changes;
   TMakeNode m_fnMake;
   TSliced m_fnSliced;
   TSliceScope m_fnScope;
+  TWanted m_fnWanted;
   wxTimer m_tTurns;
   VCM::CArray<CNodePtr> m_aNodes;
   int m_nTaken = 0;
   bool m_bDone = false;
+  bool m_bDropped = false;
 };
 
 } // namespace VWX
