@@ -9,7 +9,6 @@
 #include "VWXImageFactory.h"
 #include "VWXPerspective.h"
 #include "VWXStreamNodeFactory.h"
-#include "VWXStreamOnlineView.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -27,14 +26,8 @@ bool HasRevisionAndTime(const VRO::TChangeItem& item)
 } // namespace
 
 CReviewChangesetItemNode::CReviewChangesetItemNode(CStreamNodeFactory* pFactory, const VRO::TChangeItem& item)
-  : CChangeItemNode(NODE_TYPE_REVIEW_CHANGESET_ITEM, pFactory, item, IMG_DIFF, VCM::CString(),
-                    STYLE_TREE_LEAF | STYLE_CAN_OPEN)
+  : CHeldChangesetItemNode(NODE_TYPE_REVIEW_CHANGESET_ITEM, pFactory, item)
 {
-}
-
-CStreamNodeFactory* CReviewChangesetItemNode::GetStreamFactory() const
-{
-  return static_cast<CStreamNodeFactory*>(GetNodeFactory());
 }
 
 VCM::CString CReviewChangesetItemNode::GetListColTxt(int nColumn)
@@ -57,17 +50,6 @@ VCM::CString CReviewChangesetItemNode::GetListColTxt(int nColumn)
   }
 }
 
-EImageId CReviewChangesetItemNode::GetTreeImage(bool) const
-{
-  return HeldItemImage(CChangeItemNode::GetChangeItem(), false);
-}
-
-bool CReviewChangesetItemNode::GetChangeItem(VRO::TChangeItem& item) const
-{
-  item = CChangeItemNode::GetChangeItem();
-  return !item.pszChangeID.IsEmpty();
-}
-
 void CReviewChangesetItemNode::PopulateListMenu(CCommonMenu& menu)
 {
   menu.Append(ID_OPEN_DEFAULT_EDITOR, VCM::CString(L"Open With Default Editor"),
@@ -84,96 +66,42 @@ void CReviewChangesetItemNode::PopulateListMenu(CCommonMenu& menu)
 
 bool CReviewChangesetItemNode::OnListUpdateUI(unsigned int nCommand)
 {
-  const VRO::TChangeItem& item = CChangeItemNode::GetChangeItem();
-  switch (nCommand)
-  {
-  case ID_SAVE_AS:
-  case ID_OPEN_WITH:
-  case ID_OPEN_DEFAULT_EDITOR:
-    return item.IsFileType();
-  case ID_SHOW_DIFFERENCES:
-    return item.nType == VRO::TChangeItem::TYPE_EDIT;
-  default:
-    return false;
-  }
+  if (nCommand == ID_SHOW_DIFFERENCES)
+    return CChangeItemNode::GetChangeItem().nType == VRO::TChangeItem::TYPE_EDIT;
+  return CHeldChangesetItemNode::OnListUpdateUI(nCommand);
 }
 
 bool CReviewChangesetItemNode::OnListCmd(unsigned int nCommand, CPerspectivePtr perspective)
 {
-  switch (nCommand)
-  {
-  case ID_SAVE_AS:
-    SaveAs();
-    return true;
-  case ID_OPEN_WITH:
-    View(perspective, false);
-    return true;
-  case ID_OPEN_DEFAULT_EDITOR:
-    View(perspective, true);
-    return true;
-  case ID_SHOW_DIFFERENCES:
-    Diff(perspective);
-    return true;
-  default:
-    return false;
-  }
-}
-
-bool CReviewChangesetItemNode::OnListActivateItem(CPerspectivePtr perspective)
-{
-  if (CChangeItemNode::GetChangeItem().IsFileType())
-    View(perspective, true);
+  if (nCommand != ID_SHOW_DIFFERENCES)
+    return CHeldChangesetItemNode::OnListCmd(nCommand, perspective);
+  Diff(perspective);
   return true;
 }
 
-void CReviewChangesetItemNode::SaveAs()
+bool CReviewChangesetItemNode::SaveFile(VRO::CReposView& view, const VCM::CString& strPath)
 {
-  const VRO::TChangeItem& item = CChangeItemNode::GetChangeItem();
-  VCM::CString strPath;
-  if (!AskHeldSaveAsPath(item, strPath))
-    return;
-  VRM::IConnectionProxyBase* pConnection = HeldConnection(GetStreamFactory());
-  VRW::TObjectInvokeRef<VRO::CReposView> view = GetStreamOnlineView(GetStreamFactory());
-  if (!view.IsOk())
-  {
-    ReportHeldError(pConnection, L"Failed to connect to server");
-    return;
-  }
   VFH::TEncoding nEncoding = VFH::encBinary;
-  if (!view->SaveReviewFile(GetStreamFactory()->GetStream().nID, item, strPath, nEncoding, false))
-    ReportHeldError(pConnection, L"Failed to get review file data");
+  return view.SaveReviewFile(GetStreamFactory()->GetStream().nID, CChangeItemNode::GetChangeItem(), strPath, nEncoding,
+                             false);
 }
 
-void CReviewChangesetItemNode::View(CPerspectivePtr perspective, bool bDefaultEditor)
+// A review item carries its file type in its record.
+bool CReviewChangesetItemNode::FetchFile(VRO::CReposView& view, VCM::CString& strFile, VCM::CString& strType)
 {
-  const VRO::TChangeItem& item = CChangeItemNode::GetChangeItem();
-  VRM::IConnectionProxyBase* pConnection = HeldConnection(GetStreamFactory());
-  VRW::TObjectInvokeRef<VRO::CReposView> view = GetStreamOnlineView(GetStreamFactory());
-  if (!view.IsOk())
-  {
-    ReportHeldError(pConnection, L"Failed to connect to server");
-    return;
-  }
-  VCM::CString strFile;
   VFH::TEncoding nEncoding = VFH::encBinary;
-  if (!view->GetReviewFile(GetStreamFactory()->GetStream().nID, item, strFile, HeldTempDir(), nEncoding, false))
-  {
-    ReportHeldError(pConnection, L"Failed to get review file data");
-    return;
-  }
-  OpenHeldFile(perspective, pConnection, strFile, item, HeldFileType(pConnection, item.pszMIMEType), bDefaultEditor);
+  strType = CChangeItemNode::GetChangeItem().pszMIMEType;
+  return view.GetReviewFile(GetStreamFactory()->GetStream().nID, CChangeItemNode::GetChangeItem(), strFile,
+                            HeldTempDir(), nEncoding, false);
 }
 
 void CReviewChangesetItemNode::Diff(CPerspectivePtr perspective)
 {
   const VRO::TChangeItem& item = CChangeItemNode::GetChangeItem();
   VRM::IConnectionProxyBase* pConnection = HeldConnection(GetStreamFactory());
-  VRW::TObjectInvokeRef<VRO::CReposView> view = GetStreamOnlineView(GetStreamFactory());
+  VRW::TObjectInvokeRef<VRO::CReposView> view = OnlineView(pConnection);
   if (!view.IsOk())
-  {
-    ReportHeldError(pConnection, L"Failed to connect to server");
     return;
-  }
   const uint32_t nStream = GetStreamFactory()->GetStream().nID;
   VCM::CString strServer;
   VCM::CString strNew;

@@ -4,14 +4,12 @@
 // user chooses. Its factory overwrites the item when the node is asked
 // for again.
 
-#include "VWXChangeItemNode.h"
+#include "VWXHeldChangesetItemNode.h"
 
 namespace KOLVEX {
 namespace VWX {
 
-class CStreamNodeFactory;
-
-class CReviewChangesetItemNode : public CChangeItemNode
+class CReviewChangesetItemNode : public CHeldChangesetItemNode
 {
 public:
   // The columns of the review changeset's list of items.
@@ -21,36 +19,26 @@ public:
   static const int N_RENAMEPATH_COL = 3;
   enum : unsigned int
   {
-    ID_SAVE_AS = 20105,
-    ID_OPEN_WITH = 20129,
-    ID_OPEN_DEFAULT_EDITOR = 20130,
     ID_SHOW_DIFFERENCES = 20181
   };
 
   CReviewChangesetItemNode(CStreamNodeFactory* pFactory, const VRO::TChangeItem& item);
 
   VCM::CString GetListColTxt(int nColumn) override;
-  EImageId GetTreeImage(bool bState) const override;
   bool OnListCmd(unsigned int nCommand, CPerspectivePtr perspective) override;
-  bool OnListActivateItem(CPerspectivePtr perspective) override;
   bool OnListUpdateUI(unsigned int nCommand) override;
   void PopulateListMenu(CCommonMenu& menu) override;
 
-  using CChangeItemNode::GetChangeItem;
-  // The item; false when it names no changeset.
-  bool GetChangeItem(VRO::TChangeItem& item) const;
-  // Asks for a path and has the new version written there; nothing for
-  // Cancel.
-  void SaveAs();
-  // The new version, fetched into the temporary folder, opened read-only
-  // with the file type's default editor or one the user picks.
-  void View(CPerspectivePtr perspective, bool bDefaultEditor);
   // The server's version on the left, the new one on the right, titled
   // with the new path of a moved file.
   void Diff(CPerspectivePtr perspective);
 
 private:
-  CStreamNodeFactory* GetStreamFactory() const;
+  // Save As and View take the new version.
+  bool SaveFile(VRO::CReposView& view, const VCM::CString& strPath) override;
+  bool FetchFile(VRO::CReposView& view, VCM::CString& strFile, VCM::CString& strType) override;
+  const wchar_t* SaveFailure() const override { return L"Failed to get review file data"; }
+  const wchar_t* FetchFailure() const override { return L"Failed to get review file data"; }
 };
 
 } // namespace VWX

@@ -5,20 +5,13 @@
 #include "VWXHeldChangesetRules.h"
 #include "VWXHeldItemFiles.h"
 #include "VWXStreamNodeFactory.h"
-#include "VWXStreamOnlineView.h"
 
 namespace KOLVEX {
 namespace VWX {
 
 CShelveChangesetItemNode::CShelveChangesetItemNode(CStreamNodeFactory* pFactory, const VRO::TChangeItem& item)
-  : CChangeItemNode(NODE_TYPE_SHELVE_CHANGESET_ITEM, pFactory, item, IMG_DIFF, VCM::CString(),
-                    STYLE_TREE_LEAF | STYLE_CAN_OPEN)
+  : CHeldChangesetItemNode(NODE_TYPE_SHELVE_CHANGESET_ITEM, pFactory, item)
 {
-}
-
-CStreamNodeFactory* CShelveChangesetItemNode::GetStreamFactory() const
-{
-  return static_cast<CStreamNodeFactory*>(GetNodeFactory());
 }
 
 // A deleted file keeps no new name, whatever the record carries.
@@ -41,17 +34,6 @@ VCM::CString CShelveChangesetItemNode::GetListColTxt(int nColumn)
   }
 }
 
-EImageId CShelveChangesetItemNode::GetTreeImage(bool) const
-{
-  return HeldItemImage(CChangeItemNode::GetChangeItem(), false);
-}
-
-bool CShelveChangesetItemNode::GetChangeItem(VRO::TChangeItem& item) const
-{
-  item = CChangeItemNode::GetChangeItem();
-  return !item.pszChangeID.IsEmpty();
-}
-
 void CShelveChangesetItemNode::PopulateListMenu(CCommonMenu& menu)
 {
   menu.Append(ID_OPEN_DEFAULT_EDITOR, VCM::CString(L"Open With Default Editor"),
@@ -62,83 +44,20 @@ void CShelveChangesetItemNode::PopulateListMenu(CCommonMenu& menu)
   menu.AppendSeparator();
 }
 
-bool CShelveChangesetItemNode::OnListUpdateUI(unsigned int nCommand)
+bool CShelveChangesetItemNode::SaveFile(VRO::CReposView& view, const VCM::CString& strPath)
 {
-  switch (nCommand)
-  {
-  case ID_SAVE_AS:
-  case ID_OPEN_WITH:
-  case ID_OPEN_DEFAULT_EDITOR:
-    return CChangeItemNode::GetChangeItem().IsFileType();
-  default:
-    return false;
-  }
-}
-
-bool CShelveChangesetItemNode::OnListCmd(unsigned int nCommand, CPerspectivePtr perspective)
-{
-  switch (nCommand)
-  {
-  case ID_OPEN_WITH:
-    View(perspective, false);
-    return true;
-  case ID_OPEN_DEFAULT_EDITOR:
-    View(perspective, true);
-    return true;
-  case ID_SAVE_AS:
-    SaveAs();
-    return true;
-  default:
-    return false;
-  }
-}
-
-bool CShelveChangesetItemNode::OnListActivateItem(CPerspectivePtr perspective)
-{
-  if (CChangeItemNode::GetChangeItem().IsFileType())
-    View(perspective, true);
-  return true;
-}
-
-void CShelveChangesetItemNode::SaveAs()
-{
-  const VRO::TChangeItem& item = CChangeItemNode::GetChangeItem();
-  VCM::CString strPath;
-  if (!AskHeldSaveAsPath(item, strPath))
-    return;
-  VRM::IConnectionProxyBase* pConnection = HeldConnection(GetStreamFactory());
-  VRW::TObjectInvokeRef<VRO::CReposView> view = GetStreamOnlineView(GetStreamFactory());
-  if (!view.IsOk())
-  {
-    ReportHeldError(pConnection, L"Failed to connect to server");
-    return;
-  }
   VFH::TEncoding nEncoding = VFH::encBinary;
   bool bText = false;
-  if (!view->SaveShelveFile(GetStreamFactory()->GetStream().nID, item, strPath, nEncoding, bText, false))
-    ReportHeldError(pConnection, L"Failed to get shelve file date");
+  return view.SaveShelveFile(GetStreamFactory()->GetStream().nID, CChangeItemNode::GetChangeItem(), strPath, nEncoding,
+                             bText, false);
 }
 
-void CShelveChangesetItemNode::View(CPerspectivePtr perspective, bool bDefaultEditor)
+// The shelved file's type is the one the server stored with its bytes.
+bool CShelveChangesetItemNode::FetchFile(VRO::CReposView& view, VCM::CString& strFile, VCM::CString& strType)
 {
-  const VRO::TChangeItem& item = CChangeItemNode::GetChangeItem();
-  VRM::IConnectionProxyBase* pConnection = HeldConnection(GetStreamFactory());
-  VRW::TObjectInvokeRef<VRO::CReposView> view = GetStreamOnlineView(GetStreamFactory());
-  if (!view.IsOk())
-  {
-    ReportHeldError(pConnection, L"Failed to connect to server");
-    return;
-  }
-  VCM::CString strFile;
-  VCM::CString strType;
   VFH::TEncoding nEncoding = VFH::encBinary;
-  if (!view->GetShelveFile(GetStreamFactory()->GetStream().nID, item, strFile, HeldTempDir(), nEncoding, strType,
-                           false))
-  {
-    ReportHeldError(pConnection, L"Failed to get shelve file data");
-    return;
-  }
-  OpenHeldFile(perspective, pConnection, strFile, item, HeldFileType(pConnection, strType), bDefaultEditor);
+  return view.GetShelveFile(GetStreamFactory()->GetStream().nID, CChangeItemNode::GetChangeItem(), strFile,
+                            HeldTempDir(), nEncoding, strType, false);
 }
 
 } // namespace VWX
