@@ -194,6 +194,8 @@ public:
   void CloseDB();
   // Lets go of the calling thread's connection, before the thread ends.
   void CloseThreadDB();
+  // How many threads hold a connection to the database now.
+  size_t GetThreadDBCount() const;
 
   // The local disk path of a path below the workspace (items joined by
   // '/', no leading '/'; "" is the root). Throws EInvalidWorkspacePath for
@@ -320,7 +322,7 @@ private:
   bool m_bDBInHome = false;
   VCM::CString m_strDBName;
   CWSDatabase* OpenDB();
-  std::mutex m_dbMutex;
+  mutable std::mutex m_dbMutex;
   std::atomic<bool> m_bRepairChecked{false};
   std::map<std::thread::id, std::unique_ptr<CWSDatabase>> m_mapDBs;
   bool m_bDetached = false;
