@@ -227,6 +227,9 @@ public:
   // Keeps in the database the changesets taken in since the last kept, so
   // that GetIntegChanges can list them offline.
   void KeepTakenInChanges();
+  // Keeps the record of a changeset this workspace submitted, as the server
+  // lists it (one request); a failure leaves it unkept.
+  void KeepSubmittedChangeset(uint32_t nChangeset);
   // Keeps the stream's head and the last revisions of the files the server
   // named as changed since the workspace's changeset.
   void NoteServerHeads(uint32_t nHead, const std::vector<WIRE::TFileItemRecord>& aItems);

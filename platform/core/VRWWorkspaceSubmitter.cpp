@@ -326,6 +326,14 @@ uint8_t CWorkspaceSubmitter::Submit(const VCM::CString& strDescription, uint32_t
   // The changeset is made; records that cannot follow now follow at the
   // next update.
   Settle(aSent, nChangesetID, bKeepCheckedOut, nChangeID);
+  // The new changeset's record, which its own revisions name: one request.
+  try
+  {
+    m_workspace.KeepSubmittedChangeset(nChangesetID);
+  }
+  catch (const EBaseException&)
+  {
+  }
   return VRO::CRemoteCall::STATUS_OK;
 }
 

@@ -1,5 +1,6 @@
 #include "VRWWorkspaceUpdater.h"
 
+#include "KVXBaseException.h"
 #include "VCMSHA1Digest.h"
 #include "VCMString.h"
 #include "VDBTransaction.h"
@@ -540,7 +541,22 @@ bool CWorkspaceUpdater::UpdateToLatest()
   stream.HeadChangesetID = nHead;
   stream.RootFolderID = nRootID;
   m_pDB->PutStreamRecord(stream);
+  KeepChangesets();
   return true;
+}
+
+// The changesets the new own revisions name, kept with one request for
+// the whole update, never one per file; a failure leaves them to the next
+// update or refresh, and the update stands.
+void CWorkspaceUpdater::KeepChangesets()
+{
+  try
+  {
+    m_workspace.KeepTakenInChanges();
+  }
+  catch (const EBaseException&)
+  {
+  }
 }
 
 } // namespace VRW

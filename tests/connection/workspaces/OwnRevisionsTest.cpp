@@ -7,8 +7,12 @@
 #include "ChangeFixture.h"
 
 #include "VDBIterator.h"
+#include "VROChangeEnum.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
 #include "VFHReadStream.h"
 #include "VRWGenFileRevParams.h"
+#include "VRWTakenInChanges.h"
 #include "VRWWSDatabase.h"
 
 #include <memory>
@@ -172,6 +176,66 @@ TEST_F(OwnRevisionsTest, DownloadsCheckInsSubmitsAndUpdatesEachAddOneRowAndAReve
   ASSERT_TRUE(Revert(A(), L"a.txt"));
   EXPECT_EQ(OwnRows(db, nID), aFour) << "rows 5 and 6 gone, 1 to 4 as they were";
   EXPECT_EQ(ReadFile(m_strA + "/a.txt"), "from B\n");
+}
+
+// The changeset a downloaded, submitted or updated own revision names is
+// kept as a change record of its own, as the server describes it; a
+// revision made here names none, and the local changesets are not among
+// them.
+TEST_F(OwnRevisionsTest, TheChangesetsOwnRevisionsNameAreKeptAsTheServerDescribesThem)
+{
+  const uint32_t nID = FileID(A(), L"", L"a.txt");
+  ASSERT_NE(nID, 0u);
+  VRW::CWSDatabase& db = *A().GetDB();
+  const uint32_t nHeldChange = FileRecord(db, nID).ChangesetID;
+  EditAndWrite(A(), m_strA, L"a.txt", "local one\n");
+  ASSERT_TRUE(CheckInKept(A(), L"a.txt"));
+  unsigned int nChangeA = 0;
+  ASSERT_EQ(Submit(A(), L"from A", &nChangeA), 0u);
+  VDB::TChangeRecord record;
+  EXPECT_TRUE(VRW::CTakenInChanges(db).Find(nChangeA, record)) << "kept by the submit itself";
+  ASSERT_TRUE(Update(B()));
+  ASSERT_TRUE(Edit(B(), L"a.txt"));
+  WriteFile(m_strB + "/a.txt", "from B\n");
+  unsigned int nChangeB = 0;
+  ASSERT_EQ(Submit(B(), L"from B", &nChangeB), 0u);
+  ASSERT_TRUE(Update(A()));
+  ASSERT_EQ(ChangeKeys(db, nID), (std::vector<uint32_t>{nHeldChange, 0, nChangeA, nChangeB}));
+
+  VRW::TObjectInvokeRef<VRO::CReposView> view = A().GetReposViewProxy()->GetReposViewOnline();
+  ASSERT_TRUE(view.IsOk());
+  // Each record as "number | ID text | description | client | stream",
+  // and the server's own answer for the same changeset.
+  const auto fnKept = [&](uint32_t nKey) {
+    VDB::TChangeRecord record;
+    if (!VRW::CTakenInChanges(db).Find(nKey, record))
+      return std::string("<none>");
+    return std::to_string(record.ChangeID) + " | " + record.IDText.ToUTF8String() + " | " +
+           record.Description.ToUTF8String() + " | " + record.ClientName.ToUTF8String() + " | " +
+           std::to_string(record.StreamID);
+  };
+  const auto fnServer = [&](uint32_t nKey) {
+    VRW::TObjectInvokeRef<VRO::CChangeEnum> changes = view->EnumSubmittedChange(nKey, 0, VCM::CString());
+    VRO::TChange change;
+    if (!changes.IsOk() || !changes->GetFirst(change))
+      return std::string("<unknown>");
+    return std::to_string(change.nID) + " | " + VCM::CString(change.pszID).ToUTF8String() + " | " +
+           VCM::CString(change.pszDescription).ToUTF8String() + " | " +
+           VCM::CString(change.pszClientName).ToUTF8String() + " | " + std::to_string(A().GetStreamID());
+  };
+  for (uint32_t nKey : {nHeldChange, nChangeA, nChangeB})
+  {
+    SCOPED_TRACE(nKey);
+    EXPECT_EQ(fnKept(nKey), fnServer(nKey));
+  }
+  ASSERT_TRUE(VRW::CTakenInChanges(db).Find(nChangeA, record));
+  EXPECT_EQ(record.Description, VCM::CString(L"from A"));
+  EXPECT_FALSE(VRW::CTakenInChanges(db).Find(0, record)) << "a revision made here names no changeset";
+
+  // The local changesets hold no item of the changesets taken in.
+  VRW::TObjectInvokeRef<VRW::CChangeItemProxy> items = A().GetChangeItemProxy();
+  VDB::TChangeItemRecord item;
+  EXPECT_FALSE(items->GetFirstItem(0, item));
 }
 
 TEST_F(OwnRevisionsTest, ARevisionsStreamIsNullWithoutItsRowOrItsBytes)
