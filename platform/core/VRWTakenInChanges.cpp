@@ -42,6 +42,47 @@ void CTakenInChanges::Prepare(CWSDatabase& db)
              "merge INTEGER NOT NULL, item_count INTEGER NOT NULL, owner_workspace INTEGER NOT NULL, "
              "time INTEGER NOT NULL)",
              nullptr);
+  db.Execute("CREATE TABLE IF NOT EXISTS taken_in_change_item (change_id INTEGER NOT NULL, item_id INTEGER NOT NULL, "
+             "type INTEGER NOT NULL, path TEXT NOT NULL, second_path TEXT NOT NULL, file_type TEXT NOT NULL, "
+             "reinstate INTEGER NOT NULL, revision INTEGER NOT NULL, PRIMARY KEY (change_id, item_id))",
+             nullptr);
+}
+
+void CTakenInChanges::KeepItem(const TItem& item)
+{
+  CStatementRow(m_db, "INSERT OR REPLACE INTO taken_in_change_item (change_id, item_id, type, path, second_path, "
+                      "file_type, reinstate, revision) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)")
+    .Bind(item.nChangeID)
+    .Bind(item.nItemID)
+    .Bind(item.nType)
+    .Bind(item.strPath.ToUTF8String())
+    .Bind(item.strSecondPath.ToUTF8String())
+    .Bind(item.strFileType.ToUTF8String())
+    .Bind(item.bReinstate ? 1 : 0)
+    .Bind(item.nRevision)
+    .Run();
+}
+
+std::vector<CTakenInChanges::TItem> CTakenInChanges::Items(uint32_t nChangeID)
+{
+  std::vector<TItem> aItems;
+  CStatementRow rows(m_db, "SELECT item_id, type, path, second_path, file_type, reinstate, revision FROM "
+                           "taken_in_change_item WHERE change_id = ?1 ORDER BY item_id");
+  rows.Bind(nChangeID);
+  while (rows.Step())
+  {
+    TItem item;
+    item.nChangeID = nChangeID;
+    item.nItemID = rows.Int(0);
+    item.nType = rows.Int(1);
+    item.strPath = Text(rows.Bytes(2));
+    item.strSecondPath = Text(rows.Bytes(3));
+    item.strFileType = Text(rows.Bytes(4));
+    item.bReinstate = rows.Int(5) != 0;
+    item.nRevision = rows.Int(6);
+    aItems.push_back(item);
+  }
+  return aItems;
 }
 
 uint32_t CTakenInChanges::Newest()

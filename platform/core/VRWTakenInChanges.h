@@ -18,6 +18,34 @@ class CWSDatabase;
 class CTakenInChanges
 {
 public:
+  // One item of a changeset taken in or submitted that the workspace keeps
+  // (`taken_in_change_item`, keyed by changeset and item): the file's own
+  // revision made from it names the changeset, the item says what the
+  // changeset did to the file.
+  struct TItem
+  {
+    uint32_t nChangeID = 0;
+    // The file's server ID.
+    uint32_t nItemID = 0;
+    // As a local change item's: 0 add, 1 edit, 2 add folder, 3 delete, 4
+    // delete folder.
+    uint32_t nType = 1;
+    VCM::CString strPath;
+    // Where a move took it; empty when it stayed.
+    VCM::CString strSecondPath;
+    VCM::CString strFileType;
+    bool bReinstate = false;
+    // The file's server revision the changeset made.
+    uint32_t nRevision = 0;
+
+    bool operator==(const TItem& other) const
+    {
+      return nChangeID == other.nChangeID && nItemID == other.nItemID && nType == other.nType &&
+             strPath == other.strPath && strSecondPath == other.strSecondPath && strFileType == other.strFileType &&
+             bReinstate == other.bReinstate && nRevision == other.nRevision;
+    }
+  };
+
   explicit CTakenInChanges(CWSDatabase& db) : m_db(db) {}
 
   static void Prepare(CWSDatabase& db);
@@ -39,6 +67,10 @@ public:
   // workspace has taken in, and those are kept in order up to the
   // workspace's changeset only, so the submitted one waits apart.
   void KeepSubmitted(const std::vector<WIRE::TChangesetSummaryRecord>& aRecords);
+  // Keeps (or renews) an item, inside the caller's transaction when it has
+  // one; the items kept of a changeset, by item.
+  void KeepItem(const TItem& item);
+  std::vector<TItem> Items(uint32_t nChangeID);
 
 private:
   void Insert(const char* pszTable, const WIRE::TChangesetSummaryRecord& record);

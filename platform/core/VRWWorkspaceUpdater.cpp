@@ -8,6 +8,7 @@
 #include "VROWorkspaceCalls.h"
 #include "VRWPathRules.h"
 #include "VRWRevisionFetch.h"
+#include "VRWTakenInChanges.h"
 #include "VRWUpdateConflicts.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
@@ -406,9 +407,13 @@ void CWorkspaceUpdater::RecordGot(const WIRE::TFileItemRecord& item, VDB::TFileR
   std::unique_ptr<VDB::CTransaction> pTransaction;
   if (m_pDB->GetTransaction() == nullptr)
     pTransaction = std::make_unique<VDB::CTransaction>(m_pDB, int(VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS));
+  const bool bNew = m_setNewFiles.erase(item.id) != 0;
   if (!m_pDB->IsOwnHead(file, item.revision, strSHA1))
+  {
     m_pDB->AddOwnRevision(file, revision, item.revision, item.changesetId);
-  if (m_setNewFiles.erase(item.id) != 0)
+    KeepItem(item, bNew ? VDB::TChangeItemRecord::TYPE_ADD : VDB::TChangeItemRecord::TYPE_EDIT);
+  }
+  if (bNew)
     m_pDB->Add(m_pDB->GetFileTable(), file);
   else
     m_pDB->Update(m_pDB->GetFileTable(), file);
@@ -460,7 +465,24 @@ bool CWorkspaceUpdater::ApplyDeletedFile(const WIRE::TFileItemRecord& item)
   file.Deleted = true;
   file.MIMEType = Text(item.mimeType);
   m_pDB->Update(m_pDB->GetFileTable(), file);
+  if (bKnown)
+    KeepItem(item, VDB::TChangeItemRecord::TYPE_DELETE);
   return true;
+}
+
+// What the changeset did to the file, beside the changeset's record.
+void CWorkspaceUpdater::KeepItem(const WIRE::TFileItemRecord& item, uint32_t nType)
+{
+  if (item.changesetId == 0)
+    return;
+  CTakenInChanges::TItem kept;
+  kept.nChangeID = item.changesetId;
+  kept.nItemID = item.id;
+  kept.nType = nType;
+  kept.strPath = Text(item.name);
+  kept.strFileType = Text(item.mimeType);
+  kept.nRevision = item.revision;
+  CTakenInChanges(*m_pDB).KeepItem(kept);
 }
 
 bool CWorkspaceUpdater::UpdateToLatest()

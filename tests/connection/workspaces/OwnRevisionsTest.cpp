@@ -232,6 +232,26 @@ TEST_F(OwnRevisionsTest, TheChangesetsOwnRevisionsNameAreKeptAsTheServerDescribe
   EXPECT_EQ(record.Description, VCM::CString(L"from A"));
   EXPECT_FALSE(VRW::CTakenInChanges(db).Find(0, record)) << "a revision made here names no changeset";
 
+  // What each changeset did to the file: added by the first download, then
+  // edited by A's submit and by B's changeset that A took in, each with
+  // the file's type and the server revision it made.
+  const VDB::TFileRecord file = FileRecord(db, nID);
+  const auto fnItemOf = [&](uint32_t nKey) {
+    for (const VRW::CTakenInChanges::TItem& each : VRW::CTakenInChanges(db).Items(nKey))
+      if (each.nItemID == nID)
+        return std::to_string(each.nType) + " " + each.strPath.ToUTF8String() + " [" +
+               each.strSecondPath.ToUTF8String() + "] " + each.strFileType.ToUTF8String() + " " +
+               (each.bReinstate ? "reinstated " : "") + std::to_string(each.nRevision);
+    return std::string("<none>");
+  };
+  const std::string strType = file.MIMEType.ToUTF8String();
+  ASSERT_FALSE(strType.empty());
+  const std::vector<uint32_t> aRevisions = {OwnRows(db, nID)[0].nServerRevision, OwnRows(db, nID)[2].nServerRevision,
+                                            OwnRows(db, nID)[3].nServerRevision};
+  EXPECT_EQ(fnItemOf(nHeldChange), "0 a.txt [] " + strType + " " + std::to_string(aRevisions[0]));
+  EXPECT_EQ(fnItemOf(nChangeA), "1 a.txt [] " + strType + " " + std::to_string(aRevisions[1]));
+  EXPECT_EQ(fnItemOf(nChangeB), "1 a.txt [] " + strType + " " + std::to_string(aRevisions[2]));
+
   // The local changesets hold no item of the changesets taken in.
   VRW::TObjectInvokeRef<VRW::CChangeItemProxy> items = A().GetChangeItemProxy();
   VDB::TChangeItemRecord item;
