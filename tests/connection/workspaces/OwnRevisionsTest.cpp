@@ -7,6 +7,7 @@
 #include "ChangeFixture.h"
 
 #include "VDBIterator.h"
+#include "VROChangeCalls.h"
 #include "VROChangeEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
@@ -18,6 +19,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace KOLVEX {
 namespace TEST {
@@ -256,6 +259,40 @@ TEST_F(OwnRevisionsTest, TheChangesetsOwnRevisionsNameAreKeptAsTheServerDescribe
   VRW::TObjectInvokeRef<VRW::CChangeItemProxy> items = A().GetChangeItemProxy();
   VDB::TChangeItemRecord item;
   EXPECT_FALSE(items->GetFirstItem(0, item));
+}
+
+// An update that brings ten files of one changeset keeps that changeset
+// with one list asked of the server, not one per file, and an item for
+// each file.
+TEST_F(OwnRevisionsTest, AnUpdateOfManyFilesAsksForItsChangesetsOnce)
+{
+  ASSERT_EQ(mkdir((m_strB + "/ten").c_str(), 0755), 0);
+  {
+    VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Proxy(B());
+    VCM::CFilePath folder(L"ten");
+    ASSERT_EQ(proxy->AddFolder(folder, L"", false), VRW::frSuccess);
+    for (int n = 0; n < 10; ++n)
+    {
+      const std::string strName = "f" + std::to_string(n) + ".txt";
+      WriteFile(m_strB + "/ten/" + strName, "file " + std::to_string(n) + "\n");
+      VCM::CFilePath path(VCM::CString(("ten/" + strName).c_str(), wxConvUTF8));
+      ASSERT_EQ(proxy->AddFile(path, true, nullptr, true, L"", L""), VRW::frSuccess) << n;
+    }
+    ASSERT_FALSE(proxy->Commit(false));
+  }
+  unsigned int nChangeB = 0;
+  ASSERT_EQ(Submit(B(), L"ten files", &nChangeB), 0u);
+  const uint32_t nBefore = VRO::CChangeCalls::ChangesetsAsked();
+  ASSERT_TRUE(Update(A()));
+  EXPECT_EQ(VRO::CChangeCalls::ChangesetsAsked() - nBefore, 1u);
+  VRW::CWSDatabase& db = *A().GetDB();
+  VDB::TChangeRecord record;
+  ASSERT_TRUE(VRW::CTakenInChanges(db).Find(nChangeB, record));
+  EXPECT_EQ(record.Description, VCM::CString(L"ten files"));
+  const std::vector<VRW::CTakenInChanges::TItem> aItems = VRW::CTakenInChanges(db).Items(nChangeB);
+  ASSERT_EQ(aItems.size(), 10u);
+  for (const VRW::CTakenInChanges::TItem& item : aItems)
+    EXPECT_EQ(item.nType, VDB::TChangeItemRecord::TYPE_ADD) << item.strPath.ToUTF8String();
 }
 
 TEST_F(OwnRevisionsTest, ARevisionsStreamIsNullWithoutItsRowOrItsBytes)
