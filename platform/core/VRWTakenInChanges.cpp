@@ -139,9 +139,9 @@ bool CTakenInChanges::Find(uint32_t nChangeKey, VDB::TChangeRecord& record)
 
 bool CTakenInChanges::FindIn(const char* pszTable, uint32_t nChangeKey, VDB::TChangeRecord& record)
 {
-  CStatementRow row(m_db, (std::string("SELECT id, id_text, description, user, client, time FROM ") + pszTable +
-                           " WHERE id = ?1")
-                            .c_str());
+  CStatementRow row(
+    m_db,
+    (std::string("SELECT id, id_text, description, user, client, time FROM ") + pszTable + " WHERE id = ?1").c_str());
   row.Bind(nChangeKey);
   if (!row.Step())
     return false;

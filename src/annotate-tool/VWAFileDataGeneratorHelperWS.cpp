@@ -20,10 +20,12 @@ VRO::CReposViewProxy* ViewOf(const VRW::TObjectRef<VRW::CWorkspace>& workspace)
 
 } // namespace
 
-CFileDataGeneratorHelperWS::CFileDataGeneratorHelperWS(VRW::TObjectRef<VRW::CWorkspace> workspace,
-                                                       unsigned int nFileID, VRO::CReposViewProxy* pView)
-  : CFileDataGeneratorHelperRepos(pView != nullptr ? pView : ViewOf(workspace)), m_tWorkspace(workspace),
-    m_nFileID(nFileID), m_pConnection(nullptr)
+CFileDataGeneratorHelperWS::CFileDataGeneratorHelperWS(VRW::TObjectRef<VRW::CWorkspace> workspace, unsigned int nFileID,
+                                                       VRO::CReposViewProxy* pView)
+  : CFileDataGeneratorHelperRepos(pView != nullptr ? pView : ViewOf(workspace)),
+    m_tWorkspace(workspace),
+    m_nFileID(nFileID),
+    m_pConnection(nullptr)
 {
   VRW::CWorkspace* pWorkspace = m_tWorkspace.GetObject();
   if (pView != nullptr)

@@ -7,11 +7,11 @@
 #include "ChangeFixture.h"
 
 #include "VDBIterator.h"
+#include "VFHReadStream.h"
 #include "VROChangeCalls.h"
 #include "VROChangeEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
-#include "VFHReadStream.h"
 #include "VRWGenFileRevParams.h"
 #include "VRWTakenInChanges.h"
 #include "VRWWSDatabase.h"

@@ -41,8 +41,8 @@
 #include <wx/menu.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
-#include <wx/tooltip.h>
 #include <wx/timer.h>
+#include <wx/tooltip.h>
 #include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
