@@ -4,6 +4,8 @@
 #include "VRORemoteCall.h"
 #include "kolvex/wire/WIRERecordCodec.h"
 
+#include <atomic>
+
 namespace KOLVEX {
 namespace VRO {
 
@@ -75,8 +77,20 @@ uint8_t CChangeCalls::Changing(uint32_t nStreamID, uint32_t nWorkspaceID, const 
   return STATUS_OK;
 }
 
+namespace {
+
+std::atomic<uint32_t> s_nChangesetsAsked(0);
+
+} // namespace
+
+uint32_t CChangeCalls::ChangesetsAsked()
+{
+  return s_nChangesetsAsked.load();
+}
+
 uint8_t CChangeCalls::Changesets(uint32_t nStreamID, uint32_t nAfter, std::vector<WIRE::TChangesetSummaryRecord>& aChanges)
 {
+  s_nChangesetsAsked.fetch_add(1);
   return CRemoteCall::WireStatus(
     m_view, METHOD_CHANGESETS,
     [&](WIRE::CWriter& out) {

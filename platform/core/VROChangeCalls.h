@@ -47,6 +47,8 @@ public:
                    const TLocalChange* pLocal = nullptr);
   // The changesets after nAfter, oldest first, as many as one reply holds.
   uint8_t Changesets(uint32_t nStreamID, uint32_t nAfter, std::vector<WIRE::TChangesetSummaryRecord>& aChanges);
+  // Test seam: how many changeset lists were asked for in this process.
+  static uint32_t ChangesetsAsked();
 
 private:
   CReposView& m_view;

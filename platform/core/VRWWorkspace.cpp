@@ -150,6 +150,12 @@ void CWorkspace::CloseThreadDB()
   }
 }
 
+size_t CWorkspace::GetThreadDBCount() const
+{
+  std::lock_guard<std::mutex> lock(m_dbMutex);
+  return m_mapDBs.size();
+}
+
 VCM::CFilePath CWorkspace::MakeExternalPath(const VCM::CString& strRelative) const
 {
   return VCM::CFilePath(VCM::CString::FromUTF8Strict(MakeLocalPath(strRelative)));

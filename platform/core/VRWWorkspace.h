@@ -194,6 +194,8 @@ public:
   void CloseDB();
   // Lets go of the calling thread's connection, before the thread ends.
   void CloseThreadDB();
+  // How many threads hold a connection to the database now.
+  size_t GetThreadDBCount() const;
 
   // The local disk path of a path below the workspace (items joined by
   // '/', no leading '/'; "" is the root). Throws EInvalidWorkspacePath for
@@ -225,6 +227,9 @@ public:
   // Keeps in the database the changesets taken in since the last kept, so
   // that GetIntegChanges can list them offline.
   void KeepTakenInChanges();
+  // Keeps the record of a changeset this workspace submitted, as the server
+  // lists it (one request); a failure leaves it unkept.
+  void KeepSubmittedChangeset(uint32_t nChangeset);
   // Keeps the stream's head and the last revisions of the files the server
   // named as changed since the workspace's changeset.
   void NoteServerHeads(uint32_t nHead, const std::vector<WIRE::TFileItemRecord>& aItems);
@@ -320,7 +325,7 @@ private:
   bool m_bDBInHome = false;
   VCM::CString m_strDBName;
   CWSDatabase* OpenDB();
-  std::mutex m_dbMutex;
+  mutable std::mutex m_dbMutex;
   std::atomic<bool> m_bRepairChecked{false};
   std::map<std::thread::id, std::unique_ptr<CWSDatabase>> m_mapDBs;
   bool m_bDetached = false;

@@ -235,6 +235,18 @@ void CWorkspace::KeepTakenInChanges()
     KeepTakenIn(kept, aRecords, nSync);
 }
 
+void CWorkspace::KeepSubmittedChangeset(uint32_t nChangeset)
+{
+  std::vector<WIRE::TChangesetSummaryRecord> aRecords;
+  if (nChangeset == 0 || !StreamChangesets(aRecords, nChangeset - 1))
+    return;
+  std::vector<WIRE::TChangesetSummaryRecord> aSubmitted;
+  for (const WIRE::TChangesetSummaryRecord& record : aRecords)
+    if (record.id == nChangeset)
+      aSubmitted.push_back(record);
+  CTakenInChanges(*GetDB()).KeepSubmitted(aSubmitted);
+}
+
 VRO::TChange CWorkspace::SubmittedChange(const WIRE::TChangesetSummaryRecord& record) const
 {
   VRO::TChange change;

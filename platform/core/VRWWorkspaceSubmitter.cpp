@@ -4,13 +4,14 @@
 #include "VCMSHA1Digest.h"
 #include "VDBIterator.h"
 #include "VDBTransaction.h"
+#include "VRORemoteCall.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
-#include "VRORemoteCall.h"
 #include "VROWorkspaceCalls.h"
 #include "VRWFileModes.h"
 #include "VRWLocalChanges.h"
 #include "VRWSubmitAttempts.h"
+#include "VRWTakenInChanges.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "kolvex/wire/WIREPlainPath.h"
@@ -326,6 +327,14 @@ uint8_t CWorkspaceSubmitter::Submit(const VCM::CString& strDescription, uint32_t
   // The changeset is made; records that cannot follow now follow at the
   // next update.
   Settle(aSent, nChangesetID, bKeepCheckedOut, nChangeID);
+  // The new changeset's record, which its own revisions name: one request.
+  try
+  {
+    m_workspace.KeepSubmittedChangeset(nChangesetID);
+  }
+  catch (const EBaseException&)
+  {
+  }
   return VRO::CRemoteCall::STATUS_OK;
 }
 
@@ -456,6 +465,7 @@ bool CWorkspaceSubmitter::Settle(const std::vector<TSent>& aSent, uint32_t nChan
       db.Update(db.GetFileRevTable(), revision);
       db.AddOwnRevision(file, revision, now.revision, now.changesetId);
     }
+    KeepItem(sent, file, now);
     db.Update(db.GetFileTable(), file);
   }
   VDB::TWSStreamRecord stream;
@@ -470,6 +480,20 @@ bool CWorkspaceSubmitter::Settle(const std::vector<TSent>& aSent, uint32_t nChan
     CSubmitAttempts(m_workspace).End(nChangeID);
   transaction.Commit();
   return true;
+}
+
+// What the new changeset did to the file, as the workspace's item said.
+void CWorkspaceSubmitter::KeepItem(const TSent& sent, const VDB::TFileRecord& file, const WIRE::TFileItemRecord& now)
+{
+  CTakenInChanges::TItem kept;
+  kept.nChangeID = now.changesetId;
+  kept.nItemID = now.id;
+  kept.nType = sent.item.nType;
+  kept.strPath = sent.item.strName;
+  kept.strSecondPath = sent.item.strMovePath;
+  kept.strFileType = file.MIMEType;
+  kept.nRevision = now.revision;
+  CTakenInChanges(*m_workspace.GetDB()).KeepItem(kept);
 }
 
 void CWorkspaceSubmitter::DropEmptied(const std::vector<TSent>& aSent)

@@ -10,6 +10,7 @@
 #include "VCMArray.h"
 #include "VCMString.h"
 #include "VDBChangeItemRecord.h"
+#include "VDBFileRecord.h"
 #include "VRWMergeItems.h"
 #include "kolvex/wire/WIREChangeRecords.h"
 #include "kolvex/wire/WIREFileItemRecord.h"
@@ -83,6 +84,7 @@ private:
   typedef std::pair<uint32_t, uint32_t> TMove;
 
   static std::vector<uint32_t> ItemIDs(const std::vector<TSent>& aSent);
+  void KeepItem(const TSent& sent, const VDB::TFileRecord& file, const WIRE::TFileItemRecord& now);
   bool Collect(uint32_t nChangeID, const VCM::CArray<unsigned int>* pItems, std::vector<TSent>& aSent);
   // False, with a warning that names the path and what is wrong with it,
   // when an item's path is one the server would refuse.

@@ -1,5 +1,6 @@
 #include "VRWWorkspaceUpdater.h"
 
+#include "KVXBaseException.h"
 #include "VCMSHA1Digest.h"
 #include "VCMString.h"
 #include "VDBTransaction.h"
@@ -7,6 +8,7 @@
 #include "VROWorkspaceCalls.h"
 #include "VRWPathRules.h"
 #include "VRWRevisionFetch.h"
+#include "VRWTakenInChanges.h"
 #include "VRWUpdateConflicts.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
@@ -405,9 +407,13 @@ void CWorkspaceUpdater::RecordGot(const WIRE::TFileItemRecord& item, VDB::TFileR
   std::unique_ptr<VDB::CTransaction> pTransaction;
   if (m_pDB->GetTransaction() == nullptr)
     pTransaction = std::make_unique<VDB::CTransaction>(m_pDB, int(VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS));
+  const bool bNew = m_setNewFiles.erase(item.id) != 0;
   if (!m_pDB->IsOwnHead(file, item.revision, strSHA1))
+  {
     m_pDB->AddOwnRevision(file, revision, item.revision, item.changesetId);
-  if (m_setNewFiles.erase(item.id) != 0)
+    KeepItem(item, bNew ? VDB::TChangeItemRecord::TYPE_ADD : VDB::TChangeItemRecord::TYPE_EDIT);
+  }
+  if (bNew)
     m_pDB->Add(m_pDB->GetFileTable(), file);
   else
     m_pDB->Update(m_pDB->GetFileTable(), file);
@@ -459,7 +465,24 @@ bool CWorkspaceUpdater::ApplyDeletedFile(const WIRE::TFileItemRecord& item)
   file.Deleted = true;
   file.MIMEType = Text(item.mimeType);
   m_pDB->Update(m_pDB->GetFileTable(), file);
+  if (bKnown)
+    KeepItem(item, VDB::TChangeItemRecord::TYPE_DELETE);
   return true;
+}
+
+// What the changeset did to the file, beside the changeset's record.
+void CWorkspaceUpdater::KeepItem(const WIRE::TFileItemRecord& item, uint32_t nType)
+{
+  if (item.changesetId == 0)
+    return;
+  CTakenInChanges::TItem kept;
+  kept.nChangeID = item.changesetId;
+  kept.nItemID = item.id;
+  kept.nType = nType;
+  kept.strPath = Text(item.name);
+  kept.strFileType = Text(item.mimeType);
+  kept.nRevision = item.revision;
+  CTakenInChanges(*m_pDB).KeepItem(kept);
 }
 
 bool CWorkspaceUpdater::UpdateToLatest()
@@ -540,7 +563,22 @@ bool CWorkspaceUpdater::UpdateToLatest()
   stream.HeadChangesetID = nHead;
   stream.RootFolderID = nRootID;
   m_pDB->PutStreamRecord(stream);
+  KeepChangesets();
   return true;
+}
+
+// The changesets the new own revisions name, kept with one request for
+// the whole update, never one per file; a failure leaves them to the next
+// update or refresh, and the update stands.
+void CWorkspaceUpdater::KeepChangesets()
+{
+  try
+  {
+    m_workspace.KeepTakenInChanges();
+  }
+  catch (const EBaseException&)
+  {
+  }
 }
 
 } // namespace VRW

@@ -88,6 +88,9 @@ public:
   static bool WriteStored(CWSDatabase& db, const VCM::CString& strSHA1, const std::string& strTarget);
 
 private:
+  // Keeps the changesets the update's own revisions name (one request).
+  void KeepChangesets();
+  void KeepItem(const WIRE::TFileItemRecord& item, uint32_t nType);
   // Refuses the answer when one of its paths is unsafe or leads out.
   bool CheckAnswer(const std::vector<WIRE::TFileItemRecord>& aItems);
   void Refuse(const std::string& strPath);

@@ -2,6 +2,7 @@
 
 #include "VRMIConnectionProxyBase.h"
 #include "VRMServerInfo.h"
+#include "VROReposViewProxy.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 
@@ -19,11 +20,18 @@ VRO::CReposViewProxy* ViewOf(const VRW::TObjectRef<VRW::CWorkspace>& workspace)
 
 } // namespace
 
-CFileDataGeneratorHelperWS::CFileDataGeneratorHelperWS(VRW::TObjectRef<VRW::CWorkspace> workspace,
-                                                       unsigned int nFileID)
-  : CFileDataGeneratorHelperRepos(ViewOf(workspace)), m_tWorkspace(workspace), m_nFileID(nFileID)
+CFileDataGeneratorHelperWS::CFileDataGeneratorHelperWS(VRW::TObjectRef<VRW::CWorkspace> workspace, unsigned int nFileID,
+                                                       VRO::CReposViewProxy* pView)
+  : CFileDataGeneratorHelperRepos(pView != nullptr ? pView : ViewOf(workspace)),
+    m_tWorkspace(workspace),
+    m_nFileID(nFileID),
+    m_pConnection(nullptr)
 {
   VRW::CWorkspace* pWorkspace = m_tWorkspace.GetObject();
+  if (pView != nullptr)
+    m_pConnection = pView->GetProxy();
+  else if (pWorkspace != nullptr)
+    m_pConnection = pWorkspace->GetConnection();
   VRW::CWSDatabase* pDB = pWorkspace != nullptr ? pWorkspace->GetDB() : nullptr;
   if (pDB == nullptr)
     return;
@@ -67,12 +75,10 @@ TChange CFileDataGeneratorHelperWS::GetChangeInfo(unsigned int nChangeID, unsign
 
 VCM::CString CFileDataGeneratorHelperWS::LocalClient() const
 {
-  VRW::CWorkspace* pWorkspace = m_tWorkspace.GetObject();
-  VRM::IConnectionProxyBase* pConnection = pWorkspace != nullptr ? pWorkspace->GetConnection() : nullptr;
-  if (pConnection == nullptr)
+  if (m_pConnection == nullptr)
     return VCM::CString(L"@");
   // A copy: a registration without a kept host name takes the machine's.
-  VRM::CServerInfo info = pConnection->GetServerInfo();
+  VRM::CServerInfo info = m_pConnection->GetServerInfo();
   return VCM::CString(wxString::Format(L"%s@%s", wxString(info.GetUser()), wxString(info.GetClientHostName())));
 }
 

@@ -17,6 +17,12 @@
 #include <memory>
 
 namespace KOLVEX {
+namespace VRM {
+class IConnectionProxyBase;
+} // namespace VRM
+namespace VRO {
+class CReposViewProxy;
+} // namespace VRO
 namespace VRW {
 class CWorkspace;
 } // namespace VRW
@@ -25,7 +31,10 @@ namespace VWA {
 class CFileDataGeneratorHelperWS : public CFileDataGeneratorHelperRepos
 {
 public:
-  CFileDataGeneratorHelperWS(VRW::TObjectRef<VRW::CWorkspace> workspace, unsigned int nFileID);
+  // The changesets are asked through the view given, else through the
+  // workspace's own (a task thread gives a view of its own connection).
+  CFileDataGeneratorHelperWS(VRW::TObjectRef<VRW::CWorkspace> workspace, unsigned int nFileID,
+                             VRO::CReposViewProxy* pView = nullptr);
   ~CFileDataGeneratorHelperWS() override;
 
   TChange GetChangeInfo(unsigned int nChangeID, unsigned int nRevision, VCM::CStringPool& pool) override;
@@ -36,6 +45,8 @@ private:
 
   VRW::TObjectRef<VRW::CWorkspace> m_tWorkspace;
   unsigned int m_nFileID;
+  // The connection whose registration names the user's own edits.
+  VRM::IConnectionProxyBase* m_pConnection;
   // Stream record 2: the file's own revisions are kept under its key.
   VDB::TWSStreamRecord m_tLocalStream;
   // Over the own revisions, without a transaction; none without a database.

@@ -8,12 +8,19 @@
 
 #include "VDBIterator.h"
 #include "VFHReadStream.h"
+#include "VROChangeCalls.h"
+#include "VROChangeEnum.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
 #include "VRWGenFileRevParams.h"
+#include "VRWTakenInChanges.h"
 #include "VRWWSDatabase.h"
 
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <sys/stat.h>
 
 namespace KOLVEX {
 namespace TEST {
@@ -172,6 +179,120 @@ TEST_F(OwnRevisionsTest, DownloadsCheckInsSubmitsAndUpdatesEachAddOneRowAndAReve
   ASSERT_TRUE(Revert(A(), L"a.txt"));
   EXPECT_EQ(OwnRows(db, nID), aFour) << "rows 5 and 6 gone, 1 to 4 as they were";
   EXPECT_EQ(ReadFile(m_strA + "/a.txt"), "from B\n");
+}
+
+// The changeset a downloaded, submitted or updated own revision names is
+// kept as a change record of its own, as the server describes it; a
+// revision made here names none, and the local changesets are not among
+// them.
+TEST_F(OwnRevisionsTest, TheChangesetsOwnRevisionsNameAreKeptAsTheServerDescribesThem)
+{
+  const uint32_t nID = FileID(A(), L"", L"a.txt");
+  ASSERT_NE(nID, 0u);
+  VRW::CWSDatabase& db = *A().GetDB();
+  const uint32_t nHeldChange = FileRecord(db, nID).ChangesetID;
+  EditAndWrite(A(), m_strA, L"a.txt", "local one\n");
+  ASSERT_TRUE(CheckInKept(A(), L"a.txt"));
+  unsigned int nChangeA = 0;
+  ASSERT_EQ(Submit(A(), L"from A", &nChangeA), 0u);
+  VDB::TChangeRecord record;
+  EXPECT_TRUE(VRW::CTakenInChanges(db).Find(nChangeA, record)) << "kept by the submit itself";
+  ASSERT_TRUE(Update(B()));
+  ASSERT_TRUE(Edit(B(), L"a.txt"));
+  WriteFile(m_strB + "/a.txt", "from B\n");
+  unsigned int nChangeB = 0;
+  ASSERT_EQ(Submit(B(), L"from B", &nChangeB), 0u);
+  ASSERT_TRUE(Update(A()));
+  ASSERT_EQ(ChangeKeys(db, nID), (std::vector<uint32_t>{nHeldChange, 0, nChangeA, nChangeB}));
+
+  VRW::TObjectInvokeRef<VRO::CReposView> view = A().GetReposViewProxy()->GetReposViewOnline();
+  ASSERT_TRUE(view.IsOk());
+  // Each record as "number | ID text | description | client | stream",
+  // and the server's own answer for the same changeset.
+  const auto fnKept = [&](uint32_t nKey) {
+    VDB::TChangeRecord record;
+    if (!VRW::CTakenInChanges(db).Find(nKey, record))
+      return std::string("<none>");
+    return std::to_string(record.ChangeID) + " | " + record.IDText.ToUTF8String() + " | " +
+           record.Description.ToUTF8String() + " | " + record.ClientName.ToUTF8String() + " | " +
+           std::to_string(record.StreamID);
+  };
+  const auto fnServer = [&](uint32_t nKey) {
+    VRW::TObjectInvokeRef<VRO::CChangeEnum> changes = view->EnumSubmittedChange(nKey, 0, VCM::CString());
+    VRO::TChange change;
+    if (!changes.IsOk() || !changes->GetFirst(change))
+      return std::string("<unknown>");
+    return std::to_string(change.nID) + " | " + VCM::CString(change.pszID).ToUTF8String() + " | " +
+           VCM::CString(change.pszDescription).ToUTF8String() + " | " +
+           VCM::CString(change.pszClientName).ToUTF8String() + " | " + std::to_string(A().GetStreamID());
+  };
+  for (uint32_t nKey : {nHeldChange, nChangeA, nChangeB})
+  {
+    SCOPED_TRACE(nKey);
+    EXPECT_EQ(fnKept(nKey), fnServer(nKey));
+  }
+  ASSERT_TRUE(VRW::CTakenInChanges(db).Find(nChangeA, record));
+  EXPECT_EQ(record.Description, VCM::CString(L"from A"));
+  EXPECT_FALSE(VRW::CTakenInChanges(db).Find(0, record)) << "a revision made here names no changeset";
+
+  // What each changeset did to the file: added by the first download, then
+  // edited by A's submit and by B's changeset that A took in, each with
+  // the file's type and the server revision it made.
+  const VDB::TFileRecord file = FileRecord(db, nID);
+  const auto fnItemOf = [&](uint32_t nKey) {
+    for (const VRW::CTakenInChanges::TItem& each : VRW::CTakenInChanges(db).Items(nKey))
+      if (each.nItemID == nID)
+        return std::to_string(each.nType) + " " + each.strPath.ToUTF8String() + " [" +
+               each.strSecondPath.ToUTF8String() + "] " + each.strFileType.ToUTF8String() + " " +
+               (each.bReinstate ? "reinstated " : "") + std::to_string(each.nRevision);
+    return std::string("<none>");
+  };
+  const std::string strType = file.MIMEType.ToUTF8String();
+  ASSERT_FALSE(strType.empty());
+  const std::vector<uint32_t> aRevisions = {OwnRows(db, nID)[0].nServerRevision, OwnRows(db, nID)[2].nServerRevision,
+                                            OwnRows(db, nID)[3].nServerRevision};
+  EXPECT_EQ(fnItemOf(nHeldChange), "0 a.txt [] " + strType + " " + std::to_string(aRevisions[0]));
+  EXPECT_EQ(fnItemOf(nChangeA), "1 a.txt [] " + strType + " " + std::to_string(aRevisions[1]));
+  EXPECT_EQ(fnItemOf(nChangeB), "1 a.txt [] " + strType + " " + std::to_string(aRevisions[2]));
+
+  // The local changesets hold no item of the changesets taken in.
+  VRW::TObjectInvokeRef<VRW::CChangeItemProxy> items = A().GetChangeItemProxy();
+  VDB::TChangeItemRecord item;
+  EXPECT_FALSE(items->GetFirstItem(0, item));
+}
+
+// An update that brings ten files of one changeset keeps that changeset
+// with one list asked of the server, not one per file, and an item for
+// each file.
+TEST_F(OwnRevisionsTest, AnUpdateOfManyFilesAsksForItsChangesetsOnce)
+{
+  ASSERT_EQ(mkdir((m_strB + "/ten").c_str(), 0755), 0);
+  {
+    VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Proxy(B());
+    VCM::CFilePath folder(L"ten");
+    ASSERT_EQ(proxy->AddFolder(folder, L"", false), VRW::frSuccess);
+    for (int n = 0; n < 10; ++n)
+    {
+      const std::string strName = "f" + std::to_string(n) + ".txt";
+      WriteFile(m_strB + "/ten/" + strName, "file " + std::to_string(n) + "\n");
+      VCM::CFilePath path(VCM::CString(("ten/" + strName).c_str(), wxConvUTF8));
+      ASSERT_EQ(proxy->AddFile(path, true, nullptr, true, L"", L""), VRW::frSuccess) << n;
+    }
+    ASSERT_FALSE(proxy->Commit(false));
+  }
+  unsigned int nChangeB = 0;
+  ASSERT_EQ(Submit(B(), L"ten files", &nChangeB), 0u);
+  const uint32_t nBefore = VRO::CChangeCalls::ChangesetsAsked();
+  ASSERT_TRUE(Update(A()));
+  EXPECT_EQ(VRO::CChangeCalls::ChangesetsAsked() - nBefore, 1u);
+  VRW::CWSDatabase& db = *A().GetDB();
+  VDB::TChangeRecord record;
+  ASSERT_TRUE(VRW::CTakenInChanges(db).Find(nChangeB, record));
+  EXPECT_EQ(record.Description, VCM::CString(L"ten files"));
+  const std::vector<VRW::CTakenInChanges::TItem> aItems = VRW::CTakenInChanges(db).Items(nChangeB);
+  ASSERT_EQ(aItems.size(), 10u);
+  for (const VRW::CTakenInChanges::TItem& item : aItems)
+    EXPECT_EQ(item.nType, VDB::TChangeItemRecord::TYPE_ADD) << item.strPath.ToUTF8String();
 }
 
 TEST_F(OwnRevisionsTest, ARevisionsStreamIsNullWithoutItsRowOrItsBytes)

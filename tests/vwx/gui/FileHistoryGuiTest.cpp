@@ -5,6 +5,7 @@
 #include "AnnotateRows.h"
 #include "FileOpenFixture.h"
 #include "GuiHarness.h"
+#include "IdleDriver.h"
 #include "VRMIConnectionProxyBase.h"
 #include "VRMServerInfo.h"
 #include "VRODeletedFile.h"
@@ -23,8 +24,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <vector>
+
+#include <wx/frame.h>
+#include <wx/utils.h>
 
 #include <unistd.h>
 
@@ -40,6 +45,34 @@ CPerspectivePtr Psp(TFileWs& ws)
 }
 
 const char* const ANNOTATE_FAILED = "Failed to show annotated history for file 'a.txt'. Unable to generate annotation data.";
+
+// Idle passes until the annotate's task has ended and its completion has
+// had its turn, within a bound.
+bool IdleUntilTheTaskEnded()
+{
+  for (int i = 0; i < 5000 && TEST::App().GetCommandWorkerCount() > 0; ++i)
+  {
+    TEST::Idle();
+    wxMilliSleep(2);
+  }
+  return TEST::App().GetCommandWorkerCount() == 0;
+}
+
+// Whether a log pane row from the nth on reads so (the task's own
+// connection writes its row of connecting too).
+bool HasRowSince(size_t nFrom, const std::string& strRow)
+{
+  const std::vector<std::string> aRows = TEST::LogPaneRows();
+  return std::find(aRows.begin() + static_cast<long>(std::min(nFrom, aRows.size())), aRows.end(), strRow) !=
+         aRows.end();
+}
+
+// The command, then its task to its end.
+void Annotate(TFileWs& ws, CMappingFileNode& node)
+{
+  node.OnShowAnnotatedHistory(Psp(ws));
+  ASSERT_TRUE(IdleUntilTheTaskEnded());
+}
 
 // The annotated node the last request opened, its window made and filled;
 // each row "text | change | user" with the user's part before the '@'.
@@ -65,6 +98,7 @@ TEST(FileHistoryGuiTest, TheAnnotatedHistoryNamesTheRevisionThatBroughtEachLine)
     ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "new first\n" + strServer + "checked in\n", false));
     EXPECT_TRUE(pNode->OnTreeUpdateUI(20111)) << "the row is built and the type is text";
     EXPECT_TRUE(pNode->OnTreeCmd(20111, Psp(ws)));
+    ASSERT_TRUE(IdleUntilTheTaskEnded());
     EXPECT_EQ(ws.tPerspective.aCalls,
               std::vector<std::string>{"window " + std::to_string(NODE_TYPE_ANNOTATE_HISTORY) + " 0"});
     CAnnotateHistoryNode* pAnnotate = nullptr;
@@ -90,7 +124,7 @@ TEST(FileHistoryGuiTest, TheAnnotatedHistoryFollowsTheServersRevisions)
   TEST::RunOnFileWs([](TFileWs& ws) {
     // The demo's a.txt was written by five changesets, one line each time.
     CMappingFileNode* pNode = ws.File(L"a.txt");
-    pNode->OnShowAnnotatedHistory(Psp(ws));
+    Annotate(ws, *pNode);
     CAnnotateHistoryNode* pAnnotate = nullptr;
     const std::vector<std::string> aRows = AnnotatedRows(ws, pAnnotate);
     ASSERT_EQ(aRows.size(), 1u);
@@ -113,7 +147,7 @@ TEST(FileHistoryGuiTest, TheAnnotatedHistoryOfABinaryTypeSaysItCannot)
                 VRW::frSuccess);
       ASSERT_FALSE(change->Commit(false));
     }
-    pNode->OnShowAnnotatedHistory(Psp(ws));
+    Annotate(ws, *pNode);
     const std::vector<std::string> aRows = TEST::LogPaneRows();
     ASSERT_FALSE(aRows.empty());
     EXPECT_EQ(aRows.back(), ANNOTATE_FAILED);
@@ -123,13 +157,15 @@ TEST(FileHistoryGuiTest, TheAnnotatedHistoryOfABinaryTypeSaysItCannot)
 
 // A list the workspace cannot annotate fails the command as a binary type
 // does: a hole in the file's own revisions, bytes the store lost, a
-// checked-out file gone from disk.
+// checked-out file gone from disk, a server that refuses the annotation.
+// Whatever the end, the task's own database connection goes with it.
 TEST(FileHistoryGuiTest, AnOwnRevisionListThatCannotBeWalkedSaysItCannot)
 {
   struct TCase
   {
     const char* pszWhat;
     std::function<void(TFileWs&, uint32_t)> fnBreak;
+    std::vector<std::string> aServer;
   };
   const std::vector<TCase> aCases = {
     {"a gap",
@@ -140,7 +176,8 @@ TEST(FileHistoryGuiTest, AnOwnRevisionListThatCannotBeWalkedSaysItCannot)
        VDB::TFileRevRecord row;
        ASSERT_TRUE(db.GetOwnRevision(nID, 2, row));
        db.Remove(db.GetOwnRevTable(), row);
-     }},
+     },
+     {}},
     {"lost bytes",
      [](TFileWs& ws, uint32_t nID) {
        VRW::CWSDatabase& db = *ws.workspace->GetDB();
@@ -148,28 +185,101 @@ TEST(FileHistoryGuiTest, AnOwnRevisionListThatCannotBeWalkedSaysItCannot)
        ASSERT_TRUE(db.GetOwnRevision(nID, 1, row));
        row.SHA1 = VCM::CString(L"ffffffffffffffffffffffffffffffffffffffff");
        db.Update(db.GetOwnRevTable(), row);
-     }},
+     },
+     {}},
     {"a checked-out file gone from disk",
      [](TFileWs& ws, uint32_t) {
        ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "edited\n", false));
        ASSERT_EQ(unlink(ws.Local("a.txt").c_str()), 0);
-     }},
+     },
+     {}},
+    {"an annotation the server refuses", [](TFileWs&, uint32_t) {}, {"--force-answer", "39:1:1"}},
   };
   for (const TCase& each : aCases)
   {
     SCOPED_TRACE(each.pszWhat);
-    TEST::RunOnFileWs([&](TFileWs& ws) {
-      CMappingFileNode* pNode = ws.File(L"a.txt");
-      each.fnBreak(ws, pNode->GetFile().nID);
-      if (::testing::Test::HasFatalFailure())
-        return;
-      pNode->OnShowAnnotatedHistory(Psp(ws));
-      const std::vector<std::string> aRows = TEST::LogPaneRows();
-      ASSERT_FALSE(aRows.empty());
-      EXPECT_EQ(aRows.back(), ANNOTATE_FAILED);
-      EXPECT_TRUE(ws.tPerspective.aCalls.empty());
-    });
+    TEST::RunOnFileWs(
+      [&](TFileWs& ws) {
+        CMappingFileNode* pNode = ws.File(L"a.txt");
+        each.fnBreak(ws, pNode->GetFile().nID);
+        if (::testing::Test::HasFatalFailure())
+          return;
+        const size_t nConnections = ws.workspace->GetThreadDBCount();
+        Annotate(ws, *pNode);
+        const std::vector<std::string> aRows = TEST::LogPaneRows();
+        ASSERT_FALSE(aRows.empty());
+        EXPECT_EQ(aRows.back(), ANNOTATE_FAILED);
+        EXPECT_TRUE(ws.tPerspective.aCalls.empty());
+        EXPECT_EQ(ws.workspace->GetThreadDBCount(), nConnections) << "the task's connection was let go of";
+      },
+      true, each.aServer);
   }
+}
+
+// The command hands the work to a task and returns: nothing is shown
+// until the completion, which opens the window, and the task's database
+// connection does not outlive it.
+TEST(FileHistoryGuiTest, TheAnnotateIsMadeOnATaskAndShownAtItsCompletion)
+{
+  TEST::RunOnFileWs([](TFileWs& ws) {
+    CMappingFileNode* pNode = ws.File(L"a.txt");
+    ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "edited\n", false));
+    ASSERT_TRUE(IdleUntilTheTaskEnded());
+    const size_t nConnections = ws.workspace->GetThreadDBCount();
+    const size_t nRows = TEST::LogPaneRows().size();
+    pNode->OnShowAnnotatedHistory(Psp(ws));
+    EXPECT_TRUE(ws.tPerspective.aCalls.empty()) << "nothing before the completion";
+    EXPECT_EQ(TEST::App().GetCommandWorkerCount(), 1);
+    ASSERT_TRUE(IdleUntilTheTaskEnded());
+    EXPECT_EQ(ws.tPerspective.aCalls,
+              std::vector<std::string>{"window " + std::to_string(NODE_TYPE_ANNOTATE_HISTORY) + " 0"});
+    EXPECT_FALSE(HasRowSince(nRows, ANNOTATE_FAILED));
+    EXPECT_EQ(ws.workspace->GetThreadDBCount(), nConnections);
+    CAnnotateHistoryNode* pAnnotate = nullptr;
+    const std::vector<std::string> aRows = AnnotatedRows(ws, pAnnotate);
+    ASSERT_EQ(aRows.size(), 1u);
+    EXPECT_EQ(aRows[0].rfind("edited | New | ", 0), 0u) << aRows[0];
+  });
+}
+
+// A perspective whose window is a frame of its own, which a test can close.
+class CFramedPerspective : public TEST::CRecordingPerspective
+{
+public:
+  CFramedPerspective() : m_pFrame(new wxFrame(nullptr, wxID_ANY, L"perspective")) {}
+  ~CFramedPerspective() override
+  {
+    if (m_pFrame != nullptr)
+      m_pFrame->Destroy();
+  }
+  wxWindow* GetContainingWnd() override { return m_pFrame; }
+  void Close()
+  {
+    m_pFrame->Destroy();
+    m_pFrame = nullptr;
+  }
+
+private:
+  wxFrame* m_pFrame;
+};
+
+// Closed before the task ends, the perspective's window takes the
+// completion with it: no window is opened, and the model and the task's
+// connection go.
+TEST(FileHistoryGuiTest, ACompletionWhoseWindowIsGoneIsDropped)
+{
+  TEST::RunOnFileWs([](TFileWs& ws) {
+    CMappingFileNode* pNode = ws.File(L"a.txt");
+    CFramedPerspective tPerspective;
+    const size_t nConnections = ws.workspace->GetThreadDBCount();
+    const size_t nRows = TEST::LogPaneRows().size();
+    pNode->OnShowAnnotatedHistory(CPerspectivePtr(&tPerspective));
+    tPerspective.Close();
+    ASSERT_TRUE(IdleUntilTheTaskEnded());
+    EXPECT_TRUE(tPerspective.aCalls.empty());
+    EXPECT_FALSE(HasRowSince(nRows, ANNOTATE_FAILED));
+    EXPECT_EQ(ws.workspace->GetThreadDBCount(), nConnections);
+  });
 }
 
 // The local file is opened without a check: a missing one reads as no
@@ -179,7 +289,7 @@ TEST(FileHistoryGuiTest, AMissingLocalFileAnnotatesAsAnEmptyText)
   TEST::RunOnFileWs([](TFileWs& ws) {
     CMappingFileNode* pNode = ws.File(L"a.txt");
     ASSERT_EQ(unlink(ws.Local("a.txt").c_str()), 0);
-    pNode->OnShowAnnotatedHistory(Psp(ws));
+    Annotate(ws, *pNode);
     CAnnotateHistoryNode* pAnnotate = nullptr;
     EXPECT_TRUE(AnnotatedRows(ws, pAnnotate).empty());
     ASSERT_NE(pAnnotate, nullptr);

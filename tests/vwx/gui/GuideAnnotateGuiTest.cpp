@@ -32,6 +32,7 @@
 #include "VWXWsPsp.h"
 #include "WorkspaceSheetSteps.h"
 
+#include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/clipbrd.h>
 #include <wx/combobox.h>
@@ -40,8 +41,8 @@
 #include <wx/menu.h>
 #include <wx/radiobox.h>
 #include <wx/stattext.h>
-#include <wx/tooltip.h>
 #include <wx/timer.h>
+#include <wx/tooltip.h>
 #include <wx/uiaction.h>
 #include <wx/xrc/xmlres.h>
 
@@ -158,9 +159,13 @@ void OpenGuideFromWorkspace(TDemoClient& t, VWA::CAnnotateWnd*& pView,
   }
   const long nRow = pList->FindItem(-1, L"guide.txt");
   ASSERT_NE(ChooseFromContextMenu(*pList, nRow, L"Show Annotated History"), wxNOT_FOUND);
+  // The window opens at the completion of the command's task, in an idle
+  // pass: the toolkit lays it out and paints it in the loop's turns.
   ASSERT_TRUE(IdleUntil([&] {
+    wxYield();
     pView = FindAnnotateView(&MainFrame());
-    return pView != nullptr && pView->GetNumberOfLines() == nLines && pView->IsShownOnScreen();
+    return pView != nullptr && pView->GetNumberOfLines() == nLines && pView->IsShownOnScreen() &&
+           pView->GetTextCtrl()->GetClientSize().y > 0;
   }))
     << "the annotate window with guide.txt's " << nLines << " lines";
 }

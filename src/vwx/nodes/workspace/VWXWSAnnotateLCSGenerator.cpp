@@ -206,7 +206,7 @@ bool CWSAnnotateLCSGenerator::AddCheckedOutLCS(VDB::TMIMERecord& fileType)
 bool CWSAnnotateLCSGenerator::AddServerLCSList()
 {
   VRW::CWorkspace* pWorkspace = m_tWorkspace.GetObject();
-  VRO::CReposViewProxy* pProxy = pWorkspace->GetReposViewProxy();
+  VRO::CReposViewProxy* pProxy = m_pReposView != nullptr ? m_pReposView : pWorkspace->GetReposViewProxy();
   VRW::TObjectInvokeRef<VRO::CReposView> view =
     pProxy != nullptr ? pProxy->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
   if (!view.IsOk())

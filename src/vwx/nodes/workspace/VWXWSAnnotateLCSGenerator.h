@@ -20,6 +20,9 @@ namespace KOLVEX {
 namespace VFH {
 class CReadStream;
 } // namespace VFH
+namespace VRO {
+class CReposViewProxy;
+} // namespace VRO
 namespace VRW {
 class CWorkspace;
 } // namespace VRW
@@ -42,6 +45,10 @@ public:
   bool Generate(VRW::TObjectRef<VRW::CWorkspace> workspace, unsigned int nFileID, const VCM::CFilePath& path,
                 bool bIncludeLocalChanges, bool bSkipServer, bool bIgnoreWhitespace, bool bIgnoreCase,
                 VDB::TMIMERecord& fileType);
+
+  // The view the server's part is asked through; null (the default): the
+  // workspace's own. A task thread gives a view of its own connection.
+  void SetReposView(VRO::CReposViewProxy* pView) { m_pReposView = pView; }
 
   const VCM::CArray<VWA::TRevLCS>& GetRevisions() const { return m_aRevisions; }
   // Where the walk put the meeting of the local history and the server's.
@@ -80,6 +87,7 @@ private:
   unsigned int m_nHeadRevision;
   unsigned int m_nLowestLocalRevision;
   unsigned int m_nServerRevision;
+  VRO::CReposViewProxy* m_pReposView = nullptr;
 };
 
 } // namespace VWX
