@@ -3,6 +3,7 @@
 #include "VRMConnection.h"
 #include "VRMConnectionProxy.h"
 #include "VROUserEnum.h"
+#include "VWXCommandIDs.h"
 #include "VWXConnectionNodeFactory.h"
 #include "VWXImageFactory.h"
 #include "VWXMyIssuesNode.h"
@@ -91,6 +92,40 @@ void CIssueNode::DoEditProperties(CPerspectivePtr perspective)
 {
   if (perspective)
     perspective->OpenWindow(CNodePtr(this), WND_LAUNCH_DEFAULT, 0);
+}
+
+VCM::CString CIssueNode::GetTreeTxt() const
+{
+  return m_tIssue.nId != 0 ? m_tIssue.strRef : GetName();
+}
+
+VCM::CString CIssueNode::GetTabTxt()
+{
+  return GetTreeTxt();
+}
+
+bool CIssueNode::OnTreeUpdateUI(unsigned int nCommand)
+{
+  if (nCommand == CMD_EDIT_SERVER)
+    return true;
+  if (nCommand == CMD_COPY || nCommand == CMD_DELETE)
+    return false;
+  return CNode::OnTreeUpdateUI(nCommand);
+}
+
+bool CIssueNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
+{
+  if (nCommand == CMD_EDIT_SERVER)
+  {
+    DoEditProperties(perspective);
+    return true;
+  }
+  return CNode::OnTreeCmd(nCommand, perspective);
+}
+
+bool CIssueNode::OnListActivateItem(CPerspectivePtr perspective)
+{
+  return OnListCmd(CMD_EDIT_SERVER, perspective);
 }
 
 void CIssueNode::UpdateIssue(const VRO::TIssue& issue)

@@ -42,6 +42,14 @@ public:
   // Opens the node's window in the perspective.
   void DoEditProperties(CPerspectivePtr perspective);
 
+  // The reference, or "New <type>" for an issue not yet saved.
+  VCM::CString GetTreeTxt() const override;
+  VCM::CString GetTabTxt() override;
+  // Properties opens the issue's window, from the tree and from a list.
+  bool OnTreeUpdateUI(unsigned int nCommand) override;
+  bool OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective) override;
+  bool OnListActivateItem(CPerspectivePtr perspective) override;
+
 private:
   VCM::CProperties m_tFields;
   VRO::TIssue m_tIssue;

@@ -1,0 +1,287 @@
+// The Issues perspective as the user reaches it from the main window: the
+// perspectives toolbar's Issues tool, its tree with My Issues selected and
+// listing the user's issues, the New button, a row opened by a double
+// click, and Make Inactive on a row active in a workspace.
+
+#include "DemoReposFixture.h"
+#include "GuiHarness.h"
+#include "IssueFormSteps.h"
+#include "ToolbarClick.h"
+#include "VROReposViewProxy.h"
+#include "VROUserIssueEnum.h"
+#include "VWXCommandIDs.h"
+#include "VWXDiffStatusbar.h"
+#include "VWXFrame.h"
+#include "VWXFrameDefs.h"
+#include "VWXIssuesPsp.h"
+#include "VWXListView.h"
+#include "VWXMyIssueNode.h"
+#include "VWXMyIssuesNode.h"
+#include "VWXNotebook.h"
+#include "VWXPerspectivesTB.h"
+#include "VWXPspCtrler.h"
+#include "VWXReposNode.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXSplitPspTB.h"
+#include "VWXTreeView.h"
+#include "VWXUserIssueXRCPropSheet.h"
+#include "WaitFor.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/listctrl.h>
+#include <wx/uiaction.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace TEST {
+namespace {
+
+using namespace VWX;
+
+void Settle()
+{
+  WaitFor([] { return false; }, std::chrono::milliseconds(400));
+}
+
+// Pressed on the main window's perspectives toolbar; the perspective once
+// it is the active one and its tree is on the screen.
+CIssuesPsp* PressIssuesTool(TDemoRepos& t)
+{
+  MainFrame().SetReposContext(CReposNodePtr(t.pRepos), false);
+  MainFrame().Raise();
+  if (!WaitFor([] { return MainFrame().IsShownOnScreen(); }) ||
+      !ClickTool(MainFrame().GetPerspectivesTB(), FrameDefs::ID_PSP_ISSUES))
+    return nullptr;
+  CIssuesPsp* pPsp = nullptr;
+  WaitFor([&] {
+    pPsp = dynamic_cast<CIssuesPsp*>(MainFrame().GetActivePerspective().GetPerspective());
+    return pPsp != nullptr && pPsp->GetCtrler() != nullptr && pPsp->GetCtrler()->GetTreeView()->IsShownOnScreen();
+  });
+  return pPsp;
+}
+
+std::string Text(CNodePtr node)
+{
+  return node ? wxString(node->GetTreeTxt().wc_str()).utf8_string() : std::string();
+}
+
+// The tree's top level, with "*" after a bold item.
+std::vector<std::string> TopLevel(CTreeView* pTree)
+{
+  std::vector<std::string> aItems;
+  wxTreeItemIdValue cookie;
+  for (wxTreeItemId item = pTree->GetFirstChild(pTree->GetRootItem(), cookie); item.IsOk();
+       item = pTree->GetNextChild(pTree->GetRootItem(), cookie))
+    aItems.push_back(pTree->GetItemText(item).utf8_string() + (pTree->IsBold(item) ? "*" : ""));
+  return aItems;
+}
+
+CListView* ShownList(CIssuesPsp* pPsp)
+{
+  return dynamic_cast<CListView*>(pPsp->GetDisplayIWnd());
+}
+
+// Every row, its cells "|"-separated, one row a line.
+std::string Rows(CListView* pList)
+{
+  std::string strRows;
+  for (long i = 0; pList != nullptr && i < pList->GetItemCount(); ++i)
+  {
+    for (int c = 0; c < pList->GetColumnCount(); ++c)
+      strRows += pList->GetItemText(i, c).utf8_string() + (c + 1 < pList->GetColumnCount() ? "|" : "\n");
+  }
+  return strRows;
+}
+
+std::string Headers(CListView* pList)
+{
+  std::string strHeaders;
+  for (int c = 0; c < pList->GetColumnCount(); ++c)
+  {
+    wxListItem column;
+    column.SetMask(wxLIST_MASK_TEXT);
+    pList->GetColumn(c, column);
+    strHeaders += column.GetText().utf8_string() + (c + 1 < pList->GetColumnCount() ? "|" : "");
+  }
+  return strHeaders;
+}
+
+// The toolbar's tools in order: a tool's short help, "|" for a separator.
+std::vector<std::string> Tools(wxToolBar* pTools)
+{
+  std::vector<std::string> aTools;
+  for (size_t i = 0; i < pTools->GetToolsCount(); ++i)
+  {
+    const wxToolBarToolBase* pTool = pTools->GetToolByPos(static_cast<int>(i));
+    const wxString strText = pTool->GetLabel().empty() ? pTool->GetShortHelp() : pTool->GetLabel();
+    aTools.push_back(pTool->IsSeparator() ? "|" : strText.utf8_string());
+  }
+  return aTools;
+}
+
+std::string SelectedTabText(CIssuesPsp* pPsp)
+{
+  CNotebook* pBook = pPsp->GetNotebook();
+  const int nPage = pBook->GetSelection();
+  return nPage >= 0 ? pBook->GetPageText(static_cast<size_t>(nPage)).utf8_string() : std::string();
+}
+
+// The titles of the issue windows open.
+std::string IssueWindowTitle()
+{
+  std::string strTitles;
+  for (CUserIssueXRCPropSheet* pSheet : IssueWindows())
+    strTitles += (strTitles.empty() ? "" : ", ") + pSheet->GetTitle().utf8_string();
+  return strTitles;
+}
+
+bool DoubleClickRow(CListView* pList, const wxString& strRow)
+{
+  long nRow = -1;
+  if (!WaitFor([&] { return (nRow = pList->FindItem(-1, strRow)) >= 0; }))
+    return false;
+  wxRect tRect;
+  if (!pList->GetItemRect(nRow, tRect))
+    return false;
+  wxUIActionSimulator tInput;
+  tInput.MouseMove(pList->GetRowsWindow()->ClientToScreen(wxPoint(30, tRect.y + tRect.height / 2)));
+  Settle();
+  tInput.MouseDblClick();
+  return true;
+}
+
+const std::vector<std::string> TWO_OF_A = {"--add-user", "B", "--seed-issues", "demo:2:A"};
+
+// What the user sees on opening the perspective: the tree's top level, My
+// Issues selected with its list, status text and toolbar; the tool pressed
+// again selects the same perspective.
+TEST(IssuesPspGuiTest, TheIssuesToolShowsTheUsersIssuesAndItsNewButton)
+{
+  RunOnDemoRepos(
+    TWO_OF_A,
+    [](TDemoRepos& t) {
+      CIssuesPsp* pPsp = PressIssuesTool(t);
+      ASSERT_NE(pPsp, nullptr);
+      EXPECT_EQ(pPsp->GetPspName().utf8_string(), "Issues");
+      EXPECT_EQ(pPsp->GetType(), PSP_ISSUES);
+      CTreeView* pTree = pPsp->GetCtrler()->GetTreeView();
+      EXPECT_TRUE(pTree->HasFlag(wxTR_HIDE_ROOT));
+      ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 2; }));
+      const std::vector<std::string> aTop = TopLevel(pTree);
+      ASSERT_GE(aTop.size(), 2u);
+      EXPECT_EQ(std::vector<std::string>(aTop.end() - 2, aTop.end()),
+                (std::vector<std::string>{"My Issues (2)*", "Issue Views"}));
+      EXPECT_EQ(Text(pTree->GetSelectedNode()), "My Issues (2)");
+      CListView* pList = ShownList(pPsp);
+      EXPECT_EQ(Headers(pList), "Reference|Description|State|Owner|Active Workspace");
+      EXPECT_EQ(Rows(pList), "BUG-1|Seeded issue 1|Open|A|\nBUG-2|Seeded issue 2|Open|A|\n");
+      Settle();
+      EXPECT_EQ(MainFrame().GetDiffStatusBar()->GetStatusText(CDiffStatusbar::FIELD_TEXT).utf8_string(), "2 Bug");
+      // The filter bar follows, behind a separator of its own.
+      EXPECT_EQ(Tools(pPsp->GetFilterTB()), (std::vector<std::string>{"Back (Alt+Left)", "Forward (Alt+Right)",
+                                                                        "Up (Alt+Up)", "|", "New Bug", "|", ""}));
+      EXPECT_NE(pPsp->GetFilterTB()->FindById(static_cast<int>(CMyIssuesNode::N_FIRST_NEW_CMD)), nullptr);
+
+      EXPECT_EQ(PressIssuesTool(t), pPsp) << "the same perspective, no second one";
+    },
+    "A", "secret\n");
+}
+
+// A double click on a row opens its issue: the owner amends it. The New
+// button opens an empty issue of its type.
+TEST(IssuesPspGuiTest, ARowOpensItsIssueAndNewOpensAnEmptyOne)
+{
+  RunOnDemoRepos(
+    TWO_OF_A,
+    [](TDemoRepos& t) {
+      CIssuesPsp* pPsp = PressIssuesTool(t);
+      ASSERT_NE(pPsp, nullptr);
+      ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 2; }));
+      ASSERT_TRUE(DoubleClickRow(ShownList(pPsp), L"BUG-1"));
+      EXPECT_TRUE(WaitFor([&] { return IssueWindowTitle() == "Amend 'BUG-1'"; })) << IssueWindowTitle();
+      EXPECT_EQ(SelectedTabText(pPsp), "BUG-1");
+
+      ASSERT_TRUE(ClickTool(pPsp->GetFilterTB(), static_cast<int>(CMyIssuesNode::N_FIRST_NEW_CMD)));
+      EXPECT_TRUE(WaitFor([&] { return SelectedTabText(pPsp) == "New Bug"; })) << SelectedTabText(pPsp);
+      EXPECT_TRUE(WaitFor([&] { return IssueWindowTitle().find("New Bug") != std::string::npos; }))
+        << IssueWindowTitle();
+      CloseIssueWindows();
+    },
+    "A", "secret\n");
+}
+
+// Another user views A's issue.
+TEST(IssuesPspGuiTest, AnotherUsersRowOpensForViewing)
+{
+  RunOnDemoRepos(
+    {"--add-user", "A", "--seed-issues", "demo:1:A"},
+    [](TDemoRepos& t) {
+      VRO::TIssue issue = ReadIssue(t, 1);
+      ASSERT_EQ(issue.strRef.ToUTF8String(), "BUG-1");
+      CIssuesPsp* pPsp = PressIssuesTool(t);
+      ASSERT_NE(pPsp, nullptr);
+      ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr; }));
+      EXPECT_EQ(ShownList(pPsp)->GetItemCount(), 0) << "BUG-1 is A's";
+      CMyIssuesNode* pMine = static_cast<CMyIssuesNode*>(t.pFactory->GetMyIssuesNode());
+      EXPECT_EQ(Text(CNodePtr(pMine)), "My Issues");
+      EXPECT_FALSE(pMine->IsBold());
+      EXPECT_EQ(wxString(pMine->GetStatusText().wc_str()).utf8_string(), "0 Items");
+      // A row of A's issue, as the active issue list would hand it over.
+      VRO::TUserIssue record;
+      record.nTypeId = issue.nTypeId;
+      record.nId = issue.nId;
+      record.strRef = issue.strRef;
+      CMyIssueNode* pRow = static_cast<CMyIssueNode*>(t.pFactory->GetMyIssueNode(record));
+      ASSERT_NE(pRow, nullptr);
+      pPsp->OpenWindow(CNodePtr(pRow), WND_LAUNCH_DEFAULT, 0);
+      EXPECT_TRUE(WaitFor([&] { return IssueWindowTitle() == "View 'BUG-1'"; })) << IssueWindowTitle();
+      CloseIssueWindows();
+    },
+    "B", "secret\n");
+}
+
+// Make Inactive on a row active in a workspace: enabled, then the
+// workspace's cell empties and the command greys; a row in no workspace
+// has it greyed from the start.
+TEST(IssuesPspGuiTest, MakeInactiveEmptiesTheActiveWorkspace)
+{
+  RunOnDemoRepos(
+    TWO_OF_A,
+    [](TDemoRepos& t) {
+      CIssuesPsp* pPsp = PressIssuesTool(t);
+      ASSERT_NE(pPsp, nullptr);
+      ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 2; }));
+      VCM::CArray<unsigned int> aActive(1);
+      aActive.Add(1);
+      ASSERT_EQ(t.pView->GetUserIssueEnum()->Activate(aActive, 77), 0);
+      CMyIssuesNode* pMine = static_cast<CMyIssuesNode*>(t.pFactory->GetMyIssuesNode());
+      pMine->Refresh(0, true, false);
+      pMine->SetDirty(false);
+      CListView* pList = ShownList(pPsp);
+      EXPECT_TRUE(WaitFor([&] { return Rows(pList).find("BUG-1|Seeded issue 1|Open|A|[Unknown]\n") != std::string::npos; }))
+        << Rows(pList);
+      VRO::TUserIssue first, second;
+      ASSERT_TRUE(t.pView->GetUserIssueEnum()->GetByID(1, first));
+      ASSERT_TRUE(t.pView->GetUserIssueEnum()->GetByID(2, second));
+      CMyIssueNode* pActive = static_cast<CMyIssueNode*>(t.pFactory->GetMyIssueNode(first));
+      CMyIssueNode* pIdle = static_cast<CMyIssueNode*>(t.pFactory->GetMyIssueNode(second));
+      EXPECT_TRUE(pActive->OnTreeUpdateUI(CMyIssueNode::N_CMD_MAKE_INACTIVE));
+      EXPECT_FALSE(pIdle->OnTreeUpdateUI(CMyIssueNode::N_CMD_MAKE_INACTIVE));
+      EXPECT_TRUE(pActive->OnTreeCmd(CMyIssueNode::N_CMD_MAKE_INACTIVE, CPerspectivePtr(pPsp)));
+      EXPECT_TRUE(WaitFor([&] { return Rows(pList).find("BUG-1|Seeded issue 1|Open|A|\n") != std::string::npos; }))
+        << Rows(pList);
+      EXPECT_FALSE(pActive->OnTreeUpdateUI(CMyIssueNode::N_CMD_MAKE_INACTIVE));
+      VRO::TUserIssue stored;
+      ASSERT_TRUE(t.pView->GetUserIssueEnum()->GetByID(1, stored));
+      EXPECT_EQ(stored.nMappingId, 0u) << "the local table holds it";
+    },
+    "A", "secret\n");
+}
+
+} // namespace
+} // namespace TEST
+} // namespace KOLVEX
