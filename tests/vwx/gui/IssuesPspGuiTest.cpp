@@ -7,9 +7,16 @@
 #include "GuiHarness.h"
 #include "IssueFormSteps.h"
 #include "ToolbarClick.h"
+#include "VRMConnection.h"
+#include "VRMConnectionProxy.h"
+#include "VROGroupEnum.h"
+#include "VROOptionsConfig.h"
 #include "VROReposViewProxy.h"
+#include "VROUserEnum.h"
 #include "VROUserIssueEnum.h"
 #include "VWXCommandIDs.h"
+#include "VWXCommonMenu.h"
+#include "VWXConnectionNode.h"
 #include "VWXDiffStatusbar.h"
 #include "VWXFrame.h"
 #include "VWXFrameDefs.h"
@@ -278,6 +285,56 @@ TEST(IssuesPspGuiTest, MakeInactiveEmptiesTheActiveWorkspace)
       VRO::TUserIssue stored;
       ASSERT_TRUE(t.pView->GetUserIssueEnum()->GetByID(1, stored));
       EXPECT_EQ(stored.nMappingId, 0u) << "the local table holds it";
+    },
+    "A", "secret\n");
+}
+
+// My Issues' menu, then Show Group Issues: ticked, the issue of A's group
+// is listed and the choice stored; unticked, it goes again.
+TEST(IssuesPspGuiTest, ShowGroupIssuesListsTheIssuesOfTheUsersGroups)
+{
+  RunOnDemoRepos(
+    {"--add-user", "B", "--seed-issues", "demo:3:A"},
+    [](TDemoRepos& t) {
+      VRM::CConnection* pConnection = t.pServer->GetConnection()->GetConnectionOnline().GetObject();
+      ASSERT_NE(pConnection, nullptr);
+      VRO::TGroup group;
+      group.strName = L"G";
+      group.aMemberIDs.Add(pConnection->GetUserID());
+      ASSERT_EQ(pConnection->GetGroupEnum()->Add(group), 0);
+      t.tServer.Exec("UPDATE issue SET owner_id = " + std::to_string(group.nID) + " WHERE number = 3");
+      // The user's groups as the server holds them now.
+      pConnection->GetUserEnum()->Reset();
+      CIssuesPsp* pPsp = PressIssuesTool(t);
+      ASSERT_NE(pPsp, nullptr);
+      ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 2; }));
+      CMyIssuesNode* pMine = static_cast<CMyIssuesNode*>(t.pFactory->GetMyIssuesNode());
+
+      CCommonMenu menu(pPsp->GetCtrler()->GetTreeView(), false, false, false);
+      const size_t nFixed = menu.GetMenuItemCount();
+      pMine->PopulateTreeMenu(menu);
+      std::string strItems;
+      for (size_t i = nFixed; i < menu.GetMenuItemCount(); ++i)
+      {
+        const wxMenuItem* pItem = menu.FindItemByPosition(i);
+        strItems += pItem->IsSeparator() ? std::string("|")
+                                         : pItem->GetItemLabel().utf8_string() + " " + std::to_string(pItem->GetId());
+        strItems += pItem->IsCheck() ? " (check)" : "";
+        strItems += ", ";
+      }
+      EXPECT_EQ(strItems, "&Show Group Issues 20267 (check), |, New Bug 20001, &Find 20303, |, ");
+
+      EXPECT_FALSE(VRO::COptionsConfig().ShowGroupsInMyIssues());
+      EXPECT_TRUE(pMine->OnTreeCmd(CMyIssuesNode::N_CMD_SHOW_GROUP_ISSUES, CPerspectivePtr(pPsp)));
+      EXPECT_TRUE(WaitFor([&] { return ShownList(pPsp)->GetItemCount() == 3; })) << Rows(ShownList(pPsp));
+      EXPECT_NE(Rows(ShownList(pPsp)).find("BUG-3|Seeded issue 3|Open|G|"), std::string::npos)
+        << Rows(ShownList(pPsp));
+      EXPECT_TRUE(VRO::COptionsConfig().ShowGroupsInMyIssues()) << "stored";
+      EXPECT_EQ(Text(CNodePtr(pMine)), "My Issues (3)");
+
+      EXPECT_TRUE(pMine->OnTreeCmd(CMyIssuesNode::N_CMD_SHOW_GROUP_ISSUES, CPerspectivePtr(pPsp)));
+      EXPECT_TRUE(WaitFor([&] { return ShownList(pPsp)->GetItemCount() == 2; })) << Rows(ShownList(pPsp));
+      EXPECT_FALSE(VRO::COptionsConfig().ShowGroupsInMyIssues());
     },
     "A", "secret\n");
 }
