@@ -20,6 +20,7 @@
 #include "VWXDiffStatusbar.h"
 #include "VWXFrame.h"
 #include "VWXFrameDefs.h"
+#include "VWXIssueNode.h"
 #include "VWXIssuesPsp.h"
 #include "VWXListView.h"
 #include "VWXMyIssueNode.h"
@@ -162,6 +163,27 @@ bool DoubleClickRow(CListView* pList, const wxString& strRow)
 }
 
 const std::vector<std::string> TWO_OF_A = {"--add-user", "B", "--seed-issues", "demo:2:A"};
+
+// The items a node's menu adds after the fixed ones: label and id, "|"
+// for a separator, "(off)" after a disabled item.
+std::string MenuItems(CNode* pNode, wxWindow* pOwner)
+{
+  CCommonMenu menu(pOwner, false, false, false);
+  const size_t nFixed = menu.GetMenuItemCount();
+  pNode->PopulateTreeMenu(menu);
+  std::string strItems;
+  for (size_t i = nFixed; i < menu.GetMenuItemCount(); ++i)
+  {
+    const wxMenuItem* pItem = menu.FindItemByPosition(i);
+    strItems += pItem->IsSeparator() ? std::string("|")
+                                     : pItem->GetItemLabel().utf8_string() + " " + std::to_string(pItem->GetId());
+    if (!pItem->IsSeparator() && !pNode->OnTreeUpdateUI(static_cast<unsigned int>(pItem->GetId())))
+      strItems += " (off)";
+    strItems += pItem->IsCheck() ? " (check)" : "";
+    strItems += ", ";
+  }
+  return strItems;
+}
 
 // What the user sees on opening the perspective: the tree's top level, My
 // Issues selected with its list, status text and toolbar; the tool pressed
@@ -310,19 +332,8 @@ TEST(IssuesPspGuiTest, ShowGroupIssuesListsTheIssuesOfTheUsersGroups)
       ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 2; }));
       CMyIssuesNode* pMine = static_cast<CMyIssuesNode*>(t.pFactory->GetMyIssuesNode());
 
-      CCommonMenu menu(pPsp->GetCtrler()->GetTreeView(), false, false, false);
-      const size_t nFixed = menu.GetMenuItemCount();
-      pMine->PopulateTreeMenu(menu);
-      std::string strItems;
-      for (size_t i = nFixed; i < menu.GetMenuItemCount(); ++i)
-      {
-        const wxMenuItem* pItem = menu.FindItemByPosition(i);
-        strItems += pItem->IsSeparator() ? std::string("|")
-                                         : pItem->GetItemLabel().utf8_string() + " " + std::to_string(pItem->GetId());
-        strItems += pItem->IsCheck() ? " (check)" : "";
-        strItems += ", ";
-      }
-      EXPECT_EQ(strItems, "&Show Group Issues 20267 (check), |, New Bug 20001, &Find 20303, |, ");
+      EXPECT_EQ(MenuItems(pMine, pPsp->GetCtrler()->GetTreeView()),
+                "&Show Group Issues 20267 (check), |, New Bug 20001, &Find 20303 (off), |, ");
 
       EXPECT_FALSE(VRO::COptionsConfig().ShowGroupsInMyIssues());
       EXPECT_TRUE(pMine->OnTreeCmd(CMyIssuesNode::N_CMD_SHOW_GROUP_ISSUES, CPerspectivePtr(pPsp)));
@@ -335,6 +346,44 @@ TEST(IssuesPspGuiTest, ShowGroupIssuesListsTheIssuesOfTheUsersGroups)
       EXPECT_TRUE(pMine->OnTreeCmd(CMyIssuesNode::N_CMD_SHOW_GROUP_ISSUES, CPerspectivePtr(pPsp)));
       EXPECT_TRUE(WaitFor([&] { return ShownList(pPsp)->GetItemCount() == 2; })) << Rows(ShownList(pPsp));
       EXPECT_FALSE(VRO::COptionsConfig().ShowGroupsInMyIssues());
+    },
+    "A", "secret\n");
+}
+
+// BUG-1's menu as its owner opens it on its row of My Issues: the actions
+// valid in its state, the new child issue, Make Inactive of the row; Cut
+// on, Copy and Delete off. Resolve needs a changeset and says so.
+TEST(IssuesPspGuiTest, AnIssuesMenuOffersItsActionsAndChildIssues)
+{
+  RunOnDemoRepos(
+    TWO_OF_A,
+    [](TDemoRepos& t) {
+      CIssuesPsp* pPsp = PressIssuesTool(t);
+      ASSERT_NE(pPsp, nullptr);
+      ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 2; }));
+      VRO::TUserIssue first;
+      ASSERT_TRUE(t.pView->GetUserIssueEnum()->GetByID(1, first));
+      CMyIssueNode* pRow = static_cast<CMyIssueNode*>(t.pFactory->GetMyIssueNode(first));
+      CIssueNode* pIssue = static_cast<CIssueNode*>(pRow->GetLinkedIssueNode());
+      ASSERT_NE(pIssue, nullptr);
+      EXPECT_EQ(static_cast<CIssueNode*>(pRow->GetLinkedIssueNode()), pIssue) << "one node per issue";
+      wxWindow* pOwner = pPsp->GetCtrler()->GetTreeView();
+      EXPECT_EQ(MenuItems(pRow, pOwner), "Ma&ke Inactive 20174 (off), |, Comment 20003, Resolve 20004, |, "
+                                          "New Bug 20005, |, ");
+      EXPECT_FALSE(pIssue->OnTreeUpdateUI(20002)) << "the creation action is not valid on an issue";
+      EXPECT_FALSE(pIssue->OnTreeUpdateUI(CIssueNode::N_CMD_REMOVE_PARENT));
+      EXPECT_TRUE(pRow->OnTreeUpdateUI(CMD_CUT));
+      EXPECT_FALSE(pRow->OnTreeUpdateUI(CMD_COPY));
+      EXPECT_FALSE(pRow->OnTreeUpdateUI(CMD_DELETE));
+      EXPECT_TRUE(pRow->OnTreeUpdateUI(CMD_EDIT_SERVER));
+
+      CProbe::Record().aMessageBoxes.clear();
+      EXPECT_TRUE(pRow->OnTreeCmd(20004, CPerspectivePtr(pPsp)));
+      ASSERT_EQ(CProbe::Record().aMessageBoxes.size(), 1u);
+      EXPECT_EQ(CProbe::Record().aMessageBoxes[0],
+                "Unable to Resolve 'BUG-1' because this action can only be performed when submitting a "
+                "changeset.\nPlease consult your issue setup manager.");
+      EXPECT_EQ(ReadIssue(t, 1).nStateId, first.nStateId) << "nothing changed";
     },
     "A", "secret\n");
 }

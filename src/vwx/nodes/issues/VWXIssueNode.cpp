@@ -23,7 +23,7 @@ CIssueNode::CIssueNode(CNodeFactory* pFactory, const VCM::CString& strName, cons
 
 CIssueNode::CIssueNode(CReposNodeFactory* pFactory, const VRO::TIssue& issue)
   : CNode(NODE_TYPE_ISSUE, pFactory, IMG_ISSUE_FIRST, IMG_ISSUE_FIRST, issue.strRef,
-          issue.bHasChildren ? STYLE_CAN_OPEN : STYLE_TREE_LEAF),
+          (issue.bHasChildren ? 0 : STYLE_TREE_LEAF) | STYLE_CAN_OPEN | STYLE_CAN_CUT | STYLE_CAN_PASTE),
     m_tFields(issue.propFields), m_tIssue(issue), m_nIssueTypeID(issue.nTypeId)
 {
 }
@@ -102,25 +102,6 @@ VCM::CString CIssueNode::GetTreeTxt() const
 VCM::CString CIssueNode::GetTabTxt()
 {
   return GetTreeTxt();
-}
-
-bool CIssueNode::OnTreeUpdateUI(unsigned int nCommand)
-{
-  if (nCommand == CMD_EDIT_SERVER)
-    return true;
-  if (nCommand == CMD_COPY || nCommand == CMD_DELETE)
-    return false;
-  return CNode::OnTreeUpdateUI(nCommand);
-}
-
-bool CIssueNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
-{
-  if (nCommand == CMD_EDIT_SERVER)
-  {
-    DoEditProperties(perspective);
-    return true;
-  }
-  return CNode::OnTreeCmd(nCommand, perspective);
 }
 
 bool CIssueNode::OnListActivateItem(CPerspectivePtr perspective)

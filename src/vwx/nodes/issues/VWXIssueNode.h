@@ -3,11 +3,16 @@
 // values the issue form takes, and the field values the issue filter
 // searches.
 
+#include "VCMMap.h"
 #include "VCMProperties.h"
+#include "VROIssueType.h"
 #include "VROIssue.h"
 #include "VWXNode.h"
 
 namespace KOLVEX {
+namespace VRM {
+class CConnection;
+}
 namespace VWX {
 
 class CReposNodeFactory;
@@ -45,12 +50,39 @@ public:
   // The reference, or "New <type>" for an issue not yet saved.
   VCM::CString GetTreeTxt() const override;
   VCM::CString GetTabTxt() override;
+  // The first and last ids of the menu's actions and new child types,
+  // given out anew at every menu.
+  static const unsigned int N_FIRST_MENU_CMD = 20002;
+  static const unsigned int N_LAST_MENU_CMD = 20098;
+  static const unsigned int N_CMD_REMOVE_PARENT = 20209;
+
+  // The type's actions (those valid in the issue's state shown), the new
+  // child issues its type allows and Remove Parent Ownership.
+  void PopulateTreeMenu(CCommonMenu& menu) override;
   // Properties opens the issue's window, from the tree and from a list.
   bool OnTreeUpdateUI(unsigned int nCommand) override;
   bool OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective) override;
   bool OnListActivateItem(CPerspectivePtr perspective) override;
+  // Everything that shows the issue is refreshed: its parents and My
+  // Issues.
+  void RefreshAllParents();
+  // The issues cut onto the clipboard become children of this one; the
+  // issue itself, or an issue the server finds among its ancestors, is
+  // refused and nothing changes.
+  void DoEditPaste() override;
 
 private:
+  // The next id of the menu, 0 once the range is used up (said once).
+  unsigned int NextMenuId(unsigned int& nNext);
+  void AddActionItems(CCommonMenu& menu, VRM::CConnection& connection, unsigned int& nNext);
+  void AddChildTypeItems(CCommonMenu& menu, VRM::CConnection& connection, unsigned int& nNext);
+  void PerformAction(unsigned int nActionID);
+  void NewChild(const VRO::TIssueType& type, CPerspectivePtr perspective);
+  void RemoveParents();
+
+  VCM::CMap<unsigned int, unsigned int> m_mapActions;
+  VCM::CMap<unsigned int, VRO::TIssueType> m_mapChildTypes;
+  VCM::CMap<unsigned short, bool> m_mapEnabled;
   VCM::CProperties m_tFields;
   VRO::TIssue m_tIssue;
   unsigned int m_nIssueTypeID = 0;
