@@ -388,6 +388,58 @@ TEST(IssuesPspGuiTest, AnIssuesMenuOffersItsActionsAndChildIssues)
     "A", "secret\n");
 }
 
+// Paste of cut issues: on the cut issue itself and on its own child the
+// cycle is refused and nothing changes on the server; BUG-2 pasted on
+// BUG-1 becomes its child and the clipboard turns into a copy, which a
+// second Paste ignores.
+TEST(IssuesPspGuiTest, PastingCutIssuesMakesThemChildrenButNeverAncestors)
+{
+  RunOnDemoRepos(
+    TWO_OF_A,
+    [](TDemoRepos& t) {
+      CIssuesPsp* pPsp = PressIssuesTool(t);
+      ASSERT_NE(pPsp, nullptr);
+      CIssueNode* pFirst = static_cast<CIssueNode*>(t.pFactory->GetIssueNode(ReadIssue(t, 1)));
+      CIssueNode* pSecond = static_cast<CIssueNode*>(t.pFactory->GetIssueNode(ReadIssue(t, 2)));
+      ASSERT_TRUE(pFirst != nullptr && pSecond != nullptr);
+      const std::string strLinks = "SELECT count(*) FROM issue_link";
+      const std::string strBefore = t.tServer.Rows(strLinks.c_str());
+      auto cut = [](CIssueNode* pNode) {
+        VCM::CArray<CNodePtr> aNodes(1);
+        aNodes.Add(CNodePtr(pNode));
+        MainFrame().SetCopyNodes(aNodes, true);
+      };
+      const std::string strCycle =
+        "Failed to paste issue children. An issue cannot be a child of itself or of its own children.";
+
+      CProbe::Record().aMessageBoxes.clear();
+      cut(pFirst);
+      EXPECT_TRUE(pFirst->OnTreeUpdateUI(CMD_PASTE));
+      EXPECT_TRUE(pFirst->OnTreeCmd(CMD_PASTE, CPerspectivePtr(pPsp)));
+      EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{strCycle}) << "on itself";
+
+      cut(pSecond);
+      CProbe::Record().aMessageBoxes.clear();
+      EXPECT_TRUE(pFirst->OnTreeCmd(CMD_PASTE, CPerspectivePtr(pPsp)));
+      EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
+      EXPECT_NE(t.tServer.Rows(strLinks.c_str()), strBefore) << "BUG-2 is BUG-1's child now";
+      bool bCut = true;
+      VCM::CArray<CNodePtr> aHeld(0);
+      MainFrame().GetCopyNodes(aHeld, bCut);
+      EXPECT_FALSE(bCut) << "the clipboard is a copy now";
+      const std::string strLinked = t.tServer.Rows(strLinks.c_str());
+      EXPECT_TRUE(pFirst->OnTreeCmd(CMD_PASTE, CPerspectivePtr(pPsp)));
+      EXPECT_EQ(t.tServer.Rows(strLinks.c_str()), strLinked) << "a copy is never pasted";
+
+      cut(pFirst);
+      CProbe::Record().aMessageBoxes.clear();
+      EXPECT_TRUE(pSecond->OnTreeCmd(CMD_PASTE, CPerspectivePtr(pPsp)));
+      EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{strCycle}) << "on its own child";
+      EXPECT_EQ(t.tServer.Rows(strLinks.c_str()), strLinked) << "nothing changed on the server";
+    },
+    "A", "secret\n");
+}
+
 } // namespace
 } // namespace TEST
 } // namespace KOLVEX
