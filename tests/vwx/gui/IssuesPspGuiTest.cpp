@@ -427,6 +427,11 @@ TEST(IssuesPspGuiTest, PastingCutIssuesMakesThemChildrenButNeverAncestors)
       VCM::CArray<CNodePtr> aHeld(0);
       MainFrame().GetCopyNodes(aHeld, bCut);
       EXPECT_FALSE(bCut) << "the clipboard is a copy now";
+      EXPECT_FALSE(pFirst->IsTreeLeaf()) << "BUG-1 has a child now";
+      EXPECT_TRUE(pSecond->GetIssue().bHasParent);
+      pFirst->Refresh(0, true, false);
+      EXPECT_EQ(pFirst->GetChildCount(), 1);
+      EXPECT_EQ(pSecond->IsTreeLeaf(), true);
       const std::string strLinked = t.tServer.Rows(strLinks.c_str());
       EXPECT_TRUE(pFirst->OnTreeCmd(CMD_PASTE, CPerspectivePtr(pPsp)));
       EXPECT_EQ(t.tServer.Rows(strLinks.c_str()), strLinked) << "a copy is never pasted";
@@ -436,6 +441,14 @@ TEST(IssuesPspGuiTest, PastingCutIssuesMakesThemChildrenButNeverAncestors)
       EXPECT_TRUE(pSecond->OnTreeCmd(CMD_PASTE, CPerspectivePtr(pPsp)));
       EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{strCycle}) << "on its own child";
       EXPECT_EQ(t.tServer.Rows(strLinks.c_str()), strLinked) << "nothing changed on the server";
+
+      // Remove Parent Ownership on the child undoes the link.
+      EXPECT_TRUE(pSecond->OnTreeUpdateUI(CIssueNode::N_CMD_REMOVE_PARENT));
+      CProbe::Record().aMessageBoxes.clear();
+      EXPECT_TRUE(pSecond->OnTreeCmd(CIssueNode::N_CMD_REMOVE_PARENT, CPerspectivePtr(pPsp)));
+      EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
+      EXPECT_EQ(t.tServer.Rows(strLinks.c_str()), strBefore) << "the link is gone on the server";
+      EXPECT_FALSE(pSecond->OnTreeUpdateUI(CIssueNode::N_CMD_REMOVE_PARENT)) << "BUG-2 is a root issue again";
     },
     "A", "secret\n");
 }

@@ -13,6 +13,9 @@ namespace KOLVEX {
 namespace VRM {
 class CConnection;
 }
+namespace VRO {
+class CReposView;
+}
 namespace VWX {
 
 class CReposNodeFactory;
@@ -70,6 +73,9 @@ public:
   // issue itself, or an issue the server finds among its ancestors, is
   // refused and nothing changes.
   void DoEditPaste() override;
+  // The issue's children, asked of the server only while the record says
+  // it has some.
+  bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
 
 private:
   // The next id of the menu, 0 once the range is used up (said once).
@@ -79,6 +85,8 @@ private:
   void PerformAction(unsigned int nActionID);
   void NewChild(const VRO::TIssueType& type, CPerspectivePtr perspective);
   void RemoveParents();
+  // The record as the server holds it now, taken through UpdateIssue.
+  void ReadBack(VRO::CReposView& view);
 
   VCM::CMap<unsigned int, unsigned int> m_mapActions;
   VCM::CMap<unsigned int, VRO::TIssueType> m_mapChildTypes;

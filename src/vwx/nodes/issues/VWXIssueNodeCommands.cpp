@@ -262,6 +262,7 @@ void CIssueNode::RemoveParents()
   }
   if (bFailed)
     return;
+  ReadBack(*view.GetObject());
   if (CIssueViewsNode* pViews = ViewsOf(pFactory))
     pViews->Refresh(-1, true, true);
 }
@@ -302,6 +303,9 @@ void CIssueNode::DoEditPaste()
   {
   case 0:
     pFrame->SetCopyNodes(aNodes, false);
+    ReadBack(*view.GetObject());
+    for (int i = 0; i < aNodes.GetCount(); ++i)
+      static_cast<CIssueNode*>(CIssueNodePtr(aNodes[i]))->ReadBack(*view.GetObject());
     Refresh(0, true, true);
     if (CIssueViewsNode* pViews = ViewsOf(pFactory))
       pViews->Refresh(-1, true, true);
@@ -312,6 +316,38 @@ void CIssueNode::DoEditPaste()
   case 5: return Tell(strCycle);
   default: return Tell(L"Failed to paste issue children. Please consult the event log for details.");
   }
+}
+
+bool CIssueNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
+{
+  if (!m_tIssue.bHasChildren || m_tIssue.nId == 0)
+    return true;
+  CReposNodeFactory* pFactory = ReposFactoryOf(GetNodeFactory());
+  VRO::CReposViewProxy* pView = pFactory != nullptr ? pFactory->GetReposView() : nullptr;
+  VRW::TObjectInvokeRef<VRO::CReposView> view =
+    pView != nullptr ? pView->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
+  if (!view.IsOk())
+    return true;
+  VRW::TObjectInvokeRef<VRO::CIssueEnum> children = view->GetIssueChildEnum(m_tIssue.nId, false);
+  if (!children.IsOk())
+    return true;
+  VRO::TIssue child;
+  unsigned int nPosition = 0;
+  for (bool b = children->GetFirst(child, nPosition); b; b = children->GetNext(child, nPosition))
+  {
+    CIssueNodePtr node = pFactory->GetIssueNode(child);
+    if (CIssueNode* pChild = static_cast<CIssueNode*>(node))
+      aChildren.Add(CNodePtr(pChild));
+  }
+  return true;
+}
+
+void CIssueNode::ReadBack(VRO::CReposView& view)
+{
+  VRW::TObjectInvokeRef<VRO::CIssueEnum> issues = view.GetIssueEnum(m_tIssue.nId);
+  VRO::TIssue record;
+  if (issues.IsOk() && issues->GetByID(m_tIssue.nId, record))
+    UpdateIssue(record);
 }
 
 void CIssueNode::RefreshAllParents()
