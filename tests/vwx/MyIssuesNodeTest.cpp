@@ -51,19 +51,16 @@ TEST(MyIssuesNodeTest, ReferenceSortsByTypeThenNumber)
     {"type 1 before type 10", Record(1, 50, L"ZZZ-50"), Record(10, 3, L"AAA-3"), CIssueViewNode::N_COL_REF, -1},
     {"BUG-2 before BUG-10", Record(1, 2, L"BUG-2"), Record(1, 10, L"BUG-10"), CIssueViewNode::N_COL_REF, -1},
     {"the same issue", Record(4, 7, L"X-7"), Record(4, 7, L"X-7"), CIssueViewNode::N_COL_REF, 0},
-    {"IDs more than 2^31 apart", Record(1, 5, L"B-5"), Record(1, 0x90000005u, L"B-big"), CIssueViewNode::N_COL_REF,
-     -1},
+    {"IDs more than 2^31 apart", Record(1, 5, L"B-5"), Record(1, 0x90000005u, L"B-big"), CIssueViewNode::N_COL_REF, -1},
     {"types more than 2^31 apart", Record(0xF0000000u, 1, L"A"), Record(2, 1, L"B"), CIssueViewNode::N_COL_REF, 1},
   };
   CMyIssuesNode list(nullptr);
   for (const auto& tCase : aCases)
   {
     CMyIssueNode first(nullptr, tCase.a), second(nullptr, tCase.b);
-    EXPECT_EQ(Sign(list.Sort(CNodePtr(&first), CNodePtr(&second), static_cast<char>(tCase.nColumn))),
-              tCase.nExpected)
+    EXPECT_EQ(Sign(list.Sort(CNodePtr(&first), CNodePtr(&second), static_cast<char>(tCase.nColumn))), tCase.nExpected)
       << tCase.pszCase;
-    EXPECT_EQ(Sign(list.Sort(CNodePtr(&second), CNodePtr(&first), static_cast<char>(tCase.nColumn))),
-              -tCase.nExpected)
+    EXPECT_EQ(Sign(list.Sort(CNodePtr(&second), CNodePtr(&first), static_cast<char>(tCase.nColumn))), -tCase.nExpected)
       << tCase.pszCase << ", swapped";
   }
 }

@@ -12,13 +12,11 @@ namespace VWX {
 
 wxBEGIN_EVENT_TABLE(CIssuesPsp, CTreeNotebookPsp)
   EVT_MENU_RANGE(FrameDefs::ID_ROUTED_FIRST, FrameDefs::ID_ROUTED_LAST, CIssuesPsp::OnCmd)
-  EVT_BUTTON(wxID_ANY, CIssuesPsp::OnCmd)
-  EVT_UPDATE_UI_RANGE(FrameDefs::ID_ROUTED_FIRST, FrameDefs::ID_ROUTED_LAST, CIssuesPsp::OnUpdateUI)
-  EVT_CLOSE(CIssuesPsp::OnClose)
-  EVT_SIZE(CIssuesPsp::OnSizeEvent)
-wxEND_EVENT_TABLE()
+    EVT_BUTTON(wxID_ANY, CIssuesPsp::OnCmd)
+      EVT_UPDATE_UI_RANGE(FrameDefs::ID_ROUTED_FIRST, FrameDefs::ID_ROUTED_LAST, CIssuesPsp::OnUpdateUI)
+        EVT_CLOSE(CIssuesPsp::OnClose) EVT_SIZE(CIssuesPsp::OnSizeEvent) wxEND_EVENT_TABLE()
 
-CIssuesPsp::CIssuesPsp(wxWindow* pParent, CReposNodePtr repository)
+          CIssuesPsp::CIssuesPsp(wxWindow* pParent, CReposNodePtr repository)
   : CTreeNotebookPsp(pParent, PSP_ISSUES, VCM::CString(L"Issues"), repository, CMappingFolderNodePtr(), FILTER_TOOLBAR,
                      IMG_ISSUE_FIRST)
 {

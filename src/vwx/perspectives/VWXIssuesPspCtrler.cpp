@@ -15,7 +15,8 @@ namespace VWX {
 CIssuesPspCtrler::CIssuesPspCtrler(wxWindow* pParent, CIssuesPsp* pPerspective)
   : CTreeView(pParent, CPerspectivePtr(pPerspective), pPerspective->GetCtrlerRoot(),
               wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxBORDER_NONE),
-    CPspCtrler(CPerspectivePtr(pPerspective)), m_pPsp(pPerspective)
+    CPspCtrler(CPerspectivePtr(pPerspective)),
+    m_pPsp(pPerspective)
 {
 }
 

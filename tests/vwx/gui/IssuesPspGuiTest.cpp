@@ -212,7 +212,7 @@ TEST(IssuesPspGuiTest, TheIssuesToolShowsTheUsersIssuesAndItsNewButton)
       EXPECT_EQ(MainFrame().GetDiffStatusBar()->GetStatusText(CDiffStatusbar::FIELD_TEXT).utf8_string(), "2 Bug");
       // The filter bar follows, behind a separator of its own.
       EXPECT_EQ(Tools(pPsp->GetFilterTB()), (std::vector<std::string>{"Back (Alt+Left)", "Forward (Alt+Right)",
-                                                                        "Up (Alt+Up)", "|", "New Bug", "|", ""}));
+                                                                      "Up (Alt+Up)", "|", "New Bug", "|", ""}));
       EXPECT_NE(pPsp->GetFilterTB()->FindById(static_cast<int>(CMyIssuesNode::N_FIRST_NEW_CMD)), nullptr);
 
       EXPECT_EQ(PressIssuesTool(t), pPsp) << "the same perspective, no second one";
@@ -291,7 +291,8 @@ TEST(IssuesPspGuiTest, MakeInactiveEmptiesTheActiveWorkspace)
       pMine->Refresh(0, true, false);
       pMine->SetDirty(false);
       CListView* pList = ShownList(pPsp);
-      EXPECT_TRUE(WaitFor([&] { return Rows(pList).find("BUG-1|Seeded issue 1|Open|A|[Unknown]\n") != std::string::npos; }))
+      EXPECT_TRUE(
+        WaitFor([&] { return Rows(pList).find("BUG-1|Seeded issue 1|Open|A|[Unknown]\n") != std::string::npos; }))
         << Rows(pList);
       VRO::TUserIssue first, second;
       ASSERT_TRUE(t.pView->GetUserIssueEnum()->GetByID(1, first));
@@ -338,8 +339,7 @@ TEST(IssuesPspGuiTest, ShowGroupIssuesListsTheIssuesOfTheUsersGroups)
       EXPECT_FALSE(VRO::COptionsConfig().ShowGroupsInMyIssues());
       EXPECT_TRUE(pMine->OnTreeCmd(CMyIssuesNode::N_CMD_SHOW_GROUP_ISSUES, CPerspectivePtr(pPsp)));
       EXPECT_TRUE(WaitFor([&] { return ShownList(pPsp)->GetItemCount() == 3; })) << Rows(ShownList(pPsp));
-      EXPECT_NE(Rows(ShownList(pPsp)).find("BUG-3|Seeded issue 3|Open|G|"), std::string::npos)
-        << Rows(ShownList(pPsp));
+      EXPECT_NE(Rows(ShownList(pPsp)).find("BUG-3|Seeded issue 3|Open|G|"), std::string::npos) << Rows(ShownList(pPsp));
       EXPECT_TRUE(VRO::COptionsConfig().ShowGroupsInMyIssues()) << "stored";
       EXPECT_EQ(Text(CNodePtr(pMine)), "My Issues (3)");
 
@@ -369,7 +369,7 @@ TEST(IssuesPspGuiTest, AnIssuesMenuOffersItsActionsAndChildIssues)
       EXPECT_EQ(static_cast<CIssueNode*>(pRow->GetLinkedIssueNode()), pIssue) << "one node per issue";
       wxWindow* pOwner = pPsp->GetCtrler()->GetTreeView();
       EXPECT_EQ(MenuItems(pRow, pOwner), "Ma&ke Inactive 20174 (off), |, Comment 20003, Resolve 20004, |, "
-                                          "New Bug 20005, |, ");
+                                         "New Bug 20005, |, ");
       EXPECT_FALSE(pIssue->OnTreeUpdateUI(20002)) << "the creation action is not valid on an issue";
       EXPECT_FALSE(pIssue->OnTreeUpdateUI(CIssueNode::N_CMD_REMOVE_PARENT));
       EXPECT_TRUE(pRow->OnTreeUpdateUI(CMD_CUT));

@@ -5,8 +5,8 @@
 
 #include "VCMMap.h"
 #include "VCMProperties.h"
-#include "VROIssueType.h"
 #include "VROIssue.h"
+#include "VROIssueType.h"
 #include "VWXNode.h"
 
 namespace KOLVEX {
@@ -27,8 +27,8 @@ public:
   // An existing issue, named after its reference.
   CIssueNode(CReposNodeFactory* pFactory, const VRO::TIssue& issue);
   // An issue of that type not yet saved, named "New <type name>".
-  CIssueNode(CReposNodeFactory* pFactory, unsigned int nIssueTypeID, unsigned int nSecond, const VCM::CString& strTypeName,
-             unsigned int nFourth);
+  CIssueNode(CReposNodeFactory* pFactory, unsigned int nIssueTypeID, unsigned int nSecond,
+             const VCM::CString& strTypeName, unsigned int nFourth);
 
   const VRO::TIssue& GetIssue() const { return m_tIssue; }
   // Takes a changed record, follows its child flag and has the node's

@@ -137,8 +137,7 @@ void CIssueNode::AddChildTypeItems(CCommonMenu& menu, VRM::CConnection& connecti
     menu.Append(static_cast<int>(nId), VCM::CString(wxString::Format(L"New %s", child.strName.wc_str())),
                 VCM::CString());
     m_mapChildTypes.SetAt(nId, child);
-    m_mapEnabled.SetAt(static_cast<unsigned short>(nId),
-                       pViews->IsValidCreationAction(connection.GetUserID(), child));
+    m_mapEnabled.SetAt(static_cast<unsigned short>(nId), pViews->IsValidCreationAction(connection.GetUserID(), child));
   }
 }
 
@@ -192,9 +191,9 @@ void CIssueNode::PerformAction(unsigned int nActionID)
     return;
   if (m_tIssue.nReviewChangeId != 0)
   {
-    const wxString strQuestion = wxString::Format(
-      L"The change review for '%s' cannot be found.\nDo you want to perform the action anyway?",
-      static_cast<const wxString&>(m_tIssue.strRef));
+    const wxString strQuestion =
+      wxString::Format(L"The change review for '%s' cannot be found.\nDo you want to perform the action anyway?",
+                       static_cast<const wxString&>(m_tIssue.strRef));
     CApplication* pApp = CApplication::GetInstance();
     if (pApp == nullptr || pApp->DisplayMessage(VCM::CString(strQuestion), wxYES_NO | wxICON_QUESTION, nullptr,
                                                 VCM::CString(), VCM::CString()) != wxID_YES)
@@ -313,8 +312,10 @@ void CIssueNode::DoEditPaste()
   case 4:
     return Tell(L"Failed to paste issue children. You do not have the necessary\npermissions (as defined in the "
                 L"issue type properties).");
-  case 5: return Tell(strCycle);
-  default: return Tell(L"Failed to paste issue children. Please consult the event log for details.");
+  case 5:
+    return Tell(strCycle);
+  default:
+    return Tell(L"Failed to paste issue children. Please consult the event log for details.");
   }
 }
 

@@ -12,7 +12,8 @@ namespace KOLVEX {
 namespace VWX {
 
 CIssueViewsNode::CIssueViewsNode(CReposNodeFactory* pFactory)
-  : CNode(NODE_TYPE_ISSUE_VIEWS, pFactory, IMG_APPLICATION, IMG_APPLICATION, VCM::CString(L"Issue Views"), STYLE_CAN_OPEN)
+  : CNode(NODE_TYPE_ISSUE_VIEWS, pFactory, IMG_APPLICATION, IMG_APPLICATION, VCM::CString(L"Issue Views"),
+          STYLE_CAN_OPEN)
 {
 }
 

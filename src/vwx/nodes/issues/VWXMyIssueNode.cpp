@@ -139,12 +139,18 @@ VCM::CString CMyIssueNode::GetListColTxt(int nColumn)
 {
   switch (nColumn)
   {
-  case CIssueViewNode::N_COL_REF: return m_tRecord.strRef;
-  case CIssueViewNode::N_COL_DISPLAY: return m_tRecord.strDescription;
-  case CIssueViewNode::N_COL_STATE: return m_tRecord.strState;
-  case CIssueViewNode::N_COL_OWNER: return m_tRecord.strUserName;
-  case CIssueViewNode::N_COL_MAPPING: return m_strWorkspace;
-  default: return VCM::CString();
+  case CIssueViewNode::N_COL_REF:
+    return m_tRecord.strRef;
+  case CIssueViewNode::N_COL_DISPLAY:
+    return m_tRecord.strDescription;
+  case CIssueViewNode::N_COL_STATE:
+    return m_tRecord.strState;
+  case CIssueViewNode::N_COL_OWNER:
+    return m_tRecord.strUserName;
+  case CIssueViewNode::N_COL_MAPPING:
+    return m_strWorkspace;
+  default:
+    return VCM::CString();
   }
 }
 
@@ -156,7 +162,8 @@ int32_t CMyIssueNode::GetDisplayWndType()
 
 IWndDetail* CMyIssueNode::GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pPrevious, unsigned int nFlags)
 {
-  CConnectionNodeFactory* pConnections = GetNodeFactory() != nullptr ? GetNodeFactory()->GetConnectionFactory() : nullptr;
+  CConnectionNodeFactory* pConnections =
+    GetNodeFactory() != nullptr ? GetNodeFactory()->GetConnectionFactory() : nullptr;
   VRM::CConnectionProxy* pProxy = pConnections != nullptr ? pConnections->GetConnection() : nullptr;
   if (pProxy == nullptr || !pProxy->IsConnected())
     return perspective ? perspective->GetOfflineView(pPrevious) : nullptr;

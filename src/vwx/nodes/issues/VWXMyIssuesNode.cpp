@@ -254,8 +254,7 @@ void CMyIssuesNode::AddToolbarBtns(wxToolBarBase* pToolBar)
     const wxString strLabel = wxString::Format(L"New %s", m_mapTypes.GetValueAt(i).strName.wc_str());
     EImageId nImage = IMG_ISSUE_FIRST;
     m_mapImages.GetAt(m_mapTypes.GetKeyAt(i), nImage);
-    pFrame->AddTBTool(pToolBar, static_cast<int>(m_mapTypes.GetKeyAt(i)), nImage, strLabel.wc_str(),
-                      strLabel.wc_str());
+    pFrame->AddTBTool(pToolBar, static_cast<int>(m_mapTypes.GetKeyAt(i)), nImage, strLabel.wc_str(), strLabel.wc_str());
   }
 }
 
