@@ -32,12 +32,14 @@
 #include "VWXReposNodeFactory.h"
 #include "VWXSplitPspTB.h"
 #include "VWXTreeView.h"
+#include "VWXUserIssueXRCPanel.h"
 #include "VWXUserIssueXRCPropSheet.h"
 #include "WaitFor.h"
 
 #include <gtest/gtest.h>
 
 #include <wx/listctrl.h>
+#include <wx/textctrl.h>
 #include <wx/uiaction.h>
 
 #include <chrono>
@@ -238,6 +240,17 @@ TEST(IssuesPspGuiTest, ARowOpensItsIssueAndNewOpensAnEmptyOne)
       EXPECT_TRUE(WaitFor([&] { return SelectedTabText(pPsp) == "New Bug"; })) << SelectedTabText(pPsp);
       EXPECT_TRUE(WaitFor([&] { return IssueWindowTitle().find("New Bug") != std::string::npos; }))
         << IssueWindowTitle();
+      // Saved, the new Bug is among the user's issues at once.
+      CUserIssueXRCPropSheet* pNew = nullptr;
+      for (CUserIssueXRCPropSheet* pSheet : IssueWindows())
+        if (pSheet->GetTitle() == L"New Bug")
+          pNew = pSheet;
+      ASSERT_NE(pNew, nullptr);
+      FormCtrl<wxTextCtrl>(pNew->GetPanel(), L"Summary")->SetValue(L"Made from My Issues");
+      PressIssueOK(pNew);
+      CNodePtr mine(t.pFactory->GetMyIssuesNode());
+      EXPECT_TRUE(WaitFor([&] { return Text(mine) == "My Issues (3)"; })) << Text(mine);
+      EXPECT_EQ(static_cast<CNode*>(mine)->GetChildCount(), 3);
       CloseIssueWindows();
     },
     "A", "secret\n");
