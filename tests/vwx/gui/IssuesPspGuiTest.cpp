@@ -26,6 +26,7 @@
 #include "VWXMyIssueNode.h"
 #include "VWXMyIssuesNode.h"
 #include "VWXNotebook.h"
+#include "VWXOfflineView.h"
 #include "VWXPerspectivesTB.h"
 #include "VWXPspCtrler.h"
 #include "VWXReposNode.h"
@@ -282,6 +283,12 @@ TEST(IssuesPspGuiTest, AnotherUsersRowOpensForViewing)
       pPsp->OpenWindow(CNodePtr(pRow), WND_LAUNCH_DEFAULT, 0);
       EXPECT_TRUE(WaitFor([&] { return IssueWindowTitle() == "View 'BUG-1'"; })) << IssueWindowTitle();
       CloseIssueWindows();
+      // The server gone, the row's window is the offline view.
+      t.pServer->GetConnection()->GoOffline();
+      pPsp->OpenWindow(CNodePtr(pRow), WND_LAUNCH_NEW_TAB, 0);
+      EXPECT_TRUE(
+        WaitFor([&] { return dynamic_cast<COfflineView*>(pPsp->GetNotebook()->GetCurrentPage()) != nullptr; }));
+      EXPECT_TRUE(IssueWindows().empty());
     },
     "B", "secret\n");
 }
