@@ -5,6 +5,7 @@
 
 #include "DemoReposFixture.h"
 #include "GuiHarness.h"
+#include "IssueActionFixture.h"
 #include "IssueFormSteps.h"
 #include "ToolbarClick.h"
 #include "VRMConnection.h"
@@ -471,6 +472,67 @@ TEST(IssuesPspGuiTest, PastingCutIssuesMakesThemChildrenButNeverAncestors)
       EXPECT_FALSE(pSecond->OnTreeUpdateUI(CIssueNode::N_CMD_REMOVE_PARENT)) << "BUG-2 is a root issue again";
     },
     "A", "secret\n");
+}
+
+// Test types written into the store before the client lists them, each
+// with a creation action that A may perform or not; Bug's creation is
+// taken from A. The New items and buttons number the creatable types from
+// 20001 in the server's order; past 98 types the rest are left out, with
+// one warning.
+TEST(IssuesPspGuiTest, NewItemsNumberTheTypesTheUserMayCreate)
+{
+  const struct
+  {
+    const char* pszCase;
+    int nTypes;
+    bool bEveryOther;
+    size_t nItems;
+  } aCases[] = {{"the second and fourth of four", 4, true, 2}, {"99 creatable types", 99, false, 98}};
+  for (const auto& tCase : aCases)
+  {
+    RunOnDemoRepos(
+      TWO_OF_A,
+      [&](TDemoRepos& t) {
+        const uint32_t nA = UserID(t, "A");
+        const std::string strNobody = IdBlob({9999});
+        t.tServer.Exec("UPDATE issue_action SET operators = " + strNobody +
+                       " WHERE id = " + std::to_string(CREATE_ACTION));
+        for (int i = 1; i <= tCase.nTypes; ++i)
+        {
+          const std::string strType = std::to_string(100 + i), strAction = std::to_string(1000 + i);
+          const bool bMay = !tCase.bEveryOther || i % 2 == 0;
+          t.tServer.Exec("INSERT INTO issue_type (id, name, creation_action) VALUES (" + strType + ", 'T" +
+                         std::to_string(i) + "', " + strAction + ")");
+          t.tServer.Exec("INSERT INTO issue_action (id, type_id, name, end_state, operators) VALUES (" + strAction +
+                         ", " + strType + ", 'Create', 0, " + (bMay ? IdBlob({nA}) : strNobody) + ")");
+        }
+        CIssuesPsp* pPsp = PressIssuesTool(t);
+        ASSERT_NE(pPsp, nullptr) << tCase.pszCase;
+        CMyIssuesNode* pMine = static_cast<CMyIssuesNode*>(t.pFactory->GetMyIssuesNode());
+        pMine->UpdateCreationTypes();
+        const VCM::CMap<unsigned int, VRO::TUserIssueType>& mapTypes = pMine->GetCreationTypes();
+        ASSERT_EQ(static_cast<size_t>(mapTypes.GetCount()), tCase.nItems) << tCase.pszCase;
+        for (int i = 0; i < mapTypes.GetCount(); ++i)
+          EXPECT_EQ(mapTypes.GetKeyAt(i), CMyIssuesNode::N_FIRST_NEW_CMD + static_cast<unsigned int>(i));
+        if (tCase.bEveryOther)
+        {
+          EXPECT_EQ(MenuItems(pMine, pPsp->GetCtrler()->GetTreeView()),
+                    "&Show Group Issues 20267 (check), |, New T2 20001, New T4 20002, &Find 20303 (off), |, ");
+          EXPECT_EQ(Tools(pPsp->GetFilterTB()),
+                    (std::vector<std::string>{"Back (Alt+Left)", "Forward (Alt+Right)", "Up (Alt+Up)", "|", "New T2",
+                                              "New T4", "|", ""}));
+        }
+        else
+        {
+          EXPECT_EQ(mapTypes.GetValueAt(mapTypes.GetCount() - 1).strName.ToUTF8String(), "T98");
+          size_t nWarnings = 0;
+          for (const std::string& strRow : LogPaneRows())
+            nWarnings += strRow.find("offers the first 98 issue types only") != std::string::npos ? 1 : 0;
+          EXPECT_EQ(nWarnings, 1u) << "the warning is logged once";
+        }
+      },
+      "A", "secret\n");
+  }
 }
 
 } // namespace

@@ -25,8 +25,6 @@
 #include "VWXUserIssueActionMgr.h"
 #include "VWXWndLaunchMode.h"
 
-#include <wx/log.h>
-
 namespace KOLVEX {
 namespace VWX {
 
@@ -62,8 +60,8 @@ unsigned int CIssueNode::NextMenuId(unsigned int& nNext)
   if (nNext > N_LAST_MENU_CMD)
   {
     if (nNext == N_LAST_MENU_CMD + 1)
-      wxLogWarning(L"The menu of '%s' shows the first %u actions and new issue types only.",
-                   static_cast<const wxString&>(GetTreeTxt()), N_LAST_MENU_CMD - N_FIRST_MENU_CMD + 1);
+      LogToPane(wxString::Format(L"The menu of '%s' shows the first %u actions and new issue types only.",
+                                 static_cast<const wxString&>(GetTreeTxt()), N_LAST_MENU_CMD - N_FIRST_MENU_CMD + 1));
     nNext = N_LAST_MENU_CMD + 2;
     return 0;
   }

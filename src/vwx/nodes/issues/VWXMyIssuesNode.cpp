@@ -16,9 +16,11 @@
 #include "VWXCommonMenu.h"
 #include "VWXConnectionNodeFactory.h"
 #include "VWXFilterIssueViewObject.h"
+#include "VWXFrame.h"
 #include "VWXFrameBase.h"
 #include "VWXIssueNode.h"
 #include "VWXIssueViewNode.h"
+#include "VWXListLog.h"
 #include "VWXMainFrame.h"
 #include "VWXMyIssueNode.h"
 #include "VWXPerspective.h"
@@ -26,7 +28,6 @@
 #include "VWXUserIssueActionMgr.h"
 #include "VWXWndLaunchMode.h"
 
-#include <wx/log.h>
 #include <wx/toolbar.h>
 
 namespace KOLVEX {
@@ -59,6 +60,14 @@ EImageId CreationImage(VRM::CConnection& connection, unsigned int nActionID)
 }
 
 } // namespace
+
+// The log pane rather than a box: the table is rebuilt at every menu.
+void LogToPane(const wxString& strText)
+{
+  CFrame* pFrame = CFrame::GetMainFrame();
+  if (CListLog* pLog = pFrame != nullptr ? pFrame->GetListLog() : nullptr)
+    pLog->LogWarning(strText.wc_str());
+}
 
 CMyIssuesNode::CMyIssuesNode(CReposNodeFactory* pFactory)
   : CNode(NODE_TYPE_MY_ISSUES, pFactory, IMAGE_MY_ISSUES, IMAGE_MY_ISSUES, VCM::CString(L"My Issues"), STYLE_CAN_OPEN)
@@ -234,7 +243,10 @@ void CMyIssuesNode::UpdateCreationTypes()
       continue;
     if (nCommand > N_LAST_NEW_CMD)
     {
-      wxLogWarning(L"My Issues offers the first %u issue types only.", N_LAST_NEW_CMD - N_FIRST_NEW_CMD + 1);
+      if (!m_bWarnedOfTypes)
+        LogToPane(
+          wxString::Format(L"My Issues offers the first %u issue types only.", N_LAST_NEW_CMD - N_FIRST_NEW_CMD + 1));
+      m_bWarnedOfTypes = true;
       break;
     }
     m_mapTypes.SetAt(nCommand, userType);

@@ -19,6 +19,9 @@ namespace VWX {
 class CReposNodeFactory;
 class CUserIssueActionMgr;
 
+// A warning in the main window's log pane; nothing without a main window.
+void LogToPane(const wxString& strText);
+
 class CMyIssuesNode : public CNode
 {
 public:
@@ -66,6 +69,7 @@ private:
   VCM::CMap<unsigned int, EImageId> m_mapImages;
   std::unique_ptr<CUserIssueActionMgr> m_pActionMgr;
   int m_nIssueCount = 0;
+  bool m_bWarnedOfTypes = false;
   VCM::CString m_strStatus;
 };
 
