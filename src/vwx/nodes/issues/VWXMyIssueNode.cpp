@@ -44,6 +44,7 @@ void CMyIssueNode::UpdateIssue(const VRO::TUserIssue& record)
   if (record == m_tRecord)
     return;
   m_tRecord = record;
+  m_bNotOnServer = false;
   SetDirty(false);
 }
 
@@ -61,15 +62,18 @@ CIssueNodePtr CMyIssueNode::GetLinkedIssueNode() const
   return CIssueNodePtr(ResolveIssueNode());
 }
 
-// Looked up once: a row whose issue the server does not know asks again
-// at its next use.
+// Asked for at every update of the menus and toolbars: only a connected
+// server is asked, and an issue it does not know is not asked for again
+// until the row's record changes.
 CIssueNode* CMyIssueNode::ResolveIssueNode() const
 {
   if (CIssueNode* pHeld = static_cast<CIssueNode*>(m_tIssue))
     return pHeld;
   CReposNodeFactory* pFactory = dynamic_cast<CReposNodeFactory*>(GetNodeFactory());
   VRO::CReposViewProxy* pView = pFactory != nullptr ? pFactory->GetReposView() : nullptr;
-  if (pView == nullptr)
+  CConnectionNodeFactory* pConnections = pFactory != nullptr ? pFactory->GetConnectionFactory() : nullptr;
+  VRM::CConnectionProxy* pProxy = pConnections != nullptr ? pConnections->GetConnection() : nullptr;
+  if (pView == nullptr || m_bNotOnServer || pProxy == nullptr || !pProxy->IsConnected())
     return nullptr;
   VRW::TObjectInvokeRef<VRO::CReposView> view = pView->GetReposViewOnline();
   if (!view.IsOk())
@@ -77,7 +81,10 @@ CIssueNode* CMyIssueNode::ResolveIssueNode() const
   VRW::TObjectInvokeRef<VRO::CIssueEnum> issues = view->GetIssueEnum(m_tRecord.nId);
   VRO::TIssue issue;
   if (!issues.IsOk() || !issues->GetByID(m_tRecord.nId, issue))
+  {
+    m_bNotOnServer = issues.IsOk();
     return nullptr;
+  }
   const_cast<CMyIssueNode*>(this)->SetLinkedIssueNode(pFactory->GetIssueNode(issue));
   return static_cast<CIssueNode*>(m_tIssue);
 }

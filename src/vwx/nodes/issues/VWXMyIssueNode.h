@@ -55,6 +55,7 @@ private:
   CIssueNode* ResolveIssueNode() const;
 
   mutable CIssueNodePtr m_tIssue;
+  mutable bool m_bNotOnServer = false;
   VRO::TUserIssue m_tRecord;
   VCM::CString m_strWorkspace;
 };
