@@ -109,5 +109,70 @@ TEST(MyIssuesNodeTest, ARowWithoutItsIssueOffersOnlyMakeInactive)
   }
 }
 
+// Counts the redraws a record update asks for.
+template <class TNode>
+class TCounting : public TNode
+{
+public:
+  using TNode::TNode;
+  void SetDirty(bool bFlag) override
+  {
+    ++m_nRedraws;
+    TNode::SetDirty(bFlag);
+  }
+  int m_nRedraws = 0;
+};
+
+// A row redraws when any of its ten members changes, and only then; an
+// issue node ignores a change of field values alone, follows its child
+// flag and redraws for the rest.
+TEST(MyIssuesNodeTest, ARecordRedrawsOnlyWhenWhatItShowsChanged)
+{
+  const VRO::TUserIssue base = Record(1, 7, L"BUG-7", 0);
+  const struct
+  {
+    const char* pszMember;
+    void (*pfnChange)(VRO::TUserIssue&);
+    int nRedraws;
+  } aRowCases[] = {
+    {"nothing", [](VRO::TUserIssue&) {}, 0},
+    {"type", [](VRO::TUserIssue& r) { r.nTypeId = 2; }, 1},
+    {"reference", [](VRO::TUserIssue& r) { r.strRef = L"BUG-8"; }, 1},
+    {"description", [](VRO::TUserIssue& r) { r.strDescription = L"x"; }, 1},
+    {"state text, case only", [](VRO::TUserIssue& r) { r.strState = L"OPEN"; }, 1},
+    {"owner", [](VRO::TUserIssue& r) { r.nUserId = 3; }, 1},
+    {"image", [](VRO::TUserIssue& r) { r.tImage = 2; }, 1},
+    {"workspace", [](VRO::TUserIssue& r) { r.nMappingId = 4; }, 1},
+  };
+  for (const auto& tCase : aRowCases)
+  {
+    VRO::TUserIssue first = base;
+    first.strState = L"Open";
+    TCounting<CMyIssueNode> row(nullptr, first);
+    VRO::TUserIssue changed = first;
+    tCase.pfnChange(changed);
+    row.UpdateIssue(changed);
+    EXPECT_EQ(row.m_nRedraws, tCase.nRedraws) << tCase.pszMember;
+    EXPECT_TRUE(row.GetUserIssue() == changed) << tCase.pszMember;
+  }
+
+  VRO::TIssue issue;
+  issue.nId = 7;
+  issue.nTypeId = 1;
+  issue.strRef = L"BUG-7";
+  issue.SetFieldValue(1, L"Summary");
+  TCounting<CIssueNode> node(static_cast<CReposNodeFactory*>(nullptr), issue);
+  EXPECT_TRUE(node.IsTreeLeaf());
+  VRO::TIssue fieldsOnly = issue;
+  fieldsOnly.SetFieldValue(1, L"Another summary");
+  node.UpdateIssue(fieldsOnly);
+  EXPECT_EQ(node.m_nRedraws, 0) << "field values alone";
+  VRO::TIssue parent = issue;
+  parent.bHasChildren = true;
+  node.UpdateIssue(parent);
+  EXPECT_EQ(node.m_nRedraws, 1);
+  EXPECT_FALSE(node.IsTreeLeaf()) << "an expander once it has children";
+}
+
 } // namespace
 } // namespace KOLVEX
