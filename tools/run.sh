@@ -27,9 +27,13 @@ server_log="$(mktemp /tmp/kolvex-demo-server.XXXXXX)"
 # The connection's rights: the default 0x100, removing others' locks (0x2000),
 # such as the one lead@buildhost holds on demo_rel's notes.txt, and editing an
 # issue field's custom values in "Select Values" (0x1000).
+# A fresh data directory gets three Bugs of the user's, so that My Issues
+# of the Issues perspective has something to show; later runs add none.
+issue_seed=()
+[ -e "$data_dir" ] || issue_seed=(--seed-issues "demo:3:${USER:-demo}")
 printf 'demo\n' | build/default/platform/server/kolvex-local-server --data "$data_dir" --port "$port" --seed-demo \
   --repository demo:0x298A2 --connection-access 0x3100 \
-  --add-user "${USER:-demo}" >"$server_log" 2>&1 &
+  --add-user "${USER:-demo}" "${issue_seed[@]}" >"$server_log" 2>&1 &
 server_pid=$!
 trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; rm -f "$server_log"' EXIT
 

@@ -12,8 +12,6 @@
 namespace KOLVEX {
 namespace TEST {
 
-namespace {
-
 // An ID list as the store keeps it: a 16-bit count, then each 32-bit ID,
 // big-endian, as an SQL blob literal.
 std::string IdBlob(const std::vector<uint32_t>& aIDs)
@@ -28,6 +26,8 @@ std::string IdBlob(const std::vector<uint32_t>& aIDs)
   }
   return strBlob + "'";
 }
+
+namespace {
 
 std::string Flag(bool b)
 {
@@ -85,7 +85,8 @@ void AddAction(TDemoRepos& t, const TTestAction& a)
 uint32_t AddBug(TDemoRepos& t, const wchar_t* pszSummary)
 {
   VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
-  VRW::TObjectInvokeRef<VRO::CIssueEnum> issues = view.IsOk() ? view->GetIssueEnum() : VRW::TObjectInvokeRef<VRO::CIssueEnum>();
+  VRW::TObjectInvokeRef<VRO::CIssueEnum> issues =
+    view.IsOk() ? view->GetIssueEnum() : VRW::TObjectInvokeRef<VRO::CIssueEnum>();
   EXPECT_TRUE(issues.IsOk());
   if (!issues.IsOk())
     return 0;

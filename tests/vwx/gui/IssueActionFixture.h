@@ -38,6 +38,8 @@ const char BOB_PASSWORD[] = "pw\n";
 // The server's flags that add bob.
 std::vector<std::string> WithBob(std::vector<std::string> aMore = {});
 
+// An ID list as the store keeps it, as an SQL blob literal.
+std::string IdBlob(const std::vector<uint32_t>& aIDs);
 uint32_t UserID(TDemoRepos& t, const char* pszName);
 // A group of these users, its ID.
 uint32_t AddGroup(TDemoRepos& t, const char* pszName, const std::vector<uint32_t>& aMembers);

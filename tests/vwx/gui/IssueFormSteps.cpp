@@ -8,8 +8,10 @@
 #include "VROReposViewProxy.h"
 #include "VWXConnectionNode.h"
 #include "VWXFrame.h"
+#include "VWXMyIssuesNode.h"
 #include "VWXPerspective.h"
 #include "VWXReposNode.h"
+#include "VWXReposNodeFactory.h"
 #include "VWXUserIssueXRCPropSheet.h"
 
 #include "../../../platform/server/src/SRVIssueDemoForm.h"
@@ -45,7 +47,16 @@ std::vector<CUserIssueXRCPropSheet*> IssueWindows()
 CUserIssueXRCPropSheet* OpenIssueWindow(TDemoRepos& t, CNodePtr node, TWndLaunchMode nMode)
 {
   if (!MainFrame().GetActivePerspective())
+  {
     MainFrame().CreateIssuesPerspective(CReposNodePtr(t.pRepos));
+    // The new perspective opens My Issues once its tree's selection has
+    // rested; an issue window opened before would give its tab up to it.
+    CNodePtr mine(t.pFactory->GetMyIssuesNode());
+    IdleUntil([&] {
+      CPerspectivePtr perspective = MainFrame().GetActivePerspective();
+      return perspective && perspective->GetDisplayNode() == mine;
+    });
+  }
   const std::vector<CUserIssueXRCPropSheet*> aBefore = IssueWindows();
   MainFrame().GetActivePerspective()->OpenWindow(node, nMode, 0);
   CUserIssueXRCPropSheet* pOpened = nullptr;

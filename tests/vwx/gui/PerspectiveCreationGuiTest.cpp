@@ -14,6 +14,7 @@
 #include "VWXApplication.h"
 #include "VWXFloatingFrame.h"
 #include "VWXFrame.h"
+#include "VWXIssuesNode.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXNotebookPsp.h"
@@ -149,11 +150,14 @@ TEST(PerspectiveCreationGuiTest, EachKindIsMadeOncePerRepositoryAndSelected)
         EXPECT_EQ(static_cast<CNode*>(pTree->GetCtrler()->GetTreeView()->GetNode()),
                   static_cast<CNode*>(pTree->GetCtrlerRoot()))
           << "the tree starts at the perspective's root";
-        EXPECT_EQ(static_cast<CNode*>(pTree->GetCtrlerRoot()),
-                  tKind.nType == PSP_REPOSITORY
-                    ? static_cast<CNode*>(tFirst.Node()->GetFactory()->GetStreamsRoot())
-                    : static_cast<CNode*>(tFirst.Node().operator->()))
-          << "the Streams perspective's at the repository's Streams node, the others' at the repository";
+        CNode* pRoot = static_cast<CNode*>(tFirst.Node().operator->());
+        if (tKind.nType == PSP_REPOSITORY)
+          pRoot = static_cast<CNode*>(tFirst.Node()->GetFactory()->GetStreamsRoot());
+        else if (tKind.nType == PSP_ISSUES)
+          pRoot = static_cast<CNode*>(CNodePtr(tFirst.Node()->GetFactory()->GetIssuesNode()));
+        EXPECT_EQ(static_cast<CNode*>(pTree->GetCtrlerRoot()), pRoot)
+          << "the Streams perspective's at the repository's Streams node, the Issues perspective's at its Issues "
+             "node, the others' at the repository";
       }
       const int nRefreshed = pTree != nullptr ? pTree->GetReposRefreshCount() : 0;
 

@@ -3,6 +3,7 @@
 #include "VRMConnection.h"
 #include "VRMConnectionProxy.h"
 #include "VROUserEnum.h"
+#include "VWXCommandIDs.h"
 #include "VWXConnectionNodeFactory.h"
 #include "VWXImageFactory.h"
 #include "VWXMyIssuesNode.h"
@@ -22,8 +23,10 @@ CIssueNode::CIssueNode(CNodeFactory* pFactory, const VCM::CString& strName, cons
 
 CIssueNode::CIssueNode(CReposNodeFactory* pFactory, const VRO::TIssue& issue)
   : CNode(NODE_TYPE_ISSUE, pFactory, IMG_ISSUE_FIRST, IMG_ISSUE_FIRST, issue.strRef,
-          issue.bHasChildren ? STYLE_CAN_OPEN : STYLE_TREE_LEAF),
-    m_tFields(issue.propFields), m_tIssue(issue), m_nIssueTypeID(issue.nTypeId)
+          (issue.bHasChildren ? 0 : STYLE_TREE_LEAF) | STYLE_CAN_OPEN | STYLE_CAN_CUT | STYLE_CAN_PASTE),
+    m_tFields(issue.propFields),
+    m_tIssue(issue),
+    m_nIssueTypeID(issue.nTypeId)
 {
 }
 
@@ -31,7 +34,9 @@ CIssueNode::CIssueNode(CReposNodeFactory* pFactory, unsigned int nIssueTypeID, u
                        const VCM::CString& strTypeName, unsigned int nFourth)
   : CNode(NODE_TYPE_ISSUE, pFactory, IMG_ISSUE_FIRST, IMG_ISSUE_FIRST,
           VCM::CString(wxString::Format(L"New %s", strTypeName.wc_str())), STYLE_TREE_LEAF),
-    m_nIssueTypeID(nIssueTypeID), m_nSecond(nSecond), m_nFourth(nFourth)
+    m_nIssueTypeID(nIssueTypeID),
+    m_nSecond(nSecond),
+    m_nFourth(nFourth)
 {
   m_tIssue.nTypeId = nIssueTypeID;
 }
@@ -75,22 +80,37 @@ IWndDetail* CIssueNode::GetDisplayWnd(CPerspectivePtr perspective, IWndDetail*, 
     const bool bOwner = IsIssueOwner(nUserID);
     const wxString strTitle =
       wxString::Format(L"%s '%s'", bOwner ? L"Amend" : L"View", static_cast<const wxString&>(m_tIssue.strRef));
-    return new CUserIssueXRCPropSheet(perspective.GetContainingWnd(), perspective, strTitle, pFactory,
-                                      m_tIssue.nTypeId, nUserID, m_tIssue.nId, !bOwner, 0, nullptr);
+    return new CUserIssueXRCPropSheet(perspective.GetContainingWnd(), perspective, strTitle, pFactory, m_tIssue.nTypeId,
+                                      nUserID, m_tIssue.nId, !bOwner, 0, nullptr);
   }
   VRW::TObjectInvokeRef<VRM::CConnection> connection = OnlineConnection(pFactory);
   const unsigned int nUserID = connection.IsOk() ? connection->GetUserID() : 0;
   CMyIssuesNodePtr myIssues = pFactory != nullptr ? pFactory->GetMyIssuesNode() : CMyIssuesNodePtr();
   CMyIssuesNode* pMyIssues = static_cast<CMyIssuesNode*>(myIssues);
   CIssueDlgFunctor* pFunctor = pMyIssues != nullptr ? new CMyIssuesNodeIssueFunctor(pMyIssues) : nullptr;
-  return new CUserIssueXRCPropSheet(perspective.GetContainingWnd(), perspective, GetName(), pFactory,
-                                    m_nIssueTypeID, nUserID, 0, false, m_nFourth, pFunctor);
+  return new CUserIssueXRCPropSheet(perspective.GetContainingWnd(), perspective, GetName(), pFactory, m_nIssueTypeID,
+                                    nUserID, 0, false, m_nFourth, pFunctor);
 }
 
 void CIssueNode::DoEditProperties(CPerspectivePtr perspective)
 {
   if (perspective)
     perspective->OpenWindow(CNodePtr(this), WND_LAUNCH_DEFAULT, 0);
+}
+
+VCM::CString CIssueNode::GetTreeTxt() const
+{
+  return m_tIssue.nId != 0 ? m_tIssue.strRef : GetName();
+}
+
+VCM::CString CIssueNode::GetTabTxt()
+{
+  return GetTreeTxt();
+}
+
+bool CIssueNode::OnListActivateItem(CPerspectivePtr perspective)
+{
+  return OnListCmd(CMD_EDIT_SERVER, perspective);
 }
 
 void CIssueNode::UpdateIssue(const VRO::TIssue& issue)

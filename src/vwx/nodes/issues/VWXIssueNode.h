@@ -3,11 +3,19 @@
 // values the issue form takes, and the field values the issue filter
 // searches.
 
+#include "VCMMap.h"
 #include "VCMProperties.h"
 #include "VROIssue.h"
+#include "VROIssueType.h"
 #include "VWXNode.h"
 
 namespace KOLVEX {
+namespace VRM {
+class CConnection;
+}
+namespace VRO {
+class CReposView;
+}
 namespace VWX {
 
 class CReposNodeFactory;
@@ -19,8 +27,8 @@ public:
   // An existing issue, named after its reference.
   CIssueNode(CReposNodeFactory* pFactory, const VRO::TIssue& issue);
   // An issue of that type not yet saved, named "New <type name>".
-  CIssueNode(CReposNodeFactory* pFactory, unsigned int nIssueTypeID, unsigned int nSecond, const VCM::CString& strTypeName,
-             unsigned int nFourth);
+  CIssueNode(CReposNodeFactory* pFactory, unsigned int nIssueTypeID, unsigned int nSecond,
+             const VCM::CString& strTypeName, unsigned int nFourth);
 
   const VRO::TIssue& GetIssue() const { return m_tIssue; }
   // Takes a changed record, follows its child flag and has the node's
@@ -42,7 +50,47 @@ public:
   // Opens the node's window in the perspective.
   void DoEditProperties(CPerspectivePtr perspective);
 
+  // The reference, or "New <type>" for an issue not yet saved.
+  VCM::CString GetTreeTxt() const override;
+  VCM::CString GetTabTxt() override;
+  // The first and last ids of the menu's actions and new child types,
+  // given out anew at every menu.
+  static const unsigned int N_FIRST_MENU_CMD = 20002;
+  static const unsigned int N_LAST_MENU_CMD = 20098;
+  static const unsigned int N_CMD_REMOVE_PARENT = 20209;
+
+  // The type's actions (those valid in the issue's state shown), the new
+  // child issues its type allows and Remove Parent Ownership.
+  void PopulateTreeMenu(CCommonMenu& menu) override;
+  // Properties opens the issue's window, from the tree and from a list.
+  bool OnTreeUpdateUI(unsigned int nCommand) override;
+  bool OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective) override;
+  bool OnListActivateItem(CPerspectivePtr perspective) override;
+  // Everything that shows the issue is refreshed: its parents and My
+  // Issues.
+  void RefreshAllParents();
+  // The issues cut onto the clipboard become children of this one; the
+  // issue itself, or an issue the server finds among its ancestors, is
+  // refused and nothing changes.
+  void DoEditPaste() override;
+  // The issue's children, asked of the server only while the record says
+  // it has some.
+  bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
+
 private:
+  // The next id of the menu, 0 once the range is used up (said once).
+  unsigned int NextMenuId(unsigned int& nNext);
+  void AddActionItems(CCommonMenu& menu, VRM::CConnection& connection, unsigned int& nNext);
+  void AddChildTypeItems(CCommonMenu& menu, VRM::CConnection& connection, unsigned int& nNext);
+  void PerformAction(unsigned int nActionID);
+  void NewChild(const VRO::TIssueType& type, CPerspectivePtr perspective);
+  void RemoveParents();
+  // The record as the server holds it now, taken through UpdateIssue.
+  void ReadBack(VRO::CReposView& view);
+
+  VCM::CMap<unsigned int, unsigned int> m_mapActions;
+  VCM::CMap<unsigned int, VRO::TIssueType> m_mapChildTypes;
+  VCM::CMap<unsigned short, bool> m_mapEnabled;
   VCM::CProperties m_tFields;
   VRO::TIssue m_tIssue;
   unsigned int m_nIssueTypeID = 0;

@@ -1,18 +1,42 @@
 #pragma once
-// The saved issue views of a repository and their folders.
+// The saved issue views of a repository and their folders (none are listed
+// yet), and what the issue menus ask of them: whether the user may perform
+// an action on an issue or create an issue of a type, and the image of a
+// state.
 
+#include "VROIssue.h"
+#include "VROIssueAction.h"
+#include "VROIssueType.h"
 #include "VWXImageFactory.h"
 #include "VWXNode.h"
+
+#include <memory>
 
 namespace KOLVEX {
 namespace VWX {
 
 class CReposNodeFactory;
+class CUserIssueActionMgr;
 
 class CIssueViewsNode : public CNode
 {
 public:
   explicit CIssueViewsNode(CReposNodeFactory* pFactory);
+  ~CIssueViewsNode() override;
+
+  // The action is one the issue's state lists and one the connected user
+  // may perform, as owner when the user or a group of the user's owns it.
+  bool IsValidAction(const VRO::TIssue& issue, const VRO::TIssueAction& action);
+  // The user may perform the type's creation action.
+  bool IsValidCreationAction(unsigned int nUserID, const VRO::TIssueType& type);
+  // The node image of the state; the first issue image for a state the
+  // server does not list.
+  EImageId GetStateImage(unsigned int nStateID);
+
+private:
+  CUserIssueActionMgr* GetActionMgr();
+
+  std::unique_ptr<CUserIssueActionMgr> m_pActionMgr;
 };
 
 } // namespace VWX
