@@ -321,7 +321,8 @@ std::vector<int> Types(TNode& node, bool bTree)
 }
 
 // The changeset lists the repository's feature word offers, before the
-// folders in the tree and never in the list: demo_dev's tree by word.
+// folders in the tree and never in the list: demo_dev's tree by word. The
+// demo holds a review of demo_dev, so the reviews bit (2) shows its list.
 struct TFeatureCase
 {
   uint32_t nFlags;
@@ -349,9 +350,11 @@ TEST_P(StreamFeatureLists, ComeBeforeTheFoldersInTheTreeOnly)
 INSTANTIATE_TEST_SUITE_P(
   Words, StreamFeatureLists,
   ::testing::Values(TFeatureCase{0, {NODE_TYPE_STREAM_FOLDER}},
-                    TFeatureCase{0x22, {NODE_TYPE_ARCHIVED_CHANGESETS, NODE_TYPE_STREAM_FOLDER}},
+                    TFeatureCase{0x20, {NODE_TYPE_ARCHIVED_CHANGESETS, NODE_TYPE_STREAM_FOLDER}},
+                    TFeatureCase{0x22, {NODE_TYPE_ARCHIVED_CHANGESETS, NODE_TYPE_REVIEW_CHANGESETS,
+                                          NODE_TYPE_STREAM_FOLDER}},
                     TFeatureCase{0x1002, {NODE_TYPE_SERVER_CURRENT_CHANGESETS, NODE_TYPE_SHELVE_CHANGESETS,
-                                            NODE_TYPE_STREAM_FOLDER}}),
+                                            NODE_TYPE_REVIEW_CHANGESETS, NODE_TYPE_STREAM_FOLDER}}),
   [](const ::testing::TestParamInfo<TFeatureCase>& info) {
     return std::string("Word") + std::to_string(info.index);
   });
