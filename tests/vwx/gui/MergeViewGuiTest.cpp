@@ -94,6 +94,43 @@ TEST_F(MergeViewTest, FillsTheResultAndMarksEachLineByItsChunk)
   EXPECT_EQ(CMergeLook::CheckChunks(ctrl), "");
 }
 
+// A merged text of some megabytes goes into the pane in pieces: every
+// byte arrives, in order, across the joins, a line longer than a piece
+// among them; with CRLF line ends as well, whose ends are written apart
+// from the lines.
+TEST_F(MergeViewTest, ALargeMergedTextArrivesWhole)
+{
+  for (const char* pszEnd : {"\n", "\r\n"})
+  {
+    SCOPED_TRACE(std::string(pszEnd).size() == 1 ? "LF" : "CRLF");
+    std::string strBase;
+    std::string strFile1;
+    std::string strFile2;
+    for (int i = 0; i < 60000; ++i)
+    {
+      const std::string strLine = "line " + std::to_string(i) + " of the text that is merged";
+      strBase += strLine + pszEnd;
+      strFile1 += (i % 97 == 5 ? "mine " + strLine : strLine) + pszEnd;
+      strFile2 += (i % 89 == 7 ? "theirs " + strLine : strLine) + pszEnd;
+      if (i == 30000)
+      {
+        const std::string strLong(1500000, static_cast<char>('a' + i % 26));
+        strBase += strLong + pszEnd;
+        strFile1 += strLong + pszEnd;
+        strFile2 += "x" + strLong + pszEnd;
+      }
+    }
+    CMergeCtrl& ctrl = Show(strBase, strFile1, strFile2);
+    std::string strExpected;
+    m_pModel->BuildResultText(strExpected);
+    ASSERT_GT(strExpected.size(), 3000000u);
+    const std::string strShown = CMergeLook::Text(ctrl);
+    EXPECT_EQ(strShown.size(), strExpected.size());
+    EXPECT_TRUE(strShown == strExpected);
+    EXPECT_EQ(CMergeLook::CheckChunks(ctrl), "");
+  }
+}
+
 // Each case: the versions, the side pane line whose chunk is selected
 // (file 1's, or file 2's when file 1's is -1; both -1: nothing selected),
 // the commands in order, and the result.
