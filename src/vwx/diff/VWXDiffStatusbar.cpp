@@ -33,14 +33,23 @@ int IconSize()
 
 } // namespace
 
-wxBEGIN_EVENT_TABLE(CDiffStatusbar, wxStatusBar)
-  EVT_SIZE(CDiffStatusbar::OnSize)
-wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(CDiffStatusbar, wxStatusBar) EVT_SIZE(CDiffStatusbar::OnSize) wxEND_EVENT_TABLE()
 
-CDiffStatusbar::CDiffStatusbar(wxWindow* pParent)
-  : wxStatusBar(pParent, wxID_ANY, wxSTB_DEFAULT_STYLE), m_nDiffTotal(0), m_nConflictTotal(0), m_nLineTotal(0),
-    m_pProgressIcon(nullptr), m_pErrorIcon(nullptr), m_pWarningIcon(nullptr), m_pInfoIcon(nullptr),
-    m_pGauge(nullptr), m_bErrorText(false), m_bWarningText(false), m_bInfoText(false)
+  CDiffStatusbar::CDiffStatusbar(wxWindow* pParent)
+  : wxStatusBar(pParent, wxID_ANY, wxSTB_DEFAULT_STYLE),
+    m_nDiffTotal(0),
+    m_nConflictTotal(0),
+    m_nLineTotal(0),
+    m_pProgressIcon(nullptr),
+    m_pErrorIcon(nullptr),
+    m_pWarningIcon(nullptr),
+    m_pInfoIcon(nullptr),
+    m_pGauge(nullptr),
+    m_bErrorText(false),
+    m_bWarningText(false),
+    m_bInfoText(false),
+    m_nBatches(0),
+    m_bBatchChanged(false)
 {
   int aStyles[FIELD_COUNT];
   for (int& nStyle : aStyles)
@@ -56,9 +65,9 @@ CDiffStatusbar::~CDiffStatusbar()
 {
   // The children would go with the bar anyway; destroying them first keeps
   // the pointers from outliving them during the bar's own destruction.
-  for (wxWindow* pWindow : {static_cast<wxWindow*>(m_pGauge), static_cast<wxWindow*>(m_pProgressIcon),
-                            static_cast<wxWindow*>(m_pErrorIcon), static_cast<wxWindow*>(m_pWarningIcon),
-                            static_cast<wxWindow*>(m_pInfoIcon)})
+  for (wxWindow* pWindow :
+       {static_cast<wxWindow*>(m_pGauge), static_cast<wxWindow*>(m_pProgressIcon), static_cast<wxWindow*>(m_pErrorIcon),
+        static_cast<wxWindow*>(m_pWarningIcon), static_cast<wxWindow*>(m_pInfoIcon)})
     if (pWindow != nullptr)
       pWindow->Destroy();
 }
@@ -79,6 +88,35 @@ CStatusBarLogIcon* CDiffStatusbar::GetLogIcon(int nKind) const
 }
 
 // ---- Counters -------------------------------------------------------------------------------
+
+CDiffStatusbar::CBatch::CBatch(CDiffStatusbar* pBar) : m_pBar(pBar)
+{
+  if (m_pBar != nullptr)
+    ++m_pBar->m_nBatches;
+}
+
+CDiffStatusbar::CBatch::~CBatch()
+{
+  if (m_pBar == nullptr || --m_pBar->m_nBatches > 0 || !m_pBar->m_bBatchChanged)
+    return;
+  m_pBar->m_bBatchChanged = false;
+  m_pBar->Update();
+}
+
+// Outside a batch the toolkit's own: the field is painted at once, so that
+// a text shown before a long operation is seen.
+void CDiffStatusbar::DoUpdateStatusText(int nField)
+{
+  if (m_nBatches == 0)
+  {
+    wxStatusBar::DoUpdateStatusText(nField);
+    return;
+  }
+  wxRect tRect;
+  if (GetFieldRect(nField, tRect))
+    RefreshRect(tRect, true);
+  m_bBatchChanged = true;
+}
 
 void CDiffStatusbar::SetDiffCurrent(unsigned int nCurrent)
 {
@@ -127,8 +165,7 @@ void CDiffStatusbar::OnProgressChange(CProgressChangeEvent& event)
   {
     if (m_pGauge == nullptr)
     {
-      m_pGauge = new wxGauge(this, wxID_ANY, std::max(nRange, 1), wxDefaultPosition, wxDefaultSize,
-                             wxGA_HORIZONTAL);
+      m_pGauge = new wxGauge(this, wxID_ANY, std::max(nRange, 1), wxDefaultPosition, wxDefaultSize, wxGA_HORIZONTAL);
       RepositionLogIcons();
     }
     if (m_pProgressIcon != nullptr)

@@ -158,10 +158,16 @@ void CDiffSummaryCtrl::DrawRun(wxDC& dc, int nWidth, uint64_t nFirstRow, const T
   dc.SetBrush(*wxTRANSPARENT_BRUSH);
   dc.DrawRectangle(0, nFirst, nWidth, static_cast<int>(nLength) + 2);
   dc.SetPen(*wxTRANSPARENT_PEN);
-  for (size_t k = 0; k < nLength; ++k)
+  // Pixel rows of one status together are one rectangle.
+  size_t k = 0;
+  while (k < nLength)
   {
+    size_t nEnd = k + 1;
+    while (nEnd < nLength && pRun[nEnd] == pRun[k])
+      ++nEnd;
     SetColours(dc, pRun[k]);
-    dc.DrawRectangle(1, nFirst + 1 + static_cast<int>(k), nWidth - 2, 1);
+    dc.DrawRectangle(1, nFirst + 1 + static_cast<int>(k), nWidth - 2, static_cast<int>(nEnd - k));
+    k = nEnd;
   }
 }
 

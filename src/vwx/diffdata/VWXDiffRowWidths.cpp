@@ -60,21 +60,48 @@ bool CDiffRowWidths::CellsBound(const char* pBytes, size_t nLength, unsigned sho
   return true;
 }
 
+bool CDiffRowWidths::IsPlainText(const char* pBytes, size_t nLength)
+{
+  const unsigned char* p = reinterpret_cast<const unsigned char*>(pBytes);
+  unsigned char nOdd = 0;
+  for (size_t i = 0; i < nLength; ++i)
+  {
+    const unsigned char c = p[i];
+    nOdd |= static_cast<unsigned char>((c < 0x20) & (c != '\n')) | static_cast<unsigned char>(c >= 0x7f);
+  }
+  return nOdd == 0;
+}
+
+// A text of printable ASCII lines is answered from the lines' lengths: a
+// million short lines cost more to look at one by one than their bytes do
+// in one pass.
 int CDiffRowWidths::WidestLine(const VCM::CDiffFile& file, unsigned short nTabSize, int nCell, int nWidest,
                                const std::function<int(int nLine)>& fnWidth)
 {
   const int nLines = file.GetLineCount();
+  size_t nTextBytes = 0;
+  const char* pText = file.GetLinesBytes(nTextBytes);
+  const bool bPlain = pText != nullptr && nTextBytes > 0 && IsPlainText(pText, nTextBytes);
+  auto fnBound = [&](int nLine, size_t& nLength, size_t& nBound) {
+    const char* pBytes = file.GetLineData(nLine, nLength);
+    if (bPlain)
+    {
+      nBound = nLength;
+      return true;
+    }
+    return CellsBound(pBytes, nLength, nTabSize, nBound);
+  };
   // The line that may be the widest first: after it, few lines can pass.
   int nLongest = -1;
   size_t nLongestBound = 0;
   for (int nLine = 0; nLine < nLines; ++nLine)
   {
     size_t nLength = 0;
-    const char* pBytes = file.GetLineData(nLine, nLength);
+    file.GetLineData(nLine, nLength);
     if (nLength > nLongestBound || nLongest < 0)
     {
       size_t nBound = 0;
-      if (CellsBound(pBytes, nLength, nTabSize, nBound) && (nBound > nLongestBound || nLongest < 0))
+      if (fnBound(nLine, nLength, nBound) && (nBound > nLongestBound || nLongest < 0))
       {
         nLongest = nLine;
         nLongestBound = nBound;
@@ -88,9 +115,8 @@ int CDiffRowWidths::WidestLine(const VCM::CDiffFile& file, unsigned short nTabSi
     if (nLine == nLongest)
       continue;
     size_t nLength = 0;
-    const char* pBytes = file.GetLineData(nLine, nLength);
     size_t nBound = 0;
-    if (!CellsBound(pBytes, nLength, nTabSize, nBound) ||
+    if (!fnBound(nLine, nLength, nBound) ||
         static_cast<unsigned long long>(nBound) * static_cast<unsigned long long>(nCell) >
           static_cast<unsigned long long>(nWidest))
       nWidest = std::max(nWidest, fnWidth(nLine));
