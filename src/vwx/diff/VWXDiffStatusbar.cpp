@@ -33,22 +33,14 @@ int IconSize()
 
 } // namespace
 
-wxBEGIN_EVENT_TABLE(CDiffStatusbar, wxStatusBar) EVT_SIZE(CDiffStatusbar::OnSize) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(CDiffStatusbar, wxStatusBar)
+  EVT_SIZE(CDiffStatusbar::OnSize)
+wxEND_EVENT_TABLE()
 
-  CDiffStatusbar::CDiffStatusbar(wxWindow* pParent)
-  : wxStatusBar(pParent, wxID_ANY, wxSTB_DEFAULT_STYLE),
-    m_nDiffTotal(0),
-    m_nConflictTotal(0),
-    m_nLineTotal(0),
-    m_pProgressIcon(nullptr),
-    m_pErrorIcon(nullptr),
-    m_pWarningIcon(nullptr),
-    m_pInfoIcon(nullptr),
-    m_pGauge(nullptr),
-    m_bErrorText(false),
-    m_bWarningText(false),
-    m_bInfoText(false),
-    m_nBatches(0),
+CDiffStatusbar::CDiffStatusbar(wxWindow* pParent)
+  : wxStatusBar(pParent, wxID_ANY, wxSTB_DEFAULT_STYLE), m_nDiffTotal(0), m_nConflictTotal(0), m_nLineTotal(0),
+    m_pProgressIcon(nullptr), m_pErrorIcon(nullptr), m_pWarningIcon(nullptr), m_pInfoIcon(nullptr),
+    m_pGauge(nullptr), m_bErrorText(false), m_bWarningText(false), m_bInfoText(false), m_nBatches(0),
     m_bBatchChanged(false)
 {
   int aStyles[FIELD_COUNT];
@@ -65,9 +57,9 @@ CDiffStatusbar::~CDiffStatusbar()
 {
   // The children would go with the bar anyway; destroying them first keeps
   // the pointers from outliving them during the bar's own destruction.
-  for (wxWindow* pWindow :
-       {static_cast<wxWindow*>(m_pGauge), static_cast<wxWindow*>(m_pProgressIcon), static_cast<wxWindow*>(m_pErrorIcon),
-        static_cast<wxWindow*>(m_pWarningIcon), static_cast<wxWindow*>(m_pInfoIcon)})
+  for (wxWindow* pWindow : {static_cast<wxWindow*>(m_pGauge), static_cast<wxWindow*>(m_pProgressIcon),
+                            static_cast<wxWindow*>(m_pErrorIcon), static_cast<wxWindow*>(m_pWarningIcon),
+                            static_cast<wxWindow*>(m_pInfoIcon)})
     if (pWindow != nullptr)
       pWindow->Destroy();
 }
@@ -165,7 +157,8 @@ void CDiffStatusbar::OnProgressChange(CProgressChangeEvent& event)
   {
     if (m_pGauge == nullptr)
     {
-      m_pGauge = new wxGauge(this, wxID_ANY, std::max(nRange, 1), wxDefaultPosition, wxDefaultSize, wxGA_HORIZONTAL);
+      m_pGauge = new wxGauge(this, wxID_ANY, std::max(nRange, 1), wxDefaultPosition, wxDefaultSize,
+                             wxGA_HORIZONTAL);
       RepositionLogIcons();
     }
     if (m_pProgressIcon != nullptr)

@@ -195,7 +195,8 @@ TEST_F(DiffStatusbarTest, IconsAreSquaresOfTheToolbarImageSizeCentredInTheirFiel
   {
     wxRect tField;
     ASSERT_TRUE(m_pBar->GetFieldRect(tIcon.nField, tField));
-    const wxRect tExpected(tField.x + (tField.width - nSize) / 2, tField.y + (tField.height - nSize) / 2, nSize, nSize);
+    const wxRect tExpected(tField.x + (tField.width - nSize) / 2, tField.y + (tField.height - nSize) / 2, nSize,
+                           nSize);
     EXPECT_EQ(m_pBar->GetLogIcon(tIcon.nKind)->GetRect(), tExpected) << tIcon.nField;
   }
 }
@@ -232,7 +233,8 @@ TEST_F(DiffStatusbarTest, ANewFloatingFrameLearnsTheLogCountsPastTheProgressWind
   wxTheApp->ProcessPendingEvents();
   CDiffStatusbar* pBar = pFloating->GetDiffStatusBar();
   EXPECT_TRUE(Shown(pBar->GetLogIcon(1)));
-  EXPECT_EQ(std::string(pBar->GetStatusText(8).utf8_str()), std::to_string(pMain->GetListLog()->GetWarningCount()));
+  EXPECT_EQ(std::string(pBar->GetStatusText(8).utf8_str()),
+            std::to_string(pMain->GetListLog()->GetWarningCount()));
   pFloating->Close(true);
 }
 
