@@ -39,9 +39,6 @@ private:
   // The cells the line takes at most; false for a line that must be
   // measured whatever its length.
   static bool CellsBound(const char* pBytes, size_t nLength, unsigned short nTabSize, size_t& nBound);
-  // Whether every byte is printable ASCII or an LF: then each line's cells
-  // are its bytes, and no line needs looking at one by one.
-  static bool IsPlainText(const char* pBytes, size_t nLength);
 };
 
 } // namespace VWX
