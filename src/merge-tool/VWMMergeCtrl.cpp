@@ -68,6 +68,7 @@ CMergeCtrl::CMergeCtrl(wxWindow* pParent, VWX::CDiffStatusbar* pStatusBar)
     m_pInnerSplitter(nullptr),
     m_pOuterSplitter(nullptr),
     m_nOrigDiffWndId(0),
+    m_nStatusesVersion(0),
     m_nLastWidth(0),
     m_nLastHeight(0),
     m_nResultEncoding(VFH::encSystem),
@@ -282,6 +283,7 @@ void CMergeCtrl::GenerateDiffs(bool bRecompare)
     m_pMergeData->GenerateMergeChunks(m_bIgnoreWhitespace, m_bIgnoreCase);
   m_tDiffData.GenerateLinePairs(m_pMergeData, m_bIgnoreCase, static_cast<unsigned short>(m_nIntraLinePercent),
                                 static_cast<unsigned short>(m_nTabSize));
+  ++m_nStatusesVersion;
   BuildNavigation();
   PopulateMergeCtrl(bRecompare);
   UpdateMergeTextCtrlSettings();
@@ -435,6 +437,7 @@ void CMergeCtrl::Reset()
   m_strResultPath.clear();
   m_bSaved = false;
   m_tDiffData.ClearLinePairArray();
+  ++m_nStatusesVersion;
   m_tNavigation.Clear();
   m_pMergeData = nullptr;
 }
@@ -454,6 +457,12 @@ void CMergeCtrl::GetLineInfo(unsigned int nLine, const wchar_t* pszCtrlName, int
 VWX::TLineStatus CMergeCtrl::GetLineStatus(unsigned int nLine, bool bRight)
 {
   return bRight ? m_tDiffData.GetStatus1(nLine) : m_tDiffData.GetStatus2(nLine);
+}
+
+bool CMergeCtrl::GetStatusesVersion(uint64_t& nVersion) const
+{
+  nVersion = m_nStatusesVersion;
+  return true;
 }
 
 wxString CMergeCtrl::GetLineText(unsigned int nLine, const wchar_t* pszCtrlName)

@@ -133,6 +133,7 @@ public:
   unsigned int GetNumberOfLines() const override;
   void GetLineInfo(unsigned int nLine, const wchar_t* pszCtrlName, int& nLineNo, VCM::CString& strText) override;
   VWX::TLineStatus GetLineStatus(unsigned int nLine, bool bRight) override;
+  bool GetStatusesVersion(uint64_t& nVersion) const override;
   wxString GetLineText(unsigned int nLine, const wchar_t* pszCtrlName) override;
   void OnTextCtrlResized() override;
   void EnsureLinesVisible(unsigned int nFirst, unsigned int nCount) override;
@@ -258,6 +259,8 @@ private:
   wxSplitterWindow* m_pInnerSplitter;
   wxSplitterWindow* m_pOuterSplitter;
   int m_nOrigDiffWndId;
+  // Counts the times the rows were made or cleared.
+  uint64_t m_nStatusesVersion;
   int m_nLastWidth;
   int m_nLastHeight;
   VRO::TMergeFonts m_tMergeFonts;

@@ -11,17 +11,24 @@
 #include "VWXTextCtrl.h"
 
 #include <algorithm>
-#include <vector>
 
 namespace KOLVEX {
 namespace VWM {
 
 // ---- Selection ----------------------------------------------------------------------------
 
+// The status bar paints itself at once when a field changes, and with it
+// every window waiting to be painted: it takes the new selection before the
+// panes are told of it, or they would be painted twice, the first time
+// before they scroll to it.
 void CMergeCtrl::SetSelection(const VCM::CArray<unsigned int>& arrLines)
 {
-  CDiffTextCtrlParent::SetSelection(arrLines);
+  if (&arrLines != &m_arrSelection)
+    m_arrSelection = arrLines;
+  m_arrSelection.FlagSortRequired(true);
+  m_arrSelection.Sort(&VWX::CompareSelLines);
   UpdateStatusBar();
+  CDiffTextCtrlParent::SetSelection(m_arrSelection);
 }
 
 void CMergeCtrl::UpdateStatusBar()
@@ -87,10 +94,7 @@ void CMergeCtrl::DoLeftDClick(unsigned int nLine, const wchar_t* pszCtrlName)
 
 void CMergeCtrl::BuildNavigation()
 {
-  std::vector<VWX::TLineStatus> aStatuses(GetNumberOfLines());
-  for (unsigned int nRow = 0; nRow < aStatuses.size(); ++nRow)
-    aStatuses[nRow] = m_tDiffData.GetStatus1(nRow);
-  m_tNavigation.Build(aStatuses);
+  m_tNavigation.Build(GetNumberOfLines(), [this](uint32_t nRow) { return m_tDiffData.GetStatus1(nRow); });
 }
 
 bool CMergeCtrl::HasNextChanges() const

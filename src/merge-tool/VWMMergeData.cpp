@@ -251,14 +251,25 @@ void CMergeData::BuildResultText(CString& strText)
 void CMergeData::BuildResultText(std::string& strText)
 {
   strText.clear();
-  const size_t nBytes = TextBytesOf(m_oFile2);
-  strText.reserve(nBytes + nBytes / 16);
+  strText.reserve(GetResultTextBound());
   // Written once from its start: a large text takes a fraction of the page
   // faults in large pages.
   VCM::AdviseLargePages(&strText[0], strText.capacity());
+  WriteResultText([&strText](const char* pBytes, size_t nBytes) { strText.append(pBytes, nBytes); });
+}
+
+size_t CMergeData::GetResultTextBound() const
+{
+  const size_t nBytes = TextBytesOf(m_oFile2);
+  return nBytes + nBytes / 16;
+}
+
+void CMergeData::WriteResultText(const std::function<void(const char*, size_t)>& fnWrite)
+{
   const char* pszEnd = m_bResultLF ? "\n" : "\r\n";
+  const size_t nEndLength = m_bResultLF ? 1 : 2;
   // Lines that follow each other in a text with an LF between them are
-  // copied as one span of it: the merged text is mostly such runs.
+  // handed on as one span of it: the merged text is mostly such runs.
   const char* pSpan = nullptr;
   const char* pSpanEnd = nullptr;
   const bool bEnded = WalkResult([&](const CDiffFile* pFile, int nLine, bool bAfterLine) {
@@ -270,10 +281,10 @@ void CMergeData::BuildResultText(std::string& strText)
       return;
     }
     if (pSpan != nullptr)
-      strText.append(pSpan, static_cast<size_t>(pSpanEnd - pSpan));
+      fnWrite(pSpan, static_cast<size_t>(pSpanEnd - pSpan));
     pSpan = nullptr;
     if (bAfterLine)
-      strText += pszEnd;
+      fnWrite(pszEnd, nEndLength);
     if (pText != nullptr)
     {
       pSpan = pText;
@@ -281,9 +292,9 @@ void CMergeData::BuildResultText(std::string& strText)
     }
   });
   if (pSpan != nullptr)
-    strText.append(pSpan, static_cast<size_t>(pSpanEnd - pSpan));
+    fnWrite(pSpan, static_cast<size_t>(pSpanEnd - pSpan));
   if (bEnded)
-    strText += pszEnd;
+    fnWrite(pszEnd, nEndLength);
 }
 
 // Every line of one version, in order, each from the chunk that shows it; a
@@ -337,19 +348,22 @@ bool CMergeData::IsBytesOfLines(const CDiffFile& file, bool bLF)
 
 void CMergeData::BuildResultText(CResultBytes& result)
 {
+  if (!ShareResultText(result))
+    BuildResultText(result.Own());
+}
+
+bool CMergeData::ShareResultText(CResultBytes& result)
+{
   const CDiffFile* pWhole = WholeVersion();
-  if (pWhole != nullptr && IsBytesOfLines(*pWhole, m_bResultLF))
-  {
-    size_t nBytes = 0;
-    std::shared_ptr<const char> pBytes = pWhole->ShareLinesBytes(nBytes);
-    if (pBytes)
-    {
-      WalkResult([](const CDiffFile*, int, bool) {});
-      result.Share(std::move(pBytes), nBytes);
-      return;
-    }
-  }
-  BuildResultText(result.Own());
+  if (pWhole == nullptr || !IsBytesOfLines(*pWhole, m_bResultLF))
+    return false;
+  size_t nBytes = 0;
+  std::shared_ptr<const char> pBytes = pWhole->ShareLinesBytes(nBytes);
+  if (!pBytes)
+    return false;
+  WalkResult([](const CDiffFile*, int, bool) {});
+  result.Share(std::move(pBytes), nBytes);
+  return true;
 }
 
 } // namespace VWM

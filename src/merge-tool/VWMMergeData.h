@@ -22,6 +22,7 @@
 #include "VWMModifiedLines.h"
 #include "VWMResultBytes.h"
 
+#include <functional>
 #include <string>
 
 namespace KOLVEX {
@@ -88,6 +89,15 @@ public:
   // one version's text as read: every line of it in order, its line ends
   // those of the result and its final break where the result has one.
   void BuildResultText(CResultBytes& result);
+  // The version's own bytes when the merged text is one version's text as
+  // read (as above); false, and nothing shared, otherwise.
+  bool ShareResultText(CResultBytes& result);
+  // The UTF-8 bytes handed on in pieces as they are made, for a reader
+  // that keeps them itself: no copy of the whole text is held.
+  void WriteResultText(const std::function<void(const char*, size_t)>& fnWrite);
+  // What the merged bytes take about: file 2's lines with a line end each,
+  // and a sixteenth more.
+  size_t GetResultTextBound() const;
 
   // The merged text as the result pane last held it, for a second display
   // of the same model; a new merge forgets it.

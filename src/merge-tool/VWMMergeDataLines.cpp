@@ -18,17 +18,34 @@ int64_t EndOf(const TMergeChunk& chunk)
   return static_cast<int64_t>(chunk.nMergeStart) + chunk.nMergeCount;
 }
 
+bool IsChunkOf(const TMergeChunk& chunk, unsigned int nMergeLine)
+{
+  return static_cast<unsigned int>(chunk.nMergeStart) <= nMergeLine &&
+         nMergeLine < static_cast<unsigned int>(chunk.nMergeStart) + static_cast<unsigned int>(chunk.nMergeCount);
+}
+
 } // namespace
 
+// The chunks lie end to end, so the one holding the line is the first
+// that ends after it, found by halving; the walk answers if they do not.
 int CMergeData::FindChunk(unsigned int nMergeLine) const
 {
-  for (int i = 0; i < m_arrMergeChunks.GetCount(); ++i)
+  int nLow = 0;
+  int nHigh = m_arrMergeChunks.GetCount();
+  while (nLow < nHigh)
   {
-    const TMergeChunk& chunk = m_arrMergeChunks[i];
-    if (static_cast<unsigned int>(chunk.nMergeStart) <= nMergeLine &&
-        nMergeLine < static_cast<unsigned int>(chunk.nMergeStart) + static_cast<unsigned int>(chunk.nMergeCount))
-      return i;
+    const int nMiddle = nLow + (nHigh - nLow) / 2;
+    if (EndOf(m_arrMergeChunks[nMiddle]) <= static_cast<int64_t>(nMergeLine))
+      nLow = nMiddle + 1;
+    else
+      nHigh = nMiddle;
   }
+  if (nLow < m_arrMergeChunks.GetCount() && IsChunkOf(m_arrMergeChunks[nLow], nMergeLine) &&
+      (nLow == 0 || EndOf(m_arrMergeChunks[nLow - 1]) <= m_arrMergeChunks[nLow].nMergeStart))
+    return nLow;
+  for (int i = 0; i < m_arrMergeChunks.GetCount(); ++i)
+    if (IsChunkOf(m_arrMergeChunks[i], nMergeLine))
+      return i;
   return -1;
 }
 

@@ -3,20 +3,23 @@
 namespace KOLVEX {
 namespace VWM {
 
-// A row that stepping passes over reads as unchanged, so that runs of the
-// kinds that stop it are what is left.
 void CMergeNavigation::Build(const std::vector<VWX::TLineStatus>& aStatuses)
 {
-  std::vector<VWX::TLineStatus> aChanges(aStatuses.size());
-  std::vector<VWX::TLineStatus> aConflicts(aStatuses.size());
-  for (size_t nRow = 0; nRow < aStatuses.size(); ++nRow)
-  {
-    const VWX::TLineStatus eStatus = aStatuses[nRow];
-    aChanges[nRow] = eStatus == VWX::eLineModifiedMerge ? VWX::eLineSame : eStatus;
-    aConflicts[nRow] = eStatus == VWX::eLineConflict ? eStatus : VWX::eLineSame;
-  }
-  m_tChanges.Build(aChanges);
-  m_tConflicts.Build(aConflicts);
+  Build(static_cast<unsigned int>(aStatuses.size()), [&aStatuses](uint32_t nRow) { return aStatuses[nRow]; });
+}
+
+// A row that stepping passes over reads as unchanged, so that runs of the
+// kinds that stop it are what is left.
+void CMergeNavigation::Build(unsigned int nRows, const std::function<VWX::TLineStatus(uint32_t)>& fnStatus)
+{
+  m_tChanges.Build(nRows, [&fnStatus](uint32_t nRow) {
+    const VWX::TLineStatus eStatus = fnStatus(nRow);
+    return eStatus == VWX::eLineModifiedMerge ? VWX::eLineSame : eStatus;
+  });
+  m_tConflicts.Build(nRows, [&fnStatus](uint32_t nRow) {
+    const VWX::TLineStatus eStatus = fnStatus(nRow);
+    return eStatus == VWX::eLineConflict ? eStatus : VWX::eLineSame;
+  });
 }
 
 void CMergeNavigation::Clear()

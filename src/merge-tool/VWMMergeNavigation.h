@@ -9,6 +9,8 @@
 #include "VWXDiffNavigation.h"
 #include "VWXLineStatus.h"
 
+#include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace KOLVEX {
@@ -20,6 +22,9 @@ public:
   typedef VWX::CDiffNavigation::TRun TRun;
 
   void Build(const std::vector<VWX::TLineStatus>& aStatuses);
+  // From the status of each of that many rows as asked, none held: a
+  // million rows' statuses cost megabytes the view keeps no use for.
+  void Build(unsigned int nRows, const std::function<VWX::TLineStatus(uint32_t)>& fnStatus);
   void Clear();
 
   // From the last selected row, or from the top without a selection.

@@ -5,6 +5,8 @@
 #include "VWMResultBytes.h"
 
 #include <algorithm>
+#include <climits>
+#include <string>
 
 namespace KOLVEX {
 namespace VWM {
@@ -15,6 +17,8 @@ const int MARKER_MARGIN_WIDTH = 16;
 const int MARKER_MARGIN_NARROW = 12;
 const int NUMBER_PADDING = 4;
 const int ZOOM_BASE = 10;
+// The merged text goes into the pane in pieces of about this many bytes.
+const size_t FILL_PIECE = 1 << 20;
 
 // Typed, pasted, dropped, undone and redone insertions and deletions: an
 // undo moves lines as surely as typing does.
@@ -81,13 +85,36 @@ void CMergeTextCtrl::FinishedPopulate()
   SetModEventMask(MODIFICATION_MASK);
 }
 
+// A version's text as read goes in as it is. A merged text goes in piece
+// by piece into room made for it at once: built whole first, it stood
+// beside the pane's own copy, a million-line file held twice at the peak.
 void CMergeTextCtrl::Fill(CMergeData& data)
 {
-  CResultBytes bytes;
-  data.BuildResultText(bytes);
   ClearAll();
-  if (bytes.GetSize() > 0)
-    AppendTextRaw(bytes.GetData(), static_cast<int>(bytes.GetSize()));
+  CResultBytes shared;
+  if (data.ShareResultText(shared))
+  {
+    if (shared.GetSize() > 0)
+      AppendTextRaw(shared.GetData(), static_cast<int>(shared.GetSize()));
+    return;
+  }
+  Allocate(static_cast<int>(std::min<size_t>(data.GetResultTextBound(), INT_MAX)));
+  std::string strPiece;
+  strPiece.reserve(FILL_PIECE);
+  auto fnFlush = [&]() {
+    if (!strPiece.empty())
+      AppendTextRaw(strPiece.data(), static_cast<int>(strPiece.size()));
+    strPiece.clear();
+  };
+  data.WriteResultText([&](const char* pBytes, size_t nBytes) {
+    if (strPiece.size() + nBytes > FILL_PIECE)
+      fnFlush();
+    if (nBytes >= FILL_PIECE)
+      AppendTextRaw(pBytes, static_cast<int>(nBytes));
+    else
+      strPiece.append(pBytes, nBytes);
+  });
+  fnFlush();
 }
 
 void CMergeTextCtrl::FillFromText(const VCM::CString& strText)

@@ -40,7 +40,8 @@ wxEND_EVENT_TABLE()
 CDiffStatusbar::CDiffStatusbar(wxWindow* pParent)
   : wxStatusBar(pParent, wxID_ANY, wxSTB_DEFAULT_STYLE), m_nDiffTotal(0), m_nConflictTotal(0), m_nLineTotal(0),
     m_pProgressIcon(nullptr), m_pErrorIcon(nullptr), m_pWarningIcon(nullptr), m_pInfoIcon(nullptr),
-    m_pGauge(nullptr), m_bErrorText(false), m_bWarningText(false), m_bInfoText(false)
+    m_pGauge(nullptr), m_bErrorText(false), m_bWarningText(false), m_bInfoText(false), m_nBatches(0),
+    m_bBatchChanged(false)
 {
   int aStyles[FIELD_COUNT];
   for (int& nStyle : aStyles)
@@ -79,6 +80,35 @@ CStatusBarLogIcon* CDiffStatusbar::GetLogIcon(int nKind) const
 }
 
 // ---- Counters -------------------------------------------------------------------------------
+
+CDiffStatusbar::CBatch::CBatch(CDiffStatusbar* pBar) : m_pBar(pBar)
+{
+  if (m_pBar != nullptr)
+    ++m_pBar->m_nBatches;
+}
+
+CDiffStatusbar::CBatch::~CBatch()
+{
+  if (m_pBar == nullptr || --m_pBar->m_nBatches > 0 || !m_pBar->m_bBatchChanged)
+    return;
+  m_pBar->m_bBatchChanged = false;
+  m_pBar->Update();
+}
+
+// Outside a batch the toolkit's own: the field is painted at once, so that
+// a text shown before a long operation is seen.
+void CDiffStatusbar::DoUpdateStatusText(int nField)
+{
+  if (m_nBatches == 0)
+  {
+    wxStatusBar::DoUpdateStatusText(nField);
+    return;
+  }
+  wxRect tRect;
+  if (GetFieldRect(nField, tRect))
+    RefreshRect(tRect, true);
+  m_bBatchChanged = true;
+}
 
 void CDiffStatusbar::SetDiffCurrent(unsigned int nCurrent)
 {

@@ -56,6 +56,25 @@ public:
   CStatusBarLogIcon* GetProgressIcon() const { return m_pProgressIcon; }
   wxGauge* GetGauge() const { return m_pGauge; }
 
+  // While one stands, a changed field waits to be painted with the others
+  // when the last one ends, rather than each at once: a new selection sets
+  // three counters, and every field painted at once paints with it every
+  // window still waiting. A null bar is left alone.
+  class CBatch
+  {
+  public:
+    explicit CBatch(CDiffStatusbar* pBar);
+    ~CBatch();
+    CBatch(const CBatch&) = delete;
+    CBatch& operator=(const CBatch&) = delete;
+
+  private:
+    CDiffStatusbar* m_pBar;
+  };
+
+protected:
+  void DoUpdateStatusText(int nField) override;
+
 private:
   void ShowCount(CStatusBarLogIcon*& pIcon, bool& bPushed, int nField, int nImage, int nCount);
   void RepositionLogIcon(wxWindow* pWindow, int nField);
@@ -73,6 +92,8 @@ private:
   bool m_bErrorText;
   bool m_bWarningText;
   bool m_bInfoText;
+  int m_nBatches;
+  bool m_bBatchChanged;
 
   wxDECLARE_EVENT_TABLE();
 };

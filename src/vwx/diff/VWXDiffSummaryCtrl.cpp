@@ -4,6 +4,8 @@
 
 #include <wx/dcclient.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 namespace KOLVEX {
@@ -24,7 +26,7 @@ uint64_t FirstLineBelow(uint64_t nRow, uint64_t nUsable, uint64_t nCount)
 } // namespace
 
 CDiffSummaryCtrl::CDiffSummaryCtrl(wxWindow* pParent, CDiffTextCtrlParent* pOwner)
-  : CSummaryCtrl(pParent, pOwner), m_pDiffParent(pOwner)
+  : CSummaryCtrl(pParent, pOwner), m_pDiffParent(pOwner), m_bRowsKept(false), m_nRowsVersion(0), m_nRowsLineCount(0)
 {
 }
 
@@ -76,18 +78,54 @@ void CDiffSummaryCtrl::PaintStrip(wxDC& dc, int nWidth, int nHeight)
     PaintRuns(dc, nWidth, nHeight);
 }
 
-// Each pixel row shows one status: of the lines beginning in it the first
-// that differs, a conflict over everything. Row numbers are 64-bit: a
-// million lines times a strip some thousand rows high passes 2^32. Only a
-// line that begins a new row costs a division.
+// The strip is painted again at every scroll and selection of the panes
+// beside it; asking a million rows each time made every step wait on it.
 void CDiffSummaryCtrl::PaintRuns(wxDC& dc, int nWidth, int nHeight)
 {
-  const uint64_t nCount = m_pDiffParent->GetNumberOfLines();
-  if (nCount == 0)
+  if (m_pDiffParent->GetNumberOfLines() == 0)
     return;
-  const uint64_t nUsable = static_cast<uint64_t>(nHeight - 2);
-  std::vector<TLineStatus> aRun;
-  uint64_t nRunFirst = 0;
+  const std::vector<TLineStatus>& aRows = RowStatuses(static_cast<uint64_t>(nHeight - 2));
+  size_t nRow = 0;
+  while (nRow < aRows.size())
+  {
+    if (aRows[nRow] == eLineSame)
+    {
+      ++nRow;
+      continue;
+    }
+    size_t nEnd = nRow;
+    while (nEnd < aRows.size() && aRows[nEnd] != eLineSame)
+      ++nEnd;
+    DrawRun(dc, nWidth, nRow, &aRows[nRow], nEnd - nRow);
+    nRow = nEnd;
+  }
+}
+
+const std::vector<TLineStatus>& CDiffSummaryCtrl::RowStatuses(uint64_t nUsable)
+{
+  uint64_t nVersion = 0;
+  const bool bVersioned = m_pDiffParent->GetStatusesVersion(nVersion);
+  const uint64_t nCount = m_pDiffParent->GetNumberOfLines();
+  if (!bVersioned || !m_bRowsKept || nVersion != m_nRowsVersion || nCount != m_nRowsLineCount ||
+      nUsable != m_aRowStatuses.size())
+  {
+    FillRowStatuses(nUsable);
+    m_bRowsKept = bVersioned;
+    m_nRowsVersion = nVersion;
+    m_nRowsLineCount = nCount;
+  }
+  return m_aRowStatuses;
+}
+
+// Each pixel row shows one status: of the lines beginning in it the first
+// that differs, a conflict over everything; a row where no line begins
+// shows the line above. Row numbers are 64-bit: a million lines times a
+// strip some thousand rows high passes 2^32. Only a line that begins a new
+// row costs a division.
+void CDiffSummaryCtrl::FillRowStatuses(uint64_t nUsable)
+{
+  const uint64_t nCount = m_pDiffParent->GetNumberOfLines();
+  m_aRowStatuses.assign(nUsable, eLineSame);
   TLineStatus eCurrent = eLineSame;
   uint64_t nRow = 0;
   uint64_t nNextRowLine = FirstLineBelow(nRow, nUsable, nCount);
@@ -96,14 +134,8 @@ void CDiffSummaryCtrl::PaintRuns(wxDC& dc, int nWidth, int nHeight)
     if (i > 0 && i >= nNextRowLine)
     {
       const uint64_t nTop = i * nUsable / nCount;
-      if (eCurrent != eLineSame)
-      {
-        if (aRun.empty())
-          nRunFirst = nRow;
-        aRun.insert(aRun.end(), nTop - nRow, eCurrent);
-      }
-      else if (!aRun.empty())
-        DrawRun(dc, nWidth, nRunFirst, aRun);
+      std::fill(m_aRowStatuses.begin() + static_cast<std::ptrdiff_t>(nRow),
+                m_aRowStatuses.begin() + static_cast<std::ptrdiff_t>(nTop), eCurrent);
       nRow = nTop;
       nNextRowLine = FirstLineBelow(nRow, nUsable, nCount);
       if (i < nCount)
@@ -117,23 +149,26 @@ void CDiffSummaryCtrl::PaintRuns(wxDC& dc, int nWidth, int nHeight)
         eCurrent = eStatus;
     }
   }
-  if (!aRun.empty())
-    DrawRun(dc, nWidth, nRunFirst, aRun);
 }
 
-void CDiffSummaryCtrl::DrawRun(wxDC& dc, int nWidth, uint64_t nFirstRow, std::vector<TLineStatus>& aRun)
+void CDiffSummaryCtrl::DrawRun(wxDC& dc, int nWidth, uint64_t nFirstRow, const TLineStatus* pRun, size_t nLength)
 {
   const int nFirst = static_cast<int>(nFirstRow);
   dc.SetPen(*wxBLACK_PEN);
   dc.SetBrush(*wxTRANSPARENT_BRUSH);
-  dc.DrawRectangle(0, nFirst, nWidth, static_cast<int>(aRun.size()) + 2);
+  dc.DrawRectangle(0, nFirst, nWidth, static_cast<int>(nLength) + 2);
   dc.SetPen(*wxTRANSPARENT_PEN);
-  for (size_t k = 0; k < aRun.size(); ++k)
+  // Pixel rows of one status together are one rectangle.
+  size_t k = 0;
+  while (k < nLength)
   {
-    SetColours(dc, aRun[k]);
-    dc.DrawRectangle(1, nFirst + 1 + static_cast<int>(k), nWidth - 2, 1);
+    size_t nEnd = k + 1;
+    while (nEnd < nLength && pRun[nEnd] == pRun[k])
+      ++nEnd;
+    SetColours(dc, pRun[k]);
+    dc.DrawRectangle(1, nFirst + 1 + static_cast<int>(k), nWidth - 2, static_cast<int>(nEnd - k));
+    k = nEnd;
   }
-  aRun.clear();
 }
 
 } // namespace VWX

@@ -7,6 +7,7 @@
 #include "VWXLineStatus.h"
 #include "VWXSummaryCtrl.h"
 
+#include <cstdint>
 #include <vector>
 
 class wxDC;
@@ -31,9 +32,17 @@ public:
 
 private:
   void PaintRuns(wxDC& dc, int nWidth, int nHeight);
-  void DrawRun(wxDC& dc, int nWidth, uint64_t nFirstRow, std::vector<TLineStatus>& aRun);
+  // The status of each pixel row of that many, kept while the owner's
+  // statuses and the strip's height stay as they were.
+  const std::vector<TLineStatus>& RowStatuses(uint64_t nUsable);
+  void FillRowStatuses(uint64_t nUsable);
+  void DrawRun(wxDC& dc, int nWidth, uint64_t nFirstRow, const TLineStatus* pRun, size_t nLength);
 
   CDiffTextCtrlParent* m_pDiffParent;
+  std::vector<TLineStatus> m_aRowStatuses;
+  bool m_bRowsKept;
+  uint64_t m_nRowsVersion;
+  uint64_t m_nRowsLineCount;
 };
 
 } // namespace VWX

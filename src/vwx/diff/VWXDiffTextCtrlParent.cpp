@@ -529,6 +529,7 @@ void CDiffTextCtrlParent::ShowSelectionIn(CDiffStatusbar* pBar, const CDiffData&
 {
   if (pBar == nullptr)
     return;
+  const CDiffStatusbar::CBatch tBatch(pBar);
   if (m_arrSelection.GetCount() == 0 || m_arrSelection[0] >= GetNumberOfLines())
   {
     pBar->Clear();

@@ -20,6 +20,7 @@
 #include <wx/dynarray.h>
 #include <wx/font.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace KOLVEX {
@@ -97,6 +98,15 @@ public:
   bool IsLineSelected(unsigned int nLine, const wchar_t* pszCtrlName) override;
   // The status of a row as the right pane (true) or the left pane sees it.
   virtual TLineStatus GetLineStatus(unsigned int nLine, bool bRight) = 0;
+  // A number that changes whenever any row's status may have changed, so
+  // that the overview strip keeps its pixel rows between paints; false for
+  // an owner that keeps no such number, whose strip asks every row at every
+  // paint.
+  virtual bool GetStatusesVersion(uint64_t& nVersion) const
+  {
+    (void)nVersion;
+    return false;
+  }
 
   // Brush, font and text colour of one intra-line segment: 4 the changed
   // segments, 7 a segment of a line modified in a merge chunk, 1 the

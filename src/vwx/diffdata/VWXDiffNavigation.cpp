@@ -38,18 +38,23 @@ void CDiffNavigation::Build(const CDiffData& data)
 
 void CDiffNavigation::Build(const std::vector<TLineStatus>& aStatuses)
 {
+  Build(static_cast<unsigned int>(aStatuses.size()), [&aStatuses](uint32_t nRow) { return aStatuses[nRow]; });
+}
+
+void CDiffNavigation::Build(unsigned int nRows, const std::function<TLineStatus(uint32_t)>& fnStatus)
+{
   Clear();
-  m_nRows = static_cast<unsigned int>(aStatuses.size());
+  m_nRows = nRows;
   TLineStatus eRun = eLineSame;
   for (uint32_t nRow = 0; nRow < m_nRows; ++nRow)
-    AddRow(nRow, aStatuses[nRow], eRun);
+    AddRow(nRow, fnStatus(nRow), eRun);
 }
 
 size_t CDiffNavigation::RunAtOrAfter(unsigned int nRow) const
 {
-  return static_cast<size_t>(
-    std::lower_bound(m_aRuns.begin(), m_aRuns.end(), nRow, [](const TRun& tRun, unsigned int n) { return tRun.nLast < n; }) -
-    m_aRuns.begin());
+  return static_cast<size_t>(std::lower_bound(m_aRuns.begin(), m_aRuns.end(), nRow,
+                                              [](const TRun& tRun, unsigned int n) { return tRun.nLast < n; }) -
+                             m_aRuns.begin());
 }
 
 // Runs are maximal, so the rest of the reference row's own run is skipped

@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace KOLVEX {
@@ -31,6 +32,8 @@ public:
   void Build(const CDiffData& data);
   // From statuses given row by row.
   void Build(const std::vector<TLineStatus>& aStatuses);
+  // From the status of each of that many rows as asked, none held.
+  void Build(unsigned int nRows, const std::function<TLineStatus(uint32_t)>& fnStatus);
   void Clear();
 
   // The change after the reference row (the last selected one), or the

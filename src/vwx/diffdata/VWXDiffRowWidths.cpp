@@ -1,9 +1,12 @@
 #include "VWXDiffRowWidths.h"
 
 #include "VCMDiffFile.h"
+#include "VCMRunShares.h"
 #include "VWXDiffData.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 namespace KOLVEX {
 namespace VWX {
@@ -60,41 +63,75 @@ bool CDiffRowWidths::CellsBound(const char* pBytes, size_t nLength, unsigned sho
   return true;
 }
 
+namespace {
+
+// Below this many lines a file is looked at on the caller's thread alone.
+const int PARALLEL_LINES_FROM = 1 << 16;
+const unsigned int MOST_LINE_THREADS = 8;
+
+} // namespace
+
+// The bytes of a million lines take a while to look at: the lines are
+// shared out among threads, which find the line likely widest and then the
+// few lines that could still be wider; only the caller measures, in order.
+// A line left out is one whose bound lies within a width already found, so
+// the answer is that of measuring every line.
 int CDiffRowWidths::WidestLine(const VCM::CDiffFile& file, unsigned short nTabSize, int nCell, int nWidest,
                                const std::function<int(int nLine)>& fnWidth)
 {
   const int nLines = file.GetLineCount();
-  // The line that may be the widest first: after it, few lines can pass.
-  int nLongest = -1;
-  size_t nLongestBound = 0;
-  for (int nLine = 0; nLine < nLines; ++nLine)
-  {
+  auto fnBound = [&](int nLine, size_t& nBound) {
     size_t nLength = 0;
     const char* pBytes = file.GetLineData(nLine, nLength);
-    if (nLength > nLongestBound || nLongest < 0)
+    return CellsBound(pBytes, nLength, nTabSize, nBound);
+  };
+  const unsigned int nShares = nLines < PARALLEL_LINES_FROM ? 1 : std::min(VCM::CoreCount(), MOST_LINE_THREADS);
+  auto fnFirst = [&](unsigned int nShare) { return static_cast<int>(static_cast<int64_t>(nLines) * nShare / nShares); };
+  // A line likely the widest, found from the lengths: a line no longer
+  // than the bound found so far is not looked at.
+  std::vector<int> aLongest(nShares, -1);
+  std::vector<size_t> aLongestBound(nShares, 0);
+  VCM::RunShares(nShares, [&](unsigned int nShare) {
+    for (int nLine = fnFirst(nShare); nLine < fnFirst(nShare + 1); ++nLine)
     {
+      size_t nLength = 0;
+      file.GetLineData(nLine, nLength);
+      if (aLongest[nShare] >= 0 && nLength <= aLongestBound[nShare])
+        continue;
       size_t nBound = 0;
-      if (CellsBound(pBytes, nLength, nTabSize, nBound) && (nBound > nLongestBound || nLongest < 0))
+      if (fnBound(nLine, nBound) && (aLongest[nShare] < 0 || nBound > aLongestBound[nShare]))
       {
-        nLongest = nLine;
-        nLongestBound = nBound;
+        aLongest[nShare] = nLine;
+        aLongestBound[nShare] = nBound;
       }
     }
-  }
+  });
+  int nLongest = -1;
+  size_t nLongestBound = 0;
+  for (unsigned int nShare = 0; nShare < nShares; ++nShare)
+    if (aLongest[nShare] >= 0 && (nLongest < 0 || aLongestBound[nShare] > nLongestBound))
+    {
+      nLongest = aLongest[nShare];
+      nLongestBound = aLongestBound[nShare];
+    }
   if (nLongest >= 0)
     nWidest = std::max(nWidest, fnWidth(nLongest));
-  for (int nLine = 0; nLine < nLines; ++nLine)
-  {
-    if (nLine == nLongest)
-      continue;
-    size_t nLength = 0;
-    const char* pBytes = file.GetLineData(nLine, nLength);
+  auto fnMayBeWider = [&](int nLine, int nSoFar) {
     size_t nBound = 0;
-    if (!CellsBound(pBytes, nLength, nTabSize, nBound) ||
-        static_cast<unsigned long long>(nBound) * static_cast<unsigned long long>(nCell) >
-          static_cast<unsigned long long>(nWidest))
-      nWidest = std::max(nWidest, fnWidth(nLine));
-  }
+    return !fnBound(nLine, nBound) || static_cast<unsigned long long>(nBound) * static_cast<unsigned long long>(nCell) >
+                                        static_cast<unsigned long long>(nSoFar);
+  };
+  const int nFound = nWidest;
+  std::vector<std::vector<int>> aCandidates(nShares);
+  VCM::RunShares(nShares, [&](unsigned int nShare) {
+    for (int nLine = fnFirst(nShare); nLine < fnFirst(nShare + 1); ++nLine)
+      if (nLine != nLongest && fnMayBeWider(nLine, nFound))
+        aCandidates[nShare].push_back(nLine);
+  });
+  for (const std::vector<int>& aShare : aCandidates)
+    for (int nLine : aShare)
+      if (fnMayBeWider(nLine, nWidest))
+        nWidest = std::max(nWidest, fnWidth(nLine));
   return nWidest;
 }
 

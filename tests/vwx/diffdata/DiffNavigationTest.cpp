@@ -321,6 +321,35 @@ TEST(DiffRowWidthsTest, TheWidestLineIsThatOfMeasuringEveryLine)
       EXPECT_EQ(CDiffRowWidths::WidestLine(file, nTabSize, CELL, 0, Measure), nEvery)
         << "tab size " << nTabSize << ", file " << nFile;
     }
+  // Files long enough to be shared out among threads: the same answer, the
+  // widest line anywhere among the shares, the ties and the lines that
+  // must be measured included.
+  for (int nFile = 0; nFile < 3; ++nFile)
+  {
+    std::wstring strText;
+    for (int i = 0; i < 140000; ++i)
+    {
+      const int nPieces = static_cast<int>(tRandom() % 4);
+      for (int k = 0; k < nPieces; ++k)
+        strText += aPieces[tRandom() % (nFile == 0 ? 2 : aPieces.size())];
+      if (i == 139990 - nFile * 60000)
+        strText += std::wstring(90, nFile == 2 ? L'\u00e9' : L'w');
+      strText += L"\n";
+    }
+    CDiffFile file;
+    ReadText(file, strText);
+    file.ExpandTabs(4);
+    std::wstring strScratch;
+    auto Measure = [&](int nLine) {
+      const wchar_t* pszText = file.GetLineText(nLine, true).GetText(strScratch);
+      const size_t nLength = std::wcslen(pszText);
+      return static_cast<int>(nLength) * CELL * (CDiffRowWidths::IsCellText(pszText, nLength) ? 1 : 3);
+    };
+    int nEvery = 0;
+    for (int nLine = 0; nLine < file.GetLineCount(); ++nLine)
+      nEvery = std::max(nEvery, Measure(nLine));
+    EXPECT_EQ(CDiffRowWidths::WidestLine(file, 4, CELL, 0, Measure), nEvery) << "long file " << nFile;
+  }
   // Plain lines: the longest is measured, and no other.
   CDiffFile file;
   ReadText(file, Lines(5000) + std::wstring(300, L'q') + L"\n" + Lines(5000));

@@ -98,6 +98,46 @@ TEST_F(DiffStatusbarTest, CountersShowInTheirFieldsAndClearLeavesTheLogCounts)
   EXPECT_TRUE(Shown(m_pBar->GetLogIcon(1)));
 }
 
+// A counter is painted the moment it changes; inside batches, nested or
+// not, the changed fields are painted together once the last one ends, and
+// a batch that changed nothing paints nothing.
+TEST_F(DiffStatusbarTest, ABatchPaintsItsCountersOnceAtItsEnd)
+{
+  int nPaints = 0;
+  m_pBar->Bind(wxEVT_PAINT, [&nPaints](wxPaintEvent& event) {
+    ++nPaints;
+    event.Skip();
+  });
+  m_pBar->SetDiffTotal(9);
+  m_pBar->SetLineTotal(90);
+  Settle();
+  nPaints = 0;
+  m_pBar->SetDiffCurrent(1);
+  EXPECT_EQ(nPaints, 1) << "outside a batch";
+  nPaints = 0;
+  {
+    const CDiffStatusbar::CBatch tOuter(m_pBar);
+    {
+      const CDiffStatusbar::CBatch tInner(m_pBar);
+      m_pBar->SetDiffCurrent(2);
+      m_pBar->SetLineCurrent(20);
+    }
+    m_pBar->ClearConflicts();
+    EXPECT_EQ(nPaints, 0);
+    EXPECT_EQ(Text(2), "Diff 2 of 9");
+  }
+  EXPECT_EQ(nPaints, 1);
+  EXPECT_EQ(Text(3), "Line 20 of 90");
+  nPaints = 0;
+  {
+    const CDiffStatusbar::CBatch tBatch(m_pBar);
+    const CDiffStatusbar::CBatch tNone(nullptr);
+  }
+  EXPECT_EQ(nPaints, 0);
+  m_pBar->SetLineCurrent(21);
+  EXPECT_EQ(nPaints, 1) << "after the batches";
+}
+
 TEST_F(DiffStatusbarTest, LogCountsShowWithTheirIconsAndGoWhenZero)
 {
   Log(0, 2, 0);

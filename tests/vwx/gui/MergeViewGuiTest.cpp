@@ -5,23 +5,26 @@
 
 #include "ControlsFixture.h"
 #include "MergeViewFixture.h"
+#include "ToolkitDialogAnswers.h"
 #include "VROMIMEAppConfig.h"
 #include "VWMMergeCtrl.h"
 #include "VWMMergeData.h"
 #include "VWMMergeTextCtrl.h"
 #include "VWXDiffHeaderCtrl.h"
+#include "VWXDiffSummaryCtrl.h"
 #include "VWXMIMEAppsPropSheetMergeFontsPg.h"
 #include "VWXMergeOptions.h"
-#include "ToolkitDialogAnswers.h"
 #include "WaitFor.h"
 
 #include <wx/button.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/splitter.h>
 #include <wx/xrc/xmlres.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 
@@ -89,6 +92,43 @@ TEST_F(MergeViewTest, FillsTheResultAndMarksEachLineByItsChunk)
     EXPECT_EQ(CMergeLook::Markers(ctrl, nLine), 0) << "line " << nLine;
   EXPECT_FALSE(m_pModel->HasConflict());
   EXPECT_EQ(CMergeLook::CheckChunks(ctrl), "");
+}
+
+// A merged text of some megabytes goes into the pane in pieces: every
+// byte arrives, in order, across the joins, a line longer than a piece
+// among them; with CRLF line ends as well, whose ends are written apart
+// from the lines.
+TEST_F(MergeViewTest, ALargeMergedTextArrivesWhole)
+{
+  for (const char* pszEnd : {"\n", "\r\n"})
+  {
+    SCOPED_TRACE(std::string(pszEnd).size() == 1 ? "LF" : "CRLF");
+    std::string strBase;
+    std::string strFile1;
+    std::string strFile2;
+    for (int i = 0; i < 60000; ++i)
+    {
+      const std::string strLine = "line " + std::to_string(i) + " of the text that is merged";
+      strBase += strLine + pszEnd;
+      strFile1 += (i % 97 == 5 ? "mine " + strLine : strLine) + pszEnd;
+      strFile2 += (i % 89 == 7 ? "theirs " + strLine : strLine) + pszEnd;
+      if (i == 30000)
+      {
+        const std::string strLong(1500000, static_cast<char>('a' + i % 26));
+        strBase += strLong + pszEnd;
+        strFile1 += strLong + pszEnd;
+        strFile2 += "x" + strLong + pszEnd;
+      }
+    }
+    CMergeCtrl& ctrl = Show(strBase, strFile1, strFile2);
+    std::string strExpected;
+    m_pModel->BuildResultText(strExpected);
+    ASSERT_GT(strExpected.size(), 3000000u);
+    const std::string strShown = CMergeLook::Text(ctrl);
+    EXPECT_EQ(strShown.size(), strExpected.size());
+    EXPECT_TRUE(strShown == strExpected);
+    EXPECT_EQ(CMergeLook::CheckChunks(ctrl), "");
+  }
 }
 
 // Each case: the versions, the side pane line whose chunk is selected
@@ -436,6 +476,51 @@ TEST_F(MergeViewTest, AModelShownAgainIsShownAsItWasLeft)
   EXPECT_EQ(CMergeLook::Markers(ctrl, 0), 0);
   EXPECT_EQ(m_pFiles->ResultBytes(), "not the result\n");
   EXPECT_EQ(CMergeLook::CheckChunks(ctrl), "");
+}
+
+// The overview strip keeps its pixel rows between paints: a model shown
+// in its place, of as many rows, must be drawn as its own.
+TEST_F(MergeViewTest, TheOverviewStripShowsTheModelShownNow)
+{
+  auto fnStrip = [](CMergeCtrl& ctrl) {
+    VWX::CDiffSummaryCtrl* pStrip = nullptr;
+    for (wxWindow* pChild : ctrl.GetChildren())
+      if (pStrip == nullptr)
+        pStrip = dynamic_cast<VWX::CDiffSummaryCtrl*>(pChild);
+    return pStrip;
+  };
+  auto fnPaint = [](VWX::CDiffSummaryCtrl& strip) {
+    wxBitmap tBitmap(10, 60, 24);
+    {
+      wxMemoryDC dc(tBitmap);
+      strip.PaintStrip(dc, 10, 60);
+    }
+    return tBitmap.ConvertToImage();
+  };
+  auto fnSame = [](const wxImage& tOne, const wxImage& tOther) {
+    return tOne.GetSize() == tOther.GetSize() &&
+           std::equal(tOne.GetData(), tOne.GetData() + tOne.GetWidth() * tOne.GetHeight() * 3, tOther.GetData());
+  };
+  CMergeCtrl& ctrl = Show("a\nb\nc\nd\ne\nf\n", "a\nB\nc\nd\ne\nf\n", "a\nb\nc\nd\ne\nf\n");
+  VWX::CDiffSummaryCtrl* pStrip = fnStrip(ctrl);
+  ASSERT_NE(pStrip, nullptr);
+  const wxImage tFirst = fnPaint(*pStrip);
+  Show("a\nb\nc\nd\ne\nf\n", "a\nb\nc\nd\nE\nf\n", "a\nb\nc\nd\ne\nf\n");
+  ASSERT_EQ(fnStrip(ctrl), pStrip);
+  const wxImage tSecond = fnPaint(*pStrip);
+  VWX::CDiffSummaryCtrl* pFresh = new VWX::CDiffSummaryCtrl(&ctrl, &ctrl);
+  pFresh->Hide();
+  const wxImage tFresh = fnPaint(*pFresh);
+  pFresh->Destroy();
+  EXPECT_FALSE(fnSame(tFirst, tSecond));
+  EXPECT_TRUE(fnSame(tSecond, tFresh));
+  // Nothing to show: the strip is its background only, as a new one.
+  ctrl.Reset();
+  EXPECT_EQ(ctrl.GetNumberOfLines(), 0u);
+  VWX::CDiffSummaryCtrl* pEmpty = new VWX::CDiffSummaryCtrl(&ctrl, &ctrl);
+  pEmpty->Hide();
+  EXPECT_TRUE(fnSame(fnPaint(*pStrip), fnPaint(*pEmpty)));
+  pEmpty->Destroy();
 }
 
 TEST_F(MergeViewTest, ResizingPutsBothSashesInTheMiddle)
