@@ -72,22 +72,27 @@ bool Shown(CClientProcess& tClient, const std::string& strTitle)
 const std::vector<TState>& States()
 {
   static const std::vector<TState> s_aStates = {
-    {"RegisterServer", [](CClientProcess& tC) { return Shown(tC, REGISTER_SERVER); }, REGISTER_SERVER,
+    {"RegisterServer",
+     [](CClientProcess& tC) { return Shown(tC, REGISTER_SERVER); },
+     REGISTER_SERVER,
      {REGISTER_SERVER, REPOSITORY_SELECTION}},
     {"RepositorySelection",
      [](CClientProcess& tC) { return Keys(tC, REGISTER_SERVER, {"Escape"}) && Shown(tC, REPOSITORY_SELECTION); },
-     REPOSITORY_SELECTION, {REPOSITORY_SELECTION}},
+     REPOSITORY_SELECTION,
+     {REPOSITORY_SELECTION}},
     // A box over the wizard: the server page's Next with no server named.
     {"WarningOverWizard",
      [](CClientProcess& tC) {
        return Keys(tC, REGISTER_SERVER, {"alt+n"}) && Keys(tC, REGISTER_SERVER, {"alt+n"}) && Shown(tC, UNTITLED);
      },
-     UNTITLED, {UNTITLED, REGISTER_SERVER, REPOSITORY_SELECTION}},
+     UNTITLED,
+     {UNTITLED, REGISTER_SERVER, REPOSITORY_SELECTION}},
     {"OptionsSheet",
      [](CClientProcess& tC) {
        return tC.PassFirstStart(20s) && Keys(tC, MAIN_TITLE, {"ctrl+o"}) && Shown(tC, "Kolvex Options");
      },
-     "Kolvex Options", {"Kolvex Options"}},
+     "Kolvex Options",
+     {"Kolvex Options"}},
   };
   return s_aStates;
 }
@@ -141,7 +146,8 @@ TRun RunFrom(const TState& tState, const std::function<void(CClientProcess&, TRu
   CClientProcess tClient(KOLVEX_TEST_CLIENT_BINARY, ClientEnv());
   if (!tState.fnReach(tClient))
   {
-    ADD_FAILURE() << tState.pszName << " was not reached: " << tClient.ReadStderr();
+    const int nStatus = tClient.WaitForExit(1s);
+    ADD_FAILURE() << tState.pszName << " was not reached (exit status " << nStatus << "): " << tClient.ReadStderr();
     return tRun;
   }
   tRun.strDumpFile = HeldDumpFile(tClient);
@@ -205,8 +211,7 @@ void PrintTo(const TCase& tCase, std::ostream* pOut)
 }
 
 class ModalExitTest : public ::testing::TestWithParam<TCase>
-{
-};
+{};
 
 TEST_P(ModalExitTest, CancelsTheDialogsThenClosesInOrder)
 {
@@ -227,20 +232,18 @@ TEST_P(ModalExitTest, CancelsTheDialogsThenClosesInOrder)
   EXPECT_EQ(tRun.strSettings, tByHand.strSettings);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ModalExitTest,
-                         ::testing::Values(TCase{"RegisterServer", "SIGTERM", SIGTERM, {}},
-                                           TCase{"RegisterServer", "SIGINT", SIGINT, {}},
-                                           TCase{"RegisterServer", "SIGHUP", SIGHUP, {}},
-                                           TCase{"RegisterServer", "CtrlQ", 0, {"ctrl+q"}},
-                                           TCase{"RegisterServer", "CloseMainWindow", 0, {}},
-                                           TCase{"RepositorySelection", "SIGTERM", SIGTERM, {}},
-                                           TCase{"WarningOverWizard", "SIGTERM", SIGTERM, {}},
-                                           TCase{"WarningOverWizard", "CloseMainWindow", 0, {}},
-                                           TCase{"OptionsSheet", "SIGTERM", SIGTERM, {}},
-                                           TCase{"OptionsSheet", "CtrlQ", 0, {"ctrl+q"}}),
-                         [](const ::testing::TestParamInfo<TCase>& tInfo) {
-                           return std::string(tInfo.param.pszState) + "_" + tInfo.param.pszRequest;
-                         });
+INSTANTIATE_TEST_SUITE_P(
+  Cases, ModalExitTest,
+  ::testing::Values(TCase{"RegisterServer", "SIGTERM", SIGTERM, {}}, TCase{"RegisterServer", "SIGINT", SIGINT, {}},
+                    TCase{"RegisterServer", "SIGHUP", SIGHUP, {}}, TCase{"RegisterServer", "CtrlQ", 0, {"ctrl+q"}},
+                    TCase{"RegisterServer", "CloseMainWindow", 0, {}},
+                    TCase{"RepositorySelection", "SIGTERM", SIGTERM, {}},
+                    TCase{"WarningOverWizard", "SIGTERM", SIGTERM, {}},
+                    TCase{"WarningOverWizard", "CloseMainWindow", 0, {}}, TCase{"OptionsSheet", "SIGTERM", SIGTERM, {}},
+                    TCase{"OptionsSheet", "CtrlQ", 0, {"ctrl+q"}}),
+  [](const ::testing::TestParamInfo<TCase>& tInfo) {
+    return std::string(tInfo.param.pszState) + "_" + tInfo.param.pszRequest;
+  });
 
 } // namespace
 } // namespace KOLVEX
