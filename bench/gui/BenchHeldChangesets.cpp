@@ -17,6 +17,7 @@
 #include "VWXChangesetNode.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXReviewChangesetNode.h"
+#include "VWXKeyedSort.h"
 #include "VWXReviewChangesetsNode.h"
 #include "VWXShelveChangesetsNode.h"
 #include "VWXStreamNode.h"
@@ -151,8 +152,8 @@ void HeldEnumerationsWalk(benchmark::State& state)
   state.counters["rows"] = nRows;
 }
 
-// The rows in the order the server gave them, sorted by the node's own
-// comparison of "Ref No", as the list sorts them.
+// The rows in the order the server gave them, sorted by "Ref No" as the
+// list sorts them: by the key the node gives each row.
 void ReviewRowsSortByRefNo(benchmark::State& state)
 {
   CHeldSetting& setting = BENCH::Setting<CHeldSetting>();
@@ -171,10 +172,13 @@ void ReviewRowsSortByRefNo(benchmark::State& state)
     state.PauseTiming();
     std::vector<VWX::CNodePtr> aCopy = aRows;
     state.ResumeTiming();
-    std::sort(aCopy.begin(), aCopy.end(), [pReviews](const VWX::CNodePtr& a, const VWX::CNodePtr& b) {
-      return pReviews->Sort(a, b, VWX::CChangesetNode::N_REFNO_COL) < 0;
-    });
-    benchmark::DoNotOptimize(aCopy.data());
+    const std::vector<size_t> aOrder =
+      VWX::IKeyedSort::KeyedOrder(*dynamic_cast<VWX::IKeyedSort*>(pReviews), aCopy.size(), VWX::CChangesetNode::N_REFNO_COL,
+                             false, [&](size_t n) { return aCopy[n]; });
+    std::vector<VWX::CNodePtr> aSorted(aOrder.size());
+    for (size_t n = 0; n < aOrder.size(); ++n)
+      aSorted[n] = aCopy[aOrder[n]];
+    benchmark::DoNotOptimize(aSorted.data());
   }
   state.counters["rows"] = static_cast<double>(aRows.size());
 }

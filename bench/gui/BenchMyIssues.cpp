@@ -140,10 +140,12 @@ void BM_MyIssuesSortByReference(benchmark::State& state)
   const std::vector<VWX::CNodePtr> aRows = Rows(pMine);
   for (auto _ : state)
   {
-    std::vector<VWX::CNodePtr> aSorted = aRows;
-    std::sort(aSorted.begin(), aSorted.end(), [&](const VWX::CNodePtr& a, const VWX::CNodePtr& b) {
-      return pMine->Sort(a, b, VWX::CIssueViewNode::N_COL_REF) < 0;
-    });
+    // As the list sorts them: by the key the node gives each row.
+    const std::vector<size_t> aOrder = VWX::IKeyedSort::KeyedOrder(*pMine, aRows.size(), VWX::CIssueViewNode::N_COL_REF,
+                                                               false, [&](size_t n) { return aRows[n]; });
+    std::vector<VWX::CNodePtr> aSorted(aOrder.size());
+    for (size_t n = 0; n < aOrder.size(); ++n)
+      aSorted[n] = aRows[aOrder[n]];
     benchmark::DoNotOptimize(aSorted.data());
   }
   state.counters["rows"] = static_cast<double>(aRows.size());

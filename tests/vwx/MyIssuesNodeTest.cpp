@@ -62,7 +62,16 @@ TEST(MyIssuesNodeTest, ReferenceSortsByTypeThenNumber)
       << tCase.pszCase;
     EXPECT_EQ(Sign(list.Sort(CNodePtr(&second), CNodePtr(&first), static_cast<char>(tCase.nColumn))), -tCase.nExpected)
       << tCase.pszCase << ", swapped";
+    // The list sorts this column by keys: they must order as Sort does.
+    uint64_t nFirst = 0, nSecond = 0;
+    ASSERT_TRUE(list.GetSortKey(CNodePtr(&first), static_cast<char>(tCase.nColumn), nFirst)) << tCase.pszCase;
+    ASSERT_TRUE(list.GetSortKey(CNodePtr(&second), static_cast<char>(tCase.nColumn), nSecond)) << tCase.pszCase;
+    EXPECT_EQ(nFirst < nSecond ? -1 : (nSecond < nFirst ? 1 : 0), tCase.nExpected) << tCase.pszCase << ", keys";
   }
+  uint64_t nKey = 0;
+  CMyIssueNode row(nullptr, Record(1, 2, L"BUG-2"));
+  EXPECT_FALSE(list.GetSortKey(CNodePtr(&row), static_cast<char>(CIssueViewNode::N_COL_REF + 1), nKey))
+    << "other columns compare their texts";
 }
 
 TEST(MyIssuesNodeTest, NoIssuesReadsMyIssuesInNormalWeightAndZeroItems)

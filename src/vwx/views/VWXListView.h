@@ -177,6 +177,7 @@ private:
   void WalkUnit();
   void EndWalk();
   void BeginSort(size_t nRows);
+  void SortByKeys(CNodePtr shown);
   void SortUnit();
   void BeginTake();
   void TakeUnit();

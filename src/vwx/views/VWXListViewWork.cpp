@@ -10,6 +10,7 @@
 #include "KVXValueGuard.h"
 #include "VWXApplication.h"
 #include "VWXFrame.h"
+#include "VWXKeyedSort.h"
 #include "VWXNode.h"
 
 #include <wx/utils.h>
@@ -216,15 +217,24 @@ void CListView::DoUnit()
 {
   switch (m_pWork->nPhase)
   {
-    case TWork::PHASE_WALK: WalkUnit(); break;
-    case TWork::PHASE_SORT: SortUnit(); break;
-    case TWork::PHASE_TAKE: TakeUnit(); break;
-    case TWork::PHASE_MARK: MarkUnit(); break;
-    case TWork::PHASE_FINISH:
-      FinishWork();
-      m_pWork->nPhase = TWork::PHASE_DONE;
-      break;
-    case TWork::PHASE_DONE: break;
+  case TWork::PHASE_WALK:
+    WalkUnit();
+    break;
+  case TWork::PHASE_SORT:
+    SortUnit();
+    break;
+  case TWork::PHASE_TAKE:
+    TakeUnit();
+    break;
+  case TWork::PHASE_MARK:
+    MarkUnit();
+    break;
+  case TWork::PHASE_FINISH:
+    FinishWork();
+    m_pWork->nPhase = TWork::PHASE_DONE;
+    break;
+  case TWork::PHASE_DONE:
+    break;
   }
 }
 
@@ -268,8 +278,8 @@ void CListView::EndWalk()
   TWork& w = *m_pWork;
   CNodePtr shown = GetNode();
   m_nSortCol = static_cast<int8_t>(shown->GetListSortCol());
-  const bool bSort = m_nSortCol >= 0 &&
-                     (w.bSortRequested || (w.bInserted && w.aNext.size() <= SORT_AFTER_INSERT_UP_TO));
+  const bool bSort =
+    m_nSortCol >= 0 && (w.bSortRequested || (w.bInserted && w.aNext.size() <= SORT_AFTER_INSERT_UP_TO));
   if (bSort)
     BeginSort(w.aNext.size());
   else
@@ -288,6 +298,24 @@ void CListView::BeginSort(size_t nRows)
   CNodePtr shown = GetNode();
   w.bReverse = shown && shown->IsReverseOrder();
   w.nPhase = TWork::PHASE_SORT;
+  SortByKeys(shown);
+}
+
+// A node that keys its rows has them in order at once: the merge in steps
+// finds nothing left to do.
+void CListView::SortByKeys(CNodePtr shown)
+{
+  TWork& w = *m_pWork;
+  const IKeyedSort* pKeys = dynamic_cast<const IKeyedSort*>(static_cast<CNode*>(shown));
+  if (pKeys == nullptr || m_nSortCol < 0)
+    return;
+  const std::vector<TRow>& aSource = w.bWalk ? w.aNext : m_aRows;
+  std::vector<size_t> aOrder = IKeyedSort::KeyedOrder(*pKeys, w.aOrder.size(), static_cast<char>(m_nSortCol),
+                                                      w.bReverse, [&](size_t n) { return *aSource[n].pHandle; });
+  if (aOrder.size() != w.aOrder.size())
+    return;
+  w.aOrder.swap(aOrder);
+  w.nWidth = std::max<size_t>(w.aOrder.size(), 1);
 }
 
 // One row placed in the merge of two runs; on ties the left run's row

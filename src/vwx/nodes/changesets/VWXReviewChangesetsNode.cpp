@@ -57,6 +57,15 @@ int CReviewChangesetsNode::Sort(CNodePtr a, CNodePtr b, char nColumn)
   return CNode::Sort(a, b, nColumn);
 }
 
+bool CReviewChangesetsNode::GetSortKey(CNodePtr child, char nColumn, uint64_t& nKey) const
+{
+  const CReviewChangesetNode* pRow = AsReview(child);
+  if (pRow == nullptr || nColumn != CChangesetNode::N_REFNO_COL)
+    return false;
+  nKey = pRow->GetChange().nRefNo;
+  return true;
+}
+
 VCM::CString CReviewChangesetsNode::GetTreeTxt() const
 {
   return m_strLabel;

@@ -2,6 +2,7 @@
 // The changesets of one stream that wait for a review, counted in its
 // bold label. Its changesets stand in its list only.
 
+#include "VWXKeyedSort.h"
 #include "VWXNode.h"
 
 namespace KOLVEX {
@@ -9,7 +10,7 @@ namespace VWX {
 
 class CStreamNodeFactory;
 
-class CReviewChangesetsNode : public CNode
+class CReviewChangesetsNode : public CNode, public IKeyedSort
 {
 public:
   explicit CReviewChangesetsNode(CStreamNodeFactory* pFactory);
@@ -17,6 +18,8 @@ public:
   VCM::CString GetListColTxt(int nColumn) override;
   // Reference numbers and dates in their own order, the rest as text.
   int Sort(CNodePtr a, CNodePtr b, char nColumn) override;
+  // "Ref No" by the reference number.
+  bool GetSortKey(CNodePtr child, char nColumn, uint64_t& nKey) const override;
   // "Review Changesets (%d)" as the last refresh that reached the
   // server's list counted; empty before.
   VCM::CString GetTreeTxt() const override;

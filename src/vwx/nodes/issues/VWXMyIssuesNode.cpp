@@ -128,6 +128,17 @@ int CMyIssuesNode::Sort(CNodePtr a, CNodePtr b, char nColumn)
   return 0;
 }
 
+bool CMyIssuesNode::GetSortKey(CNodePtr child, char nColumn, uint64_t& nKey) const
+{
+  CMyIssueNodePtr row(child);
+  const CMyIssueNode* pRow = static_cast<CMyIssueNode*>(row);
+  if (nColumn != CIssueViewNode::N_COL_REF || pRow == nullptr)
+    return false;
+  const VRO::TUserIssue& issue = pRow->GetUserIssue();
+  nKey = (static_cast<uint64_t>(issue.nTypeId) << 32) | issue.nId;
+  return true;
+}
+
 void CMyIssuesNode::ConstructFilterObject(CPerspectivePtr perspective)
 {
   SetFilterObject(new CFilterIssueViewObject(perspective, CNodePtr(this)));

@@ -7,6 +7,7 @@
 #include "VCMMap.h"
 #include "VROUserIssueType.h"
 #include "VWXImageFactory.h"
+#include "VWXKeyedSort.h"
 #include "VWXNode.h"
 
 #include <memory>
@@ -22,7 +23,7 @@ class CUserIssueActionMgr;
 // A warning in the main window's log pane; nothing without a main window.
 void LogToPane(const wxString& strText);
 
-class CMyIssuesNode : public CNode
+class CMyIssuesNode : public CNode, public IKeyedSort
 {
 public:
   // The New commands take the ids from the first up to the last one;
@@ -44,6 +45,8 @@ public:
   VCM::CString GetListColHeader(int nColumn) const override;
   // "Reference" orders by type, then by issue number.
   int Sort(CNodePtr a, CNodePtr b, char nColumn) override;
+  // Reference: the type in the high half, the number in the low.
+  bool GetSortKey(CNodePtr child, char nColumn, uint64_t& nKey) const override;
   void ConstructFilterObject(CPerspectivePtr perspective) override;
   bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
 
