@@ -3,9 +3,9 @@
 
 #include "VROIssueEnum.h"
 #include "VROIssueHistoryEnum.h"
-#include "VROUserIssueEnum.h"
 #include "VRORecordCodec.h"
 #include "VRORemoteCall.h"
+#include "VROUserIssueEnum.h"
 
 namespace KOLVEX {
 namespace VRO {
@@ -19,6 +19,23 @@ VRW::TObjectInvokeRef<CIssueEnum> BeginIssues(CReposView& view, uint16_t nMethod
   if (fnWrite)
     arguments.AddWire(fnWrite);
   return CRemoteCall::Begin<CIssueEnum>(view, nMethod, arguments);
+}
+
+TUserIssue UserIssueFromWire(WIRE::CReader& in)
+{
+  WIRE::TUserIssueRecord wire;
+  WIRE::CRecordCodec::Get(in, wire);
+  TUserIssue issue;
+  issue.nTypeId = wire.typeId;
+  issue.nId = wire.id;
+  issue.strRef = CRecordCodec::Text(wire.ref);
+  issue.strDescription = CRecordCodec::Text(wire.description);
+  issue.nStateId = wire.stateId;
+  issue.strState = CRecordCodec::Text(wire.state);
+  issue.nUserId = wire.userId;
+  issue.strUserName = CRecordCodec::Text(wire.userName);
+  issue.tImage = wire.image;
+  return issue;
 }
 
 } // namespace
@@ -84,14 +101,21 @@ VRW::TObjectInvokeRef<CIssueHistoryEnum> CReposView::GetIssueHistoryEnum()
   return CRemoteCall::Begin<CIssueHistoryEnum>(*this, METHOD_GET_ISSUE_HISTORY_ENUM, arguments);
 }
 
-// Asked page by page from the first record not yet received.
+// Asked page by page from the first record not yet received. The table
+// is read again only when the store changed since the rows this view last
+// took for the same filter: every page answers the store's stamp, and
+// pages of differing stamps take the rows but keep no stamp.
 bool CReposView::UpdateUserIssueTbl(const VCM::CString& strFilter)
 {
   const std::string strText = CRecordCodec::ToWire(strFilter);
   if (strText.size() > 0xFFFF)
     return false;
+  const std::string strKnown = strText == m_strIssueStampFilter ? m_strIssueStamp : std::string();
   VCM::CArray<TUserIssue> aIssues(0);
   uint32_t nTotal = 0;
+  std::string strStamp;
+  bool bOneStamp = true;
+  bool bSame = false;
   do
   {
     uint16_t nCount = 0;
@@ -100,31 +124,32 @@ bool CReposView::UpdateUserIssueTbl(const VCM::CString& strFilter)
       [&](WIRE::CWriter& out) {
         out.PutString(strText);
         out.PutU32(static_cast<uint32_t>(aIssues.GetCount()));
+        out.PutString(aIssues.GetCount() == 0 ? strKnown : std::string());
       },
       [&](WIRE::CReader& in) {
+        const std::string strPage = in.GetString();
+        bOneStamp = bOneStamp && (strStamp.empty() || strPage == strStamp);
+        strStamp = strPage;
+        bSame = in.GetBool();
+        if (bSame)
+          return;
         nTotal = in.GetU32();
         nCount = in.GetU16();
         for (uint16_t n = 0; n < nCount; ++n)
-        {
-          WIRE::TUserIssueRecord wire;
-          WIRE::CRecordCodec::Get(in, wire);
-          TUserIssue issue;
-          issue.nTypeId = wire.typeId;
-          issue.nId = wire.id;
-          issue.strRef = CRecordCodec::Text(wire.ref);
-          issue.strDescription = CRecordCodec::Text(wire.description);
-          issue.nStateId = wire.stateId;
-          issue.strState = CRecordCodec::Text(wire.state);
-          issue.nUserId = wire.userId;
-          issue.strUserName = CRecordCodec::Text(wire.userName);
-          issue.tImage = wire.image;
-          aIssues.Add(issue);
-        }
+          aIssues.Add(UserIssueFromWire(in));
       });
-    if (nStatus != CRemoteCall::STATUS_OK || (nCount == 0 && static_cast<uint32_t>(aIssues.GetCount()) < nTotal))
+    if (nStatus != CRemoteCall::STATUS_OK ||
+        (!bSame && nCount == 0 && static_cast<uint32_t>(aIssues.GetCount()) < nTotal))
       return false;
-  } while (static_cast<uint32_t>(aIssues.GetCount()) < nTotal);
-  return CUserIssueEnum(m_nConnectionID, m_nReposID).Replace(aIssues);
+  } while (!bSame && static_cast<uint32_t>(aIssues.GetCount()) < nTotal);
+  if (bSame)
+    return true;
+  m_strIssueStamp.clear();
+  if (!CUserIssueEnum(m_nConnectionID, m_nReposID).Replace(aIssues))
+    return false;
+  m_strIssueStampFilter = strText;
+  m_strIssueStamp = bOneStamp ? strStamp : std::string();
+  return true;
 }
 
 } // namespace VRO

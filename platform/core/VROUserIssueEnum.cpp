@@ -4,6 +4,9 @@
 #include "VROArrayWalk.h"
 #include "VROLocalRows.h"
 
+#include <unordered_map>
+#include <unordered_set>
+
 namespace KOLVEX {
 namespace VRO {
 
@@ -113,28 +116,35 @@ bool CUserIssueEnum::FinaliseChanges()
   return true;
 }
 
+// Only rows that differ are written: a refresh of thousands of unchanged
+// issues then costs a read of the table and no write.
 bool CUserIssueEnum::Replace(const VCM::CArray<TUserIssue>& aIssues)
 {
   if (!Initialise())
     return false;
+  std::unordered_map<uint32_t, int> held;
+  held.reserve(static_cast<size_t>(m_aIssues.GetCount()));
+  for (int i = 0; i < m_aIssues.GetCount(); ++i)
+    held.emplace(m_aIssues[i].nId, i);
+  std::unordered_set<uint32_t> kept;
+  kept.reserve(static_cast<size_t>(aIssues.GetCount()));
   VCM::CArray<TUserIssue> aRows(0);
+  VCM::CArray<TUserIssue> aChanged(0);
   for (int i = 0; i < aIssues.GetCount(); ++i)
   {
     TUserIssue issue = aIssues[i];
-    TUserIssue held;
-    issue.nMappingId = GetByID(issue.nId, held) ? held.nMappingId : 0;
+    const auto found = held.find(issue.nId);
+    issue.nMappingId = found != held.end() ? m_aIssues[found->second].nMappingId : 0;
+    if (found == held.end() || !(m_aIssues[found->second] == issue))
+      aChanged.Add(issue);
+    kept.insert(issue.nId);
     aRows.Add(issue);
   }
   VCM::CArray<unsigned int> aGone(0);
   for (int i = 0; i < m_aIssues.GetCount(); ++i)
-  {
-    bool bKept = false;
-    for (int j = 0; j < aRows.GetCount() && !bKept; ++j)
-      bKept = aRows[j].nId == m_aIssues[i].nId;
-    if (!bKept)
+    if (kept.count(m_aIssues[i].nId) == 0)
       aGone.Add(m_aIssues[i].nId);
-  }
-  if (!Write(aRows, aGone))
+  if ((aChanged.GetCount() > 0 || aGone.GetCount() > 0) && !Write(aChanged, aGone))
     return false;
   m_aIssues = aRows;
   return true;

@@ -43,8 +43,8 @@ void GrowIssueType(sqlite3* db) {
 void GrowIssueField(sqlite3* db) {
   for (const char* column : {"visible_condition", "modify_condition"}) {
     if (!HasColumn(db, "issue_field", column)) {
-      CStatement::Exec(db, (std::string("ALTER TABLE issue_field ADD COLUMN ") + column + " TEXT NOT NULL DEFAULT ''")
-                               .c_str());
+      CStatement::Exec(
+          db, (std::string("ALTER TABLE issue_field ADD COLUMN ") + column + " TEXT NOT NULL DEFAULT ''").c_str());
     }
   }
 }
@@ -190,6 +190,8 @@ void CIssueSchema::CreateTables(sqlite3* db) {
                    "type_id INTEGER NOT NULL, number INTEGER NOT NULL, state_id INTEGER NOT NULL, "
                    "owner_id INTEGER NOT NULL, review_change_id INTEGER NOT NULL DEFAULT 0, "
                    "UNIQUE (type_id, number))");
+  // The user-issue pages walk a repository's issues in this order.
+  CStatement::Exec(db, "CREATE INDEX IF NOT EXISTS issue_repository_order ON issue (repository_id, type_id, id)");
   CStatement::Exec(db,
                    "CREATE TABLE IF NOT EXISTS issue_value (issue_id INTEGER NOT NULL, field_id INTEGER NOT NULL, "
                    "value TEXT NOT NULL, PRIMARY KEY (issue_id, field_id))");

@@ -20,10 +20,12 @@ void CUserIssueMethod::Answer(const TObjectContext& context, std::uint32_t repos
                               WIRE::CMessage& call) {
   std::optional<std::vector<std::uint32_t>> owners;
   std::uint32_t first = 0;
+  std::string known;
   try {
     WIRE::CReader& in = call.Reader();
     const std::string filter = in.GetString();
     first = in.GetU32();
+    known = in.GetString();
     if (in.AtEnd()) {
       const std::optional<WIRE::TExpressionTree> tree = WIRE::CExpressionText::Read(filter);
       owners = tree ? WIRE::CExpressionText::Owners(*tree) : std::nullopt;
@@ -36,20 +38,32 @@ void CUserIssueMethod::Answer(const TObjectContext& context, std::uint32_t repos
     io.Send(ReplyTo(call, TStatus::kFailed));
     return;
   }
-  const std::vector<WIRE::TUserIssueRecord> records = UserIssues(context.hub->Store().Handle(), repositoryId, *owners);
+  sqlite3* db = context.hub->Store().Handle();
+  const std::string stamp = UserIssueStamp(db);
+  if (first == 0 && !known.empty() && known == stamp) {
+    WIRE::CMessage same = ReplyTo(call, TStatus::kOk);
+    same.Writer().PutString(stamp);
+    same.Writer().PutBool(true);
+    io.Send(same);
+    return;
+  }
+  const std::size_t total = CountUserIssues(db, repositoryId, *owners);
   std::vector<std::uint8_t> bytes;
   std::uint16_t count = 0;
-  for (std::size_t i = first; i < records.size() && count < 0xFFFF; ++i) {
+  UserIssuesFrom(db, repositoryId, *owners, first, [&](const WIRE::TUserIssueRecord& record) {
     std::vector<std::uint8_t> one;
     WIRE::CWriter out(one);
-    if (!WIRE::CRecordCodec::Put(out, records[i]) || bytes.size() + one.size() > kReplyRoom) {
-      break;
+    if (count == 0xFFFF || !WIRE::CRecordCodec::Put(out, record) || bytes.size() + one.size() > kReplyRoom) {
+      return false;
     }
     bytes.insert(bytes.end(), one.begin(), one.end());
     ++count;
-  }
+    return true;
+  });
   WIRE::CMessage reply = ReplyTo(call, TStatus::kOk);
-  reply.Writer().PutU32(static_cast<std::uint32_t>(records.size()));
+  reply.Writer().PutString(stamp);
+  reply.Writer().PutBool(false);
+  reply.Writer().PutU32(static_cast<std::uint32_t>(total));
   reply.Writer().PutU16(count);
   reply.Writer().PutRaw(bytes.data(), bytes.size());
   io.Send(reply);

@@ -68,6 +68,34 @@ TEST_F(UserIssueTableTest, TheFilterFillsTheTableAndAWorkspaceStaysWithItsIssue)
   EXPECT_EQ(Table(), (std::vector<std::wstring>{L"BUG-1 A's first Open A 1 7"})) << "G's went, the workspace stayed";
 }
 
+// The server answers no rows while its store is as it was when the view
+// last took them; any write since, by the server or by another process,
+// brings them all again.
+TEST_F(UserIssueTableTest, EveryWriteToTheStoreSinceTheLastFillIsSeen)
+{
+  StartIssues("A");
+  ASSERT_EQ(Create(L"first"), 0);
+  ASSERT_TRUE(PollUntil([this] { return !m_tConnection->GetMyIssuesFilter(false).IsEmpty(); }));
+  const VCM::CString strFilter = m_tConnection->GetMyIssuesFilter(false);
+  ASSERT_TRUE(Update(strFilter));
+  ASSERT_TRUE(Update(strFilter));
+  EXPECT_EQ(Table(), (std::vector<std::wstring>{L"BUG-1 first Open A 1 0"})) << "the same rows with nothing changed";
+
+  ASSERT_EQ(Create(L"second"), 0);
+  ASSERT_TRUE(Update(strFilter));
+  EXPECT_EQ(Table(), (std::vector<std::wstring>{L"BUG-1 first Open A 1 0", L"BUG-2 second Open A 1 0"}))
+    << "an issue created through the server";
+
+  StoreExec("UPDATE issue_value SET value = 'renamed' WHERE issue_id = 1 AND field_id = " + std::to_string(SUMMARY));
+  ASSERT_TRUE(Update(strFilter));
+  EXPECT_EQ(Table(), (std::vector<std::wstring>{L"BUG-1 renamed Open A 1 0", L"BUG-2 second Open A 1 0"}))
+    << "the store written by another process";
+
+  StoreExec("DELETE FROM issue WHERE id = 2");
+  ASSERT_TRUE(Update(strFilter));
+  EXPECT_EQ(Table(), (std::vector<std::wstring>{L"BUG-1 renamed Open A 1 0"})) << "an issue deleted in the store";
+}
+
 TEST_F(UserIssueTableTest, ChangesGatherAndGoInOneTransaction)
 {
   StartIssues("A");

@@ -97,19 +97,7 @@ int CArchivedChangesetsNode::GetListColCount() const
 
 VCM::CString CArchivedChangesetsNode::GetListColHeader(int nColumn) const
 {
-  switch (nColumn)
-  {
-  case CChangesetNode::N_REFNO_COL:
-    return L"Ref No";
-  case CChangesetNode::N_DESC_COL:
-    return L"Description";
-  case CChangesetNode::N_CLIENT_COL:
-    return L"Client";
-  case CChangesetNode::N_DATE_COL:
-    return L"Date";
-  default:
-    return VCM::CString();
-  }
+  return nColumn < GetListColCount() ? ChangesetColHeader(nColumn) : VCM::CString();
 }
 
 // A record without a number stands for a stream made from this one that
@@ -184,6 +172,15 @@ CChangesetNode* CArchivedChangesetsNode::FindPrevious(CNodePtr row) const
       bPassed = true;
   }
   return nullptr;
+}
+
+bool CArchivedChangesetsNode::HasPreviousPoints(CNodePtr row) const
+{
+  if (AsChangeset(row) == nullptr || StreamPath().IsEmpty())
+    return false;
+  // Asked at every idle update: the walk for the earlier row is only needed
+  // while rows still arrive, since a loaded list compares its first alone.
+  return !IsLoading() || FindPrevious(row) != nullptr;
 }
 
 bool CArchivedChangesetsNode::GetPreviousPoints(CNodePtr row, VCM::CString& strLeft, VCM::CString& strRight) const

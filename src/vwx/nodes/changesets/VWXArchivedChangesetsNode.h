@@ -43,8 +43,7 @@ public:
   bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
   bool OnChildListUpdateUI(unsigned int nCommand, CNodePtr child) override;
   bool OnChildListCmd(unsigned int nCommand, CPerspectivePtr perspective, CNodePtr child) override;
-  bool OnListMultiCmd(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes,
-                      CPerspectivePtr perspective) override;
+  bool OnListMultiCmd(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes, CPerspectivePtr perspective) override;
   bool OnListMultiUpdateUI(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes) override;
   void PopulateMultiListMenu(CCommonMenu& menu, const VCM::CArray<CNodePtr>& aNodes) override;
   void ConstructFilterObject(CPerspectivePtr perspective) override;
@@ -58,6 +57,7 @@ public:
   // changeset's point left and the row's right, or the row's point left
   // and nothing right when it is the stream's first; false while the list
   // still loads and the row's earlier changeset is not in yet.
+  bool HasPreviousPoints(CNodePtr row) const;
   bool GetPreviousPoints(CNodePtr row, VCM::CString& strLeft, VCM::CString& strRight) const;
   // The two sides of the comparison of two changeset rows, the smaller
   // reference left; false unless both are changesets.

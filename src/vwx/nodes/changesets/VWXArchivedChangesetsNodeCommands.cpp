@@ -58,9 +58,7 @@ bool CArchivedChangesetsNode::OnChildListUpdateUI(unsigned int nCommand, CNodePt
 {
   if (nCommand == ID_COMPARE)
   {
-    VCM::CString strLeft, strRight;
-    return child.GetType() == NODE_TYPE_CHANGESET && IsServerAtLeast2010() &&
-           GetPreviousPoints(child, strLeft, strRight);
+    return child.GetType() == NODE_TYPE_CHANGESET && IsServerAtLeast2010() && HasPreviousPoints(child);
   }
   return CNode::OnChildListUpdateUI(nCommand, child);
 }
