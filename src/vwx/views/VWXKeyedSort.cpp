@@ -1,62 +1,69 @@
 #include "VWXKeyedSort.h"
 
 #include <algorithm>
-#include <utility>
 
 namespace KOLVEX {
 namespace VWX {
 
 namespace {
 
-const uint64_t LOW_HALF = 0xFFFFFFFFu;
-
-// Keys and positions that fit in 32 bits each sort as one number, the
-// position below the key, so that equal keys keep their order.
-bool SortPacked(const std::vector<uint64_t>& aKeys, bool bReverse, std::vector<size_t>& aOrder)
+template <class TKey, class TRow>
+struct TKeyed
 {
-  if (aKeys.size() > LOW_HALF)
-    return false;
-  std::vector<uint64_t> aPacked(aKeys.size());
-  for (size_t n = 0; n < aKeys.size(); ++n)
-  {
-    if (aKeys[n] > LOW_HALF)
-      return false;
-    const uint64_t nKey = bReverse ? LOW_HALF - aKeys[n] : aKeys[n];
-    aPacked[n] = (nKey << 32) | n;
-  }
-  std::sort(aPacked.begin(), aPacked.end());
-  aOrder.resize(aPacked.size());
-  for (size_t n = 0; n < aPacked.size(); ++n)
-    aOrder[n] = static_cast<size_t>(aPacked[n] & LOW_HALF);
-  return true;
+  TKey nKey;
+  TRow nRow;
+};
+
+// One stable pass by the byte at the shift.
+template <class TItem>
+void SortByByte(std::vector<TItem>& aFrom, std::vector<TItem>& aTo, unsigned int nShift)
+{
+  size_t aStart[257] = {};
+  for (const TItem& k : aFrom)
+    ++aStart[((k.nKey >> nShift) & 0xFF) + 1];
+  for (size_t n = 1; n < 257; ++n)
+    aStart[n] += aStart[n - 1];
+  for (const TItem& k : aFrom)
+    aTo[aStart[(k.nKey >> nShift) & 0xFF]++] = k;
+  aFrom.swap(aTo);
 }
 
-void SortPairs(const std::vector<uint64_t>& aKeys, bool bReverse, std::vector<size_t>& aOrder)
+// Byte by byte from the lowest, each pass stable, so equal keys keep the
+// order they came in; a byte that every key shares needs no pass.
+// Descending is ascending in the keys' complements, which keeps equal
+// keys in the order they came as well.
+template <class TKey, class TRow>
+std::vector<size_t> RadixOrder(const std::vector<uint64_t>& aKeys, bool bReverse)
 {
-  std::vector<std::pair<uint64_t, size_t>> aKeyed(aKeys.size());
+  using TItem = TKeyed<TKey, TRow>;
+  std::vector<TItem> aKeyed(aKeys.size());
+  TKey nDiffer = 0;
   for (size_t n = 0; n < aKeys.size(); ++n)
-    aKeyed[n] = {aKeys[n], n};
-  // The position breaks ties, so equal keys keep their order either way.
-  if (bReverse)
-    std::sort(aKeyed.begin(), aKeyed.end(),
-              [](const std::pair<uint64_t, size_t>& a, const std::pair<uint64_t, size_t>& b) {
-                return a.first != b.first ? a.first > b.first : a.second < b.second;
-              });
-  else
-    std::sort(aKeyed.begin(), aKeyed.end());
-  aOrder.resize(aKeyed.size());
+  {
+    const TKey nKey = static_cast<TKey>(aKeys[n]);
+    aKeyed[n] = {bReverse ? static_cast<TKey>(~nKey) : nKey, static_cast<TRow>(n)};
+    nDiffer |= aKeyed[n].nKey ^ aKeyed[0].nKey;
+  }
+  std::vector<TItem> aSpare(aKeyed.size());
+  for (unsigned int nShift = 0; nShift < sizeof(TKey) * 8; nShift += 8)
+    if (((nDiffer >> nShift) & 0xFF) != 0)
+      SortByByte(aKeyed, aSpare, nShift);
+  std::vector<size_t> aOrder(aKeyed.size());
   for (size_t n = 0; n < aKeyed.size(); ++n)
-    aOrder[n] = aKeyed[n].second;
+    aOrder[n] = aKeyed[n].nRow;
+  return aOrder;
 }
 
 } // namespace
 
+// Rows of one type or of numbers below a few thousands take two or three
+// linear passes, where a comparison sort takes a dozen comparisons a row;
+// keys and positions that fit in 32 bits each move as half as many bytes.
 std::vector<size_t> IKeyedSort::OrderOfKeys(const std::vector<uint64_t>& aKeys, bool bReverse)
 {
-  std::vector<size_t> aOrder;
-  if (!SortPacked(aKeys, bReverse, aOrder))
-    SortPairs(aKeys, bReverse, aOrder);
-  return aOrder;
+  const bool bNarrow = aKeys.size() <= UINT32_MAX &&
+                       std::all_of(aKeys.begin(), aKeys.end(), [](uint64_t nKey) { return nKey <= UINT32_MAX; });
+  return bNarrow ? RadixOrder<uint32_t, uint32_t>(aKeys, bReverse) : RadixOrder<uint64_t, size_t>(aKeys, bReverse);
 }
 
 } // namespace VWX

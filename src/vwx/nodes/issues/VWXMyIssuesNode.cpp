@@ -128,12 +128,16 @@ int CMyIssuesNode::Sort(CNodePtr a, CNodePtr b, char nColumn)
   return 0;
 }
 
+// Asked once for every row of a sort: the rows are this list's own, and
+// their number is that of no other class, so the number alone tells them
+// without the checked handle's cast.
 bool CMyIssuesNode::GetSortKey(CNodePtr child, char nColumn, uint64_t& nKey) const
 {
-  CMyIssueNodePtr row(child);
-  const CMyIssueNode* pRow = static_cast<CMyIssueNode*>(row);
-  if (nColumn != CIssueViewNode::N_COL_REF || pRow == nullptr)
+  const CNode* pNode = static_cast<CNode*>(child);
+  if (nColumn != CIssueViewNode::N_COL_REF || pNode == nullptr ||
+      pNode->GetType() != TNodeHandleType<CMyIssueNode>::value)
     return false;
+  const CMyIssueNode* pRow = static_cast<const CMyIssueNode*>(pNode);
   const VRO::TUserIssue& issue = pRow->GetUserIssue();
   nKey = (static_cast<uint64_t>(issue.nTypeId) << 32) | issue.nId;
   return true;
