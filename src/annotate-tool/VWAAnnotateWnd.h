@@ -11,6 +11,7 @@
 #include "VCMString.h"
 #include "VWXPerspectivePtr.h"
 #include "VWXTextCtrlParent.h"
+#include "VWXTypedNodePtr.h"
 
 #include <wx/brush.h>
 #include <wx/colour.h>
@@ -45,8 +46,6 @@ class CAnnotateWnd : public wxPanel, public VWX::CTextCtrlParent
 public:
   enum
   {
-    // Stays disabled and off the context menu until the stream's
-    // changeset node has a window to open.
     ID_LAUNCH_CHANGESET = 20164,
     ID_COPY = 20171,
     ID_SHOW_CHANGESET = 20219,
@@ -114,8 +113,7 @@ public:
   void EnsureLinesVisible(unsigned int nFirst, unsigned int nCount) override;
   void SetGDIColors(wxDC& dc, int nLine, const wchar_t* pszCtrlName) override;
   bool IsTopOfBlock(unsigned int nLine, const wchar_t* pszCtrlName, bool bForSelection, bool* pbDrawBorder) override;
-  bool IsBottomOfBlock(unsigned int nLine, const wchar_t* pszCtrlName, bool bForSelection,
-                       bool* pbDrawBorder) override;
+  bool IsBottomOfBlock(unsigned int nLine, const wchar_t* pszCtrlName, bool bForSelection, bool* pbDrawBorder) override;
   void OnFontSizeChanged() override;
   void GetMaxTextCtrlSize(int& nHeight, int& nWidth) override;
   void OnSelectionChanged() override;
@@ -152,7 +150,11 @@ private:
   void OnUpdateFindPrev(wxUpdateUIEvent& event);
   void OnUpdateDecreaseFontSize(wxUpdateUIEvent& event);
   void OnUpdateIncreaseFontSize(wxUpdateUIEvent& event);
+  void OnLaunchChangesetDlg(wxCommandEvent& event);
   void OnUpdateLaunchChangesetDlg(wxUpdateUIEvent& event);
+  // The window of the first selected line's changeset, empty when any
+  // link of the way there is missing.
+  VWX::CStreamChangesetDlgNodePtr FirstSelectedChangesetNode() const;
   void OnUpdateFalse(wxUpdateUIEvent& event);
   void OnUpdateTrue(wxUpdateUIEvent& event);
   void OnFindEvt(wxFindDialogEvent& event);

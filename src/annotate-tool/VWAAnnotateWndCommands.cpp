@@ -3,11 +3,21 @@
 
 #include "VWAAnnotateWnd.h"
 
+#include "VROChangeEnum.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VROStreamEnum.h"
+#include "VWAChange.h"
 #include "VWAChangesetDlg.h"
 #include "VWALegendDlg.h"
+#include "VWXFloatingFrame.h"
 #include "VWXFrameBase.h"
 #include "VWXImageFactory.h"
 #include "VWXMainFrame.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXStreamChangesetDlgNode.h"
+#include "VWXStreamNode.h"
+#include "VWXStreamNodeFactory.h"
 #include "VWXTextCtrl.h"
 
 #include <wx/choice.h>
@@ -79,11 +89,12 @@ wxBEGIN_EVENT_TABLE(CAnnotateWnd, wxPanel)
   EVT_MENU(CAnnotateWnd::ID_GOTO_LINE, CAnnotateWnd::OnGotoLine)
   EVT_MENU(CAnnotateWnd::ID_SHOW_CHANGESET, CAnnotateWnd::OnDisplayChangeset)
   EVT_MENU(CAnnotateWnd::ID_SHOW_LEGEND, CAnnotateWnd::OnDisplayLegend)
+  EVT_MENU(CAnnotateWnd::ID_LAUNCH_CHANGESET, CAnnotateWnd::OnLaunchChangesetDlg)
   EVT_UPDATE_UI(CAnnotateWnd::ID_FIND_NEXT, CAnnotateWnd::OnUpdateFindNext)
   EVT_UPDATE_UI(CAnnotateWnd::ID_FIND_PREVIOUS, CAnnotateWnd::OnUpdateFindPrev)
   EVT_UPDATE_UI(CAnnotateWnd::ID_DECREASE_TEXT_SIZE, CAnnotateWnd::OnUpdateDecreaseFontSize)
   EVT_UPDATE_UI(CAnnotateWnd::ID_INCREASE_TEXT_SIZE, CAnnotateWnd::OnUpdateIncreaseFontSize)
-  EVT_UPDATE_UI(CAnnotateWnd::ID_LAUNCH_CHANGESET, CAnnotateWnd::OnUpdateFalse)
+  EVT_UPDATE_UI(CAnnotateWnd::ID_LAUNCH_CHANGESET, CAnnotateWnd::OnUpdateLaunchChangesetDlg)
   EVT_UPDATE_UI(ID_NEW, CAnnotateWnd::OnUpdateFalse)
   EVT_UPDATE_UI(ID_OPEN, CAnnotateWnd::OnUpdateFalse)
   EVT_UPDATE_UI(ID_OPEN_NEW_TAB, CAnnotateWnd::OnUpdateFalse)
@@ -91,9 +102,9 @@ wxBEGIN_EVENT_TABLE(CAnnotateWnd, wxPanel)
   EVT_UPDATE_UI_RANGE(ID_ROUTED_FIRST, ID_ROUTED_LAST, CAnnotateWnd::OnUpdateTrue)
   EVT_FIND(wxID_ANY, CAnnotateWnd::OnFindEvt)
 wxEND_EVENT_TABLE()
-// clang-format on
+  // clang-format on
 
-void CAnnotateWnd::AppendToolbarTools(wxToolBar* pToolbar, bool bBigImages, bool /*bUnused*/)
+  void CAnnotateWnd::AppendToolbarTools(wxToolBar* pToolbar, bool bBigImages, bool /*bUnused*/)
 {
   if (pToolbar == nullptr)
     return;
@@ -124,13 +135,15 @@ void CAnnotateWnd::AppendToolbarTools(wxToolBar* pToolbar, bool bBigImages, bool
   // selection; the time view then colours the rows.
   const long nView = ReadStoredView();
   m_pViewSelector->SetSelection(nView >= 0 && nView < static_cast<long>(WXSIZEOF(VIEWS)) ? static_cast<int>(nView)
-                                                                                       : wxNOT_FOUND);
+                                                                                         : wxNOT_FOUND);
   pToolbar->AddControl(m_pViewSelector, wxEmptyString);
 }
 
 bool CAnnotateWnd::PopulateContextMenu(wxMenu& menu, unsigned int /*nLine*/, const wchar_t* /*pszCtrlName*/)
 {
   menu.Append(ID_SHOW_CHANGESET, L"Show Changeset Details", L"Display changeset information for this change");
+  menu.Append(ID_LAUNCH_CHANGESET, L"Launch Changeset Dialog",
+              L"Launch the changeset dialog associated with this change");
   return true;
 }
 
@@ -221,6 +234,46 @@ void CAnnotateWnd::OnDisplayLegend(wxCommandEvent& /*event*/)
   if (m_pLegendDlg == nullptr)
     m_pLegendDlg = new CLegendDlg(this);
   m_pLegendDlg->Show(!m_pLegendDlg->IsShown());
+}
+
+// Each missing link of the way from the line to its changeset's window
+// ends the command without a word: a line without a change (the local
+// edits), a server gone offline, a changeset or stream it no longer has.
+void CAnnotateWnd::OnLaunchChangesetDlg(wxCommandEvent& /*event*/)
+{
+  VWX::CStreamChangesetDlgNodePtr node = FirstSelectedChangesetNode();
+  if (static_cast<VWX::CStreamChangesetDlgNode*>(node) != nullptr)
+    (new VWX::CFloatingFrame(false))->OpenWindow(VWX::CNodePtr(node), VWX::WND_LAUNCH_DEFAULT, 0);
+}
+
+VWX::CStreamChangesetDlgNodePtr CAnnotateWnd::FirstSelectedChangesetNode() const
+{
+  VRO::CReposViewProxy* pProxy = m_pFactory != nullptr ? m_pFactory->GetReposView() : nullptr;
+  const TChange* pChange = m_arrSelection.GetCount() > 0 ? GetLineChange(m_arrSelection[0]) : nullptr;
+  VRW::TObjectInvokeRef<VRO::CReposView> view =
+    pProxy != nullptr && pChange != nullptr ? pProxy->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
+  if (!view.IsOk())
+    return VWX::CStreamChangesetDlgNodePtr();
+  VRW::TObjectInvokeRef<VRO::CChangeEnum> changes = view->EnumSubmittedChange(pChange->nChangeID, 0, VCM::CString());
+  VRO::TChange change;
+  unsigned int nPosition = 0;
+  const bool bFound = changes.IsOk() && changes->GetFirst(change, nPosition);
+  if (changes.IsOk())
+    changes->Release();
+  VRO::CStreamEnum* pStreams = bFound ? view->GetStreamEnum() : nullptr;
+  VRO::TStream stream;
+  if (pStreams == nullptr || !pStreams->GetByID(change.nStreamID, stream))
+    return VWX::CStreamChangesetDlgNodePtr();
+  VWX::CStreamNodePtr streamNode = m_pFactory->GetStreamNode(stream);
+  VWX::CStreamNode* pStream = static_cast<VWX::CStreamNode*>(streamNode);
+  VWX::CStreamNodeFactory* pStreamFactory = pStream != nullptr ? pStream->GetStreamFactory() : nullptr;
+  return pStreamFactory != nullptr ? pStreamFactory->GetStreamChangesetDlgNode(change, VWX::CHANGESET_DLG_VIEW)
+                                   : VWX::CStreamChangesetDlgNodePtr();
+}
+
+void CAnnotateWnd::OnUpdateLaunchChangesetDlg(wxUpdateUIEvent& event)
+{
+  event.Enable(m_pFactory != nullptr && m_arrSelection.GetCount() > 0);
 }
 
 void CAnnotateWnd::OnUpdateFindNext(wxUpdateUIEvent& event)

@@ -84,11 +84,14 @@ private:
   void OnActivate(wxActivateEvent& event);
   void OnClose(wxCloseEvent& event);
   void OnIdle(wxIdleEvent& event);
+  void DestroyUnlessYielding();
 
   CDiffStatusbar* m_pStatusBar;
   std::unique_ptr<CDlgConfig> m_pDlgConfig;
   bool m_bClosing;
   bool m_bClosed;
+  // The frame's deletion is asked for after the idle pass.
+  bool m_bDestroyAsked = false;
   bool m_bInModalLoop;
   std::unique_ptr<wxWindowDisabler> m_pDisabler;
   bool m_bModal;

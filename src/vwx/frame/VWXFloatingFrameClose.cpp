@@ -73,9 +73,28 @@ bool CFloatingFrame::CloseWindow(wxWindow* pWindow)
   return true;
 }
 
+// A closed frame goes after the idle pass, not inside it: the pass goes on
+// to the frame's windows, and one of them may wait for the server, a wait
+// that turns the event loop and its idle passes, which delete what is
+// marked for deletion under the window's feet. So the frame asks to go
+// once the loop is back at its top.
 void CFloatingFrame::OnIdle(wxIdleEvent& event)
 {
   event.Skip();
+  if (m_bClosed && !m_bInModalLoop && !IsBeingDeleted() && !m_bDestroyAsked)
+  {
+    m_bDestroyAsked = true;
+    CallAfter(&CFloatingFrame::DestroyUnlessYielding);
+  }
+}
+
+void CFloatingFrame::DestroyUnlessYielding()
+{
+  m_bDestroyAsked = false;
+  // Inside a wait for the server: the next idle pass asks again.
+  const wxEventLoopBase* pLoop = wxEventLoopBase::GetActive();
+  if (pLoop != nullptr && pLoop->IsYielding())
+    return;
   if (m_bClosed && !m_bInModalLoop && !IsBeingDeleted())
     Destroy();
 }

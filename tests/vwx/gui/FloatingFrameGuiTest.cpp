@@ -110,7 +110,7 @@ TEST(FloatingFrameGuiTest, ANewFrameIsHiddenRegisteredAndHasItsStatusBar)
   });
 }
 
-TEST(FloatingFrameGuiTest, ClosedInTheFullClientItGoesAtTheNextIdlePassHostedAtOnce)
+TEST(FloatingFrameGuiTest, ClosedInTheFullClientItGoesAfterTheIdlePassNeverInsideAYieldHostedAtOnce)
 {
   TEST::CGuiHome tHome;
   RunInFullClient([] {
@@ -125,6 +125,14 @@ TEST(FloatingFrameGuiTest, ClosedInTheFullClientItGoesAtTheNextIdlePassHostedAtO
     EXPECT_FALSE(pFrame->IsBeingDeleted());
     EXPECT_EQ(MainFrameBase().GetActiveFloatingFrame(), nullptr);
     EXPECT_FALSE(Registered(pFrame));
+    // The idle pass asks; a wait that yields (as a server call's does,
+    // running idle passes and queued calls of its own) leaves it standing.
+    App().ProcessIdle();
+    wxTheApp->Yield(false);
+    EXPECT_TRUE(frame) << "not deleted inside a yield";
+    // Back at the loop's top, the asked deletion runs and the next pass
+    // takes the frame.
+    App().ProcessPendingEvents();
     ProcessIdle();
     EXPECT_FALSE(frame);
 

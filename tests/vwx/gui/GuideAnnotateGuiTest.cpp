@@ -4,11 +4,16 @@
 // last wrote it, and the window's rows, toolbar, views, legend, details,
 // find, copy and text sizes work on it as a user meets them.
 
-#include "GuiHarness.h"
 #include "DemoReposFixture.h"
+#include "GuiHarness.h"
 #include "LocalServer.h"
 #include "ModalDriver.h"
 #include "RepositoryPspDriver.h"
+#include "ScreenPixels.h"
+#include "VRMIConnectionProxyBase.h"
+#include "VRMServerInfo.h"
+#include "VRWChangeProxy.h"
+#include "VRWWorkspace.h"
 #include "VWAAnnotateWnd.h"
 #include "VWAChangesetDlg.h"
 #include "VWADataInterpreter.h"
@@ -16,19 +21,17 @@
 #include "VWAFrameKolvexAnnotate.h"
 #include "VWALegendDlg.h"
 #include "VWAToolbar.h"
-#include "ScreenPixels.h"
+#include "VWXChangesetDlg.h"
+#include "VWXConnectionNode.h"
 #include "VWXDlgConfig.h"
 #include "VWXFindDlg.h"
-#include "VWXTextCtrl.h"
+#include "VWXFloatingFrame.h"
 #include "VWXFrame.h"
 #include "VWXListView.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXStreamsPsp.h"
-#include "VRMIConnectionProxyBase.h"
-#include "VRMServerInfo.h"
-#include "VRWChangeProxy.h"
-#include "VRWWorkspace.h"
+#include "VWXTextCtrl.h"
 #include "VWXWsPsp.h"
 #include "WorkspaceSheetSteps.h"
 
@@ -125,8 +128,7 @@ int ChooseFromContextMenu(VWX::CListView& list, long nRow, const wxString& strIt
 // demo_test; the annotate window once it shows the file's lines (thirteen
 // unless fnBefore, given the workspace before the menu, changes them).
 void OpenGuideFromWorkspace(TDemoClient& t, VWA::CAnnotateWnd*& pView,
-                            const std::function<void(VRW::CWorkspace&)>& fnBefore = nullptr,
-                            unsigned int nLines = 13)
+                            const std::function<void(VRW::CWorkspace&)>& fnBefore = nullptr, unsigned int nLines = 13)
 {
   pView = nullptr;
   MainFrame().SetReposContext(VWX::CReposNodePtr(t.pRepos), false);
@@ -232,7 +234,8 @@ TEST(GuideAnnotateGuiTest, TheCheckedOutGuidesEditsOnDiskAreNewAndTheRestKeepThe
         ASSERT_EQ(proxy->EditFile(path, 2, nullptr, VCM::CString(), false), VRW::frSuccess);
         ASSERT_FALSE(proxy->Commit(false));
       }
-      const std::string strLocal = ws.MakeExternalPath(VCM::CFilePath(L"guide.txt")).GeneratePath(L'/', true).ToUTF8String();
+      const std::string strLocal =
+        ws.MakeExternalPath(VCM::CFilePath(L"guide.txt")).GeneratePath(L'/', true).ToUTF8String();
       std::string strText;
       {
         std::ifstream in(strLocal, std::ios::binary);
@@ -389,10 +392,20 @@ TEST(GuideAnnotateGuiTest, TheTabHoldsTheToolbarAndRowsColouredByRecentChangeWit
       else
         aTools.push_back(std::to_string(pTool->GetId()) + " " + pTool->GetShortHelp().utf8_string());
     }
-    const std::vector<std::string> aWantedTools = {
-      "20303 Find... (Ctrl+F)", "20305 Find Next (F3)", "20306 Find Previous(Shift+F3)", "-",
-      "20323 Increase text size", "20322 Decrease text size", "20321 Show/Hide line numbers", "-",
-      "20219 Show/Hide Changeset Information", "-", "20220 Show/Hide the Legend", "-", "control", "control"};
+    const std::vector<std::string> aWantedTools = {"20303 Find... (Ctrl+F)",
+                                                   "20305 Find Next (F3)",
+                                                   "20306 Find Previous(Shift+F3)",
+                                                   "-",
+                                                   "20323 Increase text size",
+                                                   "20322 Decrease text size",
+                                                   "20321 Show/Hide line numbers",
+                                                   "-",
+                                                   "20219 Show/Hide Changeset Information",
+                                                   "-",
+                                                   "20220 Show/Hide the Legend",
+                                                   "-",
+                                                   "control",
+                                                   "control"};
     EXPECT_EQ(aTools, aWantedTools);
     EXPECT_EQ(pToolbar->GetToolBitmapSize(), wxSize(16, 16)) << "the frame's toolbar is small";
     EXPECT_EQ(pToolbar->GetToolLongHelp(20305), L"Find the next occurance of the specified text");
@@ -402,10 +415,11 @@ TEST(GuideAnnotateGuiTest, TheTabHoldsTheToolbarAndRowsColouredByRecentChangeWit
     EXPECT_EQ(pShowing->GetLabel(), L" Showing  ");
     wxChoice* pChoice = pView->GetViewSelector();
     ASSERT_NE(pChoice, nullptr);
-    EXPECT_EQ(pChoice->GetStrings(),
-              wxArrayString(4, std::vector<wxString>{L"Changes by Time", L"Changes by User", L"Changes by Stream",
-                                                     L"Recent Changes"}
-                                 .data()));
+    EXPECT_EQ(
+      pChoice->GetStrings(),
+      wxArrayString(
+        4,
+        std::vector<wxString>{L"Changes by Time", L"Changes by User", L"Changes by Stream", L"Recent Changes"}.data()));
     EXPECT_EQ(pChoice->GetSelection(), VWA::CAnnotateWnd::VIEW_RECENT) << "nothing stored";
 
     // A click on Find reaches the text window and nobody else on the way.
@@ -427,12 +441,11 @@ TEST(GuideAnnotateGuiTest, TheTabHoldsTheToolbarAndRowsColouredByRecentChangeWit
     std::vector<std::string> aBrushes;
     for (int n = 0; n < 6; ++n)
       aBrushes.push_back(Rgb(pView->GetChunkBrushes()[n].GetColour()));
-    EXPECT_EQ(aBrushes, (std::vector<std::string>{"50,204,50", "91,214,91", "132,224,132", "173,234,173",
-                                                   "214,244,214", "255,254,255"}));
+    EXPECT_EQ(aBrushes, (std::vector<std::string>{"50,204,50", "91,214,91", "132,224,132", "173,234,173", "214,244,214",
+                                                  "255,254,255"}));
     EXPECT_EQ(pView->GetInterpreter()->GetChunkName(6), L"") << "no seventh chunk";
     EXPECT_EQ(Rgb(RowColour(*pView, 0)), "173,234,173") << "Fix the title";
-    EXPECT_EQ(Rgb(RowColour(*pView, LineOf(*pView, L"Ask the help for more."))), "255,254,255")
-      << "Start the guide";
+    EXPECT_EQ(Rgb(RowColour(*pView, LineOf(*pView, L"Ask the help for more."))), "255,254,255") << "Start the guide";
 
     // Hover over the reworded line.
     const unsigned int nReworded = LineOf(*pView, L"You edit the files of a workspace on disk.");
@@ -674,28 +687,38 @@ TEST(GuideAnnotateGuiTest, ViewsRepaintAtOnceRelabelTheLegendAndTheChosenViewIsS
   });
 }
 
+// guide.txt's "Show Annotated History" from demo_test's list in the
+// Repository perspective; the annotate window once it shows the lines.
+void OpenGuideFromStream(TDemoRepos& tDemo, CRepositoryPspDriver& tPsp, VWA::CAnnotateWnd*& pView)
+{
+  pView = nullptr;
+  ASSERT_TRUE(tPsp.IsReady());
+  ASSERT_TRUE(tPsp.ClickItem("demo"));
+  ASSERT_TRUE(tPsp.Press("^"));
+  ASSERT_TRUE(tPsp.DoubleClickRow("demo_test")) << "shown: " << tPsp.Shown();
+  VWX::CListView* pList = nullptr;
+  ASSERT_TRUE(IdleUntil([&] {
+    pList = dynamic_cast<VWX::CListView*>(tPsp.GetPerspective()->GetDisplayIWnd());
+    return pList != nullptr && pList->FindItem(-1, L"guide.txt") >= 0;
+  }))
+    << "demo_test's list shows guide.txt: " << tPsp.Rows();
+  ASSERT_NE(ChooseFromContextMenu(*pList, pList->FindItem(-1, L"guide.txt"), L"Show Annotated History"), wxNOT_FOUND);
+  ASSERT_TRUE(IdleUntil([&] {
+    pView = FindAnnotateView(&MainFrame());
+    return pView != nullptr && pView->GetNumberOfLines() == 13;
+  }))
+    << "the annotate window with guide.txt's thirteen lines";
+  (void)tDemo;
+}
+
 TEST(GuideAnnotateGuiTest, TheStreamsListOfDemoTestOpensTheGuideAnnotated)
 {
   RunOnDemoRepos({}, [](TDemoRepos& tDemo) {
     CRepositoryPspDriver tPsp(tDemo);
-    ASSERT_TRUE(tPsp.IsReady());
-    ASSERT_TRUE(tPsp.ClickItem("demo"));
-    ASSERT_TRUE(tPsp.Press("^"));
-    ASSERT_TRUE(tPsp.DoubleClickRow("demo_test")) << "shown: " << tPsp.Shown();
-    VWX::CListView* pList = nullptr;
-    ASSERT_TRUE(IdleUntil([&] {
-      pList = dynamic_cast<VWX::CListView*>(tPsp.GetPerspective()->GetDisplayIWnd());
-      return pList != nullptr && pList->FindItem(-1, L"guide.txt") >= 0;
-    }))
-      << "demo_test's list shows guide.txt: " << tPsp.Rows();
-    ASSERT_NE(ChooseFromContextMenu(*pList, pList->FindItem(-1, L"guide.txt"), L"Show Annotated History"),
-              wxNOT_FOUND);
     VWA::CAnnotateWnd* pView = nullptr;
-    ASSERT_TRUE(IdleUntil([&] {
-      pView = FindAnnotateView(&MainFrame());
-      return pView != nullptr && pView->GetNumberOfLines() == 13;
-    }))
-      << "the annotate window with guide.txt's thirteen lines";
+    OpenGuideFromStream(tDemo, tPsp, pView);
+    if (pView == nullptr)
+      return;
     auto* pFrame = dynamic_cast<VWA::CFrameKolvexAnnotate*>(pView->GetParent());
     ASSERT_NE(pFrame, nullptr);
     ASSERT_TRUE(pFrame->GetNode());
@@ -709,6 +732,80 @@ TEST(GuideAnnotateGuiTest, TheStreamsListOfDemoTestOpensTheGuideAnnotated)
               L"Change: " + wxString(pChange->oName.GetString()) + L" : Client: lead@buildhost : Date: " +
                 VCM::CTimestamp(2024, 12, 3, 10, 0, 0, false).Format(wxDateTime::Local) +
                 L"\nReword the workspace lines");
+  });
+}
+
+bool IsLaunchEnabled(VWA::CAnnotateWnd& tView)
+{
+  wxUpdateUIEvent tUpdate(VWA::CAnnotateWnd::ID_LAUNCH_CHANGESET);
+  tUpdate.SetEventObject(&tView);
+  tView.ProcessWindowEvent(tUpdate);
+  return tUpdate.GetEnabled();
+}
+
+void FindChangesetDlgs(wxWindow& tWindow, std::vector<VWX::CChangesetDlg*>& aDlgs)
+{
+  if (auto* pDlg = dynamic_cast<VWX::CChangesetDlg*>(&tWindow))
+    aDlgs.push_back(pDlg);
+  for (wxWindow* pChild : tWindow.GetChildren())
+    FindChangesetDlgs(*pChild, aDlgs);
+}
+
+// The changeset windows of the floating frames.
+std::vector<VWX::CChangesetDlg*> FloatingChangesetDlgs()
+{
+  std::vector<VWX::CChangesetDlg*> aDlgs;
+  for (wxWindow* pTop : wxTopLevelWindows)
+    if (dynamic_cast<VWX::CFloatingFrame*>(pTop) != nullptr && !pTop->IsBeingDeleted())
+      FindChangesetDlgs(*pTop, aDlgs);
+  return aDlgs;
+}
+
+TEST(GuideAnnotateGuiTest, ALinesChangesetOpensInAWindowOfItsOwnFromTheLinesMenu)
+{
+  RunOnDemoRepos({}, [](TDemoRepos& tDemo) {
+    CRepositoryPspDriver tPsp(tDemo);
+    VWA::CAnnotateWnd* pView = nullptr;
+    OpenGuideFromStream(tDemo, tPsp, pView);
+    if (pView == nullptr)
+      return;
+    wxMenu tMenu;
+    ASSERT_TRUE(pView->PopulateContextMenu(tMenu, 0, L""));
+    const int nItem = tMenu.FindItem(L"Launch Changeset Dialog");
+    ASSERT_EQ(nItem, VWA::CAnnotateWnd::ID_LAUNCH_CHANGESET);
+    EXPECT_EQ(tMenu.GetHelpString(nItem), L"Launch the changeset dialog associated with this change");
+
+    SelectLines(*pView, {});
+    EXPECT_FALSE(IsLaunchEnabled(*pView)) << "no line selected";
+    const unsigned int nReworded = LineOf(*pView, L"You edit the files of a workspace on disk.");
+    const VWA::TChange* pChange = pView->GetLineChange(nReworded);
+    ASSERT_NE(pChange, nullptr);
+    SelectLines(*pView, {nReworded});
+    ASSERT_TRUE(IsLaunchEnabled(*pView));
+    wxCommandEvent tLaunch(wxEVT_MENU, VWA::CAnnotateWnd::ID_LAUNCH_CHANGESET);
+    tLaunch.SetEventObject(pView);
+    pView->ProcessWindowEvent(tLaunch);
+    std::vector<VWX::CChangesetDlg*> aDlgs;
+    ASSERT_TRUE(IdleUntil([&] {
+      aDlgs = FloatingChangesetDlgs();
+      return aDlgs.size() == 1 && aDlgs[0]->IsShownOnScreen();
+    }))
+      << "one floating frame with the changeset's window";
+    EXPECT_EQ(aDlgs[0]->GetTitle(), L"View changeset '" + wxString(pChange->oName.GetString()) + L"'");
+    // Closed at once: the window may still be making its first item's
+    // window, whose wait for the server turns the event loop.
+    for (wxWindow* pTop : wxTopLevelWindows)
+      if (dynamic_cast<VWX::CFloatingFrame*>(pTop) != nullptr)
+        pTop->Close(true);
+    ASSERT_TRUE(IdleUntil([&] { return FloatingChangesetDlgs().empty(); }));
+
+    // A server gone offline ends the command without a window.
+    tDemo.pServer->GetConnection()->GoOffline();
+    SelectLines(*pView, {nReworded});
+    pView->ProcessWindowEvent(tLaunch);
+    for (int i = 0; i < 20; ++i)
+      wxYield();
+    EXPECT_TRUE(FloatingChangesetDlgs().empty());
   });
 }
 
