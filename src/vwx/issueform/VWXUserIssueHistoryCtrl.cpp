@@ -46,12 +46,6 @@ const int COMMON_IDS[] = {20118, 20126, 20127, 20128, 20164, 20166, 20171, 20300
 const int ID_COMMON_FIRST = 20118;
 const int ID_COMMON_LAST = 20301;
 
-std::function<bool(CUserIssueHistoryCtrl&, const VRO::TIssueHistory&)>& WizardSeam()
-{
-  static std::function<bool(CUserIssueHistoryCtrl&, const VRO::TIssueHistory&)> fnSeam;
-  return fnSeam;
-}
-
 VRW::TObjectInvokeRef<VRO::CReposView> OnlineView(CReposNodeFactory* pFactory)
 {
   VRO::CReposViewProxy* pProxy = pFactory != nullptr ? pFactory->GetReposView() : nullptr;
@@ -105,11 +99,6 @@ CUserIssueHistoryCtrl::CUserIssueHistoryCtrl(wxWindow* pParent, CPerspectivePtr 
 }
 
 CUserIssueHistoryCtrl::~CUserIssueHistoryCtrl() {}
-
-void CUserIssueHistoryCtrl::SetWizardSeam(std::function<bool(CUserIssueHistoryCtrl&, const VRO::TIssueHistory&)> fnSeam)
-{
-  WizardSeam() = std::move(fnSeam);
-}
 
 // One request per distinct changeset: a long history names the same few
 // changesets again and again.
@@ -222,15 +211,8 @@ void CUserIssueHistoryCtrl::ViewChangeset(unsigned int nChangeID)
 
 void CUserIssueHistoryCtrl::AssociateChangeset(const VRO::TIssueHistory& entry)
 {
-  bool bDone = false;
-  if (WizardSeam())
-    bDone = WizardSeam()(*this, entry);
-  else
-  {
-    CAssociateIssueChangesetWizard wizard(this, m_pFactory, entry);
-    bDone = wizard.Run();
-  }
-  if (bDone)
+  CAssociateIssueChangesetWizard wizard(this, m_pFactory, entry);
+  if (wizard.Run())
     PopulateList();
 }
 

@@ -12,8 +12,6 @@
 
 #include <wx/panel.h>
 
-#include <functional>
-
 class wxListCtrl;
 class wxListEvent;
 class wxTextCtrl;
@@ -58,8 +56,6 @@ public:
   wxListCtrl* GetList() const { return m_pList; }
   wxTextCtrl* GetDescriptionBox() const { return m_pDescription; }
   wxTextCtrl* GetHoursBox() const { return m_pHours; }
-  // Test seam: runs instead of the wizard; its answer is the wizard's.
-  static void SetWizardSeam(std::function<bool(CUserIssueHistoryCtrl&, const VRO::TIssueHistory&)> fnSeam);
 
 private:
   // The entry of the row, null when the row or its entry is unknown.
