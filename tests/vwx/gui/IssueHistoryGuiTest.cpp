@@ -606,6 +606,7 @@ TEST(IssueHistoryGuiTest, TheServerRefusesBAndAStoppedServerIsSaid)
       CModalDriver tDriver;
       tDriver.Script({
         [&](wxDialog& dialog) { tReopened = dialog.GetSize(); },
+        CModalDriver::Press("btnHelp"),
         PickStream("demo_dev"),
         CModalDriver::Press("btnNext"),
         SelectChangeset(3),
@@ -621,6 +622,7 @@ TEST(IssueHistoryGuiTest, TheServerRefusesBAndAStoppedServerIsSaid)
       EXPECT_TRUE(tDriver.AllUsed());
       EXPECT_TRUE(bAllSteps);
       EXPECT_EQ(tReopened, STORED);
+      EXPECT_EQ(MainFrameBase().GetLastHelpLocation().ToUTF8String(), "kolvex-user-guide:ch12s07.html");
       EXPECT_EQ(t.tServer.Rows(("SELECT change_id FROM issue_history WHERE id = " + strComment).c_str()), "0");
       CloseIssueWindows();
     },
