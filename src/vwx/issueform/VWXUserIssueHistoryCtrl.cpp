@@ -18,6 +18,7 @@
 #include "VWXCommonMenu.h"
 #include "VWXConnectionNodeFactory.h"
 #include "VWXFrame.h"
+#include "VWXIssueHistoryList.h"
 #include "VWXPerspective.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamChangesetDlgNode.h"
@@ -41,6 +42,7 @@ namespace {
 // The connection's access word grants issue support.
 const unsigned int ACCESS_ISSUES = 0x100;
 const int HOURS_WIDTH = 70;
+const int INITIAL_WIDTH = 80;
 const int MIN_WIDTHS[] = {125, 80, 80, 80};
 const int COMMON_IDS[] = {20118, 20126, 20127, 20128, 20164, 20166, 20171, 20300, 20301};
 const int ID_COMMON_FIRST = 20118;
@@ -82,11 +84,11 @@ CUserIssueHistoryCtrl::CUserIssueHistoryCtrl(wxWindow* pParent, CPerspectivePtr 
     m_tPerspective(perspective), m_pFactory(pFactory), m_tIssue(issue), m_pList(nullptr), m_pDescription(nullptr),
     m_pHours(nullptr)
 {
-  m_pList = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_SINGLE_SEL);
-  m_pList->InsertColumn(COL_DATE, L"Date", wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE);
-  m_pList->InsertColumn(COL_ACTION, L"Action", wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE);
-  m_pList->InsertColumn(COL_OPERATOR, L"Operator", wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE);
-  m_pList->InsertColumn(COL_CHANGESET, L"Changeset", wxLIST_FORMAT_LEFT, wxLIST_AUTOSIZE);
+  m_pList = new CIssueHistoryList(this);
+  m_pList->InsertColumn(COL_DATE, L"Date", wxLIST_FORMAT_LEFT, INITIAL_WIDTH);
+  m_pList->InsertColumn(COL_ACTION, L"Action", wxLIST_FORMAT_LEFT, INITIAL_WIDTH);
+  m_pList->InsertColumn(COL_OPERATOR, L"Operator", wxLIST_FORMAT_LEFT, INITIAL_WIDTH);
+  m_pList->InsertColumn(COL_CHANGESET, L"Changeset", wxLIST_FORMAT_LEFT, INITIAL_WIDTH);
   m_pDescription = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
                                   wxTE_MULTILINE | wxTE_READONLY);
   m_pHours = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(HOURS_WIDTH, -1), wxTE_READONLY);
@@ -100,11 +102,14 @@ CUserIssueHistoryCtrl::CUserIssueHistoryCtrl(wxWindow* pParent, CPerspectivePtr 
 
 CUserIssueHistoryCtrl::~CUserIssueHistoryCtrl() {}
 
-// One request per distinct changeset: a long history names the same few
-// changesets again and again.
+wxListCtrl* CUserIssueHistoryCtrl::GetList() const
+{
+  return m_pList;
+}
+
 void CUserIssueHistoryCtrl::PopulateList()
 {
-  m_pList->DeleteAllItems();
+  m_pList->SetRows({});
   VRW::TObjectInvokeRef<VRO::CReposView> view = OnlineView(m_pFactory);
   CConnectionNodeFactory* pConnections = m_pFactory != nullptr ? m_pFactory->GetConnectionFactory() : nullptr;
   VRM::CConnectionProxy* pProxy = pConnections != nullptr ? pConnections->GetConnection() : nullptr;
@@ -122,33 +127,53 @@ void CUserIssueHistoryCtrl::PopulateList()
   for (bool bMore = history->GetFirst(m_tIssue.nId, entry); bMore; bMore = history->GetNext(entry))
     if (entry.nIssueId == m_tIssue.nId)
       aEntries.push_back(entry);
+  // Each name read once: a long history names the same few actions,
+  // operators and changesets again and again.
+  std::map<unsigned int, VCM::CString> mapActions;
+  std::map<unsigned int, VCM::CString> mapUsers;
   std::map<unsigned int, VCM::CString> mapChangeTexts;
-  long nRow = 0;
+  std::vector<CIssueHistoryList::TRow> aRows;
+  aRows.reserve(aEntries.size());
   for (auto it = aEntries.rbegin(); it != aEntries.rend(); ++it)
   {
-    const long nAt = m_pList->InsertItem(nRow, wxEmptyString);
-    if (nAt < 0)
-      continue;
-    ++nRow;
-    m_pList->SetItem(nAt, COL_DATE, it->oTimestamp.Format(wxDateTime::Local));
-    VRO::TIssueAction action;
-    m_pList->SetItem(nAt, COL_ACTION, pActions->GetByID(it->nActionId, action) ? action.strName : PSZ_UNKNOWN);
-    VRO::TUser user;
-    m_pList->SetItem(nAt, COL_OPERATOR, pUsers->GetByID(it->nUserId, user) ? user.strName : PSZ_UNKNOWN);
-    m_pList->SetItemData(nAt, static_cast<long>(it->nId));
-    m_mapEntries.SetAt(it->nId, *it);
-    if (it->nChangeId == 0)
-      continue;
-    auto found = mapChangeTexts.find(it->nChangeId);
-    if (found == mapChangeTexts.end())
+    CIssueHistoryList::TRow row;
+    row.nEntryID = it->nId;
+    row.aTexts[COL_DATE] = it->oTimestamp.Format(wxDateTime::Local);
+    auto action = mapActions.find(it->nActionId);
+    if (action == mapActions.end())
     {
-      VRO::TChange change;
-      found = mapChangeTexts.emplace(it->nChangeId, FindChange(view.operator->(), it->nChangeId, change) ? change.pszID
-                                                                                             : VCM::CString())
-                .first;
+      VRO::TIssueAction record;
+      action = mapActions.emplace(it->nActionId, pActions->GetByID(it->nActionId, record) ? record.strName
+                                                                                             : VCM::CString(PSZ_UNKNOWN))
+                 .first;
     }
-    m_pList->SetItem(nAt, COL_CHANGESET, found->second);
+    row.aTexts[COL_ACTION] = action->second;
+    auto user = mapUsers.find(it->nUserId);
+    if (user == mapUsers.end())
+    {
+      VRO::TUser record;
+      user = mapUsers.emplace(it->nUserId, pUsers->GetByID(it->nUserId, record) ? record.strName
+                                                                                  : VCM::CString(PSZ_UNKNOWN))
+               .first;
+    }
+    row.aTexts[COL_OPERATOR] = user->second;
+    if (it->nChangeId != 0)
+    {
+      auto change = mapChangeTexts.find(it->nChangeId);
+      if (change == mapChangeTexts.end())
+      {
+        VRO::TChange record;
+        change = mapChangeTexts
+                   .emplace(it->nChangeId,
+                            FindChange(view.operator->(), it->nChangeId, record) ? record.pszID : VCM::CString())
+                   .first;
+      }
+      row.aTexts[COL_CHANGESET] = change->second;
+    }
+    m_mapEntries.SetAt(it->nId, *it);
+    aRows.push_back(std::move(row));
   }
+  m_pList->SetRows(std::move(aRows));
 }
 
 void CUserIssueHistoryCtrl::OnCreateControls(wxSizer* pSizer)
@@ -221,7 +246,7 @@ const VRO::TIssueHistory* CUserIssueHistoryCtrl::EntryOfRow(long nRow) const
   if (nRow < 0)
     return nullptr;
   VRO::TIssueHistory* pEntry = nullptr;
-  const unsigned int nID = static_cast<unsigned int>(m_pList->GetItemData(nRow));
+  const unsigned int nID = m_pList->GetEntryID(nRow);
   return m_mapEntries.GetPtrAt(nID, pEntry) ? pEntry : nullptr;
 }
 

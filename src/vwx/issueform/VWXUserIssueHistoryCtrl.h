@@ -20,6 +20,7 @@ namespace KOLVEX {
 namespace VWX {
 
 class CCommonMenu;
+class CIssueHistoryList;
 class CReposNodeFactory;
 
 class CUserIssueHistoryCtrl : public wxPanel
@@ -53,7 +54,7 @@ public:
   // The items of the context menu before it is finalised and shown.
   void AppendMenuItems(CCommonMenu& menu);
 
-  wxListCtrl* GetList() const { return m_pList; }
+  wxListCtrl* GetList() const;
   wxTextCtrl* GetDescriptionBox() const { return m_pDescription; }
   wxTextCtrl* GetHoursBox() const { return m_pHours; }
 
@@ -75,7 +76,7 @@ private:
   CPerspectivePtr m_tPerspective;
   CReposNodeFactory* m_pFactory;
   VRO::TIssue m_tIssue;
-  wxListCtrl* m_pList;
+  CIssueHistoryList* m_pList;
   wxTextCtrl* m_pDescription;
   wxTextCtrl* m_pHours;
   VCM::CMap<unsigned int, VRO::TIssueHistory> m_mapEntries;
