@@ -22,8 +22,7 @@ const uint8_t STATUS_DENIED = 4;
 
 VCM::CString HelpLocation()
 {
-  return CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER, HELP_SECTION,
-                                              VCM::CString());
+  return CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER, HELP_SECTION, VCM::CString());
 }
 
 } // namespace
@@ -39,7 +38,10 @@ CAssociateIssueChangesetWizard::CAssociateIssueChangesetWizard(wxWindow* pParent
                                                                const VRO::TIssueHistory& history)
   : CWizard(pParent, VCM::CString(L"Issue Changeset Wizard"), HelpLocation().wc_str(),
             VCM::CString(L"WizIssueChangesetAssoc"), WIZARD_ICON, CDlgConfig::eSizeMedium),
-    m_pReposFactory(pFactory), m_tHistory(history), m_pStreamPage(nullptr), m_pChangesPage(nullptr)
+    m_pReposFactory(pFactory),
+    m_tHistory(history),
+    m_pStreamPage(nullptr),
+    m_pChangesPage(nullptr)
 {
 }
 

@@ -32,11 +32,11 @@ const wchar_t CAssociateIssueChangesetWizChangesPage::PSZ_NO_CHANGESET_MSG[] = L
 const wchar_t CAssociateIssueChangesetWizChangesPage::PSZ_INVALID_CHANGESET_MSG[] =
   L"You must select a valid changeset.";
 
-CAssociateIssueChangesetWizChangesPage::CAssociateIssueChangesetWizChangesPage(
-  CAssociateIssueChangesetWizard* pWizard)
+CAssociateIssueChangesetWizChangesPage::CAssociateIssueChangesetWizChangesPage(CAssociateIssueChangesetWizard* pWizard)
   : CWizardPage(pWizard, VCM::CString(L"IssueChangeMapChangesPg"), VCM::CString(L"Changeset"),
                 VCM::CString(L"Which changeset do you want to associate with the issue action?")),
-    m_pWizard(pWizard), m_pListView(nullptr)
+    m_pWizard(pWizard),
+    m_pListView(nullptr)
 {
   m_pListView = new CListView(this, CPerspectivePtr(), IWndDetail::WND_TYPE_LIST_VIEW, wxID_ANY, LIST_STYLE,
                               CListView::OPTION_POOLED);

@@ -20,7 +20,8 @@ const long TREE_STYLE = 5;
 CAssociateIssueChangesetWizStreamPage::CAssociateIssueChangesetWizStreamPage(CAssociateIssueChangesetWizard* pWizard)
   : CWizardPage(pWizard, VCM::CString(L"IssueChangeMapStreamPg"), VCM::CString(L"Stream"),
                 VCM::CString(L"Which stream does the changeset belong?")),
-    m_pWizard(pWizard), m_pStreamTree(nullptr)
+    m_pWizard(pWizard),
+    m_pStreamTree(nullptr)
 {
 }
 

@@ -76,12 +76,16 @@ wxBEGIN_EVENT_TABLE(CUserIssueHistoryCtrl, wxPanel)
   EVT_MENU(CUserIssueHistoryCtrl::ID_VIEW_CHANGESET, CUserIssueHistoryCtrl::OnViewContents)
   EVT_MENU(CUserIssueHistoryCtrl::ID_ASSOCIATE_CHANGESET, CUserIssueHistoryCtrl::OnAssociateWithChange)
 wxEND_EVENT_TABLE()
-// clang-format on
+  // clang-format on
 
-CUserIssueHistoryCtrl::CUserIssueHistoryCtrl(wxWindow* pParent, CPerspectivePtr perspective,
-                                             CReposNodeFactory* pFactory, const VRO::TIssue& issue)
+  CUserIssueHistoryCtrl::CUserIssueHistoryCtrl(wxWindow* pParent, CPerspectivePtr perspective,
+                                               CReposNodeFactory* pFactory, const VRO::TIssue& issue)
   : wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER),
-    m_tPerspective(perspective), m_pFactory(pFactory), m_tIssue(issue), m_pList(nullptr), m_pDescription(nullptr),
+    m_tPerspective(perspective),
+    m_pFactory(pFactory),
+    m_tIssue(issue),
+    m_pList(nullptr),
+    m_pDescription(nullptr),
     m_pHours(nullptr)
 {
   m_pList = new CIssueHistoryList(this);
@@ -89,8 +93,8 @@ CUserIssueHistoryCtrl::CUserIssueHistoryCtrl(wxWindow* pParent, CPerspectivePtr 
   m_pList->InsertColumn(COL_ACTION, L"Action", wxLIST_FORMAT_LEFT, INITIAL_WIDTH);
   m_pList->InsertColumn(COL_OPERATOR, L"Operator", wxLIST_FORMAT_LEFT, INITIAL_WIDTH);
   m_pList->InsertColumn(COL_CHANGESET, L"Changeset", wxLIST_FORMAT_LEFT, INITIAL_WIDTH);
-  m_pDescription = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize,
-                                  wxTE_MULTILINE | wxTE_READONLY);
+  m_pDescription =
+    new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, wxTE_MULTILINE | wxTE_READONLY);
   m_pHours = new wxTextCtrl(this, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(HOURS_WIDTH, -1), wxTE_READONLY);
   PopulateList();
   wxBoxSizer* pSizer = new wxBoxSizer(wxVERTICAL);
@@ -143,18 +147,19 @@ void CUserIssueHistoryCtrl::PopulateList()
     if (action == mapActions.end())
     {
       VRO::TIssueAction record;
-      action = mapActions.emplace(it->nActionId, pActions->GetByID(it->nActionId, record) ? record.strName
-                                                                                             : VCM::CString(PSZ_UNKNOWN))
-                 .first;
+      action =
+        mapActions
+          .emplace(it->nActionId, pActions->GetByID(it->nActionId, record) ? record.strName : VCM::CString(PSZ_UNKNOWN))
+          .first;
     }
     row.aTexts[COL_ACTION] = action->second;
     auto user = mapUsers.find(it->nUserId);
     if (user == mapUsers.end())
     {
       VRO::TUser record;
-      user = mapUsers.emplace(it->nUserId, pUsers->GetByID(it->nUserId, record) ? record.strName
-                                                                                  : VCM::CString(PSZ_UNKNOWN))
-               .first;
+      user =
+        mapUsers.emplace(it->nUserId, pUsers->GetByID(it->nUserId, record) ? record.strName : VCM::CString(PSZ_UNKNOWN))
+          .first;
     }
     row.aTexts[COL_OPERATOR] = user->second;
     if (it->nChangeId != 0)
@@ -192,8 +197,7 @@ void CUserIssueHistoryCtrl::OnCreateControls(wxSizer* pSizer)
   pHours->Add(new wxStaticText(this, wxID_ANY, L"It took"), 0, wxALIGN_CENTER_VERTICAL);
   m_pHours->SetEditable(false);
   pHours->Add(m_pHours, 1, wxALIGN_CENTER_VERTICAL | wxLEFT | wxRIGHT, 5);
-  pHours->Add(new wxStaticText(this, wxID_ANY, L"hours to complete the selected action"), 0,
-              wxALIGN_CENTER_VERTICAL);
+  pHours->Add(new wxStaticText(this, wxID_ANY, L"hours to complete the selected action"), 0, wxALIGN_CENTER_VERTICAL);
   pSizer->Add(pHours, 0, wxTOP, 20);
 }
 

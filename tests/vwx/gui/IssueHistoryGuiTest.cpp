@@ -98,8 +98,7 @@ long RowOf(wxListCtrl* pList, const char* pszAction)
 // As a click on the row does: the list tells its owner.
 void SelectRow(wxListCtrl* pList, long nRow)
 {
-  pList->SetItemState(nRow, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
-                      wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+  pList->SetItemState(nRow, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
   wxYield();
 }
 
@@ -345,9 +344,12 @@ const wxSize STORED(720, 580);
 const std::vector<std::string> AS_A = {"--add-user", "B", "--seed-issues", "demo:2:A"};
 // B, the client's user, holds every right but the issues right.
 const std::vector<std::string> AS_B = {
-  "--user-rights", "users,repositories,events,custom-actions,file-types,permissions,maintenance,plugins,projects,changesets",
-  "--add-user",    "A",
-  "--seed-issues", "demo:2:A"};
+  "--user-rights",
+  "users,repositories,events,custom-actions,file-types,permissions,maintenance,plugins,projects,changesets",
+  "--add-user",
+  "A",
+  "--seed-issues",
+  "demo:2:A"};
 
 // The rows newest first, the columns, the boxes of the selected action
 // and a double click on Resolve opening changeset 7.
@@ -421,8 +423,7 @@ TEST(IssueHistoryGuiTest, UnknownActionsAndOperatorsAndANewIssue)
       wxListCtrl* pList = pHistory->GetList();
       EXPECT_EQ(Column(pList, CUserIssueHistoryCtrl::COL_ACTION),
                 (std::vector<std::string>{"Comment", "Comment", "[UNKNOWN]"}));
-      EXPECT_EQ(Column(pList, CUserIssueHistoryCtrl::COL_OPERATOR),
-                (std::vector<std::string>{"A", "[UNKNOWN]", "A"}))
+      EXPECT_EQ(Column(pList, CUserIssueHistoryCtrl::COL_OPERATOR), (std::vector<std::string>{"A", "[UNKNOWN]", "A"}))
         << "the row under a known user";
       EXPECT_TRUE(pList->IsEnabled());
       CloseIssueWindows();
