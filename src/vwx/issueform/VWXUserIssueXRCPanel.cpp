@@ -19,6 +19,8 @@
 #include "VWXReposNodeFactory.h"
 #include "VWXRichTextCtrl.h"
 #include "VWXSafeFormLoader.h"
+#include "VWXUserIssueHistoryCtrl.h"
+#include "VWXWindow.h"
 
 #include <wx/calctrl.h>
 #include <wx/checkbox.h>
@@ -254,11 +256,19 @@ void CUserIssueXRCPanel::CreateRichTextCtrls(wxWindow* pWindow)
   }
 }
 
-// The history and files controls come with their own features; until then
-// their containers stay empty and there is no files control.
+// A new issue has no history yet: its list is shown, disabled.
 void CUserIssueXRCPanel::CreateHistoryPg()
 {
+  if (FindWindow(L"ID_FOREIGN_HISTORY_container") == nullptr)
+    return;
+  CUserIssueHistoryCtrl* pHistory = new CUserIssueHistoryCtrl(this, m_tPerspective, m_pFactory, m_tIssue);
+  CWindow::AttachCtrl(L"ID_FOREIGN_HISTORY", pHistory);
+  if (m_tIssue.nId == 0)
+    pHistory->DisableFields();
 }
+
+// The files control comes with its own feature; until then its container
+// stays empty and there is no files control.
 
 void CUserIssueXRCPanel::CreateFilesPg()
 {
