@@ -167,7 +167,8 @@ public:
   // the server hands none out. The options (2 parent streams, 4 child
   // streams) are passed on; the local server's streams share no files, so
   // it lists the stream's own revisions only.
-  VRW::TObjectInvokeRef<CFileHistoryEnum> GetFileHistoryEnum(uint32_t nStreamID, uint32_t nFileID, uint32_t nOptions);
+  VRW::TObjectInvokeRef<CFileHistoryEnum> GetFileHistoryEnum(uint32_t nStreamID, uint32_t nFileID,
+                                                             uint32_t nOptions);
   // An update of the workspace (its ID and stream, as the registry holds
   // them), which the state then holds; empty when the server refuses (not
   // the caller's workspace, or another stream). The flags are passed on.
@@ -181,7 +182,8 @@ public:
   // False, with nothing written, for an unsafe name, a refusal or bytes
   // that do not match (CRevisionFiles). bFlag is passed on unused.
   bool GetFileRevisionFile(uint32_t nStreamID, uint32_t nFileID, uint32_t nRevision, const VCM::CFilePath& path,
-                           VCM::CString& strLocal, const VCM::CString& strTempDir, VDB::TMIMERecord& type, bool bFlag);
+                           VCM::CString& strLocal, const VCM::CString& strTempDir, VDB::TMIMERecord& type,
+                           bool bFlag);
   // The revision written over strTarget only once all of it arrived and
   // matched; a non-zero nModTime (UTC seconds) is the file's time. The
   // keyword text (empty: no expansion), the encoding (7: the bytes as
@@ -249,12 +251,12 @@ public:
   // into the file strPath names. True when done (docs/core-stand-in.md).
   // The stream and the last bool are passed by the lists and mean nothing
   // here; strType is the item's MIME type, bText whether it is text.
-  bool GetReviewFile(uint32_t nStreamID, const TChangeItem& item, VCM::CString& strFile, const VCM::CString& strTempDir,
-                     VFH::TEncoding& nEncoding, bool bServerSide);
+  bool GetReviewFile(uint32_t nStreamID, const TChangeItem& item, VCM::CString& strFile,
+                     const VCM::CString& strTempDir, VFH::TEncoding& nEncoding, bool bServerSide);
   bool SaveReviewFile(uint32_t nStreamID, const TChangeItem& item, const VCM::CString& strPath,
                       VFH::TEncoding& nEncoding, bool bFlag);
-  bool GetShelveFile(uint32_t nStreamID, const TChangeItem& item, VCM::CString& strFile, const VCM::CString& strTempDir,
-                     VFH::TEncoding& nEncoding, VCM::CString& strType, bool bFlag);
+  bool GetShelveFile(uint32_t nStreamID, const TChangeItem& item, VCM::CString& strFile,
+                     const VCM::CString& strTempDir, VFH::TEncoding& nEncoding, VCM::CString& strType, bool bFlag);
   bool SaveShelveFile(uint32_t nStreamID, const TChangeItem& item, const VCM::CString& strPath,
                       VFH::TEncoding& nEncoding, bool& bText, bool bFlag);
   enum : uint32_t
@@ -376,8 +378,7 @@ public:
   // The submitted changeset of that reference number, else of that
   // number, alone (a text keeps it only when it holds the text); empty
   // when the server refuses.
-  VRW::TObjectInvokeRef<CChangeEnum> EnumSubmittedChange(uint32_t nRefNo, uint32_t nNumber,
-                                                         const VCM::CString& strText);
+  VRW::TObjectInvokeRef<CChangeEnum> EnumSubmittedChange(uint32_t nRefNo, uint32_t nNumber, const VCM::CString& strText);
 
   enum : uint32_t
   {
@@ -420,8 +421,9 @@ public:
 private:
   // A project-item enumeration of the method, knowing this view.
   VRW::TObjectInvokeRef<CStreamDataEnum> ProjectItems(uint16_t nMethod, VCM::CBuffer& arguments);
-  unsigned char SetItemPermissions(uint16_t nMethod, uint32_t nItemID, uint32_t nStreamID, const VCM::CFilePath& path,
-                                   const VCM::CArray<unsigned int>& aIDs, const VCM::CArray<unsigned int>& aRights);
+  unsigned char SetItemPermissions(uint16_t nMethod, uint32_t nItemID, uint32_t nStreamID,
+                                   const VCM::CFilePath& path, const VCM::CArray<unsigned int>& aIDs,
+                                   const VCM::CArray<unsigned int>& aRights);
   unsigned char SetStreamAccessList(uint32_t nKind, uint32_t nStreamID, const VCM::CArray<unsigned int>& aIDs,
                                     const VCM::CArray<unsigned int>& aRights);
   bool HaveStreamAccess(uint32_t nKind, VDB::TPermission permission, uint32_t nStreamID);

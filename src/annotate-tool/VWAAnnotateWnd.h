@@ -113,7 +113,8 @@ public:
   void EnsureLinesVisible(unsigned int nFirst, unsigned int nCount) override;
   void SetGDIColors(wxDC& dc, int nLine, const wchar_t* pszCtrlName) override;
   bool IsTopOfBlock(unsigned int nLine, const wchar_t* pszCtrlName, bool bForSelection, bool* pbDrawBorder) override;
-  bool IsBottomOfBlock(unsigned int nLine, const wchar_t* pszCtrlName, bool bForSelection, bool* pbDrawBorder) override;
+  bool IsBottomOfBlock(unsigned int nLine, const wchar_t* pszCtrlName, bool bForSelection,
+                       bool* pbDrawBorder) override;
   void OnFontSizeChanged() override;
   void GetMaxTextCtrlSize(int& nHeight, int& nWidth) override;
   void OnSelectionChanged() override;

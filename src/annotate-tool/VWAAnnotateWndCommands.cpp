@@ -102,9 +102,9 @@ wxBEGIN_EVENT_TABLE(CAnnotateWnd, wxPanel)
   EVT_UPDATE_UI_RANGE(ID_ROUTED_FIRST, ID_ROUTED_LAST, CAnnotateWnd::OnUpdateTrue)
   EVT_FIND(wxID_ANY, CAnnotateWnd::OnFindEvt)
 wxEND_EVENT_TABLE()
-  // clang-format on
+// clang-format on
 
-  void CAnnotateWnd::AppendToolbarTools(wxToolBar* pToolbar, bool bBigImages, bool /*bUnused*/)
+void CAnnotateWnd::AppendToolbarTools(wxToolBar* pToolbar, bool bBigImages, bool /*bUnused*/)
 {
   if (pToolbar == nullptr)
     return;
@@ -135,7 +135,7 @@ wxEND_EVENT_TABLE()
   // selection; the time view then colours the rows.
   const long nView = ReadStoredView();
   m_pViewSelector->SetSelection(nView >= 0 && nView < static_cast<long>(WXSIZEOF(VIEWS)) ? static_cast<int>(nView)
-                                                                                         : wxNOT_FOUND);
+                                                                                       : wxNOT_FOUND);
   pToolbar->AddControl(m_pViewSelector, wxEmptyString);
 }
 

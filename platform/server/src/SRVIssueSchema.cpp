@@ -43,8 +43,8 @@ void GrowIssueType(sqlite3* db) {
 void GrowIssueField(sqlite3* db) {
   for (const char* column : {"visible_condition", "modify_condition"}) {
     if (!HasColumn(db, "issue_field", column)) {
-      CStatement::Exec(
-          db, (std::string("ALTER TABLE issue_field ADD COLUMN ") + column + " TEXT NOT NULL DEFAULT ''").c_str());
+      CStatement::Exec(db, (std::string("ALTER TABLE issue_field ADD COLUMN ") + column + " TEXT NOT NULL DEFAULT ''")
+                               .c_str());
     }
   }
 }

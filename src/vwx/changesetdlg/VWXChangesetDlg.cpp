@@ -11,8 +11,8 @@
 #include "VWXChangesetDlgData.h"
 #include "VWXChangesetDlgDescriptionCtrl.h"
 #include "VWXChangesetDlgTopPane.h"
-#include "VWXEditor.h"
 #include "VWXFilterCtrl.h"
+#include "VWXEditor.h"
 #include "VWXFrame.h"
 #include "VWXListView.h"
 #include "VWXPerspective.h"
@@ -61,43 +61,40 @@ bool CChangesetDlg::IsBlankDescription(const VCM::CString& strText)
   return strText.find_first_not_of(L" \t\r\n\f\v") == wxString::npos;
 }
 
-wxBEGIN_EVENT_TABLE(CChangesetDlg, wxPanel) EVT_MENU(CMD_SAVE, CChangesetDlg::OnSave)
-  EVT_MENU(CMD_SUBMIT, CChangesetDlg::OnSubmit) EVT_MENU(CMD_SHELVE, CChangesetDlg::OnShelve)
-    EVT_MENU(CMD_ADD_ITEMS, CChangesetDlg::OnAddItems)
-      EVT_MENU(CMD_CHECK_CONSISTENCY, CChangesetDlg::OnCheckConsistency)
-        EVT_MENU(CMD_VIEW_DETAILS, CChangesetDlg::OnViewDetails) EVT_MENU(CMD_VIEW_ITEMS, CChangesetDlg::OnViewItems)
-          EVT_MENU(CMD_VIEW_CONTENTS, CChangesetDlg::OnViewContents)
-            EVT_MENU(CMD_VIEW_ORIGINAL_CHANGE, CChangesetDlg::OnViewOriginalChange)
-              EVT_MENU(CMD_CLOSE, CChangesetDlg::OnClose) EVT_MENU(CMD_VIEW_ISSUES, CChangesetDlg::OnViewIssues)
-                EVT_UPDATE_UI(CMD_VIEW_ISSUES, CChangesetDlg::OnUpdateViewIssues)
-                  EVT_UPDATE_UI(CMD_SAVE, CChangesetDlg::OnUpdateSave)
-                    EVT_UPDATE_UI(CMD_SUBMIT, CChangesetDlg::OnUpdateSubmit)
-                      EVT_UPDATE_UI(CMD_SHELVE, CChangesetDlg::OnUpdateShelve)
-                        EVT_UPDATE_UI(CMD_ADD_ITEMS, CChangesetDlg::OnUpdateAddItems)
-                          EVT_UPDATE_UI(CMD_CHECK_CONSISTENCY, CChangesetDlg::OnUpdateCheckConsistency)
-                            EVT_UPDATE_UI(CMD_VIEW_DETAILS, CChangesetDlg::OnUpdateTrue)
-                              EVT_UPDATE_UI(CMD_VIEW_ITEMS, CChangesetDlg::OnUpdateTrue)
-                                EVT_UPDATE_UI(CMD_VIEW_CONTENTS, CChangesetDlg::OnUpdateTrue)
-                                  EVT_UPDATE_UI(CMD_VIEW_ORIGINAL_CHANGE, CChangesetDlg::OnUpdateViewOriginalChange)
-                                    EVT_MENU_RANGE(CMD_FIRST, CMD_LAST, CChangesetDlg::OnCommand)
-                                      EVT_BUTTON(wxID_ANY, CChangesetDlg::OnCommand)
-                                        EVT_UPDATE_UI_RANGE(CMD_FIRST, CMD_LAST, CChangesetDlg::OnUpdateUI)
-                                          EVT_SIZE(CChangesetDlg::OnSize) EVT_CLOSE(CChangesetDlg::OnCloseWindow)
-                                            EVT_IDLE(CChangesetDlg::OnIdle) wxEND_EVENT_TABLE()
+wxBEGIN_EVENT_TABLE(CChangesetDlg, wxPanel)
+  EVT_MENU(CMD_SAVE, CChangesetDlg::OnSave)
+  EVT_MENU(CMD_SUBMIT, CChangesetDlg::OnSubmit)
+  EVT_MENU(CMD_SHELVE, CChangesetDlg::OnShelve)
+  EVT_MENU(CMD_ADD_ITEMS, CChangesetDlg::OnAddItems)
+  EVT_MENU(CMD_CHECK_CONSISTENCY, CChangesetDlg::OnCheckConsistency)
+  EVT_MENU(CMD_VIEW_DETAILS, CChangesetDlg::OnViewDetails)
+  EVT_MENU(CMD_VIEW_ITEMS, CChangesetDlg::OnViewItems)
+  EVT_MENU(CMD_VIEW_CONTENTS, CChangesetDlg::OnViewContents)
+  EVT_MENU(CMD_VIEW_ORIGINAL_CHANGE, CChangesetDlg::OnViewOriginalChange)
+  EVT_MENU(CMD_CLOSE, CChangesetDlg::OnClose)
+  EVT_MENU(CMD_VIEW_ISSUES, CChangesetDlg::OnViewIssues)
+  EVT_UPDATE_UI(CMD_VIEW_ISSUES, CChangesetDlg::OnUpdateViewIssues)
+  EVT_UPDATE_UI(CMD_SAVE, CChangesetDlg::OnUpdateSave)
+  EVT_UPDATE_UI(CMD_SUBMIT, CChangesetDlg::OnUpdateSubmit)
+  EVT_UPDATE_UI(CMD_SHELVE, CChangesetDlg::OnUpdateShelve)
+  EVT_UPDATE_UI(CMD_ADD_ITEMS, CChangesetDlg::OnUpdateAddItems)
+  EVT_UPDATE_UI(CMD_CHECK_CONSISTENCY, CChangesetDlg::OnUpdateCheckConsistency)
+  EVT_UPDATE_UI(CMD_VIEW_DETAILS, CChangesetDlg::OnUpdateTrue)
+  EVT_UPDATE_UI(CMD_VIEW_ITEMS, CChangesetDlg::OnUpdateTrue)
+  EVT_UPDATE_UI(CMD_VIEW_CONTENTS, CChangesetDlg::OnUpdateTrue)
+  EVT_UPDATE_UI(CMD_VIEW_ORIGINAL_CHANGE, CChangesetDlg::OnUpdateViewOriginalChange)
+  EVT_MENU_RANGE(CMD_FIRST, CMD_LAST, CChangesetDlg::OnCommand)
+  EVT_BUTTON(wxID_ANY, CChangesetDlg::OnCommand)
+  EVT_UPDATE_UI_RANGE(CMD_FIRST, CMD_LAST, CChangesetDlg::OnUpdateUI)
+  EVT_SIZE(CChangesetDlg::OnSize)
+  EVT_CLOSE(CChangesetDlg::OnCloseWindow)
+  EVT_IDLE(CChangesetDlg::OnIdle)
+wxEND_EVENT_TABLE()
 
-                                              CChangesetDlg::CChangesetDlg(wxWindow*, CPerspectivePtr perspective,
-                                                                           CChangesetDlgData* pData)
-  : IWndDetail(perspective, WND_TYPE_CHANGESET, false),
-    m_pSplitter(nullptr),
-    m_pBottomWnd(nullptr),
-    m_pData(pData),
-    m_eView(static_cast<TView>(0)),
-    m_pTopPane(nullptr),
-    m_pToolbar(nullptr),
-    m_pFilterCtrl(nullptr),
-    m_oConfig(L"Changeset", 0, 0),
-    m_bInDataEvent(false),
-    m_bLayoutPending(false)
+CChangesetDlg::CChangesetDlg(wxWindow*, CPerspectivePtr perspective, CChangesetDlgData* pData)
+  : IWndDetail(perspective, WND_TYPE_CHANGESET, false), m_pSplitter(nullptr), m_pBottomWnd(nullptr),
+    m_pData(pData), m_eView(static_cast<TView>(0)), m_pTopPane(nullptr), m_pToolbar(nullptr),
+    m_pFilterCtrl(nullptr), m_oConfig(L"Changeset", 0, 0), m_bInDataEvent(false), m_bLayoutPending(false)
 {
   // Made at the size of the window it goes into: panes split at their
   // stored sashes in a panel of the toolkit's stand-in size would get less
@@ -238,9 +235,9 @@ bool CChangesetDlg::DoClose(bool bCanVeto)
     return false;
   if (!IsDescriptionDirty())
     return true;
-  const int nAnswer =
-    wxGetApp().DisplayMessage(L"Do you want to save the description?", wxYES_NO | wxICON_QUESTION, nullptr,
-                              L"Close Changeset Dialog", L"MsgChangesetDlgCloseSaveDescription");
+  const int nAnswer = wxGetApp().DisplayMessage(L"Do you want to save the description?", wxYES_NO | wxICON_QUESTION,
+                                                nullptr, L"Close Changeset Dialog",
+                                                L"MsgChangesetDlgCloseSaveDescription");
   if (nAnswer == wxID_YES)
     return SaveDescription();
   SetDescriptionDirty(false);
@@ -300,19 +297,17 @@ wxWindow* CChangesetDlg::CreateWindowFromNode(CNodePtr node)
 {
   switch (node.GetType())
   {
-  case NODE_TYPE_CHANGESET_ITEM:
-  case NODE_TYPE_CURRENT_CHANGESET_FILE_ITEM:
-  case NODE_TYPE_CURRENT_CHANGESET_DEL_FILE_ITEM:
-  case NODE_TYPE_CURRENT_CHANGESET_FOLDER_ITEM:
-  case NODE_TYPE_CURRENT_CHANGESET_DEL_FOLDER_ITEM:
-  case NODE_TYPE_INTEG_CHANGESET_ITEM:
-  case NODE_TYPE_PENDING_CHANGESET_ITEM:
-  case NODE_TYPE_REVIEW_CHANGESET_ITEM:
-  case NODE_TYPE_SHELVE_CHANGESET_ITEM:
-  case NODE_TYPE_CLOBBER_CHANGESET_ITEM:
-    break;
-  default:
-    return nullptr;
+    case NODE_TYPE_CHANGESET_ITEM:
+    case NODE_TYPE_CURRENT_CHANGESET_FILE_ITEM:
+    case NODE_TYPE_CURRENT_CHANGESET_DEL_FILE_ITEM:
+    case NODE_TYPE_CURRENT_CHANGESET_FOLDER_ITEM:
+    case NODE_TYPE_CURRENT_CHANGESET_DEL_FOLDER_ITEM:
+    case NODE_TYPE_INTEG_CHANGESET_ITEM:
+    case NODE_TYPE_PENDING_CHANGESET_ITEM:
+    case NODE_TYPE_REVIEW_CHANGESET_ITEM:
+    case NODE_TYPE_SHELVE_CHANGESET_ITEM:
+    case NODE_TYPE_CLOBBER_CHANGESET_ITEM: break;
+    default: return nullptr;
   }
   const CChangeItemNode* pItem = static_cast<const CChangeItemNode*>(static_cast<CNode*>(node));
   return pItem != nullptr ? m_pData->CreateWindowFromChangeItem(pItem->GetChangeItem()) : nullptr;

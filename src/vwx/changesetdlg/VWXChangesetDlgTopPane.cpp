@@ -44,26 +44,21 @@ bool Contains(const VCM::CArray<unsigned int>& aIDs, unsigned int nID)
 
 wxBEGIN_EVENT_TABLE(CChangesetDlgTopPane, wxSplitterWindow)
   EVT_LIST_ITEM_SELECTED(CChangesetDlgTopPane::ID_ITEMS, CChangesetDlgTopPane::OnItemSelected)
-    EVT_LIST_ITEM_DESELECTED(CChangesetDlgTopPane::ID_ITEMS, CChangesetDlgTopPane::OnItemSelected)
-      EVT_LIST_DELETE_ITEM(CChangesetDlgTopPane::ID_ITEMS, CChangesetDlgTopPane::OnItemSelected)
-        EVT_IDLE(CChangesetDlgTopPane::OnIdle) wxEND_EVENT_TABLE()
+  EVT_LIST_ITEM_DESELECTED(CChangesetDlgTopPane::ID_ITEMS, CChangesetDlgTopPane::OnItemSelected)
+  EVT_LIST_DELETE_ITEM(CChangesetDlgTopPane::ID_ITEMS, CChangesetDlgTopPane::OnItemSelected)
+  EVT_IDLE(CChangesetDlgTopPane::OnIdle)
+wxEND_EVENT_TABLE()
 
-          CChangesetDlgTopPane::CChangesetDlgTopPane(CChangesetDlg* pDlg, wxWindow* pParent, bool bEnableChecks)
+CChangesetDlgTopPane::CChangesetDlgTopPane(CChangesetDlg* pDlg, wxWindow* pParent, bool bEnableChecks)
   : wxSplitterWindow(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                      wxSP_3DSASH | wxSP_LIVE_UPDATE | wxCLIP_CHILDREN | wxTAB_TRAVERSAL, L"splitter"),
-    m_pDlg(pDlg),
-    m_pItemsView(nullptr),
-    m_pNotebook(nullptr),
-    m_pGenPg(nullptr),
-    m_pDescriptionPg(nullptr),
-    m_bChecksEnabled(false),
-    m_bSelectionChanged(false),
-    m_bFirstSelectionPending(false)
+    m_pDlg(pDlg), m_pItemsView(nullptr), m_pNotebook(nullptr), m_pGenPg(nullptr), m_pDescriptionPg(nullptr),
+    m_bChecksEnabled(false), m_bSelectionChanged(false), m_bFirstSelectionPending(false)
 {
   CFrame* pFrame = wxGetApp().GetFrame();
-  m_pNotebook = pFrame != nullptr
-                  ? pFrame->CreateNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, true)
-                  : CFrame::CreateNotebookForTheme(0, this, wxID_ANY, wxDefaultPosition, wxDefaultSize, true);
+  m_pNotebook = pFrame != nullptr ? pFrame->CreateNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, true)
+                                  : CFrame::CreateNotebookForTheme(0, this, wxID_ANY, wxDefaultPosition,
+                                                                   wxDefaultSize, true);
   CChangesetDlgData* pData = pDlg->GetData();
   m_pGenPg = pDlg->GuardConstruction([&] { return new CChangesetDlgGenPg(pData, m_pNotebook); });
   if (m_pGenPg != nullptr)

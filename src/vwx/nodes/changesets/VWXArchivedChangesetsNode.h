@@ -43,7 +43,8 @@ public:
   bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
   bool OnChildListUpdateUI(unsigned int nCommand, CNodePtr child) override;
   bool OnChildListCmd(unsigned int nCommand, CPerspectivePtr perspective, CNodePtr child) override;
-  bool OnListMultiCmd(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes, CPerspectivePtr perspective) override;
+  bool OnListMultiCmd(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes,
+                      CPerspectivePtr perspective) override;
   bool OnListMultiUpdateUI(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes) override;
   void PopulateMultiListMenu(CCommonMenu& menu, const VCM::CArray<CNodePtr>& aNodes) override;
   void ConstructFilterObject(CPerspectivePtr perspective) override;
