@@ -112,7 +112,7 @@ CServer::CServer(const COptions& options)
     CStreamWork(m_store.Handle()).Lock(stream, user);
   }
   if (seeded) {
-    m_store.SeedDemoHeld();
+    m_store.SeedDemoHeld(m_options.usersToAdd.empty() ? std::string() : m_options.usersToAdd.front().name);
   }
   for (const COptions::TIssueSeed& seed : m_options.issueSeeds) {
     CIssueSeed::Run(m_store.Handle(), seed.repository, seed.count, seed.user);

@@ -17,6 +17,7 @@
 #include "SRVChangesetClientTable.h"
 #include "SRVSubmitTokenTable.h"
 #include "SRVCurrentChangesetTable.h"
+#include "SRVReviewSeed.h"
 #include "SRVShelvesetTable.h"
 #include "SRVDemoSeed.h"
 #include "SRVKeptStatements.h"
@@ -255,7 +256,7 @@ bool CStore::SeedDemo() {
   return true;
 }
 
-void CStore::SeedDemoHeld() {
+void CStore::SeedDemoHeld(const std::string& firstUser) {
   CStatement dev(m_db,
                  "SELECT s.id FROM stream s JOIN repository r ON r.id = s.repository_id "
                  "WHERE r.name = 'demo' AND s.name = 'demo_dev'");
@@ -267,7 +268,27 @@ void CStore::SeedDemoHeld() {
   const std::uint32_t lead = CShelvesetTable(m_db).SeedDemo(devId);
   CCurrentChangesetTable(m_db).SeedDemo(devId, lead, CChangesetClientTable::kDemoStart + 9 * 3600);
   LockReleaseNotes(lead);
+  SeedDemoReview(devId, firstUser);
   transaction.Commit();
+}
+
+void CStore::SeedDemoReview(std::uint32_t devId, const std::string& firstUser) {
+  CStatement review(m_db,
+                    "SELECT id, repository_id FROM shelveset WHERE stream_id = ?1 AND kind = 1 "
+                    "AND description = 'Tidy dir/sub/c.txt' ORDER BY id LIMIT 1");
+  review.Bind(1, devId);
+  if (!review.Step()) {
+    return;
+  }
+  std::uint32_t owner = 0;
+  if (!firstUser.empty()) {
+    CStatement user(m_db, "SELECT id FROM user WHERE name = ?1");
+    user.Bind(1, firstUser);
+    owner = user.Step() ? static_cast<std::uint32_t>(user.Int(0)) : 0;
+  }
+  CReviewSeed seed(m_db);
+  seed.AddWorkflow();
+  seed.AddIssue(static_cast<std::uint32_t>(review.Int(1)), static_cast<std::uint32_t>(review.Int(0)), owner);
 }
 
 // The release's notes, locked by lead from the build machine. The tree

@@ -44,8 +44,9 @@ public:
   bool SeedDemo();
   // The demo's user lead with its shelved, review and held changesets and
   // its lock on demo_rel's notes.txt, seeded after the users of the command
-  // line, which keep the first ids.
-  void SeedDemoHeld();
+  // line, which keep the first ids; the review issue of the review
+  // changeset "Tidy dir/sub/c.txt" is the first such user's (none: nobody's).
+  void SeedDemoHeld(const std::string& firstUser = std::string());
   // Adds a project item to the repository of that name; false when there
   // is none.
   bool AddProjectItem(const std::string& repository, std::uint32_t kind, const std::string& name,
@@ -60,6 +61,7 @@ public:
   std::optional<TUser> FindUser(const std::string& name) const;
 
 private:
+  void SeedDemoReview(std::uint32_t devId, const std::string& firstUser);
   void LockReleaseNotes(std::uint32_t lead);
   void CreateSchema();
   void CreateTables();

@@ -579,7 +579,7 @@ TEST(HeldChangesetsGuiTest, AReviewsDeleteWarnsFirstAndRemembersOnlyNo)
       CListView* pList = ListWithRows(tPsp, 2);
       ASSERT_NE(pList, nullptr);
       EXPECT_TRUE(EnabledOnRow(*pList, "3", ID_DELETE));
-      EXPECT_FALSE(EnabledOnRow(*pList, "3", ID_PROPERTIES)) << "waits for the window's review data";
+      EXPECT_TRUE(EnabledOnRow(*pList, "3", ID_PROPERTIES));
 
       CModalDriver tDriver;
       TAsked tAsked;

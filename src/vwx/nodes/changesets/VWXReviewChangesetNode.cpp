@@ -4,9 +4,12 @@
 #include "VROChangeItemEnum.h"
 #include "VROChangeItemSyncEnum.h"
 #include "VROReposView.h"
+#include "VWXChangesetDlg.h"
+#include "VWXChangesetDlgReviewData.h"
 #include "VWXChangesetNode.h"
 #include "VWXCommandIDs.h"
 #include "VWXHeldChangesetRules.h"
+#include "VWXPerspective.h"
 #include "VWXReviewChangesetItemNode.h"
 #include "VWXStreamNodeFactory.h"
 #include "VWXStreamOnlineView.h"
@@ -21,6 +24,9 @@ namespace {
 
 const EImageId IMG_CHANGESET = static_cast<EImageId>(28);
 
+// The changeset window's kind among the detail windows.
+const int32_t WND_TYPE_CHANGESET_DLG = 4;
+
 } // namespace
 
 CReviewChangesetNode::CReviewChangesetNode(CStreamNodeFactory* pFactory, const VRO::TChange& change)
@@ -34,6 +40,21 @@ CReviewChangesetNode::CReviewChangesetNode(CStreamNodeFactory* pFactory, const V
 CStreamNodeFactory* CReviewChangesetNode::GetStreamFactory() const
 {
   return static_cast<CStreamNodeFactory*>(GetNodeFactory());
+}
+
+int32_t CReviewChangesetNode::GetDisplayWndType()
+{
+  return WND_TYPE_CHANGESET_DLG;
+}
+
+IWndDetail* CReviewChangesetNode::GetDisplayWnd(CPerspectivePtr perspective, IWndDetail*, unsigned int)
+{
+  CStreamNodeFactory* pFactory = GetStreamFactory();
+  if (pFactory == nullptr || !perspective)
+    return nullptr;
+  return new CChangesetDlg(perspective.GetContainingWnd(), perspective,
+                           new CChangesetDlgReviewData(CHANGESET_DLG_VIEW_SUBMITTED, GetChange(), pFactory,
+                                                       VRO::TIssue(), 0));
 }
 
 VCM::CString CReviewChangesetNode::GetTitle() const
@@ -124,19 +145,32 @@ bool CReviewChangesetNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
   return true;
 }
 
-// Opening the review in the changeset window waits for the window's
-// review data; until then only Delete is offered.
 bool CReviewChangesetNode::OnTreeUpdateUI(unsigned int nCommand)
 {
-  return nCommand == CMD_DELETE && CanDeleteHeldChangesets(GetStreamFactory());
+  switch (nCommand)
+  {
+    case CMD_EDIT_SERVER: return true;
+    case CMD_DELETE: return CanDeleteHeldChangesets(GetStreamFactory());
+    default: return false;
+  }
 }
 
-bool CReviewChangesetNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr)
+bool CReviewChangesetNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
 {
-  if (nCommand != CMD_DELETE)
-    return false;
-  DeleteReview();
-  return true;
+  switch (nCommand)
+  {
+    case CMD_EDIT_SERVER:
+      if (perspective)
+        perspective->OpenWindow(CNodePtr(this), WND_LAUNCH_DEFAULT, 0);
+      return true;
+    case CMD_DELETE: DeleteReview(); return true;
+    default: return false;
+  }
+}
+
+bool CReviewChangesetNode::OnTreeActivateItem(CPerspectivePtr perspective)
+{
+  return OnTreeCmd(CMD_EDIT_SERVER, perspective);
 }
 
 // The server holds a review as it holds a shelveset and deletes it the
