@@ -6,7 +6,6 @@
 #include "SRVCompareSeed.h"
 #include "SRVGuideSeed.h"
 #include "SRVIssueSchema.h"
-#include "SRVReviewSeed.h"
 #include "SRVStatement.h"
 #include "SRVStreamFolderSeed.h"
 
@@ -43,8 +42,7 @@ int CDemoSeed::StoredVersion() const {
 bool CDemoSeed::AddLaterSteps() {
   static const TStep kSteps[kVersion - 1] = {&CDemoSeed::AddFileTypesAndPlugIns, &CDemoSeed::AddChangesetClients,
                                              &CDemoSeed::AddIssueWorkflow, &CDemoSeed::AddStreamFolders,
-                                             &CDemoSeed::AddCompareStreams, &CDemoSeed::AddGuideHistory,
-                                             &CDemoSeed::AddReviewWorkflow};
+                                             &CDemoSeed::AddCompareStreams, &CDemoSeed::AddGuideHistory};
   const int stored = StoredVersion();
   if (stored < 1 || stored >= kVersion) {
     return false;
@@ -94,8 +92,5 @@ void CDemoSeed::AddCompareStreams(sqlite3* db) { CCompareSeed(db).Add(); }
 
 // Version 7: demo_test's guide.txt and the six changesets that wrote it.
 void CDemoSeed::AddGuideHistory(sqlite3* db) { CGuideSeed(db).Add(); }
-
-// Version 8: the issue type Review and its workflow.
-void CDemoSeed::AddReviewWorkflow(sqlite3* db) { CReviewSeed(db).AddWorkflow(); }
 
 }  // namespace KOLVEX::SRV

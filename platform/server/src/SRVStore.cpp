@@ -256,7 +256,7 @@ bool CStore::SeedDemo() {
   return true;
 }
 
-void CStore::SeedDemoHeld(const std::string& firstUser) {
+void CStore::SeedDemoHeld() {
   CStatement dev(m_db,
                  "SELECT s.id FROM stream s JOIN repository r ON r.id = s.repository_id "
                  "WHERE r.name = 'demo' AND s.name = 'demo_dev'");
@@ -268,27 +268,29 @@ void CStore::SeedDemoHeld(const std::string& firstUser) {
   const std::uint32_t lead = CShelvesetTable(m_db).SeedDemo(devId);
   CCurrentChangesetTable(m_db).SeedDemo(devId, lead, CChangesetClientTable::kDemoStart + 9 * 3600);
   LockReleaseNotes(lead);
-  SeedDemoReview(devId, firstUser);
   transaction.Commit();
 }
 
-void CStore::SeedDemoReview(std::uint32_t devId, const std::string& firstUser) {
+bool CStore::SeedDemoReview(const std::string& user) {
   CStatement review(m_db,
-                    "SELECT id, repository_id FROM shelveset WHERE stream_id = ?1 AND kind = 1 "
-                    "AND description = 'Tidy dir/sub/c.txt' ORDER BY id LIMIT 1");
-  review.Bind(1, devId);
+                    "SELECT h.id, h.repository_id FROM shelveset h JOIN stream s ON s.id = h.stream_id "
+                    "JOIN repository r ON r.id = s.repository_id WHERE r.name = 'demo' AND s.name = 'demo_dev' "
+                    "AND h.kind = 1 AND h.description = 'Tidy dir/sub/c.txt' ORDER BY h.id LIMIT 1");
+  CStatement owner(m_db, "SELECT id FROM user WHERE name = ?1");
+  owner.Bind(1, user);
+  if (!owner.Step()) {
+    return false;
+  }
   if (!review.Step()) {
-    return;
+    return true;
   }
-  std::uint32_t owner = 0;
-  if (!firstUser.empty()) {
-    CStatement user(m_db, "SELECT id FROM user WHERE name = ?1");
-    user.Bind(1, firstUser);
-    owner = user.Step() ? static_cast<std::uint32_t>(user.Int(0)) : 0;
-  }
+  CStoreTransaction transaction(m_db);
   CReviewSeed seed(m_db);
   seed.AddWorkflow();
-  seed.AddIssue(static_cast<std::uint32_t>(review.Int(1)), static_cast<std::uint32_t>(review.Int(0)), owner);
+  seed.AddIssue(static_cast<std::uint32_t>(review.Int(1)), static_cast<std::uint32_t>(review.Int(0)),
+                static_cast<std::uint32_t>(owner.Int(0)));
+  transaction.Commit();
+  return true;
 }
 
 // The release's notes, locked by lead from the build machine. The tree

@@ -44,9 +44,12 @@ public:
   bool SeedDemo();
   // The demo's user lead with its shelved, review and held changesets and
   // its lock on demo_rel's notes.txt, seeded after the users of the command
-  // line, which keep the first ids; the review issue of the review
-  // changeset "Tidy dir/sub/c.txt" is the first such user's (none: nobody's).
-  void SeedDemoHeld(const std::string& firstUser = std::string());
+  // line, which keep the first ids.
+  void SeedDemoHeld();
+  // The issue type Review and the review issue of demo_dev's review
+  // changeset "Tidy dir/sub/c.txt", the user's; each once, and nothing
+  // once that changeset is gone. False for an unknown user.
+  bool SeedDemoReview(const std::string& user);
   // Adds a project item to the repository of that name; false when there
   // is none.
   bool AddProjectItem(const std::string& repository, std::uint32_t kind, const std::string& name,
@@ -61,7 +64,6 @@ public:
   std::optional<TUser> FindUser(const std::string& name) const;
 
 private:
-  void SeedDemoReview(std::uint32_t devId, const std::string& firstUser);
   void LockReleaseNotes(std::uint32_t lead);
   void CreateSchema();
   void CreateTables();

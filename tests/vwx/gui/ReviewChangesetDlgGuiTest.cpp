@@ -1,9 +1,10 @@
 // Reviewing a changeset held on the server, in the changeset window of the
 // main window against the local server with the demo seed: its review
-// changeset 3 of demo_dev, "Tidy dir/sub/c.txt", and the review issue the
-// seed gives the first user it adds. The window is opened for review
-// through a review window node carrying the issue, as the user's reviews
-// open it, and for viewing from the row of "Review Changesets".
+// changeset 3 of demo_dev, "Tidy dir/sub/c.txt", and its review issue,
+// ann's, seeded as tools/run.sh seeds it for its user (--seed-review). The
+// window is opened for review through a review window node carrying the
+// issue, as the user's reviews open it, and for viewing from the row of
+// "Review Changesets".
 
 #include "ChangesetDlgReadings.h"
 #include "DemoReposFixture.h"
@@ -162,7 +163,7 @@ bool IsOpen(CRepositoryPspDriver& tPsp)
 // window closed.
 TEST(ReviewChangesetDlgGuiTest, AcceptingAReviewSubmitsItsChangesetAndClosesTheWindow)
 {
-  RunOnDemoRepos({"--repository", RUN_FLAGS}, [](TDemoRepos& t) {
+  RunOnDemoRepos({"--repository", RUN_FLAGS, "--seed-review", "ann"}, [](TDemoRepos& t) {
     CStderrCapture tErrors;
     t.tServer.Exec("INSERT INTO issue_action (type_id, name, label, end_state, end_users, operators) SELECT "
                    "type_id, 'Reopen', 'Reopen', end_state, end_users, operators FROM issue_action WHERE "
@@ -205,7 +206,7 @@ TEST(ReviewChangesetDlgGuiTest, AcceptingAReviewSubmitsItsChangesetAndClosesTheW
 // Reject removes the held changeset without submitting it.
 TEST(ReviewChangesetDlgGuiTest, RejectingAReviewLetsTheHeldChangesetGoUnsubmitted)
 {
-  RunOnDemoRepos({"--repository", RUN_FLAGS}, [](TDemoRepos& t) {
+  RunOnDemoRepos({"--repository", RUN_FLAGS, "--seed-review", "ann"}, [](TDemoRepos& t) {
     CRepositoryPspDriver tPsp(t);
     ASSERT_TRUE(tPsp.IsReady());
     const std::string strBefore = Query(t, "SELECT COUNT(*) FROM changeset WHERE stream_id = 2");
@@ -229,7 +230,7 @@ TEST(ReviewChangesetDlgGuiTest, RejectingAReviewLetsTheHeldChangesetGoUnsubmitte
 // choice and the tool off.
 TEST(ReviewChangesetDlgGuiTest, WhatCannotBePerformedLeavesTheWindowAndTheServerAlone)
 {
-  RunOnDemoRepos({"--repository", RUN_FLAGS}, [](TDemoRepos& t) {
+  RunOnDemoRepos({"--repository", RUN_FLAGS, "--seed-review", "ann"}, [](TDemoRepos& t) {
     CStderrCapture tErrors;
     CRepositoryPspDriver tPsp(t);
     ASSERT_TRUE(tPsp.IsReady());
@@ -291,7 +292,7 @@ TEST(ReviewChangesetDlgGuiTest, WhatCannotBePerformedLeavesTheWindowAndTheServer
 // new ones under the revisions' headers.
 TEST(ReviewChangesetDlgGuiTest, TheReviewRowOpensItForViewingWithItsItemsDiff)
 {
-  RunOnDemoRepos({"--repository", RUN_FLAGS}, [](TDemoRepos& t) {
+  RunOnDemoRepos({"--repository", RUN_FLAGS, "--seed-review", "ann"}, [](TDemoRepos& t) {
     CStderrCapture tErrors;
     CRepositoryPspDriver tPsp(t);
     ASSERT_TRUE(tPsp.IsReady());

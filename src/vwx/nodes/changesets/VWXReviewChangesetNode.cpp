@@ -4,12 +4,11 @@
 #include "VROChangeItemEnum.h"
 #include "VROChangeItemSyncEnum.h"
 #include "VROReposView.h"
-#include "VWXChangesetDlg.h"
-#include "VWXChangesetDlgReviewData.h"
 #include "VWXChangesetNode.h"
 #include "VWXCommandIDs.h"
 #include "VWXHeldChangesetRules.h"
 #include "VWXPerspective.h"
+#include "VWXReviewChangesetDlgNode.h"
 #include "VWXReviewChangesetItemNode.h"
 #include "VWXStreamNodeFactory.h"
 #include "VWXStreamOnlineView.h"
@@ -24,9 +23,6 @@ namespace {
 
 const EImageId IMG_CHANGESET = static_cast<EImageId>(28);
 
-// The changeset window's kind among the detail windows.
-const int32_t WND_TYPE_CHANGESET_DLG = 4;
-
 } // namespace
 
 CReviewChangesetNode::CReviewChangesetNode(CStreamNodeFactory* pFactory, const VRO::TChange& change)
@@ -40,21 +36,6 @@ CReviewChangesetNode::CReviewChangesetNode(CStreamNodeFactory* pFactory, const V
 CStreamNodeFactory* CReviewChangesetNode::GetStreamFactory() const
 {
   return static_cast<CStreamNodeFactory*>(GetNodeFactory());
-}
-
-int32_t CReviewChangesetNode::GetDisplayWndType()
-{
-  return WND_TYPE_CHANGESET_DLG;
-}
-
-IWndDetail* CReviewChangesetNode::GetDisplayWnd(CPerspectivePtr perspective, IWndDetail*, unsigned int)
-{
-  CStreamNodeFactory* pFactory = GetStreamFactory();
-  if (pFactory == nullptr || !perspective)
-    return nullptr;
-  return new CChangesetDlg(perspective.GetContainingWnd(), perspective,
-                           new CChangesetDlgReviewData(CHANGESET_DLG_VIEW_SUBMITTED, GetChange(), pFactory,
-                                                       VRO::TIssue(), 0));
 }
 
 VCM::CString CReviewChangesetNode::GetTitle() const
@@ -159,18 +140,22 @@ bool CReviewChangesetNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr pers
 {
   switch (nCommand)
   {
-    case CMD_EDIT_SERVER:
-      if (perspective)
-        perspective->OpenWindow(CNodePtr(this), WND_LAUNCH_DEFAULT, 0);
-      return true;
+    case CMD_EDIT_SERVER: OpenForViewing(perspective); return true;
     case CMD_DELETE: DeleteReview(); return true;
     default: return false;
   }
 }
 
-bool CReviewChangesetNode::OnTreeActivateItem(CPerspectivePtr perspective)
+// The window over the review's issue is the user's reviews' to open; here
+// the review is only viewed.
+void CReviewChangesetNode::OpenForViewing(CPerspectivePtr perspective)
 {
-  return OnTreeCmd(CMD_EDIT_SERVER, perspective);
+  CStreamNodeFactory* pFactory = GetStreamFactory();
+  if (pFactory == nullptr || !perspective)
+    return;
+  CNodePtr node(pFactory->GetReviewChangesetDlgNode(GetChange(), CHANGESET_DLG_VIEW_SUBMITTED, VRO::TIssue(), 0));
+  if (static_cast<CNode*>(node) != nullptr)
+    perspective->OpenWindow(node, WND_LAUNCH_DEFAULT, 0);
 }
 
 // The server holds a review as it holds a shelveset and deletes it the

@@ -1,9 +1,8 @@
 #pragma once
 // A changeset of a stream up for review, kept under its number. Its list
 // shows the changeset's items sorted by file; with the repository's bit it
-// can be deleted, after a warning. Properties and activation open it in
-// the changeset window for viewing: the review's actions are shown there
-// but cannot be performed.
+// can be deleted, after a warning. Properties opens it in the changeset
+// window for viewing: the review's actions cannot be performed there.
 
 #include "VWXChangeRecordNode.h"
 
@@ -17,8 +16,6 @@ class CReviewChangesetNode : public CChangeRecordNode
 public:
   CReviewChangesetNode(CStreamNodeFactory* pFactory, const VRO::TChange& change);
 
-  int32_t GetDisplayWndType() override;
-  IWndDetail* GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pPrevious, unsigned int nFlags) override;
   VCM::CString GetTitle() const override;
   VCM::CString GetListColTxt(int nColumn) override;
   VCM::CString GetTreeTxt() const override;
@@ -29,11 +26,11 @@ public:
   bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
   bool OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective) override;
   bool OnTreeUpdateUI(unsigned int nCommand) override;
-  bool OnTreeActivateItem(CPerspectivePtr perspective) override;
 
 private:
   CStreamNodeFactory* GetStreamFactory() const;
   void DeleteReview();
+  void OpenForViewing(CPerspectivePtr perspective);
 };
 
 } // namespace VWX
