@@ -4,6 +4,7 @@
 #include "VRMIConnectionProxyBase.h"
 #include "VROIssueAction.h"
 #include "VROIssueActionEnum.h"
+#include "VROIssueHistoryEnum.h"
 #include "VROMIMEEnum.h"
 #include "VROReposView.h"
 #include "VWXApplication.h"
@@ -131,6 +132,18 @@ void CChangesetDlgReviewData::AfterPerformed()
     m_pDlg->PerspectiveClose();
   if (CFrame* pFrame = CFrame::GetMainFrame())
     wxGetApp().AddDeferredWindowRaise(pFrame);
+}
+
+bool CChangesetDlgReviewData::GetIssueHistories(VCM::CArray<VRO::TIssueHistory>& aOut) const
+{
+  if (m_tChange.nID != 0)
+    AppendIssueHistories(
+      aOut,
+      [](VRO::CIssueHistoryEnum& history, uint32_t nNumber, VRO::TIssueHistory& entry) {
+        return history.GetFirstReviewIssue(nNumber, entry);
+      },
+      m_tChange.nID);
+  return aOut.GetCount() != 0;
 }
 
 CNodePtr CChangesetDlgReviewData::GetNode(bool&)

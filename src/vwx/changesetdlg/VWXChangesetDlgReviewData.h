@@ -30,6 +30,8 @@ public:
   // issue's parents are refreshed, the functor runs and the window closes.
   // Cancelled or refused: the window stays open and nothing else happens.
   void Submit() override;
+  // The review issue's history, asked by the review changeset's number.
+  bool GetIssueHistories(VCM::CArray<VRO::TIssueHistory>& aOut) const override;
   // The review changeset's node, its items listed at once.
   CNodePtr GetNode(bool& bEnableChecks) override;
   bool GetFileOptions(unsigned short& nOptions) const override;

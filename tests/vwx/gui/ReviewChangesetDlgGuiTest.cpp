@@ -16,7 +16,9 @@
 #include "VRMConnectionProxy.h"
 #include "VWXChangesetDlg.h"
 #include "VWXChangesetDlgCommands.h"
+#include "VWXChangesetDlgIssuesPg.h"
 #include "VWXChangesetDlgReviewData.h"
+#include "VWXChangesetDlgTopPane.h"
 #include "VWXConnectionNode.h"
 #include "VWXDiff.h"
 #include "VWXListView.h"
@@ -32,6 +34,7 @@
 #include "WaitFor.h"
 
 #include <wx/choice.h>
+#include <wx/listctrl.h>
 #include <wx/toolbar.h>
 
 #include <gtest/gtest.h>
@@ -289,13 +292,16 @@ TEST(ReviewChangesetDlgGuiTest, WhatCannotBePerformedLeavesTheWindowAndTheServer
 
 // From the row of "Review Changesets": Properties opens the review for
 // viewing; its edited dir/sub/c.txt shows the server's bytes against the
-// new ones under the revisions' headers.
+// new ones under the revisions' headers, and the review issue's history
+// is its "Issues" page.
 TEST(ReviewChangesetDlgGuiTest, TheReviewRowOpensItForViewingWithItsItemsDiff)
 {
   RunOnDemoRepos({"--repository", RUN_FLAGS, "--seed-review", "ann"}, [](TDemoRepos& t) {
     CStderrCapture tErrors;
     CRepositoryPspDriver tPsp(t);
     ASSERT_TRUE(tPsp.IsReady());
+    t.tServer.Exec("INSERT INTO issue_history (issue_id, action_id, operator_id, change_id, description, hours, "
+                   "time) SELECT id, 0, owner_id, 0, '', '', 0 FROM issue WHERE review_change_id = 3");
     ASSERT_TRUE(tPsp.ClickItem("demo_dev/Review Changesets (1)"));
     CListView* pList = nullptr;
     ASSERT_TRUE(WaitFor([&] {
@@ -311,6 +317,10 @@ TEST(ReviewChangesetDlgGuiTest, TheReviewRowOpensItForViewingWithItsItemsDiff)
     ASSERT_NE(pDlg, nullptr);
     EXPECT_EQ(pDlg->GetTitle().utf8_string(), "View changeset '3'");
     EXPECT_FALSE(ToolEnabled(*pDlg, TOOL_PERFORM));
+    CChangesetDlgIssuesPg* pIssues = pDlg->GetTopPane()->GetIssuesPg();
+    ASSERT_NE(pIssues, nullptr);
+    ASSERT_EQ(pIssues->GetIssueList()->GetItemCount(), 1);
+    EXPECT_EQ(pIssues->GetIssueList()->GetItemText(0, 2).utf8_string(), "ann");
     CListView& tItems = Items(*pDlg);
     ASSERT_TRUE(WaitFor([&] { return tItems.GetItemCount() == 1; }));
     CDiff* pDiff = dynamic_cast<CDiff*>(Select(*pDlg, tItems.GetItemText(0).utf8_string()));
