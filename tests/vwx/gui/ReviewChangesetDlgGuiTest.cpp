@@ -157,6 +157,32 @@ bool IsOpen(CRepositoryPspDriver& tPsp)
   return dynamic_cast<CChangesetDlg*>(tPsp.GetPerspective()->GetNotebook()->GetCurrentWndDetail()) != nullptr;
 }
 
+// The review data with its fetches recorded: "before" or "after" for each,
+// the "before" one refused when asked to.
+class CRecordingReviewData : public CChangesetDlgReviewData
+{
+public:
+  CRecordingReviewData(const VRO::TChange& change, CStreamNodeFactory* pFactory, std::vector<std::string>& aFetched,
+                       bool bRefuseBefore)
+    : CChangesetDlgReviewData(CHANGESET_DLG_VIEW_SUBMITTED, change, pFactory, VRO::TIssue(), 0),
+      m_aFetched(aFetched), m_bRefuseBefore(bRefuseBefore)
+  {
+  }
+
+  bool FetchReviewFile(const VRO::TChangeItem& item, bool bBefore, VCM::CString& strFile,
+                       VFH::TEncoding& nEncoding) override
+  {
+    m_aFetched.push_back(bBefore ? "before" : "after");
+    if (bBefore && m_bRefuseBefore)
+      return false;
+    return CChangesetDlgReviewData::FetchReviewFile(item, bBefore, strFile, nEncoding);
+  }
+
+private:
+  std::vector<std::string>& m_aFetched;
+  bool m_bRefuseBefore;
+};
+
 } // namespace
 
 // The main road: the review opened with Reject preselected lists the two
@@ -330,6 +356,43 @@ TEST(ReviewChangesetDlgGuiTest, TheReviewRowOpensItForViewingWithItsItemsDiff)
     EXPECT_EQ(DiffHeader(*pDiff, false), "Revision 1");
     EXPECT_EQ(DiffHeader(*pDiff, true), "Revision 0");
     pDlg->PerspectiveClose();
+    EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
+  });
+}
+
+// The edited item fetches "before" and then "after"; when "before" cannot
+// be had the item shows the empty window and "after" is never asked for.
+TEST(ReviewChangesetDlgGuiTest, AnEditedItemWhoseBeforeFailsShowsNothingAndAsksNoMore)
+{
+  RunOnDemoRepos({"--repository", RUN_FLAGS}, [](TDemoRepos& t) {
+    CStderrCapture tErrors;
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    struct TCase
+    {
+      bool bRefuseBefore;
+      std::vector<std::string> aFetched;
+      bool bDiff;
+    };
+    for (const TCase& tCase : {TCase{false, {"before", "after"}, true}, TCase{true, {"before"}, false}})
+    {
+      std::vector<std::string> aFetched;
+      CPerspectivePtr perspective(tPsp.GetPerspective());
+      CChangesetDlg* pDlg = new CChangesetDlg(
+        perspective.GetContainingWnd(), perspective,
+        new CRecordingReviewData(ReviewRecord(t), DevFactory(t), aFetched, tCase.bRefuseBefore));
+      CListView& tItems = Items(*pDlg);
+      ASSERT_TRUE(WaitFor([&] { return tItems.GetItemCount() == 1; }));
+      wxWindow* pShown = Select(*pDlg, tItems.GetItemText(0).utf8_string());
+      EXPECT_EQ(dynamic_cast<CDiff*>(pShown) != nullptr, tCase.bDiff);
+      if (!tCase.bDiff)
+      {
+        EXPECT_EQ(pShown, pDlg->GetData()->GetNullWnd());
+      }
+      EXPECT_EQ(aFetched, tCase.aFetched);
+      pDlg->Destroy();
+      wxTheApp->ProcessPendingEvents();
+    }
     EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
   });
 }
