@@ -36,8 +36,7 @@ void CIssueHistoryObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
     return;
   }
   try {
-    if (message.GetCode() == kEntries || message.GetCode() == kChangeEntries ||
-        message.GetCode() == kReviewEntries) {
+    if (message.GetCode() == kEntries || message.GetCode() == kChangeEntries || message.GetCode() == kReviewEntries) {
       Entries(io, message);
       return;
     }

@@ -26,23 +26,21 @@ std::string BlobBytes(sqlite3* db, const std::vector<std::uint8_t>& digest) {
   }
   std::copy(digest.begin(), digest.end(), sha1.begin());
   CFileTree tree(db);
-  for (std::uint32_t index = 0;
-       tree.Piece(sha1, index, [&bytes](const std::uint8_t* data, std::size_t size) {
-         bytes.append(reinterpret_cast<const char*>(data), size);
-       });
-       ++index) {
+  const auto append = [&bytes](const std::uint8_t* data, std::size_t size) {
+    bytes.append(reinterpret_cast<const char*>(data), size);
+  };
+  std::uint32_t index = 0;
+  while (tree.Piece(sha1, index, append)) {
+    ++index;
   }
   return bytes;
 }
 
 const char* ActionOf(long long type) {
   switch (type) {
-    case WIRE::TChangeItemRecord::kAdd:
-      return "add";
-    case WIRE::TChangeItemRecord::kDelete:
-      return "delete";
-    default:
-      return "edit";
+    case WIRE::TChangeItemRecord::kAdd: return "add";
+    case WIRE::TChangeItemRecord::kDelete: return "delete";
+    default: return "edit";
   }
 }
 

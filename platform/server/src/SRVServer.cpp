@@ -118,8 +118,7 @@ CServer::CServer(const COptions& options)
     CIssueSeed::Run(m_store.Handle(), seed.repository, seed.count, seed.user);
   }
   if (m_options.reviewSeedUser && !m_store.SeedDemoReview(*m_options.reviewSeedUser)) {
-    throw EStartupError("--seed-review " + *m_options.reviewSeedUser +
-                        ": there is no such user");
+    throw EStartupError("--seed-review " + *m_options.reviewSeedUser + ": there is no such user");
   }
   // TLS is not built: the server never offers a secure connection.
   m_options.details.capabilities &= ~kCapabilitySecure;

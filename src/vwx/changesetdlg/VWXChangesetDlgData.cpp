@@ -1,10 +1,10 @@
 #include "VWXChangesetDlgData.h"
 
 #include "KVXBaseException.h"
+#include "VRMIConnectionProxyBase.h"
 #include "VROIssueHistoryEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
-#include "VRMIConnectionProxyBase.h"
 #include "VWXApplication.h"
 #include "VWXChangeItemNode.h"
 #include "VWXChangesetDlg.h"
@@ -184,9 +184,9 @@ bool CChangesetDlgData::GetIssueHistories(VCM::CArray<VRO::TIssueHistory>& aOut)
   return aOut.GetCount() != 0;
 }
 
-void CChangesetDlgData::AppendIssueHistories(
-  VCM::CArray<VRO::TIssueHistory>& aOut, bool (*fnFirst)(VRO::CIssueHistoryEnum&, uint32_t, VRO::TIssueHistory&),
-  uint32_t nNumber) const
+void CChangesetDlgData::AppendIssueHistories(VCM::CArray<VRO::TIssueHistory>& aOut,
+                                             bool (*fnFirst)(VRO::CIssueHistoryEnum&, uint32_t, VRO::TIssueHistory&),
+                                             uint32_t nNumber) const
 {
   if (!HasIssueTracking())
     return;

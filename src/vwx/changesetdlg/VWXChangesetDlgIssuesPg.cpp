@@ -77,7 +77,9 @@ CChangesetDlgIssuesPg::CChangesetDlgIssuesPg(wxWindow* pParent, CReposNodeFactor
                                              const VCM::CArray<VRO::TIssueHistory>& aHistories)
   : wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxSize(MIN_LIST_WIDTH, MIN_LIST_HEIGHT),
             wxTAB_TRAVERSAL | wxNO_BORDER),
-    m_pReposFactory(pFactory), m_pIssueList(nullptr), m_arrIssues(0)
+    m_pReposFactory(pFactory),
+    m_pIssueList(nullptr),
+    m_arrIssues(0)
 {
   m_pIssueList = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(MIN_LIST_WIDTH, MIN_LIST_HEIGHT),
                                 wxLC_REPORT | wxLC_SINGLE_SEL | wxSUNKEN_BORDER | wxTAB_TRAVERSAL);
@@ -120,8 +122,8 @@ void CChangesetDlgIssuesPg::AddRows(const VCM::CArray<VRO::TIssueHistory>& aHist
     const EImageId nImage = pStates != nullptr && pStates->GetByID(issue.nStateId, state)
                               ? CImageFactory::GetIssueImage(state.tImage)
                               : IMG_UNKNOWN_STATE;
-    const long nRow = m_pIssueList->InsertItem(m_pIssueList->GetItemCount(), issue.strRef.wc_str(),
-                                               static_cast<int>(nImage));
+    const long nRow =
+      m_pIssueList->InsertItem(m_pIssueList->GetItemCount(), issue.strRef.wc_str(), static_cast<int>(nImage));
     m_arrIssues.Add(issue);
     VRO::TIssueAction action;
     if (pActions != nullptr && pActions->GetByID(entry.nActionId, action))

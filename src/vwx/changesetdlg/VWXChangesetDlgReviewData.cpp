@@ -61,8 +61,9 @@ bool CChangesetDlgReviewData::AddReviewTools(wxToolBar* pToolbar, int nToolbarSt
 {
   VRW::TObjectInvokeRef<VRM::CConnection> connection = LiveConnection(GetConnectionProxy());
   if (CFrame* pFrame = wxTheApp != nullptr ? wxGetApp().GetFrame() : nullptr)
-    pFrame->AddTBTool(pToolbar, ChangesetDlgCommands::CMD_SUBMIT, nToolbarState == 0, static_cast<ETBImageId>(IMG_PERFORM_ACTION),
-                      L"Perform Action", L"Perform the selected action on the review issue");
+    pFrame->AddTBTool(pToolbar, ChangesetDlgCommands::CMD_SUBMIT, nToolbarState == 0,
+                      static_cast<ETBImageId>(IMG_PERFORM_ACTION), L"Perform Action",
+                      L"Perform the selected action on the review issue");
   if (connection.IsOk())
   {
     VRO::CIssueActionEnum* pActions = connection->GetIssueActionEnum();
@@ -97,8 +98,7 @@ bool CChangesetDlgReviewData::PerformAction(unsigned int nUserID, unsigned int n
 {
   CUserIssueActionMgr manager(m_pDlg != nullptr ? wxGetTopLevelParent(m_pDlg) : nullptr, GetReposFactory());
   unsigned int nIssueID = m_tIssue.nId;
-  return manager.DoAction(nUserID, m_tIssue.nTypeId, nActionID, nIssueID, CUserIssueActionMgr::ACTION_REVIEW,
-                          nullptr);
+  return manager.DoAction(nUserID, m_tIssue.nTypeId, nActionID, nIssueID, CUserIssueActionMgr::ACTION_REVIEW, nullptr);
 }
 
 void CChangesetDlgReviewData::Submit()
@@ -196,8 +196,7 @@ wxWindow* CChangesetDlgReviewData::CreateWindowFromAddChangeItem(const VRO::TCha
 }
 
 // "Before" first: when it cannot be had, "after" is not asked for.
-wxWindow* CChangesetDlgReviewData::CreateWindowFromEditChangeItem(const VRO::TChangeItem& item,
-                                                                  const unsigned short&)
+wxWindow* CChangesetDlgReviewData::CreateWindowFromEditChangeItem(const VRO::TChangeItem& item, const unsigned short&)
 {
   return Reported(L"Failed to display edit change item - %s", [&]() -> wxWindow* {
     VCM::CString strBefore;

@@ -52,8 +52,8 @@ wxEND_EVENT_TABLE()
 CChangesetDlgTopPane::CChangesetDlgTopPane(CChangesetDlg* pDlg, wxWindow* pParent, bool bEnableChecks)
   : wxSplitterWindow(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                      wxSP_3DSASH | wxSP_LIVE_UPDATE | wxCLIP_CHILDREN | wxTAB_TRAVERSAL, L"splitter"),
-    m_pDlg(pDlg), m_pItemsView(nullptr), m_pNotebook(nullptr), m_pGenPg(nullptr), m_pDescriptionPg(nullptr), m_pIssuesPg(nullptr),
-    m_bChecksEnabled(false), m_bSelectionChanged(false), m_bFirstSelectionPending(false)
+    m_pDlg(pDlg), m_pItemsView(nullptr), m_pNotebook(nullptr), m_pGenPg(nullptr), m_pDescriptionPg(nullptr),
+    m_pIssuesPg(nullptr), m_bChecksEnabled(false), m_bSelectionChanged(false), m_bFirstSelectionPending(false)
 {
   CFrame* pFrame = wxGetApp().GetFrame();
   m_pNotebook = pFrame != nullptr ? pFrame->CreateNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, true)

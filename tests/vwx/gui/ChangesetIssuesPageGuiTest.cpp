@@ -69,8 +69,7 @@ CChangesetDlg* OpenFromRow(TDemoRepos& t, CRepositoryPspDriver& tPsp, const VRO:
   if (pStream == nullptr || change.pszID.IsEmpty())
     return nullptr;
   CChangesetNodePtr row = pStream->GetStreamFactory()->GetChangesetNode(change);
-  if (static_cast<CChangesetNode*>(row) == nullptr ||
-      !row->OnListActivateItem(CPerspectivePtr(tPsp.GetPerspective())))
+  if (static_cast<CChangesetNode*>(row) == nullptr || !row->OnListActivateItem(CPerspectivePtr(tPsp.GetPerspective())))
     return nullptr;
   CChangesetDlg* pDlg = nullptr;
   WaitFor([&] {
@@ -168,61 +167,64 @@ void CloseFloatingFrames()
 // activation and by Open on the menu alike.
 TEST(ChangesetIssuesPageGuiTest, TheEntriesNamingTheChangesetAreRowsThatOpenTheirIssues)
 {
-  RunOnDemoRepos(WithBob({"--repository", RUN_FLAGS}), [](TDemoRepos& t) {
-    CStderrCapture tErrors;
-    CRepositoryPspDriver tPsp(t);
-    ASSERT_TRUE(tPsp.IsReady());
-    const VRO::TChange change = Submitted(t, L"a.txt, revision 5");
-    ASSERT_NE(change.nServerRefNo, 0u);
-    const uint32_t nFirst = AddBug(t, L"First");
-    const uint32_t nSecond = AddBug(t, L"Second");
-    const uint32_t nGroup = AddGroup(t, "reviewers", {UserID(t, "bob")});
-    AddEntry(t, nFirst, COMMENT_ACTION, UserID(t, "bob"), change.nServerRefNo);
-    AddEntry(t, nSecond, 99, 0xFFFFFFFDu, change.nServerRefNo);
-    AddEntry(t, nFirst, RESOLVE_ACTION, nGroup, change.nServerRefNo);
-    AddEntry(t, 999, COMMENT_ACTION, UserID(t, "bob"), change.nServerRefNo);
-    AddEntry(t, nSecond, COMMENT_ACTION, UserID(t, "bob"), change.nServerRefNo + 100);
+  RunOnDemoRepos(
+    WithBob({"--repository", RUN_FLAGS}),
+    [](TDemoRepos& t) {
+      CStderrCapture tErrors;
+      CRepositoryPspDriver tPsp(t);
+      ASSERT_TRUE(tPsp.IsReady());
+      const VRO::TChange change = Submitted(t, L"a.txt, revision 5");
+      ASSERT_NE(change.nServerRefNo, 0u);
+      const uint32_t nFirst = AddBug(t, L"First");
+      const uint32_t nSecond = AddBug(t, L"Second");
+      const uint32_t nGroup = AddGroup(t, "reviewers", {UserID(t, "bob")});
+      AddEntry(t, nFirst, COMMENT_ACTION, UserID(t, "bob"), change.nServerRefNo);
+      AddEntry(t, nSecond, 99, 0xFFFFFFFDu, change.nServerRefNo);
+      AddEntry(t, nFirst, RESOLVE_ACTION, nGroup, change.nServerRefNo);
+      AddEntry(t, 999, COMMENT_ACTION, UserID(t, "bob"), change.nServerRefNo);
+      AddEntry(t, nSecond, COMMENT_ACTION, UserID(t, "bob"), change.nServerRefNo + 100);
 
-    CChangesetDlg* pDlg = OpenFromRow(t, tPsp, change);
-    ASSERT_NE(pDlg, nullptr);
-    EXPECT_EQ(PageTexts(*pDlg->GetTopPane()->GetNotebook()),
-              (std::vector<std::string>{"General", "Description", "Issues"}));
-    CChangesetDlgIssuesPg* pPage = pDlg->GetTopPane()->GetIssuesPg();
-    ASSERT_NE(pPage, nullptr);
-    wxListCtrl& tList = *pPage->GetIssueList();
-    EXPECT_EQ(Headers(tList), (std::vector<std::string>{"Issue Ref", "Action", "End User"}));
-    const std::string strFirst = ReadIssue(t, nFirst).strRef.utf8_string();
-    const std::string strSecond = ReadIssue(t, nSecond).strRef.utf8_string();
-    EXPECT_EQ(Column(tList, 0), (std::vector<std::string>{strFirst, strFirst, strSecond}));
-    EXPECT_EQ(Column(tList, 1), (std::vector<std::string>{"Comment", "Resolve", ""}));
-    EXPECT_EQ(Column(tList, 2), (std::vector<std::string>{"bob", "reviewers", "[None]"}));
+      CChangesetDlg* pDlg = OpenFromRow(t, tPsp, change);
+      ASSERT_NE(pDlg, nullptr);
+      EXPECT_EQ(PageTexts(*pDlg->GetTopPane()->GetNotebook()),
+                (std::vector<std::string>{"General", "Description", "Issues"}));
+      CChangesetDlgIssuesPg* pPage = pDlg->GetTopPane()->GetIssuesPg();
+      ASSERT_NE(pPage, nullptr);
+      wxListCtrl& tList = *pPage->GetIssueList();
+      EXPECT_EQ(Headers(tList), (std::vector<std::string>{"Issue Ref", "Action", "End User"}));
+      const std::string strFirst = ReadIssue(t, nFirst).strRef.utf8_string();
+      const std::string strSecond = ReadIssue(t, nSecond).strRef.utf8_string();
+      EXPECT_EQ(Column(tList, 0), (std::vector<std::string>{strFirst, strFirst, strSecond}));
+      EXPECT_EQ(Column(tList, 1), (std::vector<std::string>{"Comment", "Resolve", ""}));
+      EXPECT_EQ(Column(tList, 2), (std::vector<std::string>{"bob", "reviewers", "[None]"}));
 
-    wxTheApp->ProcessPendingEvents();
-    EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>()) << "while the page is made";
-    SelectRow(tList, 0);
-    CNode* pByActivation = OpenedBy([&] {
-      wxListEvent tActivate(wxEVT_LIST_ITEM_ACTIVATED, tList.GetId());
-      tActivate.SetEventObject(&tList);
-      tActivate.m_itemIndex = 0;
-      tList.GetEventHandler()->ProcessEvent(tActivate);
-    });
-    ASSERT_NE(pByActivation, nullptr);
-    EXPECT_NE(dynamic_cast<CIssueNode*>(pByActivation), nullptr);
-    SelectRow(tList, 1);
-    CNode* pByMenu = OpenedBy([&] {
-      wxUpdateUIEvent tUpdate(ID_OPEN);
-      tUpdate.SetEventObject(pPage);
-      pPage->GetEventHandler()->ProcessEvent(tUpdate);
-      EXPECT_TRUE(tUpdate.GetSetEnabled() && tUpdate.GetEnabled());
-      wxCommandEvent tOpen(wxEVT_MENU, ID_OPEN);
-      tOpen.SetEventObject(pPage);
-      pPage->GetEventHandler()->ProcessEvent(tOpen);
-    });
-    EXPECT_EQ(pByMenu, pByActivation) << "two rows of one issue, one issue node";
-    CloseFloatingFrames();
-    pDlg->PerspectiveClose();
-    EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
-  }, "ann", "secret\n");
+      wxTheApp->ProcessPendingEvents();
+      EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>()) << "while the page is made";
+      SelectRow(tList, 0);
+      CNode* pByActivation = OpenedBy([&] {
+        wxListEvent tActivate(wxEVT_LIST_ITEM_ACTIVATED, tList.GetId());
+        tActivate.SetEventObject(&tList);
+        tActivate.m_itemIndex = 0;
+        tList.GetEventHandler()->ProcessEvent(tActivate);
+      });
+      ASSERT_NE(pByActivation, nullptr);
+      EXPECT_NE(dynamic_cast<CIssueNode*>(pByActivation), nullptr);
+      SelectRow(tList, 1);
+      CNode* pByMenu = OpenedBy([&] {
+        wxUpdateUIEvent tUpdate(ID_OPEN);
+        tUpdate.SetEventObject(pPage);
+        pPage->GetEventHandler()->ProcessEvent(tUpdate);
+        EXPECT_TRUE(tUpdate.GetSetEnabled() && tUpdate.GetEnabled());
+        wxCommandEvent tOpen(wxEVT_MENU, ID_OPEN);
+        tOpen.SetEventObject(pPage);
+        pPage->GetEventHandler()->ProcessEvent(tOpen);
+      });
+      EXPECT_EQ(pByMenu, pByActivation) << "two rows of one issue, one issue node";
+      CloseFloatingFrames();
+      pDlg->PerspectiveClose();
+      EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
+    },
+    "ann", "secret\n");
 }
 
 // Without entries, and in a repository that does not track issues, there

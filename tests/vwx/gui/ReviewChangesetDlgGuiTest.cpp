@@ -90,7 +90,7 @@ uint32_t ActionID(TDemoRepos& t, const char* pszName)
   return static_cast<uint32_t>(std::stoul(Query(t, std::string("SELECT a.id FROM issue_action a JOIN issue_type t "
                                                                "ON t.id = a.type_id WHERE t.name = 'Review' AND "
                                                                "a.name = '") +
-                                                   pszName + "'")));
+                                                     pszName + "'")));
 }
 
 std::string IssueState(TDemoRepos& t)
@@ -127,8 +127,7 @@ CChangesetDlg* OpenForReview(TDemoRepos& t, CRepositoryPspDriver& tPsp, TChanges
   EXPECT_NE(issue.nId, 0u);
   if (change.nID == 0)
     change = ReviewRecord(t);
-  CReviewChangesetDlgNodePtr node = DevFactory(t)->GetReviewChangesetDlgNode(change, nAction, issue,
-                                                                             nInitialAction);
+  CReviewChangesetDlgNodePtr node = DevFactory(t)->GetReviewChangesetDlgNode(change, nAction, issue, nInitialAction);
   tPsp.GetPerspective()->OpenWindow(CNodePtr(node), WND_LAUNCH_DEFAULT, 0);
   return ShownDlg(tPsp);
 }
@@ -165,7 +164,8 @@ public:
   CRecordingReviewData(const VRO::TChange& change, CStreamNodeFactory* pFactory, std::vector<std::string>& aFetched,
                        bool bRefuseBefore)
     : CChangesetDlgReviewData(CHANGESET_DLG_VIEW_SUBMITTED, change, pFactory, VRO::TIssue(), 0),
-      m_aFetched(aFetched), m_bRefuseBefore(bRefuseBefore)
+      m_aFetched(aFetched),
+      m_bRefuseBefore(bRefuseBefore)
   {
   }
 
@@ -378,9 +378,9 @@ TEST(ReviewChangesetDlgGuiTest, AnEditedItemWhoseBeforeFailsShowsNothingAndAsksN
     {
       std::vector<std::string> aFetched;
       CPerspectivePtr perspective(tPsp.GetPerspective());
-      CChangesetDlg* pDlg = new CChangesetDlg(
-        perspective.GetContainingWnd(), perspective,
-        new CRecordingReviewData(ReviewRecord(t), DevFactory(t), aFetched, tCase.bRefuseBefore));
+      CChangesetDlg* pDlg =
+        new CChangesetDlg(perspective.GetContainingWnd(), perspective,
+                          new CRecordingReviewData(ReviewRecord(t), DevFactory(t), aFetched, tCase.bRefuseBefore));
       CListView& tItems = Items(*pDlg);
       ASSERT_TRUE(WaitFor([&] { return tItems.GetItemCount() == 1; }));
       wxWindow* pShown = Select(*pDlg, tItems.GetItemText(0).utf8_string());

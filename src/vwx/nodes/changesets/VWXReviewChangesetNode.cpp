@@ -130,9 +130,12 @@ bool CReviewChangesetNode::OnTreeUpdateUI(unsigned int nCommand)
 {
   switch (nCommand)
   {
-    case CMD_EDIT_SERVER: return true;
-    case CMD_DELETE: return CanDeleteHeldChangesets(GetStreamFactory());
-    default: return false;
+  case CMD_EDIT_SERVER:
+    return true;
+  case CMD_DELETE:
+    return CanDeleteHeldChangesets(GetStreamFactory());
+  default:
+    return false;
   }
 }
 
@@ -140,9 +143,14 @@ bool CReviewChangesetNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr pers
 {
   switch (nCommand)
   {
-    case CMD_EDIT_SERVER: OpenForViewing(perspective); return true;
-    case CMD_DELETE: DeleteReview(); return true;
-    default: return false;
+  case CMD_EDIT_SERVER:
+    OpenForViewing(perspective);
+    return true;
+  case CMD_DELETE:
+    DeleteReview();
+    return true;
+  default:
+    return false;
   }
 }
 
