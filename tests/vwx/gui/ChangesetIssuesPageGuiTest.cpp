@@ -51,14 +51,7 @@ const int ID_OPEN = 20126;
 
 VRO::TChange Submitted(TDemoRepos& t, const wchar_t* pszDescription)
 {
-  VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
-  VRO::TChange change;
-  VRW::TObjectInvokeRef<VRO::CChangeEnum> changes =
-    view.IsOk() ? view->EnumSubmittedChanges(DEMO_DEV, 3, 0, false, L"") : VRW::TObjectInvokeRef<VRO::CChangeEnum>();
-  for (bool bMore = changes.IsOk() && changes->GetFirst(change); bMore; bMore = changes->GetNext(change))
-    if (change.pszDescription == VCM::CString(pszDescription))
-      return change;
-  return VRO::TChange();
+  return SubmittedChangeset(t, DEMO_DEV, pszDescription);
 }
 
 // The changeset's window, opened from its row as the stream's history
@@ -71,12 +64,7 @@ CChangesetDlg* OpenFromRow(TDemoRepos& t, CRepositoryPspDriver& tPsp, const VRO:
   CChangesetNodePtr row = pStream->GetStreamFactory()->GetChangesetNode(change);
   if (static_cast<CChangesetNode*>(row) == nullptr || !row->OnListActivateItem(CPerspectivePtr(tPsp.GetPerspective())))
     return nullptr;
-  CChangesetDlg* pDlg = nullptr;
-  WaitFor([&] {
-    pDlg = dynamic_cast<CChangesetDlg*>(tPsp.GetPerspective()->GetNotebook()->GetCurrentWndDetail());
-    return pDlg != nullptr && pDlg->IsShownOnScreen();
-  });
-  return pDlg;
+  return ShownChangesetDlg(*tPsp.GetPerspective()->GetNotebook());
 }
 
 void AddEntry(TDemoRepos& t, uint32_t nIssue, uint32_t nAction, uint32_t nUser, uint32_t nChange)
@@ -85,27 +73,6 @@ void AddEntry(TDemoRepos& t, uint32_t nIssue, uint32_t nAction, uint32_t nUser, 
                  "VALUES (" +
                  std::to_string(nIssue) + ", " + std::to_string(nAction) + ", " + std::to_string(nUser) + ", " +
                  std::to_string(nChange) + ", '', '', 0)");
-}
-
-std::vector<std::string> Column(wxListCtrl& tList, int nColumn)
-{
-  std::vector<std::string> aTexts;
-  for (long i = 0; i < tList.GetItemCount(); ++i)
-    aTexts.push_back(tList.GetItemText(i, nColumn).utf8_string());
-  return aTexts;
-}
-
-std::vector<std::string> Headers(wxListCtrl& tList)
-{
-  std::vector<std::string> aHeaders;
-  for (int i = 0; i < tList.GetColumnCount(); ++i)
-  {
-    wxListItem tColumn;
-    tColumn.SetMask(wxLIST_MASK_TEXT);
-    tList.GetColumn(i, tColumn);
-    aHeaders.push_back(tColumn.GetText().utf8_string());
-  }
-  return aHeaders;
 }
 
 std::vector<std::string> PageTexts(wxBookCtrlBase& tBook)
@@ -191,12 +158,12 @@ TEST(ChangesetIssuesPageGuiTest, TheEntriesNamingTheChangesetAreRowsThatOpenThei
       CChangesetDlgIssuesPg* pPage = pDlg->GetTopPane()->GetIssuesPg();
       ASSERT_NE(pPage, nullptr);
       wxListCtrl& tList = *pPage->GetIssueList();
-      EXPECT_EQ(Headers(tList), (std::vector<std::string>{"Issue Ref", "Action", "End User"}));
+      EXPECT_EQ(ListHeaders(tList), (std::vector<std::string>{"Issue Ref", "Action", "End User"}));
       const std::string strFirst = ReadIssue(t, nFirst).strRef.utf8_string();
       const std::string strSecond = ReadIssue(t, nSecond).strRef.utf8_string();
-      EXPECT_EQ(Column(tList, 0), (std::vector<std::string>{strFirst, strFirst, strSecond}));
-      EXPECT_EQ(Column(tList, 1), (std::vector<std::string>{"Comment", "Resolve", ""}));
-      EXPECT_EQ(Column(tList, 2), (std::vector<std::string>{"bob", "reviewers", "[None]"}));
+      EXPECT_EQ(ListColumn(tList, 0), (std::vector<std::string>{strFirst, strFirst, strSecond}));
+      EXPECT_EQ(ListColumn(tList, 1), (std::vector<std::string>{"Comment", "Resolve", ""}));
+      EXPECT_EQ(ListColumn(tList, 2), (std::vector<std::string>{"bob", "reviewers", "[None]"}));
 
       wxTheApp->ProcessPendingEvents();
       EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>()) << "while the page is made";

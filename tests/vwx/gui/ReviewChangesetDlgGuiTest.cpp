@@ -108,12 +108,7 @@ std::string ReviewFootprint(TDemoRepos& t)
 
 CChangesetDlg* ShownDlg(CRepositoryPspDriver& tPsp)
 {
-  CChangesetDlg* pDlg = nullptr;
-  WaitFor([&] {
-    pDlg = dynamic_cast<CChangesetDlg*>(tPsp.GetPerspective()->GetNotebook()->GetCurrentWndDetail());
-    return pDlg != nullptr && pDlg->IsShownOnScreen();
-  });
-  return pDlg;
+  return ShownChangesetDlg(*tPsp.GetPerspective()->GetNotebook());
 }
 
 // The window of a review node of that action over the review issue, as
