@@ -1,8 +1,10 @@
 #include "SRVReviewOutcome.h"
 
+#include <ctime>
 #include <vector>
 
 #include "SRVChangeTable.h"
+#include "SRVChangesetClientTable.h"
 #include "SRVFileTree.h"
 #include "SRVStatement.h"
 #include "kolvex/wire/WIREChangeRecords.h"
@@ -63,13 +65,14 @@ std::uint32_t CReviewOutcome::After(std::uint32_t reviewChangeId, std::uint32_t 
 // Folders the review added or deleted have no row of their own in a
 // stream's changeset: their files carry them.
 std::uint32_t CReviewOutcome::Submit(std::uint32_t reviewChangeId) {
-  CStatement head(m_db, "SELECT stream_id, description FROM shelveset WHERE id = ?1 AND kind = 1");
+  CStatement head(m_db, "SELECT stream_id, description, client_name FROM shelveset WHERE id = ?1 AND kind = 1");
   head.Bind(1, reviewChangeId);
   if (!head.Step()) {
     return 0;
   }
   const auto streamId = static_cast<std::uint32_t>(head.Int(0));
   const std::string description = head.Text(1);
+  const std::string client = head.Text(2);
   std::vector<CChangeTable::TItem> items;
   CStatement rows(m_db,
                   "SELECT type, path, rename_path, new_sha1 FROM shelveset_item WHERE shelveset_id = ?1 "
@@ -91,6 +94,8 @@ std::uint32_t CReviewOutcome::Submit(std::uint32_t reviewChangeId) {
     items.push_back({path, ActionOf(type), bytes});
   }
   const std::uint32_t id = CChangeTable(m_db).Commit(streamId, description, "", items);
+  // The changeset was made on the held changeset's client, and submitted now.
+  CChangesetClientTable(m_db).Stamp(id, client, static_cast<std::int64_t>(std::time(nullptr)));
   Remove(reviewChangeId);
   return id;
 }

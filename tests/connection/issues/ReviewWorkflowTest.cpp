@@ -76,6 +76,10 @@ TEST_P(ReviewWorkflowTest, TheEndStateOfTheActionDecidesWhatBecomesOfTheHeldChan
     EXPECT_EQ(StoreCount("SELECT COUNT(*) FROM change_item WHERE changeset_id = " + std::to_string(nNamed) +
                          " AND path = 'dir/sub/c.txt' AND action = 'edit' AND content = 'dir sub c, tidied\n'"),
               1);
+    EXPECT_EQ(StoreCount("SELECT COUNT(*) FROM changeset_client WHERE changeset_id = " + std::to_string(nNamed) +
+                         " AND client_name = 'lead@buildhost'"),
+              1)
+      << "made on the held changeset's client";
   }
   if (tCase.nStatus != 0)
   {
