@@ -28,9 +28,11 @@ server_log="$(mktemp /tmp/kolvex-demo-server.XXXXXX)"
 # such as the one lead@buildhost holds on demo_rel's notes.txt, and editing an
 # issue field's custom values in "Select Values" (0x1000).
 # A fresh data directory gets three Bugs of the user's, so that My Issues
-# of the Issues perspective has something to show; later runs add none.
+# of the Issues perspective has something to show, and the review issue of
+# demo_dev's review changeset, so that the user has a review to perform;
+# later runs add none.
 issue_seed=()
-[ -e "$data_dir" ] || issue_seed=(--seed-issues "demo:3:${USER:-demo}")
+[ -e "$data_dir" ] || issue_seed=(--seed-issues "demo:3:${USER:-demo}" --seed-review "${USER:-demo}")
 printf 'demo\n' | build/default/platform/server/kolvex-local-server --data "$data_dir" --port "$port" --seed-demo \
   --repository demo:0x298A2 --connection-access 0x3100 \
   --add-user "${USER:-demo}" "${issue_seed[@]}" >"$server_log" 2>&1 &

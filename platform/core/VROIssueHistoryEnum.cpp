@@ -15,11 +15,26 @@ CIssueHistoryEnum::CIssueHistoryEnum(VRM::IConnectionProxyBase* pProxy, uint16_t
 
 bool CIssueHistoryEnum::GetFirst(uint32_t nIssueID, TIssueHistory& entry)
 {
+  return LoadFirst(METHOD_ENTRIES, nIssueID, entry);
+}
+
+bool CIssueHistoryEnum::GetFirstChangeIssue(uint32_t nChangeNumber, TIssueHistory& entry)
+{
+  return LoadFirst(METHOD_CHANGE_ENTRIES, nChangeNumber, entry);
+}
+
+bool CIssueHistoryEnum::GetFirstReviewIssue(uint32_t nChangeNumber, TIssueHistory& entry)
+{
+  return LoadFirst(METHOD_REVIEW_ENTRIES, nChangeNumber, entry);
+}
+
+bool CIssueHistoryEnum::LoadFirst(uint16_t nMethod, uint32_t nNumber, TIssueHistory& entry)
+{
   m_aEntries.RemoveAll(false);
   m_nNext = 0;
   VCM::CArray<TIssueHistory> aEntries(0);
   const uint8_t nStatus = CRemoteCall::WireStatus(
-    *this, METHOD_ENTRIES, [&](WIRE::CWriter& out) { out.PutU32(nIssueID); },
+    *this, nMethod, [&](WIRE::CWriter& out) { out.PutU32(nNumber); },
     [&](WIRE::CReader& in) {
       for (uint16_t n = in.GetU16(); n > 0; --n)
       {

@@ -36,7 +36,7 @@ void CIssueHistoryObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
     return;
   }
   try {
-    if (message.GetCode() == kEntries) {
+    if (message.GetCode() == kEntries || message.GetCode() == kChangeEntries || message.GetCode() == kReviewEntries) {
       Entries(io, message);
       return;
     }
@@ -53,16 +53,20 @@ void CIssueHistoryObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
 }
 
 // As many entries as one reply holds; an issue of another repository has
-// none here.
+// none here. Number 0 names no changeset and no review.
 void CIssueHistoryObject::Entries(ISessionIo& io, WIRE::CMessage& call) {
   WIRE::CReader& in = call.Reader();
-  const std::uint32_t issueId = in.GetU32();
+  const std::uint32_t number = in.GetU32();
   ExpectEnd(in);
+  const char* condition = call.GetCode() == kChangeEntries   ? "h.change_id = ?1 AND ?1 <> 0"
+                          : call.GetCode() == kReviewEntries ? "i.review_change_id = ?1 AND ?1 <> 0"
+                                                             : "h.issue_id = ?1";
   CStatement rows(m_context.hub->Store().Handle(),
-                  "SELECT h.id, h.issue_id, h.change_id, h.action_id, h.operator_id, h.description, h.hours, h.time "
-                  "FROM issue_history h JOIN issue i ON i.id = h.issue_id "
-                  "WHERE h.issue_id = ?1 AND i.repository_id = ?2 ORDER BY h.id");
-  rows.Bind(1, issueId).Bind(2, m_repositoryId);
+                  (std::string("SELECT h.id, h.issue_id, h.change_id, h.action_id, h.operator_id, h.description, "
+                               "h.hours, h.time FROM issue_history h JOIN issue i ON i.id = h.issue_id WHERE ") +
+                   condition + " AND i.repository_id = ?2 ORDER BY h.issue_id, h.id")
+                      .c_str());
+  rows.Bind(1, number).Bind(2, m_repositoryId);
   TBytes records;
   std::uint16_t count = 0;
   while (rows.Step() && count < 0xFFFF) {

@@ -7,6 +7,7 @@
 #include "SRVIssueRefusal.h"
 #include "SRVIssueRows.h"
 #include "SRVIssueWorkflowRows.h"
+#include "SRVReviewOutcome.h"
 #include "SRVRights.h"
 #include "SRVStatement.h"
 #include "SRVStatus.h"
@@ -160,6 +161,7 @@ void CIssueWorkflow::Store(WIRE::TIssueRecord& issue, const WIRE::TIssueTypeReco
                            std::uint32_t endUser, const std::string& description, const std::string& hours) {
   sqlite3* db = m_hub.Store().Handle();
   CAdminChange change(m_hub);
+  std::uint32_t changeId = 0;
   if (issue.id == 0) {
     CStatement(db, "UPDATE issue_type SET counter = counter + 1 WHERE id = ?1").Bind(1, type.id).Run();
     CStatement counter(db, "SELECT counter FROM issue_type WHERE id = ?1");
@@ -182,19 +184,21 @@ void CIssueWorkflow::Store(WIRE::TIssueRecord& issue, const WIRE::TIssueTypeReco
         .Bind(2, action.endState)
         .Bind(3, endUser)
         .Run();
+    changeId = CReviewOutcome(db).After(issue.reviewChangeId, action.endState);
   }
   issue.stateId = action.endState;
   issue.userId = endUser;
   WriteValues(db, issue.id, issue.fields);
   CStatement(db,
              "INSERT INTO issue_history (issue_id, action_id, operator_id, change_id, description, hours, time) "
-             "VALUES (?1, ?2, ?3, 0, ?4, ?5, ?6)")
+             "VALUES (?1, ?2, ?3, ?7, ?4, ?5, ?6)")
       .Bind(1, issue.id)
       .Bind(2, action.id)
       .Bind(3, m_caller.userId)
       .Bind(4, description)
       .Bind(5, hours)
       .Bind(6, static_cast<long long>(std::time(nullptr)))
+      .Bind(7, changeId)
       .Run();
   change.LogEvent(m_caller.name + " performed '" + action.name + "' on " + issue.ref, TSystemEvent::Row(m_caller.name));
   change.Commit();

@@ -53,7 +53,7 @@ std::string COptions::Usage() {
          "         [--add-user NAME [--user-flags LIST]]...\n"
          "         [--project-item REPOSITORY:KIND:NAME[:DESCRIPTION] [--item-owner NAME]\n"
          "          [--item-state N] [--item-priority N] [--item-stream-parent STREAM]]...\n"
-         "         [--seed-issues REPOSITORY:N[:USER]]...\n"
+         "         [--seed-issues REPOSITORY:N[:USER]]... [--seed-review USER]\n"
          "         [--fixed-challenge] [--refuse TEXT] [--refuse-at hello|request]\n"
          "         [--refer HOST:PORT] [--refer-at details|request] [--compression]\n"
          "         [--echo N] [--echo-handle H] [--user-rights LIST] [--post-login before|after]\n"
@@ -207,6 +207,11 @@ bool COptions::ApplyContent(const std::string& name, const std::string& value) {
       seed.user = value.substr(second + 1);
     }
     issueSeeds.push_back(seed);
+  } else if (name == "--seed-review") {
+    if (value.empty()) {
+      throw EStartupError("--seed-review needs a user name");
+    }
+    reviewSeedUser = value;
   } else {
     return false;
   }

@@ -56,6 +56,9 @@ public:
     std::optional<std::string> user;
   };
   std::vector<TIssueSeed> issueSeeds;
+  // --seed-review USER: the demo's issue type Review and the review issue
+  // of demo_dev's review changeset, the user's; after the users.
+  std::optional<std::string> reviewSeedUser;
   // --import STREAM:DIR: the folder's files as one changeset of the stream.
   std::vector<std::pair<std::uint32_t, std::string>> imports;
   // --stream-lock STREAM:USER: the stream locked by that user ID, known to

@@ -117,6 +117,9 @@ CServer::CServer(const COptions& options)
   for (const COptions::TIssueSeed& seed : m_options.issueSeeds) {
     CIssueSeed::Run(m_store.Handle(), seed.repository, seed.count, seed.user);
   }
+  if (m_options.reviewSeedUser && !m_store.SeedDemoReview(*m_options.reviewSeedUser)) {
+    throw EStartupError("--seed-review " + *m_options.reviewSeedUser + ": there is no such user");
+  }
   // TLS is not built: the server never offers a secure connection.
   m_options.details.capabilities &= ~kCapabilitySecure;
 }

@@ -17,6 +17,7 @@
 #include "SRVChangesetClientTable.h"
 #include "SRVSubmitTokenTable.h"
 #include "SRVCurrentChangesetTable.h"
+#include "SRVReviewSeed.h"
 #include "SRVShelvesetTable.h"
 #include "SRVDemoSeed.h"
 #include "SRVKeptStatements.h"
@@ -268,6 +269,28 @@ void CStore::SeedDemoHeld() {
   CCurrentChangesetTable(m_db).SeedDemo(devId, lead, CChangesetClientTable::kDemoStart + 9 * 3600);
   LockReleaseNotes(lead);
   transaction.Commit();
+}
+
+bool CStore::SeedDemoReview(const std::string& user) {
+  CStatement review(m_db,
+                    "SELECT h.id, h.repository_id FROM shelveset h JOIN stream s ON s.id = h.stream_id "
+                    "JOIN repository r ON r.id = s.repository_id WHERE r.name = 'demo' AND s.name = 'demo_dev' "
+                    "AND h.kind = 1 AND h.description = 'Tidy dir/sub/c.txt' ORDER BY h.id LIMIT 1");
+  CStatement owner(m_db, "SELECT id FROM user WHERE name = ?1");
+  owner.Bind(1, user);
+  if (!owner.Step()) {
+    return false;
+  }
+  if (!review.Step()) {
+    return true;
+  }
+  CStoreTransaction transaction(m_db);
+  CReviewSeed seed(m_db);
+  seed.AddWorkflow();
+  seed.AddIssue(static_cast<std::uint32_t>(review.Int(1)), static_cast<std::uint32_t>(review.Int(0)),
+                static_cast<std::uint32_t>(owner.Int(0)));
+  transaction.Commit();
+  return true;
 }
 
 // The release's notes, locked by lead from the build machine. The tree

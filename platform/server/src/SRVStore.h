@@ -46,6 +46,10 @@ public:
   // its lock on demo_rel's notes.txt, seeded after the users of the command
   // line, which keep the first ids.
   void SeedDemoHeld();
+  // The issue type Review and the review issue of demo_dev's review
+  // changeset "Tidy dir/sub/c.txt", the user's; each once, and nothing
+  // once that changeset is gone. False for an unknown user.
+  bool SeedDemoReview(const std::string& user);
   // Adds a project item to the repository of that name; false when there
   // is none.
   bool AddProjectItem(const std::string& repository, std::uint32_t kind, const std::string& name,

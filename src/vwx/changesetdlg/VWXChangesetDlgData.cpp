@@ -1,8 +1,10 @@
 #include "VWXChangesetDlgData.h"
 
 #include "KVXBaseException.h"
-#include "VROReposViewProxy.h"
 #include "VRMIConnectionProxyBase.h"
+#include "VROIssueHistoryEnum.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
 #include "VWXApplication.h"
 #include "VWXChangeItemNode.h"
 #include "VWXChangesetDlg.h"
@@ -168,6 +170,35 @@ bool CChangesetDlgData::HasIssueTracking() const
   CReposNodeFactory* pFactory = GetReposFactory();
   VRO::CReposViewProxy* pView = pFactory != nullptr ? pFactory->GetReposView() : nullptr;
   return pView != nullptr && (pView->GetReposFlags() & REPOS_FLAG_ISSUES) != 0;
+}
+
+bool CChangesetDlgData::GetIssueHistories(VCM::CArray<VRO::TIssueHistory>& aOut) const
+{
+  if ((m_eAction == CHANGESET_DLG_VIEW || m_eAction == CHANGESET_DLG_RESOLVE) && m_tChange.nServerRefNo != 0)
+    AppendIssueHistories(
+      aOut,
+      [](VRO::CIssueHistoryEnum& history, uint32_t nNumber, VRO::TIssueHistory& entry) {
+        return history.GetFirstChangeIssue(nNumber, entry);
+      },
+      m_tChange.nServerRefNo);
+  return aOut.GetCount() != 0;
+}
+
+void CChangesetDlgData::AppendIssueHistories(VCM::CArray<VRO::TIssueHistory>& aOut,
+                                             bool (*fnFirst)(VRO::CIssueHistoryEnum&, uint32_t, VRO::TIssueHistory&),
+                                             uint32_t nNumber) const
+{
+  if (!HasIssueTracking())
+    return;
+  VRW::TObjectInvokeRef<VRO::CReposView> view = GetReposFactory()->GetReposView()->GetReposViewOnline();
+  VRW::TObjectInvokeRef<VRO::CIssueHistoryEnum> history =
+    view.IsOk() ? view->GetIssueHistoryEnum() : VRW::TObjectInvokeRef<VRO::CIssueHistoryEnum>();
+  if (!history.IsOk())
+    return;
+  VRO::TIssueHistory entry;
+  for (bool bMore = fnFirst(*history.GetObject(), nNumber, entry); bMore; bMore = history->GetNext(entry))
+    aOut.Add(entry);
+  history->Release();
 }
 
 void CChangesetDlgData::AddSaveTBButton(wxToolBar* pToolbar)

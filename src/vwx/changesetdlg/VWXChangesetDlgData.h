@@ -11,6 +11,7 @@
 #include "VCMTempDir.h"
 #include "VROChange.h"
 #include "VROChangeItem.h"
+#include "VROIssueHistory.h"
 #include "VWXChangesetDlgAction.h"
 #include "VWXNodePtr.h"
 
@@ -24,6 +25,9 @@ class wxWindow;
 namespace KOLVEX {
 namespace VRM {
 class IConnectionProxyBase;
+}
+namespace VRO {
+class CIssueHistoryEnum;
 }
 namespace VWX {
 
@@ -101,6 +105,11 @@ public:
   virtual VCM::CString GetDisplayDate() const;
   virtual VCM::CString GetDisplayStatus() const;
   virtual CNodePtr GetMyTasksNode() { return CNodePtr(); }
+  // Appends the issue-history entries that link issues to the changeset
+  // (viewed or resolved, with a server reference, in a repository that
+  // tracks issues, online); true when aOut holds any, its earlier entries
+  // counted. The top pane shows the "Issues" page for true.
+  virtual bool GetIssueHistories(VCM::CArray<VRO::TIssueHistory>& aOut) const;
   // The node whose children the item list shows; may turn the check boxes
   // off through bEnableChecks.
   virtual CNodePtr GetNode(bool& bEnableChecks) = 0;
@@ -139,6 +148,11 @@ public:
 protected:
   // Whether the repository of the variant's factory tracks issues.
   bool HasIssueTracking() const;
+  // Appends what fnFirst starts and the enumeration's GetNext goes on with,
+  // from the online view's issue history; nothing offline.
+  void AppendIssueHistories(VCM::CArray<VRO::TIssueHistory>& aOut,
+                            bool (*fnFirst)(VRO::CIssueHistoryEnum&, uint32_t, VRO::TIssueHistory&),
+                            uint32_t nNumber) const;
   bool IsLargeToolbar() const;
 
   TChangesetDlgAction m_eAction;

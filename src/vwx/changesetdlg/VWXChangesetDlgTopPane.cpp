@@ -7,6 +7,7 @@
 #include "VWXChangesetDlgDescriptionCtrl.h"
 #include "VWXChangesetDlgDescriptionPg.h"
 #include "VWXChangesetDlgGenPg.h"
+#include "VWXChangesetDlgIssuesPg.h"
 #include "VWXCurrentChangesetFileItemNode.h"
 #include "VWXFrame.h"
 #include "VWXListView.h"
@@ -53,7 +54,7 @@ CChangesetDlgTopPane::CChangesetDlgTopPane(CChangesetDlg* pDlg, wxWindow* pParen
   : wxSplitterWindow(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                      wxSP_3DSASH | wxSP_LIVE_UPDATE | wxCLIP_CHILDREN | wxTAB_TRAVERSAL, L"splitter"),
     m_pDlg(pDlg), m_pItemsView(nullptr), m_pNotebook(nullptr), m_pGenPg(nullptr), m_pDescriptionPg(nullptr),
-    m_bChecksEnabled(false), m_bSelectionChanged(false), m_bFirstSelectionPending(false)
+    m_pIssuesPg(nullptr), m_bChecksEnabled(false), m_bSelectionChanged(false), m_bFirstSelectionPending(false)
 {
   CFrame* pFrame = wxGetApp().GetFrame();
   m_pNotebook = pFrame != nullptr ? pFrame->CreateNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, true)
@@ -65,6 +66,7 @@ CChangesetDlgTopPane::CChangesetDlgTopPane(CChangesetDlg* pDlg, wxWindow* pParen
     m_pNotebook->AddPage(m_pGenPg, L"General", false);
   m_pDescriptionPg = new CChangesetDlgDescriptionPg(pData, m_pNotebook);
   m_pNotebook->AddPage(m_pDescriptionPg, L"Description", true);
+  AddIssuesPage(pData);
 
   bool bChecks = bEnableChecks;
   CNodePtr node = pDlg->GuardConstruction([&] { return pData->GetNode(bChecks); });
@@ -83,6 +85,16 @@ CChangesetDlgTopPane::CChangesetDlgTopPane(CChangesetDlg* pDlg, wxWindow* pParen
   m_pItemsView->Initialise();
   m_pItemsView->SetNode(node);
   SetMinimumPaneSize(MIN_PANE);
+}
+
+// Only a changeset that issues moved on has the page.
+void CChangesetDlgTopPane::AddIssuesPage(CChangesetDlgData* pData)
+{
+  VCM::CArray<VRO::TIssueHistory> aHistories(0);
+  if (!m_pDlg->GuardConstruction([&] { return pData->GetIssueHistories(aHistories); }))
+    return;
+  m_pIssuesPg = new CChangesetDlgIssuesPg(m_pNotebook, pData->GetReposFactory(), aHistories);
+  m_pNotebook->AddPage(m_pIssuesPg, L"Issues", false);
 }
 
 void CChangesetDlgTopPane::SetItemsStepTime(int nMilliseconds)

@@ -19,7 +19,9 @@ namespace VWX {
 class CChangesetDlg;
 class CChangesetDlgDescriptionCtrl;
 class CChangesetDlgDescriptionPg;
+class CChangesetDlgData;
 class CChangesetDlgGenPg;
+class CChangesetDlgIssuesPg;
 class CListView;
 
 class CChangesetDlgTopPane : public wxSplitterWindow
@@ -55,6 +57,8 @@ public:
   wxBookCtrlBase* GetNotebook() const { return m_pNotebook; }
   CChangesetDlgGenPg* GetGenPg() const { return m_pGenPg; }
   CChangesetDlgDescriptionPg* GetDescriptionPg() const { return m_pDescriptionPg; }
+  // The "Issues" page; null when the changeset has none.
+  CChangesetDlgIssuesPg* GetIssuesPg() const { return m_pIssuesPg; }
   CChangesetDlgDescriptionCtrl* GetDescriptionCtrl() const;
   bool AreChecksEnabled() const { return m_bChecksEnabled; }
 
@@ -66,6 +70,7 @@ public:
   void SizeWindows() override;
 
 private:
+  void AddIssuesPage(CChangesetDlgData* pData);
   void SetInitialChecks(CNodePtr node);
   void SelectFirstItem();
   void OnItemSelected(wxListEvent& event);
@@ -77,6 +82,7 @@ private:
   wxBookCtrlBase* m_pNotebook;
   CChangesetDlgGenPg* m_pGenPg;
   CChangesetDlgDescriptionPg* m_pDescriptionPg;
+  CChangesetDlgIssuesPg* m_pIssuesPg;
   bool m_bChecksEnabled;
   bool m_bSelectionChanged;
   // The list was still merging when the first item was to be selected.

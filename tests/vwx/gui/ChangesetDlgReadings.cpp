@@ -8,6 +8,7 @@
 #include "VWXDiffHeaderCtrl.h"
 #include "VWXEditor.h"
 #include "VWXListView.h"
+#include "VWXNotebook.h"
 #include "VWXTextDiffCtrl.h"
 #include "VWXTextDiffWnd.h"
 #include "VWXTextEditorCtrl.h"
@@ -128,6 +129,37 @@ void ClickTool(CChangesetDlg& tDlg, int nTool)
   wxCommandEvent tClick(wxEVT_TOOL, nTool);
   tClick.SetEventObject(tDlg.GetToolbar());
   tDlg.GetToolbar()->GetEventHandler()->ProcessEvent(tClick);
+}
+
+std::vector<std::string> ListColumn(wxListCtrl& tList, int nColumn)
+{
+  std::vector<std::string> aTexts;
+  for (long i = 0; i < tList.GetItemCount(); ++i)
+    aTexts.push_back(tList.GetItemText(i, nColumn).utf8_string());
+  return aTexts;
+}
+
+std::vector<std::string> ListHeaders(wxListCtrl& tList)
+{
+  std::vector<std::string> aHeaders;
+  for (int i = 0; i < tList.GetColumnCount(); ++i)
+  {
+    wxListItem tColumn;
+    tColumn.SetMask(wxLIST_MASK_TEXT);
+    tList.GetColumn(i, tColumn);
+    aHeaders.push_back(tColumn.GetText().utf8_string());
+  }
+  return aHeaders;
+}
+
+CChangesetDlg* ShownChangesetDlg(CNotebook& tNotebook)
+{
+  CChangesetDlg* pDlg = nullptr;
+  WaitFor([&] {
+    pDlg = dynamic_cast<CChangesetDlg*>(tNotebook.GetCurrentWndDetail());
+    return pDlg != nullptr && pDlg->IsShownOnScreen();
+  });
+  return pDlg != nullptr && pDlg->IsShownOnScreen() ? pDlg : nullptr;
 }
 
 // The row selected alone; the bottom window once it shows that row's item.

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+class wxListCtrl;
 class wxToolBar;
 class wxWindow;
 
@@ -16,6 +17,7 @@ class CChangesetDlg;
 class CChangesetDlgGenPg;
 class CDiff;
 class CListView;
+class CNotebook;
 class CTextEditorCtrl;
 } // namespace VWX
 namespace TEST {
@@ -33,6 +35,12 @@ std::string DiffTitle(VWX::CDiff& tDiff);
 std::string DiffHeader(VWX::CDiff& tDiff, bool bRight);
 VWX::CTextEditorCtrl* EditorCtrl(wxWindow* pWnd);
 std::string EditorText(wxWindow* pWnd);
+// A report list's column texts, row by row, and its column headers.
+std::vector<std::string> ListColumn(wxListCtrl& tList, int nColumn);
+std::vector<std::string> ListHeaders(wxListCtrl& tList);
+// The changeset window a perspective's notebook shows once it is on the
+// screen; null when none comes.
+VWX::CChangesetDlg* ShownChangesetDlg(VWX::CNotebook& tNotebook);
 // The items list once its rows are in.
 VWX::CListView& Items(VWX::CChangesetDlg& tDlg);
 void ClickTool(VWX::CChangesetDlg& tDlg, int nTool);

@@ -3,6 +3,7 @@
 #include "GuiHarness.h"
 #include "VRMConnectionProxy.h"
 #include "VRMServerInfo.h"
+#include "VROChangeEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStreamEnum.h"
@@ -70,6 +71,18 @@ std::string DialogSettingsText()
   std::ostringstream tText;
   tText << tIn.rdbuf();
   return tText.str();
+}
+
+VRO::TChange SubmittedChangeset(TDemoRepos& t, uint32_t nStreamID, const wchar_t* pszDescription)
+{
+  VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
+  VRO::TChange change;
+  VRW::TObjectInvokeRef<VRO::CChangeEnum> changes =
+    view.IsOk() ? view->EnumSubmittedChanges(nStreamID, 3, 0, false, L"") : VRW::TObjectInvokeRef<VRO::CChangeEnum>();
+  for (bool bMore = changes.IsOk() && changes->GetFirst(change); bMore; bMore = changes->GetNext(change))
+    if (change.pszDescription == VCM::CString(pszDescription))
+      return change;
+  return VRO::TChange();
 }
 
 VRO::TStream StreamNamed(TDemoRepos& t, const wchar_t* pszName)

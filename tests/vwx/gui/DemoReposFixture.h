@@ -5,6 +5,7 @@
 // rows of the log pane and the message boxes the probe answered.
 
 #include "LocalServer.h"
+#include "VROChange.h"
 #include "VROStream.h"
 
 #include <functional>
@@ -47,6 +48,9 @@ std::string DialogSettingsText();
 // The record of the demo's stream or stream folder of that name as the
 // server lists it now (fetched again); an empty record when there is none.
 VRO::TStream StreamNamed(TDemoRepos& t, const wchar_t* pszName);
+// The stream's submitted changeset of that description as the server
+// lists it now; an empty record when there is none.
+VRO::TChange SubmittedChangeset(TDemoRepos& t, uint32_t nStreamID, const wchar_t* pszDescription);
 
 } // namespace TEST
 } // namespace KOLVEX

@@ -98,23 +98,12 @@ CListView* ListWithRows(CRepositoryPspDriver& tPsp, int nRows)
 
 std::vector<std::string> Column(wxListCtrl& tList, int nColumn)
 {
-  std::vector<std::string> aTexts;
-  for (long i = 0; i < tList.GetItemCount(); ++i)
-    aTexts.push_back(tList.GetItemText(i, nColumn).utf8_string());
-  return aTexts;
+  return ListColumn(tList, nColumn);
 }
 
 std::vector<std::string> Headers(wxListCtrl& tList)
 {
-  std::vector<std::string> aHeaders;
-  for (int i = 0; i < tList.GetColumnCount(); ++i)
-  {
-    wxListItem tColumn;
-    tColumn.SetMask(wxLIST_MASK_TEXT);
-    tList.GetColumn(i, tColumn);
-    aHeaders.push_back(tColumn.GetText().utf8_string());
-  }
-  return aHeaders;
+  return ListHeaders(tList);
 }
 
 void ClickHeader(wxListCtrl& tList, int nColumn)
@@ -579,7 +568,7 @@ TEST(HeldChangesetsGuiTest, AReviewsDeleteWarnsFirstAndRemembersOnlyNo)
       CListView* pList = ListWithRows(tPsp, 2);
       ASSERT_NE(pList, nullptr);
       EXPECT_TRUE(EnabledOnRow(*pList, "3", ID_DELETE));
-      EXPECT_FALSE(EnabledOnRow(*pList, "3", ID_PROPERTIES)) << "waits for the window's review data";
+      EXPECT_TRUE(EnabledOnRow(*pList, "3", ID_PROPERTIES));
 
       CModalDriver tDriver;
       TAsked tAsked;

@@ -74,14 +74,7 @@ CStreamNodeFactory* DevFactory(TDemoRepos& t)
 // demo_dev's submitted changeset of that description, as its history lists it.
 VRO::TChange Submitted(TDemoRepos& t, const wchar_t* pszDescription)
 {
-  VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
-  VRO::TChange change;
-  VRW::TObjectInvokeRef<VRO::CChangeEnum> changes =
-    view.IsOk() ? view->EnumSubmittedChanges(DEMO_DEV, 3, 0, false, L"") : VRW::TObjectInvokeRef<VRO::CChangeEnum>();
-  for (bool bMore = changes.IsOk() && changes->GetFirst(change); bMore; bMore = changes->GetNext(change))
-    if (change.pszDescription == VCM::CString(pszDescription))
-      return change;
-  return VRO::TChange();
+  return SubmittedChangeset(t, DEMO_DEV, pszDescription);
 }
 
 VRO::TChange Shelved(TDemoRepos& t, uint32_t nID)

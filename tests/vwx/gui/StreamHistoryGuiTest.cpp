@@ -6,6 +6,7 @@
 // merge of several changesets into another stream, the server-side search
 // of all changesets and what the lists show offline.
 
+#include "ChangesetDlgReadings.h"
 #include "DemoReposFixture.h"
 #include "GuiHarness.h"
 #include "ModalDriver.h"
@@ -143,23 +144,12 @@ CListView* ShownList(CRepositoryPspDriver& tPsp)
 
 std::vector<std::string> Headers(wxListCtrl& tList)
 {
-  std::vector<std::string> aHeaders;
-  for (int i = 0; i < tList.GetColumnCount(); ++i)
-  {
-    wxListItem tColumn;
-    tColumn.SetMask(wxLIST_MASK_TEXT);
-    tList.GetColumn(i, tColumn);
-    aHeaders.push_back(tColumn.GetText().utf8_string());
-  }
-  return aHeaders;
+  return ListHeaders(tList);
 }
 
 std::vector<std::string> Column(wxListCtrl& tList, int nColumn)
 {
-  std::vector<std::string> aTexts;
-  for (long i = 0; i < tList.GetItemCount(); ++i)
-    aTexts.push_back(tList.GetItemText(i, nColumn).utf8_string());
-  return aTexts;
+  return ListColumn(tList, nColumn);
 }
 
 void ClickHeader(wxListCtrl& tList, int nColumn)

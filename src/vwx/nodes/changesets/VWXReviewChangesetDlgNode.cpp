@@ -1,5 +1,10 @@
 #include "VWXReviewChangesetDlgNode.h"
 
+#include "VWXChangesetDlg.h"
+#include "VWXChangesetDlgReviewData.h"
+#include "VWXPerspective.h"
+#include "VWXStreamNodeFactory.h"
+
 namespace KOLVEX {
 namespace VWX {
 
@@ -10,6 +15,16 @@ CReviewChangesetDlgNode::CReviewChangesetDlgNode(CStreamNodeFactory* pFactory, c
     m_tIssue(issue),
     m_nNumber(nNumber)
 {
+}
+
+IWndDetail* CReviewChangesetDlgNode::GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pPrevious,
+                                                   unsigned int nFlags)
+{
+  if (!perspective)
+    return CNode::GetDisplayWnd(perspective, pPrevious, nFlags);
+  CStreamNodeFactory* pFactory = static_cast<CStreamNodeFactory*>(GetNodeFactory());
+  return new CChangesetDlg(perspective.GetContainingWnd(), perspective,
+                           new CChangesetDlgReviewData(GetAction(), GetChange(), pFactory, m_tIssue, m_nNumber));
 }
 
 } // namespace VWX

@@ -14,6 +14,10 @@ public:
   CReviewChangesetDlgNode(CStreamNodeFactory* pFactory, const VRO::TChange& change, TChangesetDlgAction nAction,
                           const VRO::TIssue& issue, unsigned int nNumber);
 
+  // A new changeset window over the review data with the node's action,
+  // issue and the action to select first.
+  IWndDetail* GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pPrevious, unsigned int nFlags) override;
+
   const VRO::TIssue& GetIssue() const { return m_tIssue; }
   unsigned int GetNumber() const { return m_nNumber; }
 

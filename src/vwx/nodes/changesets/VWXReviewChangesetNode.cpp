@@ -7,6 +7,8 @@
 #include "VWXChangesetNode.h"
 #include "VWXCommandIDs.h"
 #include "VWXHeldChangesetRules.h"
+#include "VWXPerspective.h"
+#include "VWXReviewChangesetDlgNode.h"
 #include "VWXReviewChangesetItemNode.h"
 #include "VWXStreamNodeFactory.h"
 #include "VWXStreamOnlineView.h"
@@ -124,19 +126,44 @@ bool CReviewChangesetNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
   return true;
 }
 
-// Opening the review in the changeset window waits for the window's
-// review data; until then only Delete is offered.
 bool CReviewChangesetNode::OnTreeUpdateUI(unsigned int nCommand)
 {
-  return nCommand == CMD_DELETE && CanDeleteHeldChangesets(GetStreamFactory());
+  switch (nCommand)
+  {
+  case CMD_EDIT_SERVER:
+    return true;
+  case CMD_DELETE:
+    return CanDeleteHeldChangesets(GetStreamFactory());
+  default:
+    return false;
+  }
 }
 
-bool CReviewChangesetNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr)
+bool CReviewChangesetNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
 {
-  if (nCommand != CMD_DELETE)
+  switch (nCommand)
+  {
+  case CMD_EDIT_SERVER:
+    OpenForViewing(perspective);
+    return true;
+  case CMD_DELETE:
+    DeleteReview();
+    return true;
+  default:
     return false;
-  DeleteReview();
-  return true;
+  }
+}
+
+// The window over the review's issue is the user's reviews' to open; here
+// the review is only viewed.
+void CReviewChangesetNode::OpenForViewing(CPerspectivePtr perspective)
+{
+  CStreamNodeFactory* pFactory = GetStreamFactory();
+  if (pFactory == nullptr || !perspective)
+    return;
+  CNodePtr node(pFactory->GetReviewChangesetDlgNode(GetChange(), CHANGESET_DLG_VIEW_SUBMITTED, VRO::TIssue(), 0));
+  if (static_cast<CNode*>(node) != nullptr)
+    perspective->OpenWindow(node, WND_LAUNCH_DEFAULT, 0);
 }
 
 // The server holds a review as it holds a shelveset and deletes it the

@@ -1,8 +1,8 @@
 #pragma once
 // A changeset of a stream up for review, kept under its number. Its list
 // shows the changeset's items sorted by file; with the repository's bit it
-// can be deleted, after a warning. Opening it in the changeset window for
-// review comes with the window's review data.
+// can be deleted, after a warning. Properties opens it in the changeset
+// window for viewing: the review's actions cannot be performed there.
 
 #include "VWXChangeRecordNode.h"
 
@@ -30,6 +30,7 @@ public:
 private:
   CStreamNodeFactory* GetStreamFactory() const;
   void DeleteReview();
+  void OpenForViewing(CPerspectivePtr perspective);
 };
 
 } // namespace VWX
