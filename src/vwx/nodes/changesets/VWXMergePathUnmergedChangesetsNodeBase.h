@@ -1,0 +1,46 @@
+#pragma once
+// What the lists of a merge rule's changesets by state share: the rule,
+// the state the list shows and gives its rows, the row columns, the sort,
+// the changeset filter and the commands on several rows. By default the
+// rows are the rule's changesets the server records in that state.
+
+#include "VDBMergePathChangeState.h"
+#include "VROChangeEnum.h"
+#include "VROMergePath.h"
+#include "VRWObjectInvokeRef.h"
+#include "VWXRecordNode.h"
+
+namespace KOLVEX {
+namespace VRO {
+class CReposView;
+}
+namespace VWX {
+
+class CReposNodeFactory;
+
+class CMergePathUnmergedChangesetsNodeBase : public TRecordNode<VRO::TMergePath>
+{
+public:
+  CMergePathUnmergedChangesetsNodeBase(CReposNodeFactory* pFactory, TNodeType nType, EImageId nImage,
+                                       const VCM::CString& strTitle, const VRO::TMergePath& rule,
+                                       VDB::TMergePathChangeState nState);
+
+  VDB::TMergePathChangeState GetState() const { return m_nState; }
+
+  VCM::CString GetListColTxt(int nColumn) override;
+  int Sort(CNodePtr a, CNodePtr b, char nColumn) override;
+  int GetListColCount() const override;
+  VCM::CString GetListColHeader(int nColumn) const override;
+  bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
+  void ConstructFilterObject(CPerspectivePtr perspective) override;
+
+protected:
+  // The changesets the list shows; empty when the server gives none.
+  virtual VRW::TObjectInvokeRef<VRO::CChangeEnum> EnumChanges(VRO::CReposView& view);
+
+private:
+  VDB::TMergePathChangeState m_nState;
+};
+
+} // namespace VWX
+} // namespace KOLVEX
