@@ -1,0 +1,220 @@
+// A repository's merge rules as a user meets them in the Merging
+// perspective of the main window, against the demo seed of the local
+// server on 127.0.0.1 with merge rules offered: the rules under "Merge
+// Rules", the six lists of a rule, and the changesets each list shows.
+
+#include "DemoReposFixture.h"
+#include "GuiHarness.h"
+#include "ToolbarClick.h"
+#include "VWXFrame.h"
+#include "VWXFrameDefs.h"
+#include "VWXListView.h"
+#include "VWXMergeManagerPsp.h"
+#include "VWXNode.h"
+#include "VWXPerspectivesTB.h"
+#include "VWXPspCtrler.h"
+#include "VWXTreeView.h"
+
+#include <wx/uiaction.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace {
+
+using namespace VWX;
+using TEST::MainFrame;
+using TEST::RunOnDemoRepos;
+using TEST::TDemoRepos;
+using TEST::WaitFor;
+
+// The seed's own flags with merge rules.
+const char MERGING_FLAGS[] = "demo:0x80002";
+// A rule is named by its streams' paths as the title form gives them, then
+// the number of changesets waiting on it.
+const char RULE_DEV[] = "demo/demo_dev -> demo (3)";
+const char RULE_TEST[] = "demo/demo_test -> demo";
+
+// The Merging perspective of the demo repository, chosen on the main
+// window's perspectives toolbar; its tree walked and clicked.
+class CMergingPsp
+{
+public:
+  explicit CMergingPsp(TDemoRepos& t) : m_pPsp(nullptr), m_pTree(nullptr)
+  {
+    MainFrame().SetReposContext(CReposNodePtr(t.pRepos), false);
+    MainFrame().Raise();
+    if (!WaitFor([] { return MainFrame().IsShownOnScreen(); }) ||
+        !TEST::ClickTool(MainFrame().GetPerspectivesTB(), FrameDefs::ID_PSP_MERGE))
+      return;
+    WaitFor([&] {
+      m_pPsp = dynamic_cast<CMergeManagerPsp*>(MainFrame().GetActivePerspective().GetPerspective());
+      return m_pPsp != nullptr;
+    });
+    if (m_pPsp == nullptr || m_pPsp->GetCtrler() == nullptr)
+      return;
+    m_pTree = m_pPsp->GetCtrler()->GetTreeView();
+    if (m_pTree == nullptr || !WaitFor([&] { return m_pTree->IsShownOnScreen(); }))
+      m_pPsp = nullptr;
+  }
+
+  bool IsReady() const { return m_pPsp != nullptr && m_pTree != nullptr; }
+
+  // The item of that path of tree texts, each item on the way expanded.
+  wxTreeItemId Find(const std::vector<std::string>& aPath)
+  {
+    wxTreeItemId item = m_pTree->GetRootItem();
+    for (const std::string& strName : aPath)
+    {
+      if (!item.IsOk())
+        break;
+      if (item != m_pTree->GetRootItem() || !m_pTree->HasFlag(wxTR_HIDE_ROOT))
+        m_pTree->Expand(item);
+      wxTreeItemId found;
+      WaitFor([&] {
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = m_pTree->GetFirstChild(item, cookie); child.IsOk() && !found.IsOk();
+             child = m_pTree->GetNextChild(item, cookie))
+          if (m_pTree->GetItemText(child).utf8_string() == strName)
+            found = child;
+        return found.IsOk();
+      });
+      item = found;
+    }
+    return item;
+  }
+
+  std::vector<std::string> Children(const std::vector<std::string>& aPath)
+  {
+    std::vector<std::string> aTexts;
+    wxTreeItemId item = Find(aPath);
+    if (!item.IsOk())
+      return aTexts;
+    m_pTree->Expand(item);
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = m_pTree->GetFirstChild(item, cookie); child.IsOk();
+         child = m_pTree->GetNextChild(item, cookie))
+      aTexts.push_back(m_pTree->GetItemText(child).utf8_string());
+    return aTexts;
+  }
+
+  bool IsBold(const std::vector<std::string>& aPath)
+  {
+    wxTreeItemId item = Find(aPath);
+    return item.IsOk() && m_pTree->IsBold(item);
+  }
+
+  // A real click on the item; the list it opens once it holds rows.
+  CListView* Open(const std::vector<std::string>& aPath, int nRows)
+  {
+    wxTreeItemId item = Find(aPath);
+    wxRect tRect;
+    if (!item.IsOk() || !m_pTree->GetBoundingRect(item, tRect, true))
+      return nullptr;
+    wxUIActionSimulator tInput;
+    tInput.MouseMove(m_pTree->ClientToScreen(wxPoint(tRect.x + 4, tRect.y + tRect.height / 2)));
+    WaitFor([] { return false; }, std::chrono::milliseconds(200));
+    tInput.MouseClick();
+    const std::string strName = aPath.back();
+    CListView* pList = nullptr;
+    auto bShown = [&] {
+      pList = dynamic_cast<CListView*>(m_pPsp->GetDisplayIWnd());
+      return pList != nullptr && pList->GetNode() &&
+             pList->GetNode()->GetTreeTxt().utf8_string() == strName && pList->GetItemCount() == nRows;
+    };
+    WaitFor(bShown);
+    return bShown() ? pList : nullptr;
+  }
+
+private:
+  CMergeManagerPsp* m_pPsp;
+  CTreeView* m_pTree;
+};
+
+std::vector<std::string> Headers(wxListCtrl& tList)
+{
+  std::vector<std::string> aHeaders;
+  for (int i = 0; i < tList.GetColumnCount(); ++i)
+  {
+    wxListItem tColumn;
+    tColumn.SetMask(wxLIST_MASK_TEXT);
+    tList.GetColumn(i, tColumn);
+    aHeaders.push_back(tColumn.GetText().utf8_string());
+  }
+  return aHeaders;
+}
+
+std::vector<std::string> Column(wxListCtrl& tList, int nColumn)
+{
+  std::vector<std::string> aTexts;
+  for (long i = 0; i < tList.GetItemCount(); ++i)
+    aTexts.push_back(tList.GetItemText(i, nColumn).utf8_string());
+  return aTexts;
+}
+
+bool Has(const std::vector<std::string>& aTexts, const std::string& strText)
+{
+  for (const std::string& strOne : aTexts)
+    if (strOne == strText)
+      return true;
+  return false;
+}
+
+const std::vector<std::string> SIX_LISTS = {"Merged Changesets",  "In Progress Changesets", "Pending Changesets",
+                                            "Unmerged Changesets", "Partial Changesets",     "Excluded Changesets"};
+
+TEST(MergeRuleListsGuiTest, MergeRulesShowEachRuleWithItsWaitingCountAndItsSixLists)
+{
+  RunOnDemoRepos({"--repository", MERGING_FLAGS}, [](TDemoRepos& t) {
+    CMergingPsp tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    EXPECT_EQ(tPsp.Children({"Merge Rules"}), (std::vector<std::string>{RULE_DEV, RULE_TEST}));
+    EXPECT_TRUE(tPsp.IsBold({"Merge Rules", RULE_DEV})) << "changesets wait on it";
+    EXPECT_FALSE(tPsp.IsBold({"Merge Rules", RULE_TEST}));
+    EXPECT_EQ(tPsp.Children({"Merge Rules", RULE_DEV}), SIX_LISTS);
+  });
+}
+
+TEST(MergeRuleListsGuiTest, AServerBefore2012Point2HasNoPartialList)
+{
+  RunOnDemoRepos({"--repository", MERGING_FLAGS, "--profile", "2012/1"}, [](TDemoRepos& t) {
+    CMergingPsp tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    std::vector<std::string> aFive = SIX_LISTS;
+    aFive.erase(aFive.begin() + 4);
+    EXPECT_EQ(tPsp.Children({"Merge Rules", RULE_DEV}), aFive);
+  });
+}
+
+TEST(MergeRuleListsGuiTest, EachListShowsTheRulesChangesetsInItsState)
+{
+  RunOnDemoRepos({"--repository", MERGING_FLAGS}, [](TDemoRepos& t) {
+    CMergingPsp tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CListView* pPending = tPsp.Open({"Merge Rules", RULE_DEV, "Pending Changesets"}, 3);
+    ASSERT_NE(pPending, nullptr);
+    EXPECT_EQ(Headers(*pPending), (std::vector<std::string>{"Source Stream", "Destination Stream", "Ref No",
+                                                            "Description", "Client", "Date"}));
+    const std::vector<std::string> aRefs = Column(*pPending, 2);
+    EXPECT_TRUE(Has(aRefs, "2") && Has(aRefs, "3")) << ::testing::PrintToString(aRefs);
+    EXPECT_TRUE(Has(Column(*pPending, 3), "Edit b on dev")) << ::testing::PrintToString(Column(*pPending, 3));
+    EXPECT_EQ(Column(*pPending, 0), std::vector<std::string>(3, "/demo/demo_dev"));
+    EXPECT_EQ(Column(*pPending, 1), std::vector<std::string>(3, "/demo"));
+
+    CListView* pExcluded = tPsp.Open({"Merge Rules", RULE_DEV, "Excluded Changesets"}, 1);
+    ASSERT_NE(pExcluded, nullptr);
+    EXPECT_EQ(Column(*pExcluded, 2), std::vector<std::string>{"4"});
+
+    CListView* pMerged = tPsp.Open({"Merge Rules", RULE_DEV, "Merged Changesets"}, 1);
+    ASSERT_NE(pMerged, nullptr);
+    EXPECT_EQ(Headers(*pMerged), (std::vector<std::string>{"Ref No", "Description", "Client", "Date"}));
+    EXPECT_EQ(Column(*pMerged, 1), std::vector<std::string>{"Merged change 1 from '/demo/demo_dev'"});
+  });
+}
+
+} // namespace
+} // namespace KOLVEX
