@@ -6,10 +6,12 @@
 #include "DemoReposFixture.h"
 #include "GuiHarness.h"
 #include "ToolbarClick.h"
+#include "VWXCommonMenu.h"
 #include "VWXFrame.h"
 #include "VWXFrameDefs.h"
 #include "VWXListView.h"
 #include "VWXMergeManagerPsp.h"
+#include "VWXMergePathChangesetNode.h"
 #include "VWXNode.h"
 #include "VWXPerspectivesTB.h"
 #include "VWXPspCtrler.h"
@@ -130,6 +132,32 @@ public:
     return bShown() ? pList : nullptr;
   }
 
+  CPerspectivePtr GetPerspective() const { return CPerspectivePtr(m_pPsp); }
+
+  // The rows of a list, read anew, by their Ref No.
+  std::vector<CMergePathChangesetNode*> Rows(const std::vector<std::string>& aPath)
+  {
+    std::vector<CMergePathChangesetNode*> aRows;
+    wxTreeItemId item = Find(aPath);
+    CNode* pList = item.IsOk() ? static_cast<CNode*>(m_pTree->GetNodeFromItemId(item)) : nullptr;
+    if (pList == nullptr)
+      return aRows;
+    pList->Refresh(0, true, false);
+    for (int i = 0; i < pList->GetChildren().GetCount(); ++i)
+    {
+      CNode* pRow = static_cast<CNode*>(pList->GetChildren()[i]);
+      if (pRow != nullptr && pRow->GetType() == NODE_TYPE_MERGE_PATH_CHANGESET)
+        aRows.push_back(static_cast<CMergePathChangesetNode*>(pRow));
+    }
+    return aRows;
+  }
+
+  CNode* ListNode(const std::vector<std::string>& aPath)
+  {
+    wxTreeItemId item = Find(aPath);
+    return item.IsOk() ? static_cast<CNode*>(m_pTree->GetNodeFromItemId(item)) : nullptr;
+  }
+
 private:
   CMergeManagerPsp* m_pPsp;
   CTreeView* m_pTree;
@@ -213,6 +241,185 @@ TEST(MergeRuleListsGuiTest, EachListShowsTheRulesChangesetsInItsState)
     ASSERT_NE(pMerged, nullptr);
     EXPECT_EQ(Headers(*pMerged), (std::vector<std::string>{"Ref No", "Description", "Client", "Date"}));
     EXPECT_EQ(Column(*pMerged, 1), std::vector<std::string>{"Merged change 1 from '/demo/demo_dev'"});
+  });
+}
+
+// A row's own menu: its items and whether it ends with a separator.
+std::vector<std::string> MenuOf(CMergePathChangesetNode& tRow, bool& bEndsWithSeparator)
+{
+  CCommonMenu tMenu(&MainFrame(), false, false, false);
+  tRow.PopulateTreeMenu(tMenu);
+  std::vector<std::string> aLabels;
+  // The common items of every node's menu come first.
+  for (wxMenuItem* pItem : tMenu.GetMenuItems())
+    if (!pItem->IsSeparator() && pItem->GetId() >= static_cast<int>(CMergePathChangesetNode::ID_MERGE) &&
+        pItem->GetId() <= static_cast<int>(CMergePathChangesetNode::ID_MOVE_TO_IN_PROGRESS))
+      aLabels.push_back(pItem->GetItemLabelText().utf8_string());
+  bEndsWithSeparator = tMenu.GetMenuItemCount() > 0 && tMenu.FindItemByPosition(tMenu.GetMenuItemCount() - 1)->IsSeparator();
+  return aLabels;
+}
+
+CMergePathChangesetNode* RowOf(const std::vector<CMergePathChangesetNode*>& aRows, const std::string& strRef)
+{
+  for (CMergePathChangesetNode* pRow : aRows)
+    if (pRow->GetChange().pszID.utf8_string() == strRef)
+      return pRow;
+  return nullptr;
+}
+
+std::string StateRows(TDemoRepos& t, unsigned int nRefNo)
+{
+  return t.tServer.Rows(("SELECT refno, source, destination, state FROM merge_state WHERE refno = " +
+                         std::to_string(nRefNo))
+                          .c_str());
+}
+
+const std::vector<std::string> RULE_PATH = {"Merge Rules", RULE_DEV};
+
+std::vector<std::string> ListPath(const char* pszList)
+{
+  std::vector<std::string> aPath = RULE_PATH;
+  aPath.push_back(pszList);
+  return aPath;
+}
+
+TEST(MergeRuleListsGuiTest, ARowsMenuOffersMergeAndTheMovesToTheOtherStates)
+{
+  RunOnDemoRepos({"--repository", MERGING_FLAGS}, [](TDemoRepos& t) {
+    CMergingPsp tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    struct TCase
+    {
+      const char* pszList;
+      std::vector<std::string> aItems;
+    };
+    const TCase aCases[] = {
+      {"Unmerged Changesets", {"Merge Change", "Move to In Progress", "Move to Pending", "Move to Excluded"}},
+      {"Pending Changesets", {"Merge Change", "Move to In Progress", "Move to Unmerged", "Move to Excluded"}},
+      {"Excluded Changesets", {"Merge Change", "Move to In Progress", "Move to Pending", "Move to Unmerged"}},
+    };
+    for (const TCase& tCase : aCases)
+    {
+      const std::vector<CMergePathChangesetNode*> aRows = tPsp.Rows(ListPath(tCase.pszList));
+      ASSERT_FALSE(aRows.empty()) << tCase.pszList;
+      bool bSeparator = false;
+      EXPECT_EQ(MenuOf(*aRows[0], bSeparator), tCase.aItems) << tCase.pszList;
+      EXPECT_TRUE(bSeparator) << tCase.pszList;
+    }
+    // In Progress holds nothing in the seed: a Pending row moved there.
+    CMergePathChangesetNode* pTwo = RowOf(tPsp.Rows(ListPath("Pending Changesets")), "2");
+    ASSERT_NE(pTwo, nullptr);
+    EXPECT_TRUE(pTwo->OnTreeCmd(CMergePathChangesetNode::ID_MOVE_TO_IN_PROGRESS, tPsp.GetPerspective()));
+    const std::vector<CMergePathChangesetNode*> aInProgress = tPsp.Rows(ListPath("In Progress Changesets"));
+    ASSERT_EQ(aInProgress.size(), 1u);
+    bool bSeparator = false;
+    EXPECT_EQ(MenuOf(*aInProgress[0], bSeparator),
+              (std::vector<std::string>{"Merge Change", "Move to Pending", "Move to Unmerged", "Move to Excluded"}));
+  });
+}
+
+TEST(MergeRuleListsGuiTest, SeveralRowsEnableOnlyWhatTheirListAllows)
+{
+  RunOnDemoRepos({"--repository", MERGING_FLAGS}, [](TDemoRepos& t) {
+    CMergingPsp tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    const std::vector<unsigned int> aIDs = {CMergePathChangesetNode::ID_MERGE,
+                                            CMergePathChangesetNode::ID_MOVE_TO_EXCLUDED,
+                                            CMergePathChangesetNode::ID_MOVE_TO_UNMERGED,
+                                            CMergePathChangesetNode::ID_MOVE_TO_PENDING,
+                                            CMergePathChangesetNode::ID_MOVE_TO_IN_PROGRESS, 20164};
+    struct TCase
+    {
+      const char* pszList;
+      std::vector<bool> aEnabled;
+    };
+    const TCase aCases[] = {
+      {"Unmerged Changesets", {true, true, false, true, true, false}},
+      {"Pending Changesets", {true, true, true, false, true, false}},
+      {"Excluded Changesets", {false, false, true, true, false, false}},
+      {"In Progress Changesets", {false, false, true, true, false, false}},
+      {"Partial Changesets", {true, true, false, true, true, false}},
+    };
+    const std::vector<CMergePathChangesetNode*> aPending = tPsp.Rows(ListPath("Pending Changesets"));
+    ASSERT_EQ(aPending.size(), 3u);
+    VCM::CArray<CNodePtr> aThree;
+    for (CMergePathChangesetNode* pRow : aPending)
+      aThree.Add(CNodePtr(pRow));
+    for (const TCase& tCase : aCases)
+    {
+      CNode* pList = tPsp.ListNode(ListPath(tCase.pszList));
+      ASSERT_NE(pList, nullptr) << tCase.pszList;
+      for (size_t i = 0; i < aIDs.size(); ++i)
+        EXPECT_EQ(pList->OnListMultiUpdateUI(aIDs[i], aThree), tCase.aEnabled[i]) << tCase.pszList << " " << aIDs[i];
+    }
+  });
+}
+
+TEST(MergeRuleListsGuiTest, MovesAddUpdateAndRemoveTheRecordAndRefreshTheLists)
+{
+  RunOnDemoRepos({"--repository", MERGING_FLAGS}, [](TDemoRepos& t) {
+    CMergingPsp tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CMergePathChangesetNode* pFive = RowOf(tPsp.Rows(ListPath("Unmerged Changesets")), "5");
+    ASSERT_NE(pFive, nullptr);
+    EXPECT_EQ(StateRows(t, 5), "");
+    CNode* pPendingList = tPsp.ListNode(ListPath("Pending Changesets"));
+    ASSERT_NE(pPendingList, nullptr);
+    VCM::CArray<CNodePtr> aFive;
+    aFive.Add(CNodePtr(pFive));
+    EXPECT_TRUE(pPendingList->OnListMultiCmd(CMergePathChangesetNode::ID_MOVE_TO_PENDING, aFive, tPsp.GetPerspective()))
+      << "the list runs the move on its first row";
+    EXPECT_EQ(StateRows(t, 5), "5|2|1|1") << "added";
+    EXPECT_EQ(pFive->GetState(), VDB::MERGE_PATH_CHANGE_PENDING);
+    EXPECT_NE(RowOf(tPsp.Rows(ListPath("Pending Changesets")), "5"), nullptr);
+    EXPECT_TRUE(pFive->OnTreeCmd(CMergePathChangesetNode::ID_MOVE_TO_EXCLUDED, tPsp.GetPerspective()));
+    EXPECT_EQ(StateRows(t, 5), "5|2|1|2") << "updated";
+    EXPECT_TRUE(pFive->OnTreeCmd(CMergePathChangesetNode::ID_MOVE_TO_UNMERGED, tPsp.GetPerspective()));
+    EXPECT_EQ(StateRows(t, 5), "") << "removed";
+    EXPECT_EQ(pFive->GetState(), VDB::MERGE_PATH_CHANGE_UNMERGED);
+  });
+}
+
+TEST(MergeRuleListsGuiTest, ARefusedMoveIsToldAndTheRowKeepsItsState)
+{
+  RunOnDemoRepos({"--repository", MERGING_FLAGS, "--force-answer", "48:10:4"}, [](TDemoRepos& t) {
+    CMergingPsp tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CMergePathChangesetNode* pFive = RowOf(tPsp.Rows(ListPath("Unmerged Changesets")), "5");
+    ASSERT_NE(pFive, nullptr);
+    EXPECT_TRUE(pFive->OnTreeCmd(CMergePathChangesetNode::ID_MOVE_TO_PENDING, tPsp.GetPerspective()));
+    EXPECT_TRUE(WaitFor([] {
+      for (const std::string& strRow : TEST::LogPaneRows())
+        if (strRow == "Failed to move changeset '5'.")
+          return true;
+      return false;
+    })) << ::testing::PrintToString(TEST::LogPaneRows());
+    EXPECT_EQ(pFive->GetState(), VDB::MERGE_PATH_CHANGE_UNMERGED);
+    EXPECT_EQ(StateRows(t, 5), "");
+    EXPECT_EQ(RowOf(tPsp.Rows(ListPath("Pending Changesets")), "5"), nullptr);
+  });
+}
+
+// Another client moved changeset 2 out of Pending: the row the Excluded list
+// shows says so, and moves from there.
+TEST(MergeRuleListsGuiTest, ARowTakesTheStateOfTheListThatShowsItNow)
+{
+  RunOnDemoRepos({"--repository", MERGING_FLAGS}, [](TDemoRepos& t) {
+    CMergingPsp tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CMergePathChangesetNode* pTwo = RowOf(tPsp.Rows(ListPath("Pending Changesets")), "2");
+    ASSERT_NE(pTwo, nullptr);
+    EXPECT_EQ(static_cast<int>(pTwo->GetTreeImage(false)), 113);
+    t.tServer.Exec("UPDATE merge_state SET state = 2 WHERE refno = 2");
+    CMergePathChangesetNode* pExcluded = RowOf(tPsp.Rows(ListPath("Excluded Changesets")), "2");
+    ASSERT_EQ(pExcluded, pTwo) << "one node per changeset and rule";
+    EXPECT_EQ(pTwo->GetState(), VDB::MERGE_PATH_CHANGE_EXCLUDED);
+    EXPECT_EQ(static_cast<int>(pTwo->GetTreeImage(false)), 28);
+    bool bSeparator = false;
+    EXPECT_EQ(MenuOf(*pTwo, bSeparator),
+              (std::vector<std::string>{"Merge Change", "Move to In Progress", "Move to Pending", "Move to Unmerged"}));
+    EXPECT_TRUE(pTwo->OnTreeCmd(CMergePathChangesetNode::ID_MOVE_TO_UNMERGED, tPsp.GetPerspective()));
+    EXPECT_EQ(StateRows(t, 2), "") << "removed, not added";
   });
 }
 

@@ -148,6 +148,34 @@ bool CMergePathUnmergedChangesetsNodeBase::DoRefreshEx(VCM::CArray<CNodePtr>& aC
   return true;
 }
 
+bool CMergePathUnmergedChangesetsNodeBase::OnListMultiCmd(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes,
+                                                          CPerspectivePtr /*perspective*/)
+{
+  TRow* pFirst = aNodes.GetCount() > 0 ? AsRow(aNodes[0]) : nullptr;
+  if (pFirst == nullptr)
+    return false;
+  switch (nCommand)
+  {
+  case TRow::ID_MERGE:
+    pFirst->MergeChanges(aNodes);
+    return true;
+  case TRow::ID_MOVE_TO_EXCLUDED:
+    pFirst->UpdateChangeStates(aNodes, VDB::MERGE_PATH_CHANGE_EXCLUDED);
+    return true;
+  case TRow::ID_MOVE_TO_UNMERGED:
+    pFirst->UpdateChangeStates(aNodes, VDB::MERGE_PATH_CHANGE_UNMERGED);
+    return true;
+  case TRow::ID_MOVE_TO_PENDING:
+    pFirst->UpdateChangeStates(aNodes, VDB::MERGE_PATH_CHANGE_PENDING);
+    return true;
+  case TRow::ID_MOVE_TO_IN_PROGRESS:
+    pFirst->UpdateChangeStates(aNodes, VDB::MERGE_PATH_CHANGE_IN_PROGRESS);
+    return true;
+  default:
+    return false;
+  }
+}
+
 void CMergePathUnmergedChangesetsNodeBase::ConstructFilterObject(CPerspectivePtr perspective)
 {
   SetFilterObject(new CFilterChangesetObject(perspective, CNodePtr(this)));
