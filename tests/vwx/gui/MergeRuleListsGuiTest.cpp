@@ -5,6 +5,7 @@
 
 #include "DemoReposFixture.h"
 #include "GuiHarness.h"
+#include "IdleDriver.h"
 #include "ToolbarClick.h"
 #include "VWXCommonMenu.h"
 #include "VWXFrame.h"
@@ -17,6 +18,10 @@
 #include "VWXPspCtrler.h"
 #include "VWXTreeView.h"
 
+#include "VWXApplication.h"
+#include "VWXFloatingFrame.h"
+
+#include <wx/msgdlg.h>
 #include <wx/uiaction.h>
 
 #include <gtest/gtest.h>
@@ -420,6 +425,118 @@ TEST(MergeRuleListsGuiTest, ARowTakesTheStateOfTheListThatShowsItNow)
               (std::vector<std::string>{"Merge Change", "Move to In Progress", "Move to Pending", "Move to Unmerged"}));
     EXPECT_TRUE(pTwo->OnTreeCmd(CMergePathChangesetNode::ID_MOVE_TO_UNMERGED, tPsp.GetPerspective()));
     EXPECT_EQ(StateRows(t, 2), "") << "removed, not added";
+  });
+}
+
+const char ONE_QUESTION[] =
+  "Do you want Kolvex to automatically merge this changeset? 'No' will launch the Resolve Tool so you can preview and "
+  "edit what changes get merged.";
+
+bool WorkersDone()
+{
+  return TEST::IdleUntil([] { return TEST::App().GetCommandWorkerCount() == 0; });
+}
+
+size_t ModalFrameCount()
+{
+  size_t nCount = 0;
+  const VCM::CArray<long>& anIDs = MainFrame().GetFloatingFrames();
+  for (int i = 0; i < anIDs.GetCount(); ++i)
+  {
+    CFloatingFrame* pFrame = dynamic_cast<CFloatingFrame*>(wxWindow::FindWindowById(anIDs[i]));
+    if (pFrame != nullptr && pFrame->IsModal() && pFrame->IsShown() && !pFrame->IsClosed())
+      ++nCount;
+  }
+  return nCount;
+}
+
+TEST(MergeRuleListsGuiTest, MergingAPendingChangesetAsksOnceAndMovesItToMerged)
+{
+  RunOnDemoRepos({"--repository", MERGING_FLAGS}, [](TDemoRepos& t) {
+    CMergingPsp tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CMergePathChangesetNode* pTwo = RowOf(tPsp.Rows(ListPath("Pending Changesets")), "2");
+    ASSERT_NE(pTwo, nullptr);
+    TEST::CProbe::Record().nMessageBoxAnswer = wxID_YES;
+    EXPECT_TRUE(pTwo->OnTreeCmd(CMergePathChangesetNode::ID_MERGE, tPsp.GetPerspective()));
+    EXPECT_EQ(TEST::CProbe::Record().aMessageBoxes, std::vector<std::string>{ONE_QUESTION});
+    ASSERT_TRUE(WorkersDone());
+    EXPECT_TRUE(TEST::IdleUntil(
+      [&] { return t.tServer.LogHas("quick merge of change '2' from stream 2 into stream 1: status 0"); }))
+      << t.tServer.Log();
+    // The rule's name follows its waiting count once the server has it.
+    const std::vector<std::string> aRule = {"Merge Rules", "demo/demo_dev -> demo (2)"};
+    EXPECT_TRUE(TEST::IdleUntil([&] { return tPsp.ListNode(aRule) != nullptr; }));
+    std::vector<std::string> aPending = aRule;
+    aPending.push_back("Pending Changesets");
+    const std::vector<CMergePathChangesetNode*> aLeft = tPsp.Rows(aPending);
+    EXPECT_EQ(aLeft.size(), 2u);
+    EXPECT_EQ(RowOf(aLeft, "2"), nullptr);
+    std::vector<std::string> aMergedPath = aRule;
+    aMergedPath.push_back("Merged Changesets");
+    CNode* pMerged = tPsp.ListNode(aMergedPath);
+    ASSERT_NE(pMerged, nullptr);
+    pMerged->Refresh(0, true, false);
+    EXPECT_EQ(pMerged->GetChildren().GetCount(), 2) << "the seed's merge and this one";
+  });
+}
+
+TEST(MergeRuleListsGuiTest, AChangesetThatConflictsOpensItsInteractiveMergeAndStaysPending)
+{
+  RunOnDemoRepos({"--repository", MERGING_FLAGS}, [](TDemoRepos& t) {
+    CMergingPsp tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CMergePathChangesetNode* pEdit = nullptr;
+    for (CMergePathChangesetNode* pRow : tPsp.Rows(ListPath("Pending Changesets")))
+      if (pRow->GetChange().pszDescription == VCM::CString(L"Edit b on dev"))
+        pEdit = pRow;
+    ASSERT_NE(pEdit, nullptr);
+    const std::string strID = pEdit->GetChange().pszID.utf8_string();
+    TEST::CProbe::Record().nMessageBoxAnswer = wxID_YES;
+    EXPECT_TRUE(pEdit->OnTreeCmd(CMergePathChangesetNode::ID_MERGE, tPsp.GetPerspective()));
+    ASSERT_TRUE(WorkersDone());
+    EXPECT_TRUE(t.tServer.LogHas("quick merge of change '" + strID + "' from stream 2 into stream 1: status 6"))
+      << t.tServer.Log();
+    EXPECT_EQ(ModalFrameCount(), 1u) << "the interactive merge of that change";
+    EXPECT_NE(RowOf(tPsp.Rows(ListPath("Pending Changesets")), strID), nullptr);
+  });
+}
+
+TEST(MergeRuleListsGuiTest, ASelectionWithoutARuleChangesetMergesNothing)
+{
+  RunOnDemoRepos({"--repository", MERGING_FLAGS}, [](TDemoRepos& t) {
+    CMergingPsp tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CNode* pPending = tPsp.ListNode(ListPath("Pending Changesets"));
+    CNode* pMerged = tPsp.ListNode(ListPath("Merged Changesets"));
+    ASSERT_NE(pPending, nullptr);
+    ASSERT_NE(pMerged, nullptr);
+    pMerged->Refresh(0, true, false);
+    ASSERT_GT(pMerged->GetChildren().GetCount(), 0);
+    VCM::CArray<CNodePtr> aOther;
+    aOther.Add(pMerged->GetChildren()[0]);
+    EXPECT_FALSE(pPending->OnListMultiCmd(CMergePathChangesetNode::ID_MERGE, aOther, tPsp.GetPerspective()));
+    CMergePathChangesetNode* pTwo = RowOf(tPsp.Rows(ListPath("Pending Changesets")), "2");
+    ASSERT_NE(pTwo, nullptr);
+    pTwo->MergeChanges(aOther);
+    EXPECT_TRUE(TEST::CProbe::Record().aMessageBoxes.empty());
+    EXPECT_EQ(TEST::App().GetCommandWorkerCount(), 0);
+    EXPECT_FALSE(t.tServer.LogHas("merge of change"));
+  });
+}
+
+TEST(MergeRuleListsGuiTest, OpeningARowShowsItsInteractiveMergeAsPropertiesDoes)
+{
+  RunOnDemoRepos({"--repository", MERGING_FLAGS}, [](TDemoRepos& t) {
+    CMergingPsp tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CMergePathChangesetNode* pThree = RowOf(tPsp.Rows(ListPath("Pending Changesets")), "3");
+    ASSERT_NE(pThree, nullptr);
+    EXPECT_TRUE(pThree->OnTreeActivateItem(tPsp.GetPerspective()));
+    EXPECT_TRUE(TEST::IdleUntil([&] {
+      return t.tServer.LogHas("slow merge start from stream 2 references '3' into stream 1, rollback 0, continue 0");
+    })) << t.tServer.Log();
+    EXPECT_TRUE(TEST::CProbe::Record().aMessageBoxes.empty()) << "no question before a preview";
   });
 }
 
