@@ -7,7 +7,9 @@
 #include "GuiHarness.h"
 #include "IdleDriver.h"
 #include "ToolbarClick.h"
+#include "VWXChangesetItemNode.h"
 #include "VWXCommonMenu.h"
+#include "VWXConnectionNode.h"
 #include "VWXFrame.h"
 #include "VWXFrameDefs.h"
 #include "VWXListView.h"
@@ -537,6 +539,56 @@ TEST(MergeRuleListsGuiTest, OpeningARowShowsItsInteractiveMergeAsPropertiesDoes)
       return t.tServer.LogHas("slow merge start from stream 2 references '3' into stream 1, rollback 0, continue 0");
     })) << t.tServer.Log();
     EXPECT_TRUE(TEST::CProbe::Record().aMessageBoxes.empty()) << "no question before a preview";
+  });
+}
+
+TEST(MergeRuleListsGuiTest, ARowsOwnListHoldsItsChangesetsFiles)
+{
+  RunOnDemoRepos({"--repository", MERGING_FLAGS}, [](TDemoRepos& t) {
+    CMergingPsp tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CMergePathChangesetNode* pEdit = nullptr;
+    for (CMergePathChangesetNode* pRow : tPsp.Rows(ListPath("Pending Changesets")))
+      if (pRow->GetChange().pszDescription == VCM::CString(L"Edit b on dev"))
+        pEdit = pRow;
+    ASSERT_NE(pEdit, nullptr);
+    std::vector<std::string> aHeaders;
+    for (int i = 0; i < pEdit->GetListColCount(); ++i)
+      aHeaders.push_back(pEdit->GetListColHeader(i).utf8_string());
+    EXPECT_EQ(aHeaders, (std::vector<std::string>{"File", "Revision", "Modified", "Rename Path"}));
+    pEdit->Refresh(0, true, false);
+    ASSERT_EQ(pEdit->GetChildren().GetCount(), 1);
+    CNode* pItem = static_cast<CNode*>(pEdit->GetChildren()[0]);
+    ASSERT_EQ(pItem->GetType(), NODE_TYPE_CHANGESET_ITEM);
+    EXPECT_NE(pItem->GetListColTxt(CChangesetItemNode::N_FILENAME_COL).utf8_string().find("b.txt"), std::string::npos)
+      << pItem->GetListColTxt(CChangesetItemNode::N_FILENAME_COL).utf8_string();
+  });
+}
+
+TEST(MergeRuleListsGuiTest, OfflineAfterTheQuestionTheFailureIsToldOnceForAllRows)
+{
+  RunOnDemoRepos({"--repository", MERGING_FLAGS}, [](TDemoRepos& t) {
+    CMergingPsp tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    const std::vector<CMergePathChangesetNode*> aRows = tPsp.Rows(ListPath("Pending Changesets"));
+    ASSERT_EQ(aRows.size(), 3u);
+    VCM::CArray<CNodePtr> aThree;
+    for (CMergePathChangesetNode* pRow : aRows)
+      aThree.Add(CNodePtr(pRow));
+    TEST::CProbe::Record().nMessageBoxAnswer = wxID_YES;
+    t.pServer->GetConnection()->GoOffline();
+    aRows[0]->MergeChanges(aThree);
+    const std::vector<std::string>& aShown = TEST::CProbe::Record().aMessageBoxes;
+    ASSERT_FALSE(aShown.empty());
+    EXPECT_EQ(aShown.back(),
+              "Failed to merge at least one changeset. You will need to merge each changeset individually.");
+    size_t nFailures = 0;
+    for (const std::string& strShown : aShown)
+      if (strShown.rfind("Failed to merge", 0) == 0)
+        ++nFailures;
+    EXPECT_EQ(nFailures, 1u) << ::testing::PrintToString(aShown);
+    EXPECT_EQ(aShown.size(), 2u) << "the question, then the failure: " << ::testing::PrintToString(aShown);
+    EXPECT_EQ(TEST::CProbe::Record().aMessageStyles.back(), wxOK | wxICON_EXCLAMATION);
   });
 }
 
