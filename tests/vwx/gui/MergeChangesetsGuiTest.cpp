@@ -634,7 +634,8 @@ TEST(MergeChangesetsGuiTest, AnInteractiveFollowUpLoadsTheNextMergeAsAContinuati
     ASSERT_TRUE(WorkersDone());
     EXPECT_TRUE(TEST::CProbe::Record().aMessageBoxes.empty());
     EXPECT_FALSE(t.tServer.LogHas("quick merge")) << "No stays No";
-    EXPECT_TRUE(t.tServer.LogHas("slow merge start from stream 2 references '2,5' into stream 1, rollback 0, continue 1"))
+    EXPECT_TRUE(
+      t.tServer.LogHas("slow merge start from stream 2 references '2,5' into stream 1, rollback 0, continue 1"))
       << t.tServer.Log();
     const std::vector<CFloatingFrame*> aFrames = ModalFrames();
     ASSERT_EQ(aFrames.size(), 1u);

@@ -132,8 +132,8 @@ public:
     CListView* pList = nullptr;
     auto bShown = [&] {
       pList = dynamic_cast<CListView*>(m_pPsp->GetDisplayIWnd());
-      return pList != nullptr && pList->GetNode() &&
-             pList->GetNode()->GetTreeTxt().utf8_string() == strName && pList->GetItemCount() == nRows;
+      return pList != nullptr && pList->GetNode() && pList->GetNode()->GetTreeTxt().utf8_string() == strName &&
+             pList->GetItemCount() == nRows;
     };
     WaitFor(bShown);
     return bShown() ? pList : nullptr;
@@ -199,7 +199,7 @@ bool Has(const std::vector<std::string>& aTexts, const std::string& strText)
   return false;
 }
 
-const std::vector<std::string> SIX_LISTS = {"Merged Changesets",  "In Progress Changesets", "Pending Changesets",
+const std::vector<std::string> SIX_LISTS = {"Merged Changesets",   "In Progress Changesets", "Pending Changesets",
                                             "Unmerged Changesets", "Partial Changesets",     "Excluded Changesets"};
 
 TEST(MergeRuleListsGuiTest, MergeRulesShowEachRuleWithItsWaitingCountAndItsSixLists)
@@ -262,7 +262,8 @@ std::vector<std::string> MenuOf(CMergePathChangesetNode& tRow, bool& bEndsWithSe
     if (!pItem->IsSeparator() && pItem->GetId() >= static_cast<int>(CMergePathChangesetNode::ID_MERGE) &&
         pItem->GetId() <= static_cast<int>(CMergePathChangesetNode::ID_MOVE_TO_IN_PROGRESS))
       aLabels.push_back(pItem->GetItemLabelText().utf8_string());
-  bEndsWithSeparator = tMenu.GetMenuItemCount() > 0 && tMenu.FindItemByPosition(tMenu.GetMenuItemCount() - 1)->IsSeparator();
+  bEndsWithSeparator =
+    tMenu.GetMenuItemCount() > 0 && tMenu.FindItemByPosition(tMenu.GetMenuItemCount() - 1)->IsSeparator();
   return aLabels;
 }
 
@@ -276,9 +277,8 @@ CMergePathChangesetNode* RowOf(const std::vector<CMergePathChangesetNode*>& aRow
 
 std::string StateRows(TDemoRepos& t, unsigned int nRefNo)
 {
-  return t.tServer.Rows(("SELECT refno, source, destination, state FROM merge_state WHERE refno = " +
-                         std::to_string(nRefNo))
-                          .c_str());
+  return t.tServer.Rows(
+    ("SELECT refno, source, destination, state FROM merge_state WHERE refno = " + std::to_string(nRefNo)).c_str());
 }
 
 const std::vector<std::string> RULE_PATH = {"Merge Rules", RULE_DEV};
@@ -334,7 +334,8 @@ TEST(MergeRuleListsGuiTest, SeveralRowsEnableOnlyWhatTheirListAllows)
                                             CMergePathChangesetNode::ID_MOVE_TO_EXCLUDED,
                                             CMergePathChangesetNode::ID_MOVE_TO_UNMERGED,
                                             CMergePathChangesetNode::ID_MOVE_TO_PENDING,
-                                            CMergePathChangesetNode::ID_MOVE_TO_IN_PROGRESS, 20164};
+                                            CMergePathChangesetNode::ID_MOVE_TO_IN_PROGRESS,
+                                            20164};
     struct TCase
     {
       const char* pszList;
@@ -400,7 +401,8 @@ TEST(MergeRuleListsGuiTest, ARefusedMoveIsToldAndTheRowKeepsItsState)
         if (strRow == "Failed to move changeset '5'.")
           return true;
       return false;
-    })) << ::testing::PrintToString(TEST::LogPaneRows());
+    }))
+      << ::testing::PrintToString(TEST::LogPaneRows());
     EXPECT_EQ(pFive->GetState(), VDB::MERGE_PATH_CHANGE_UNMERGED);
     EXPECT_EQ(StateRows(t, 5), "");
     EXPECT_EQ(RowOf(tPsp.Rows(ListPath("Pending Changesets")), "5"), nullptr);
@@ -537,7 +539,8 @@ TEST(MergeRuleListsGuiTest, OpeningARowShowsItsInteractiveMergeAsPropertiesDoes)
     EXPECT_TRUE(pThree->OnTreeActivateItem(tPsp.GetPerspective()));
     EXPECT_TRUE(TEST::IdleUntil([&] {
       return t.tServer.LogHas("slow merge start from stream 2 references '3' into stream 1, rollback 0, continue 0");
-    })) << t.tServer.Log();
+    }))
+      << t.tServer.Log();
     EXPECT_TRUE(TEST::CProbe::Record().aMessageBoxes.empty()) << "no question before a preview";
   });
 }

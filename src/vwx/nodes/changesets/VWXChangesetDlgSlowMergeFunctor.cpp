@@ -7,9 +7,11 @@ namespace VWX {
 
 CChangesetDlgSlowMergeFunctor::CChangesetDlgSlowMergeFunctor(CReposNodeFactory* pReposFactory,
                                                              unsigned int nSrcStreamID, unsigned int nDstStreamID,
-                                                             const VCM::CArray<VRO::TChange>& aChanges,
-                                                             bool bAutoMerge)
-  : m_pReposFactory(pReposFactory), m_nSrcStreamID(nSrcStreamID), m_nDstStreamID(nDstStreamID), m_aChanges(aChanges),
+                                                             const VCM::CArray<VRO::TChange>& aChanges, bool bAutoMerge)
+  : m_pReposFactory(pReposFactory),
+    m_nSrcStreamID(nSrcStreamID),
+    m_nDstStreamID(nDstStreamID),
+    m_aChanges(aChanges),
     m_bAutoMerge(bAutoMerge)
 {
 }

@@ -203,8 +203,7 @@ void CMergePathChangesetNode::MergeChanges(const VCM::CArray<CNodePtr>& aRows)
   CReposNodeFactory* pRepos = pFactory != nullptr ? pFactory->GetReposFactory() : nullptr;
   if (aChanges.GetCount() == 0 || pRepos == nullptr)
     return;
-  if (!pRepos->MergeChangesets(m_tMergePath.nSrcStreamID, m_tMergePath.nDstStreamID, aChanges, false, false,
-                               bRemerge))
+  if (!pRepos->MergeChangesets(m_tMergePath.nSrcStreamID, m_tMergePath.nDstStreamID, aChanges, false, false, bRemerge))
     wxGetApp().DisplayMessage(VCM::CString(MSG_MERGE_FAILED), wxOK | wxICON_EXCLAMATION, nullptr, VCM::CString(),
                               VCM::CString());
 }

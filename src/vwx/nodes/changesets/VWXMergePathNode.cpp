@@ -31,8 +31,7 @@ void AddList(VCM::CArray<CNodePtr>& aChildren, TPtr list)
 } // namespace
 
 CMergePathNode::CMergePathNode(CReposNodeFactory* pFactory, const VRO::TMergePath& record)
-  : TRecordNode<VRO::TMergePath>(NODE_TYPE_MERGE_PATH, pFactory, IMG_MERGE_RULE, record, VCM::CString(),
-                                 STYLE_CAN_OPEN)
+  : TRecordNode<VRO::TMergePath>(NODE_TYPE_MERGE_PATH, pFactory, IMG_MERGE_RULE, record, VCM::CString(), STYLE_CAN_OPEN)
 {
   SetNodeName(GetMergePathName());
 }

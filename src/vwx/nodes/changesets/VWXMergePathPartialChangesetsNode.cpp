@@ -14,14 +14,16 @@ const uint32_t FILTER_KIND = 13;
 
 } // namespace
 
-CMergePathPartialChangesetsNode::CMergePathPartialChangesetsNode(CReposNodeFactory* pFactory, const VRO::TMergePath& record)
+CMergePathPartialChangesetsNode::CMergePathPartialChangesetsNode(CReposNodeFactory* pFactory,
+                                                                 const VRO::TMergePath& record)
   : CMergePathUnmergedChangesetsNodeBase(pFactory, NODE_TYPE_MERGE_PATH_PARTIAL_CHANGESETS, IMG_LIST,
                                          VCM::CString(L"Partial Changesets"), record, VDB::MERGE_PATH_CHANGE_UNMERGED)
 {
 }
 
 // The commands that make sense for all the selected rows at once.
-bool CMergePathPartialChangesetsNode::OnListMultiUpdateUI(unsigned int nCommand, const VCM::CArray<CNodePtr>& /*aNodes*/)
+bool CMergePathPartialChangesetsNode::OnListMultiUpdateUI(unsigned int nCommand,
+                                                          const VCM::CArray<CNodePtr>& /*aNodes*/)
 {
   switch (nCommand)
   {

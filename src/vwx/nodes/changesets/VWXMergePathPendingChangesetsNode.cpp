@@ -11,14 +11,16 @@ const EImageId IMG_LIST = static_cast<EImageId>(112);
 
 } // namespace
 
-CMergePathPendingChangesetsNode::CMergePathPendingChangesetsNode(CReposNodeFactory* pFactory, const VRO::TMergePath& record)
+CMergePathPendingChangesetsNode::CMergePathPendingChangesetsNode(CReposNodeFactory* pFactory,
+                                                                 const VRO::TMergePath& record)
   : CMergePathUnmergedChangesetsNodeBase(pFactory, NODE_TYPE_MERGE_PATH_PENDING_CHANGESETS, IMG_LIST,
                                          VCM::CString(L"Pending Changesets"), record, VDB::MERGE_PATH_CHANGE_PENDING)
 {
 }
 
 // The commands that make sense for all the selected rows at once.
-bool CMergePathPendingChangesetsNode::OnListMultiUpdateUI(unsigned int nCommand, const VCM::CArray<CNodePtr>& /*aNodes*/)
+bool CMergePathPendingChangesetsNode::OnListMultiUpdateUI(unsigned int nCommand,
+                                                          const VCM::CArray<CNodePtr>& /*aNodes*/)
 {
   switch (nCommand)
   {

@@ -14,14 +14,16 @@ const uint32_t FILTER_KIND = 4;
 
 } // namespace
 
-CMergePathUnmergedChangesetsNode::CMergePathUnmergedChangesetsNode(CReposNodeFactory* pFactory, const VRO::TMergePath& record)
+CMergePathUnmergedChangesetsNode::CMergePathUnmergedChangesetsNode(CReposNodeFactory* pFactory,
+                                                                   const VRO::TMergePath& record)
   : CMergePathUnmergedChangesetsNodeBase(pFactory, NODE_TYPE_MERGE_PATH_UNMERGED_CHANGESETS, IMG_LIST,
                                          VCM::CString(L"Unmerged Changesets"), record, VDB::MERGE_PATH_CHANGE_UNMERGED)
 {
 }
 
 // The commands that make sense for all the selected rows at once.
-bool CMergePathUnmergedChangesetsNode::OnListMultiUpdateUI(unsigned int nCommand, const VCM::CArray<CNodePtr>& /*aNodes*/)
+bool CMergePathUnmergedChangesetsNode::OnListMultiUpdateUI(unsigned int nCommand,
+                                                           const VCM::CArray<CNodePtr>& /*aNodes*/)
 {
   switch (nCommand)
   {

@@ -35,8 +35,7 @@ public:
   void ConstructFilterObject(CPerspectivePtr perspective) override;
   // Merge and the moves, on the first selected row with the whole
   // selection.
-  bool OnListMultiCmd(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes,
-                      CPerspectivePtr perspective) override;
+  bool OnListMultiCmd(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes, CPerspectivePtr perspective) override;
 
 protected:
   // The changesets the list shows; empty when the server gives none.

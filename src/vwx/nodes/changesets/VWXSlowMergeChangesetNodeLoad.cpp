@@ -111,8 +111,8 @@ bool CSlowMergeChangesetNode::LoadMerge(bool bContinue, const VCM::CArray<VRO::T
     return false;
   const unsigned int nOwnStreamID = tSetup.tStream.nID;
   const bool bRollback = nOwnStreamID == m_nDstStreamID ? !bContinue : false;
-  if (!tState->Start(VCM::CFilePath(tSetup.strTempDir), nOwnStreamID, m_astrChangeIDs[nReferences - 1],
-                     m_nDstStreamID, bRollback, bContinue))
+  if (!tState->Start(VCM::CFilePath(tSetup.strTempDir), nOwnStreamID, m_astrChangeIDs[nReferences - 1], m_nDstStreamID,
+                     bRollback, bContinue))
     return false;
 
   auto pLoaded = std::make_unique<TLoadedMerge>();
