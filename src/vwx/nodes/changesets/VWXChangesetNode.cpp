@@ -116,56 +116,23 @@ VCM::CString CChangesetNode::GetListColTxt(int nColumn)
 // The node's own list: the changeset's items.
 int CChangesetNode::GetListColCount() const
 {
-  return 4;
+  return CChangesetItemNode::GetColumnCount();
 }
 
 VCM::CString CChangesetNode::GetListColHeader(int nColumn) const
 {
-  switch (nColumn)
-  {
-  case CChangesetItemNode::N_FILENAME_COL:
-    return L"File";
-  case CChangesetItemNode::N_VERSION_COL:
-    return L"Revision";
-  case CChangesetItemNode::N_MODTIME_COL:
-    return L"Modified";
-  case CChangesetItemNode::N_RENAME_COL:
-    return L"Rename Path";
-  default:
-    return VCM::CString();
-  }
+  return CChangesetItemNode::GetColumnHeader(nColumn);
 }
 
 int CChangesetNode::GetListColFormat(int nColumn) const
 {
-  switch (nColumn)
-  {
-  case CChangesetItemNode::N_VERSION_COL:
-    return wxLIST_FORMAT_RIGHT;
-  case CChangesetItemNode::N_MODTIME_COL:
-    return wxLIST_FORMAT_CENTRE;
-  default:
-    return wxLIST_FORMAT_LEFT;
-  }
+  return CChangesetItemNode::GetColumnFormat(nColumn);
 }
 
-// Without a live view the list is marked offline; when the server refuses,
-// it stays empty.
+// Without a live view the list is marked offline.
 bool CChangesetNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
 {
-  CStreamNodeFactory* pFactory = GetStreamFactory();
-  VRW::TObjectInvokeRef<VRO::CReposView> view = GetStreamOnlineView(pFactory);
-  if (!view.IsOk())
-  {
-    SetOffline(true);
-    return true;
-  }
-  VRW::TObjectInvokeRef<VRO::CChangeItemEnum> items = view->GetChangeItemEnum(GetChange().pszID);
-  if (!items.IsOk())
-    return true;
-  VRO::TChangeItem item;
-  for (bool bMore = items->GetFirst(item); bMore; bMore = items->GetNext(item))
-    aChildren.Add(CNodePtr(pFactory->GetChangesetItemNode(item)));
+  SetOffline(!CChangesetItemNode::AddItemsOf(GetStreamFactory(), GetChange().pszID, aChildren));
   return true;
 }
 

@@ -1,15 +1,12 @@
 #include "VWXMergePathChangesetNode.h"
 
 #include "VCMBriefDescription.h"
-#include "VROChangeItemEnum.h"
 #include "VROReposView.h"
 #include "VROStreamEnum.h"
 #include "VWXChangesetItemNode.h"
 #include "VWXImageFactory.h"
 #include "VWXStreamNodeFactory.h"
 #include "VWXStreamOnlineView.h"
-
-#include <wx/listctrl.h>
 
 namespace KOLVEX {
 namespace VWX {
@@ -97,53 +94,23 @@ VCM::CString CMergePathChangesetNode::GetListColTxt(int nColumn)
 
 int CMergePathChangesetNode::GetListColCount() const
 {
-  return CChangesetItemNode::N_RENAME_COL + 1;
+  return CChangesetItemNode::GetColumnCount();
 }
 
 VCM::CString CMergePathChangesetNode::GetListColHeader(int nColumn) const
 {
-  switch (nColumn)
-  {
-  case CChangesetItemNode::N_FILENAME_COL:
-    return L"File";
-  case CChangesetItemNode::N_VERSION_COL:
-    return L"Revision";
-  case CChangesetItemNode::N_MODTIME_COL:
-    return L"Modified";
-  case CChangesetItemNode::N_RENAME_COL:
-    return L"Rename Path";
-  default:
-    return VCM::CString();
-  }
+  return CChangesetItemNode::GetColumnHeader(nColumn);
 }
 
 int CMergePathChangesetNode::GetListColFormat(int nColumn) const
 {
-  switch (nColumn)
-  {
-  case CChangesetItemNode::N_VERSION_COL:
-    return wxLIST_FORMAT_RIGHT;
-  case CChangesetItemNode::N_MODTIME_COL:
-    return wxLIST_FORMAT_CENTRE;
-  default:
-    return wxLIST_FORMAT_LEFT;
-  }
+  return CChangesetItemNode::GetColumnFormat(nColumn);
 }
 
 // Offline the list says so, and is read again once back online.
 bool CMergePathChangesetNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
 {
-  CStreamNodeFactory* pFactory = GetStreamFactory();
-  VRW::TObjectInvokeRef<VRO::CReposView> view = GetStreamOnlineView(pFactory);
-  SetOffline(!view.IsOk());
-  if (!view.IsOk())
-    return true;
-  VRW::TObjectInvokeRef<VRO::CChangeItemEnum> items = view->GetChangeItemEnum(GetChange().pszID);
-  if (!items.IsOk())
-    return true;
-  VRO::TChangeItem item;
-  for (bool bMore = items->GetFirst(item); bMore; bMore = items->GetNext(item))
-    aChildren.Add(CNodePtr(pFactory->GetChangesetItemNode(item)));
+  SetOffline(!CChangesetItemNode::AddItemsOf(GetStreamFactory(), GetChange().pszID, aChildren));
   return true;
 }
 

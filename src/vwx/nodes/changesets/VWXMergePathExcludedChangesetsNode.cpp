@@ -1,5 +1,6 @@
 #include "VWXMergePathExcludedChangesetsNode.h"
 
+#include "VWXMergePathChangesetNode.h"
 #include "VWXReposNodeFactory.h"
 
 namespace KOLVEX {
@@ -7,6 +8,7 @@ namespace VWX {
 
 namespace {
 
+typedef CMergePathChangesetNode TRow;
 const EImageId IMG_LIST = static_cast<EImageId>(27);
 
 } // namespace
@@ -14,22 +16,9 @@ const EImageId IMG_LIST = static_cast<EImageId>(27);
 CMergePathExcludedChangesetsNode::CMergePathExcludedChangesetsNode(CReposNodeFactory* pFactory,
                                                                    const VRO::TMergePath& record)
   : CMergePathUnmergedChangesetsNodeBase(pFactory, NODE_TYPE_MERGE_PATH_EXCLUDED_CHANGESETS, IMG_LIST,
-                                         VCM::CString(L"Excluded Changesets"), record, VDB::MERGE_PATH_CHANGE_EXCLUDED)
+                                         VCM::CString(L"Excluded Changesets"), record, VDB::MERGE_PATH_CHANGE_EXCLUDED,
+                                         {TRow::ID_MOVE_TO_UNMERGED, TRow::ID_MOVE_TO_PENDING})
 {
-}
-
-// The commands that make sense for all the selected rows at once.
-bool CMergePathExcludedChangesetsNode::OnListMultiUpdateUI(unsigned int nCommand,
-                                                           const VCM::CArray<CNodePtr>& /*aNodes*/)
-{
-  switch (nCommand)
-  {
-  case 20196:
-  case 20197:
-    return true;
-  default:
-    return false;
-  }
 }
 
 } // namespace VWX

@@ -10,8 +10,6 @@ class CMergePathExcludedChangesetsNode : public CMergePathUnmergedChangesetsNode
 {
 public:
   CMergePathExcludedChangesetsNode(CReposNodeFactory* pFactory, const VRO::TMergePath& record);
-
-  bool OnListMultiUpdateUI(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes) override;
 };
 
 } // namespace VWX

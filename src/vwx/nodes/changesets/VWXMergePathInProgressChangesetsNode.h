@@ -10,8 +10,6 @@ class CMergePathInProgressChangesetsNode : public CMergePathUnmergedChangesetsNo
 {
 public:
   CMergePathInProgressChangesetsNode(CReposNodeFactory* pFactory, const VRO::TMergePath& record);
-
-  bool OnListMultiUpdateUI(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes) override;
 };
 
 } // namespace VWX

@@ -1,6 +1,5 @@
 #include "VWXMergePathPartialChangesetsNode.h"
 
-#include "VROReposView.h"
 #include "VWXReposNodeFactory.h"
 
 namespace KOLVEX {
@@ -8,39 +7,16 @@ namespace VWX {
 
 namespace {
 
-const EImageId IMG_LIST = static_cast<EImageId>(27);
-// EnumSubmittedChanges' filter kind of these changesets.
-const uint32_t FILTER_KIND = 13;
+// EnumSubmittedChanges' filter kind of the partly merged changesets.
+const uint32_t FILTER_PARTIAL = 13;
 
 } // namespace
 
 CMergePathPartialChangesetsNode::CMergePathPartialChangesetsNode(CReposNodeFactory* pFactory,
                                                                  const VRO::TMergePath& record)
-  : CMergePathUnmergedChangesetsNodeBase(pFactory, NODE_TYPE_MERGE_PATH_PARTIAL_CHANGESETS, IMG_LIST,
-                                         VCM::CString(L"Partial Changesets"), record, VDB::MERGE_PATH_CHANGE_UNMERGED)
+  : CMergePathUnmergedChangesetsNode(pFactory, record, NODE_TYPE_MERGE_PATH_PARTIAL_CHANGESETS,
+                                     VCM::CString(L"Partial Changesets"), FILTER_PARTIAL)
 {
-}
-
-// The commands that make sense for all the selected rows at once.
-bool CMergePathPartialChangesetsNode::OnListMultiUpdateUI(unsigned int nCommand,
-                                                          const VCM::CArray<CNodePtr>& /*aNodes*/)
-{
-  switch (nCommand)
-  {
-  case 20193:
-  case 20195:
-  case 20197:
-  case 20198:
-    return true;
-  default:
-    return false;
-  }
-}
-
-VRW::TObjectInvokeRef<VRO::CChangeEnum> CMergePathPartialChangesetsNode::EnumChanges(VRO::CReposView& view)
-{
-  const VRO::TMergePath& rule = GetRecord();
-  return view.EnumSubmittedChanges(rule.nSrcStreamID, FILTER_KIND, rule.nDstStreamID, false, VCM::CString());
 }
 
 } // namespace VWX

@@ -1,20 +1,16 @@
 #pragma once
-// The changesets of a merge rule's source that are merged only in part.
+// The changesets of a merge rule's source that are merged only in part: an
+// unmerged list of another filter kind, whose rows move and merge alike.
 
-#include "VWXMergePathUnmergedChangesetsNodeBase.h"
+#include "VWXMergePathUnmergedChangesetsNode.h"
 
 namespace KOLVEX {
 namespace VWX {
 
-class CMergePathPartialChangesetsNode : public CMergePathUnmergedChangesetsNodeBase
+class CMergePathPartialChangesetsNode : public CMergePathUnmergedChangesetsNode
 {
 public:
   CMergePathPartialChangesetsNode(CReposNodeFactory* pFactory, const VRO::TMergePath& record);
-
-  bool OnListMultiUpdateUI(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes) override;
-
-protected:
-  VRW::TObjectInvokeRef<VRO::CChangeEnum> EnumChanges(VRO::CReposView& view) override;
 };
 
 } // namespace VWX

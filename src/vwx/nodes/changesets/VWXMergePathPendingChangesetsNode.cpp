@@ -1,5 +1,6 @@
 #include "VWXMergePathPendingChangesetsNode.h"
 
+#include "VWXMergePathChangesetNode.h"
 #include "VWXReposNodeFactory.h"
 
 namespace KOLVEX {
@@ -7,31 +8,18 @@ namespace VWX {
 
 namespace {
 
+typedef CMergePathChangesetNode TRow;
 const EImageId IMG_LIST = static_cast<EImageId>(112);
 
 } // namespace
 
 CMergePathPendingChangesetsNode::CMergePathPendingChangesetsNode(CReposNodeFactory* pFactory,
                                                                  const VRO::TMergePath& record)
-  : CMergePathUnmergedChangesetsNodeBase(pFactory, NODE_TYPE_MERGE_PATH_PENDING_CHANGESETS, IMG_LIST,
-                                         VCM::CString(L"Pending Changesets"), record, VDB::MERGE_PATH_CHANGE_PENDING)
+  : CMergePathUnmergedChangesetsNodeBase(
+      pFactory, NODE_TYPE_MERGE_PATH_PENDING_CHANGESETS, IMG_LIST, VCM::CString(L"Pending Changesets"), record,
+      VDB::MERGE_PATH_CHANGE_PENDING,
+      {TRow::ID_MERGE, TRow::ID_MOVE_TO_EXCLUDED, TRow::ID_MOVE_TO_UNMERGED, TRow::ID_MOVE_TO_IN_PROGRESS})
 {
-}
-
-// The commands that make sense for all the selected rows at once.
-bool CMergePathPendingChangesetsNode::OnListMultiUpdateUI(unsigned int nCommand,
-                                                          const VCM::CArray<CNodePtr>& /*aNodes*/)
-{
-  switch (nCommand)
-  {
-  case 20193:
-  case 20195:
-  case 20196:
-  case 20198:
-    return true;
-  default:
-    return false;
-  }
 }
 
 } // namespace VWX

@@ -10,8 +10,6 @@ class CMergePathPendingChangesetsNode : public CMergePathUnmergedChangesetsNodeB
 {
 public:
   CMergePathPendingChangesetsNode(CReposNodeFactory* pFactory, const VRO::TMergePath& record);
-
-  bool OnListMultiUpdateUI(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes) override;
 };
 
 } // namespace VWX

@@ -1,6 +1,7 @@
 #include "VWXMergePathUnmergedChangesetsNode.h"
 
 #include "VROReposView.h"
+#include "VWXMergePathChangesetNode.h"
 #include "VWXReposNodeFactory.h"
 
 namespace KOLVEX {
@@ -8,39 +9,35 @@ namespace VWX {
 
 namespace {
 
+typedef CMergePathChangesetNode TRow;
 const EImageId IMG_LIST = static_cast<EImageId>(27);
-// EnumSubmittedChanges' filter kind of these changesets.
-const uint32_t FILTER_KIND = 4;
+// EnumSubmittedChanges' filter kind of the changesets not merged along a
+// rule.
+const uint32_t FILTER_UNMERGED = 4;
 
 } // namespace
 
 CMergePathUnmergedChangesetsNode::CMergePathUnmergedChangesetsNode(CReposNodeFactory* pFactory,
                                                                    const VRO::TMergePath& record)
-  : CMergePathUnmergedChangesetsNodeBase(pFactory, NODE_TYPE_MERGE_PATH_UNMERGED_CHANGESETS, IMG_LIST,
-                                         VCM::CString(L"Unmerged Changesets"), record, VDB::MERGE_PATH_CHANGE_UNMERGED)
+  : CMergePathUnmergedChangesetsNode(pFactory, record, NODE_TYPE_MERGE_PATH_UNMERGED_CHANGESETS,
+                                     VCM::CString(L"Unmerged Changesets"), FILTER_UNMERGED)
 {
 }
 
-// The commands that make sense for all the selected rows at once.
-bool CMergePathUnmergedChangesetsNode::OnListMultiUpdateUI(unsigned int nCommand,
-                                                           const VCM::CArray<CNodePtr>& /*aNodes*/)
+CMergePathUnmergedChangesetsNode::CMergePathUnmergedChangesetsNode(CReposNodeFactory* pFactory,
+                                                                   const VRO::TMergePath& record, TNodeType nType,
+                                                                   const VCM::CString& strTitle, uint32_t nFilterKind)
+  : CMergePathUnmergedChangesetsNodeBase(
+      pFactory, nType, IMG_LIST, strTitle, record, VDB::MERGE_PATH_CHANGE_UNMERGED,
+      {TRow::ID_MERGE, TRow::ID_MOVE_TO_EXCLUDED, TRow::ID_MOVE_TO_PENDING, TRow::ID_MOVE_TO_IN_PROGRESS}),
+    m_nFilterKind(nFilterKind)
 {
-  switch (nCommand)
-  {
-  case 20193:
-  case 20195:
-  case 20197:
-  case 20198:
-    return true;
-  default:
-    return false;
-  }
 }
 
 VRW::TObjectInvokeRef<VRO::CChangeEnum> CMergePathUnmergedChangesetsNode::EnumChanges(VRO::CReposView& view)
 {
   const VRO::TMergePath& rule = GetRecord();
-  return view.EnumSubmittedChanges(rule.nSrcStreamID, FILTER_KIND, rule.nDstStreamID, false, VCM::CString());
+  return view.EnumSubmittedChanges(rule.nSrcStreamID, m_nFilterKind, rule.nDstStreamID, false, VCM::CString());
 }
 
 } // namespace VWX

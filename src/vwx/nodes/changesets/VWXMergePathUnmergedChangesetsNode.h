@@ -1,7 +1,11 @@
 #pragma once
-// The changesets of a merge rule's source that the rule has not taken in and that wait in no other state.
+// The changesets of a merge rule's source that the rule has not taken in and
+// that wait in no other state; with another filter kind, those merged only
+// in part.
 
 #include "VWXMergePathUnmergedChangesetsNodeBase.h"
+
+#include <cstdint>
 
 namespace KOLVEX {
 namespace VWX {
@@ -11,10 +15,15 @@ class CMergePathUnmergedChangesetsNode : public CMergePathUnmergedChangesetsNode
 public:
   CMergePathUnmergedChangesetsNode(CReposNodeFactory* pFactory, const VRO::TMergePath& record);
 
-  bool OnListMultiUpdateUI(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes) override;
-
 protected:
+  // A list of the source's submitted changesets of that filter kind.
+  CMergePathUnmergedChangesetsNode(CReposNodeFactory* pFactory, const VRO::TMergePath& record, TNodeType nType,
+                                   const VCM::CString& strTitle, uint32_t nFilterKind);
+
   VRW::TObjectInvokeRef<VRO::CChangeEnum> EnumChanges(VRO::CReposView& view) override;
+
+private:
+  uint32_t m_nFilterKind;
 };
 
 } // namespace VWX

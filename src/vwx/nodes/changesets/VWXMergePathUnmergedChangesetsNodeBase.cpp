@@ -11,6 +11,8 @@
 #include "VWXStreamNode.h"
 #include "VWXStreamNodeFactory.h"
 
+#include <algorithm>
+
 namespace KOLVEX {
 namespace VWX {
 
@@ -57,12 +59,12 @@ private:
 
 } // namespace
 
-CMergePathUnmergedChangesetsNodeBase::CMergePathUnmergedChangesetsNodeBase(CReposNodeFactory* pFactory, TNodeType nType,
-                                                                           EImageId nImage,
-                                                                           const VCM::CString& strTitle,
-                                                                           const VRO::TMergePath& rule,
-                                                                           VDB::TMergePathChangeState nState)
-  : TRecordNode<VRO::TMergePath>(nType, pFactory, nImage, rule, strTitle, STYLE_CAN_OPEN), m_nState(nState)
+CMergePathUnmergedChangesetsNodeBase::CMergePathUnmergedChangesetsNodeBase(
+  CReposNodeFactory* pFactory, TNodeType nType, EImageId nImage, const VCM::CString& strTitle,
+  const VRO::TMergePath& rule, VDB::TMergePathChangeState nState, std::initializer_list<unsigned int> anForSeveral)
+  : TRecordNode<VRO::TMergePath>(nType, pFactory, nImage, rule, strTitle, STYLE_CAN_OPEN),
+    m_nState(nState),
+    m_anForSeveral(anForSeveral)
 {
   SetMultiSelect(true);
 }
@@ -174,6 +176,12 @@ bool CMergePathUnmergedChangesetsNodeBase::OnListMultiCmd(unsigned int nCommand,
   default:
     return false;
   }
+}
+
+bool CMergePathUnmergedChangesetsNodeBase::OnListMultiUpdateUI(unsigned int nCommand,
+                                                               const VCM::CArray<CNodePtr>& /*aNodes*/)
+{
+  return std::find(m_anForSeveral.begin(), m_anForSeveral.end(), nCommand) != m_anForSeveral.end();
 }
 
 void CMergePathUnmergedChangesetsNodeBase::ConstructFilterObject(CPerspectivePtr perspective)

@@ -10,6 +10,9 @@
 #include "VRWObjectInvokeRef.h"
 #include "VWXRecordNode.h"
 
+#include <initializer_list>
+#include <vector>
+
 namespace KOLVEX {
 namespace VRO {
 class CReposView;
@@ -23,7 +26,8 @@ class CMergePathUnmergedChangesetsNodeBase : public TRecordNode<VRO::TMergePath>
 public:
   CMergePathUnmergedChangesetsNodeBase(CReposNodeFactory* pFactory, TNodeType nType, EImageId nImage,
                                        const VCM::CString& strTitle, const VRO::TMergePath& rule,
-                                       VDB::TMergePathChangeState nState);
+                                       VDB::TMergePathChangeState nState,
+                                       std::initializer_list<unsigned int> anForSeveral);
 
   VDB::TMergePathChangeState GetState() const { return m_nState; }
 
@@ -36,6 +40,8 @@ public:
   // Merge and the moves, on the first selected row with the whole
   // selection.
   bool OnListMultiCmd(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes, CPerspectivePtr perspective) override;
+  // Only the commands of the list's own table are offered for several rows.
+  bool OnListMultiUpdateUI(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes) override;
 
 protected:
   // The changesets the list shows; empty when the server gives none.
@@ -43,6 +49,7 @@ protected:
 
 private:
   VDB::TMergePathChangeState m_nState;
+  std::vector<unsigned int> m_anForSeveral;
 };
 
 } // namespace VWX
