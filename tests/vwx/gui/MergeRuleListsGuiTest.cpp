@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -199,14 +200,25 @@ bool Has(const std::vector<std::string>& aTexts, const std::string& strText)
   return false;
 }
 
+// In the full client on the demo with merge rules, its Merging perspective
+// chosen.
+void RunInMerging(const std::vector<std::string>& aExtra, const std::function<void(TDemoRepos&, CMergingPsp&)>& fnTest)
+{
+  std::vector<std::string> aArgs = {"--repository", MERGING_FLAGS};
+  aArgs.insert(aArgs.end(), aExtra.begin(), aExtra.end());
+  RunOnDemoRepos(aArgs, [&](TDemoRepos& t) {
+    CMergingPsp tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    fnTest(t, tPsp);
+  });
+}
+
 const std::vector<std::string> SIX_LISTS = {"Merged Changesets",   "In Progress Changesets", "Pending Changesets",
                                             "Unmerged Changesets", "Partial Changesets",     "Excluded Changesets"};
 
 TEST(MergeRuleListsGuiTest, MergeRulesShowEachRuleWithItsWaitingCountAndItsSixLists)
 {
-  RunOnDemoRepos({"--repository", MERGING_FLAGS}, [](TDemoRepos& t) {
-    CMergingPsp tPsp(t);
-    ASSERT_TRUE(tPsp.IsReady());
+  RunInMerging({}, [](TDemoRepos&, CMergingPsp& tPsp) {
     EXPECT_EQ(tPsp.Children({"Merge Rules"}), (std::vector<std::string>{RULE_DEV, RULE_TEST}));
     EXPECT_TRUE(tPsp.IsBold({"Merge Rules", RULE_DEV})) << "changesets wait on it";
     EXPECT_FALSE(tPsp.IsBold({"Merge Rules", RULE_TEST}));
@@ -216,9 +228,7 @@ TEST(MergeRuleListsGuiTest, MergeRulesShowEachRuleWithItsWaitingCountAndItsSixLi
 
 TEST(MergeRuleListsGuiTest, AServerBefore2012Point2HasNoPartialList)
 {
-  RunOnDemoRepos({"--repository", MERGING_FLAGS, "--profile", "2012/1"}, [](TDemoRepos& t) {
-    CMergingPsp tPsp(t);
-    ASSERT_TRUE(tPsp.IsReady());
+  RunInMerging({"--profile", "2012/1"}, [](TDemoRepos&, CMergingPsp& tPsp) {
     std::vector<std::string> aFive = SIX_LISTS;
     aFive.erase(aFive.begin() + 4);
     EXPECT_EQ(tPsp.Children({"Merge Rules", RULE_DEV}), aFive);
@@ -227,9 +237,7 @@ TEST(MergeRuleListsGuiTest, AServerBefore2012Point2HasNoPartialList)
 
 TEST(MergeRuleListsGuiTest, EachListShowsTheRulesChangesetsInItsState)
 {
-  RunOnDemoRepos({"--repository", MERGING_FLAGS}, [](TDemoRepos& t) {
-    CMergingPsp tPsp(t);
-    ASSERT_TRUE(tPsp.IsReady());
+  RunInMerging({}, [](TDemoRepos&, CMergingPsp& tPsp) {
     CListView* pPending = tPsp.Open({"Merge Rules", RULE_DEV, "Pending Changesets"}, 3);
     ASSERT_NE(pPending, nullptr);
     EXPECT_EQ(Headers(*pPending), (std::vector<std::string>{"Source Stream", "Destination Stream", "Ref No",
@@ -290,11 +298,18 @@ std::vector<std::string> ListPath(const char* pszList)
   return aPath;
 }
 
+// The seed's pending changeset that conflicts with the destination.
+CMergePathChangesetNode* EditBOnDev(CMergingPsp& tPsp)
+{
+  for (CMergePathChangesetNode* pRow : tPsp.Rows(ListPath("Pending Changesets")))
+    if (pRow->GetChange().pszDescription == VCM::CString(L"Edit b on dev"))
+      return pRow;
+  return nullptr;
+}
+
 TEST(MergeRuleListsGuiTest, ARowsMenuOffersMergeAndTheMovesToTheOtherStates)
 {
-  RunOnDemoRepos({"--repository", MERGING_FLAGS}, [](TDemoRepos& t) {
-    CMergingPsp tPsp(t);
-    ASSERT_TRUE(tPsp.IsReady());
+  RunInMerging({}, [](TDemoRepos&, CMergingPsp& tPsp) {
     struct TCase
     {
       const char* pszList;
@@ -327,9 +342,7 @@ TEST(MergeRuleListsGuiTest, ARowsMenuOffersMergeAndTheMovesToTheOtherStates)
 
 TEST(MergeRuleListsGuiTest, SeveralRowsEnableOnlyWhatTheirListAllows)
 {
-  RunOnDemoRepos({"--repository", MERGING_FLAGS}, [](TDemoRepos& t) {
-    CMergingPsp tPsp(t);
-    ASSERT_TRUE(tPsp.IsReady());
+  RunInMerging({}, [](TDemoRepos&, CMergingPsp& tPsp) {
     const std::vector<unsigned int> aIDs = {CMergePathChangesetNode::ID_MERGE,
                                             CMergePathChangesetNode::ID_MOVE_TO_EXCLUDED,
                                             CMergePathChangesetNode::ID_MOVE_TO_UNMERGED,
@@ -365,9 +378,7 @@ TEST(MergeRuleListsGuiTest, SeveralRowsEnableOnlyWhatTheirListAllows)
 
 TEST(MergeRuleListsGuiTest, MovesAddUpdateAndRemoveTheRecordAndRefreshTheLists)
 {
-  RunOnDemoRepos({"--repository", MERGING_FLAGS}, [](TDemoRepos& t) {
-    CMergingPsp tPsp(t);
-    ASSERT_TRUE(tPsp.IsReady());
+  RunInMerging({}, [](TDemoRepos& t, CMergingPsp& tPsp) {
     CMergePathChangesetNode* pFive = RowOf(tPsp.Rows(ListPath("Unmerged Changesets")), "5");
     ASSERT_NE(pFive, nullptr);
     EXPECT_EQ(StateRows(t, 5), "");
@@ -390,9 +401,7 @@ TEST(MergeRuleListsGuiTest, MovesAddUpdateAndRemoveTheRecordAndRefreshTheLists)
 
 TEST(MergeRuleListsGuiTest, ARefusedMoveIsToldAndTheRowKeepsItsState)
 {
-  RunOnDemoRepos({"--repository", MERGING_FLAGS, "--force-answer", "48:10:4"}, [](TDemoRepos& t) {
-    CMergingPsp tPsp(t);
-    ASSERT_TRUE(tPsp.IsReady());
+  RunInMerging({"--force-answer", "48:10:4"}, [](TDemoRepos& t, CMergingPsp& tPsp) {
     CMergePathChangesetNode* pFive = RowOf(tPsp.Rows(ListPath("Unmerged Changesets")), "5");
     ASSERT_NE(pFive, nullptr);
     EXPECT_TRUE(pFive->OnTreeCmd(CMergePathChangesetNode::ID_MOVE_TO_PENDING, tPsp.GetPerspective()));
@@ -413,9 +422,7 @@ TEST(MergeRuleListsGuiTest, ARefusedMoveIsToldAndTheRowKeepsItsState)
 // shows says so, and moves from there.
 TEST(MergeRuleListsGuiTest, ARowTakesTheStateOfTheListThatShowsItNow)
 {
-  RunOnDemoRepos({"--repository", MERGING_FLAGS}, [](TDemoRepos& t) {
-    CMergingPsp tPsp(t);
-    ASSERT_TRUE(tPsp.IsReady());
+  RunInMerging({}, [](TDemoRepos& t, CMergingPsp& tPsp) {
     CMergePathChangesetNode* pTwo = RowOf(tPsp.Rows(ListPath("Pending Changesets")), "2");
     ASSERT_NE(pTwo, nullptr);
     EXPECT_EQ(static_cast<int>(pTwo->GetTreeImage(false)), 113);
@@ -456,9 +463,7 @@ size_t ModalFrameCount()
 
 TEST(MergeRuleListsGuiTest, MergingAPendingChangesetAsksOnceAndMovesItToMerged)
 {
-  RunOnDemoRepos({"--repository", MERGING_FLAGS}, [](TDemoRepos& t) {
-    CMergingPsp tPsp(t);
-    ASSERT_TRUE(tPsp.IsReady());
+  RunInMerging({}, [](TDemoRepos& t, CMergingPsp& tPsp) {
     CMergePathChangesetNode* pTwo = RowOf(tPsp.Rows(ListPath("Pending Changesets")), "2");
     ASSERT_NE(pTwo, nullptr);
     TEST::CProbe::Record().nMessageBoxAnswer = wxID_YES;
@@ -487,13 +492,8 @@ TEST(MergeRuleListsGuiTest, MergingAPendingChangesetAsksOnceAndMovesItToMerged)
 
 TEST(MergeRuleListsGuiTest, AChangesetThatConflictsOpensItsInteractiveMergeAndStaysPending)
 {
-  RunOnDemoRepos({"--repository", MERGING_FLAGS}, [](TDemoRepos& t) {
-    CMergingPsp tPsp(t);
-    ASSERT_TRUE(tPsp.IsReady());
-    CMergePathChangesetNode* pEdit = nullptr;
-    for (CMergePathChangesetNode* pRow : tPsp.Rows(ListPath("Pending Changesets")))
-      if (pRow->GetChange().pszDescription == VCM::CString(L"Edit b on dev"))
-        pEdit = pRow;
+  RunInMerging({}, [](TDemoRepos& t, CMergingPsp& tPsp) {
+    CMergePathChangesetNode* pEdit = EditBOnDev(tPsp);
     ASSERT_NE(pEdit, nullptr);
     const std::string strID = pEdit->GetChange().pszID.utf8_string();
     TEST::CProbe::Record().nMessageBoxAnswer = wxID_YES;
@@ -508,9 +508,7 @@ TEST(MergeRuleListsGuiTest, AChangesetThatConflictsOpensItsInteractiveMergeAndSt
 
 TEST(MergeRuleListsGuiTest, ASelectionWithoutARuleChangesetMergesNothing)
 {
-  RunOnDemoRepos({"--repository", MERGING_FLAGS}, [](TDemoRepos& t) {
-    CMergingPsp tPsp(t);
-    ASSERT_TRUE(tPsp.IsReady());
+  RunInMerging({}, [](TDemoRepos& t, CMergingPsp& tPsp) {
     CNode* pPending = tPsp.ListNode(ListPath("Pending Changesets"));
     CNode* pMerged = tPsp.ListNode(ListPath("Merged Changesets"));
     ASSERT_NE(pPending, nullptr);
@@ -531,9 +529,7 @@ TEST(MergeRuleListsGuiTest, ASelectionWithoutARuleChangesetMergesNothing)
 
 TEST(MergeRuleListsGuiTest, OpeningARowShowsItsInteractiveMergeAsPropertiesDoes)
 {
-  RunOnDemoRepos({"--repository", MERGING_FLAGS}, [](TDemoRepos& t) {
-    CMergingPsp tPsp(t);
-    ASSERT_TRUE(tPsp.IsReady());
+  RunInMerging({}, [](TDemoRepos& t, CMergingPsp& tPsp) {
     CMergePathChangesetNode* pThree = RowOf(tPsp.Rows(ListPath("Pending Changesets")), "3");
     ASSERT_NE(pThree, nullptr);
     EXPECT_TRUE(pThree->OnTreeActivateItem(tPsp.GetPerspective()));
@@ -547,13 +543,8 @@ TEST(MergeRuleListsGuiTest, OpeningARowShowsItsInteractiveMergeAsPropertiesDoes)
 
 TEST(MergeRuleListsGuiTest, ARowsOwnListHoldsItsChangesetsFiles)
 {
-  RunOnDemoRepos({"--repository", MERGING_FLAGS}, [](TDemoRepos& t) {
-    CMergingPsp tPsp(t);
-    ASSERT_TRUE(tPsp.IsReady());
-    CMergePathChangesetNode* pEdit = nullptr;
-    for (CMergePathChangesetNode* pRow : tPsp.Rows(ListPath("Pending Changesets")))
-      if (pRow->GetChange().pszDescription == VCM::CString(L"Edit b on dev"))
-        pEdit = pRow;
+  RunInMerging({}, [](TDemoRepos&, CMergingPsp& tPsp) {
+    CMergePathChangesetNode* pEdit = EditBOnDev(tPsp);
     ASSERT_NE(pEdit, nullptr);
     std::vector<std::string> aHeaders;
     for (int i = 0; i < pEdit->GetListColCount(); ++i)
@@ -570,9 +561,7 @@ TEST(MergeRuleListsGuiTest, ARowsOwnListHoldsItsChangesetsFiles)
 
 TEST(MergeRuleListsGuiTest, OfflineAfterTheQuestionTheFailureIsToldOnceForAllRows)
 {
-  RunOnDemoRepos({"--repository", MERGING_FLAGS}, [](TDemoRepos& t) {
-    CMergingPsp tPsp(t);
-    ASSERT_TRUE(tPsp.IsReady());
+  RunInMerging({}, [](TDemoRepos& t, CMergingPsp& tPsp) {
     const std::vector<CMergePathChangesetNode*> aRows = tPsp.Rows(ListPath("Pending Changesets"));
     ASSERT_EQ(aRows.size(), 3u);
     VCM::CArray<CNodePtr> aThree;

@@ -44,21 +44,7 @@ int CArchivedChangesetsAllNode::GetListColCount() const
 
 VCM::CString CArchivedChangesetsAllNode::GetListColHeader(int nColumn) const
 {
-  switch (nColumn)
-  {
-  case CChangesetNode::N_REFNO_COL:
-    return L"Ref No";
-  case CChangesetNode::N_DESC_COL:
-    return L"Description";
-  case CChangesetNode::N_CLIENT_COL:
-    return L"Client";
-  case CChangesetNode::N_DATE_COL:
-    return L"Date";
-  case CChangesetNode::N_STREAM_COL:
-    return L"Stream";
-  default:
-    return VCM::CString();
-  }
+  return nColumn < GetListColCount() ? CChangesetNode::GetRowColumnHeader(nColumn) : VCM::CString();
 }
 
 // The stream node of each stream is asked once per refresh; a changeset

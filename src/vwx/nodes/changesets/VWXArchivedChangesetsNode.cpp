@@ -97,19 +97,7 @@ int CArchivedChangesetsNode::GetListColCount() const
 
 VCM::CString CArchivedChangesetsNode::GetListColHeader(int nColumn) const
 {
-  switch (nColumn)
-  {
-  case CChangesetNode::N_REFNO_COL:
-    return L"Ref No";
-  case CChangesetNode::N_DESC_COL:
-    return L"Description";
-  case CChangesetNode::N_CLIENT_COL:
-    return L"Client";
-  case CChangesetNode::N_DATE_COL:
-    return L"Date";
-  default:
-    return VCM::CString();
-  }
+  return nColumn < GetListColCount() ? CChangesetNode::GetRowColumnHeader(nColumn) : VCM::CString();
 }
 
 // A record without a number stands for a stream made from this one that

@@ -44,6 +44,47 @@ CChangesetNode::CChangesetNode(CStreamNodeFactory* pFactory, const VRO::TChange&
   SetStyleBit(STYLE_CAN_OPEN, true);
 }
 
+VCM::CString CChangesetNode::GetRowColumnHeader(int nColumn)
+{
+  switch (nColumn)
+  {
+  case N_REFNO_COL:
+    return L"Ref No";
+  case N_DESC_COL:
+    return L"Description";
+  case N_CLIENT_COL:
+    return L"Client";
+  case N_DATE_COL:
+    return L"Date";
+  case N_STREAM_COL:
+    return L"Stream";
+  default:
+    return VCM::CString();
+  }
+}
+
+// Numbers and times are unsigned or wide: compared, never subtracted.
+bool CChangesetNode::CompareRows(CNodePtr a, CNodePtr b, char nColumn, int& nOrder)
+{
+  CNode* pA = static_cast<CNode*>(a);
+  CNode* pB = static_cast<CNode*>(b);
+  if (pA == nullptr || pB == nullptr || pA->GetType() != NODE_TYPE_CHANGESET || pB->GetType() != NODE_TYPE_CHANGESET)
+    return false;
+  const VRO::TChange& first = static_cast<CChangesetNode*>(pA)->GetChange();
+  const VRO::TChange& second = static_cast<CChangesetNode*>(pB)->GetChange();
+  if (nColumn == N_REFNO_COL)
+    nOrder = first.nRefNo < second.nRefNo ? -1 : (second.nRefNo < first.nRefNo ? 1 : 0);
+  else if (nColumn == N_DATE_COL)
+  {
+    const int64_t nFirst = first.oTimestamp.GetUTC();
+    const int64_t nSecond = second.oTimestamp.GetUTC();
+    nOrder = nFirst < nSecond ? -1 : (nSecond < nFirst ? 1 : 0);
+  }
+  else
+    return false;
+  return true;
+}
+
 CStreamNodeFactory* CChangesetNode::GetStreamFactory() const
 {
   return static_cast<CStreamNodeFactory*>(GetNodeFactory());

@@ -21,18 +21,6 @@ const EImageId IMG_MERGED = static_cast<EImageId>(110);
 // stream.
 const uint32_t FILTER_LINKED = 2;
 
-template <class T>
-int Order(const T& a, const T& b)
-{
-  return a < b ? -1 : (b < a ? 1 : 0);
-}
-
-CChangesetNode* AsChangeset(CNodePtr node)
-{
-  CNode* pNode = static_cast<CNode*>(node);
-  return pNode != nullptr && pNode->GetType() == NODE_TYPE_CHANGESET ? static_cast<CChangesetNode*>(pNode) : nullptr;
-}
-
 void ReleaseEnum(VRO::CChangeEnum& changes)
 {
   try
@@ -62,13 +50,8 @@ VCM::CString CMergePathMergedChangesetsNode::GetListColTxt(int nColumn)
 
 int CMergePathMergedChangesetsNode::Sort(CNodePtr a, CNodePtr b, char nColumn)
 {
-  CChangesetNode* pA = AsChangeset(a);
-  CChangesetNode* pB = AsChangeset(b);
-  if (pA != nullptr && pB != nullptr && nColumn == CChangesetNode::N_REFNO_COL)
-    return Order(pA->GetChange().nRefNo, pB->GetChange().nRefNo);
-  if (pA != nullptr && pB != nullptr && nColumn == CChangesetNode::N_DATE_COL)
-    return Order(pA->GetChange().oTimestamp.GetUTC(), pB->GetChange().oTimestamp.GetUTC());
-  return CNode::Sort(a, b, nColumn);
+  int nOrder = 0;
+  return CChangesetNode::CompareRows(a, b, nColumn, nOrder) ? nOrder : CNode::Sort(a, b, nColumn);
 }
 
 int CMergePathMergedChangesetsNode::GetListColCount() const
@@ -78,19 +61,7 @@ int CMergePathMergedChangesetsNode::GetListColCount() const
 
 VCM::CString CMergePathMergedChangesetsNode::GetListColHeader(int nColumn) const
 {
-  switch (nColumn)
-  {
-  case CChangesetNode::N_REFNO_COL:
-    return L"Ref No";
-  case CChangesetNode::N_DESC_COL:
-    return L"Description";
-  case CChangesetNode::N_CLIENT_COL:
-    return L"Client";
-  case CChangesetNode::N_DATE_COL:
-    return L"Date";
-  default:
-    return VCM::CString();
-  }
+  return nColumn < GetListColCount() ? CChangesetNode::GetRowColumnHeader(nColumn) : VCM::CString();
 }
 
 // The destination's changesets linked with the source; only those that
