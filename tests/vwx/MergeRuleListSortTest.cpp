@@ -3,6 +3,7 @@
 // changeset without a time, and the image of a row by its state and rule.
 
 #include "StreamNodeFactoryFixture.h"
+#include "VWXKeyedSort.h"
 #include "VWXMergePathChangesetNode.h"
 #include "VWXMergePathExcludedChangesetsNode.h"
 #include "VWXMergePathPendingChangesetsNode.h"
@@ -13,6 +14,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace KOLVEX {
 namespace {
@@ -84,6 +86,29 @@ TEST_F(MergeRuleListSort, AChangesetWithoutATimeSortsBeforeOnesWithATime)
   CNodePtr set = Row(31, VCM::CTimestamp(1700000000));
   EXPECT_LT(pList->Sort(unset, set, CMergePathChangesetNode::N_DATE_COL), 0);
   EXPECT_GT(pList->Sort(set, unset, CMergePathChangesetNode::N_DATE_COL), 0);
+}
+
+// The list view sorts long lists by the keys the list gives: they must put
+// the rows in the order Sort does, for huge numbers and missing times too.
+TEST_F(MergeRuleListSort, TheKeysOrderTheRowsAsSortDoes)
+{
+  CNode* pList = PendingList();
+  ASSERT_NE(pList, nullptr);
+  const IKeyedSort* pKeys = dynamic_cast<const IKeyedSort*>(pList);
+  ASSERT_NE(pKeys, nullptr);
+  const std::vector<CNodePtr> aRows = {Row((1u << 31) + 5, VCM::CTimestamp(-5)), Row(10, VCM::CTimestamp()),
+                                       Row(1, VCM::CTimestamp(4000000000LL)), Row(9, VCM::CTimestamp(60))};
+  for (int nColumn : {CMergePathChangesetNode::N_REFNO_COL, CMergePathChangesetNode::N_DATE_COL})
+  {
+    const std::vector<size_t> aOrder = IKeyedSort::KeyedOrder(*pKeys, aRows.size(), static_cast<char>(nColumn), false,
+                                                              [&](size_t n) { return aRows[n]; });
+    ASSERT_EQ(aOrder.size(), aRows.size()) << nColumn;
+    for (size_t n = 1; n < aOrder.size(); ++n)
+      EXPECT_LE(pList->Sort(aRows[aOrder[n - 1]], aRows[aOrder[n]], static_cast<char>(nColumn)), 0)
+        << "column " << nColumn << " at " << n;
+  }
+  uint64_t nKey = 0;
+  EXPECT_FALSE(pKeys->GetSortKey(aRows[0], CMergePathChangesetNode::N_DESC_COL, nKey)) << "text is compared";
 }
 
 TEST_F(MergeRuleListSort, ARowShowsWhetherItWaitsAndWhetherTheServerMergesItByItself)

@@ -85,6 +85,21 @@ int CMergePathUnmergedChangesetsNodeBase::Sort(CNodePtr a, CNodePtr b, char nCol
   return CNode::Sort(a, b, nColumn);
 }
 
+bool CMergePathUnmergedChangesetsNodeBase::GetSortKey(CNodePtr child, char nColumn, uint64_t& nKey) const
+{
+  const TRow* pRow = AsRow(child);
+  if (pRow == nullptr)
+    return false;
+  if (nColumn == TRow::N_REFNO_COL)
+    nKey = pRow->GetChange().nRefNo;
+  else if (nColumn == TRow::N_DATE_COL)
+    // A signed time in unsigned order: the sign bit flipped.
+    nKey = static_cast<uint64_t>(pRow->GetChange().oTimestamp.GetUTC()) ^ (uint64_t(1) << 63);
+  else
+    return false;
+  return true;
+}
+
 int CMergePathUnmergedChangesetsNodeBase::GetListColCount() const
 {
   return TRow::N_DATE_COL + 1;

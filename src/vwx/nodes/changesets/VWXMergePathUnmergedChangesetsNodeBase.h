@@ -8,6 +8,7 @@
 #include "VROChangeEnum.h"
 #include "VROMergePath.h"
 #include "VRWObjectInvokeRef.h"
+#include "VWXKeyedSort.h"
 #include "VWXRecordNode.h"
 
 #include <initializer_list>
@@ -21,7 +22,7 @@ namespace VWX {
 
 class CReposNodeFactory;
 
-class CMergePathUnmergedChangesetsNodeBase : public TRecordNode<VRO::TMergePath>
+class CMergePathUnmergedChangesetsNodeBase : public TRecordNode<VRO::TMergePath>, public IKeyedSort
 {
 public:
   CMergePathUnmergedChangesetsNodeBase(CReposNodeFactory* pFactory, TNodeType nType, EImageId nImage,
@@ -33,6 +34,8 @@ public:
 
   VCM::CString GetListColTxt(int nColumn) override;
   int Sort(CNodePtr a, CNodePtr b, char nColumn) override;
+  // Ref No and Date order the rows by one number each, as Sort does.
+  bool GetSortKey(CNodePtr child, char nColumn, uint64_t& nKey) const override;
   int GetListColCount() const override;
   VCM::CString GetListColHeader(int nColumn) const override;
   bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
