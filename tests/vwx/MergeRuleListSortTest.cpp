@@ -6,6 +6,7 @@
 #include "VWXKeyedSort.h"
 #include "VWXMergePathChangesetNode.h"
 #include "VWXMergePathExcludedChangesetsNode.h"
+#include "VWXMergePathNode.h"
 #include "VWXMergePathPendingChangesetsNode.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamNodeFactory.h"
@@ -144,6 +145,26 @@ TEST_F(MergeRuleListSort, ARowIsNamedByItsIDTextFollowedByItsBriefDescription)
   CNode* pRow = NodeOf(m_tFactory.GetMergePathChangesetNode(Path(3, 4), change, VDB::MERGE_PATH_CHANGE_PENDING));
   EXPECT_EQ(pRow->GetTreeTxt().utf8_string(), "50 [Fix the build]");
   EXPECT_EQ(pRow->GetTitle().utf8_string(), "Details of change 50 [Fix the build]");
+}
+
+// A rule's windows redraw it when its waiting count changed, the weight and
+// the name following; a new filter alone changes nothing they show.
+TEST_F(MergeRuleListSort, ARuleRedrawsWhenItsWaitingCountChanges)
+{
+  VRO::TMergePath rule = Path(3, 4);
+  CMergePathNode* pRule = static_cast<CMergePathNode*>(NodeOf(m_tRepos.GetMergePathNode(rule)));
+  ASSERT_NE(pRule, nullptr);
+  EXPECT_FALSE(pRule->IsBold());
+  CDirtyProbe tProbe(pRule);
+  rule.propFilters.SetString(1, VCM::CString(L"*.txt"));
+  m_tRepos.GetMergePathNode(rule);
+  EXPECT_EQ(tProbe.Count(), 0) << "the filter alone";
+  rule.nPendingCount = 3;
+  EXPECT_EQ(NodeOf(m_tRepos.GetMergePathNode(rule)), pRule) << "one node per rule";
+  EXPECT_EQ(tProbe.Count(), 1);
+  EXPECT_TRUE(pRule->IsBold());
+  EXPECT_EQ(pRule->GetMergePathName().utf8_string(), "") << "offline: no name at all";
+  tProbe.Detach();
 }
 
 } // namespace

@@ -490,20 +490,29 @@ TEST(MergeRuleListsGuiTest, MergingAPendingChangesetAsksOnceAndMovesItToMerged)
   });
 }
 
+// Yes tries the quick merge first, which conflicts; No goes straight to the
+// interactive merge. Either way one modal window opens it and the changeset
+// stays pending until it is saved.
 TEST(MergeRuleListsGuiTest, AChangesetThatConflictsOpensItsInteractiveMergeAndStaysPending)
 {
-  RunInMerging({}, [](TDemoRepos& t, CMergingPsp& tPsp) {
-    CMergePathChangesetNode* pEdit = EditBOnDev(tPsp);
-    ASSERT_NE(pEdit, nullptr);
-    const std::string strID = pEdit->GetChange().pszID.utf8_string();
-    TEST::CProbe::Record().nMessageBoxAnswer = wxID_YES;
-    EXPECT_TRUE(pEdit->OnTreeCmd(CMergePathChangesetNode::ID_MERGE, tPsp.GetPerspective()));
-    ASSERT_TRUE(WorkersDone());
-    EXPECT_TRUE(t.tServer.LogHas("quick merge of change '" + strID + "' from stream 2 into stream 1: status 6"))
-      << t.tServer.Log();
-    EXPECT_EQ(ModalFrameCount(), 1u) << "the interactive merge of that change";
-    EXPECT_NE(RowOf(tPsp.Rows(ListPath("Pending Changesets")), strID), nullptr);
-  });
+  for (int nAnswer : {wxID_YES, wxID_NO})
+  {
+    RunInMerging({}, [&](TDemoRepos& t, CMergingPsp& tPsp) {
+      CMergePathChangesetNode* pEdit = EditBOnDev(tPsp);
+      ASSERT_NE(pEdit, nullptr);
+      const std::string strID = pEdit->GetChange().pszID.utf8_string();
+      TEST::CProbe::Record().nMessageBoxAnswer = nAnswer;
+      EXPECT_TRUE(pEdit->OnTreeCmd(CMergePathChangesetNode::ID_MERGE, tPsp.GetPerspective()));
+      ASSERT_TRUE(WorkersDone());
+      EXPECT_EQ(t.tServer.LogHas("quick merge of change '" + strID + "' from stream 2 into stream 1: status 6"),
+                nAnswer == wxID_YES)
+        << t.tServer.Log();
+      EXPECT_TRUE(t.tServer.LogHas("slow merge start from stream 2 references '" + strID + "' into stream 1"))
+        << t.tServer.Log();
+      EXPECT_EQ(ModalFrameCount(), 1u) << "the interactive merge of that change";
+      EXPECT_NE(RowOf(tPsp.Rows(ListPath("Pending Changesets")), strID), nullptr);
+    });
+  }
 }
 
 TEST(MergeRuleListsGuiTest, ASelectionWithoutARuleChangesetMergesNothing)
