@@ -593,5 +593,60 @@ TEST(MergeRuleListsGuiTest, OfflineAfterTheQuestionTheFailureIsToldOnceForAllRow
   });
 }
 
+// Every row of the list shown selected, as a user selects them.
+void SelectAll(CListView& tList)
+{
+  for (long i = 0; i < tList.GetItemCount(); ++i)
+    tList.SetItemState(i, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  wxTheApp->ProcessPendingEvents();
+}
+
+// What the list view enables for its selection, as a menu or toolbar asks.
+std::vector<bool> EnabledFor(CListView& tList, const std::vector<unsigned int>& aIDs)
+{
+  std::vector<bool> aEnabled;
+  for (unsigned int nID : aIDs)
+  {
+    wxUpdateUIEvent tUpdate(static_cast<int>(nID));
+    tUpdate.SetEventObject(&tList);
+    tList.ProcessEvent(tUpdate);
+    aEnabled.push_back(tUpdate.GetSetEnabled() && tUpdate.GetEnabled());
+  }
+  return aEnabled;
+}
+
+// The Pending list's three rows, selected together and moved to Excluded
+// through the list's command; in Excluded, three selected rows offer only
+// the moves back.
+TEST(MergeRuleListsGuiTest, ThreeRowsSelectedInTheListMoveTogetherAndOfferTheirListsCommands)
+{
+  RunInMerging({}, [](TDemoRepos& t, CMergingPsp& tPsp) {
+    const std::vector<unsigned int> aIDs = {
+      CMergePathChangesetNode::ID_MERGE, CMergePathChangesetNode::ID_MOVE_TO_IN_PROGRESS,
+      CMergePathChangesetNode::ID_MOVE_TO_PENDING, CMergePathChangesetNode::ID_MOVE_TO_UNMERGED,
+      CMergePathChangesetNode::ID_MOVE_TO_EXCLUDED};
+    CListView* pPending = tPsp.Open(ListPath("Pending Changesets"), 3);
+    ASSERT_NE(pPending, nullptr);
+    SelectAll(*pPending);
+    ASSERT_EQ(pPending->GetSelectedItemCount(), 3);
+    EXPECT_EQ(EnabledFor(*pPending, aIDs), (std::vector<bool>{true, true, false, true, true}));
+    wxCommandEvent tMove(wxEVT_MENU, static_cast<int>(CMergePathChangesetNode::ID_MOVE_TO_EXCLUDED));
+    tMove.SetEventObject(pPending);
+    EXPECT_TRUE(pPending->ProcessEvent(tMove));
+    EXPECT_EQ(t.tServer.Rows("SELECT count(*) FROM merge_state WHERE state = 2"), "4") << "the seed's 4 and these";
+    EXPECT_EQ(t.tServer.Rows("SELECT count(*) FROM merge_state WHERE state = 1"), "0");
+
+    // The rule's name loses its count with the refresh.
+    const std::vector<std::string> aExcludedPath = {"Merge Rules", "demo/demo_dev -> demo", "Excluded Changesets"};
+    CListView* pExcluded = tPsp.Open(aExcludedPath, 4);
+    ASSERT_NE(pExcluded, nullptr);
+    for (long i = 0; i < 3; ++i)
+      pExcluded->SetItemState(i, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    wxTheApp->ProcessPendingEvents();
+    ASSERT_EQ(pExcluded->GetSelectedItemCount(), 3);
+    EXPECT_EQ(EnabledFor(*pExcluded, aIDs), (std::vector<bool>{false, false, true, true, false}));
+  });
+}
+
 } // namespace
 } // namespace KOLVEX

@@ -166,7 +166,7 @@ bool CMergePathUnmergedChangesetsNodeBase::DoRefreshEx(VCM::CArray<CNodePtr>& aC
 }
 
 bool CMergePathUnmergedChangesetsNodeBase::OnListMultiCmd(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes,
-                                                          CPerspectivePtr /*perspective*/)
+                                                          CPerspectivePtr perspective)
 {
   TRow* pFirst = aNodes.GetCount() > 0 ? AsRow(aNodes[0]) : nullptr;
   if (pFirst == nullptr)
@@ -189,7 +189,7 @@ bool CMergePathUnmergedChangesetsNodeBase::OnListMultiCmd(unsigned int nCommand,
     pFirst->UpdateChangeStates(aNodes, VDB::MERGE_PATH_CHANGE_IN_PROGRESS);
     return true;
   default:
-    return false;
+    return TRecordNode<VRO::TMergePath>::OnListMultiCmd(nCommand, aNodes, perspective);
   }
 }
 
