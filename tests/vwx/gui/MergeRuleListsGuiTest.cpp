@@ -7,6 +7,7 @@
 #include "GuiHarness.h"
 #include "IdleDriver.h"
 #include "ToolbarClick.h"
+#include "VWXChangesetDlg.h"
 #include "VWXChangesetItemNode.h"
 #include "VWXCommonMenu.h"
 #include "VWXConnectionNode.h"
@@ -18,6 +19,10 @@
 #include "VWXNode.h"
 #include "VWXPerspectivesTB.h"
 #include "VWXPspCtrler.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXSlowMergeChangesetNode.h"
+#include "VWXStreamNode.h"
+#include "VWXStreamNodeFactory.h"
 #include "VWXTreeView.h"
 
 #include "VWXApplication.h"
@@ -30,6 +35,7 @@
 
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -645,6 +651,31 @@ TEST(MergeRuleListsGuiTest, ThreeRowsSelectedInTheListMoveTogetherAndOfferTheirL
     wxTheApp->ProcessPendingEvents();
     ASSERT_EQ(pExcluded->GetSelectedItemCount(), 3);
     EXPECT_EQ(EnabledFor(*pExcluded, aIDs), (std::vector<bool>{false, false, true, true, false}));
+  });
+}
+
+// While the source stream's interactive merge waits for its window, a row
+// opens as the plain changeset, and no second merge starts.
+TEST(MergeRuleListsGuiTest, WhileTheStreamsInteractiveMergeIsInUseARowOpensAsThePlainChangeset)
+{
+  RunInMerging({}, [](TDemoRepos& t, CMergingPsp& tPsp) {
+    CStreamNode* pDev = static_cast<CStreamNode*>(t.pFactory->GetStreamNode(2));
+    ASSERT_NE(pDev, nullptr);
+    VCM::CArray<VCM::CString> aEarlier;
+    aEarlier.Add(VCM::CString(L"5"));
+    CSlowMergeChangesetNode* pMerge =
+      static_cast<CSlowMergeChangesetNode*>(pDev->GetStreamFactory()->GetSlowMergeChangesetNode(1, aEarlier));
+    ASSERT_NE(pMerge, nullptr);
+    pMerge->KeepLoadedMerge(std::make_unique<CSlowMergeChangesetNode::TLoadedMerge>());
+    CMergePathChangesetNode* pThree = RowOf(tPsp.Rows(ListPath("Pending Changesets")), "3");
+    ASSERT_NE(pThree, nullptr);
+    EXPECT_TRUE(pThree->OnTreeCmd(CMergePathChangesetNode::ID_OPEN, tPsp.GetPerspective()));
+    EXPECT_TRUE(
+      TEST::IdleUntil([&] { return dynamic_cast<CChangesetDlg*>(tPsp.GetPerspective()->GetDisplayIWnd()) != nullptr; }))
+      << "the changeset window";
+    EXPECT_FALSE(t.tServer.LogHas("slow merge start")) << t.tServer.Log();
+    EXPECT_TRUE(pMerge->InUse()) << "the earlier merge is untouched";
+    pMerge->TakeLoadedMerge();
   });
 }
 
