@@ -136,7 +136,11 @@ EImageId CChangesetNode::GetTreeImage(bool /*bState*/) const
 // and the full path of the stream, which the lists of several streams show.
 VCM::CString CChangesetNode::GetListColTxt(int nColumn)
 {
-  const VRO::TChange& change = GetChange();
+  return nColumn == N_STREAM_COL ? StreamPath() : GetRecordText(GetChange(), nColumn);
+}
+
+VCM::CString CChangesetNode::GetRecordText(const VRO::TChange& change, int nColumn)
+{
   switch (nColumn)
   {
   case N_REFNO_COL:
@@ -147,8 +151,6 @@ VCM::CString CChangesetNode::GetListColTxt(int nColumn)
     return change.pszClientName;
   case N_DATE_COL:
     return change.oTimestamp.IsSet() ? change.oTimestamp.Format(wxDateTime::Local) : VCM::CString();
-  case N_STREAM_COL:
-    return StreamPath();
   default:
     return VCM::CString();
   }

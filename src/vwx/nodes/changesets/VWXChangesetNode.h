@@ -67,6 +67,9 @@ public:
   // column the lists compare as text.
   static VCM::CString GetRowColumnHeader(int nColumn);
   static bool CompareRows(CNodePtr a, CNodePtr b, char nColumn, int& nOrder);
+  // A changeset's own text in one of the list's columns, the stream's
+  // aside.
+  static VCM::CString GetRecordText(const VRO::TChange& change, int nColumn);
 
   int32_t GetDisplayWndType() override;
   // The changeset window in view mode; its save refreshes every list that

@@ -4,6 +4,7 @@
 #include "VROReposView.h"
 #include "VROStreamEnum.h"
 #include "VWXChangesetItemNode.h"
+#include "VWXChangesetNode.h"
 #include "VWXImageFactory.h"
 #include "VWXStreamNodeFactory.h"
 #include "VWXStreamOnlineView.h"
@@ -72,7 +73,6 @@ EImageId CMergePathChangesetNode::GetTreeImage(bool /*bState*/) const
 
 VCM::CString CMergePathChangesetNode::GetListColTxt(int nColumn)
 {
-  const VRO::TChange& change = GetChange();
   switch (nColumn)
   {
   case N_SRCSTREAM_COL:
@@ -80,13 +80,13 @@ VCM::CString CMergePathChangesetNode::GetListColTxt(int nColumn)
   case N_DSTSTREAM_COL:
     return GetStreamName(m_tMergePath.nDstStreamID);
   case N_REFNO_COL:
-    return change.pszID;
+    return CChangesetNode::GetRecordText(GetChange(), CChangesetNode::N_REFNO_COL);
   case N_DESC_COL:
-    return VCM::GetBriefDescription(change.pszDescription, false);
+    return CChangesetNode::GetRecordText(GetChange(), CChangesetNode::N_DESC_COL);
   case N_CLIENT_COL:
-    return change.pszClientName;
+    return CChangesetNode::GetRecordText(GetChange(), CChangesetNode::N_CLIENT_COL);
   case N_DATE_COL:
-    return change.oTimestamp.IsSet() ? change.oTimestamp.Format(wxDateTime::Local) : VCM::CString();
+    return CChangesetNode::GetRecordText(GetChange(), CChangesetNode::N_DATE_COL);
   default:
     return VCM::CString();
   }
