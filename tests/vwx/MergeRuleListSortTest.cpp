@@ -8,6 +8,7 @@
 #include "VWXMergePathExcludedChangesetsNode.h"
 #include "VWXMergePathNode.h"
 #include "VWXMergePathPendingChangesetsNode.h"
+#include "VWXMergePathsNode.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamNodeFactory.h"
 
@@ -165,6 +166,25 @@ TEST_F(MergeRuleListSort, ARuleRedrawsWhenItsWaitingCountChanges)
   EXPECT_TRUE(pRule->IsBold());
   EXPECT_EQ(pRule->GetMergePathName().utf8_string(), "") << "offline: no name at all";
   tProbe.Detach();
+}
+
+// Without a repository view the rules, a rule's lists and a row's items say
+// they are offline and hold nothing, and the rule still has its lists.
+TEST_F(MergeRuleListSort, OfflineTheNodesAreMarkedOfflineAndEmpty)
+{
+  CNode* pRules = NodeOf(m_tRepos.GetMergePathsNode());
+  CNode* pPending = PendingList();
+  CNode* pRow = static_cast<CNode*>(Row(60, VCM::CTimestamp()));
+  for (CNode* pNode : {pRules, pPending, pRow})
+  {
+    ASSERT_NE(pNode, nullptr);
+    pNode->Refresh(0, true, false);
+    EXPECT_TRUE(pNode->IsOffline()) << pNode->GetTreeTxt().utf8_string();
+    EXPECT_EQ(pNode->GetChildCount(), 0) << pNode->GetTreeTxt().utf8_string();
+  }
+  CNode* pRule = NodeOf(m_tRepos.GetMergePathNode(Path(3, 4)));
+  pRule->Refresh(0, true, false);
+  EXPECT_EQ(pRule->GetChildCount(), 5) << "no server to offer the partly merged list";
 }
 
 } // namespace
