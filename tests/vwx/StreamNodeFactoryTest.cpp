@@ -189,14 +189,14 @@ TEST_F(StreamFactory, NumberedChangesetFamiliesKeepTheFresherRecord)
   }
 }
 
-TEST_F(StreamFactory, OneChangeOnOneMergePathKeepsItsFirstStateOnTwoPathsHasTwoNodes)
+TEST_F(StreamFactory, OneChangeOnOneMergePathTakesTheLatestStateOnTwoPathsHasTwoNodes)
 {
   CMergePathChangesetNodePtr first =
     m_tFactory.GetMergePathChangesetNode(Path(3, 4), Change(9, L"CS9"), VDB::MERGE_PATH_CHANGE_PENDING);
   CMergePathChangesetNodePtr again =
     m_tFactory.GetMergePathChangesetNode(Path(3, 4), Change(9, L"CS9", L"new"), VDB::MERGE_PATH_CHANGE_EXCLUDED);
   EXPECT_EQ(NodeOf(again), NodeOf(first));
-  EXPECT_EQ(first->GetState(), VDB::MERGE_PATH_CHANGE_PENDING);
+  EXPECT_EQ(first->GetState(), VDB::MERGE_PATH_CHANGE_EXCLUDED) << "where the list that asked shows it";
   EXPECT_EQ(first->GetChange().pszDescription, VCM::CString(L"new"));
   EXPECT_NE(NodeOf(m_tFactory.GetMergePathChangesetNode(Path(5, 4), Change(9, L"CS9"), VDB::MERGE_PATH_CHANGE_PENDING)),
             NodeOf(first))

@@ -15,6 +15,7 @@
 #include "TDBThrowExcept.h"
 #include "VRMServerDisconnected.h"
 #include "VWXAllPendingMergeChangesetsNode.h"
+#include "VWXChangesetDlgSlowMergeFunctor.h"
 #include "VWXConnectionNode.h"
 #include "VWXDlgConfig.h"
 #include "VWXFloatingFrame.h"
@@ -575,6 +576,91 @@ TEST(MergeChangesetsGuiTest, TheIdleRefreshComesBackWhenTheViewCannotBeHad)
     EXPECT_TRUE(MainFrame().GetIdleNodeRefresh());
     EXPECT_TRUE(MainFrame().SupportIdleNodeRefresh());
     EXPECT_EQ(App().GetCommandWorkerCount(), 0);
+  });
+}
+
+// ---- After an interactive merge was saved ------------------------------------------------
+
+// The save of the first merge window, as the changeset window runs it: the
+// follow-up takes what the window's merge holds.
+CChangesetDlgSlowMergeFunctor FollowUpOf(CReposNodeFactory* pRepos, const CSlowMergeChangesetNode::TLoadedMerge& tMerge)
+{
+  return CChangesetDlgSlowMergeFunctor(pRepos, DEMO_DEV, tMerge.nDstStreamID, tMerge.aRemaining, tMerge.bAutoMerge);
+}
+
+TEST(MergeChangesetsGuiTest, SavingTheFirstOfAChainMergesTheRestWithoutAskingAndWithTheSameChoice)
+{
+  RunOnDemo({"--force-answer", "41:2:6@1"}, [](TDemo& t) {
+    TEST::CProbe::Record().nMessageBoxAnswer = wxID_YES;
+    VCM::CArray<VRO::TChange> aChanges = DevChanges({4, 3});
+    EXPECT_TRUE(t.pRepos->MergeChangesets(DEMO_DEV, DEMO, aChanges, false, false, false));
+    ASSERT_TRUE(WorkersDone());
+    std::vector<CFloatingFrame*> aFrames = ModalFrames();
+    ASSERT_EQ(aFrames.size(), 1u) << t.tServer.Log();
+    ASSERT_NE(MergeWindow(aFrames[0]), nullptr);
+    EXPECT_TRUE(t.tServer.LogHas("slow merge start from stream 2 references '3' into stream 1, rollback 0, continue 0"))
+      << "the first merge begins nothing earlier:\n"
+      << t.tServer.Log();
+    CChangesetDlgSlowMergeFunctor tSave = FollowUpOf(t.pRepos, MergeWindow(aFrames[0])->GetMerge());
+    CloseFrames();
+    TEST::CProbe::Record().aMessageBoxes.clear();
+    tSave.Implement();
+    ASSERT_TRUE(WorkersDone());
+    EXPECT_TRUE(TEST::CProbe::Record().aMessageBoxes.empty()) << "asked once for the whole chain";
+    // Yes stays Yes: the next is tried on the server first; it changes what
+    // the unmerged one changed, so it goes on interactively, as a
+    // continuation.
+    EXPECT_TRUE(t.tServer.LogHas("quick merge of change '4' from stream 2 into stream 1: status 6")) << t.tServer.Log();
+    EXPECT_TRUE(t.tServer.LogHas("slow merge start from stream 2 references '4' into stream 1, rollback 0, continue 1"))
+      << t.tServer.Log();
+    aFrames = ModalFrames();
+    ASSERT_EQ(aFrames.size(), 1u);
+    ASSERT_NE(MergeWindow(aFrames[0]), nullptr);
+    EXPECT_EQ(Texts(MergeWindow(aFrames[0])->GetMerge().astrChangeIDs), std::vector<std::string>{"4"});
+    EXPECT_EQ(MergeWindow(aFrames[0])->GetMerge().aRemaining.GetCount(), 0);
+    EXPECT_TRUE(MergeWindow(aFrames[0])->GetMerge().bAutoMerge);
+    CloseFrames();
+    EXPECT_EQ(tSave.GetChanges().GetCount(), 1) << "the follow-up keeps its list";
+  });
+}
+
+TEST(MergeChangesetsGuiTest, AnInteractiveFollowUpLoadsTheNextMergeAsAContinuation)
+{
+  RunOnDemo({}, [](TDemo& t) {
+    TMergeStateNodes tNodes(*t.pRepos);
+    TEST::CProbe::Record().nMessageBoxAnswer = wxID_YES;
+    CChangesetDlgSlowMergeFunctor tSave(t.pRepos, DEMO_DEV, DEMO, DevChanges({5, 2}), false);
+    tSave.Implement();
+    ASSERT_TRUE(WorkersDone());
+    EXPECT_TRUE(TEST::CProbe::Record().aMessageBoxes.empty());
+    EXPECT_FALSE(t.tServer.LogHas("quick merge")) << "No stays No";
+    EXPECT_TRUE(
+      t.tServer.LogHas("slow merge start from stream 2 references '2,5' into stream 1, rollback 0, continue 1"))
+      << t.tServer.Log();
+    const std::vector<CFloatingFrame*> aFrames = ModalFrames();
+    ASSERT_EQ(aFrames.size(), 1u);
+    ASSERT_NE(MergeWindow(aFrames[0]), nullptr);
+    EXPECT_EQ(Texts(MergeWindow(aFrames[0])->GetMerge().astrChangeIDs), (std::vector<std::string>{"2", "5"}));
+    App().ProcessIdle();
+    EXPECT_TRUE(tNodes.NoneRefreshed()) << "nothing merged yet";
+    CloseFrames();
+  });
+}
+
+TEST(MergeChangesetsGuiTest, TheLastSaveOfAChainRefreshesWhatShowsMergeStateAndMergesNothing)
+{
+  RunOnDemo({}, [](TDemo& t) {
+    TMergeStateNodes tNodes(*t.pRepos);
+    ASSERT_TRUE(tNodes.NoneRefreshed());
+    CChangesetDlgSlowMergeFunctor tSave(t.pRepos, DEMO_DEV, DEMO, VCM::CArray<VRO::TChange>(), true);
+    tSave.Implement();
+    EXPECT_EQ(App().GetCommandWorkerCount(), 0) << "no merge started";
+    EXPECT_TRUE(IdleUntil([&] { return tNodes.AllRefreshed(); }))
+      << "merge rules, all pending merges, the destination's pending merges and the projects";
+    EXPECT_TRUE(TEST::CProbe::Record().aMessageBoxes.empty());
+    App().ProcessIdle();
+    EXPECT_FALSE(t.tServer.LogHas("merge of change")) << t.tServer.Log();
+    EXPECT_FALSE(t.tServer.LogHas("slow merge start"));
   });
 }
 

@@ -44,7 +44,7 @@ int CArchivedChangesetsAllNode::GetListColCount() const
 
 VCM::CString CArchivedChangesetsAllNode::GetListColHeader(int nColumn) const
 {
-  return ChangesetColHeader(nColumn);
+  return nColumn < GetListColCount() ? CChangesetNode::GetRowColumnHeader(nColumn) : VCM::CString();
 }
 
 // The stream node of each stream is asked once per refresh; a changeset

@@ -97,7 +97,7 @@ int CArchivedChangesetsNode::GetListColCount() const
 
 VCM::CString CArchivedChangesetsNode::GetListColHeader(int nColumn) const
 {
-  return nColumn < GetListColCount() ? ChangesetColHeader(nColumn) : VCM::CString();
+  return nColumn < GetListColCount() ? CChangesetNode::GetRowColumnHeader(nColumn) : VCM::CString();
 }
 
 // A record without a number stands for a stream made from this one that

@@ -1,5 +1,6 @@
 #include "VWXChangesetItemNode.h"
 
+#include "VROChangeItemEnum.h"
 #include "VROFileEnum.h"
 #include "VROFileHistoryEnum.h"
 #include "VROReposView.h"
@@ -7,6 +8,8 @@
 #include "VWXStreamFolderNode.h"
 #include "VWXStreamNodeFactory.h"
 #include "VWXStreamOnlineView.h"
+
+#include <wx/listctrl.h>
 
 namespace KOLVEX {
 namespace VWX {
@@ -180,6 +183,52 @@ bool CChangesetItemNode::OnTreeActivateItem(CPerspectivePtr perspective)
   CNodePtr delegate = GetFileNode();
   CNode* pDelegate = static_cast<CNode*>(delegate);
   return pDelegate != nullptr && pDelegate->OnTreeActivateItem(perspective);
+}
+
+VCM::CString CChangesetItemNode::GetColumnHeader(int nColumn)
+{
+  switch (nColumn)
+  {
+  case N_FILENAME_COL:
+    return L"File";
+  case N_VERSION_COL:
+    return L"Revision";
+  case N_MODTIME_COL:
+    return L"Modified";
+  case N_RENAME_COL:
+    return L"Rename Path";
+  default:
+    return VCM::CString();
+  }
+}
+
+int CChangesetItemNode::GetColumnFormat(int nColumn)
+{
+  switch (nColumn)
+  {
+  case N_VERSION_COL:
+    return wxLIST_FORMAT_RIGHT;
+  case N_MODTIME_COL:
+    return wxLIST_FORMAT_CENTRE;
+  default:
+    return wxLIST_FORMAT_LEFT;
+  }
+}
+
+// When the server refuses, the list stays empty.
+bool CChangesetItemNode::AddItemsOf(CStreamNodeFactory* pFactory, const VCM::CString& strChangeID,
+                                    VCM::CArray<CNodePtr>& aChildren)
+{
+  VRW::TObjectInvokeRef<VRO::CReposView> view = GetStreamOnlineView(pFactory);
+  if (!view.IsOk())
+    return false;
+  VRW::TObjectInvokeRef<VRO::CChangeItemEnum> items = view->GetChangeItemEnum(strChangeID);
+  if (!items.IsOk())
+    return true;
+  VRO::TChangeItem item;
+  for (bool bMore = items->GetFirst(item); bMore; bMore = items->GetNext(item))
+    aChildren.Add(CNodePtr(pFactory->GetChangesetItemNode(item)));
+  return true;
 }
 
 } // namespace VWX

@@ -26,6 +26,15 @@ public:
 
   CChangesetItemNode(CStreamNodeFactory* pFactory, const VRO::TChangeItem& item);
 
+  // A changeset's own list, for every node that shows one: its columns, and
+  // its rows, the factory's item nodes of the changeset. False, no rows,
+  // while the repository is offline.
+  static int GetColumnCount() { return N_RENAME_COL + 1; }
+  static VCM::CString GetColumnHeader(int nColumn);
+  static int GetColumnFormat(int nColumn);
+  static bool AddItemsOf(CStreamNodeFactory* pFactory, const VCM::CString& strChangeID,
+                         VCM::CArray<CNodePtr>& aChildren);
+
   // False for a record that names no changeset.
   bool GetChangeItem(VRO::TChangeItem& item) const;
   using CChangeItemNode::GetChangeItem;

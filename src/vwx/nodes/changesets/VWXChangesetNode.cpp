@@ -44,6 +44,47 @@ CChangesetNode::CChangesetNode(CStreamNodeFactory* pFactory, const VRO::TChange&
   SetStyleBit(STYLE_CAN_OPEN, true);
 }
 
+VCM::CString CChangesetNode::GetRowColumnHeader(int nColumn)
+{
+  switch (nColumn)
+  {
+  case N_REFNO_COL:
+    return L"Ref No";
+  case N_DESC_COL:
+    return L"Description";
+  case N_CLIENT_COL:
+    return L"Client";
+  case N_DATE_COL:
+    return L"Date";
+  case N_STREAM_COL:
+    return L"Stream";
+  default:
+    return VCM::CString();
+  }
+}
+
+// Numbers and times are unsigned or wide: compared, never subtracted.
+bool CChangesetNode::CompareRows(CNodePtr a, CNodePtr b, char nColumn, int& nOrder)
+{
+  CNode* pA = static_cast<CNode*>(a);
+  CNode* pB = static_cast<CNode*>(b);
+  if (pA == nullptr || pB == nullptr || pA->GetType() != NODE_TYPE_CHANGESET || pB->GetType() != NODE_TYPE_CHANGESET)
+    return false;
+  const VRO::TChange& first = static_cast<CChangesetNode*>(pA)->GetChange();
+  const VRO::TChange& second = static_cast<CChangesetNode*>(pB)->GetChange();
+  if (nColumn == N_REFNO_COL)
+    nOrder = first.nRefNo < second.nRefNo ? -1 : (second.nRefNo < first.nRefNo ? 1 : 0);
+  else if (nColumn == N_DATE_COL)
+  {
+    const int64_t nFirst = first.oTimestamp.GetUTC();
+    const int64_t nSecond = second.oTimestamp.GetUTC();
+    nOrder = nFirst < nSecond ? -1 : (nSecond < nFirst ? 1 : 0);
+  }
+  else
+    return false;
+  return true;
+}
+
 CStreamNodeFactory* CChangesetNode::GetStreamFactory() const
 {
   return static_cast<CStreamNodeFactory*>(GetNodeFactory());
@@ -95,7 +136,11 @@ EImageId CChangesetNode::GetTreeImage(bool /*bState*/) const
 // and the full path of the stream, which the lists of several streams show.
 VCM::CString CChangesetNode::GetListColTxt(int nColumn)
 {
-  const VRO::TChange& change = GetChange();
+  return nColumn == N_STREAM_COL ? StreamPath() : GetRecordText(GetChange(), nColumn);
+}
+
+VCM::CString CChangesetNode::GetRecordText(const VRO::TChange& change, int nColumn)
+{
   switch (nColumn)
   {
   case N_REFNO_COL:
@@ -106,8 +151,6 @@ VCM::CString CChangesetNode::GetListColTxt(int nColumn)
     return change.pszClientName;
   case N_DATE_COL:
     return change.oTimestamp.IsSet() ? change.oTimestamp.Format(wxDateTime::Local) : VCM::CString();
-  case N_STREAM_COL:
-    return StreamPath();
   default:
     return VCM::CString();
   }
@@ -116,56 +159,23 @@ VCM::CString CChangesetNode::GetListColTxt(int nColumn)
 // The node's own list: the changeset's items.
 int CChangesetNode::GetListColCount() const
 {
-  return 4;
+  return CChangesetItemNode::GetColumnCount();
 }
 
 VCM::CString CChangesetNode::GetListColHeader(int nColumn) const
 {
-  switch (nColumn)
-  {
-  case CChangesetItemNode::N_FILENAME_COL:
-    return L"File";
-  case CChangesetItemNode::N_VERSION_COL:
-    return L"Revision";
-  case CChangesetItemNode::N_MODTIME_COL:
-    return L"Modified";
-  case CChangesetItemNode::N_RENAME_COL:
-    return L"Rename Path";
-  default:
-    return VCM::CString();
-  }
+  return CChangesetItemNode::GetColumnHeader(nColumn);
 }
 
 int CChangesetNode::GetListColFormat(int nColumn) const
 {
-  switch (nColumn)
-  {
-  case CChangesetItemNode::N_VERSION_COL:
-    return wxLIST_FORMAT_RIGHT;
-  case CChangesetItemNode::N_MODTIME_COL:
-    return wxLIST_FORMAT_CENTRE;
-  default:
-    return wxLIST_FORMAT_LEFT;
-  }
+  return CChangesetItemNode::GetColumnFormat(nColumn);
 }
 
-// Without a live view the list is marked offline; when the server refuses,
-// it stays empty.
+// Without a live view the list is marked offline.
 bool CChangesetNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
 {
-  CStreamNodeFactory* pFactory = GetStreamFactory();
-  VRW::TObjectInvokeRef<VRO::CReposView> view = GetStreamOnlineView(pFactory);
-  if (!view.IsOk())
-  {
-    SetOffline(true);
-    return true;
-  }
-  VRW::TObjectInvokeRef<VRO::CChangeItemEnum> items = view->GetChangeItemEnum(GetChange().pszID);
-  if (!items.IsOk())
-    return true;
-  VRO::TChangeItem item;
-  for (bool bMore = items->GetFirst(item); bMore; bMore = items->GetNext(item))
-    aChildren.Add(CNodePtr(pFactory->GetChangesetItemNode(item)));
+  SetOffline(!CChangesetItemNode::AddItemsOf(GetStreamFactory(), GetChange().pszID, aChildren));
   return true;
 }
 

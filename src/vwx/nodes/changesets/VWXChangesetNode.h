@@ -62,6 +62,15 @@ public:
 
   CChangesetNode(CStreamNodeFactory* pFactory, const VRO::TChange& change);
 
+  // What the lists of submitted changesets share: the header of a column,
+  // and the order of two rows by number or time; false for rows or a
+  // column the lists compare as text.
+  static VCM::CString GetRowColumnHeader(int nColumn);
+  static bool CompareRows(CNodePtr a, CNodePtr b, char nColumn, int& nOrder);
+  // A changeset's own text in one of the list's columns, the stream's
+  // aside.
+  static VCM::CString GetRecordText(const VRO::TChange& change, int nColumn);
+
   int32_t GetDisplayWndType() override;
   // The changeset window in view mode; its save refreshes every list that
   // holds this node.

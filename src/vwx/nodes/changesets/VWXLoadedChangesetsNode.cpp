@@ -1,32 +1,12 @@
 #include "VWXLoadedChangesetsNode.h"
 
 #include "VROChangeEnum.h"
-#include "VWXChangesetNode.h"
 #include "VWXFrame.h"
 #include "VWXPerspective.h"
 #include "VWXWndDetail.h"
 
 namespace KOLVEX {
 namespace VWX {
-
-VCM::CString CLoadedChangesetsNode::ChangesetColHeader(int nColumn)
-{
-  switch (nColumn)
-  {
-  case CChangesetNode::N_REFNO_COL:
-    return L"Ref No";
-  case CChangesetNode::N_DESC_COL:
-    return L"Description";
-  case CChangesetNode::N_CLIENT_COL:
-    return L"Client";
-  case CChangesetNode::N_DATE_COL:
-    return L"Date";
-  case CChangesetNode::N_STREAM_COL:
-    return L"Stream";
-  default:
-    return VCM::CString();
-  }
-}
 
 VCM::CString CLoadedChangesetsNode::GetStatusText() const
 {

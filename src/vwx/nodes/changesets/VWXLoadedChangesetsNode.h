@@ -34,9 +34,6 @@ public:
   bool IsCutShort() const { return m_bCutShort; }
 
 protected:
-  // The columns both lists name alike: the changeset's number,
-  // description, client, date and, in All Changesets, its stream.
-  static VCM::CString ChangesetColHeader(int nColumn);
   // True, the children those of the load under way, for the refresh that
   // takes a slice; false for any other refresh, which drops the load.
   bool TakeSlice(VCM::CArray<CNodePtr>& aChildren);

@@ -1,15 +1,12 @@
 #pragma once
-// The changesets of a merge rule that are excluded from the merge.
+// The changesets of a merge rule that are kept out of the merges.
 
-#include "VROMergePath.h"
-#include "VWXRecordNode.h"
+#include "VWXMergePathUnmergedChangesetsNodeBase.h"
 
 namespace KOLVEX {
 namespace VWX {
 
-class CReposNodeFactory;
-
-class CMergePathExcludedChangesetsNode : public TRecordNode<VRO::TMergePath>
+class CMergePathExcludedChangesetsNode : public CMergePathUnmergedChangesetsNodeBase
 {
 public:
   CMergePathExcludedChangesetsNode(CReposNodeFactory* pFactory, const VRO::TMergePath& record);

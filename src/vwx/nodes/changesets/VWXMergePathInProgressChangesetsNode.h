@@ -1,15 +1,12 @@
 #pragma once
-// The changesets of a merge rule that are whose merge is in progress.
+// The changesets of a merge rule that someone is merging.
 
-#include "VROMergePath.h"
-#include "VWXRecordNode.h"
+#include "VWXMergePathUnmergedChangesetsNodeBase.h"
 
 namespace KOLVEX {
 namespace VWX {
 
-class CReposNodeFactory;
-
-class CMergePathInProgressChangesetsNode : public TRecordNode<VRO::TMergePath>
+class CMergePathInProgressChangesetsNode : public CMergePathUnmergedChangesetsNodeBase
 {
 public:
   CMergePathInProgressChangesetsNode(CReposNodeFactory* pFactory, const VRO::TMergePath& record);

@@ -1,5 +1,6 @@
 #pragma once
-// The changesets of a merge rule that are merged.
+// The changesets a merge rule brought into its destination: the
+// destination's submitted changesets that hold integration records.
 
 #include "VROMergePath.h"
 #include "VWXRecordNode.h"
@@ -13,6 +14,13 @@ class CMergePathMergedChangesetsNode : public TRecordNode<VRO::TMergePath>
 {
 public:
   CMergePathMergedChangesetsNode(CReposNodeFactory* pFactory, const VRO::TMergePath& record);
+
+  VCM::CString GetListColTxt(int nColumn) override;
+  int Sort(CNodePtr a, CNodePtr b, char nColumn) override;
+  int GetListColCount() const override;
+  VCM::CString GetListColHeader(int nColumn) const override;
+  bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
+  void ConstructFilterObject(CPerspectivePtr perspective) override;
 };
 
 } // namespace VWX

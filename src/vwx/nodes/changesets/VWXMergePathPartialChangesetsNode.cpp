@@ -5,8 +5,17 @@
 namespace KOLVEX {
 namespace VWX {
 
-CMergePathPartialChangesetsNode::CMergePathPartialChangesetsNode(CReposNodeFactory* pFactory, const VRO::TMergePath& record)
-  : TRecordNode<VRO::TMergePath>(NODE_TYPE_MERGE_PATH_PARTIAL_CHANGESETS, pFactory, record, VCM::CString(L"Partially Merged"), STYLE_CAN_OPEN)
+namespace {
+
+// EnumSubmittedChanges' filter kind of the partly merged changesets.
+const uint32_t FILTER_PARTIAL = 13;
+
+} // namespace
+
+CMergePathPartialChangesetsNode::CMergePathPartialChangesetsNode(CReposNodeFactory* pFactory,
+                                                                 const VRO::TMergePath& record)
+  : CMergePathUnmergedChangesetsNode(pFactory, record, NODE_TYPE_MERGE_PATH_PARTIAL_CHANGESETS,
+                                     VCM::CString(L"Partial Changesets"), FILTER_PARTIAL)
 {
 }
 

@@ -1,15 +1,13 @@
 #pragma once
-// The changesets of a merge rule that are partly merged.
+// The changesets of a merge rule's source that are merged only in part: an
+// unmerged list of another filter kind, whose rows move and merge alike.
 
-#include "VROMergePath.h"
-#include "VWXRecordNode.h"
+#include "VWXMergePathUnmergedChangesetsNode.h"
 
 namespace KOLVEX {
 namespace VWX {
 
-class CReposNodeFactory;
-
-class CMergePathPartialChangesetsNode : public TRecordNode<VRO::TMergePath>
+class CMergePathPartialChangesetsNode : public CMergePathUnmergedChangesetsNode
 {
 public:
   CMergePathPartialChangesetsNode(CReposNodeFactory* pFactory, const VRO::TMergePath& record);

@@ -1,15 +1,12 @@
 #pragma once
 // The changesets of a merge rule that are waiting to be merged.
 
-#include "VROMergePath.h"
-#include "VWXRecordNode.h"
+#include "VWXMergePathUnmergedChangesetsNodeBase.h"
 
 namespace KOLVEX {
 namespace VWX {
 
-class CReposNodeFactory;
-
-class CMergePathPendingChangesetsNode : public TRecordNode<VRO::TMergePath>
+class CMergePathPendingChangesetsNode : public CMergePathUnmergedChangesetsNodeBase
 {
 public:
   CMergePathPendingChangesetsNode(CReposNodeFactory* pFactory, const VRO::TMergePath& record);

@@ -71,11 +71,13 @@ public:
   const VCM::CArray<VCM::CString>& GetChangeIDs() const { return m_astrChangeIDs; }
   CStreamNodeFactory* GetStreamFactory() const { return m_pStreamFactory; }
 
-  // True when the merge of the last reference is loaded; the rollback flag
-  // of the merge state is !bFirst when the node's stream is its own
-  // destination, false otherwise. A failure lets the server's merge state
-  // go and leaves the node free. Any thread.
-  bool LoadMerge(bool bFirst, const VCM::CArray<VRO::TChange>& aRemaining, bool bAutoMerge);
+  // True when the merge of the last reference is loaded. bContinue is set
+  // for the merges that go on with changesets chosen together with an
+  // earlier one; the server is told so. The rollback flag of the merge
+  // state is !bContinue when the node's stream is its own destination,
+  // false otherwise. A failure lets the server's merge state go and leaves
+  // the node free. Any thread.
+  bool LoadMerge(bool bContinue, const VCM::CArray<VRO::TChange>& aRemaining, bool bAutoMerge);
 
   // The node is in use from here.
   void KeepLoadedMerge(std::unique_ptr<TLoadedMerge> pLoaded);

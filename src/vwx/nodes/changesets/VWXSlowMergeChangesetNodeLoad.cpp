@@ -93,7 +93,7 @@ TMergeSetup GetSetup(CStreamNodeFactory* pStreamFactory)
 
 } // namespace
 
-bool CSlowMergeChangesetNode::LoadMerge(bool bFirst, const VCM::CArray<VRO::TChange>& aRemaining, bool bAutoMerge)
+bool CSlowMergeChangesetNode::LoadMerge(bool bContinue, const VCM::CArray<VRO::TChange>& aRemaining, bool bAutoMerge)
 {
   m_bLoading = true;
   CLoadingEnd tLoadingEnd(m_bLoading);
@@ -110,9 +110,9 @@ bool CSlowMergeChangesetNode::LoadMerge(bool bFirst, const VCM::CArray<VRO::TCha
   if (tSetup.bSendReferences && !tState->SetChangeReferences(m_astrChangeIDs))
     return false;
   const unsigned int nOwnStreamID = tSetup.tStream.nID;
-  const bool bRollback = nOwnStreamID == m_nDstStreamID ? !bFirst : false;
-  if (!tState->Start(VCM::CFilePath(tSetup.strTempDir), nOwnStreamID, m_astrChangeIDs[nReferences - 1],
-                     m_nDstStreamID, bRollback, false))
+  const bool bRollback = nOwnStreamID == m_nDstStreamID ? !bContinue : false;
+  if (!tState->Start(VCM::CFilePath(tSetup.strTempDir), nOwnStreamID, m_astrChangeIDs[nReferences - 1], m_nDstStreamID,
+                     bRollback, bContinue))
     return false;
 
   auto pLoaded = std::make_unique<TLoadedMerge>();

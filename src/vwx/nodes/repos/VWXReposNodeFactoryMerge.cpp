@@ -302,8 +302,10 @@ void CReposNodeFactory::LoadInteractiveMerge(TMergeWorkerParams& tParams, const 
   CSlowMergeChangesetNode* pNode = static_cast<CSlowMergeChangesetNode*>(tParams.tMergeNode);
   if (pNode == nullptr)
     return;
-  const bool bFirst = tParams.bChoicePreset ? true : tParams.bMergeOption;
-  tParams.bMergeLoaded = pNode->LoadMerge(bFirst, aRemaining, tParams.bAutomatic);
+  // A merge whose choice was made before goes on with changesets chosen
+  // together with an earlier one.
+  const bool bContinue = tParams.bChoicePreset ? true : tParams.bMergeOption;
+  tParams.bMergeLoaded = pNode->LoadMerge(bContinue, aRemaining, tParams.bAutomatic);
 }
 
 void CReposNodeFactory::OnMergeWorkerCompleted(void* pData)

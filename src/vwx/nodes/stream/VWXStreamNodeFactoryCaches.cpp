@@ -259,7 +259,12 @@ CMergePathChangesetNodePtr CStreamNodeFactory::GetMergePathChangesetNode(const V
   return CMergePathChangesetNodePtr(FindOrMake(
     m_mapMergePathChangesetNodes, GetMergePathKey(change, mergePath),
     [&] { return new CMergePathChangesetNode(this, mergePath, change, nState); },
-    [&](CMergePathChangesetNode* pNode) { pNode->UpdateChange(change); }));
+    [&](CMergePathChangesetNode* pNode) {
+      // The list asking knows where the changeset stands now: another client
+      // or the server's auto-merge may have moved it since.
+      pNode->UpdateChange(change);
+      pNode->SetState(nState);
+    }));
 }
 
 // A miss of an unknown kind stores nothing, so a map value is never null.

@@ -1,0 +1,683 @@
+// A repository's merge rules as a user meets them in the Merging
+// perspective of the main window, against the demo seed of the local
+// server on 127.0.0.1 with merge rules offered: the rules under "Merge
+// Rules", the six lists of a rule, and the changesets each list shows.
+
+#include "DemoReposFixture.h"
+#include "GuiHarness.h"
+#include "IdleDriver.h"
+#include "ToolbarClick.h"
+#include "VWXChangesetDlg.h"
+#include "VWXChangesetItemNode.h"
+#include "VWXCommonMenu.h"
+#include "VWXConnectionNode.h"
+#include "VWXFrame.h"
+#include "VWXFrameDefs.h"
+#include "VWXListView.h"
+#include "VWXMergeManagerPsp.h"
+#include "VWXMergePathChangesetNode.h"
+#include "VWXNode.h"
+#include "VWXPerspectivesTB.h"
+#include "VWXPspCtrler.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXSlowMergeChangesetNode.h"
+#include "VWXStreamNode.h"
+#include "VWXStreamNodeFactory.h"
+#include "VWXTreeView.h"
+
+#include "VWXApplication.h"
+#include "VWXFloatingFrame.h"
+
+#include <wx/msgdlg.h>
+#include <wx/uiaction.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace {
+
+using namespace VWX;
+using TEST::MainFrame;
+using TEST::RunOnDemoRepos;
+using TEST::TDemoRepos;
+using TEST::WaitFor;
+
+// The seed's own flags with merge rules.
+const char MERGING_FLAGS[] = "demo:0x80002";
+// A rule is named by its streams' paths as the title form gives them, then
+// the number of changesets waiting on it.
+const char RULE_DEV[] = "demo/demo_dev -> demo (3)";
+const char RULE_TEST[] = "demo/demo_test -> demo";
+
+// The Merging perspective of the demo repository, chosen on the main
+// window's perspectives toolbar; its tree walked and clicked.
+class CMergingPsp
+{
+public:
+  explicit CMergingPsp(TDemoRepos& t) : m_pPsp(nullptr), m_pTree(nullptr)
+  {
+    MainFrame().SetReposContext(CReposNodePtr(t.pRepos), false);
+    MainFrame().Raise();
+    if (!WaitFor([] { return MainFrame().IsShownOnScreen(); }) ||
+        !TEST::ClickTool(MainFrame().GetPerspectivesTB(), FrameDefs::ID_PSP_MERGE))
+      return;
+    WaitFor([&] {
+      m_pPsp = dynamic_cast<CMergeManagerPsp*>(MainFrame().GetActivePerspective().GetPerspective());
+      return m_pPsp != nullptr;
+    });
+    if (m_pPsp == nullptr || m_pPsp->GetCtrler() == nullptr)
+      return;
+    m_pTree = m_pPsp->GetCtrler()->GetTreeView();
+    if (m_pTree == nullptr || !WaitFor([&] { return m_pTree->IsShownOnScreen(); }))
+      m_pPsp = nullptr;
+  }
+
+  bool IsReady() const { return m_pPsp != nullptr && m_pTree != nullptr; }
+
+  // The item of that path of tree texts, each item on the way expanded.
+  wxTreeItemId Find(const std::vector<std::string>& aPath)
+  {
+    wxTreeItemId item = m_pTree->GetRootItem();
+    for (const std::string& strName : aPath)
+    {
+      if (!item.IsOk())
+        break;
+      if (item != m_pTree->GetRootItem() || !m_pTree->HasFlag(wxTR_HIDE_ROOT))
+        m_pTree->Expand(item);
+      wxTreeItemId found;
+      WaitFor([&] {
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId child = m_pTree->GetFirstChild(item, cookie); child.IsOk() && !found.IsOk();
+             child = m_pTree->GetNextChild(item, cookie))
+          if (m_pTree->GetItemText(child).utf8_string() == strName)
+            found = child;
+        return found.IsOk();
+      });
+      item = found;
+    }
+    return item;
+  }
+
+  std::vector<std::string> Children(const std::vector<std::string>& aPath)
+  {
+    std::vector<std::string> aTexts;
+    wxTreeItemId item = Find(aPath);
+    if (!item.IsOk())
+      return aTexts;
+    m_pTree->Expand(item);
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = m_pTree->GetFirstChild(item, cookie); child.IsOk();
+         child = m_pTree->GetNextChild(item, cookie))
+      aTexts.push_back(m_pTree->GetItemText(child).utf8_string());
+    return aTexts;
+  }
+
+  bool IsBold(const std::vector<std::string>& aPath)
+  {
+    wxTreeItemId item = Find(aPath);
+    return item.IsOk() && m_pTree->IsBold(item);
+  }
+
+  // A real click on the item; the list it opens once it holds rows.
+  CListView* Open(const std::vector<std::string>& aPath, int nRows)
+  {
+    wxTreeItemId item = Find(aPath);
+    wxRect tRect;
+    if (!item.IsOk() || !m_pTree->GetBoundingRect(item, tRect, true))
+      return nullptr;
+    wxUIActionSimulator tInput;
+    tInput.MouseMove(m_pTree->ClientToScreen(wxPoint(tRect.x + 4, tRect.y + tRect.height / 2)));
+    WaitFor([] { return false; }, std::chrono::milliseconds(200));
+    tInput.MouseClick();
+    const std::string strName = aPath.back();
+    CListView* pList = nullptr;
+    auto bShown = [&] {
+      pList = dynamic_cast<CListView*>(m_pPsp->GetDisplayIWnd());
+      return pList != nullptr && pList->GetNode() && pList->GetNode()->GetTreeTxt().utf8_string() == strName &&
+             pList->GetItemCount() == nRows;
+    };
+    WaitFor(bShown);
+    return bShown() ? pList : nullptr;
+  }
+
+  CPerspectivePtr GetPerspective() const { return CPerspectivePtr(m_pPsp); }
+
+  // The rows of a list, read anew, by their Ref No.
+  std::vector<CMergePathChangesetNode*> Rows(const std::vector<std::string>& aPath)
+  {
+    std::vector<CMergePathChangesetNode*> aRows;
+    wxTreeItemId item = Find(aPath);
+    CNode* pList = item.IsOk() ? static_cast<CNode*>(m_pTree->GetNodeFromItemId(item)) : nullptr;
+    if (pList == nullptr)
+      return aRows;
+    pList->Refresh(0, true, false);
+    for (int i = 0; i < pList->GetChildren().GetCount(); ++i)
+    {
+      CNode* pRow = static_cast<CNode*>(pList->GetChildren()[i]);
+      if (pRow != nullptr && pRow->GetType() == NODE_TYPE_MERGE_PATH_CHANGESET)
+        aRows.push_back(static_cast<CMergePathChangesetNode*>(pRow));
+    }
+    return aRows;
+  }
+
+  CNode* ListNode(const std::vector<std::string>& aPath)
+  {
+    wxTreeItemId item = Find(aPath);
+    return item.IsOk() ? static_cast<CNode*>(m_pTree->GetNodeFromItemId(item)) : nullptr;
+  }
+
+private:
+  CMergeManagerPsp* m_pPsp;
+  CTreeView* m_pTree;
+};
+
+std::vector<std::string> Headers(wxListCtrl& tList)
+{
+  std::vector<std::string> aHeaders;
+  for (int i = 0; i < tList.GetColumnCount(); ++i)
+  {
+    wxListItem tColumn;
+    tColumn.SetMask(wxLIST_MASK_TEXT);
+    tList.GetColumn(i, tColumn);
+    aHeaders.push_back(tColumn.GetText().utf8_string());
+  }
+  return aHeaders;
+}
+
+std::vector<std::string> Column(wxListCtrl& tList, int nColumn)
+{
+  std::vector<std::string> aTexts;
+  for (long i = 0; i < tList.GetItemCount(); ++i)
+    aTexts.push_back(tList.GetItemText(i, nColumn).utf8_string());
+  return aTexts;
+}
+
+bool Has(const std::vector<std::string>& aTexts, const std::string& strText)
+{
+  for (const std::string& strOne : aTexts)
+    if (strOne == strText)
+      return true;
+  return false;
+}
+
+// In the full client on the demo with merge rules, its Merging perspective
+// chosen.
+void RunInMerging(const std::vector<std::string>& aExtra, const std::function<void(TDemoRepos&, CMergingPsp&)>& fnTest)
+{
+  std::vector<std::string> aArgs = {"--repository", MERGING_FLAGS};
+  aArgs.insert(aArgs.end(), aExtra.begin(), aExtra.end());
+  RunOnDemoRepos(aArgs, [&](TDemoRepos& t) {
+    CMergingPsp tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    fnTest(t, tPsp);
+  });
+}
+
+const std::vector<std::string> SIX_LISTS = {"Merged Changesets",   "In Progress Changesets", "Pending Changesets",
+                                            "Unmerged Changesets", "Partial Changesets",     "Excluded Changesets"};
+
+TEST(MergeRuleListsGuiTest, MergeRulesShowEachRuleWithItsWaitingCountAndItsSixLists)
+{
+  RunInMerging({}, [](TDemoRepos&, CMergingPsp& tPsp) {
+    EXPECT_EQ(tPsp.Children({"Merge Rules"}), (std::vector<std::string>{RULE_DEV, RULE_TEST}));
+    EXPECT_TRUE(tPsp.IsBold({"Merge Rules", RULE_DEV})) << "changesets wait on it";
+    EXPECT_FALSE(tPsp.IsBold({"Merge Rules", RULE_TEST}));
+    EXPECT_EQ(tPsp.Children({"Merge Rules", RULE_DEV}), SIX_LISTS);
+  });
+}
+
+TEST(MergeRuleListsGuiTest, AServerBefore2012Point2HasNoPartialList)
+{
+  RunInMerging({"--profile", "2012/1"}, [](TDemoRepos&, CMergingPsp& tPsp) {
+    std::vector<std::string> aFive = SIX_LISTS;
+    aFive.erase(aFive.begin() + 4);
+    EXPECT_EQ(tPsp.Children({"Merge Rules", RULE_DEV}), aFive);
+  });
+}
+
+TEST(MergeRuleListsGuiTest, EachListShowsTheRulesChangesetsInItsState)
+{
+  RunInMerging({}, [](TDemoRepos&, CMergingPsp& tPsp) {
+    CListView* pPending = tPsp.Open({"Merge Rules", RULE_DEV, "Pending Changesets"}, 3);
+    ASSERT_NE(pPending, nullptr);
+    EXPECT_EQ(Headers(*pPending), (std::vector<std::string>{"Source Stream", "Destination Stream", "Ref No",
+                                                            "Description", "Client", "Date"}));
+    const std::vector<std::string> aRefs = Column(*pPending, 2);
+    EXPECT_TRUE(Has(aRefs, "2") && Has(aRefs, "3")) << ::testing::PrintToString(aRefs);
+    EXPECT_TRUE(Has(Column(*pPending, 3), "Edit b on dev")) << ::testing::PrintToString(Column(*pPending, 3));
+    EXPECT_EQ(Column(*pPending, 0), std::vector<std::string>(3, "/demo/demo_dev"));
+    EXPECT_EQ(Column(*pPending, 1), std::vector<std::string>(3, "/demo"));
+
+    CListView* pExcluded = tPsp.Open({"Merge Rules", RULE_DEV, "Excluded Changesets"}, 1);
+    ASSERT_NE(pExcluded, nullptr);
+    EXPECT_EQ(Column(*pExcluded, 2), std::vector<std::string>{"4"});
+
+    CListView* pMerged = tPsp.Open({"Merge Rules", RULE_DEV, "Merged Changesets"}, 1);
+    ASSERT_NE(pMerged, nullptr);
+    EXPECT_EQ(Headers(*pMerged), (std::vector<std::string>{"Ref No", "Description", "Client", "Date"}));
+    EXPECT_EQ(Column(*pMerged, 1), std::vector<std::string>{"Merged change 1 from '/demo/demo_dev'"});
+  });
+}
+
+// A row's own menu: its items and whether it ends with a separator.
+std::vector<std::string> MenuOf(CMergePathChangesetNode& tRow, bool& bEndsWithSeparator)
+{
+  CCommonMenu tMenu(&MainFrame(), false, false, false);
+  tRow.PopulateTreeMenu(tMenu);
+  std::vector<std::string> aLabels;
+  // The common items of every node's menu come first.
+  for (wxMenuItem* pItem : tMenu.GetMenuItems())
+    if (!pItem->IsSeparator() && pItem->GetId() >= static_cast<int>(CMergePathChangesetNode::ID_MERGE) &&
+        pItem->GetId() <= static_cast<int>(CMergePathChangesetNode::ID_MOVE_TO_IN_PROGRESS))
+      aLabels.push_back(pItem->GetItemLabelText().utf8_string());
+  bEndsWithSeparator =
+    tMenu.GetMenuItemCount() > 0 && tMenu.FindItemByPosition(tMenu.GetMenuItemCount() - 1)->IsSeparator();
+  return aLabels;
+}
+
+CMergePathChangesetNode* RowOf(const std::vector<CMergePathChangesetNode*>& aRows, const std::string& strRef)
+{
+  for (CMergePathChangesetNode* pRow : aRows)
+    if (pRow->GetChange().pszID.utf8_string() == strRef)
+      return pRow;
+  return nullptr;
+}
+
+std::string StateRows(TDemoRepos& t, unsigned int nRefNo)
+{
+  return t.tServer.Rows(
+    ("SELECT refno, source, destination, state FROM merge_state WHERE refno = " + std::to_string(nRefNo)).c_str());
+}
+
+const std::vector<std::string> RULE_PATH = {"Merge Rules", RULE_DEV};
+
+std::vector<std::string> ListPath(const char* pszList)
+{
+  std::vector<std::string> aPath = RULE_PATH;
+  aPath.push_back(pszList);
+  return aPath;
+}
+
+// The seed's pending changeset that conflicts with the destination.
+CMergePathChangesetNode* EditBOnDev(CMergingPsp& tPsp)
+{
+  for (CMergePathChangesetNode* pRow : tPsp.Rows(ListPath("Pending Changesets")))
+    if (pRow->GetChange().pszDescription == VCM::CString(L"Edit b on dev"))
+      return pRow;
+  return nullptr;
+}
+
+TEST(MergeRuleListsGuiTest, ARowsMenuOffersMergeAndTheMovesToTheOtherStates)
+{
+  RunInMerging({}, [](TDemoRepos&, CMergingPsp& tPsp) {
+    struct TCase
+    {
+      const char* pszList;
+      std::vector<std::string> aItems;
+    };
+    const TCase aCases[] = {
+      {"Unmerged Changesets", {"Merge Change", "Move to In Progress", "Move to Pending", "Move to Excluded"}},
+      {"Pending Changesets", {"Merge Change", "Move to In Progress", "Move to Unmerged", "Move to Excluded"}},
+      {"Excluded Changesets", {"Merge Change", "Move to In Progress", "Move to Pending", "Move to Unmerged"}},
+    };
+    for (const TCase& tCase : aCases)
+    {
+      const std::vector<CMergePathChangesetNode*> aRows = tPsp.Rows(ListPath(tCase.pszList));
+      ASSERT_FALSE(aRows.empty()) << tCase.pszList;
+      bool bSeparator = false;
+      EXPECT_EQ(MenuOf(*aRows[0], bSeparator), tCase.aItems) << tCase.pszList;
+      EXPECT_TRUE(bSeparator) << tCase.pszList;
+    }
+    // In Progress holds nothing in the seed: a Pending row moved there.
+    CMergePathChangesetNode* pTwo = RowOf(tPsp.Rows(ListPath("Pending Changesets")), "2");
+    ASSERT_NE(pTwo, nullptr);
+    EXPECT_TRUE(pTwo->OnTreeCmd(CMergePathChangesetNode::ID_MOVE_TO_IN_PROGRESS, tPsp.GetPerspective()));
+    const std::vector<CMergePathChangesetNode*> aInProgress = tPsp.Rows(ListPath("In Progress Changesets"));
+    ASSERT_EQ(aInProgress.size(), 1u);
+    bool bSeparator = false;
+    EXPECT_EQ(MenuOf(*aInProgress[0], bSeparator),
+              (std::vector<std::string>{"Merge Change", "Move to Pending", "Move to Unmerged", "Move to Excluded"}));
+  });
+}
+
+TEST(MergeRuleListsGuiTest, SeveralRowsEnableOnlyWhatTheirListAllows)
+{
+  RunInMerging({}, [](TDemoRepos&, CMergingPsp& tPsp) {
+    const std::vector<unsigned int> aIDs = {CMergePathChangesetNode::ID_MERGE,
+                                            CMergePathChangesetNode::ID_MOVE_TO_EXCLUDED,
+                                            CMergePathChangesetNode::ID_MOVE_TO_UNMERGED,
+                                            CMergePathChangesetNode::ID_MOVE_TO_PENDING,
+                                            CMergePathChangesetNode::ID_MOVE_TO_IN_PROGRESS,
+                                            20164};
+    struct TCase
+    {
+      const char* pszList;
+      std::vector<bool> aEnabled;
+    };
+    const TCase aCases[] = {
+      {"Unmerged Changesets", {true, true, false, true, true, false}},
+      {"Pending Changesets", {true, true, true, false, true, false}},
+      {"Excluded Changesets", {false, false, true, true, false, false}},
+      {"In Progress Changesets", {false, false, true, true, false, false}},
+      {"Partial Changesets", {true, true, false, true, true, false}},
+    };
+    const std::vector<CMergePathChangesetNode*> aPending = tPsp.Rows(ListPath("Pending Changesets"));
+    ASSERT_EQ(aPending.size(), 3u);
+    VCM::CArray<CNodePtr> aThree;
+    for (CMergePathChangesetNode* pRow : aPending)
+      aThree.Add(CNodePtr(pRow));
+    for (const TCase& tCase : aCases)
+    {
+      CNode* pList = tPsp.ListNode(ListPath(tCase.pszList));
+      ASSERT_NE(pList, nullptr) << tCase.pszList;
+      for (size_t i = 0; i < aIDs.size(); ++i)
+        EXPECT_EQ(pList->OnListMultiUpdateUI(aIDs[i], aThree), tCase.aEnabled[i]) << tCase.pszList << " " << aIDs[i];
+    }
+  });
+}
+
+TEST(MergeRuleListsGuiTest, MovesAddUpdateAndRemoveTheRecordAndRefreshTheLists)
+{
+  RunInMerging({}, [](TDemoRepos& t, CMergingPsp& tPsp) {
+    CMergePathChangesetNode* pFive = RowOf(tPsp.Rows(ListPath("Unmerged Changesets")), "5");
+    ASSERT_NE(pFive, nullptr);
+    EXPECT_EQ(StateRows(t, 5), "");
+    CNode* pPendingList = tPsp.ListNode(ListPath("Pending Changesets"));
+    ASSERT_NE(pPendingList, nullptr);
+    VCM::CArray<CNodePtr> aFive;
+    aFive.Add(CNodePtr(pFive));
+    EXPECT_TRUE(pPendingList->OnListMultiCmd(CMergePathChangesetNode::ID_MOVE_TO_PENDING, aFive, tPsp.GetPerspective()))
+      << "the list runs the move on its first row";
+    EXPECT_EQ(StateRows(t, 5), "5|2|1|1") << "added";
+    EXPECT_EQ(pFive->GetState(), VDB::MERGE_PATH_CHANGE_PENDING);
+    EXPECT_NE(RowOf(tPsp.Rows(ListPath("Pending Changesets")), "5"), nullptr);
+    EXPECT_TRUE(pFive->OnTreeCmd(CMergePathChangesetNode::ID_MOVE_TO_EXCLUDED, tPsp.GetPerspective()));
+    EXPECT_EQ(StateRows(t, 5), "5|2|1|2") << "updated";
+    EXPECT_TRUE(pFive->OnTreeCmd(CMergePathChangesetNode::ID_MOVE_TO_UNMERGED, tPsp.GetPerspective()));
+    EXPECT_EQ(StateRows(t, 5), "") << "removed";
+    EXPECT_EQ(pFive->GetState(), VDB::MERGE_PATH_CHANGE_UNMERGED);
+  });
+}
+
+TEST(MergeRuleListsGuiTest, ARefusedMoveIsToldAndTheRowKeepsItsState)
+{
+  RunInMerging({"--force-answer", "48:10:4"}, [](TDemoRepos& t, CMergingPsp& tPsp) {
+    CMergePathChangesetNode* pFive = RowOf(tPsp.Rows(ListPath("Unmerged Changesets")), "5");
+    ASSERT_NE(pFive, nullptr);
+    EXPECT_TRUE(pFive->OnTreeCmd(CMergePathChangesetNode::ID_MOVE_TO_PENDING, tPsp.GetPerspective()));
+    EXPECT_TRUE(WaitFor([] {
+      for (const std::string& strRow : TEST::LogPaneRows())
+        if (strRow == "Failed to move changeset '5'.")
+          return true;
+      return false;
+    }))
+      << ::testing::PrintToString(TEST::LogPaneRows());
+    EXPECT_EQ(pFive->GetState(), VDB::MERGE_PATH_CHANGE_UNMERGED);
+    EXPECT_EQ(StateRows(t, 5), "");
+    EXPECT_EQ(RowOf(tPsp.Rows(ListPath("Pending Changesets")), "5"), nullptr);
+  });
+}
+
+// Another client moved changeset 2 out of Pending: the row the Excluded list
+// shows says so, and moves from there.
+TEST(MergeRuleListsGuiTest, ARowTakesTheStateOfTheListThatShowsItNow)
+{
+  RunInMerging({}, [](TDemoRepos& t, CMergingPsp& tPsp) {
+    CMergePathChangesetNode* pTwo = RowOf(tPsp.Rows(ListPath("Pending Changesets")), "2");
+    ASSERT_NE(pTwo, nullptr);
+    EXPECT_EQ(static_cast<int>(pTwo->GetTreeImage(false)), 113);
+    t.tServer.Exec("UPDATE merge_state SET state = 2 WHERE refno = 2");
+    CMergePathChangesetNode* pExcluded = RowOf(tPsp.Rows(ListPath("Excluded Changesets")), "2");
+    ASSERT_EQ(pExcluded, pTwo) << "one node per changeset and rule";
+    EXPECT_EQ(pTwo->GetState(), VDB::MERGE_PATH_CHANGE_EXCLUDED);
+    EXPECT_EQ(static_cast<int>(pTwo->GetTreeImage(false)), 28);
+    bool bSeparator = false;
+    EXPECT_EQ(MenuOf(*pTwo, bSeparator),
+              (std::vector<std::string>{"Merge Change", "Move to In Progress", "Move to Pending", "Move to Unmerged"}));
+    EXPECT_TRUE(pTwo->OnTreeCmd(CMergePathChangesetNode::ID_MOVE_TO_UNMERGED, tPsp.GetPerspective()));
+    EXPECT_EQ(StateRows(t, 2), "") << "removed, not added";
+  });
+}
+
+const char ONE_QUESTION[] =
+  "Do you want Kolvex to automatically merge this changeset? 'No' will launch the Resolve Tool so you can preview and "
+  "edit what changes get merged.";
+
+bool WorkersDone()
+{
+  return TEST::IdleUntil([] { return TEST::App().GetCommandWorkerCount() == 0; });
+}
+
+size_t ModalFrameCount()
+{
+  size_t nCount = 0;
+  const VCM::CArray<long>& anIDs = MainFrame().GetFloatingFrames();
+  for (int i = 0; i < anIDs.GetCount(); ++i)
+  {
+    CFloatingFrame* pFrame = dynamic_cast<CFloatingFrame*>(wxWindow::FindWindowById(anIDs[i]));
+    if (pFrame != nullptr && pFrame->IsModal() && pFrame->IsShown() && !pFrame->IsClosed())
+      ++nCount;
+  }
+  return nCount;
+}
+
+TEST(MergeRuleListsGuiTest, MergingAPendingChangesetAsksOnceAndMovesItToMerged)
+{
+  RunInMerging({}, [](TDemoRepos& t, CMergingPsp& tPsp) {
+    CMergePathChangesetNode* pTwo = RowOf(tPsp.Rows(ListPath("Pending Changesets")), "2");
+    ASSERT_NE(pTwo, nullptr);
+    TEST::CProbe::Record().nMessageBoxAnswer = wxID_YES;
+    EXPECT_TRUE(pTwo->OnTreeCmd(CMergePathChangesetNode::ID_MERGE, tPsp.GetPerspective()));
+    EXPECT_EQ(TEST::CProbe::Record().aMessageBoxes, std::vector<std::string>{ONE_QUESTION});
+    ASSERT_TRUE(WorkersDone());
+    EXPECT_TRUE(TEST::IdleUntil(
+      [&] { return t.tServer.LogHas("quick merge of change '2' from stream 2 into stream 1: status 0"); }))
+      << t.tServer.Log();
+    // The rule's name follows its waiting count once the server has it.
+    const std::vector<std::string> aRule = {"Merge Rules", "demo/demo_dev -> demo (2)"};
+    EXPECT_TRUE(TEST::IdleUntil([&] { return tPsp.ListNode(aRule) != nullptr; }));
+    std::vector<std::string> aPending = aRule;
+    aPending.push_back("Pending Changesets");
+    const std::vector<CMergePathChangesetNode*> aLeft = tPsp.Rows(aPending);
+    EXPECT_EQ(aLeft.size(), 2u);
+    EXPECT_EQ(RowOf(aLeft, "2"), nullptr);
+    std::vector<std::string> aMergedPath = aRule;
+    aMergedPath.push_back("Merged Changesets");
+    CNode* pMerged = tPsp.ListNode(aMergedPath);
+    ASSERT_NE(pMerged, nullptr);
+    pMerged->Refresh(0, true, false);
+    EXPECT_EQ(pMerged->GetChildren().GetCount(), 2) << "the seed's merge and this one";
+  });
+}
+
+// Yes tries the quick merge first, which conflicts; No goes straight to the
+// interactive merge. Either way one modal window opens it and the changeset
+// stays pending until it is saved.
+TEST(MergeRuleListsGuiTest, AChangesetThatConflictsOpensItsInteractiveMergeAndStaysPending)
+{
+  for (int nAnswer : {wxID_YES, wxID_NO})
+  {
+    RunInMerging({}, [&](TDemoRepos& t, CMergingPsp& tPsp) {
+      CMergePathChangesetNode* pEdit = EditBOnDev(tPsp);
+      ASSERT_NE(pEdit, nullptr);
+      const std::string strID = pEdit->GetChange().pszID.utf8_string();
+      TEST::CProbe::Record().nMessageBoxAnswer = nAnswer;
+      EXPECT_TRUE(pEdit->OnTreeCmd(CMergePathChangesetNode::ID_MERGE, tPsp.GetPerspective()));
+      ASSERT_TRUE(WorkersDone());
+      EXPECT_EQ(t.tServer.LogHas("quick merge of change '" + strID + "' from stream 2 into stream 1: status 6"),
+                nAnswer == wxID_YES)
+        << t.tServer.Log();
+      EXPECT_TRUE(t.tServer.LogHas("slow merge start from stream 2 references '" + strID + "' into stream 1"))
+        << t.tServer.Log();
+      EXPECT_EQ(ModalFrameCount(), 1u) << "the interactive merge of that change";
+      EXPECT_NE(RowOf(tPsp.Rows(ListPath("Pending Changesets")), strID), nullptr);
+    });
+  }
+}
+
+TEST(MergeRuleListsGuiTest, ASelectionWithoutARuleChangesetMergesNothing)
+{
+  RunInMerging({}, [](TDemoRepos& t, CMergingPsp& tPsp) {
+    CNode* pPending = tPsp.ListNode(ListPath("Pending Changesets"));
+    CNode* pMerged = tPsp.ListNode(ListPath("Merged Changesets"));
+    ASSERT_NE(pPending, nullptr);
+    ASSERT_NE(pMerged, nullptr);
+    pMerged->Refresh(0, true, false);
+    ASSERT_GT(pMerged->GetChildren().GetCount(), 0);
+    VCM::CArray<CNodePtr> aOther;
+    aOther.Add(pMerged->GetChildren()[0]);
+    EXPECT_FALSE(pPending->OnListMultiCmd(CMergePathChangesetNode::ID_MERGE, aOther, tPsp.GetPerspective()));
+    CMergePathChangesetNode* pTwo = RowOf(tPsp.Rows(ListPath("Pending Changesets")), "2");
+    ASSERT_NE(pTwo, nullptr);
+    pTwo->MergeChanges(aOther);
+    EXPECT_TRUE(TEST::CProbe::Record().aMessageBoxes.empty());
+    EXPECT_EQ(TEST::App().GetCommandWorkerCount(), 0);
+    EXPECT_FALSE(t.tServer.LogHas("merge of change"));
+  });
+}
+
+TEST(MergeRuleListsGuiTest, OpeningARowShowsItsInteractiveMergeAsPropertiesDoes)
+{
+  RunInMerging({}, [](TDemoRepos& t, CMergingPsp& tPsp) {
+    CMergePathChangesetNode* pThree = RowOf(tPsp.Rows(ListPath("Pending Changesets")), "3");
+    ASSERT_NE(pThree, nullptr);
+    EXPECT_TRUE(pThree->OnTreeActivateItem(tPsp.GetPerspective()));
+    EXPECT_TRUE(TEST::IdleUntil([&] {
+      return t.tServer.LogHas("slow merge start from stream 2 references '3' into stream 1, rollback 0, continue 0");
+    }))
+      << t.tServer.Log();
+    EXPECT_TRUE(TEST::CProbe::Record().aMessageBoxes.empty()) << "no question before a preview";
+  });
+}
+
+TEST(MergeRuleListsGuiTest, ARowsOwnListHoldsItsChangesetsFiles)
+{
+  RunInMerging({}, [](TDemoRepos&, CMergingPsp& tPsp) {
+    CMergePathChangesetNode* pEdit = EditBOnDev(tPsp);
+    ASSERT_NE(pEdit, nullptr);
+    std::vector<std::string> aHeaders;
+    for (int i = 0; i < pEdit->GetListColCount(); ++i)
+      aHeaders.push_back(pEdit->GetListColHeader(i).utf8_string());
+    EXPECT_EQ(aHeaders, (std::vector<std::string>{"File", "Revision", "Modified", "Rename Path"}));
+    pEdit->Refresh(0, true, false);
+    ASSERT_EQ(pEdit->GetChildren().GetCount(), 1);
+    CNode* pItem = static_cast<CNode*>(pEdit->GetChildren()[0]);
+    ASSERT_EQ(pItem->GetType(), NODE_TYPE_CHANGESET_ITEM);
+    EXPECT_NE(pItem->GetListColTxt(CChangesetItemNode::N_FILENAME_COL).utf8_string().find("b.txt"), std::string::npos)
+      << pItem->GetListColTxt(CChangesetItemNode::N_FILENAME_COL).utf8_string();
+  });
+}
+
+TEST(MergeRuleListsGuiTest, OfflineAfterTheQuestionTheFailureIsToldOnceForAllRows)
+{
+  RunInMerging({}, [](TDemoRepos& t, CMergingPsp& tPsp) {
+    const std::vector<CMergePathChangesetNode*> aRows = tPsp.Rows(ListPath("Pending Changesets"));
+    ASSERT_EQ(aRows.size(), 3u);
+    VCM::CArray<CNodePtr> aThree;
+    for (CMergePathChangesetNode* pRow : aRows)
+      aThree.Add(CNodePtr(pRow));
+    TEST::CProbe::Record().nMessageBoxAnswer = wxID_YES;
+    t.pServer->GetConnection()->GoOffline();
+    aRows[0]->MergeChanges(aThree);
+    const std::vector<std::string>& aShown = TEST::CProbe::Record().aMessageBoxes;
+    ASSERT_FALSE(aShown.empty());
+    EXPECT_EQ(aShown.back(),
+              "Failed to merge at least one changeset. You will need to merge each changeset individually.");
+    size_t nFailures = 0;
+    for (const std::string& strShown : aShown)
+      if (strShown.rfind("Failed to merge", 0) == 0)
+        ++nFailures;
+    EXPECT_EQ(nFailures, 1u) << ::testing::PrintToString(aShown);
+    EXPECT_EQ(aShown.size(), 2u) << "the question, then the failure: " << ::testing::PrintToString(aShown);
+    EXPECT_EQ(TEST::CProbe::Record().aMessageStyles.back(), wxOK | wxICON_EXCLAMATION);
+  });
+}
+
+// Every row of the list shown selected, as a user selects them.
+void SelectAll(CListView& tList)
+{
+  for (long i = 0; i < tList.GetItemCount(); ++i)
+    tList.SetItemState(i, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  wxTheApp->ProcessPendingEvents();
+}
+
+// What the list view enables for its selection, as a menu or toolbar asks.
+std::vector<bool> EnabledFor(CListView& tList, const std::vector<unsigned int>& aIDs)
+{
+  std::vector<bool> aEnabled;
+  for (unsigned int nID : aIDs)
+  {
+    wxUpdateUIEvent tUpdate(static_cast<int>(nID));
+    tUpdate.SetEventObject(&tList);
+    tList.ProcessEvent(tUpdate);
+    aEnabled.push_back(tUpdate.GetSetEnabled() && tUpdate.GetEnabled());
+  }
+  return aEnabled;
+}
+
+// The Pending list's three rows, selected together and moved to Excluded
+// through the list's command; in Excluded, three selected rows offer only
+// the moves back.
+TEST(MergeRuleListsGuiTest, ThreeRowsSelectedInTheListMoveTogetherAndOfferTheirListsCommands)
+{
+  RunInMerging({}, [](TDemoRepos& t, CMergingPsp& tPsp) {
+    const std::vector<unsigned int> aIDs = {
+      CMergePathChangesetNode::ID_MERGE, CMergePathChangesetNode::ID_MOVE_TO_IN_PROGRESS,
+      CMergePathChangesetNode::ID_MOVE_TO_PENDING, CMergePathChangesetNode::ID_MOVE_TO_UNMERGED,
+      CMergePathChangesetNode::ID_MOVE_TO_EXCLUDED};
+    CListView* pPending = tPsp.Open(ListPath("Pending Changesets"), 3);
+    ASSERT_NE(pPending, nullptr);
+    SelectAll(*pPending);
+    ASSERT_EQ(pPending->GetSelectedItemCount(), 3);
+    EXPECT_EQ(EnabledFor(*pPending, aIDs), (std::vector<bool>{true, true, false, true, true}));
+    wxCommandEvent tMove(wxEVT_MENU, static_cast<int>(CMergePathChangesetNode::ID_MOVE_TO_EXCLUDED));
+    tMove.SetEventObject(pPending);
+    EXPECT_TRUE(pPending->ProcessEvent(tMove));
+    EXPECT_EQ(t.tServer.Rows("SELECT count(*) FROM merge_state WHERE state = 2"), "4") << "the seed's 4 and these";
+    EXPECT_EQ(t.tServer.Rows("SELECT count(*) FROM merge_state WHERE state = 1"), "0");
+
+    // The rule's name loses its count with the refresh.
+    const std::vector<std::string> aExcludedPath = {"Merge Rules", "demo/demo_dev -> demo", "Excluded Changesets"};
+    CListView* pExcluded = tPsp.Open(aExcludedPath, 4);
+    ASSERT_NE(pExcluded, nullptr);
+    for (long i = 0; i < 3; ++i)
+      pExcluded->SetItemState(i, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    wxTheApp->ProcessPendingEvents();
+    ASSERT_EQ(pExcluded->GetSelectedItemCount(), 3);
+    EXPECT_EQ(EnabledFor(*pExcluded, aIDs), (std::vector<bool>{false, false, true, true, false}));
+  });
+}
+
+// While the source stream's interactive merge waits for its window, a row
+// opens as the plain changeset, and no second merge starts.
+TEST(MergeRuleListsGuiTest, WhileTheStreamsInteractiveMergeIsInUseARowOpensAsThePlainChangeset)
+{
+  RunInMerging({}, [](TDemoRepos& t, CMergingPsp& tPsp) {
+    CStreamNode* pDev = static_cast<CStreamNode*>(t.pFactory->GetStreamNode(2));
+    ASSERT_NE(pDev, nullptr);
+    VCM::CArray<VCM::CString> aEarlier;
+    aEarlier.Add(VCM::CString(L"5"));
+    CSlowMergeChangesetNode* pMerge =
+      static_cast<CSlowMergeChangesetNode*>(pDev->GetStreamFactory()->GetSlowMergeChangesetNode(1, aEarlier));
+    ASSERT_NE(pMerge, nullptr);
+    pMerge->KeepLoadedMerge(std::make_unique<CSlowMergeChangesetNode::TLoadedMerge>());
+    CMergePathChangesetNode* pThree = RowOf(tPsp.Rows(ListPath("Pending Changesets")), "3");
+    ASSERT_NE(pThree, nullptr);
+    EXPECT_TRUE(pThree->OnTreeCmd(CMergePathChangesetNode::ID_OPEN, tPsp.GetPerspective()));
+    EXPECT_TRUE(
+      TEST::IdleUntil([&] { return dynamic_cast<CChangesetDlg*>(tPsp.GetPerspective()->GetDisplayIWnd()) != nullptr; }))
+      << "the changeset window";
+    EXPECT_FALSE(t.tServer.LogHas("slow merge start")) << t.tServer.Log();
+    EXPECT_TRUE(pMerge->InUse()) << "the earlier merge is untouched";
+    pMerge->TakeLoadedMerge();
+  });
+}
+
+} // namespace
+} // namespace KOLVEX
