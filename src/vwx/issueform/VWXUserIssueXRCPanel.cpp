@@ -19,6 +19,8 @@
 #include "VWXReposNodeFactory.h"
 #include "VWXRichTextCtrl.h"
 #include "VWXSafeFormLoader.h"
+#include "VWXUserIssueFilesCtrl.h"
+#include "VWXWindow.h"
 
 #include <wx/calctrl.h>
 #include <wx/checkbox.h>
@@ -43,6 +45,10 @@ namespace VWX {
 const wchar_t CUserIssueXRCPanel::UNBOUND_BUTTON_NAME[] = L"A_unique_name_please";
 
 namespace {
+
+const wchar_t FILES_PLACEHOLDER[] = L"ID_FOREIGN_FILES";
+const int FILES_WIDTH = 360;
+const int FILES_HEIGHT = 120;
 
 // The same in every locale: ASCII letters as the C locale has them (so a
 // Turkish "i" stays "I"), the others by the character's own upper case.
@@ -260,9 +266,23 @@ void CUserIssueXRCPanel::CreateHistoryPg()
 {
 }
 
+// The form's placeholder gets the attachments of the issue (none yet for
+// a new one, whose attachments the save commits under its new ID).
 void CUserIssueXRCPanel::CreateFilesPg()
 {
   m_pFilesCtrl = nullptr;
+  if (!m_bFormLoaded)
+    return;
+  wxWindow* pPlaceholder = wxWindow::FindWindowByName(FILES_PLACEHOLDER, this);
+  if (pPlaceholder == nullptr || pPlaceholder->GetParent() == nullptr)
+    return;
+  m_pFilesCtrl = new CUserIssueFilesCtrl(pPlaceholder->GetParent(), m_pFactory, m_nIssueID, m_bReadOnly,
+                                         m_tIssue.strRef);
+  m_pFilesCtrl->SetMinSize(wxSize(FILES_WIDTH, FILES_HEIGHT));
+  CWindow::AttachCtrl(FILES_PLACEHOLDER, m_pFilesCtrl);
+  if (wxWindow* pContainer = m_pFilesCtrl->GetParent())
+    pContainer->SetMinSize(wxSize(FILES_WIDTH, FILES_HEIGHT));
+  Layout();
 }
 
 // One walk, depth first in child order, so finding a field's controls
