@@ -273,7 +273,8 @@ void CUserIssueXRCPanel::CreateFilesPg()
   m_pFilesCtrl = nullptr;
   if (!m_bFormLoaded)
     return;
-  wxWindow* pPlaceholder = wxWindow::FindWindowByName(FILES_PLACEHOLDER, this);
+  // The resource loader names the placeholder's container after it.
+  wxWindow* pPlaceholder = wxWindow::FindWindowByName(wxString(FILES_PLACEHOLDER) + L"_container", this);
   if (pPlaceholder == nullptr || pPlaceholder->GetParent() == nullptr)
     return;
   m_pFilesCtrl = new CUserIssueFilesCtrl(pPlaceholder->GetParent(), m_pFactory, m_nIssueID, m_bReadOnly,
