@@ -571,6 +571,45 @@ TEST(IssueFilesGuiTest, ARefusedCommitKeepsTheWindowAndTheEdit)
     "A", "secret\n");
 }
 
+// The connection closes right after an addition was taken: the edit went
+// with it. The next use says so once, shows the server's attachments, and
+// a new addition is what OK stores.
+TEST(IssueFilesGuiTest, AnEditLostWithItsConnectionIsSaidOnceAndANewOneWorks)
+{
+  std::vector<std::string> aArgs = OWNED_BY_A;
+  aArgs.insert(aArgs.end(), {"--close-after", "36:12@1"});
+  RunOnDemoRepos(
+    aArgs,
+    [](TDemoRepos& t) {
+      CTempDir tDir;
+      CUserIssueXRCPropSheet* pSheet = OpenBug1(t);
+      CListView* pList = FilesList(pSheet);
+      ASSERT_NE(pList, nullptr);
+      CModalDriver tDriver;
+      CBrowser tBrowser;
+      tBrowser.aAnswers = {WriteLocal(tDir.GetPath(), "lost.txt", "lost")};
+      tDriver.Script({CModalDriver::Press("btnOK")});
+      Command(pList, CIssueFilesNode::CMD_NEW);
+      ASSERT_TRUE(IdleUntil([&] { return t.pView->GetReposViewOnline().IsOk(); })) << "reconnected";
+      const std::string strLost =
+        "The attachment changes of 'BUG-1' were lost: the connection to the server was closed.";
+      CIssueFilesNode* pFiles = static_cast<CIssueFilesNode*>(pSheet->GetPanel()->GetFilesCtrl()->GetFilesNode());
+      pFiles->Refresh(0, true, false);
+      ASSERT_TRUE(WaitRows(pList, 0));
+      tBrowser.aAnswers = {WriteLocal(tDir.GetPath(), "kept.txt", "kept")};
+      tDriver.Script({CModalDriver::Press("btnOK")});
+      Command(pList, CIssueFilesNode::CMD_NEW);
+      ASSERT_TRUE(WaitRows(pList, 1));
+      EXPECT_EQ(Rows(pList), std::vector<std::string>{"kept.txt|text/plain"});
+      const std::vector<std::string> aRows = LogPaneRows();
+      EXPECT_EQ(std::count(aRows.begin(), aRows.end(), strLost), 1) << ::testing::PrintToString(aRows);
+      PressIssueOK(pSheet);
+      EXPECT_FALSE(IsIssueWindowOpen(pSheet));
+      EXPECT_EQ(Stored(t, 1, tDir.GetPath()), std::vector<std::string>{"kept.txt=kept"});
+    },
+    "A", "secret\n");
+}
+
 } // namespace
 } // namespace TEST
 } // namespace KOLVEX

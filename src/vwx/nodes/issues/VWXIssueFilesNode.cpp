@@ -89,9 +89,13 @@ void CIssueFilesNode::DropLostEdit()
   if (!m_tPendingEnum.IsOk())
     return;
   VRW::TObjectInvokeRef<VRM::CConnection> connection = OnlineConnection(GetNodeFactory());
-  const bool bSame = connection.IsOk() && connection.GetObject() == m_tPendingConnection.GetObject() &&
-                     m_tPendingEnum->GetConnection() == connection.GetObject();
-  if (bSame || !connection.IsOk())
+  if (!connection.IsOk())
+    return;
+  // After a reconnect the handle names nothing, or another object: only
+  // the very object under its handle on this connection is the edit.
+  const bool bSame = connection.GetObject() == m_tPendingConnection.GetObject() &&
+                     connection->ObjectFromHandle(m_tPendingEnum->GetHandle()).GetObject() == m_tPendingEnum.GetObject();
+  if (bSame)
     return;
   m_tPendingEnum = TPendingEnum();
   m_tPendingConnection = TConnection();
@@ -124,7 +128,8 @@ void CIssueFilesNode::ReleaseFilePendingEnum()
   if (!m_tPendingEnum.IsOk())
     return;
   VRW::TObjectInvokeRef<VRM::CConnection> connection = OnlineConnection(GetNodeFactory());
-  if (connection.IsOk() && m_tPendingEnum->GetConnection() == connection.GetObject())
+  if (connection.IsOk() &&
+      connection->ObjectFromHandle(m_tPendingEnum->GetHandle()).GetObject() == m_tPendingEnum.GetObject())
     m_tPendingEnum->Release();
   m_tPendingEnum = TPendingEnum();
   m_tPendingConnection = TConnection();
