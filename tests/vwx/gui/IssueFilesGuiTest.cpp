@@ -610,6 +610,35 @@ TEST(IssueFilesGuiTest, AnEditLostWithItsConnectionIsSaidOnceAndANewOneWorks)
     "A", "secret\n");
 }
 
+// The server refuses the change of name: the warning, and nothing of the
+// command runs further (no new contents, no "Updated" row).
+TEST(IssueFilesGuiTest, ARefusedChangeStopsPropertiesWithItsWarning)
+{
+  std::vector<std::string> aArgs = OWNED_BY_A;
+  aArgs.insert(aArgs.end(), {"--force-answer", "36:13:1"});
+  RunOnDemoRepos(
+    aArgs,
+    [](TDemoRepos& t) {
+      CTempDir tDir;
+      Seed(t, 1, L"notes.txt", L"text/plain", "old", tDir.GetPath());
+      CUserIssueXRCPropSheet* pSheet = OpenBug1(t);
+      CListView* pList = FilesList(pSheet);
+      ASSERT_NE(pList, nullptr);
+      ASSERT_TRUE(WaitRows(pList, 1));
+      CModalDriver tDriver;
+      CBrowser tBrowser;
+      tBrowser.aAnswers = {WriteLocal(tDir.GetPath(), "new.txt", "new")};
+      Select(pList, 0);
+      tDriver.Script({CModalDriver::Press("btnBrowse"), CModalDriver::Press("btnOK")});
+      Command(pList, CIssueFileNode::CMD_PROPERTIES);
+      EXPECT_TRUE(HasRow("Failed to update issue file 'notes.txt' due to an unexpected server error."));
+      EXPECT_FALSE(HasRow("Updated issue file 'notes.txt'"));
+      PressIssueOK(pSheet);
+      EXPECT_EQ(Stored(t, 1, tDir.GetPath()), std::vector<std::string>{"notes.txt=old"});
+    },
+    "A", "secret\n");
+}
+
 } // namespace
 } // namespace TEST
 } // namespace KOLVEX
