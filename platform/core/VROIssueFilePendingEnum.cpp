@@ -90,8 +90,8 @@ uint8_t CIssueFilePendingEnum::UpdatePending(const TIssueFile& file)
 {
   if (!Fits(file.strName) || !Fits(file.strFileType))
     return STATUS_NOT_SENT;
-  return CRemoteCall::WireStatus(*this, METHOD_UPDATE_PENDING, [&](WIRE::CWriter& out) { PutFile(out, file); },
-                                 nullptr);
+  return CRemoteCall::WireStatus(
+    *this, METHOD_UPDATE_PENDING, [&](WIRE::CWriter& out) { PutFile(out, file); }, nullptr);
 }
 
 // The first piece starts the contents anew, the last one ends them; an
@@ -128,7 +128,8 @@ uint8_t CIssueFilePendingEnum::UpdateFileDataPending(uint32_t nId, const VCM::CS
 
 uint8_t CIssueFilePendingEnum::DeletePending(uint32_t nId)
 {
-  return CRemoteCall::WireStatus(*this, METHOD_DELETE_PENDING, [&](WIRE::CWriter& out) { out.PutU32(nId); }, nullptr);
+  return CRemoteCall::WireStatus(
+    *this, METHOD_DELETE_PENDING, [&](WIRE::CWriter& out) { out.PutU32(nId); }, nullptr);
 }
 
 uint8_t CIssueFilePendingEnum::DownloadFileData(uint32_t nId, const VCM::CString& strPath, int)
@@ -172,8 +173,8 @@ unsigned int CIssueFilePendingEnum::GetPendingCount()
 
 uint8_t CIssueFilePendingEnum::CommitPending(uint32_t nOwnerID)
 {
-  return CRemoteCall::WireStatus(*this, METHOD_COMMIT_PENDING, [&](WIRE::CWriter& out) { out.PutU32(nOwnerID); },
-                                 nullptr);
+  return CRemoteCall::WireStatus(
+    *this, METHOD_COMMIT_PENDING, [&](WIRE::CWriter& out) { out.PutU32(nOwnerID); }, nullptr);
 }
 
 void CIssueFilePendingEnum::Release()

@@ -71,11 +71,7 @@ TEST(IssueFileTypeDetector, TheForcedThenTheFilteredThenTheFirstCandidateWins)
      L"notes.txt",
      7,
      L"text/x-auto"},
-    {"no candidate leaves the type empty",
-     {Type(L"text/plain", L"*.txt", L"u")},
-     L"image.png",
-     VFH::encUTF8,
-     L""},
+    {"no candidate leaves the type empty", {Type(L"text/plain", L"*.txt", L"u")}, L"image.png", VFH::encUTF8, L""},
   };
   for (const TCase& tCase : aCases)
   {
@@ -91,8 +87,8 @@ TEST(IssueFileTypeDetector, TheForcedThenTheFilteredThenTheFirstCandidateWins)
 TEST(IssueFileTypeDetector, TheLocalFilesBytesGiveItsEncoding)
 {
   const std::string strDir = ::testing::TempDir();
-  const std::vector<std::pair<std::string, int>> aFiles = {
-    {std::string("plain text\n"), VFH::encUTF8}, {std::string("bin\0ary", 7), VFH::encBinary}};
+  const std::vector<std::pair<std::string, int>> aFiles = {{std::string("plain text\n"), VFH::encUTF8},
+                                                           {std::string("bin\0ary", 7), VFH::encBinary}};
   for (const auto& file : aFiles)
   {
     const std::string strPath = strDir + "/detected";

@@ -276,8 +276,8 @@ bool CIssueFileObject::MayChange(std::uint32_t owner) const {
 
 std::uint8_t CIssueFileObject::Refuse(std::uint8_t status, std::uint32_t owner, const std::string& why) {
   const TIssueCaller caller = TIssueCaller::Load(m_context.hub->Store().Handle(), m_context.userId, m_context.rights);
-  return RefuseIssueChange(*m_context.hub, caller.name, status, "change the attachments of issue " + std::to_string(owner),
-                           why);
+  return RefuseIssueChange(*m_context.hub, caller.name, status,
+                           "change the attachments of issue " + std::to_string(owner), why);
 }
 
 // Additions made before the owner existed (owner 0) take the owner; the

@@ -36,8 +36,7 @@ public:
       : m_context(context), m_repositoryId(repositoryId), m_streamType(streamType) {}
 
   // False when the call is not the view's call for this object.
-  static bool OnCall(const TObjectContext& context, std::uint32_t repositoryId, ISessionIo& io,
-                     WIRE::CMessage& call);
+  static bool OnCall(const TObjectContext& context, std::uint32_t repositoryId, ISessionIo& io, WIRE::CMessage& call);
 
   std::uint8_t Type() const override { return kType; }
   bool IsPerQuery() const override { return true; }

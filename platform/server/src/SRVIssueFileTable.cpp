@@ -59,9 +59,7 @@ bool CIssueFileTable::IsValidName(const std::string& utf8) {
   });
 }
 
-bool CIssueFileTable::SameName(const std::string& a, const std::string& b) {
-  return Folded(a) == Folded(b);
-}
+bool CIssueFileTable::SameName(const std::string& a, const std::string& b) { return Folded(a) == Folded(b); }
 
 std::vector<CIssueFileTable::TRow> CIssueFileTable::List(sqlite3* db, bool streamType, std::uint32_t owner) {
   CStatement rows(db,

@@ -35,8 +35,11 @@ int Tell(const wxString& strText, long nStyle, const wxString& strCaption = wxSt
 } // namespace
 
 CIssueFileDlg::CIssueFileDlg(wxWindow* pParent, VRO::CReposViewProxy* pReposView, const VRO::TIssueFile& file)
-  : m_pReposView(pReposView), m_strNameText(wxString(file.strName)), m_strFileTypeText(wxString(file.strFileType)),
-    m_bAdd(false), m_bLoaded(false)
+  : m_pReposView(pReposView),
+    m_strNameText(wxString(file.strName)),
+    m_strFileTypeText(wxString(file.strFileType)),
+    m_bAdd(false),
+    m_bLoaded(false)
 {
   CommonConstruct(pParent);
 }
@@ -155,9 +158,9 @@ void CIssueFileDlg::OnOK(wxCommandEvent&)
     return;
   }
   if (!m_bAdd && !m_strPath.empty() &&
-      Tell(wxString::Format(
-             L"Are you sure that you want to replace the contents of the issue file '%s' with the contents of the file '%s'?",
-             m_strNameText, m_strPathText),
+      Tell(wxString::Format(L"Are you sure that you want to replace the contents of the issue file '%s' with the "
+                            L"contents of the file '%s'?",
+                            m_strNameText, m_strPathText),
            wxOK | wxCANCEL | wxICON_QUESTION, L"Updating Issue File", L"MsgUpdatingIssueFileConfirmation") != wxID_OK)
     return;
   EndModal(wxID_OK);

@@ -18,8 +18,7 @@ const wchar_t CUserIssueFilesCtrl::PSZ_RES_ID[] = L"IssueFilesPg";
 
 CUserIssueFilesCtrl::CUserIssueFilesCtrl(wxWindow* pParent, CReposNodeFactory* pFactory, unsigned int nIssueID,
                                          bool bReadOnly, const VCM::CString& strOwnerTitle)
-  : m_pFactory(pFactory), m_nIssueID(nIssueID), m_bReadOnly(bReadOnly), m_strOwnerTitle(strOwnerTitle),
-    m_pList(nullptr)
+  : m_pFactory(pFactory), m_nIssueID(nIssueID), m_bReadOnly(bReadOnly), m_strOwnerTitle(strOwnerTitle), m_pList(nullptr)
 {
   wxXmlResource* pResources = wxXmlResource::Get();
   bool bLoaded = false;

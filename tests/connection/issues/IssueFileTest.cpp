@@ -59,7 +59,8 @@ protected:
     EXPECT_NE(file.nId, 0u) << "the addition's ID is filled in";
     if (bContents)
     {
-      EXPECT_EQ(files.UpdateFileDataPending(file.nId, VCM::CString(WriteLocal("local", strBytes).c_str(), wxConvUTF8), 0), 0);
+      EXPECT_EQ(
+        files.UpdateFileDataPending(file.nId, VCM::CString(WriteLocal("local", strBytes).c_str(), wxConvUTF8), 0), 0);
     }
     return file.nId;
   }
@@ -96,8 +97,8 @@ TEST_F(IssueFileTest, TheEditWaitsUntilTheCommitAndAReleaseDropsIt)
   const uint32_t nNotes = Add(*files.GetObject(), 1, L"notes.txt", "first notes\n");
   const uint32_t nLarge = Add(*files.GetObject(), 1, L"large.bin", strLarge);
   const uint32_t nEmpty = Add(*files.GetObject(), 1, L"empty.txt", "", false);
-  EXPECT_EQ(Listed(*files.GetObject(), 1), (std::vector<std::string>{"notes.txt=text/plain", "large.bin=text/plain",
-                                                         "empty.txt=text/plain"}));
+  EXPECT_EQ(Listed(*files.GetObject(), 1),
+            (std::vector<std::string>{"notes.txt=text/plain", "large.bin=text/plain", "empty.txt=text/plain"}));
   EXPECT_TRUE(Listed(*files.GetObject(), 2).empty()) << "another owner lists none of them";
   EXPECT_EQ(Downloaded(*files.GetObject(), nLarge), strLarge) << "pending contents are downloaded";
   EXPECT_EQ(files->GetPendingCount(), 3u);
@@ -121,15 +122,15 @@ TEST_F(IssueFileTest, TheEditWaitsUntilTheCommitAndAReleaseDropsIt)
   EXPECT_EQ(files->UpdateFileDataPending(nNotes, VCM::CString(WriteLocal("new", "second").c_str(), wxConvUTF8), 0), 0);
   EXPECT_EQ(files->DeletePending(nEmpty), 0);
   Add(*files.GetObject(), 1, L"dropped.txt", "never stored");
-  EXPECT_EQ(Listed(*files.GetObject(), 1), (std::vector<std::string>{"renamed.txt=text/plain", "large.bin=text/plain",
-                                                         "dropped.txt=text/plain"}));
+  EXPECT_EQ(Listed(*files.GetObject(), 1),
+            (std::vector<std::string>{"renamed.txt=text/plain", "large.bin=text/plain", "dropped.txt=text/plain"}));
   EXPECT_EQ(Downloaded(*files.GetObject(), nNotes), "second");
   EXPECT_NE(Downloaded(*files.GetObject(), nEmpty), "") << "a deleted attachment has no contents to give";
   files->Release();
 
   TFiles again = Files();
-  EXPECT_EQ(Listed(*again.GetObject(), 1), (std::vector<std::string>{"notes.txt=text/plain", "large.bin=text/plain",
-                                                         "empty.txt=text/plain"}));
+  EXPECT_EQ(Listed(*again.GetObject(), 1),
+            (std::vector<std::string>{"notes.txt=text/plain", "large.bin=text/plain", "empty.txt=text/plain"}));
   EXPECT_EQ(Downloaded(*again.GetObject(), nNotes), "first notes\n");
   again->Release();
 }
@@ -160,8 +161,8 @@ TEST_F(IssueFileTest, NamesThatBreakTheRulesAreRefused)
   StartIssues();
   ASSERT_EQ(Create(L"named"), 0);
   TFiles files = Files();
-  const std::vector<std::wstring> aRefused = {L"", L".", L"..", L"a/b.txt", L"a\\b.txt", L"tab\there",
-                                              L"nul\x01", std::wstring(256, L'n')};
+  const std::vector<std::wstring> aRefused = {L"",         L".",         L"..",      L"a/b.txt",
+                                              L"a\\b.txt", L"tab\there", L"nul\x01", std::wstring(256, L'n')};
   for (const std::wstring& strName : aRefused)
   {
     VRO::TIssueFile file;

@@ -11,17 +11,17 @@
 #include "ModalDriver.h"
 #include "TempDir.h"
 #include "VROIssueFilePendingEnum.h"
-#include "VROUserIssueEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VROUserIssueEnum.h"
 #include "VWXApplication.h"
 #include "VWXFloatingFrame.h"
 #include "VWXIssueFileDlg.h"
 #include "VWXIssueFileNode.h"
 #include "VWXIssueFilesNode.h"
+#include "VWXIssueNode.h"
 #include "VWXListView.h"
 #include "VWXMyIssueNode.h"
-#include "VWXIssueNode.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXSavePathAsker.h"
 #include "VWXUserIssueFilesCtrl.h"
@@ -33,8 +33,8 @@
 #include <wx/app.h>
 #include <wx/choice.h>
 #include <wx/dir.h>
-#include <wx/filename.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
@@ -112,8 +112,8 @@ uint32_t Seed(TDemoRepos& t, uint32_t nOwner, const wchar_t* pszName, const wcha
   file.strName = pszName;
   file.strFileType = pszType;
   EXPECT_EQ(files->AddPending(file), 0);
-  EXPECT_EQ(files->UpdateFileDataPending(
-              file.nId, VCM::CString(wxString::FromUTF8(WriteLocal(strScratch, "seed", strBytes))), 0),
+  EXPECT_EQ(files->UpdateFileDataPending(file.nId,
+                                         VCM::CString(wxString::FromUTF8(WriteLocal(strScratch, "seed", strBytes))), 0),
             0);
   EXPECT_EQ(files->CommitPending(nOwner), 0);
   files->Release();
@@ -263,8 +263,8 @@ TEST(IssueFilesGuiTest, NewAddsAnAttachmentThatTheWindowsOKStores)
       const std::string strEmpty = WriteLocal(tDir.GetPath(), "later.txt", "not sent");
       tBrowser.aAnswers = {strEmpty};
       const size_t nRowsBefore = LogPaneRows().size();
-      tDriver.Script({[](wxDialog& dialog) { DlgCtrl<wxTextCtrl>(dialog, "edtPath")->SetValue(""); },
-                      CModalDriver::Press("btnOK")});
+      tDriver.Script(
+        {[](wxDialog& dialog) { DlgCtrl<wxTextCtrl>(dialog, "edtPath")->SetValue(""); }, CModalDriver::Press("btnOK")});
       Command(pList, CIssueFilesNode::CMD_NEW);
       ASSERT_TRUE(WaitRows(pList, 2));
       EXPECT_EQ(LogPaneRows().size(), nRowsBefore);
@@ -299,8 +299,7 @@ TEST(IssueFilesGuiTest, ANewIssuesAttachmentIsCommittedUnderItsNewID)
     [](TDemoRepos& t) {
       CTempDir tDir;
       CIssueNodePtr node = t.pFactory->GetNewIssueNode(1, 1, L"Bug", 0);
-      CUserIssueXRCPropSheet* pSheet =
-        OpenIssueWindow(t, CNodePtr(static_cast<CIssueNode*>(node)), WND_LAUNCH_NEW_TAB);
+      CUserIssueXRCPropSheet* pSheet = OpenIssueWindow(t, CNodePtr(static_cast<CIssueNode*>(node)), WND_LAUNCH_NEW_TAB);
       ASSERT_NE(pSheet, nullptr);
       CListView* pList = FilesList(pSheet);
       ASSERT_NE(pList, nullptr);
@@ -451,7 +450,8 @@ TEST(IssueFilesGuiTest, PropertiesReplaceContentsAndDeleteLeavesTheList)
       ASSERT_EQ(CProbe::Record().aMessageBoxes.size(), 1u);
       EXPECT_EQ(CProbe::Record().aMessageBoxes[0],
                 "Are you sure that you want to replace the contents of the issue file 'notes.txt' with the "
-                "contents of the file '" + strNew + "'?");
+                "contents of the file '" +
+                  strNew + "'?");
       EXPECT_TRUE(HasRow("Updated issue file 'notes.txt'"));
 
       Select(pList, 1);
@@ -501,11 +501,14 @@ TEST(IssueFilesGuiTest, HostileNamesNeverReachATemporaryPath)
     OWNED_BY_A,
     [](TDemoRepos& t) {
       const std::vector<std::pair<std::string, std::string>> aCases = {
-        {"'../x.txt'", "attachment.txt"},     {"'/tmp/abs.txt'", "attachment.txt"},
-        {"'a\\b'", "attachment"},            {"''", "attachment"},
+        {"'../x.txt'", "attachment.txt"},
+        {"'/tmp/abs.txt'", "attachment.txt"},
+        {"'a\\b'", "attachment"},
+        {"''", "attachment"},
         {"'nul' || char(1) || '.sh'", "attachment.sh"},
         {"'long.' || '" + std::string(40, 'e') + "'", "attachment"},
-        {"'dots.t.x.t/..'", "attachment"},    {"'ok.' || char(10) || 'txt'", "attachment"}};
+        {"'dots.t.x.t/..'", "attachment"},
+        {"'ok.' || char(10) || 'txt'", "attachment"}};
       for (size_t i = 0; i < aCases.size(); ++i)
         t.tServer.Exec("INSERT INTO issue_file (id, owner_id, stream_type, name, mime_type, data) VALUES (" +
                        std::to_string(i + 1) + ", 1, 0, " + aCases[i].first + ", 'text/plain', x'41')");

@@ -44,7 +44,8 @@ bool IsStatusOk(uint8_t nStatus)
 CIssueFileNode::CIssueFileNode(CReposNodeFactory* pFactory, const VRO::TIssueFile& record, bool bStreamTypeItem,
                                bool bReadOnly)
   : TRecordNode<VRO::TIssueFile>(NODE_TYPE_ISSUE_FILE, pFactory, IMG_FILE, record, VCM::CString(), STYLE_TREE_LEAF),
-    m_bStreamTypeItem(bStreamTypeItem), m_bReadOnly(bReadOnly)
+    m_bStreamTypeItem(bStreamTypeItem),
+    m_bReadOnly(bReadOnly)
 {
 }
 
@@ -83,7 +84,8 @@ VCM::CString CIssueFileNode::GetListColTxt(int nColumn)
 
 void CIssueFileNode::PopulateListMenu(CCommonMenu& menu)
 {
-  menu.Append(CMD_SAVE_AS, VCM::CString(L"Sa&ve As"), VCM::CString(L"Save the contents of the file to a specified location"));
+  menu.Append(CMD_SAVE_AS, VCM::CString(L"Sa&ve As"),
+              VCM::CString(L"Save the contents of the file to a specified location"));
   menu.AppendSeparator();
 }
 
@@ -261,8 +263,9 @@ void CIssueFileNode::OnDelete()
   const wxString strName(GetRecord().strName);
   CApplication* pApp = CApplication::GetInstance();
   if (pApp == nullptr ||
-      pApp->DisplayMessage(VCM::CString(wxString::Format(L"Are you sure you want to delete the issue file '%s'", strName)),
-                           wxOK | wxCANCEL | wxICON_QUESTION, nullptr, VCM::CString(), VCM::CString()) != wxID_OK)
+      pApp->DisplayMessage(
+        VCM::CString(wxString::Format(L"Are you sure you want to delete the issue file '%s'", strName)),
+        wxOK | wxCANCEL | wxICON_QUESTION, nullptr, VCM::CString(), VCM::CString()) != wxID_OK)
     return;
   VRO::CIssueFilePendingEnum* pPending = GetFilePendingEnum();
   if (pPending == nullptr || !IsStatusOk(pPending->DeletePending(GetRecord().nId)))

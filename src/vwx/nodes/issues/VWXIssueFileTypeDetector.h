@@ -17,8 +17,7 @@ class CIssueFileTypeDetector
 {
 public:
   // Empty when no type is a candidate.
-  static VCM::CString Detect(const VCM::CArray<VDB::TMIMERecord>& aTypes, const VCM::CString& strName,
-                             int nEncoding);
+  static VCM::CString Detect(const VCM::CArray<VDB::TMIMERecord>& aTypes, const VCM::CString& strName, int nEncoding);
   // The encoding of the local file as the client options say to read it.
   static int DetectEncoding(const VCM::CString& strPath);
 };

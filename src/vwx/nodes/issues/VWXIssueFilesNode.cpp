@@ -58,7 +58,9 @@ CIssueFilesNode::CIssueFilesNode(CReposNodeFactory* pFactory, unsigned int nIssu
                                  bool bReadOnly)
   : CNode(NODE_TYPE_ISSUE_FILES, pFactory, IMG_FILES, IMG_FILES, VCM::CString(L"Files"),
           STYLE_TREE_LEAF | STYLE_CAN_OPEN),
-    m_nIssueID(nIssueID), m_bStreamTypeItem(bStreamTypeItem), m_bReadOnly(bReadOnly)
+    m_nIssueID(nIssueID),
+    m_bStreamTypeItem(bStreamTypeItem),
+    m_bReadOnly(bReadOnly)
 {
   SetListColWidth(N_COL_NAME, -2);
   SetListColWidth(N_COL_TYPE, 150);
@@ -93,15 +95,16 @@ void CIssueFilesNode::DropLostEdit()
     return;
   // After a reconnect the handle names nothing, or another object: only
   // the very object under its handle on this connection is the edit.
-  const bool bSame = connection.GetObject() == m_tPendingConnection.GetObject() &&
-                     connection->ObjectFromHandle(m_tPendingEnum->GetHandle()).GetObject() == m_tPendingEnum.GetObject();
+  const bool bSame =
+    connection.GetObject() == m_tPendingConnection.GetObject() &&
+    connection->ObjectFromHandle(m_tPendingEnum->GetHandle()).GetObject() == m_tPendingEnum.GetObject();
   if (bSame)
     return;
   m_tPendingEnum = TPendingEnum();
   m_tPendingConnection = TConnection();
   const wxString strOwner = m_strOwnerTitle.empty() ? wxString::Format(L"%u", m_nIssueID) : wxString(m_strOwnerTitle);
-  LogIssueFileWarning(wxString::Format(
-    L"The attachment changes of '%s' were lost: the connection to the server was closed.", strOwner));
+  LogIssueFileWarning(
+    wxString::Format(L"The attachment changes of '%s' were lost: the connection to the server was closed.", strOwner));
 }
 
 VRO::CIssueFilePendingEnum* CIssueFilesNode::GetFilePendingEnum()
