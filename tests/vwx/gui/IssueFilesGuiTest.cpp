@@ -197,6 +197,32 @@ struct CBrowser
   ~CBrowser() { CSavePathAsker::Set(CSavePathAsker::TAsk()); }
 };
 
+// New with the browser answering the path and the dialog's OK pressed.
+void AddThroughNew(CListView* pList, CModalDriver& tDriver, CBrowser& tBrowser, const std::string& strPath)
+{
+  tBrowser.aAnswers = {strPath};
+  tDriver.Script({CModalDriver::Press("btnOK")});
+  Command(pList, CIssueFilesNode::CMD_NEW);
+}
+
+std::vector<std::string> OwnedByAWith(const std::vector<std::string>& aMore)
+{
+  std::vector<std::string> aArgs = OWNED_BY_A;
+  aArgs.insert(aArgs.end(), aMore.begin(), aMore.end());
+  return aArgs;
+}
+
+// BUG-1's window from My Issues with its Files list, the dialogs' driver
+// and the file browsers' answers.
+struct TFilesWindow
+{
+  explicit TFilesWindow(TDemoRepos& t) : pSheet(OpenBug1(t)), pList(FilesList(pSheet)) {}
+  CUserIssueXRCPropSheet* pSheet;
+  CListView* pList;
+  CModalDriver tDriver;
+  CBrowser tBrowser;
+};
+
 template <class T>
 T* DlgCtrl(wxDialog& dialog, const char* pszName)
 {
@@ -254,9 +280,7 @@ TEST(IssueFilesGuiTest, NewAddsAnAttachmentThatTheWindowsOKStores)
 
       // The same name in other letters.
       const std::string strUpper = WriteLocal(tDir.GetPath(), "NOTES.TXT", "other");
-      tBrowser.aAnswers = {strUpper};
-      tDriver.Script({CModalDriver::Press("btnOK")});
-      Command(pList, CIssueFilesNode::CMD_NEW);
+      AddThroughNew(pList, tDriver, tBrowser, strUpper);
       EXPECT_TRUE(HasRow("Failed to add attachment 'NOTES.TXT'. There is already an attachment with this name."));
 
       // The path cleared: an attachment without contents, nothing more said.
@@ -306,9 +330,7 @@ TEST(IssueFilesGuiTest, ANewIssuesAttachmentIsCommittedUnderItsNewID)
       FormCtrl<wxTextCtrl>(pSheet->GetPanel(), L"Summary")->SetValue(L"With a file");
       CModalDriver tDriver;
       CBrowser tBrowser;
-      tBrowser.aAnswers = {WriteLocal(tDir.GetPath(), "first.txt", "made with the issue")};
-      tDriver.Script({CModalDriver::Press("btnOK")});
-      Command(pList, CIssueFilesNode::CMD_NEW);
+      AddThroughNew(pList, tDriver, tBrowser, WriteLocal(tDir.GetPath(), "first.txt", "made with the issue"));
       ASSERT_TRUE(WaitRows(pList, 1));
       PressIssueOK(pSheet);
       // The demo seed's BUG-1 is the only issue before.
@@ -547,28 +569,21 @@ TEST(IssueFilesGuiTest, HostileNamesNeverReachATemporaryPath)
 // edit, and OK again commits it.
 TEST(IssueFilesGuiTest, ARefusedCommitKeepsTheWindowAndTheEdit)
 {
-  std::vector<std::string> aArgs = OWNED_BY_A;
-  aArgs.insert(aArgs.end(), {"--force-answer", "36:18:1@1"});
   RunOnDemoRepos(
-    aArgs,
+    OwnedByAWith({"--force-answer", "36:18:1@1"}),
     [](TDemoRepos& t) {
       CTempDir tDir;
-      CUserIssueXRCPropSheet* pSheet = OpenBug1(t);
-      CListView* pList = FilesList(pSheet);
-      ASSERT_NE(pList, nullptr);
-      CModalDriver tDriver;
-      CBrowser tBrowser;
-      tBrowser.aAnswers = {WriteLocal(tDir.GetPath(), "notes.txt", "kept")};
-      tDriver.Script({CModalDriver::Press("btnOK")});
-      Command(pList, CIssueFilesNode::CMD_NEW);
-      ASSERT_TRUE(WaitRows(pList, 1));
+      TFilesWindow w(t);
+      ASSERT_NE(w.pList, nullptr);
+      AddThroughNew(w.pList, w.tDriver, w.tBrowser, WriteLocal(tDir.GetPath(), "notes.txt", "kept"));
+      ASSERT_TRUE(WaitRows(w.pList, 1));
       CProbe::Record().aMessageBoxes.clear();
-      PressIssueOK(pSheet);
-      EXPECT_TRUE(IsIssueWindowOpen(pSheet));
+      PressIssueOK(w.pSheet);
+      EXPECT_TRUE(IsIssueWindowOpen(w.pSheet));
       EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{"Failed to commit issue file changes"});
       EXPECT_TRUE(Stored(t, 1, tDir.GetPath()).empty());
-      PressIssueOK(pSheet);
-      EXPECT_FALSE(IsIssueWindowOpen(pSheet));
+      PressIssueOK(w.pSheet);
+      EXPECT_FALSE(IsIssueWindowOpen(w.pSheet));
       EXPECT_EQ(Stored(t, 1, tDir.GetPath()), std::vector<std::string>{"notes.txt=kept"});
     },
     "A", "secret\n");
@@ -579,35 +594,26 @@ TEST(IssueFilesGuiTest, ARefusedCommitKeepsTheWindowAndTheEdit)
 // a new addition is what OK stores.
 TEST(IssueFilesGuiTest, AnEditLostWithItsConnectionIsSaidOnceAndANewOneWorks)
 {
-  std::vector<std::string> aArgs = OWNED_BY_A;
-  aArgs.insert(aArgs.end(), {"--close-after", "36:12@1"});
   RunOnDemoRepos(
-    aArgs,
+    OwnedByAWith({"--close-after", "36:12@1"}),
     [](TDemoRepos& t) {
       CTempDir tDir;
-      CUserIssueXRCPropSheet* pSheet = OpenBug1(t);
-      CListView* pList = FilesList(pSheet);
-      ASSERT_NE(pList, nullptr);
-      CModalDriver tDriver;
-      CBrowser tBrowser;
-      tBrowser.aAnswers = {WriteLocal(tDir.GetPath(), "lost.txt", "lost")};
-      tDriver.Script({CModalDriver::Press("btnOK")});
-      Command(pList, CIssueFilesNode::CMD_NEW);
+      TFilesWindow w(t);
+      ASSERT_NE(w.pList, nullptr);
+      AddThroughNew(w.pList, w.tDriver, w.tBrowser, WriteLocal(tDir.GetPath(), "lost.txt", "lost"));
       ASSERT_TRUE(IdleUntil([&] { return t.pView->GetReposViewOnline().IsOk(); })) << "reconnected";
       const std::string strLost =
         "The attachment changes of 'BUG-1' were lost: the connection to the server was closed.";
-      CIssueFilesNode* pFiles = static_cast<CIssueFilesNode*>(pSheet->GetPanel()->GetFilesCtrl()->GetFilesNode());
+      CIssueFilesNode* pFiles = static_cast<CIssueFilesNode*>(w.pSheet->GetPanel()->GetFilesCtrl()->GetFilesNode());
       pFiles->Refresh(0, true, false);
-      ASSERT_TRUE(WaitRows(pList, 0));
-      tBrowser.aAnswers = {WriteLocal(tDir.GetPath(), "kept.txt", "kept")};
-      tDriver.Script({CModalDriver::Press("btnOK")});
-      Command(pList, CIssueFilesNode::CMD_NEW);
-      ASSERT_TRUE(WaitRows(pList, 1));
-      EXPECT_EQ(Rows(pList), std::vector<std::string>{"kept.txt|text/plain"});
+      ASSERT_TRUE(WaitRows(w.pList, 0));
+      AddThroughNew(w.pList, w.tDriver, w.tBrowser, WriteLocal(tDir.GetPath(), "kept.txt", "kept"));
+      ASSERT_TRUE(WaitRows(w.pList, 1));
+      EXPECT_EQ(Rows(w.pList), std::vector<std::string>{"kept.txt|text/plain"});
       const std::vector<std::string> aRows = LogPaneRows();
       EXPECT_EQ(std::count(aRows.begin(), aRows.end(), strLost), 1) << ::testing::PrintToString(aRows);
-      PressIssueOK(pSheet);
-      EXPECT_FALSE(IsIssueWindowOpen(pSheet));
+      PressIssueOK(w.pSheet);
+      EXPECT_FALSE(IsIssueWindowOpen(w.pSheet));
       EXPECT_EQ(Stored(t, 1, tDir.GetPath()), std::vector<std::string>{"kept.txt=kept"});
     },
     "A", "secret\n");
@@ -617,10 +623,8 @@ TEST(IssueFilesGuiTest, AnEditLostWithItsConnectionIsSaidOnceAndANewOneWorks)
 // command runs further (no new contents, no "Updated" row).
 TEST(IssueFilesGuiTest, ARefusedChangeStopsPropertiesWithItsWarning)
 {
-  std::vector<std::string> aArgs = OWNED_BY_A;
-  aArgs.insert(aArgs.end(), {"--force-answer", "36:13:1"});
   RunOnDemoRepos(
-    aArgs,
+    OwnedByAWith({"--force-answer", "36:13:1"}),
     [](TDemoRepos& t) {
       CTempDir tDir;
       Seed(t, 1, L"notes.txt", L"text/plain", "old", tDir.GetPath());
