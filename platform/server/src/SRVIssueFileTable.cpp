@@ -5,6 +5,8 @@
 
 #include "SRVStatement.h"
 
+#include <sqlite3.h>
+
 namespace KOLVEX::SRV {
 
 namespace {
@@ -88,17 +90,35 @@ std::vector<std::uint8_t> CIssueFileTable::Data(sqlite3* db, std::uint32_t id) {
   return row.Step() ? row.Blob(0) : std::vector<std::uint8_t>();
 }
 
+// Both read the blob in place: a piece costs its own bytes, never the
+// whole contents, however large the attachment.
 std::size_t CIssueFileTable::DataSize(sqlite3* db, std::uint32_t id) {
-  CStatement row(db, "SELECT length(data) FROM issue_file WHERE id = ?1");
-  row.Bind(1, id);
-  return row.Step() ? static_cast<std::size_t>(row.Int(0)) : 0;
+  sqlite3_blob* blob = nullptr;
+  if (sqlite3_blob_open(db, "main", "issue_file", "data", id, 0, &blob) != SQLITE_OK) {
+    sqlite3_blob_close(blob);
+    return 0;
+  }
+  const int size = sqlite3_blob_bytes(blob);
+  sqlite3_blob_close(blob);
+  return static_cast<std::size_t>(size);
 }
 
 std::vector<std::uint8_t> CIssueFileTable::DataPiece(sqlite3* db, std::uint32_t id, std::size_t offset,
                                                      std::size_t size) {
-  CStatement row(db, "SELECT substr(data, ?2, ?3) FROM issue_file WHERE id = ?1");
-  row.Bind(1, id).Bind(2, static_cast<long long>(offset) + 1).Bind(3, static_cast<long long>(size));
-  return row.Step() ? row.Blob(0) : std::vector<std::uint8_t>();
+  sqlite3_blob* blob = nullptr;
+  std::vector<std::uint8_t> piece;
+  if (sqlite3_blob_open(db, "main", "issue_file", "data", id, 0, &blob) == SQLITE_OK) {
+    const std::size_t total = static_cast<std::size_t>(sqlite3_blob_bytes(blob));
+    if (offset < total) {
+      piece.resize(std::min(size, total - offset));
+      if (sqlite3_blob_read(blob, piece.data(), static_cast<int>(piece.size()), static_cast<int>(offset)) !=
+          SQLITE_OK) {
+        piece.clear();
+      }
+    }
+  }
+  sqlite3_blob_close(blob);
+  return piece;
 }
 
 std::uint32_t CIssueFileTable::ReserveId(sqlite3* db) {
