@@ -94,18 +94,19 @@ uint8_t CIssueFilePendingEnum::UpdatePending(const TIssueFile& file)
     *this, METHOD_UPDATE_PENDING, [&](WIRE::CWriter& out) { PutFile(out, file); }, nullptr);
 }
 
-// The first piece starts the contents anew, the last one ends them; an
-// empty file is one piece that is both.
+// Each call carries up to PIECES_PER_CALL pieces; the first call starts
+// the contents anew, the last one ends them; an empty file is one call
+// that is both.
 uint8_t CIssueFilePendingEnum::UpdateFileDataPending(uint32_t nId, const VCM::CString& strPath, int nEncoding)
 {
   std::ifstream in(strPath.ToUTF8String(), std::ios::binary);
   if (!in)
     return STATUS_LOCAL_FILE;
-  std::vector<uint8_t> aPiece(PIECE_BYTES);
+  std::vector<uint8_t> aCall(PIECE_BYTES * PIECES_PER_CALL);
   bool bFirst = true;
   for (;;)
   {
-    in.read(reinterpret_cast<char*>(aPiece.data()), static_cast<std::streamsize>(aPiece.size()));
+    in.read(reinterpret_cast<char*>(aCall.data()), static_cast<std::streamsize>(aCall.size()));
     const size_t nRead = static_cast<size_t>(in.gcount());
     if (in.bad())
       return STATUS_LOCAL_FILE;
@@ -117,7 +118,10 @@ uint8_t CIssueFilePendingEnum::UpdateFileDataPending(uint32_t nId, const VCM::CS
         out.PutU8(static_cast<uint8_t>(nEncoding));
         out.PutBool(bFirst);
         out.PutBool(bLast);
-        out.PutBinary(aPiece.data(), nRead);
+        const size_t nPieces = (nRead + PIECE_BYTES - 1) / PIECE_BYTES;
+        out.PutU16(static_cast<uint16_t>(nPieces));
+        for (size_t i = 0; i < nPieces; ++i)
+          out.PutBinary(aCall.data() + i * PIECE_BYTES, std::min(PIECE_BYTES, nRead - i * PIECE_BYTES));
       },
       nullptr);
     if (nStatus != STATUS_OK || bLast)
@@ -149,7 +153,12 @@ uint8_t CIssueFilePendingEnum::DownloadFileData(uint32_t nId, const VCM::CString
       },
       [&](WIRE::CReader& in) {
         bMore = in.GetBool();
-        aPiece = in.GetBinary();
+        const uint16_t nPieces = in.GetU16();
+        for (uint16_t i = 0; i < nPieces; ++i)
+        {
+          const std::vector<uint8_t> aOne = in.GetBinary();
+          aPiece.insert(aPiece.end(), aOne.begin(), aOne.end());
+        }
       });
     if (nStatus != STATUS_OK)
       return nStatus;

@@ -40,8 +40,10 @@ public:
     STATUS_LOCAL_FILE = 250,
     STATUS_NOT_SENT = 251
   };
-  // Contents travel in pieces of at most this many bytes.
+  // Contents travel in pieces of at most this many bytes, up to
+  // PIECES_PER_CALL of them in one call and one reply.
   static const size_t PIECE_BYTES = 60000;
+  static const size_t PIECES_PER_CALL = 16;
 
   CIssueFilePendingEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);
 

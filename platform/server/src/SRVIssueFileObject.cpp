@@ -35,6 +35,16 @@ void PutRow(WIRE::CWriter& out, const CIssueFileTable::TRow& row) {
   out.PutString(row.type);
 }
 
+void PutPieces(WIRE::CWriter& out, bool more, const std::uint8_t* data, std::size_t size) {
+  out.PutBool(more);
+  const std::size_t count = (size + CIssueFileObject::kPieceBytes - 1) / CIssueFileObject::kPieceBytes;
+  out.PutU16(static_cast<std::uint16_t>(count));
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t at = i * CIssueFileObject::kPieceBytes;
+    out.PutBinary(data + at, std::min(CIssueFileObject::kPieceBytes, size - at));
+  }
+}
+
 void ExpectEnd(WIRE::CReader& in) {
   if (!in.AtEnd()) {
     throw WIRE::EDecodeError("bytes after the request");
@@ -192,7 +202,15 @@ std::uint8_t CIssueFileObject::PutData(WIRE::CReader& in) {
   in.GetU8();  // the encoding: contents are kept as the client's bytes
   const bool first = in.GetBool();
   const bool last = in.GetBool();
-  const std::vector<std::uint8_t> piece = in.GetBinary();
+  const std::uint16_t count = in.GetU16();
+  if (count > kPiecesPerCall) {
+    throw WIRE::EDecodeError("too many pieces in one call");
+  }
+  std::vector<std::uint8_t> piece;
+  for (std::uint16_t i = 0; i < count; ++i) {
+    const std::vector<std::uint8_t> one = in.GetBinary();
+    piece.insert(piece.end(), one.begin(), one.end());
+  }
   ExpectEnd(in);
   TEntry* entry = Find(id);
   if (entry == nullptr) {
@@ -245,9 +263,8 @@ std::uint8_t CIssueFileObject::GetData(WIRE::CReader& in, WIRE::CWriter& out) {
   if (it != m_pending.end() && (it->second.hasData || it->second.added)) {
     const std::vector<std::uint8_t>& data = it->second.data;
     const std::size_t start = std::min<std::size_t>(offset, data.size());
-    const std::size_t size = std::min(kPieceBytes, data.size() - start);
-    out.PutBool(start + size < data.size());
-    out.PutBinary(data.data() + start, size);
+    const std::size_t size = std::min(kPieceBytes * kPiecesPerCall, data.size() - start);
+    PutPieces(out, start + size < data.size(), data.data() + start, size);
     return TStatus::kOk;
   }
   sqlite3* db = m_context.hub->Store().Handle();
@@ -255,9 +272,8 @@ std::uint8_t CIssueFileObject::GetData(WIRE::CReader& in, WIRE::CWriter& out) {
     return TStatus::kFailed;
   }
   const std::size_t total = CIssueFileTable::DataSize(db, id);
-  const std::vector<std::uint8_t> piece = CIssueFileTable::DataPiece(db, id, offset, kPieceBytes);
-  out.PutBool(offset + piece.size() < total);
-  out.PutBinary(piece.data(), piece.size());
+  const std::vector<std::uint8_t> piece = CIssueFileTable::DataPiece(db, id, offset, kPieceBytes * kPiecesPerCall);
+  PutPieces(out, offset + piece.size() < total, piece.data(), piece.size());
   return TStatus::kOk;
 }
 

@@ -29,8 +29,10 @@ public:
   static constexpr std::uint16_t kCount = 17;
   static constexpr std::uint16_t kCommit = 18;
   static constexpr std::uint8_t kDenied = 4;
-  // The most bytes of contents one reply carries.
+  // Contents travel in pieces of at most kPieceBytes, up to
+  // kPiecesPerCall of them in one call or reply.
   static constexpr std::size_t kPieceBytes = 60000;
+  static constexpr std::size_t kPiecesPerCall = 16;
 
   CIssueFileObject(const TObjectContext& context, std::uint32_t repositoryId, bool streamType)
       : m_context(context), m_repositoryId(repositoryId), m_streamType(streamType) {}
