@@ -277,8 +277,8 @@ void CUserIssueXRCPanel::CreateFilesPg()
   wxWindow* pPlaceholder = wxWindow::FindWindowByName(wxString(FILES_PLACEHOLDER) + L"_container", this);
   if (pPlaceholder == nullptr || pPlaceholder->GetParent() == nullptr)
     return;
-  m_pFilesCtrl = new CUserIssueFilesCtrl(pPlaceholder->GetParent(), m_pFactory, m_nIssueID, m_bReadOnly,
-                                         m_tIssue.strRef);
+  m_pFilesCtrl =
+    new CUserIssueFilesCtrl(pPlaceholder->GetParent(), m_pFactory, m_nIssueID, m_bReadOnly, m_tIssue.strRef);
   m_pFilesCtrl->SetMinSize(wxSize(FILES_WIDTH, FILES_HEIGHT));
   CWindow::AttachCtrl(FILES_PLACEHOLDER, m_pFilesCtrl);
   if (wxWindow* pContainer = m_pFilesCtrl->GetParent())
