@@ -35,6 +35,9 @@ CUserIssueFilesCtrl::CUserIssueFilesCtrl(wxWindow* pParent, CReposNodeFactory* p
   }
   m_pList = new CListView(this, CPerspectivePtr(), IWndDetail::WND_TYPE_LIST_VIEW, wxID_ANY,
                           wxLC_REPORT | wxLC_SINGLE_SEL, CListView::OPTION_MERGE_AFTER_CMD);
+  // An issue without attachments shows an empty list: its menu is where
+  // New is.
+  m_pList->m_bEmptyAreaMenu = true;
   m_pList->Initialise();
   CWindow::AttachCtrl(L"lstFiles", m_pList);
   PopulateList();

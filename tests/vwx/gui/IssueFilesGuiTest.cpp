@@ -15,6 +15,7 @@
 #include "VROReposViewProxy.h"
 #include "VROUserIssueEnum.h"
 #include "VWXApplication.h"
+#include "VWXCommonMenu.h"
 #include "VWXFloatingFrame.h"
 #include "VWXIssueFileDlg.h"
 #include "VWXIssueFileNode.h"
@@ -642,6 +643,51 @@ TEST(IssueFilesGuiTest, ARefusedChangeStopsPropertiesWithItsWarning)
       EXPECT_FALSE(HasRow("Updated issue file 'notes.txt'"));
       PressIssueOK(pSheet);
       EXPECT_EQ(Stored(t, 1, tDir.GetPath()), std::vector<std::string>{"notes.txt=old"});
+    },
+    "A", "secret\n");
+}
+
+// The menus the list builds: in its empty area New, on a row Save As with
+// Open, Properties and Delete (the fixed and edit items the common menu
+// adds), each item doing what its state says.
+TEST(IssueFilesGuiTest, TheListsMenusOfferNewAndTheRowsCommands)
+{
+  RunOnDemoRepos(
+    OWNED_BY_A,
+    [](TDemoRepos& t) {
+      TFilesWindow w(t);
+      ASSERT_NE(w.pList, nullptr);
+      ASSERT_TRUE(w.pList->m_bEmptyAreaMenu) << "an empty list has a menu, or New cannot be reached";
+      CNodePtr files = w.pList->GetNode();
+      auto fnItems = [&](CNodePtr node, CNodePtr parent) {
+        CCommonMenu menu(w.pList, false, true, true);
+        node->PopulateListMenu(menu);
+        menu.Finalise(node, parent, nullptr);
+        std::vector<std::string> aItems;
+        for (size_t i = 0; i < menu.GetMenuItemCount(); ++i)
+        {
+          const wxMenuItem* pItem = menu.FindItemByPosition(i);
+          if (!pItem->IsSeparator() && pItem->IsEnabled())
+            aItems.push_back(std::to_string(pItem->GetId()));
+        }
+        return aItems;
+      };
+      const std::vector<std::string> aEmpty = fnItems(files, CNodePtr());
+      EXPECT_NE(std::find(aEmpty.begin(), aEmpty.end(), "20118"), aEmpty.end()) << ::testing::PrintToString(aEmpty);
+
+      CTempDir tDir;
+      AddThroughNew(w.pList, w.tDriver, w.tBrowser, WriteLocal(tDir.GetPath(), "notes.txt", "menu"));
+      ASSERT_TRUE(WaitRows(w.pList, 1));
+      const std::vector<std::string> aRow = fnItems(w.pList->GetItemNode(0), files);
+      for (const char* pszId : {"20105", "20126", "20164", "20166"})
+        EXPECT_NE(std::find(aRow.begin(), aRow.end(), pszId), aRow.end())
+          << pszId << " " << ::testing::PrintToString(aRow);
+      CCommonMenu menu(w.pList, false, true, true);
+      w.pList->GetItemNode(0)->PopulateListMenu(menu);
+      const wxMenuItem* pSaveAs = menu.FindItem(CIssueFileNode::CMD_SAVE_AS);
+      ASSERT_NE(pSaveAs, nullptr);
+      EXPECT_EQ(pSaveAs->GetItemLabel().utf8_string(), "Sa&ve As");
+      EXPECT_EQ(pSaveAs->GetHelp().utf8_string(), "Save the contents of the file to a specified location");
     },
     "A", "secret\n");
 }
