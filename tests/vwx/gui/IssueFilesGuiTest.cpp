@@ -692,6 +692,41 @@ TEST(IssueFilesGuiTest, TheListsMenusOfferNewAndTheRowsCommands)
     "A", "secret\n");
 }
 
+// Browse in the existing form keeps the attachment's name and its type,
+// though the new file's name and bytes (binary: no type of the demo
+// takes it) would propose neither.
+TEST(IssueFilesGuiTest, BrowseKeepsANameAndATypeAlreadySet)
+{
+  RunOnDemoRepos(
+    OWNED_BY_A,
+    [](TDemoRepos& t) {
+      CTempDir tDir;
+      Seed(t, 1, L"notes.txt", L"text/plain", "old", tDir.GetPath());
+      TFilesWindow w(t);
+      ASSERT_NE(w.pList, nullptr);
+      ASSERT_TRUE(WaitRows(w.pList, 1));
+      const std::string strBlob = WriteLocal(tDir.GetPath(), "blob.bin", std::string("\0\1\2\3", 4));
+      w.tBrowser.aAnswers = {strBlob};
+      std::string strName, strType, strPath;
+      Select(w.pList, 0);
+      w.tDriver.Script({CModalDriver::Press("btnBrowse"),
+                        [&](wxDialog& dialog) {
+                          strName = DlgCtrl<wxTextCtrl>(dialog, "edtName")->GetValue().utf8_string();
+                          strType = DlgCtrl<wxChoice>(dialog, "cmbFileType")->GetStringSelection().utf8_string();
+                          strPath = DlgCtrl<wxTextCtrl>(dialog, "edtPath")->GetValue().utf8_string();
+                        },
+                        CModalDriver::Press("btnOK")});
+      Command(w.pList, CIssueFileNode::CMD_PROPERTIES);
+      EXPECT_EQ(strName, "notes.txt");
+      EXPECT_EQ(strType, "text/plain");
+      EXPECT_EQ(strPath, strBlob);
+      EXPECT_TRUE(HasRow("Updated issue file 'notes.txt'"));
+      PressIssueOK(w.pSheet);
+      EXPECT_EQ(Stored(t, 1, tDir.GetPath()), std::vector<std::string>{"notes.txt=" + std::string("\0\1\2\3", 4)});
+    },
+    "A", "secret\n");
+}
+
 } // namespace
 } // namespace TEST
 } // namespace KOLVEX
