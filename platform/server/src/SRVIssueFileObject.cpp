@@ -8,6 +8,7 @@
 #include "SRVIssueRows.h"
 #include "SRVReply.h"
 #include "SRVRights.h"
+#include "SRVStatement.h"
 #include "SRVStatus.h"
 #include "SRVStore.h"
 #include "SRVStoreError.h"
@@ -277,11 +278,18 @@ std::uint8_t CIssueFileObject::GetData(WIRE::CReader& in, WIRE::CWriter& out) {
   return TStatus::kOk;
 }
 
+// A project item's attachments follow its own rule: its owner or the
+// right `projects`; an issue's its owner (or owning group) or `issues`.
 bool CIssueFileObject::MayChange(std::uint32_t owner) const {
-  if (m_streamType) {
-    return true;
-  }
   sqlite3* db = m_context.hub->Store().Handle();
+  if (m_streamType) {
+    if ((m_context.rights & CRights::kProjects) != 0) {
+      return true;
+    }
+    CStatement item(db, "SELECT 1 FROM stream_data d JOIN user u ON u.name = d.owner WHERE d.id = ?1 AND u.id = ?2");
+    item.Bind(1, owner).Bind(2, m_context.userId);
+    return item.Step();
+  }
   const std::optional<WIRE::TIssueRecord> issue = CIssueRows(db, m_repositoryId).One(owner);
   if (!issue) {
     return false;

@@ -216,6 +216,29 @@ TEST_F(IssueFileTest, OnlyWhoMayChangeTheIssueCommitsItsAttachments)
   files->Release();
 }
 
+// A project item's attachments: B neither owns one nor holds the projects
+// right, A holds it.
+TEST_F(IssueFileTest, AProjectItemsAttachmentsNeedItsOwnerOrTheProjectsRight)
+{
+  StartIssues("B");
+  StoreExec(
+    "INSERT INTO stream_data (id, repository_id, kind, name, description, owner) VALUES (77, 1, 3, 'task', '', 'A')");
+  TFiles files = m_pView->GetReposViewOnline()->GetIssueFileEnum(true);
+  ASSERT_TRUE(files.IsOk());
+  ASSERT_EQ(files->BeginPending(), 0);
+  Add(*files.GetObject(), 77, L"plan.txt", "b's");
+  EXPECT_EQ(files->CommitPending(77), 4);
+  files->Release();
+  Connect("A");
+  files = m_pView->GetReposViewOnline()->GetIssueFileEnum(true);
+  ASSERT_EQ(files->BeginPending(), 0);
+  Add(*files.GetObject(), 77, L"plan.txt", "a's");
+  EXPECT_EQ(files->CommitPending(77), 0);
+  EXPECT_EQ(StoreCount("SELECT COUNT(*) FROM issue_file WHERE stream_type = 1 AND owner_id = 77"), 1);
+  EXPECT_TRUE(Listed(*Files().GetObject(), 77).empty()) << "an issue's enumeration lists none of them";
+  files->Release();
+}
+
 } // namespace
 } // namespace TEST
 } // namespace KOLVEX
