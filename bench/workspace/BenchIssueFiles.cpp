@@ -4,6 +4,7 @@
 // a file (at most 1.5x each). The contents travel in pieces, so the
 // client's peak memory may grow by 32 MiB at most meanwhile.
 
+#include "BenchLoopback.h"
 #include "BenchRatio.h"
 #include "BenchWorkspaceServer.h"
 #include "VROIssueFilePendingEnum.h"
@@ -11,15 +12,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <random>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <thread>
-#include <unistd.h>
 
 namespace KOLVEX {
 namespace BENCH {
@@ -48,19 +42,7 @@ public:
   {
     m_strBase = Home() + "/files";
     mkdir(m_strBase.c_str(), 0700);
-    // Written in slices: a peak of the whole file here would hide any
-    // growth measured later.
-    std::mt19937 generator(7);
-    std::vector<uint32_t> aSlice(1 << 14);
-    const int nFd = open(Source().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    for (size_t nDone = 0; nDone < FILE_SIZE; nDone += aSlice.size() * sizeof(uint32_t))
-    {
-      for (uint32_t& n : aSlice)
-        n = generator();
-      if (write(nFd, aSlice.data(), aSlice.size() * sizeof(uint32_t)) < 0)
-        break;
-    }
-    close(nFd);
+    WriteRandomFile(Source(), FILE_SIZE, 7);
     m_bReady = Start(m_strBase, {"--seed-issues", "demo:1:A"}, std::chrono::seconds(120));
   }
 
@@ -145,45 +127,12 @@ void BM_AttachmentDownload(benchmark::State& state)
   CheckGrowth(state, nStartKiB);
 }
 
-// The file read by one thread and sent over loopback to another, which
-// writes it to a file.
+// The same bytes over one loopback connection into a file.
 void BM_AttachmentRawLoopback(benchmark::State& state)
 {
   CSetting& setting = Files();
   for (auto _ : state)
-  {
-    const int nListen = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t nLength = sizeof(address);
-    bind(nListen, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-    listen(nListen, 1);
-    getsockname(nListen, reinterpret_cast<sockaddr*>(&address), &nLength);
-    std::thread sender([&]() {
-      const int nSocket = socket(AF_INET, SOCK_STREAM, 0);
-      connect(nSocket, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-      std::vector<char> aBuffer(65520);
-      const int nFd = open(setting.Source().c_str(), O_RDONLY);
-      ssize_t nRead = 0;
-      while ((nRead = read(nFd, aBuffer.data(), aBuffer.size())) > 0)
-        for (ssize_t nSent = 0; nSent < nRead;)
-          nSent += send(nSocket, aBuffer.data() + nSent, static_cast<size_t>(nRead - nSent), 0);
-      close(nFd);
-      close(nSocket);
-    });
-    const int nPeer = accept(nListen, nullptr, nullptr);
-    std::vector<char> aBuffer(65520);
-    const int nFd = open(setting.Target().c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    ssize_t nGot = 0;
-    while ((nGot = recv(nPeer, aBuffer.data(), aBuffer.size(), 0)) > 0)
-      if (write(nFd, aBuffer.data(), static_cast<size_t>(nGot)) != nGot)
-        break;
-    close(nFd);
-    sender.join();
-    close(nPeer);
-    close(nListen);
-  }
+    LoopbackCopy(setting.Source(), setting.Target());
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * FILE_SIZE));
 }
 
