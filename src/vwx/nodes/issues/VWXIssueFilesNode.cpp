@@ -130,9 +130,10 @@ void CIssueFilesNode::ReleaseFilePendingEnum()
 {
   if (!m_tPendingEnum.IsOk())
     return;
-  VRW::TObjectInvokeRef<VRM::CConnection> connection = OnlineConnection(GetNodeFactory());
-  if (connection.IsOk() &&
-      connection->ObjectFromHandle(m_tPendingEnum->GetHandle()).GetObject() == m_tPendingEnum.GetObject())
+  // The connection the edit came from, held with it: the factories may be
+  // going when the node is (the destructor runs this too).
+  if (m_tPendingConnection.IsOk() &&
+      m_tPendingConnection->ObjectFromHandle(m_tPendingEnum->GetHandle()).GetObject() == m_tPendingEnum.GetObject())
     m_tPendingEnum->Release();
   m_tPendingEnum = TPendingEnum();
   m_tPendingConnection = TConnection();
