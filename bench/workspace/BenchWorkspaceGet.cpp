@@ -6,6 +6,7 @@
 // peak memory may grow by 64 MiB at most for the large file.
 
 #include "BenchFolder.h"
+#include "BenchLoopback.h"
 #include "BenchRatio.h"
 #include "BenchWorkspaceServer.h"
 #include "VROReposView.h"
@@ -31,6 +32,7 @@
 namespace {
 
 using namespace KOLVEX;
+using BENCH::WriteRandomFile;
 
 // A smoke run gets a small part of each, which only shows that it works.
 const size_t LARGE_SIZE = BENCH::IsSmokeRun() ? 4u << 20 : 256u << 20;
@@ -44,24 +46,6 @@ long PeakRSSKiB()
   struct rusage usage;
   getrusage(RUSAGE_SELF, &usage);
   return usage.ru_maxrss;
-}
-
-// Random bytes written in slices, never held whole.
-void WriteRandomFile(const std::string& strPath, size_t nSize, uint32_t nSeed)
-{
-  std::mt19937 generator(nSeed);
-  std::vector<uint32_t> aSlice(1 << 14);
-  const int nFd = open(strPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-  for (size_t nDone = 0; nDone < nSize;)
-  {
-    for (uint32_t& n : aSlice)
-      n = generator();
-    const size_t nPart = std::min(nSize - nDone, aSlice.size() * sizeof(uint32_t));
-    if (write(nFd, aSlice.data(), nPart) != static_cast<ssize_t>(nPart))
-      break;
-    nDone += nPart;
-  }
-  close(nFd);
 }
 
 // The server with both imports, user A logged in, the demo's view online.

@@ -1,5 +1,7 @@
 #pragma once
-// An issue attachment.
+// An attachment of an issue or of a stream-type item: its ID, its owner's
+// ID, its name (a file name with extension) and the MIME type of one of
+// the server's file types.
 
 #include "VCMString.h"
 
@@ -10,15 +12,19 @@ namespace VRO {
 
 struct TIssueFile
 {
-  TIssueFile() : nID(0) {}
+  TIssueFile() : nId(0), nIssueId(0) {}
 
-  uint32_t nID;
+  uint32_t nId;
+  uint32_t nIssueId;
   VCM::CString strName;
+  VCM::CString strFileType;
 
-  // Never equal and never different, as the core defines them: arrays of equal
-  // count compare equal whatever they hold.
-  bool operator==(const TIssueFile&) const { return false; }
-  bool operator!=(const TIssueFile&) const { return false; }
+  bool operator==(const TIssueFile& other) const
+  {
+    return nId == other.nId && nIssueId == other.nIssueId && strName == other.strName &&
+           strFileType == other.strFileType;
+  }
+  bool operator!=(const TIssueFile& other) const { return !(*this == other); }
 };
 
 } // namespace VRO

@@ -27,6 +27,7 @@ class CFileRevnEnum;
 class CFileHistoryEnum;
 class CIssueEnum;
 class CIssueHistoryEnum;
+class CIssueFilePendingEnum;
 class CMergePathChangeEnum;
 class CMergeState;
 class CReposViewProxy;
@@ -299,6 +300,13 @@ public:
   VRW::TObjectInvokeRef<CIssueEnum> GetIssueEnum(const VCM::CString& strFilter, bool bFirst, bool bSecond);
   // The history of the repository's issues, asked issue by issue.
   VRW::TObjectInvokeRef<CIssueHistoryEnum> GetIssueHistoryEnum();
+  // The attachments of issues (bStreamTypeItem false) or of stream-type
+  // items, with a pending edit of their own; empty when the server refuses.
+  VRW::TObjectInvokeRef<CIssueFilePendingEnum> GetIssueFileEnum(bool bStreamTypeItem);
+  enum : uint16_t
+  {
+    METHOD_GET_ISSUE_FILE_ENUM = 188
+  };
   // The server answers the issues the "my issues" filter selects, and the
   // local user-issue table of the view's registration and repository
   // becomes them (CUserIssueEnum::Replace); false for a filter of another

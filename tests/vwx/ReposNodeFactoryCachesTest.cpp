@@ -233,7 +233,8 @@ TEST(ReposNodeFactoryCaches, HitsUpdateTheNodeAsEachCacheSays)
 {
   CReposNodeFactory tRepos(nullptr, nullptr);
   // Attachments: the first flag chooses the cache, the second follows each request.
-  VRO::TIssueFile file = WithID<VRO::TIssueFile>(5);
+  VRO::TIssueFile file;
+  file.nId = 5;
   CIssueFileNode* pSecondCache = static_cast<CIssueFileNode*>(Raw(tRepos.GetIssueFileNode(file, true, false)));
   CIssueFileNode* pFirstCache = static_cast<CIssueFileNode*>(Raw(tRepos.GetIssueFileNode(file, false, false)));
   EXPECT_NE(pSecondCache, pFirstCache) << "one attachment, two nodes";

@@ -9,6 +9,7 @@
 #include "SRVFileHistorySource.h"
 #include "SRVFileRevisionSource.h"
 #include "SRVHub.h"
+#include "SRVIssueFileObject.h"
 #include "SRVIssueMethods.h"
 #include "SRVItemPermissions.h"
 #include "SRVMergeBegin.h"
@@ -76,6 +77,9 @@ void CReposViewObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
     return;
   }
   if (message.GetCallerId() != 0 && CIssueMethods::OnCall(m_context, m_repositoryId, io, message)) {
+    return;
+  }
+  if (message.GetCallerId() != 0 && CIssueFileObject::OnCall(m_context, m_repositoryId, io, message)) {
     return;
   }
   if (message.GetCallerId() != 0 && CMergeRuleMethods::OnCall(m_context, m_repositoryId, io, message)) {

@@ -23,6 +23,7 @@
 #include "SRVKeptStatements.h"
 #include "SRVChangeState.h"
 #include "SRVExcludePaths.h"
+#include "SRVIssueFileTable.h"
 #include "SRVIssueSchema.h"
 #include "SRVMergeRules.h"
 #include "SRVWorkspaceMergeTable.h"
@@ -216,6 +217,7 @@ void CStore::CreateTables() {
   CShelvesetTable::CreateTables(m_db);
   CCurrentChangesetTable::CreateTables(m_db);
   CIssueSchema::CreateTables(m_db);
+  CIssueFileTable::CreateTables(m_db);
   for (long long kind : {0LL, 1LL}) {
     CStatement seeded(m_db, "INSERT OR IGNORE INTO access_seeded (kind) VALUES (?1)");
     seeded.Bind(1, kind).Run();

@@ -20,6 +20,7 @@
 #include "VWXRichTextCtrl.h"
 #include "VWXSafeFormLoader.h"
 #include "VWXUserIssueHistoryCtrl.h"
+#include "VWXUserIssueFilesCtrl.h"
 #include "VWXWindow.h"
 
 #include <wx/calctrl.h>
@@ -45,6 +46,10 @@ namespace VWX {
 const wchar_t CUserIssueXRCPanel::UNBOUND_BUTTON_NAME[] = L"A_unique_name_please";
 
 namespace {
+
+const wchar_t FILES_PLACEHOLDER[] = L"ID_FOREIGN_FILES";
+const int FILES_WIDTH = 360;
+const int FILES_HEIGHT = 120;
 
 // The same in every locale: ASCII letters as the C locale has them (so a
 // Turkish "i" stays "I"), the others by the character's own upper case.
@@ -267,12 +272,24 @@ void CUserIssueXRCPanel::CreateHistoryPg()
     pHistory->DisableFields();
 }
 
-// The files control comes with its own feature; until then its container
-// stays empty and there is no files control.
-
+// The form's placeholder gets the attachments of the issue (none yet for
+// a new one, whose attachments the save commits under its new ID).
 void CUserIssueXRCPanel::CreateFilesPg()
 {
   m_pFilesCtrl = nullptr;
+  if (!m_bFormLoaded)
+    return;
+  // The resource loader names the placeholder's container after it.
+  wxWindow* pPlaceholder = wxWindow::FindWindowByName(wxString(FILES_PLACEHOLDER) + L"_container", this);
+  if (pPlaceholder == nullptr || pPlaceholder->GetParent() == nullptr)
+    return;
+  m_pFilesCtrl =
+    new CUserIssueFilesCtrl(pPlaceholder->GetParent(), m_pFactory, m_nIssueID, m_bReadOnly, m_tIssue.strRef);
+  m_pFilesCtrl->SetMinSize(wxSize(FILES_WIDTH, FILES_HEIGHT));
+  CWindow::AttachCtrl(FILES_PLACEHOLDER, m_pFilesCtrl);
+  if (wxWindow* pContainer = m_pFilesCtrl->GetParent())
+    pContainer->SetMinSize(wxSize(FILES_WIDTH, FILES_HEIGHT));
+  Layout();
 }
 
 // One walk, depth first in child order, so finding a field's controls

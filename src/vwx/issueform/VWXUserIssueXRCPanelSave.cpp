@@ -19,6 +19,7 @@
 #include "VWXReposNodeFactory.h"
 #include "VWXRichTextCtrl.h"
 #include "VWXUserIssueActionMgr.h"
+#include "VWXUserIssueFilesCtrl.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -106,7 +107,14 @@ bool CUserIssueXRCPanel::SaveIssue()
   VCM::CProperties values;
   if (!GetFieldValues(values))
     return false;
-  const bool bSaved = m_tIssue.nId != 0 ? SaveExisting(connection, values) : SaveNew(connection, values);
+  bool bSaved = m_tIssue.nId != 0 ? SaveExisting(connection, values) : SaveNew(connection, values);
+  // The attachments go once the issue is saved, under its ID; a refusal
+  // keeps them waiting and the window open for another OK.
+  if (bSaved && m_pFilesCtrl != nullptr && !m_pFilesCtrl->CommitPending(m_tIssue.nId))
+  {
+    Tell(L"Failed to commit issue file changes");
+    bSaved = false;
+  }
   if (bSaved && m_pFunctor != nullptr)
     m_pFunctor->Implement(m_tIssue);
   return bSaved;

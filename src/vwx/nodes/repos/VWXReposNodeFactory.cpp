@@ -247,7 +247,7 @@ void CReposNodeFactory::RemoveKeyed(CNode* pNode)
   case NODE_TYPE_ISSUE_FILE:
   {
     const CIssueFileNode* pFile = As<CIssueFileNode>(pNode);
-    RemoveEntry(pFile->GetFirstFlag() ? m_mapIssueFilesFirst : m_mapIssueFiles, pFile->GetRecord().nID, pNode);
+    RemoveEntry(pFile->GetFirstFlag() ? m_mapIssueFilesFirst : m_mapIssueFiles, pFile->GetRecord().nId, pNode);
     break;
   }
   case NODE_TYPE_MY_ISSUE: RemoveEntry(m_mapMyIssues, As<CMyIssueNode>(pNode)->GetUserIssue().nId, pNode); break;

@@ -175,7 +175,7 @@ CIssueNodePtr CReposNodeFactory::GetIssueNode(const VRO::TIssue& issue)
 CIssueFileNodePtr CReposNodeFactory::GetIssueFileNode(const VRO::TIssueFile& file, bool bFirst, bool bSecond)
 {
   return CIssueFileNodePtr(FindOrMake(
-    bFirst ? m_mapIssueFilesFirst : m_mapIssueFiles, file.nID,
+    bFirst ? m_mapIssueFilesFirst : m_mapIssueFiles, file.nId,
     [&] { return new CIssueFileNode(this, file, bFirst, bSecond); },
     [&](CIssueFileNode* pNode) {
       pNode->SetRecord(file);

@@ -1,0 +1,360 @@
+#include "SRVIssueFileObject.h"
+
+#include <algorithm>
+
+#include "SRVHub.h"
+#include "SRVIssueCaller.h"
+#include "SRVIssueRefusal.h"
+#include "SRVIssueRows.h"
+#include "SRVReply.h"
+#include "SRVRights.h"
+#include "SRVStatement.h"
+#include "SRVStatus.h"
+#include "SRVStore.h"
+#include "SRVStoreError.h"
+#include "SRVStoreTransaction.h"
+#include "kolvex/wire/WIREDecodeError.h"
+#include "kolvex/wire/WIREWriter.h"
+
+namespace KOLVEX::SRV {
+
+namespace {
+
+CIssueFileTable::TRow GetRow(WIRE::CReader& in) {
+  CIssueFileTable::TRow row;
+  row.id = in.GetU32();
+  row.owner = in.GetU32();
+  row.name = in.GetString();
+  row.type = in.GetString();
+  return row;
+}
+
+void PutRow(WIRE::CWriter& out, const CIssueFileTable::TRow& row) {
+  out.PutU32(row.id);
+  out.PutU32(row.owner);
+  out.PutString(row.name);
+  out.PutString(row.type);
+}
+
+void PutPieces(WIRE::CWriter& out, bool more, const std::uint8_t* data, std::size_t size) {
+  out.PutBool(more);
+  const std::size_t count = (size + CIssueFileObject::kPieceBytes - 1) / CIssueFileObject::kPieceBytes;
+  out.PutU16(static_cast<std::uint16_t>(count));
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t at = i * CIssueFileObject::kPieceBytes;
+    out.PutBinary(data + at, std::min(CIssueFileObject::kPieceBytes, size - at));
+  }
+}
+
+void ExpectEnd(WIRE::CReader& in) {
+  if (!in.AtEnd()) {
+    throw WIRE::EDecodeError("bytes after the request");
+  }
+}
+
+}  // namespace
+
+bool CIssueFileObject::OnCall(const TObjectContext& context, std::uint32_t repositoryId, ISessionIo& io,
+                              WIRE::CMessage& call) {
+  if (call.GetCode() != kGetIssueFileEnum) {
+    return false;
+  }
+  std::optional<std::uint16_t> handle;
+  try {
+    const bool streamType = call.Reader().GetBool();
+    ExpectEnd(call.Reader());
+    if (context.announce && context.hub != nullptr) {
+      handle = context.announce(std::make_shared<CIssueFileObject>(context, repositoryId, streamType));
+    }
+  } catch (const WIRE::EDecodeError& e) {
+    io.Note(std::string("issue files: the payload does not decode: ") + e.what());
+  }
+  io.Note("repository view of " + std::to_string(repositoryId) + ": issue files" + (handle ? "" : " refused"));
+  io.Send(ReplyWithHandle(call, handle));
+  return true;
+}
+
+void CIssueFileObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
+  if (message.GetCallerId() == 0) {
+    io.Note("issue files: code " + std::to_string(message.GetCode()) + " is not handled");
+    return;
+  }
+  std::vector<std::uint8_t> result;
+  std::uint8_t status = TStatus::kFailed;
+  try {
+    WIRE::CWriter out(result);
+    status = Call(message.Reader(), message.GetCode(), out);
+  } catch (const WIRE::EDecodeError& e) {
+    io.Note("issue files method " + std::to_string(message.GetCode()) + ": the payload does not decode: " + e.what());
+    status = TStatus::kFailed;
+  } catch (const EStoreError& e) {
+    io.Note("issue files method " + std::to_string(message.GetCode()) + ": " + e.what());
+    status = TStatus::kFailed;
+  }
+  WIRE::CMessage reply = ReplyTo(message, status);
+  if (status == TStatus::kOk) {
+    reply.Writer().PutRaw(result.data(), result.size());
+  }
+  io.Note("issue files method " + std::to_string(message.GetCode()) + ": status " + std::to_string(status));
+  io.Send(reply);
+}
+
+std::uint8_t CIssueFileObject::Call(WIRE::CReader& in, std::uint16_t code, WIRE::CWriter& out) {
+  switch (code) {
+    case kBegin:
+      ExpectEnd(in);
+      m_pending.clear();
+      return TStatus::kOk;
+    case kList: {
+      const std::uint32_t owner = in.GetU32();
+      ExpectEnd(in);
+      const std::vector<CIssueFileTable::TRow> rows = Listed(owner);
+      out.PutU32(static_cast<std::uint32_t>(rows.size()));
+      for (const CIssueFileTable::TRow& row : rows) {
+        PutRow(out, row);
+      }
+      return TStatus::kOk;
+    }
+    case kAdd: return Add(in, out);
+    case kUpdate: return Update(in);
+    case kPutData: return PutData(in);
+    case kDelete: return Delete(in);
+    case kGetData: return GetData(in, out);
+    case kCount:
+      ExpectEnd(in);
+      out.PutU32(static_cast<std::uint32_t>(m_pending.size()));
+      return TStatus::kOk;
+    case kCommit: {
+      const std::uint32_t owner = in.GetU32();
+      ExpectEnd(in);
+      return Commit(owner);
+    }
+    default: return TStatus::kNotSupported;
+  }
+}
+
+// The stored rows with the edit applied, then the pending additions.
+std::vector<CIssueFileTable::TRow> CIssueFileObject::Listed(std::uint32_t owner) const {
+  sqlite3* db = m_context.hub->Store().Handle();
+  std::vector<CIssueFileTable::TRow> rows;
+  for (const CIssueFileTable::TRow& stored : CIssueFileTable::List(db, m_streamType, owner)) {
+    auto it = m_pending.find(stored.id);
+    if (it == m_pending.end()) {
+      rows.push_back(stored);
+    } else if (!it->second.deleted) {
+      rows.push_back(it->second.row);
+    }
+  }
+  for (const auto& [id, entry] : m_pending) {
+    if (entry.added && entry.row.owner == owner) {
+      rows.push_back(entry.row);
+    }
+  }
+  return rows;
+}
+
+CIssueFileObject::TEntry* CIssueFileObject::Find(std::uint32_t id) {
+  auto it = m_pending.find(id);
+  if (it != m_pending.end()) {
+    return it->second.deleted ? nullptr : &it->second;
+  }
+  const std::optional<CIssueFileTable::TRow> stored =
+      CIssueFileTable::One(m_context.hub->Store().Handle(), m_streamType, id);
+  if (!stored) {
+    return nullptr;
+  }
+  TEntry& entry = m_pending[id];
+  entry.row = *stored;
+  return &entry;
+}
+
+std::uint8_t CIssueFileObject::Add(WIRE::CReader& in, WIRE::CWriter& out) {
+  CIssueFileTable::TRow row = GetRow(in);
+  ExpectEnd(in);
+  if (!CIssueFileTable::IsValidName(row.name)) {
+    return Refuse(TStatus::kFailed, row.owner, "the name '" + row.name + "' cannot be used");
+  }
+  row.id = CIssueFileTable::ReserveId(m_context.hub->Store().Handle());
+  TEntry& entry = m_pending[row.id];
+  entry.row = row;
+  entry.added = true;
+  out.PutU32(row.id);
+  return TStatus::kOk;
+}
+
+// The owner stays the stored one: a change never moves an attachment.
+std::uint8_t CIssueFileObject::Update(WIRE::CReader& in) {
+  const CIssueFileTable::TRow row = GetRow(in);
+  ExpectEnd(in);
+  TEntry* entry = Find(row.id);
+  if (entry == nullptr) {
+    return TStatus::kFailed;
+  }
+  if (!CIssueFileTable::IsValidName(row.name)) {
+    return Refuse(TStatus::kFailed, entry->row.owner, "the name '" + row.name + "' cannot be used");
+  }
+  entry->row.name = row.name;
+  entry->row.type = row.type;
+  return TStatus::kOk;
+}
+
+std::uint8_t CIssueFileObject::PutData(WIRE::CReader& in) {
+  const std::uint32_t id = in.GetU32();
+  in.GetU8();  // the encoding: contents are kept as the client's bytes
+  const bool first = in.GetBool();
+  const bool last = in.GetBool();
+  const std::uint16_t count = in.GetU16();
+  if (count > kPiecesPerCall) {
+    throw WIRE::EDecodeError("too many pieces in one call");
+  }
+  std::vector<std::uint8_t> piece;
+  for (std::uint16_t i = 0; i < count; ++i) {
+    const std::vector<std::uint8_t> one = in.GetBinary();
+    piece.insert(piece.end(), one.begin(), one.end());
+  }
+  ExpectEnd(in);
+  TEntry* entry = Find(id);
+  if (entry == nullptr) {
+    return TStatus::kFailed;
+  }
+  if (first) {
+    entry->upload.clear();
+  }
+  if (entry->upload.size() + piece.size() > CIssueFileTable::kMaxBytes) {
+    entry->upload.clear();
+    entry->upload.shrink_to_fit();
+    return Refuse(TStatus::kFailed, entry->row.owner, "'" + entry->row.name + "' is larger than 512 MiB");
+  }
+  entry->upload.insert(entry->upload.end(), piece.begin(), piece.end());
+  if (last) {
+    entry->data.swap(entry->upload);
+    entry->upload.clear();
+    entry->upload.shrink_to_fit();
+    entry->hasData = true;
+  }
+  return TStatus::kOk;
+}
+
+std::uint8_t CIssueFileObject::Delete(WIRE::CReader& in) {
+  const std::uint32_t id = in.GetU32();
+  ExpectEnd(in);
+  TEntry* entry = Find(id);
+  if (entry == nullptr) {
+    return TStatus::kFailed;
+  }
+  if (entry->added) {
+    m_pending.erase(id);
+  } else {
+    entry->deleted = true;
+    entry->data.clear();
+  }
+  return TStatus::kOk;
+}
+
+// A stored attachment's piece is read from the store alone, so a large
+// one is never held whole for a download.
+std::uint8_t CIssueFileObject::GetData(WIRE::CReader& in, WIRE::CWriter& out) {
+  const std::uint32_t id = in.GetU32();
+  const std::uint32_t offset = in.GetU32();
+  ExpectEnd(in);
+  auto it = m_pending.find(id);
+  if (it != m_pending.end() && it->second.deleted) {
+    return TStatus::kFailed;
+  }
+  if (it != m_pending.end() && (it->second.hasData || it->second.added)) {
+    const std::vector<std::uint8_t>& data = it->second.data;
+    const std::size_t start = std::min<std::size_t>(offset, data.size());
+    const std::size_t size = std::min(kPieceBytes * kPiecesPerCall, data.size() - start);
+    PutPieces(out, start + size < data.size(), data.data() + start, size);
+    return TStatus::kOk;
+  }
+  sqlite3* db = m_context.hub->Store().Handle();
+  if (!CIssueFileTable::One(db, m_streamType, id)) {
+    return TStatus::kFailed;
+  }
+  const std::size_t total = CIssueFileTable::DataSize(db, id);
+  const std::vector<std::uint8_t> piece = CIssueFileTable::DataPiece(db, id, offset, kPieceBytes * kPiecesPerCall);
+  PutPieces(out, offset + piece.size() < total, piece.data(), piece.size());
+  return TStatus::kOk;
+}
+
+// A project item's attachments follow its own rule: its owner or the
+// right `projects`; an issue's its owner (or owning group) or `issues`.
+bool CIssueFileObject::MayChange(std::uint32_t owner) const {
+  sqlite3* db = m_context.hub->Store().Handle();
+  if (m_streamType) {
+    if ((m_context.rights & CRights::kProjects) != 0) {
+      return true;
+    }
+    CStatement item(db, "SELECT 1 FROM stream_data d JOIN user u ON u.name = d.owner WHERE d.id = ?1 AND u.id = ?2");
+    item.Bind(1, owner).Bind(2, m_context.userId);
+    return item.Step();
+  }
+  const std::optional<WIRE::TIssueRecord> issue = CIssueRows(db, m_repositoryId).One(owner);
+  if (!issue) {
+    return false;
+  }
+  const TIssueCaller caller = TIssueCaller::Load(db, m_context.userId, m_context.rights);
+  return caller.Is(issue->userId) || (caller.rights & CRights::kIssues) != 0;
+}
+
+std::uint8_t CIssueFileObject::Refuse(std::uint8_t status, std::uint32_t owner, const std::string& why) {
+  const TIssueCaller caller = TIssueCaller::Load(m_context.hub->Store().Handle(), m_context.userId, m_context.rights);
+  return RefuseIssueChange(*m_context.hub, caller.name, status,
+                           "change the attachments of issue " + std::to_string(owner), why);
+}
+
+// Additions made before the owner existed (owner 0) take the owner; the
+// names the owner ends with are checked as a whole before anything is
+// written.
+std::uint8_t CIssueFileObject::Commit(std::uint32_t owner) {
+  sqlite3* db = m_context.hub->Store().Handle();
+  std::vector<std::uint32_t> mine;
+  for (const auto& [id, entry] : m_pending) {
+    if (entry.row.owner == owner || (entry.added && entry.row.owner == 0)) {
+      mine.push_back(id);
+    }
+  }
+  if (mine.empty()) {
+    return TStatus::kOk;
+  }
+  if (!MayChange(owner)) {
+    return Refuse(kDenied, owner, "neither its owner nor holding the issues right");
+  }
+  std::vector<CIssueFileTable::TRow> after = Listed(owner);
+  for (const auto& [id, entry] : m_pending) {
+    if (entry.added && entry.row.owner == 0 && owner != 0) {
+      after.push_back(entry.row);
+    }
+  }
+  for (std::size_t i = 0; i < after.size(); ++i) {
+    if (!CIssueFileTable::IsValidName(after[i].name)) {
+      return Refuse(TStatus::kFailed, owner, "the name '" + after[i].name + "' cannot be used");
+    }
+    for (std::size_t j = 0; j < i; ++j) {
+      if (CIssueFileTable::SameName(after[i].name, after[j].name)) {
+        return Refuse(TStatus::kFailed, owner, "two attachments are named '" + after[i].name + "'");
+      }
+    }
+  }
+  CStoreTransaction transaction(db);
+  for (std::uint32_t id : mine) {
+    TEntry& entry = m_pending[id];
+    entry.row.owner = owner;
+    const std::vector<std::uint8_t>* data = entry.hasData ? &entry.data : nullptr;
+    if (entry.deleted) {
+      CIssueFileTable::Delete(db, id);
+    } else if (entry.added) {
+      CIssueFileTable::Insert(db, m_streamType, entry.row, data);
+    } else {
+      CIssueFileTable::Update(db, entry.row, data);
+    }
+  }
+  transaction.Commit();
+  for (std::uint32_t id : mine) {
+    m_pending.erase(id);
+  }
+  return TStatus::kOk;
+}
+
+}  // namespace KOLVEX::SRV

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct sqlite3;
+
+namespace KOLVEX::SRV {
+
+// The attachments of issues and of stream-type items (docs/local-server.md):
+// one row per attachment with its owner, the owner's kind, its name, its
+// MIME type and its contents.
+class CIssueFileTable {
+public:
+  // The largest contents an attachment takes.
+  static constexpr std::size_t kMaxBytes = std::size_t{512} << 20;
+  // The longest name, in characters.
+  static constexpr std::size_t kMaxNameChars = 255;
+
+  struct TRow {
+    std::uint32_t id = 0;
+    std::uint32_t owner = 0;
+    std::string name;
+    std::string type;
+  };
+
+  static void CreateTables(sqlite3* db);
+  // A name is a file name of this server alone: not empty, ".", "..", nor
+  // longer than kMaxNameChars, and no "/", "\\" or control character.
+  static bool IsValidName(const std::string& utf8);
+  // The same name for the owner's attachments, letters compared without case.
+  static bool SameName(const std::string& a, const std::string& b);
+
+  static std::vector<TRow> List(sqlite3* db, bool streamType, std::uint32_t owner);
+  static std::optional<TRow> One(sqlite3* db, bool streamType, std::uint32_t id);
+  static std::vector<std::uint8_t> Data(sqlite3* db, std::uint32_t id);
+  static std::size_t DataSize(sqlite3* db, std::uint32_t id);
+  // At most size bytes of the contents from offset on.
+  static std::vector<std::uint8_t> DataPiece(sqlite3* db, std::uint32_t id, std::size_t offset, std::size_t size);
+  // A new ID no attachment has and no pending addition holds.
+  static std::uint32_t ReserveId(sqlite3* db);
+  static void Insert(sqlite3* db, bool streamType, const TRow& row, const std::vector<std::uint8_t>* data);
+  static void Update(sqlite3* db, const TRow& row, const std::vector<std::uint8_t>* data);
+  static void Delete(sqlite3* db, std::uint32_t id);
+};
+
+}  // namespace KOLVEX::SRV

@@ -1,0 +1,244 @@
+// Attachments against the local server: a pending edit holds additions,
+// changes, contents and deletions until a commit applies them all for one
+// owner, or its release drops them; the server's refusals apply nothing.
+
+#include "IssueFixture.h"
+
+#include "VROIssueFilePendingEnum.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace KOLVEX {
+namespace TEST {
+namespace {
+
+typedef VRW::TObjectInvokeRef<VRO::CIssueFilePendingEnum> TFiles;
+
+class IssueFileTest : public IssueTest
+{
+protected:
+  TFiles Files()
+  {
+    TFiles files = m_pView->GetReposViewOnline()->GetIssueFileEnum(false);
+    EXPECT_TRUE(files.IsOk());
+    if (files.IsOk())
+    {
+      EXPECT_EQ(files->BeginPending(), 0);
+    }
+    return files;
+  }
+
+  std::string WriteLocal(const std::string& strName, const std::string& strBytes)
+  {
+    const std::string strPath = m_tDir.File(strName);
+    std::ofstream(strPath, std::ios::binary) << strBytes;
+    return strPath;
+  }
+
+  // name=type pairs of the owner as the edit lists them.
+  static std::vector<std::string> Listed(VRO::CIssueFilePendingEnum& files, uint32_t nOwner)
+  {
+    std::vector<std::string> aRows;
+    VRO::TIssueFile file;
+    unsigned int nPosition = 0;
+    for (bool bMore = files.GetFirst(nOwner, file, nPosition); bMore; bMore = files.GetNext(file, nPosition))
+      aRows.push_back(file.strName.ToUTF8String() + "=" + file.strFileType.ToUTF8String());
+    return aRows;
+  }
+
+  uint32_t Add(VRO::CIssueFilePendingEnum& files, uint32_t nOwner, const wchar_t* pszName,
+               const std::string& strBytes = std::string(), bool bContents = true)
+  {
+    VRO::TIssueFile file;
+    file.nIssueId = nOwner;
+    file.strName = pszName;
+    file.strFileType = L"text/plain";
+    EXPECT_EQ(files.AddPending(file), 0);
+    EXPECT_NE(file.nId, 0u) << "the addition's ID is filled in";
+    if (bContents)
+    {
+      EXPECT_EQ(
+        files.UpdateFileDataPending(file.nId, VCM::CString(WriteLocal("local", strBytes).c_str(), wxConvUTF8), 0), 0);
+    }
+    return file.nId;
+  }
+
+  std::string Downloaded(VRO::CIssueFilePendingEnum& files, uint32_t nId)
+  {
+    const std::string strPath = m_tDir.File("downloaded");
+    if (files.DownloadFileData(nId, VCM::CString(strPath.c_str(), wxConvUTF8), 0) != 0)
+      return "<failed>";
+    return ReadFile(strPath);
+  }
+
+  std::string StoredBytes(uint32_t nId)
+  {
+    return std::to_string(StoreCount("SELECT length(data) FROM issue_file WHERE id = " + std::to_string(nId)));
+  }
+
+  long long StoredFiles() { return StoreCount("SELECT COUNT(*) FROM issue_file"); }
+};
+
+// Nothing reaches the store before the commit; the listing and a download
+// show the pending edit all the same. Contents larger than one piece
+// arrive whole, and a release drops what was not committed.
+TEST_F(IssueFileTest, TheEditWaitsUntilTheCommitAndAReleaseDropsIt)
+{
+  StartIssues();
+  ASSERT_EQ(Create(L"with files"), 0);
+  std::string strLarge(3 * VRO::CIssueFilePendingEnum::PIECE_BYTES + 17, '\0');
+  for (size_t i = 0; i < strLarge.size(); ++i)
+    strLarge[i] = static_cast<char>(i * 7 % 251);
+
+  TFiles files = Files();
+  ASSERT_TRUE(files.IsOk());
+  const uint32_t nNotes = Add(*files.GetObject(), 1, L"notes.txt", "first notes\n");
+  const uint32_t nLarge = Add(*files.GetObject(), 1, L"large.bin", strLarge);
+  const uint32_t nEmpty = Add(*files.GetObject(), 1, L"empty.txt", "", false);
+  EXPECT_EQ(Listed(*files.GetObject(), 1),
+            (std::vector<std::string>{"notes.txt=text/plain", "large.bin=text/plain", "empty.txt=text/plain"}));
+  EXPECT_TRUE(Listed(*files.GetObject(), 2).empty()) << "another owner lists none of them";
+  EXPECT_EQ(Downloaded(*files.GetObject(), nLarge), strLarge) << "pending contents are downloaded";
+  EXPECT_EQ(files->GetPendingCount(), 3u);
+  EXPECT_EQ(StoredFiles(), 0);
+
+  EXPECT_EQ(files->CommitPending(1), 0);
+  EXPECT_EQ(files->GetPendingCount(), 0u);
+  EXPECT_EQ(StoredFiles(), 3);
+  EXPECT_EQ(StoredBytes(nLarge), std::to_string(strLarge.size()));
+  EXPECT_EQ(StoredBytes(nEmpty), "0") << "an attachment without contents";
+  EXPECT_EQ(Downloaded(*files.GetObject(), nNotes), "first notes\n");
+  EXPECT_EQ(Downloaded(*files.GetObject(), nLarge), strLarge) << "stored contents come in pieces too";
+
+  // Renamed, new contents, one deleted, one added: all gone with the release.
+  VRO::TIssueFile renamed;
+  renamed.nId = nNotes;
+  renamed.nIssueId = 1;
+  renamed.strName = L"renamed.txt";
+  renamed.strFileType = L"text/plain";
+  EXPECT_EQ(files->UpdatePending(renamed), 0);
+  EXPECT_EQ(files->UpdateFileDataPending(nNotes, VCM::CString(WriteLocal("new", "second").c_str(), wxConvUTF8), 0), 0);
+  EXPECT_EQ(files->DeletePending(nEmpty), 0);
+  Add(*files.GetObject(), 1, L"dropped.txt", "never stored");
+  EXPECT_EQ(Listed(*files.GetObject(), 1),
+            (std::vector<std::string>{"renamed.txt=text/plain", "large.bin=text/plain", "dropped.txt=text/plain"}));
+  EXPECT_EQ(Downloaded(*files.GetObject(), nNotes), "second");
+  EXPECT_NE(Downloaded(*files.GetObject(), nEmpty), "") << "a deleted attachment has no contents to give";
+  files->Release();
+
+  TFiles again = Files();
+  EXPECT_EQ(Listed(*again.GetObject(), 1),
+            (std::vector<std::string>{"notes.txt=text/plain", "large.bin=text/plain", "empty.txt=text/plain"}));
+  EXPECT_EQ(Downloaded(*again.GetObject(), nNotes), "first notes\n");
+  again->Release();
+}
+
+// Additions made for an owner not yet created (ID 0) take the ID the
+// commit names; changes, contents and deletions of stored rows apply too.
+TEST_F(IssueFileTest, AdditionsBeforeTheIssueExistedTakeItsNewID)
+{
+  StartIssues();
+  TFiles files = Files();
+  const uint32_t nId = Add(*files.GetObject(), 0, L"early.txt", "before the issue");
+  VRO::TIssue created;
+  ASSERT_EQ(Create(L"created after", &created), 0);
+  EXPECT_EQ(files->CommitPending(created.nId), 0);
+  EXPECT_EQ(StoreCount("SELECT owner_id FROM issue_file WHERE id = " + std::to_string(nId)),
+            static_cast<long long>(created.nId));
+  EXPECT_EQ(Listed(*files.GetObject(), created.nId), std::vector<std::string>{"early.txt=text/plain"});
+  EXPECT_EQ(files->DeletePending(nId), 0);
+  EXPECT_EQ(files->CommitPending(created.nId), 0);
+  EXPECT_EQ(StoredFiles(), 0);
+  files->Release();
+}
+
+// Names the server never stores, whoever sends them; a name another
+// attachment of the owner has (case ignored) fails the whole commit.
+TEST_F(IssueFileTest, NamesThatBreakTheRulesAreRefused)
+{
+  StartIssues();
+  ASSERT_EQ(Create(L"named"), 0);
+  TFiles files = Files();
+  const std::vector<std::wstring> aRefused = {L"",         L".",         L"..",      L"a/b.txt",
+                                              L"a\\b.txt", L"tab\there", L"nul\x01", std::wstring(256, L'n')};
+  for (const std::wstring& strName : aRefused)
+  {
+    VRO::TIssueFile file;
+    file.nIssueId = 1;
+    file.strName = strName.c_str();
+    file.strFileType = L"text/plain";
+    EXPECT_EQ(files->AddPending(file), 1) << "'" << VCM::CString(strName.c_str()).ToUTF8String() << "'";
+  }
+  EXPECT_EQ(files->GetPendingCount(), 0u);
+
+  Add(*files.GetObject(), 1, L"notes.txt", "one");
+  const uint32_t nOther = Add(*files.GetObject(), 1, std::wstring(255, L'k').c_str(), "two");
+  VRO::TIssueFile clash;
+  clash.nId = nOther;
+  clash.nIssueId = 1;
+  clash.strName = L"NOTES.TXT";
+  clash.strFileType = L"text/plain";
+  EXPECT_EQ(files->UpdatePending(clash), 0) << "the edit takes it; the commit weighs the names as a whole";
+  const long long nRefusals = Refusals();
+  EXPECT_EQ(files->CommitPending(1), 1);
+  EXPECT_EQ(StoredFiles(), 0) << "nothing of a refused commit";
+  EXPECT_EQ(Refusals(), nRefusals + 1);
+  EXPECT_EQ(files->GetPendingCount(), 2u) << "the edit is kept";
+  clash.strName = L"other.txt";
+  EXPECT_EQ(files->UpdatePending(clash), 0);
+  EXPECT_EQ(files->CommitPending(1), 0);
+  EXPECT_EQ(StoredFiles(), 2);
+  files->Release();
+}
+
+// B neither owns A's issue nor holds the issues right: 4, nothing stored,
+// an event-log row; A commits the same.
+TEST_F(IssueFileTest, OnlyWhoMayChangeTheIssueCommitsItsAttachments)
+{
+  StartIssues();
+  ASSERT_EQ(Create(L"A's"), 0);
+  Connect("B");
+  TFiles files = Files();
+  Add(*files.GetObject(), 1, L"from-b.txt", "b");
+  const long long nRefusals = Refusals();
+  EXPECT_EQ(files->CommitPending(1), 4);
+  EXPECT_EQ(StoredFiles(), 0);
+  EXPECT_EQ(Refusals(), nRefusals + 1);
+  EXPECT_EQ(files->CommitPending(99), 0) << "nothing waits for another owner";
+  files->Release();
+  Connect("A");
+  files = Files();
+  Add(*files.GetObject(), 1, L"from-a.txt", "a");
+  EXPECT_EQ(files->CommitPending(1), 0);
+  EXPECT_EQ(StoredFiles(), 1);
+  files->Release();
+}
+
+// A project item's attachments: B neither owns one nor holds the projects
+// right, A holds it.
+TEST_F(IssueFileTest, AProjectItemsAttachmentsNeedItsOwnerOrTheProjectsRight)
+{
+  StartIssues("B");
+  StoreExec(
+    "INSERT INTO stream_data (id, repository_id, kind, name, description, owner) VALUES (77, 1, 3, 'task', '', 'A')");
+  TFiles files = m_pView->GetReposViewOnline()->GetIssueFileEnum(true);
+  ASSERT_TRUE(files.IsOk());
+  ASSERT_EQ(files->BeginPending(), 0);
+  Add(*files.GetObject(), 77, L"plan.txt", "b's");
+  EXPECT_EQ(files->CommitPending(77), 4);
+  files->Release();
+  Connect("A");
+  files = m_pView->GetReposViewOnline()->GetIssueFileEnum(true);
+  ASSERT_EQ(files->BeginPending(), 0);
+  Add(*files.GetObject(), 77, L"plan.txt", "a's");
+  EXPECT_EQ(files->CommitPending(77), 0);
+  EXPECT_EQ(StoreCount("SELECT COUNT(*) FROM issue_file WHERE stream_type = 1 AND owner_id = 77"), 1);
+  EXPECT_TRUE(Listed(*Files().GetObject(), 77).empty()) << "an issue's enumeration lists none of them";
+  files->Release();
+}
+
+} // namespace
+} // namespace TEST
+} // namespace KOLVEX
