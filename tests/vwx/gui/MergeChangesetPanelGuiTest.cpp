@@ -73,9 +73,12 @@ std::string Label(wxWindow& tPanel, const char* pszName)
   return pText != nullptr ? pText->GetLabel().utf8_string() : "<none>";
 }
 
+// The loop's turns a closed frame takes to go: the idle pass that asks,
+// the queued call that destroys it, the pass that deletes it.
 void IdlePasses()
 {
   App().ProcessIdle();
+  App().ProcessPendingEvents();
   App().ProcessIdle();
 }
 
