@@ -19,6 +19,7 @@
 #include "VWXFrame.h"
 #include "VWXFrameBase.h"
 #include "VWXIssueNode.h"
+#include "VWXIssueSearchDlg.h"
 #include "VWXIssueViewNode.h"
 #include "VWXListLog.h"
 #include "VWXMainFrame.h"
@@ -313,8 +314,7 @@ bool CMyIssuesNode::OnTreeUpdateUI(unsigned int nCommand)
     return m_mapTypes.Search(nCommand, false) >= 0 && pProxy != nullptr &&
            pProxy->IsServerVersionAtLeast(2006, 2, false);
   }
-  // The issue search has no window yet.
-  return false;
+  return nCommand == N_CMD_FIND;
 }
 
 bool CMyIssuesNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
@@ -327,6 +327,11 @@ bool CMyIssuesNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective
   if (nCommand >= N_FIRST_NEW_CMD && nCommand <= N_LAST_NEW_CMD)
   {
     NewIssue(nCommand, perspective);
+    return true;
+  }
+  if (nCommand == N_CMD_FIND)
+  {
+    CIssueSearchDlg::Run(GetReposFactory(), perspective);
     return true;
   }
   return false;
