@@ -139,6 +139,8 @@ CIssueSearchDlg::CIssueSearchDlg(wxWindow* pParent, CReposNodeFactory* pFactory)
     // An earlier search's rows are not this dialog's.
     pResult->Empty();
     m_pListView->SetNode(CNodePtr(m_tResultNode));
+    // The columns show before the first search.
+    m_pListView->PopulateIfNecessary(true);
   }
 }
 

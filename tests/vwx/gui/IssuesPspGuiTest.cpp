@@ -355,7 +355,7 @@ TEST(IssuesPspGuiTest, ShowGroupIssuesListsTheIssuesOfTheUsersGroups)
       CMyIssuesNode* pMine = static_cast<CMyIssuesNode*>(t.pFactory->GetMyIssuesNode());
 
       EXPECT_EQ(MenuItems(pMine, pPsp->GetCtrler()->GetTreeView()),
-                "&Show Group Issues 20267 (check), |, New Bug 20001, &Find 20303 (off), |, ");
+                "&Show Group Issues 20267 (check), |, New Bug 20001, &Find 20303, |, ");
 
       EXPECT_FALSE(VRO::COptionsConfig().ShowGroupsInMyIssues());
       EXPECT_TRUE(pMine->OnTreeCmd(CMyIssuesNode::N_CMD_SHOW_GROUP_ISSUES, CPerspectivePtr(pPsp)));
@@ -517,7 +517,7 @@ TEST(IssuesPspGuiTest, NewItemsNumberTheTypesTheUserMayCreate)
         if (tCase.bEveryOther)
         {
           EXPECT_EQ(MenuItems(pMine, pPsp->GetCtrler()->GetTreeView()),
-                    "&Show Group Issues 20267 (check), |, New T2 20001, New T4 20002, &Find 20303 (off), |, ");
+                    "&Show Group Issues 20267 (check), |, New T2 20001, New T4 20002, &Find 20303, |, ");
           EXPECT_EQ(Tools(pPsp->GetFilterTB()),
                     (std::vector<std::string>{"Back (Alt+Left)", "Forward (Alt+Right)", "Up (Alt+Up)", "|", "New T2",
                                               "New T4", "|", ""}));
