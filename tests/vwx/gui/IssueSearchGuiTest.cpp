@@ -43,6 +43,7 @@
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -355,6 +356,45 @@ TEST(IssueSearchGuiTest, FindWithoutTheServerClearsTheList)
       EXPECT_EQ(tBefore.strRows, "BUG-1|Crash on start|Open|A\nBUG-2|crash at exit|Open|A\n");
       EXPECT_EQ(tAfter.strRows, "");
       EXPECT_TRUE(static_cast<CIssueFindResultNode*>(t.pFactory->GetIssueFindResultNode())->IsOffline());
+    },
+    "A", "secret\n");
+}
+
+// While a search runs Find is off and Close works; the closed dialog's
+// matches never reach the list of the next dialog.
+TEST(IssueSearchGuiTest, ADialogClosedMidSearchDropsItsMatches)
+{
+  RunOnDemoRepos(
+    {"--seed-issues", "demo:20000:A"},
+    [](TDemoRepos& t) {
+      CIssuesPsp* pPsp = PressIssuesTool(t);
+      ASSERT_NE(pPsp, nullptr);
+      bool bSearching = false, bFindOn = true;
+      TLook tNext, tLater;
+      CModalDriver tDriver;
+      tDriver.Script({[&](wxDialog& tDialog) {
+                        wxDynamicCast(tDialog.FindWindow(XRCID("edtFindText")), wxTextCtrl)->ChangeValue(L"needle");
+                        CModalDriver::Press("btnFind")(tDialog);
+                        bSearching = Search(tDialog).IsSearching();
+                        bFindOn = tDialog.FindWindow(XRCID("btnFind"))->IsEnabled();
+                        // A second press while it runs starts nothing.
+                        wxCommandEvent tEvent(wxEVT_BUTTON, XRCID("btnFind"));
+                        Search(tDialog).OnFind(tEvent);
+                      },
+                      CModalDriver::Press("btnClose")});
+      tDriver.Script({Look(tNext),
+                      [](wxDialog&) { WaitFor([] { return false; }, std::chrono::milliseconds(1500)); },
+                      Look(tLater), CModalDriver::Press("btnClose")});
+      CNodePtr mine(t.pFactory->GetMyIssuesNode());
+      SendTreeCommand(pPsp, mine, static_cast<int>(CMyIssuesNode::N_CMD_FIND));
+      SendTreeCommand(pPsp, mine, static_cast<int>(CMyIssuesNode::N_CMD_FIND));
+      EXPECT_TRUE(bSearching);
+      EXPECT_FALSE(bFindOn) << "Find is off while the search runs";
+      EXPECT_EQ(tDriver.GetEntered().size(), 2u) << "Close ended the first dialog";
+      EXPECT_EQ(tNext.strRows, "");
+      EXPECT_EQ(tLater.strRows, "") << "the first search's matches are dropped";
+      CNode* pResult = static_cast<CIssueFindResultNode*>(t.pFactory->GetIssueFindResultNode());
+      EXPECT_EQ(pResult->GetChildCount(), 0);
     },
     "A", "secret\n");
 }
