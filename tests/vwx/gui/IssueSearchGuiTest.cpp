@@ -26,6 +26,7 @@
 #include "VWXListView.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
+#include "VWXMyIssueNode.h"
 #include "VWXMyIssuesNode.h"
 #include "VWXPerspectivesTB.h"
 #include "VWXPspCtrler.h"
@@ -467,6 +468,14 @@ TEST(IssueSearchGuiTest, AWorkspacesActiveIssuesListsThemAndFindsIssues)
       ASSERT_EQ(tDriver.GetEntered().size(), 1u);
       EXPECT_EQ(pParent, &MainWindow()) << "the main frame";
       EXPECT_EQ(tFound.strRows, "BUG-3|Slow list|Open|A\n") << "the results of the workspace's repository";
+
+      // Make Inactive on a row: the workspace's node follows.
+      VRO::TUserIssue first;
+      ASSERT_TRUE(t.pView->GetUserIssueEnum()->GetByID(1, first));
+      CMyIssueNode* pRow = static_cast<CMyIssueNode*>(t.pFactory->GetMyIssueNode(first));
+      ASSERT_TRUE(pRow->OnTreeCmd(CMyIssueNode::N_CMD_MAKE_INACTIVE, CPerspectivePtr(pPsp)));
+      EXPECT_TRUE(WaitFor([&] { return pActive->GetTreeTxt().ToUTF8String() == "Active Issues (1)"; }))
+        << pActive->GetTreeTxt().ToUTF8String();
     },
     "A", "secret\n");
 }
