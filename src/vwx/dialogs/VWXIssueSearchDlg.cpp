@@ -7,6 +7,7 @@
 #include "VROReposViewProxy.h"
 #include "VWXApplication.h"
 #include "VWXIssueFindResultNode.h"
+#include "VWXIssueSearchAdvancedDlg.h"
 #include "VWXListView.h"
 #include "VWXMainFrame.h"
 #include "VWXReposNodeFactory.h"
@@ -19,10 +20,6 @@
 #include <wx/textctrl.h>
 #include <wx/valgen.h>
 #include <wx/xrc/xmlres.h>
-
-#include "VWXIssueSearchAdvancedDlg.h"
-
-#include <vector>
 
 namespace KOLVEX {
 namespace VWX {
@@ -202,14 +199,19 @@ void CIssueSearchDlg::StartSearch()
     [this, pTask] {
       m_bSearching = false;
       EnableFind(true);
-      CIssueFindResultNode* pResult = ResultNode();
-      if (pResult == nullptr)
-        return;
-      pResult->SetFound(pTask->TakeFound(), pTask->IsOffline());
-      pResult->Refresh(0, true, false);
-      m_pListView->SetNode(CNodePtr(m_tResultNode));
-      m_pListView->PopulateIfNecessary(true);
+      ShowFound(pTask->TakeFound(), pTask->IsOffline());
     });
+}
+
+void CIssueSearchDlg::ShowFound(std::vector<VRO::TIssue> aFound, bool bOffline)
+{
+  CIssueFindResultNode* pResult = ResultNode();
+  if (pResult == nullptr)
+    return;
+  pResult->SetFound(std::move(aFound), bOffline);
+  pResult->Refresh(0, true, false);
+  m_pListView->SetNode(CNodePtr(m_tResultNode));
+  m_pListView->PopulateIfNecessary(true);
 }
 
 CIssueFindResultNode* CIssueSearchDlg::ResultNode() const

@@ -7,6 +7,7 @@
 // and a dialog closed before it ends drops what it found.
 
 #include "VCMArray.h"
+#include "VROIssue.h"
 #include "VWXDialog.h"
 #include "VWXNodePtr.h"
 #include "VWXPerspectivePtr.h"
@@ -14,6 +15,7 @@
 #include "VWXTypedNodePtr.h"
 
 #include <memory>
+#include <vector>
 
 class wxListEvent;
 
@@ -45,6 +47,10 @@ public:
   bool IsSearching() const { return m_bSearching; }
   // The row the user opened, which closed the dialog; empty otherwise.
   CNodePtr GetOpenedNode() const { return m_tOpened; }
+
+  // What a finished search hands over: the matches become the list's rows
+  // (none, and the node offline, when the server could not be asked).
+  void ShowFound(std::vector<VRO::TIssue> aFound, bool bOffline);
 
   void OnFind(wxCommandEvent& event);
   void OnAdvanced(wxCommandEvent& event);
