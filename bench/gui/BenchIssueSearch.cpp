@@ -211,10 +211,7 @@ void SortSearchKeys(benchmark::State& state)
   }
 }
 
-BENCHMARK(IssueSearchFindLongestStall)
-  ->UseManualTime()
-  ->Iterations(BENCH::SmokeOr(5))
-  ->Unit(benchmark::kMillisecond);
+BENCHMARK(IssueSearchFindLongestStall)->UseManualTime()->Iterations(BENCH::SmokeOr(5))->Unit(benchmark::kMillisecond);
 BENCHMARK(IssueSearchListMatches)->UseManualTime()->Iterations(BENCH::SmokeOr(5))->Unit(benchmark::kMillisecond);
 BENCHMARK(SortSearchKeys)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(5));
 

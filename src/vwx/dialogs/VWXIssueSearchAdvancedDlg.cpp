@@ -20,11 +20,11 @@ CIssueSearchAdvancedDlg::CIssueSearchAdvancedDlg(wxWindow* pParent, CReposNodeFa
                                                  const VCM::CArray<unsigned int>& aPreselected)
   : CDialog(pParent, wxID_ANY, VCM::CString(L"Issue Find Advanced Options"), wxDefaultPosition, wxSize(400, 200),
             wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, VCM::CString(L"dialogBox")),
-    m_pReposFactory(pFactory), m_pCheckList(nullptr)
+    m_pReposFactory(pFactory),
+    m_pCheckList(nullptr)
 {
   wxBoxSizer* pMain = new wxBoxSizer(wxVERTICAL);
-  pMain->Add(new wxStaticText(this, wxID_ANY, L"Which issue types do you want to include in the search?"), 0,
-             wxALL, 5);
+  pMain->Add(new wxStaticText(this, wxID_ANY, L"Which issue types do you want to include in the search?"), 0, wxALL, 5);
   m_pCheckList = new wxCheckListBox(this, wxID_ANY);
   pMain->Add(m_pCheckList, 1, wxEXPAND | wxALL, 5);
   wxBoxSizer* pButtons = new wxBoxSizer(wxHORIZONTAL);
@@ -54,8 +54,7 @@ void CIssueSearchAdvancedDlg::FillTypes(const VCM::CArray<unsigned int>& aPresel
   {
     const int nEntry = m_pCheckList->Append(static_cast<const wxString&>(type.strName));
     m_aIssueTypeIDs.Add(type.nId);
-    m_pCheckList->Check(static_cast<unsigned int>(nEntry),
-                        aPreselected.GetCount() == 0 || aPreselected.Find(type.nId));
+    m_pCheckList->Check(static_cast<unsigned int>(nEntry), aPreselected.GetCount() == 0 || aPreselected.Find(type.nId));
   }
 }
 

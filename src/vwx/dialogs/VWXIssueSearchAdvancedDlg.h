@@ -16,7 +16,8 @@ class CReposNodeFactory;
 class CIssueSearchAdvancedDlg : public CDialog
 {
 public:
-  CIssueSearchAdvancedDlg(wxWindow* pParent, CReposNodeFactory* pFactory, const VCM::CArray<unsigned int>& aPreselected);
+  CIssueSearchAdvancedDlg(wxWindow* pParent, CReposNodeFactory* pFactory,
+                          const VCM::CArray<unsigned int>& aPreselected);
 
   // The IDs of the checked types, in list order; aIDs is emptied first.
   void GetValidIssueTypes(VCM::CArray<unsigned int>& aIDs) const;

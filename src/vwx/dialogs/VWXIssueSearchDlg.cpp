@@ -81,7 +81,8 @@ private:
       m_bOffline = true;
       return;
     }
-    VRW::TObjectInvokeRef<VRO::CIssueEnum> found = view->GetIssueSearchEnum(VCM::CString(m_strText), m_bMatchCase, m_aTypes);
+    VRW::TObjectInvokeRef<VRO::CIssueEnum> found =
+      view->GetIssueSearchEnum(VCM::CString(m_strText), m_bMatchCase, m_aTypes);
     if (!found.IsOk())
       return;
     VRO::TIssue issue;

@@ -260,10 +260,9 @@ TEST(IssueSearchGuiTest, TheIssueTypesDialogKeepsTheChosenTypes)
                         strAfterNone = tDialog.IsModal() ? "open" : "closed";
                       },
                       CheckTypes({true, false}), CModalDriver::PressId(wxID_OK)});
-      tDriver.Script({[&](wxDialog& tDialog) {
-                        strSecond = Checks(dynamic_cast<CIssueSearchAdvancedDlg&>(tDialog).GetCheckList());
-                      },
-                      CModalDriver::PressId(wxID_CANCEL)});
+      tDriver.Script(
+        {[&](wxDialog& tDialog) { strSecond = Checks(dynamic_cast<CIssueSearchAdvancedDlg&>(tDialog).GetCheckList()); },
+         CModalDriver::PressId(wxID_CANCEL)});
       SendTreeCommand(pPsp, CNodePtr(t.pFactory->GetMyIssuesNode()), static_cast<int>(CMyIssuesNode::N_CMD_FIND));
       EXPECT_EQ(tDriver.GetEntered().size(), 3u);
       EXPECT_EQ(strTitle, "Issue Find Advanced Options");
@@ -351,8 +350,8 @@ TEST(IssueSearchGuiTest, FindWithoutTheServerClearsTheList)
       ASSERT_NE(pPsp, nullptr);
       TLook tBefore, tAfter;
       CModalDriver tDriver;
-      tDriver.Script({Find(L"crash", false), Look(tBefore), [&](wxDialog&) { t.tServer.Stop(); },
-                      Find(L"crash", false), Look(tAfter), CModalDriver::Press("btnClose")});
+      tDriver.Script({Find(L"crash", false), Look(tBefore), [&](wxDialog&) { t.tServer.Stop(); }, Find(L"crash", false),
+                      Look(tAfter), CModalDriver::Press("btnClose")});
       SendTreeCommand(pPsp, CNodePtr(t.pFactory->GetMyIssuesNode()), static_cast<int>(CMyIssuesNode::N_CMD_FIND));
       EXPECT_EQ(tBefore.strRows, "BUG-1|Crash on start|Open|A\nBUG-2|crash at exit|Open|A\n");
       EXPECT_EQ(tAfter.strRows, "");
@@ -383,8 +382,7 @@ TEST(IssueSearchGuiTest, ADialogClosedMidSearchDropsItsMatches)
                         Search(tDialog).OnFind(tEvent);
                       },
                       CModalDriver::Press("btnClose")});
-      tDriver.Script({Look(tNext),
-                      [](wxDialog&) { WaitFor([] { return false; }, std::chrono::milliseconds(1500)); },
+      tDriver.Script({Look(tNext), [](wxDialog&) { WaitFor([] { return false; }, std::chrono::milliseconds(1500)); },
                       Look(tLater), CModalDriver::Press("btnClose")});
       CNodePtr mine(t.pFactory->GetMyIssuesNode());
       SendTreeCommand(pPsp, mine, static_cast<int>(CMyIssuesNode::N_CMD_FIND));

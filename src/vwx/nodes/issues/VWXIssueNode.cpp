@@ -108,9 +108,8 @@ VCM::CString CIssueNode::GetTreeTxt() const
 VCM::CString CIssueNode::GetListColTxt(int nColumn)
 {
   CReposNodeFactory* pFactory = dynamic_cast<CReposNodeFactory*>(GetNodeFactory());
-  CIssueViewsNode* pViews = pFactory != nullptr && m_tIssue.nId != 0
-                              ? static_cast<CIssueViewsNode*>(pFactory->GetIssueViewsNode())
-                              : nullptr;
+  CIssueViewsNode* pViews =
+    pFactory != nullptr && m_tIssue.nId != 0 ? static_cast<CIssueViewsNode*>(pFactory->GetIssueViewsNode()) : nullptr;
   if (pViews == nullptr)
     return nColumn == CIssueViewNode::N_COL_REF ? GetTreeTxt() : VCM::CString();
   return pViews->GetIssueTypeColTxt(nColumn, m_tIssue);
