@@ -17,15 +17,24 @@
 #include <vector>
 
 class wxComboBox;
+class wxListCtrl;
 
 namespace KOLVEX {
 namespace VRO {
 class CIssueTypeEnum;
 } // namespace VRO
 namespace VWX {
+class CIssuesPsp;
 class CUserIssueXRCPropSheet;
 } // namespace VWX
 namespace TEST {
+
+// The Issues tool pressed on the main window's perspectives toolbar; the
+// perspective once it is the active one and its tree is on the screen.
+VWX::CIssuesPsp* PressIssuesTool(TDemoRepos& t);
+// A list's rows, cells "|"-separated, one row a line; its headers.
+std::string Rows(wxListCtrl* pList);
+std::string Headers(wxListCtrl* pList);
 
 // Every issue window of the client, in any frame.
 std::vector<VWX::CUserIssueXRCPropSheet*> IssueWindows();

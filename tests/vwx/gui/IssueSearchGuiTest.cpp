@@ -68,19 +68,19 @@ void WordTheIssues(TDemoRepos& t)
   t.tServer.Exec("INSERT INTO issue_type (id, name, creation_action) VALUES (101, 'Task', 1001)");
 }
 
-CIssuesPsp* PressIssuesTool(TDemoRepos& t)
+// The demo with BUG-1 to BUG-3 worded for the search, as user A with the
+// Issues perspective open.
+void RunOnWordedIssues(const std::function<void(TDemoRepos&, CIssuesPsp*)>& fnTest)
 {
-  MainFrame().SetReposContext(CReposNodePtr(t.pRepos), false);
-  MainFrame().Raise();
-  if (!WaitFor([] { return MainFrame().IsShownOnScreen(); }) ||
-      !ClickTool(MainFrame().GetPerspectivesTB(), FrameDefs::ID_PSP_ISSUES))
-    return nullptr;
-  CIssuesPsp* pPsp = nullptr;
-  WaitFor([&] {
-    pPsp = dynamic_cast<CIssuesPsp*>(MainFrame().GetActivePerspective().GetPerspective());
-    return pPsp != nullptr && pPsp->GetCtrler() != nullptr && pPsp->GetCtrler()->GetTreeView()->IsShownOnScreen();
-  });
-  return pPsp;
+  RunOnDemoRepos(
+    THREE_OF_A,
+    [&](TDemoRepos& t) {
+      WordTheIssues(t);
+      CIssuesPsp* pPsp = PressIssuesTool(t);
+      ASSERT_NE(pPsp, nullptr);
+      fnTest(t, pPsp);
+    },
+    "A", "secret\n");
 }
 
 // The node's menu command as the tree's context menu sends it, with the
@@ -97,31 +97,6 @@ void SendTreeCommand(CIssuesPsp* pPsp, CNodePtr node, int nCommand)
 CIssueSearchDlg& Search(wxDialog& tDialog)
 {
   return dynamic_cast<CIssueSearchDlg&>(tDialog);
-}
-
-// Every row, its cells "|"-separated, one row a line.
-std::string Rows(wxListCtrl* pList)
-{
-  std::string strRows;
-  for (long i = 0; pList != nullptr && i < pList->GetItemCount(); ++i)
-  {
-    for (int c = 0; c < pList->GetColumnCount(); ++c)
-      strRows += pList->GetItemText(i, c).utf8_string() + (c + 1 < pList->GetColumnCount() ? "|" : "\n");
-  }
-  return strRows;
-}
-
-std::string Headers(wxListCtrl* pList)
-{
-  std::string strHeaders;
-  for (int c = 0; c < pList->GetColumnCount(); ++c)
-  {
-    wxListItem column;
-    column.SetMask(wxLIST_MASK_TEXT);
-    pList->GetColumn(c, column);
-    strHeaders += column.GetText().utf8_string() + (c + 1 < pList->GetColumnCount() ? "|" : "");
-  }
-  return strHeaders;
 }
 
 // Types the text, sets match case and presses Find, then waits for the
@@ -182,44 +157,38 @@ CModalDriver::TStep CheckTypes(const std::vector<bool>& aChecked)
 // off and on, the results' columns; a second dialog starts empty.
 TEST(IssueSearchGuiTest, FindListsTheIssuesHoldingTheTextAsMatchCaseSays)
 {
-  RunOnDemoRepos(
-    THREE_OF_A,
-    [](TDemoRepos& t) {
-      WordTheIssues(t);
-      CIssuesPsp* pPsp = PressIssuesTool(t);
-      ASSERT_NE(pPsp, nullptr);
-      CNodePtr mine(t.pFactory->GetMyIssuesNode());
-      EXPECT_TRUE(mine->OnTreeUpdateUI(CMyIssuesNode::N_CMD_FIND));
-      TLook tEmpty, tSpaces, tAnyCase, tCase, tSecond;
-      CProbe::Record().aMessageBoxes.clear();
-      CModalDriver tDriver;
-      tDriver.Script({CModalDriver::Press("btnFind"), Look(tEmpty), Find(L"   ", false), Look(tSpaces),
-                      Find(L"crash", false), Look(tAnyCase), Find(L"crash", true), Look(tCase),
-                      CModalDriver::Press("btnClose")});
-      tDriver.Script({Look(tSecond), CModalDriver::Press("btnClose")});
-      SendTreeCommand(pPsp, mine, static_cast<int>(CMyIssuesNode::N_CMD_FIND));
-      ASSERT_EQ(tDriver.GetEntered().size(), 1u);
-      EXPECT_EQ(tEmpty.aMessages, std::vector<std::string>{"You must provide a search string"});
-      EXPECT_EQ(tSpaces.aMessages, std::vector<std::string>{}) << "spaces are searched for";
-      EXPECT_EQ(tSpaces.strRows, "");
-      EXPECT_EQ(tAnyCase.strHeaders, "Reference|Description|State|Owner");
-      EXPECT_EQ(tAnyCase.strRows, "BUG-1|Crash on start|Open|A\nBUG-2|crash at exit|Open|A\n");
-      EXPECT_EQ(tCase.strRows, "BUG-2|crash at exit|Open|A\n");
-      EXPECT_TRUE(tCase.aMessages.empty());
-      CIssueFindResultNode* pResult = static_cast<CIssueFindResultNode*>(t.pFactory->GetIssueFindResultNode());
-      EXPECT_EQ(pResult->GetFindText().ToUTF8String(), "crash") << "the node keeps the last search";
-      EXPECT_TRUE(pResult->GetMatchCase());
+  RunOnWordedIssues([](TDemoRepos& t, CIssuesPsp* pPsp) {
+    CNodePtr mine(t.pFactory->GetMyIssuesNode());
+    EXPECT_TRUE(mine->OnTreeUpdateUI(CMyIssuesNode::N_CMD_FIND));
+    TLook tEmpty, tSpaces, tAnyCase, tCase, tSecond;
+    CProbe::Record().aMessageBoxes.clear();
+    CModalDriver tDriver;
+    tDriver.Script({CModalDriver::Press("btnFind"), Look(tEmpty), Find(L"   ", false), Look(tSpaces),
+                    Find(L"crash", false), Look(tAnyCase), Find(L"crash", true), Look(tCase),
+                    CModalDriver::Press("btnClose")});
+    tDriver.Script({Look(tSecond), CModalDriver::Press("btnClose")});
+    SendTreeCommand(pPsp, mine, static_cast<int>(CMyIssuesNode::N_CMD_FIND));
+    ASSERT_EQ(tDriver.GetEntered().size(), 1u);
+    EXPECT_EQ(tEmpty.aMessages, std::vector<std::string>{"You must provide a search string"});
+    EXPECT_EQ(tSpaces.aMessages, std::vector<std::string>{}) << "spaces are searched for";
+    EXPECT_EQ(tSpaces.strRows, "");
+    EXPECT_EQ(tAnyCase.strHeaders, "Reference|Description|State|Owner");
+    EXPECT_EQ(tAnyCase.strRows, "BUG-1|Crash on start|Open|A\nBUG-2|crash at exit|Open|A\n");
+    EXPECT_EQ(tCase.strRows, "BUG-2|crash at exit|Open|A\n");
+    EXPECT_TRUE(tCase.aMessages.empty());
+    CIssueFindResultNode* pResult = static_cast<CIssueFindResultNode*>(t.pFactory->GetIssueFindResultNode());
+    EXPECT_EQ(pResult->GetFindText().ToUTF8String(), "crash") << "the node keeps the last search";
+    EXPECT_TRUE(pResult->GetMatchCase());
 
-      // Issue Views' Find opens the same dialog on the same node, empty.
-      CNodePtr views(t.pFactory->GetIssueViewsNode());
-      EXPECT_TRUE(views->OnTreeUpdateUI(CIssueViewsNode::N_CMD_FIND));
-      SendTreeCommand(pPsp, views, static_cast<int>(CIssueViewsNode::N_CMD_FIND));
-      ASSERT_EQ(tDriver.GetEntered().size(), 2u);
-      EXPECT_EQ(tSecond.strRows, "") << "a second dialog starts with an empty list";
-      EXPECT_EQ(tSecond.strHeaders, "Reference|Description|State|Owner");
-      EXPECT_TRUE(tDriver.AllUsed());
-    },
-    "A", "secret\n");
+    // Issue Views' Find opens the same dialog on the same node, empty.
+    CNodePtr views(t.pFactory->GetIssueViewsNode());
+    EXPECT_TRUE(views->OnTreeUpdateUI(CIssueViewsNode::N_CMD_FIND));
+    SendTreeCommand(pPsp, views, static_cast<int>(CIssueViewsNode::N_CMD_FIND));
+    ASSERT_EQ(tDriver.GetEntered().size(), 2u);
+    EXPECT_EQ(tSecond.strRows, "") << "a second dialog starts with an empty list";
+    EXPECT_EQ(tSecond.strHeaders, "Reference|Description|State|Owner");
+    EXPECT_TRUE(tDriver.AllUsed());
+  });
 }
 
 // Advanced: every type checked at first; none checked refused with the
@@ -227,58 +196,52 @@ TEST(IssueSearchGuiTest, FindListsTheIssuesHoldingTheTextAsMatchCaseSays)
 // the next Find.
 TEST(IssueSearchGuiTest, TheIssueTypesDialogKeepsTheChosenTypes)
 {
-  RunOnDemoRepos(
-    THREE_OF_A,
-    [](TDemoRepos& t) {
-      WordTheIssues(t);
-      CIssuesPsp* pPsp = PressIssuesTool(t);
-      ASSERT_NE(pPsp, nullptr);
-      std::string strTitle, strText, strFirst, strAfterNone, strSecond;
-      std::vector<std::string> aRefusal;
-      std::vector<unsigned int> aChosen;
-      TLook tFound;
-      CModalDriver tDriver;
-      CModalDriver::TStep pressAdvanced = CModalDriver::Press("btnAdvanced");
-      tDriver.Script({pressAdvanced,
-                      [&](wxDialog& tDialog) {
-                        const VCM::CArray<unsigned int>& aIDs = Search(tDialog).GetIssueTypeIDs();
-                        for (int i = 0; i < aIDs.GetCount(); ++i)
-                          aChosen.push_back(aIDs[i]);
-                      },
-                      pressAdvanced, Find(L"crash", false), Look(tFound), CModalDriver::Press("btnClose")});
-      tDriver.Script({[&](wxDialog& tDialog) {
-                        strTitle = tDialog.GetTitle().utf8_string();
-                        strFirst = Checks(dynamic_cast<CIssueSearchAdvancedDlg&>(tDialog).GetCheckList());
-                        for (wxWindow* pChild : tDialog.GetChildren())
-                          if (wxStaticText* pLabel = wxDynamicCast(pChild, wxStaticText))
-                            strText = pLabel->GetLabel().utf8_string();
-                        CProbe::Record().aMessageBoxes.clear();
-                      },
-                      CheckTypes({false, false}), CModalDriver::PressId(wxID_OK),
-                      [&](wxDialog& tDialog) {
-                        aRefusal = CProbe::Record().aMessageBoxes;
-                        strAfterNone = tDialog.IsModal() ? "open" : "closed";
-                      },
-                      CheckTypes({true, false}), CModalDriver::PressId(wxID_OK)});
-      tDriver.Script(
-        {[&](wxDialog& tDialog) { strSecond = Checks(dynamic_cast<CIssueSearchAdvancedDlg&>(tDialog).GetCheckList()); },
-         CModalDriver::PressId(wxID_CANCEL)});
-      SendTreeCommand(pPsp, CNodePtr(t.pFactory->GetMyIssuesNode()), static_cast<int>(CMyIssuesNode::N_CMD_FIND));
-      EXPECT_EQ(tDriver.GetEntered().size(), 3u);
-      EXPECT_EQ(strTitle, "Issue Find Advanced Options");
-      EXPECT_EQ(strText, "Which issue types do you want to include in the search?");
-      EXPECT_EQ(strFirst, "[x] Bug;[x] Task;") << "every type at first";
-      EXPECT_EQ(aRefusal, std::vector<std::string>{"You must include at least one issue type in the search"});
-      EXPECT_EQ(strAfterNone, "open");
-      ASSERT_EQ(aChosen.size(), 1u);
-      EXPECT_NE(aChosen[0], 101u) << "Task left out";
-      EXPECT_EQ(strSecond, "[x] Bug;[ ] Task;") << "exactly the chosen ones";
-      EXPECT_EQ(tFound.strRows, "BUG-1|Crash on start|Open|A\nBUG-2|crash at exit|Open|A\n") << "Cancel kept Bug";
-      CIssueFindResultNode* pResult = static_cast<CIssueFindResultNode*>(t.pFactory->GetIssueFindResultNode());
-      ASSERT_EQ(pResult->GetIssueTypes().GetCount(), 1);
-      EXPECT_EQ(pResult->GetIssueTypes()[0], aChosen[0]);
-    },
-    "A", "secret\n");
+  RunOnWordedIssues([](TDemoRepos& t, CIssuesPsp* pPsp) {
+    std::string strTitle, strText, strFirst, strAfterNone, strSecond;
+    std::vector<std::string> aRefusal;
+    std::vector<unsigned int> aChosen;
+    TLook tFound;
+    CModalDriver tDriver;
+    CModalDriver::TStep pressAdvanced = CModalDriver::Press("btnAdvanced");
+    tDriver.Script({pressAdvanced,
+                    [&](wxDialog& tDialog) {
+                      const VCM::CArray<unsigned int>& aIDs = Search(tDialog).GetIssueTypeIDs();
+                      for (int i = 0; i < aIDs.GetCount(); ++i)
+                        aChosen.push_back(aIDs[i]);
+                    },
+                    pressAdvanced, Find(L"crash", false), Look(tFound), CModalDriver::Press("btnClose")});
+    tDriver.Script({[&](wxDialog& tDialog) {
+                      strTitle = tDialog.GetTitle().utf8_string();
+                      strFirst = Checks(dynamic_cast<CIssueSearchAdvancedDlg&>(tDialog).GetCheckList());
+                      for (wxWindow* pChild : tDialog.GetChildren())
+                        if (wxStaticText* pLabel = wxDynamicCast(pChild, wxStaticText))
+                          strText = pLabel->GetLabel().utf8_string();
+                      CProbe::Record().aMessageBoxes.clear();
+                    },
+                    CheckTypes({false, false}), CModalDriver::PressId(wxID_OK),
+                    [&](wxDialog& tDialog) {
+                      aRefusal = CProbe::Record().aMessageBoxes;
+                      strAfterNone = tDialog.IsModal() ? "open" : "closed";
+                    },
+                    CheckTypes({true, false}), CModalDriver::PressId(wxID_OK)});
+    tDriver.Script(
+      {[&](wxDialog& tDialog) { strSecond = Checks(dynamic_cast<CIssueSearchAdvancedDlg&>(tDialog).GetCheckList()); },
+       CModalDriver::PressId(wxID_CANCEL)});
+    SendTreeCommand(pPsp, CNodePtr(t.pFactory->GetMyIssuesNode()), static_cast<int>(CMyIssuesNode::N_CMD_FIND));
+    EXPECT_EQ(tDriver.GetEntered().size(), 3u);
+    EXPECT_EQ(strTitle, "Issue Find Advanced Options");
+    EXPECT_EQ(strText, "Which issue types do you want to include in the search?");
+    EXPECT_EQ(strFirst, "[x] Bug;[x] Task;") << "every type at first";
+    EXPECT_EQ(aRefusal, std::vector<std::string>{"You must include at least one issue type in the search"});
+    EXPECT_EQ(strAfterNone, "open");
+    ASSERT_EQ(aChosen.size(), 1u);
+    EXPECT_NE(aChosen[0], 101u) << "Task left out";
+    EXPECT_EQ(strSecond, "[x] Bug;[ ] Task;") << "exactly the chosen ones";
+    EXPECT_EQ(tFound.strRows, "BUG-1|Crash on start|Open|A\nBUG-2|crash at exit|Open|A\n") << "Cancel kept Bug";
+    CIssueFindResultNode* pResult = static_cast<CIssueFindResultNode*>(t.pFactory->GetIssueFindResultNode());
+    ASSERT_EQ(pResult->GetIssueTypes().GetCount(), 1);
+    EXPECT_EQ(pResult->GetIssueTypes()[0], aChosen[0]);
+  });
 }
 
 // A row opened closes the dialog and opens the issue in the perspective;
@@ -286,78 +249,66 @@ TEST(IssueSearchGuiTest, TheIssueTypesDialogKeepsTheChosenTypes)
 // (IDs far apart compared, not subtracted).
 TEST(IssueSearchGuiTest, AFoundIssueOpensAndOffersItsActions)
 {
-  RunOnDemoRepos(
-    THREE_OF_A,
-    [](TDemoRepos& t) {
-      WordTheIssues(t);
-      CIssuesPsp* pPsp = PressIssuesTool(t);
-      ASSERT_NE(pPsp, nullptr);
-      std::string strMenu;
-      CModalDriver tDriver;
-      tDriver.Script({Find(L"crash", false), [&](wxDialog& tDialog) {
-                        CListView* pList = Search(tDialog).GetListView();
-                        CNodePtr row = pList->GetItemNode(0);
-                        ASSERT_TRUE(row);
-                        CCommonMenu menu(pList, false, false, false);
-                        row->PopulateTreeMenu(menu);
-                        for (size_t i = 0; i < menu.GetMenuItemCount(); ++i)
-                          strMenu += menu.FindItemByPosition(i)->GetItemLabelText().utf8_string() + ";";
-                        wxListEvent tEvent(wxEVT_LIST_ITEM_ACTIVATED, pList->GetId());
-                        tEvent.m_itemIndex = 0;
-                        tEvent.SetEventObject(pList);
-                        pList->GetEventHandler()->ProcessEvent(tEvent);
-                      }});
-      SendTreeCommand(pPsp, CNodePtr(t.pFactory->GetMyIssuesNode()), static_cast<int>(CMyIssuesNode::N_CMD_FIND));
-      EXPECT_NE(strMenu.find("Comment;"), std::string::npos) << strMenu;
-      EXPECT_TRUE(WaitFor([&] {
-        for (CUserIssueXRCPropSheet* pSheet : IssueWindows())
-          if (pSheet->GetTitle() == L"Amend 'BUG-1'")
-            return true;
-        return false;
-      }));
-      CloseIssueWindows();
+  RunOnWordedIssues([](TDemoRepos& t, CIssuesPsp* pPsp) {
+    std::string strMenu;
+    CModalDriver tDriver;
+    tDriver.Script({Find(L"crash", false), [&](wxDialog& tDialog) {
+                      CListView* pList = Search(tDialog).GetListView();
+                      CNodePtr row = pList->GetItemNode(0);
+                      ASSERT_TRUE(row);
+                      CCommonMenu menu(pList, false, false, false);
+                      row->PopulateTreeMenu(menu);
+                      for (size_t i = 0; i < menu.GetMenuItemCount(); ++i)
+                        strMenu += menu.FindItemByPosition(i)->GetItemLabelText().utf8_string() + ";";
+                      wxListEvent tEvent(wxEVT_LIST_ITEM_ACTIVATED, pList->GetId());
+                      tEvent.m_itemIndex = 0;
+                      tEvent.SetEventObject(pList);
+                      pList->GetEventHandler()->ProcessEvent(tEvent);
+                    }});
+    SendTreeCommand(pPsp, CNodePtr(t.pFactory->GetMyIssuesNode()), static_cast<int>(CMyIssuesNode::N_CMD_FIND));
+    EXPECT_NE(strMenu.find("Comment;"), std::string::npos) << strMenu;
+    EXPECT_TRUE(WaitFor([&] {
+      for (CUserIssueXRCPropSheet* pSheet : IssueWindows())
+        if (pSheet->GetTitle() == L"Amend 'BUG-1'")
+          return true;
+      return false;
+    }));
+    CloseIssueWindows();
 
-      CIssueFindResultNode* pResult = static_cast<CIssueFindResultNode*>(t.pFactory->GetIssueFindResultNode());
-      auto issue = [&](uint32_t nType, uint32_t nID, const wchar_t* pszRef) {
-        VRO::TIssue record;
-        record.nTypeId = nType;
-        record.nId = nID;
-        record.strRef = pszRef;
-        return CNodePtr(t.pFactory->GetIssueNode(record));
-      };
-      const CNodePtr a = issue(2, 1, L"A-1"), b = issue(1, 0xFFFFFFF0u, L"Z-9"), c = issue(1, 5, L"Y-5");
-      EXPECT_GT(pResult->Sort(a, b, 0), 0) << "type first, whatever the text";
-      EXPECT_LT(pResult->Sort(c, b, 0), 0) << "then the ID, 2^31 apart or not";
-      EXPECT_EQ(pResult->Sort(c, c, 0), 0);
-      uint64_t nKeyB = 0, nKeyC = 0;
-      ASSERT_TRUE(pResult->GetSortKey(b, 0, nKeyB) && pResult->GetSortKey(c, 0, nKeyC));
-      EXPECT_LT(nKeyC, nKeyB) << "the keys order as the comparison does";
-      const CNodePtr bug1(t.pFactory->GetIssueNode(ReadIssue(t, 1))), bug3(t.pFactory->GetIssueNode(ReadIssue(t, 3)));
-      EXPECT_GT(pResult->Sort(bug3, bug1, 1), 0) << "another column by its text: Slow after Crash";
-      EXPECT_LT(pResult->Sort(bug1, bug3, 1), 0);
-    },
-    "A", "secret\n");
+    CIssueFindResultNode* pResult = static_cast<CIssueFindResultNode*>(t.pFactory->GetIssueFindResultNode());
+    auto issue = [&](uint32_t nType, uint32_t nID, const wchar_t* pszRef) {
+      VRO::TIssue record;
+      record.nTypeId = nType;
+      record.nId = nID;
+      record.strRef = pszRef;
+      return CNodePtr(t.pFactory->GetIssueNode(record));
+    };
+    const CNodePtr a = issue(2, 1, L"A-1"), b = issue(1, 0xFFFFFFF0u, L"Z-9"), c = issue(1, 5, L"Y-5");
+    EXPECT_GT(pResult->Sort(a, b, 0), 0) << "type first, whatever the text";
+    EXPECT_LT(pResult->Sort(c, b, 0), 0) << "then the ID, 2^31 apart or not";
+    EXPECT_EQ(pResult->Sort(c, c, 0), 0);
+    uint64_t nKeyB = 0, nKeyC = 0;
+    ASSERT_TRUE(pResult->GetSortKey(b, 0, nKeyB) && pResult->GetSortKey(c, 0, nKeyC));
+    EXPECT_LT(nKeyC, nKeyB) << "the keys order as the comparison does";
+    const CNodePtr bug1(t.pFactory->GetIssueNode(ReadIssue(t, 1))), bug3(t.pFactory->GetIssueNode(ReadIssue(t, 3)));
+    EXPECT_GT(pResult->Sort(bug3, bug1, 1), 0) << "another column by its text: Slow after Crash";
+    EXPECT_LT(pResult->Sort(bug1, bug3, 1), 0);
+  });
 }
 
 // Offline, Find clears the list and lists nothing.
 TEST(IssueSearchGuiTest, FindWithoutTheServerClearsTheList)
 {
-  RunOnDemoRepos(
-    THREE_OF_A,
-    [](TDemoRepos& t) {
-      WordTheIssues(t);
-      CIssuesPsp* pPsp = PressIssuesTool(t);
-      ASSERT_NE(pPsp, nullptr);
-      TLook tBefore, tAfter;
-      CModalDriver tDriver;
-      tDriver.Script({Find(L"crash", false), Look(tBefore), [&](wxDialog&) { t.tServer.Stop(); }, Find(L"crash", false),
-                      Look(tAfter), CModalDriver::Press("btnClose")});
-      SendTreeCommand(pPsp, CNodePtr(t.pFactory->GetMyIssuesNode()), static_cast<int>(CMyIssuesNode::N_CMD_FIND));
-      EXPECT_EQ(tBefore.strRows, "BUG-1|Crash on start|Open|A\nBUG-2|crash at exit|Open|A\n");
-      EXPECT_EQ(tAfter.strRows, "");
-      EXPECT_TRUE(static_cast<CIssueFindResultNode*>(t.pFactory->GetIssueFindResultNode())->IsOffline());
-    },
-    "A", "secret\n");
+  RunOnWordedIssues([](TDemoRepos& t, CIssuesPsp* pPsp) {
+    TLook tBefore, tAfter;
+    CModalDriver tDriver;
+    tDriver.Script({Find(L"crash", false), Look(tBefore), [&](wxDialog&) { t.tServer.Stop(); }, Find(L"crash", false),
+                    Look(tAfter), CModalDriver::Press("btnClose")});
+    SendTreeCommand(pPsp, CNodePtr(t.pFactory->GetMyIssuesNode()), static_cast<int>(CMyIssuesNode::N_CMD_FIND));
+    EXPECT_EQ(tBefore.strRows, "BUG-1|Crash on start|Open|A\nBUG-2|crash at exit|Open|A\n");
+    EXPECT_EQ(tAfter.strRows, "");
+    EXPECT_TRUE(static_cast<CIssueFindResultNode*>(t.pFactory->GetIssueFindResultNode())->IsOffline());
+  });
 }
 
 // While a search runs Find is off and Close works; the closed dialog's

@@ -2,6 +2,7 @@
 
 #include "VWXImageFactory.h"
 #include "VWXIssueNode.h"
+#include "VWXIssueOrder.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXTypedNodePtr.h"
 
@@ -51,8 +52,6 @@ void CIssueFindResultNode::Empty()
   CNode::Empty();
 }
 
-// Compared, not subtracted: IDs more than 2^31 apart would order wrongly
-// by their difference.
 int CIssueFindResultNode::Sort(CNodePtr a, CNodePtr b, char nColumn)
 {
   CIssueNodePtr first(a), second(b);
@@ -62,11 +61,7 @@ int CIssueFindResultNode::Sort(CNodePtr a, CNodePtr b, char nColumn)
     return CNode::Sort(a, b, nColumn);
   const VRO::TIssue& x = pFirst->GetIssue();
   const VRO::TIssue& y = pSecond->GetIssue();
-  if (x.nTypeId != y.nTypeId)
-    return x.nTypeId < y.nTypeId ? -1 : 1;
-  if (x.nId != y.nId)
-    return x.nId < y.nId ? -1 : 1;
-  return 0;
+  return CompareIssueOrder(x.nTypeId, x.nId, y.nTypeId, y.nId);
 }
 
 bool CIssueFindResultNode::GetSortKey(CNodePtr child, char nColumn, uint64_t& nKey) const
@@ -75,7 +70,7 @@ bool CIssueFindResultNode::GetSortKey(CNodePtr child, char nColumn, uint64_t& nK
   const CIssueNode* pRow = static_cast<CIssueNode*>(row);
   if (nColumn != N_COL_REF || pRow == nullptr)
     return false;
-  nKey = (static_cast<uint64_t>(pRow->GetIssue().nTypeId) << 32) | pRow->GetIssue().nId;
+  nKey = IssueOrderKey(pRow->GetIssue().nTypeId, pRow->GetIssue().nId);
   return true;
 }
 
