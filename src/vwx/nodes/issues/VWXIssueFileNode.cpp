@@ -7,8 +7,7 @@ namespace VWX {
 
 CIssueFileNode::CIssueFileNode(CReposNodeFactory* pFactory, const VRO::TIssueFile& record, bool bFirst, bool bSecond)
   : TRecordNode<VRO::TIssueFile>(NODE_TYPE_ISSUE_FILE, pFactory, record, record.strName, STYLE_TREE_LEAF),
-    m_bFirst(bFirst),
-    m_bSecond(bSecond)
+    m_bFirst(bFirst), m_bSecond(bSecond)
 {
 }
 

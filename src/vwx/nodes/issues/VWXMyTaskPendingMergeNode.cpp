@@ -31,12 +31,9 @@ VCM::CString CMyTaskPendingMergeNode::GetListColTxt(int nColumn)
 {
   switch (nColumn)
   {
-  case 1:
-    return m_tRecord.strName;
-  case 5:
-    return m_strStreamPath;
-  default:
-    return CKeyedNode::GetListColTxt(nColumn);
+  case 1: return m_tRecord.strName;
+  case 5: return m_strStreamPath;
+  default: return CKeyedNode::GetListColTxt(nColumn);
   }
 }
 

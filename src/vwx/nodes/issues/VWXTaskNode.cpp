@@ -5,7 +5,10 @@
 namespace KOLVEX {
 namespace VWX {
 
-CTaskNode::CTaskNode(CReposNodeFactory* pFactory, const VRO::TStreamData& data) : CStreamTypeNode(pFactory, data) {}
+CTaskNode::CTaskNode(CReposNodeFactory* pFactory, const VRO::TStreamData& data)
+  : CStreamTypeNode(pFactory, data)
+{
+}
 
 } // namespace VWX
 } // namespace KOLVEX
