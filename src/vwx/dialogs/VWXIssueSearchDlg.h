@@ -9,8 +9,7 @@
 #include "VCMArray.h"
 #include "VROIssue.h"
 #include "VWXDialog.h"
-#include "VWXNodePtr.h"
-#include "VWXPerspectivePtr.h"
+#include "VWXNode.h"
 #include "VWXResourceFile.h"
 #include "VWXTypedNodePtr.h"
 
