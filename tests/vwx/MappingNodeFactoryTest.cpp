@@ -6,7 +6,6 @@
 #include "VCMArray.h"
 #include "VROOptionsConfig.h"
 #include "VROReposViewProxy.h"
-#include "VWXActiveIssueSelectionDlg.h"
 #include "VWXChangesetMyTasksNode.h"
 #include "VWXCurrentChangesetFileItemNode.h"
 #include "VWXCurrentChangesetFolderItemNode.h"
@@ -82,8 +81,8 @@ TEST(MappingNodeFactory, HistoryRevisionAndTaskNodesOfOneKeyStayAsMade)
 {
   CCallLog log;
   CMappingNodeFactory factory(nullptr, VRW::CWorkspacePtr());
-  CWSFileHistoryNode* pHistory = static_cast<CWSFileHistoryNode*>(
-    factory.GetWSFileHistoryNode(VCM::CFilePath(L"a"), 4, static_cast<EImageId>(13)));
+  CWSFileHistoryNode* pHistory =
+    static_cast<CWSFileHistoryNode*>(factory.GetWSFileHistoryNode(VCM::CFilePath(L"a"), 4, static_cast<EImageId>(13)));
   EXPECT_EQ(static_cast<CWSFileHistoryNode*>(
               factory.GetWSFileHistoryNode(VCM::CFilePath(L"other"), 4, static_cast<EImageId>(8))),
             pHistory);
@@ -105,9 +104,8 @@ TEST(MappingNodeFactory, HistoryRevisionAndTaskNodesOfOneKeyStayAsMade)
 
   CChangesetMyTasksNode* pTasks = static_cast<CChangesetMyTasksNode*>(factory.GetChangesetMyTasksNode(6));
   EXPECT_EQ(static_cast<CChangesetMyTasksNode*>(factory.GetChangesetMyTasksNode(6)), pTasks);
-  EXPECT_EQ(log.aCalls,
-            (std::vector<std::string>{"CWSFileHistoryNode", "CWSFileHistoryLocalRevNode", "CWSFileHistoryLocalRevNode",
-                                      "CChangesetMyTasksNode"}))
+  EXPECT_EQ(log.aCalls, (std::vector<std::string>{"CWSFileHistoryNode", "CWSFileHistoryLocalRevNode",
+                                                  "CWSFileHistoryLocalRevNode", "CChangesetMyTasksNode"}))
     << "no update call";
 }
 
@@ -206,63 +204,38 @@ TEST(MappingNodeFactory, CompareFilePathsPutsTheDeepestFirst)
   EXPECT_EQ(CMappingNodeFactory::CompareFilePaths(&one, &other), 0);
 }
 
-// A repository with issue tracking whose workspace is offered issue 7. The
-// offer's answer is kept in the options file: each test has a HOME of its
-// own, so tests running at once never share that file.
+// A repository with issue tracking and a workspace's check for active
+// issues, without a display: no dialog can be made, so no list of issues
+// is offered. The answer of the offer is kept in the options file: each
+// test has a HOME of its own. What the dialog's answers do is tested in
+// its window tests.
 class ActiveIssues : public ::testing::Test
 {
 protected:
   TEST::CTempHome m_tHome;
   ActiveIssues()
-    : m_pView(new VRO::CReposViewProxy(nullptr, VDB::TUserReposRecord())), m_tRepos(nullptr, m_pView.GetObject()),
+    : m_pView(new VRO::CReposViewProxy(nullptr, VDB::TUserReposRecord())),
+      m_tRepos(nullptr, m_pView.GetObject()),
       m_tFactory(&m_tRepos, VRW::CWorkspacePtr())
   {
     m_pView->SetReposFlags(0x2);
     VRO::COptionsConfig().SetPromptActiveIssueCreate(true);
-    CActiveIssueSelectionDlg::SetIssueSource(&OfferSeven);
   }
-  ~ActiveIssues() override
-  {
-    CActiveIssueSelectionDlg::SetIssueSource(nullptr);
-    CActiveIssueSelectionDlg::SetAnswer(5101, VCM::CArray<unsigned int>());
-    VRO::COptionsConfig().SetPromptActiveIssueCreate(true);
-  }
+  ~ActiveIssues() override { VRO::COptionsConfig().SetPromptActiveIssueCreate(true); }
 
-  static void OfferSeven(CReposNodeFactory*, unsigned int, VCM::CArray<unsigned int>& aIDs)
-  {
-    ++s_nOffers;
-    aIDs.Add(7);
-  }
-
-  static int s_nOffers;
   VRW::TObjectInvokeRef<VRO::CReposViewProxy> m_pView;
   CReposNodeFactory m_tRepos;
   CMappingNodeFactory m_tFactory;
 };
 
-int ActiveIssues::s_nOffers = 0;
-
-TEST_F(ActiveIssues, CancelAnswersTrueAndStopsTheOffer)
+TEST_F(ActiveIssues, WithNoIssueToOfferTheChangeGoesOnAndTheOfferStays)
 {
-  s_nOffers = 0;
-  EXPECT_TRUE(m_tFactory.CheckActiveIssues());
-  EXPECT_EQ(s_nOffers, 1);
-  EXPECT_FALSE(VRO::COptionsConfig().PromptActiveIssueCreate());
-  EXPECT_TRUE(m_tFactory.CheckActiveIssues());
-  EXPECT_EQ(s_nOffers, 1) << "not offered again";
-}
-
-TEST_F(ActiveIssues, OKKeepsTheOfferAndWithoutIssueTrackingNothingIsOffered)
-{
-  VCM::CArray<unsigned int> aSelected;
-  aSelected.Add(7);
-  CActiveIssueSelectionDlg::SetAnswer(5100, aSelected);
-  s_nOffers = 0;
-  EXPECT_TRUE(m_tFactory.CheckActiveIssues());
-  EXPECT_TRUE(VRO::COptionsConfig().PromptActiveIssueCreate());
-  m_pView->SetReposFlags(0x80);
-  EXPECT_TRUE(m_tFactory.CheckActiveIssues());
-  EXPECT_EQ(s_nOffers, 1);
+  for (const uint32_t nFlags : {0x2u, 0x80u})
+  {
+    m_pView->SetReposFlags(nFlags);
+    EXPECT_TRUE(m_tFactory.CheckActiveIssues()) << nFlags;
+    EXPECT_TRUE(VRO::COptionsConfig().PromptActiveIssueCreate()) << "only Cancel stops the offer";
+  }
 }
 
 } // namespace
@@ -280,7 +253,9 @@ class CAskedNode : public CNode
 public:
   CAskedNode(std::vector<std::string>& aAsked, const char* pszName, bool bEnable)
     : CNode(NODE_TYPE_STREAM_SEARCH_RESULT_FILE_LINE, nullptr, IMG_APPLICATION, IMG_APPLICATION, VCM::CString(), 0),
-      m_aAsked(aAsked), m_strName(pszName), m_bEnable(bEnable)
+      m_aAsked(aAsked),
+      m_strName(pszName),
+      m_bEnable(bEnable)
   {
   }
   bool OnTreeUpdateUI(unsigned int nCommand) override
@@ -303,9 +278,9 @@ TEST(MappingItemMultiUpdateUI, SingleItemCommandsAreOffNoOneAskedOthersFollowThe
   VCM::CArray<CNodePtr> aBoth;
   aBoth.Add(&a);
   aBoth.Add(&b);
-  for (unsigned int nCommand : {20110u, 20111u, 20115u, 20129u, 20130u, 20134u, 20159u, 20165u, 20181u, 20182u, 20183u,
-                                20184u, 20185u, 20186u, 20118u, 20126u, 20138u, 20150u, 20158u, 20177u, 20193u, 20201u,
-                                20202u, 20300u})
+  for (unsigned int nCommand :
+       {20110u, 20111u, 20115u, 20129u, 20130u, 20134u, 20159u, 20165u, 20181u, 20182u, 20183u, 20184u,
+        20185u, 20186u, 20118u, 20126u, 20138u, 20150u, 20158u, 20177u, 20193u, 20201u, 20202u, 20300u})
   {
     EXPECT_FALSE(factory.OnMappingItemMultiUpdateUI(nCommand, aBoth)) << nCommand;
     EXPECT_FALSE(factory.OnMappingItemMultiUpdateUI(nCommand, VCM::CArray<CNodePtr>())) << nCommand;

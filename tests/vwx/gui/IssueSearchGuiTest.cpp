@@ -405,7 +405,7 @@ TEST(IssueSearchGuiTest, AWorkspacesActiveIssuesListsThemAndFindsIssues)
       EXPECT_EQ(menu.FindItemByPosition(nFixed)->GetItemLabel().utf8_string(), "&Find");
       EXPECT_TRUE(menu.FindItemByPosition(nFixed + 1)->IsSeparator());
       EXPECT_TRUE(pActive->OnTreeUpdateUI(CActiveIssuesNode::N_CMD_FIND));
-      EXPECT_FALSE(pActive->OnTreeUpdateUI(CActiveIssuesNode::N_CMD_NEW)) << "no issue selection yet";
+      EXPECT_TRUE(pActive->OnTreeUpdateUI(CActiveIssuesNode::N_CMD_NEW));
       EXPECT_FALSE(pActive->OnTreeUpdateUI(20110));
 
       TLook tFound;

@@ -3,10 +3,12 @@
 #include "VROReposViewProxy.h"
 #include "VROUserIssueEnum.h"
 #include "VRWWorkspace.h"
+#include "VWXActiveIssueSelectionDlg.h"
 #include "VWXCommonMenu.h"
 #include "VWXImageFactory.h"
 #include "VWXIssueSearchDlg.h"
 #include "VWXIssueViewNode.h"
+#include "VWXMainFrame.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXMyIssueNode.h"
 #include "VWXNodeCallLog.h"
@@ -91,19 +93,27 @@ void CActiveIssuesNode::DoRefresh(VCM::CArray<CNodePtr>& aChildren)
   }
 }
 
-// New waits for the issue selection: until it is built the command is
-// off here.
 bool CActiveIssuesNode::OnTreeUpdateUI(unsigned int nCommand)
 {
-  return nCommand == N_CMD_FIND;
+  return nCommand == N_CMD_FIND || nCommand == N_CMD_NEW;
 }
 
 bool CActiveIssuesNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
 {
-  if (nCommand != N_CMD_FIND)
-    return false;
   CMappingNodeFactory* pFactory = GetMappingFactory();
-  CIssueSearchDlg::Run(pFactory != nullptr ? pFactory->GetReposFactory() : nullptr, perspective);
+  CReposNodeFactory* pRepos = pFactory != nullptr ? pFactory->GetReposFactory() : nullptr;
+  if (nCommand == N_CMD_FIND)
+  {
+    CIssueSearchDlg::Run(pRepos, perspective);
+    return true;
+  }
+  if (nCommand != N_CMD_NEW)
+    return false;
+  const unsigned int nMappingID =
+    pFactory != nullptr && pFactory->GetWorkspace().IsOk() ? pFactory->GetWorkspace()->GetWorkspaceID() : 0;
+  CActiveIssueSelectionDlg dialog(GetMainFrameWindow(), pRepos, nMappingID, true);
+  if (dialog.ShowModal() == wxID_OK)
+    Refresh(0, true, true);
   return true;
 }
 

@@ -26,7 +26,8 @@ public:
   int GetListColCount() const override;
   VCM::CString GetListColHeader(int nColumn) const override;
   void DoRefresh(VCM::CArray<CNodePtr>& aChildren) override;
-  // Find searches the repository's issues; nothing else is on here.
+  // Find searches the repository's issues, New opens "Select Issues";
+  // nothing else is on here.
   bool OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective) override;
   bool OnTreeUpdateUI(unsigned int nCommand) override;
   void PopulateTreeMenu(CCommonMenu& menu) override;

@@ -1,10 +1,13 @@
 #include "VWXMappingNodeFactory.h"
 
+#include "VRMConnectDB.h"
+#include "VRMConnectDBAutoAttach.h"
 #include "VROOptionsConfig.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStream.h"
 #include "VROStreamEnum.h"
+#include "VROUserIssueEnum.h"
 #include "VRWWorkspace.h"
 #include "VWXActiveIssueSelectionDlg.h"
 #include "VWXConnectionNodeFactory.h"
@@ -27,9 +30,16 @@ const int ANSWER_CANCEL = 5101;
 } // namespace
 
 CMappingNodeFactory::CMappingNodeFactory(CReposNodeFactory* pReposFactory, const VRW::CWorkspacePtr& workspace)
-  : m_pMyChangesetsNode(nullptr), m_pIntegChangesetsNode(nullptr), m_pPendingChangesetsNode(nullptr),
-    m_pActiveIssuesNode(nullptr), m_pWorkspaceChangesNode(nullptr), m_pWorkspaceIssuesNode(nullptr),
-    m_pNavWorkspaceNode(nullptr), m_pReposFactory(pReposFactory), m_tWorkspace(workspace), m_nSyncChangesetRef(0),
+  : m_pMyChangesetsNode(nullptr),
+    m_pIntegChangesetsNode(nullptr),
+    m_pPendingChangesetsNode(nullptr),
+    m_pActiveIssuesNode(nullptr),
+    m_pWorkspaceChangesNode(nullptr),
+    m_pWorkspaceIssuesNode(nullptr),
+    m_pNavWorkspaceNode(nullptr),
+    m_pReposFactory(pReposFactory),
+    m_tWorkspace(workspace),
+    m_nSyncChangesetRef(0),
     m_pPending(std::make_unique<TPendingNodes>())
 {
 }
@@ -99,9 +109,8 @@ bool CMappingNodeFactory::HasIssueTracking() const
   return HasReposFeature(FEATURE_ISSUES);
 }
 
-// The issues the user picks become the workspace's once the repository's
-// user issues can be written; until then the choice is asked for and the
-// Cancel answer remembered.
+// The issues the user picks become the workspace's in the user's issue
+// table; Cancel stops the offer for good.
 bool CMappingNodeFactory::CheckActiveIssues()
 {
   if (!HasIssueTracking())
@@ -117,7 +126,26 @@ bool CMappingNodeFactory::CheckActiveIssues()
   if (dialog.GetIssueCount() <= 0)
     return true;
   if (dialog.ShowModal() == ANSWER_CANCEL)
+  {
     options.SetPromptActiveIssueCreate(false);
+    return true;
+  }
+  VCM::CArray<unsigned int> aIDs;
+  VRO::CReposViewProxy* pView = m_pReposFactory != nullptr ? m_pReposFactory->GetReposView() : nullptr;
+  VRO::CUserIssueEnum* pIssues = pView != nullptr ? pView->GetUserIssueEnum() : nullptr;
+  if (pIssues == nullptr || !m_tWorkspace.IsOk() || !dialog.GetSelectedIssueIDs(aIDs))
+    return true;
+  VRM::CConnectDBAutoAttach attach(VRM::CConnectDB::GetDB());
+  pIssues->BeginChanges();
+  for (int i = 0; i < aIDs.GetCount(); ++i)
+  {
+    VRO::TUserIssue issue;
+    if (!pIssues->GetByID(aIDs[i], issue))
+      continue;
+    issue.nMappingId = m_tWorkspace->GetWorkspaceID();
+    pIssues->UpdateIssue(issue);
+  }
+  pIssues->FinaliseChanges();
   return true;
 }
 

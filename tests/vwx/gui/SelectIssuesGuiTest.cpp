@@ -1,0 +1,227 @@
+// "Select Issues" as New on a workspace's Active Issues opens it: the
+// issue tree without My Reviews or search results, the list of the node
+// chosen in it, the refusals of OK, the issues made active, the server
+// gone, and the tree path kept for the next opening.
+
+#include "DemoReposFixture.h"
+#include "DemoWorkspace.h"
+#include "GuiHarness.h"
+#include "IssueFormSteps.h"
+#include "ModalDriver.h"
+#include "VROReposViewProxy.h"
+#include "VROUserIssueEnum.h"
+#include "VRWWorkspace.h"
+#include "VWXActiveIssueSelectionDlg.h"
+#include "VWXActiveIssuesNode.h"
+#include "VWXFilterCtrl.h"
+#include "VWXIssueTreeView.h"
+#include "VWXIssueViewsNode.h"
+#include "VWXIssuesPsp.h"
+#include "VWXListView.h"
+#include "VWXMappingFolderNode.h"
+#include "VWXMappingNodeFactory.h"
+#include "VWXMyIssuesNode.h"
+#include "VWXReposNodeFactory.h"
+#include "WaitFor.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/listctrl.h>
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace TEST {
+namespace {
+
+using namespace VWX;
+
+struct TScene
+{
+  TDemoRepos& t;
+  CDemoWorkspace& tWs;
+  CIssuesPsp* pPsp;
+  CActiveIssuesNode* pActive;
+};
+
+// A workspace of the demo with BUG-1 to BUG-3 of user A, BUG-3 resolved
+// when asked; its Active Issues node.
+void RunOnWorkspace(bool bResolveThird, const std::function<void(TScene&)>& fnTest)
+{
+  RunOnDemoRepos(
+    {"--seed-issues", "demo:3:A", "--repository", "demo:0x82"},
+    [&](TDemoRepos& t) {
+      if (bResolveThird)
+        t.tServer.Exec("UPDATE issue SET state_id = 2 WHERE number = 3");
+      CDemoWorkspace tWs(t, L"Mine");
+      ASSERT_TRUE(tWs.IsOk());
+      CIssuesPsp* pPsp = PressIssuesTool(t);
+      ASSERT_NE(pPsp, nullptr);
+      CNodePtr root(t.pFactory->GetMappingNode(tWs.Ref()));
+      ASSERT_TRUE(root);
+      CMappingNodeFactory* pMapping = nullptr;
+      ASSERT_TRUE(t.pFactory->GetMappingFactories().Lookup(tWs.Workspace().GetWorkspaceID(), pMapping));
+      CActiveIssuesNode* pActive = static_cast<CActiveIssuesNode*>(pMapping->GetActiveIssuesNode());
+      ASSERT_NE(pActive, nullptr);
+      TScene tScene{t, tWs, pPsp, pActive};
+      fnTest(tScene);
+    },
+    "A", "secret\n");
+}
+
+CActiveIssueSelectionDlg& Select(wxDialog& tDialog)
+{
+  return dynamic_cast<CActiveIssueSelectionDlg&>(tDialog);
+}
+
+std::vector<std::string> TopLevel(CTreeView* pTree)
+{
+  std::vector<std::string> aItems;
+  wxTreeItemIdValue cookie;
+  for (wxTreeItemId item = pTree->GetFirstChild(pTree->GetRootItem(), cookie); item.IsOk();
+       item = pTree->GetNextChild(pTree->GetRootItem(), cookie))
+    aItems.push_back(pTree->GetItemText(item).utf8_string());
+  return aItems;
+}
+
+// The tree's node selected as a click would; the list once it shows its
+// rows.
+CModalDriver::TStep Choose(std::function<CNodePtr(TDemoRepos&)> fnNode, TDemoRepos& t, long nRows)
+{
+  return [fnNode, &t, nRows](wxDialog& tDialog) {
+    Select(tDialog).GetTreeView()->SelectNode(fnNode(t));
+    CListView* pList = Select(tDialog).GetListView();
+    EXPECT_TRUE(WaitFor([&] { return pList->GetItemCount() == nRows && !pList->HasPendingWork(); })) << Rows(pList);
+  };
+}
+
+CNodePtr MyIssues(TDemoRepos& t)
+{
+  return CNodePtr(t.pFactory->GetMyIssuesNode());
+}
+
+CNodePtr IssueViews(TDemoRepos& t)
+{
+  return CNodePtr(t.pFactory->GetIssueViewsNode());
+}
+
+// Selects the rows of those references, and only them.
+CModalDriver::TStep Pick(std::vector<std::string> aRefs)
+{
+  return [aRefs](wxDialog& tDialog) {
+    CListView* pList = Select(tDialog).GetListView();
+    for (long n = 0; n < pList->GetItemCount(); ++n)
+    {
+      const std::string strRef = pList->GetItemText(n, 0).utf8_string();
+      const bool bPick = std::find(aRefs.begin(), aRefs.end(), strRef) != aRefs.end();
+      pList->SetItemState(n, bPick ? wxLIST_STATE_SELECTED : 0, wxLIST_STATE_SELECTED);
+    }
+  };
+}
+
+std::vector<std::string> TakeMessages()
+{
+  std::vector<std::string> aMessages = CProbe::Record().aMessageBoxes;
+  CProbe::Record().aMessageBoxes.clear();
+  return aMessages;
+}
+
+// The IDs of the rows of the user's table active in the workspace.
+std::vector<unsigned int> ActiveIn(TScene& s)
+{
+  std::vector<unsigned int> aIDs;
+  std::unique_ptr<VRO::CUserIssueEnum> pIssues =
+    s.t.pView->GetUserIssueEnumForMapping(s.tWs.Workspace().GetWorkspaceID());
+  VRO::TUserIssue record;
+  unsigned int nPosition = 0;
+  for (bool b = pIssues && pIssues->GetFirst(record, nPosition); b; b = pIssues->GetNext(record, nPosition))
+    aIDs.push_back(record.nId);
+  return aIDs;
+}
+
+// The tree, the list of the chosen node, OK refused with nothing chosen,
+// then BUG-1 made active; reopened, the tree path comes back.
+TEST(SelectIssuesGuiTest, TheChosenIssueBecomesActiveAndThePathIsKept)
+{
+  RunOnWorkspace(false, [](TScene& s) {
+    std::string strTitle;
+    std::vector<std::string> aTop, aNone;
+    bool bFilterOn = false, bFilterOffOnViews = true;
+    std::vector<unsigned int> aSelected;
+    long nRowsOnReopen = -1;
+    CModalDriver tDriver;
+    tDriver.Script({[&](wxDialog& tDialog) {
+                      strTitle = tDialog.GetTitle().utf8_string();
+                      aTop = TopLevel(Select(tDialog).GetTreeView());
+                    },
+                    Choose(&MyIssues, s.t, 3),
+                    [&](wxDialog& tDialog) {
+                      bFilterOn = Select(tDialog).GetFilterCtrl()->GetFilter() != nullptr &&
+                                  Select(tDialog).GetListView()->GetNode() == MyIssues(s.t);
+                    },
+                    Choose(&IssueViews, s.t, 0),
+                    [&](wxDialog& tDialog) {
+                      bFilterOffOnViews = !Select(tDialog).GetListView()->GetNode() &&
+                                          Select(tDialog).GetFilterCtrl()->GetFilter() == nullptr;
+                      TakeMessages();
+                    },
+                    CModalDriver::Press("btnOk"), [&](wxDialog&) { aNone = TakeMessages(); }, Choose(&MyIssues, s.t, 3),
+                    Pick({"BUG-1"}),
+                    [&](wxDialog& tDialog) {
+                      VCM::CArray<unsigned int> aIDs;
+                      ASSERT_TRUE(Select(tDialog).GetSelectedIssueIDs(aIDs));
+                      for (int i = 0; i < aIDs.GetCount(); ++i)
+                        aSelected.push_back(aIDs[i]);
+                    },
+                    CModalDriver::Press("btnOk")});
+    tDriver.Script({[&](wxDialog& tDialog) {
+                      CListView* pList = Select(tDialog).GetListView();
+                      WaitFor([&] { return pList->GetItemCount() == 3; });
+                      nRowsOnReopen = pList->GetItemCount();
+                    },
+                    CModalDriver::Press("btnCancel")});
+    EXPECT_TRUE(s.pActive->OnTreeUpdateUI(CActiveIssuesNode::N_CMD_NEW));
+    EXPECT_TRUE(s.pActive->OnTreeCmd(CActiveIssuesNode::N_CMD_NEW, CPerspectivePtr(s.pPsp)));
+    EXPECT_EQ(strTitle, "Select Issues");
+    EXPECT_EQ(aTop, (std::vector<std::string>{"My Issues (3)", "Issue Views"})) << "no My Reviews, no Results";
+    EXPECT_TRUE(bFilterOn) << "My Issues listed, the filter bar attached";
+    EXPECT_TRUE(bFilterOffOnViews) << "Issue Views lists nothing, the bar let go";
+    EXPECT_EQ(aNone, std::vector<std::string>{"You must select the issues you want to become active"});
+    EXPECT_EQ(aSelected, std::vector<unsigned int>{1});
+    EXPECT_EQ(ActiveIn(s), std::vector<unsigned int>{1});
+    EXPECT_TRUE(WaitFor([&] { return s.pActive->GetTreeTxt().ToUTF8String() == "Active Issues (1)"; }))
+      << s.pActive->GetTreeTxt().ToUTF8String();
+
+    EXPECT_TRUE(s.pActive->OnTreeCmd(CActiveIssuesNode::N_CMD_NEW, CPerspectivePtr(s.pPsp)));
+    EXPECT_EQ(nRowsOnReopen, 3) << "the stored path selects My Issues again";
+    EXPECT_TRUE(tDriver.AllUsed());
+  });
+}
+
+// A resolved issue among the chosen ones refuses the whole OK before
+// anything is sent; the server gone refuses it too.
+TEST(SelectIssuesGuiTest, AStateWithoutActiveIssuesOrNoServerRefusesEveryIssue)
+{
+  RunOnWorkspace(true, [](TScene& s) {
+    std::vector<std::string> aResolved, aOffline;
+    CModalDriver tDriver;
+    tDriver.Script({Choose(&MyIssues, s.t, 3), Pick({"BUG-1", "BUG-3"}), [](wxDialog&) { TakeMessages(); },
+                    CModalDriver::Press("btnOk"), [&](wxDialog&) { aResolved = TakeMessages(); },
+                    [&](wxDialog&) { s.t.tServer.Stop(); }, Pick({"BUG-1"}), CModalDriver::Press("btnOk"),
+                    [&](wxDialog&) { aOffline = TakeMessages(); }, CModalDriver::Press("btnCancel")});
+    EXPECT_TRUE(s.pActive->OnTreeCmd(CActiveIssuesNode::N_CMD_NEW, CPerspectivePtr(s.pPsp)));
+    EXPECT_EQ(aResolved, std::vector<std::string>{"Issue 'BUG-3' cannot be made active because it is "
+                                                  "'Resolved'.\nPlease consult the issue administrator."});
+    EXPECT_EQ(aOffline,
+              std::vector<std::string>{"The issues cannot be made active while the server is not connected."});
+    EXPECT_EQ(ActiveIn(s), std::vector<unsigned int>{}) << "neither made active";
+  });
+}
+
+} // namespace
+} // namespace TEST
+} // namespace KOLVEX
