@@ -81,8 +81,8 @@ TEST(MappingNodeFactory, HistoryRevisionAndTaskNodesOfOneKeyStayAsMade)
 {
   CCallLog log;
   CMappingNodeFactory factory(nullptr, VRW::CWorkspacePtr());
-  CWSFileHistoryNode* pHistory =
-    static_cast<CWSFileHistoryNode*>(factory.GetWSFileHistoryNode(VCM::CFilePath(L"a"), 4, static_cast<EImageId>(13)));
+  CWSFileHistoryNode* pHistory = static_cast<CWSFileHistoryNode*>(
+    factory.GetWSFileHistoryNode(VCM::CFilePath(L"a"), 4, static_cast<EImageId>(13)));
   EXPECT_EQ(static_cast<CWSFileHistoryNode*>(
               factory.GetWSFileHistoryNode(VCM::CFilePath(L"other"), 4, static_cast<EImageId>(8))),
             pHistory);
@@ -104,8 +104,9 @@ TEST(MappingNodeFactory, HistoryRevisionAndTaskNodesOfOneKeyStayAsMade)
 
   CChangesetMyTasksNode* pTasks = static_cast<CChangesetMyTasksNode*>(factory.GetChangesetMyTasksNode(6));
   EXPECT_EQ(static_cast<CChangesetMyTasksNode*>(factory.GetChangesetMyTasksNode(6)), pTasks);
-  EXPECT_EQ(log.aCalls, (std::vector<std::string>{"CWSFileHistoryNode", "CWSFileHistoryLocalRevNode",
-                                                  "CWSFileHistoryLocalRevNode", "CChangesetMyTasksNode"}))
+  EXPECT_EQ(log.aCalls,
+            (std::vector<std::string>{"CWSFileHistoryNode", "CWSFileHistoryLocalRevNode", "CWSFileHistoryLocalRevNode",
+                                      "CChangesetMyTasksNode"}))
     << "no update call";
 }
 
@@ -214,8 +215,7 @@ class ActiveIssues : public ::testing::Test
 protected:
   TEST::CTempHome m_tHome;
   ActiveIssues()
-    : m_pView(new VRO::CReposViewProxy(nullptr, VDB::TUserReposRecord())),
-      m_tRepos(nullptr, m_pView.GetObject()),
+    : m_pView(new VRO::CReposViewProxy(nullptr, VDB::TUserReposRecord())), m_tRepos(nullptr, m_pView.GetObject()),
       m_tFactory(&m_tRepos, VRW::CWorkspacePtr())
   {
     m_pView->SetReposFlags(0x2);
@@ -253,9 +253,7 @@ class CAskedNode : public CNode
 public:
   CAskedNode(std::vector<std::string>& aAsked, const char* pszName, bool bEnable)
     : CNode(NODE_TYPE_STREAM_SEARCH_RESULT_FILE_LINE, nullptr, IMG_APPLICATION, IMG_APPLICATION, VCM::CString(), 0),
-      m_aAsked(aAsked),
-      m_strName(pszName),
-      m_bEnable(bEnable)
+      m_aAsked(aAsked), m_strName(pszName), m_bEnable(bEnable)
   {
   }
   bool OnTreeUpdateUI(unsigned int nCommand) override
@@ -278,9 +276,9 @@ TEST(MappingItemMultiUpdateUI, SingleItemCommandsAreOffNoOneAskedOthersFollowThe
   VCM::CArray<CNodePtr> aBoth;
   aBoth.Add(&a);
   aBoth.Add(&b);
-  for (unsigned int nCommand :
-       {20110u, 20111u, 20115u, 20129u, 20130u, 20134u, 20159u, 20165u, 20181u, 20182u, 20183u, 20184u,
-        20185u, 20186u, 20118u, 20126u, 20138u, 20150u, 20158u, 20177u, 20193u, 20201u, 20202u, 20300u})
+  for (unsigned int nCommand : {20110u, 20111u, 20115u, 20129u, 20130u, 20134u, 20159u, 20165u, 20181u, 20182u, 20183u,
+                                20184u, 20185u, 20186u, 20118u, 20126u, 20138u, 20150u, 20158u, 20177u, 20193u, 20201u,
+                                20202u, 20300u})
   {
     EXPECT_FALSE(factory.OnMappingItemMultiUpdateUI(nCommand, aBoth)) << nCommand;
     EXPECT_FALSE(factory.OnMappingItemMultiUpdateUI(nCommand, VCM::CArray<CNodePtr>())) << nCommand;

@@ -4,9 +4,9 @@
 // one user whose password is "secret", its frame log kept; and idle passes
 // of the client until a condition holds.
 
-#include "ServerProcess.h"
 #include "TempDir.h"
 #include "VRMServerInfo.h"
+#include "ServerProcess.h"
 
 #include <cstdint>
 #include <functional>

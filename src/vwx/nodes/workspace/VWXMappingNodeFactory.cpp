@@ -30,16 +30,9 @@ const int ANSWER_CANCEL = 5101;
 } // namespace
 
 CMappingNodeFactory::CMappingNodeFactory(CReposNodeFactory* pReposFactory, const VRW::CWorkspacePtr& workspace)
-  : m_pMyChangesetsNode(nullptr),
-    m_pIntegChangesetsNode(nullptr),
-    m_pPendingChangesetsNode(nullptr),
-    m_pActiveIssuesNode(nullptr),
-    m_pWorkspaceChangesNode(nullptr),
-    m_pWorkspaceIssuesNode(nullptr),
-    m_pNavWorkspaceNode(nullptr),
-    m_pReposFactory(pReposFactory),
-    m_tWorkspace(workspace),
-    m_nSyncChangesetRef(0),
+  : m_pMyChangesetsNode(nullptr), m_pIntegChangesetsNode(nullptr), m_pPendingChangesetsNode(nullptr),
+    m_pActiveIssuesNode(nullptr), m_pWorkspaceChangesNode(nullptr), m_pWorkspaceIssuesNode(nullptr),
+    m_pNavWorkspaceNode(nullptr), m_pReposFactory(pReposFactory), m_tWorkspace(workspace), m_nSyncChangesetRef(0),
     m_pPending(std::make_unique<TPendingNodes>())
 {
 }
