@@ -110,8 +110,11 @@ CActiveIssueSelectionDlg::CActiveIssueSelectionDlg(wxWindow* pParent, CReposNode
   Bind(wxEVT_BUTTON, &CActiveIssueSelectionDlg::OnCancel, this, XRCID("btnCancel"));
   CreateControls(bActivateOnDoubleClick);
   VCM::CString strSelection;
-  if (m_oConfig.Read(KEY_SELECTION, &strSelection) && !strSelection.empty())
-    m_pTreeView->ImportSelection(strSelection);
+  // The list is filled at once: the workspace's check asks how many rows
+  // it has before it shows the dialog.
+  if (m_oConfig.Read(KEY_SELECTION, &strSelection) && !strSelection.empty() &&
+      m_pTreeView->ImportSelection(strSelection) && m_pTreeView->GetSelection().IsOk())
+    m_pTreeView->DoItemSelected(m_pTreeView->GetSelection(), WND_LAUNCH_DEFAULT);
   Layout();
 }
 

@@ -8,6 +8,8 @@
 #include "GuiHarness.h"
 #include "IssueFormSteps.h"
 #include "ModalDriver.h"
+#include "VROFile.h"
+#include "VROOptionsConfig.h"
 #include "VROReposViewProxy.h"
 #include "VROUserIssueEnum.h"
 #include "VRWWorkspace.h"
@@ -18,6 +20,7 @@
 #include "VWXIssueViewsNode.h"
 #include "VWXIssuesPsp.h"
 #include "VWXListView.h"
+#include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXMyIssuesNode.h"
@@ -27,6 +30,10 @@
 #include <gtest/gtest.h>
 
 #include <wx/listctrl.h>
+#include <wx/splitter.h>
+#include <wx/xrc/xmlres.h>
+
+#include <unistd.h>
 
 #include <algorithm>
 #include <functional>
@@ -45,6 +52,7 @@ struct TScene
   TDemoRepos& t;
   CDemoWorkspace& tWs;
   CIssuesPsp* pPsp;
+  CMappingNodeFactory* pMapping;
   CActiveIssuesNode* pActive;
 };
 
@@ -67,7 +75,7 @@ void RunOnWorkspace(bool bResolveThird, const std::function<void(TScene&)>& fnTe
       ASSERT_TRUE(t.pFactory->GetMappingFactories().Lookup(tWs.Workspace().GetWorkspaceID(), pMapping));
       CActiveIssuesNode* pActive = static_cast<CActiveIssuesNode*>(pMapping->GetActiveIssuesNode());
       ASSERT_NE(pActive, nullptr);
-      TScene tScene{t, tWs, pPsp, pActive};
+      TScene tScene{t, tWs, pPsp, pMapping, pActive};
       fnTest(tScene);
     },
     "A", "secret\n");
@@ -76,6 +84,11 @@ void RunOnWorkspace(bool bResolveThird, const std::function<void(TScene&)>& fnTe
 CActiveIssueSelectionDlg& Select(wxDialog& tDialog)
 {
   return dynamic_cast<CActiveIssueSelectionDlg&>(tDialog);
+}
+
+wxSplitterWindow* Splitter(wxDialog& tDialog)
+{
+  return wxDynamicCast(tDialog.FindWindow(XRCID("spltMain")), wxSplitterWindow);
 }
 
 std::vector<std::string> TopLevel(CTreeView* pTree)
@@ -153,6 +166,8 @@ TEST(SelectIssuesGuiTest, TheChosenIssueBecomesActiveAndThePathIsKept)
     bool bFilterOn = false, bFilterOffOnViews = true;
     std::vector<unsigned int> aSelected;
     long nRowsOnReopen = -1;
+    wxSize tReopenedSize;
+    int nReopenedSash = 0;
     CModalDriver tDriver;
     tDriver.Script({[&](wxDialog& tDialog) {
                       strTitle = tDialog.GetTitle().utf8_string();
@@ -177,11 +192,15 @@ TEST(SelectIssuesGuiTest, TheChosenIssueBecomesActiveAndThePathIsKept)
                       for (int i = 0; i < aIDs.GetCount(); ++i)
                         aSelected.push_back(aIDs[i]);
                     },
+                    [](wxDialog& tDialog) {
+                      tDialog.SetSize(wxSize(720, 460));
+                      Splitter(tDialog)->SetSashPosition(230);
+                    },
                     CModalDriver::Press("btnOk")});
     tDriver.Script({[&](wxDialog& tDialog) {
-                      CListView* pList = Select(tDialog).GetListView();
-                      WaitFor([&] { return pList->GetItemCount() == 3; });
-                      nRowsOnReopen = pList->GetItemCount();
+                      nRowsOnReopen = Select(tDialog).GetListView()->GetItemCount();
+                      tReopenedSize = tDialog.GetSize();
+                      nReopenedSash = Splitter(tDialog)->GetSashPosition();
                     },
                     CModalDriver::Press("btnCancel")});
     EXPECT_TRUE(s.pActive->OnTreeUpdateUI(CActiveIssuesNode::N_CMD_NEW));
@@ -198,6 +217,8 @@ TEST(SelectIssuesGuiTest, TheChosenIssueBecomesActiveAndThePathIsKept)
 
     EXPECT_TRUE(s.pActive->OnTreeCmd(CActiveIssuesNode::N_CMD_NEW, CPerspectivePtr(s.pPsp)));
     EXPECT_EQ(nRowsOnReopen, 3) << "the stored path selects My Issues again";
+    EXPECT_EQ(tReopenedSize, wxSize(720, 460));
+    EXPECT_EQ(nReopenedSash, 230);
     EXPECT_TRUE(tDriver.AllUsed());
   });
 }
@@ -220,6 +241,47 @@ TEST(SelectIssuesGuiTest, AStateWithoutActiveIssuesOrNoServerRefusesEveryIssue)
               std::vector<std::string>{"The issues cannot be made active while the server is not connected."});
     EXPECT_EQ(ActiveIn(s), std::vector<unsigned int>{}) << "neither made active";
   });
+}
+
+// With a stored path and the offer on, a check out first asks which
+// issues the workspace works on: OK makes the chosen one active there,
+// Cancel stops the offer; the check out is done either way.
+TEST(SelectIssuesGuiTest, ACheckOutFirstOffersTheIssuesToWorkOn)
+{
+  const struct
+  {
+    const char* pszCase;
+    bool bOK;
+  } aCases[] = {{"OK", true}, {"Cancel", false}};
+  for (const auto& tCase : aCases)
+  {
+    RunOnWorkspace(false, [&](TScene& s) {
+      // A first choice stores the tree's path: the next dialog lists issues.
+      CModalDriver tDriver;
+      tDriver.Script({Choose(&MyIssues, s.t, 3), Pick({"BUG-2"}), CModalDriver::Press("btnOk")});
+      ASSERT_TRUE(s.pActive->OnTreeCmd(CActiveIssuesNode::N_CMD_NEW, CPerspectivePtr(s.pPsp)));
+      ASSERT_EQ(ActiveIn(s), std::vector<unsigned int>{2}) << tCase.pszCase;
+      VRO::COptionsConfig().SetPromptActiveIssueCreate(true);
+
+      std::string strTitle;
+      tDriver.Script({[&](wxDialog& tDialog) { strTitle = tDialog.GetTitle().utf8_string(); }, Pick({"BUG-1"}),
+                      CModalDriver::Press(tCase.bOK ? "btnOk" : "btnCancel")});
+      unsigned int nParentID = 0;
+      VRO::TFile file;
+      const VCM::CFilePath path(L"a.txt");
+      ASSERT_TRUE(s.tWs.Workspace().GetFileDetails(path, nParentID, file));
+      CNodePtr a(s.pMapping->GetMappingFileNode(file, nParentID, path, true));
+      VCM::CArray<CNodePtr> aNodes;
+      aNodes.Add(a);
+      EXPECT_TRUE(s.pMapping->FileEdit(aNodes, true, nullptr)) << tCase.pszCase;
+      EXPECT_EQ(strTitle, "Select Issues") << tCase.pszCase;
+      EXPECT_EQ(::access((s.tWs.Root() + "/a.txt").c_str(), W_OK), 0) << tCase.pszCase << ": checked out";
+      EXPECT_EQ(ActiveIn(s), tCase.bOK ? (std::vector<unsigned int>{1, 2}) : (std::vector<unsigned int>{2}))
+        << tCase.pszCase;
+      EXPECT_EQ(VRO::COptionsConfig().PromptActiveIssueCreate(), tCase.bOK) << tCase.pszCase;
+      EXPECT_TRUE(tDriver.AllUsed());
+    });
+  }
 }
 
 } // namespace
