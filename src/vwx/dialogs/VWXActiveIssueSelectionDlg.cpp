@@ -157,8 +157,10 @@ void CActiveIssueSelectionDlg::CreateControls(bool bActivateOnDoubleClick)
   CWindow::AttachCtrl(L"fgnFilterBar", m_pFilterCtrl);
   CWindow::AttachCtrl(L"fgnTree", m_pTreeView);
   CWindow::AttachCtrl(L"fgnList", m_pListView);
+  // Several issues are made active at once, whatever the shown node would
+  // have the list allow.
+  m_pListView->m_bNodeSelectionMode = false;
   m_pListView->Initialise();
-  // Several issues are made active at once.
   m_pListView->SetSingleStyle(wxLC_SINGLE_SEL, false);
   if (bActivateOnDoubleClick)
     Bind(wxEVT_LIST_ITEM_ACTIVATED, &CActiveIssueSelectionDlg::OnItemActivated, this, m_pListView->GetId());

@@ -6,15 +6,21 @@
 #include "DemoReposFixture.h"
 #include "DemoWorkspace.h"
 #include "GuiHarness.h"
+#include "IssueActionFixture.h"
 #include "IssueFormSteps.h"
 #include "ModalDriver.h"
+#include "VRMConnection.h"
+#include "VRMConnectionProxy.h"
 #include "VROFile.h"
+#include "VROIssueActionEnum.h"
+#include "VROIssueStateEnum.h"
 #include "VROOptionsConfig.h"
 #include "VROReposViewProxy.h"
 #include "VROUserIssueEnum.h"
 #include "VRWWorkspace.h"
 #include "VWXActiveIssueSelectionDlg.h"
 #include "VWXActiveIssuesNode.h"
+#include "VWXConnectionNode.h"
 #include "VWXFilterCtrl.h"
 #include "VWXIssueTreeView.h"
 #include "VWXIssueViewsNode.h"
@@ -56,15 +62,21 @@ struct TScene
   CActiveIssuesNode* pActive;
 };
 
-// A workspace of the demo with BUG-1 to BUG-3 of user A, BUG-3 resolved
-// when asked; its Active Issues node.
-void RunOnWorkspace(bool bResolveThird, const std::function<void(TScene&)>& fnTest)
+// A workspace of the demo with BUG-1 to BUG-3 of user A, the server's
+// store set up as asked before the client reads it; its Active Issues
+// node.
+void RunOnWorkspace(const std::vector<std::string>& aSetUp, const std::function<void(TScene&)>& fnTest)
 {
   RunOnDemoRepos(
     {"--seed-issues", "demo:3:A", "--repository", "demo:0x82"},
     [&](TDemoRepos& t) {
-      if (bResolveThird)
-        t.tServer.Exec("UPDATE issue SET state_id = 2 WHERE number = 3");
+      for (const std::string& strSql : aSetUp)
+        t.tServer.Exec(strSql);
+      // The states and actions as the server holds them now.
+      VRM::CConnection* pConnection = t.pServer->GetConnection()->GetConnectionOnline().GetObject();
+      ASSERT_NE(pConnection, nullptr);
+      pConnection->GetIssueStateEnum()->Reset();
+      pConnection->GetIssueActionEnum()->Reset();
       CDemoWorkspace tWs(t, L"Mine");
       ASSERT_TRUE(tWs.IsOk());
       CIssuesPsp* pPsp = PressIssuesTool(t);
@@ -160,7 +172,7 @@ std::vector<unsigned int> ActiveIn(TScene& s)
 // then BUG-1 made active; reopened, the tree path comes back.
 TEST(SelectIssuesGuiTest, TheChosenIssueBecomesActiveAndThePathIsKept)
 {
-  RunOnWorkspace(false, [](TScene& s) {
+  RunOnWorkspace({}, [](TScene& s) {
     std::string strTitle;
     std::vector<std::string> aTop, aNone;
     bool bFilterOn = false, bFilterOffOnViews = true;
@@ -227,20 +239,92 @@ TEST(SelectIssuesGuiTest, TheChosenIssueBecomesActiveAndThePathIsKept)
 // anything is sent; the server gone refuses it too.
 TEST(SelectIssuesGuiTest, AStateWithoutActiveIssuesOrNoServerRefusesEveryIssue)
 {
-  RunOnWorkspace(true, [](TScene& s) {
+  RunOnWorkspace({"UPDATE issue SET state_id = 2 WHERE number = 3"}, [](TScene& s) {
     std::vector<std::string> aResolved, aOffline;
     CModalDriver tDriver;
-    tDriver.Script({Choose(&MyIssues, s.t, 3), Pick({"BUG-1", "BUG-3"}), [](wxDialog&) { TakeMessages(); },
+    std::vector<unsigned int> aPicked;
+    tDriver.Script({Choose(&MyIssues, s.t, 3), Pick({"BUG-1", "BUG-3"}),
+                    [&](wxDialog& tDialog) {
+                      TakeMessages();
+                      VCM::CArray<unsigned int> aIDs;
+                      Select(tDialog).GetSelectedIssueIDs(aIDs);
+                      for (int i = 0; i < aIDs.GetCount(); ++i)
+                        aPicked.push_back(aIDs[i]);
+                    },
                     CModalDriver::Press("btnOk"), [&](wxDialog&) { aResolved = TakeMessages(); },
                     [&](wxDialog&) { s.t.tServer.Stop(); }, Pick({"BUG-1"}), CModalDriver::Press("btnOk"),
                     [&](wxDialog&) { aOffline = TakeMessages(); }, CModalDriver::Press("btnCancel")});
     EXPECT_TRUE(s.pActive->OnTreeCmd(CActiveIssuesNode::N_CMD_NEW, CPerspectivePtr(s.pPsp)));
+    EXPECT_EQ(aPicked, (std::vector<unsigned int>{1, 3})) << "several rows selected at once";
     EXPECT_EQ(aResolved, std::vector<std::string>{"Issue 'BUG-3' cannot be made active because it is "
                                                   "'Resolved'.\nPlease consult the issue administrator."});
     EXPECT_EQ(aOffline,
               std::vector<std::string>{"The issues cannot be made active while the server is not connected."});
     EXPECT_EQ(ActiveIn(s), std::vector<unsigned int>{}) << "neither made active";
   });
+}
+
+// BUG-3 in a state "New" that takes no active issues, whose activation
+// action "Start" leads to Open: its sheet answered, BUG-3 is started and
+// made active with BUG-1; the sheet cancelled, the client names BUG-3,
+// BUG-1 before it is active and the dialog stays open.
+TEST(SelectIssuesGuiTest, AnActivationActionIsPerformedBeforeTheIssueBecomesActive)
+{
+  const struct
+  {
+    const char* pszCase;
+    int nSheetAnswer;
+    std::vector<unsigned int> aActive;
+    std::vector<std::string> aMessages;
+    bool bStarted;
+  } aCases[] = {
+    {"the sheet answered", wxID_OK, {1, 3}, {}, true},
+    {"the sheet cancelled",
+     wxID_CANCEL,
+     {1},
+     {"Issue 'BUG-3' cannot be made active because the activation action could not be performed.\nPlease consult "
+      "the issue administrator."},
+     false},
+  };
+  for (const auto& tCase : aCases)
+  {
+    RunOnWorkspace(
+      {"INSERT INTO issue_action (id, type_id, name, label, end_state, end_users, operators, mandatory, "
+       "needs_description, requires_change) SELECT 4, type_id, 'Start', 'Start work', 1, end_users, operators, "
+       "mandatory, 0, 0 FROM issue_action WHERE id = 2",
+       "INSERT INTO issue_state (id, type_id, name, label, image, active, activation_action, valid_actions, "
+       "modifiable_fields) SELECT 3, type_id, 'New', 'New', image, 0, 4, " +
+         IdBlob({4}) + ", modifiable_fields FROM issue_state WHERE id = 1",
+       "UPDATE issue SET state_id = 3 WHERE number = 3"},
+      [&](TScene& s) {
+        std::vector<std::string> aMessages;
+        bool bStillOpen = false;
+        CModalDriver tDriver;
+        std::vector<unsigned int> aPicked;
+        tDriver.Script({Choose(&MyIssues, s.t, 3), Pick({"BUG-1", "BUG-3"}),
+                        [&](wxDialog& tDialog) {
+                          TakeMessages();
+                          VCM::CArray<unsigned int> aIDs;
+                          Select(tDialog).GetSelectedIssueIDs(aIDs);
+                          for (int i = 0; i < aIDs.GetCount(); ++i)
+                            aPicked.push_back(aIDs[i]);
+                        },
+                        CModalDriver::Press("btnOk"),
+                        [&](wxDialog& tDialog) {
+                          aMessages = TakeMessages();
+                          bStillOpen = tDialog.IsModal();
+                          if (bStillOpen)
+                            Select(tDialog).DoCancel();
+                        }});
+        tDriver.Answer(tCase.nSheetAnswer);
+        EXPECT_TRUE(s.pActive->OnTreeCmd(CActiveIssuesNode::N_CMD_NEW, CPerspectivePtr(s.pPsp)));
+        EXPECT_EQ(tDriver.GetEntered().size(), 2u) << tCase.pszCase << ": the action's sheet";
+        EXPECT_EQ(aMessages, tCase.aMessages) << tCase.pszCase;
+        EXPECT_EQ(bStillOpen, !tCase.bStarted) << tCase.pszCase;
+        EXPECT_EQ(ActiveIn(s), tCase.aActive) << tCase.pszCase;
+        EXPECT_EQ(ReadIssue(s.t, 3).nStateId, tCase.bStarted ? 1u : 3u) << tCase.pszCase;
+      });
+  }
 }
 
 // With a stored path and the offer on, a check out first asks which
@@ -255,7 +339,7 @@ TEST(SelectIssuesGuiTest, ACheckOutFirstOffersTheIssuesToWorkOn)
   } aCases[] = {{"OK", true}, {"Cancel", false}};
   for (const auto& tCase : aCases)
   {
-    RunOnWorkspace(false, [&](TScene& s) {
+    RunOnWorkspace({}, [&](TScene& s) {
       // A first choice stores the tree's path: the next dialog lists issues.
       CModalDriver tDriver;
       tDriver.Script({Choose(&MyIssues, s.t, 3), Pick({"BUG-2"}), CModalDriver::Press("btnOk")});
