@@ -167,6 +167,13 @@ void CActiveIssueSelectionDlg::CreateControls(bool bActivateOnDoubleClick)
   m_pTreeView->Populate();
 }
 
+bool CActiveIssueSelectionDlg::HasStoredSelection(CReposNodeFactory* pFactory, unsigned int nMappingID)
+{
+  VCM::CString strSelection;
+  return CDlgConfig(L"Active Issue Dlg", ReposIDOf(pFactory), nMappingID).Read(KEY_SELECTION, &strSelection) &&
+         !strSelection.empty();
+}
+
 int CActiveIssueSelectionDlg::GetIssueCount() const
 {
   return m_pListView != nullptr ? m_pListView->GetItemCount() : 0;

@@ -38,6 +38,10 @@ public:
                            bool bActivateOnDoubleClick);
   ~CActiveIssueSelectionDlg() override;
 
+  // Whether a dialog for the workspace would open on a stored tree path;
+  // without one its list starts empty. Reads the settings only.
+  static bool HasStoredSelection(CReposNodeFactory* pFactory, unsigned int nMappingID);
+
   // The rows of the list; 0 without a list.
   int GetIssueCount() const;
   // The issue ID of every selected row, in row order; false without a

@@ -113,9 +113,12 @@ bool CMappingNodeFactory::CheckActiveIssues()
     return true;
   if (m_tWorkspace.IsOk() && m_tWorkspace->HasRequiredIssueType())
     return true;
-  wxWindow* pParent = GetMainFrameWindow();
-  CActiveIssueSelectionDlg dialog(pParent, m_pReposFactory, m_tWorkspace.IsOk() ? m_tWorkspace->GetWorkspaceID() : 0,
-                                  true);
+  const unsigned int nMappingID = m_tWorkspace.IsOk() ? m_tWorkspace->GetWorkspaceID() : 0;
+  // Without a stored tree path the dialog's list would be empty and it
+  // would not show: the change goes on without asking the server first.
+  if (!CActiveIssueSelectionDlg::HasStoredSelection(m_pReposFactory, nMappingID))
+    return true;
+  CActiveIssueSelectionDlg dialog(GetMainFrameWindow(), m_pReposFactory, nMappingID, true);
   if (dialog.GetIssueCount() <= 0)
     return true;
   if (dialog.ShowModal() == ANSWER_CANCEL)
