@@ -7,10 +7,14 @@
 #include "VROIssueEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VRWWorkspace.h"
+#include "VWXActiveIssuesNode.h"
 #include "VWXConnectionNode.h"
 #include "VWXFrame.h"
 #include "VWXFrameDefs.h"
 #include "VWXIssuesPsp.h"
+#include "VWXMappingFolderNode.h"
+#include "VWXMappingNodeFactory.h"
 #include "VWXMyIssuesNode.h"
 #include "VWXPerspective.h"
 #include "VWXPerspectivesTB.h"
@@ -76,6 +80,21 @@ std::string Headers(wxListCtrl* pList)
     strHeaders += column.GetText().utf8_string() + (c + 1 < pList->GetColumnCount() ? "|" : "");
   }
   return strHeaders;
+}
+
+CMappingNodeFactory* MappingFactoryOf(TDemoRepos& t, const VRW::TObjectRef<VRW::CWorkspace>& workspace)
+{
+  CMappingNodeFactory* pMapping = nullptr;
+  if (static_cast<CMappingFolderNode*>(t.pFactory->GetMappingNode(workspace)) == nullptr ||
+      !t.pFactory->GetMappingFactories().Lookup(workspace.GetObject()->GetWorkspaceID(), pMapping))
+    return nullptr;
+  return pMapping;
+}
+
+CActiveIssuesNode* ActiveIssuesOf(TDemoRepos& t, const VRW::TObjectRef<VRW::CWorkspace>& workspace)
+{
+  CMappingNodeFactory* pMapping = MappingFactoryOf(t, workspace);
+  return pMapping != nullptr ? static_cast<CActiveIssuesNode*>(pMapping->GetActiveIssuesNode()) : nullptr;
 }
 
 std::vector<CUserIssueXRCPropSheet*> IssueWindows()

@@ -362,12 +362,9 @@ TEST(IssueSearchGuiTest, AWorkspacesActiveIssuesListsThemAndFindsIssues)
       CIssuesPsp* pPsp = PressIssuesTool(t);
       ASSERT_NE(pPsp, nullptr);
       t.pFactory->GetMyIssuesNode()->Refresh(0, true, false);
-      CNodePtr root(t.pFactory->GetMappingNode(tWs.Ref()));
-      ASSERT_TRUE(root);
-      CMappingNodeFactory* pMapping = nullptr;
-      ASSERT_TRUE(t.pFactory->GetMappingFactories().Lookup(tWs.Workspace().GetWorkspaceID(), pMapping));
-      CActiveIssuesNode* pActive = static_cast<CActiveIssuesNode*>(pMapping->GetActiveIssuesNode());
+      CActiveIssuesNode* pActive = ActiveIssuesOf(t, tWs.Ref());
       ASSERT_NE(pActive, nullptr);
+      CNodePtr root(t.pFactory->GetMappingNode(tWs.Ref()));
       root->Refresh(0, true, false);
       bool bListed = false;
       CNodePtr child;

@@ -81,12 +81,9 @@ void RunOnWorkspace(const std::vector<std::string>& aSetUp, const std::function<
       ASSERT_TRUE(tWs.IsOk());
       CIssuesPsp* pPsp = PressIssuesTool(t);
       ASSERT_NE(pPsp, nullptr);
-      CNodePtr root(t.pFactory->GetMappingNode(tWs.Ref()));
-      ASSERT_TRUE(root);
-      CMappingNodeFactory* pMapping = nullptr;
-      ASSERT_TRUE(t.pFactory->GetMappingFactories().Lookup(tWs.Workspace().GetWorkspaceID(), pMapping));
-      CActiveIssuesNode* pActive = static_cast<CActiveIssuesNode*>(pMapping->GetActiveIssuesNode());
-      ASSERT_NE(pActive, nullptr);
+      CMappingNodeFactory* pMapping = MappingFactoryOf(t, tWs.Ref());
+      CActiveIssuesNode* pActive = ActiveIssuesOf(t, tWs.Ref());
+      ASSERT_TRUE(pMapping != nullptr && pActive != nullptr);
       TScene tScene{t, tWs, pPsp, pMapping, pActive};
       fnTest(tScene);
     },
@@ -153,6 +150,18 @@ std::vector<std::string> TakeMessages()
   std::vector<std::string> aMessages = CProbe::Record().aMessageBoxes;
   CProbe::Record().aMessageBoxes.clear();
   return aMessages;
+}
+
+// The IDs GetSelectedIssueIDs gives now; the messages so far dropped.
+CModalDriver::TStep Picked(std::vector<unsigned int>& aPicked)
+{
+  return [&aPicked](wxDialog& tDialog) {
+    TakeMessages();
+    VCM::CArray<unsigned int> aIDs;
+    Select(tDialog).GetSelectedIssueIDs(aIDs);
+    for (int i = 0; i < aIDs.GetCount(); ++i)
+      aPicked.push_back(aIDs[i]);
+  };
 }
 
 // The IDs of the rows of the user's table active in the workspace.
@@ -243,17 +252,10 @@ TEST(SelectIssuesGuiTest, AStateWithoutActiveIssuesOrNoServerRefusesEveryIssue)
     std::vector<std::string> aResolved, aOffline;
     CModalDriver tDriver;
     std::vector<unsigned int> aPicked;
-    tDriver.Script({Choose(&MyIssues, s.t, 3), Pick({"BUG-1", "BUG-3"}),
-                    [&](wxDialog& tDialog) {
-                      TakeMessages();
-                      VCM::CArray<unsigned int> aIDs;
-                      Select(tDialog).GetSelectedIssueIDs(aIDs);
-                      for (int i = 0; i < aIDs.GetCount(); ++i)
-                        aPicked.push_back(aIDs[i]);
-                    },
-                    CModalDriver::Press("btnOk"), [&](wxDialog&) { aResolved = TakeMessages(); },
-                    [&](wxDialog&) { s.t.tServer.Stop(); }, Pick({"BUG-1"}), CModalDriver::Press("btnOk"),
-                    [&](wxDialog&) { aOffline = TakeMessages(); }, CModalDriver::Press("btnCancel")});
+    tDriver.Script({Choose(&MyIssues, s.t, 3), Pick({"BUG-1", "BUG-3"}), Picked(aPicked), CModalDriver::Press("btnOk"),
+                    [&](wxDialog&) { aResolved = TakeMessages(); }, [&](wxDialog&) { s.t.tServer.Stop(); },
+                    Pick({"BUG-1"}), CModalDriver::Press("btnOk"), [&](wxDialog&) { aOffline = TakeMessages(); },
+                    CModalDriver::Press("btnCancel")});
     EXPECT_TRUE(s.pActive->OnTreeCmd(CActiveIssuesNode::N_CMD_NEW, CPerspectivePtr(s.pPsp)));
     EXPECT_EQ(aPicked, (std::vector<unsigned int>{1, 3})) << "several rows selected at once";
     EXPECT_EQ(aResolved, std::vector<std::string>{"Issue 'BUG-3' cannot be made active because it is "
@@ -301,16 +303,8 @@ TEST(SelectIssuesGuiTest, AnActivationActionIsPerformedBeforeTheIssueBecomesActi
         bool bStillOpen = false;
         CModalDriver tDriver;
         std::vector<unsigned int> aPicked;
-        tDriver.Script({Choose(&MyIssues, s.t, 3), Pick({"BUG-1", "BUG-3"}),
-                        [&](wxDialog& tDialog) {
-                          TakeMessages();
-                          VCM::CArray<unsigned int> aIDs;
-                          Select(tDialog).GetSelectedIssueIDs(aIDs);
-                          for (int i = 0; i < aIDs.GetCount(); ++i)
-                            aPicked.push_back(aIDs[i]);
-                        },
-                        CModalDriver::Press("btnOk"),
-                        [&](wxDialog& tDialog) {
+        tDriver.Script({Choose(&MyIssues, s.t, 3), Pick({"BUG-1", "BUG-3"}), Picked(aPicked),
+                        CModalDriver::Press("btnOk"), [&](wxDialog& tDialog) {
                           aMessages = TakeMessages();
                           bStillOpen = tDialog.IsModal();
                           if (bStillOpen)
@@ -318,6 +312,7 @@ TEST(SelectIssuesGuiTest, AnActivationActionIsPerformedBeforeTheIssueBecomesActi
                         }});
         tDriver.Answer(tCase.nSheetAnswer);
         EXPECT_TRUE(s.pActive->OnTreeCmd(CActiveIssuesNode::N_CMD_NEW, CPerspectivePtr(s.pPsp)));
+        EXPECT_EQ(aPicked, (std::vector<unsigned int>{1, 3})) << tCase.pszCase;
         EXPECT_EQ(tDriver.GetEntered().size(), 2u) << tCase.pszCase << ": the action's sheet";
         EXPECT_EQ(aMessages, tCase.aMessages) << tCase.pszCase;
         EXPECT_EQ(bStillOpen, !tCase.bStarted) << tCase.pszCase;
