@@ -18,6 +18,7 @@
 #include "VWXIssueTreeView.h"
 #include "VWXListView.h"
 #include "VWXMainFrame.h"
+#include "VWXMissingResource.h"
 #include "VWXMyIssueNode.h"
 #include "VWXMyIssuesNode.h"
 #include "VWXReposNodeFactory.h"
@@ -94,7 +95,7 @@ CActiveIssueSelectionDlg::CActiveIssueSelectionDlg(wxWindow* pParent, CReposNode
   }
   if (!m_pResource->CreateDialog(this, pParent))
   {
-    wxLogWarning(L"Missing resource '%s'", PSZ_RES_ID);
+    LogMissingResource(PSZ_RES_ID);
     return;
   }
   SetTitle(L"Select Issues");

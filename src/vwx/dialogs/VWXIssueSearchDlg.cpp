@@ -10,6 +10,7 @@
 #include "VWXIssueSearchAdvancedDlg.h"
 #include "VWXListView.h"
 #include "VWXMainFrame.h"
+#include "VWXMissingResource.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXWindow.h"
 #include "VWXWindowTaskWorker.h"
@@ -119,7 +120,7 @@ CIssueSearchDlg::CIssueSearchDlg(wxWindow* pParent, CReposNodeFactory* pFactory)
   }
   if (!m_pResource->CreateDialog(this, pParent))
   {
-    wxLogWarning(L"Missing resource '%s'", PSZ_RES_ID);
+    LogMissingResource(PSZ_RES_ID);
     return;
   }
   if (wxWindow* pText = FindWindow(XRCID("edtFindText")))

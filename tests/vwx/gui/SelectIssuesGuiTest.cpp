@@ -9,6 +9,7 @@
 #include "IssueActionFixture.h"
 #include "IssueFormSteps.h"
 #include "ModalDriver.h"
+#include "ResourceArchive.h"
 #include "VRMConnection.h"
 #include "VRMConnectionProxy.h"
 #include "VROFile.h"
@@ -319,6 +320,36 @@ TEST(SelectIssuesGuiTest, AnActivationActionIsPerformedBeforeTheIssueBecomesActi
         EXPECT_EQ(ActiveIn(s), tCase.aActive) << tCase.pszCase;
         EXPECT_EQ(ReadIssue(s.t, 3).nStateId, tCase.bStarted ? 1u : 3u) << tCase.pszCase;
       });
+  }
+}
+
+// A dialog whose resource is missing from the archive shows nothing,
+// answers Cancel at once and says which resource it lacks.
+TEST(SelectIssuesGuiTest, WithoutItsResourceADialogAnswersCancelAndSaysSo)
+{
+  const struct
+  {
+    const char* pszEntry;
+    unsigned int nCommand;
+    const char* pszLogged;
+  } aCases[] = {{"IssueSearchDlg.xrc", CActiveIssuesNode::N_CMD_FIND, "Missing resource 'IssueSearchDlg'"},
+                {"ActivateIssueDlg.xrc", CActiveIssuesNode::N_CMD_NEW, "Missing resource 'ActivateIssueDlg'"}};
+  for (const auto& tCase : aCases)
+  {
+    RunOnWorkspace({}, [&](TScene& s) {
+      CArchiveWithout tArchive(s.t.strHome, {tCase.pszEntry});
+      ASSERT_TRUE(tArchive.IsReady());
+      const std::string strBefore = s.pActive->GetTreeTxt().ToUTF8String();
+      CModalDriver tDriver;
+      EXPECT_TRUE(s.pActive->OnTreeCmd(tCase.nCommand, CPerspectivePtr(s.pPsp))) << tCase.pszEntry;
+      EXPECT_TRUE(tDriver.GetEntered().empty()) << tCase.pszEntry;
+      bool bLogged = false;
+      for (const std::string& strRow : LogPaneRows())
+        bLogged = bLogged || strRow.find(tCase.pszLogged) != std::string::npos;
+      EXPECT_TRUE(bLogged) << tCase.pszEntry << ": " << ::testing::PrintToString(LogPaneRows());
+      EXPECT_EQ(ActiveIn(s), std::vector<unsigned int>{}) << tCase.pszEntry;
+      EXPECT_EQ(s.pActive->GetTreeTxt().ToUTF8String(), strBefore);
+    });
   }
 }
 
