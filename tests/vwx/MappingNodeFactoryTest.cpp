@@ -6,7 +6,6 @@
 #include "VCMArray.h"
 #include "VROOptionsConfig.h"
 #include "VROReposViewProxy.h"
-#include "VWXActiveIssueSelectionDlg.h"
 #include "VWXChangesetMyTasksNode.h"
 #include "VWXCurrentChangesetFileItemNode.h"
 #include "VWXCurrentChangesetFolderItemNode.h"
@@ -206,9 +205,11 @@ TEST(MappingNodeFactory, CompareFilePathsPutsTheDeepestFirst)
   EXPECT_EQ(CMappingNodeFactory::CompareFilePaths(&one, &other), 0);
 }
 
-// A repository with issue tracking whose workspace is offered issue 7. The
-// offer's answer is kept in the options file: each test has a HOME of its
-// own, so tests running at once never share that file.
+// A repository with issue tracking and a workspace's check for active
+// issues, without a display: no dialog can be made, so no list of issues
+// is offered. The answer of the offer is kept in the options file: each
+// test has a HOME of its own. What the dialog's answers do is tested in
+// its window tests.
 class ActiveIssues : public ::testing::Test
 {
 protected:
@@ -219,50 +220,22 @@ protected:
   {
     m_pView->SetReposFlags(0x2);
     VRO::COptionsConfig().SetPromptActiveIssueCreate(true);
-    CActiveIssueSelectionDlg::SetIssueSource(&OfferSeven);
   }
-  ~ActiveIssues() override
-  {
-    CActiveIssueSelectionDlg::SetIssueSource(nullptr);
-    CActiveIssueSelectionDlg::SetAnswer(5101, VCM::CArray<unsigned int>());
-    VRO::COptionsConfig().SetPromptActiveIssueCreate(true);
-  }
+  ~ActiveIssues() override { VRO::COptionsConfig().SetPromptActiveIssueCreate(true); }
 
-  static void OfferSeven(CReposNodeFactory*, unsigned int, VCM::CArray<unsigned int>& aIDs)
-  {
-    ++s_nOffers;
-    aIDs.Add(7);
-  }
-
-  static int s_nOffers;
   VRW::TObjectInvokeRef<VRO::CReposViewProxy> m_pView;
   CReposNodeFactory m_tRepos;
   CMappingNodeFactory m_tFactory;
 };
 
-int ActiveIssues::s_nOffers = 0;
-
-TEST_F(ActiveIssues, CancelAnswersTrueAndStopsTheOffer)
+TEST_F(ActiveIssues, WithNoIssueToOfferTheChangeGoesOnAndTheOfferStays)
 {
-  s_nOffers = 0;
-  EXPECT_TRUE(m_tFactory.CheckActiveIssues());
-  EXPECT_EQ(s_nOffers, 1);
-  EXPECT_FALSE(VRO::COptionsConfig().PromptActiveIssueCreate());
-  EXPECT_TRUE(m_tFactory.CheckActiveIssues());
-  EXPECT_EQ(s_nOffers, 1) << "not offered again";
-}
-
-TEST_F(ActiveIssues, OKKeepsTheOfferAndWithoutIssueTrackingNothingIsOffered)
-{
-  VCM::CArray<unsigned int> aSelected;
-  aSelected.Add(7);
-  CActiveIssueSelectionDlg::SetAnswer(5100, aSelected);
-  s_nOffers = 0;
-  EXPECT_TRUE(m_tFactory.CheckActiveIssues());
-  EXPECT_TRUE(VRO::COptionsConfig().PromptActiveIssueCreate());
-  m_pView->SetReposFlags(0x80);
-  EXPECT_TRUE(m_tFactory.CheckActiveIssues());
-  EXPECT_EQ(s_nOffers, 1);
+  for (const uint32_t nFlags : {0x2u, 0x80u})
+  {
+    m_pView->SetReposFlags(nFlags);
+    EXPECT_TRUE(m_tFactory.CheckActiveIssues()) << nFlags;
+    EXPECT_TRUE(VRO::COptionsConfig().PromptActiveIssueCreate()) << "only Cancel stops the offer";
+  }
 }
 
 } // namespace

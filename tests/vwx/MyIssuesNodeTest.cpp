@@ -88,7 +88,7 @@ TEST(MyIssuesNodeTest, NoIssuesReadsMyIssuesInNormalWeightAndZeroItems)
   for (int c = 0; c <= list.GetListColCount(); ++c)
     strHeaders += Utf8(list.GetListColHeader(c)) + "|";
   EXPECT_EQ(strHeaders, "Reference|Description|State|Owner|Active Workspace||");
-  EXPECT_FALSE(list.OnTreeUpdateUI(CMyIssuesNode::N_CMD_FIND)) << "the issue search has no window yet";
+  EXPECT_FALSE(list.OnTreeUpdateUI(CMyIssuesNode::N_CMD_FIND)) << "no repository to search";
   EXPECT_TRUE(list.OnTreeUpdateUI(CMyIssuesNode::N_CMD_SHOW_GROUP_ISSUES));
   EXPECT_FALSE(list.OnTreeUpdateUI(CMyIssuesNode::N_FIRST_NEW_CMD)) << "no type may be created offline";
 }

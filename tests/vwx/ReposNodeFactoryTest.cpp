@@ -68,7 +68,7 @@ std::vector<TSingleRow> SingleRows()
     {"GetMyTasksNode", [](CReposNodeFactory& f) { return Raw(f.GetMyTasksNode()); }, NODE_TYPE_MY_TASKS, L"My Tasks"},
     {"GetMyWorkNode", [](CReposNodeFactory& f) { return Raw(f.GetMyWorkNode()); }, NODE_TYPE_MY_WORK, L"My Work"},
     {"GetIssueFindResultNode", [](CReposNodeFactory& f) { return Raw(f.GetIssueFindResultNode()); },
-     NODE_TYPE_ISSUE_FIND_RESULT, L"Search Results"},
+     NODE_TYPE_ISSUE_FIND_RESULT, L"Results"},
     {"GetMyIssuesNode", [](CReposNodeFactory& f) { return Raw(f.GetMyIssuesNode()); }, NODE_TYPE_MY_ISSUES,
      L"My Issues"},
     {"GetIssuesNode", [](CReposNodeFactory& f) { return Raw(f.GetIssuesNode()); }, NODE_TYPE_ISSUES, L"Issues"},

@@ -1,24 +1,36 @@
 #include "IssueFormSteps.h"
 
 #include "GuiHarness.h"
+#include "ToolbarClick.h"
 #include "VRMConnection.h"
 #include "VRMConnectionProxy.h"
 #include "VROIssueEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VRWWorkspace.h"
+#include "VWXActiveIssuesNode.h"
 #include "VWXConnectionNode.h"
 #include "VWXFrame.h"
+#include "VWXFrameDefs.h"
+#include "VWXIssuesPsp.h"
+#include "VWXMappingFolderNode.h"
+#include "VWXMappingNodeFactory.h"
 #include "VWXMyIssuesNode.h"
 #include "VWXPerspective.h"
+#include "VWXPerspectivesTB.h"
+#include "VWXPspCtrler.h"
 #include "VWXReposNode.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXTreeView.h"
 #include "VWXUserIssueXRCPropSheet.h"
+#include "WaitFor.h"
 
 #include "../../../platform/server/src/SRVIssueDemoForm.h"
 
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/combobox.h>
+#include <wx/listctrl.h>
 #include <wx/toplevel.h>
 
 #include <algorithm>
@@ -27,6 +39,63 @@ namespace KOLVEX {
 namespace TEST {
 
 using namespace VWX;
+
+// Pressed on the main window's perspectives toolbar; the perspective once
+// it is the active one and its tree is on the screen.
+VWX::CIssuesPsp* PressIssuesTool(TDemoRepos& t)
+{
+  MainFrame().SetReposContext(VWX::CReposNodePtr(t.pRepos), false);
+  MainFrame().Raise();
+  if (!WaitFor([] { return MainFrame().IsShownOnScreen(); }) ||
+      !ClickTool(MainFrame().GetPerspectivesTB(), VWX::FrameDefs::ID_PSP_ISSUES))
+    return nullptr;
+  VWX::CIssuesPsp* pPsp = nullptr;
+  WaitFor([&] {
+    pPsp = dynamic_cast<VWX::CIssuesPsp*>(MainFrame().GetActivePerspective().GetPerspective());
+    return pPsp != nullptr && pPsp->GetCtrler() != nullptr && pPsp->GetCtrler()->GetTreeView()->IsShownOnScreen();
+  });
+  return pPsp;
+}
+
+// Every row, its cells "|"-separated, one row a line.
+std::string Rows(wxListCtrl* pList)
+{
+  std::string strRows;
+  for (long i = 0; pList != nullptr && i < pList->GetItemCount(); ++i)
+  {
+    for (int c = 0; c < pList->GetColumnCount(); ++c)
+      strRows += pList->GetItemText(i, c).utf8_string() + (c + 1 < pList->GetColumnCount() ? "|" : "\n");
+  }
+  return strRows;
+}
+
+std::string Headers(wxListCtrl* pList)
+{
+  std::string strHeaders;
+  for (int c = 0; c < pList->GetColumnCount(); ++c)
+  {
+    wxListItem column;
+    column.SetMask(wxLIST_MASK_TEXT);
+    pList->GetColumn(c, column);
+    strHeaders += column.GetText().utf8_string() + (c + 1 < pList->GetColumnCount() ? "|" : "");
+  }
+  return strHeaders;
+}
+
+CMappingNodeFactory* MappingFactoryOf(TDemoRepos& t, const VRW::TObjectRef<VRW::CWorkspace>& workspace)
+{
+  CMappingNodeFactory* pMapping = nullptr;
+  if (static_cast<CMappingFolderNode*>(t.pFactory->GetMappingNode(workspace)) == nullptr ||
+      !t.pFactory->GetMappingFactories().Lookup(workspace.GetObject()->GetWorkspaceID(), pMapping))
+    return nullptr;
+  return pMapping;
+}
+
+CActiveIssuesNode* ActiveIssuesOf(TDemoRepos& t, const VRW::TObjectRef<VRW::CWorkspace>& workspace)
+{
+  CMappingNodeFactory* pMapping = MappingFactoryOf(t, workspace);
+  return pMapping != nullptr ? static_cast<CActiveIssuesNode*>(pMapping->GetActiveIssuesNode()) : nullptr;
+}
 
 std::vector<CUserIssueXRCPropSheet*> IssueWindows()
 {

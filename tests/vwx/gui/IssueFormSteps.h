@@ -6,6 +6,7 @@
 
 #include "DemoReposFixture.h"
 #include "VROIssue.h"
+#include "VRWObjectRef.h"
 #include "VWXNodePtr.h"
 #include "VWXUserIssueXRCPanel.h"
 #include "VWXWndLaunchMode.h"
@@ -17,15 +18,33 @@
 #include <vector>
 
 class wxComboBox;
+class wxListCtrl;
 
 namespace KOLVEX {
 namespace VRO {
 class CIssueTypeEnum;
 } // namespace VRO
+namespace VRW {
+class CWorkspace;
+} // namespace VRW
 namespace VWX {
+class CActiveIssuesNode;
+class CIssuesPsp;
+class CMappingNodeFactory;
 class CUserIssueXRCPropSheet;
 } // namespace VWX
 namespace TEST {
+
+// The Issues tool pressed on the main window's perspectives toolbar; the
+// perspective once it is the active one and its tree is on the screen.
+VWX::CIssuesPsp* PressIssuesTool(TDemoRepos& t);
+// The workspace's node factory, made with its root node, and its Active
+// Issues; null when either is missing.
+VWX::CMappingNodeFactory* MappingFactoryOf(TDemoRepos& t, const VRW::TObjectRef<VRW::CWorkspace>& workspace);
+VWX::CActiveIssuesNode* ActiveIssuesOf(TDemoRepos& t, const VRW::TObjectRef<VRW::CWorkspace>& workspace);
+// A list's rows, cells "|"-separated, one row a line; its headers.
+std::string Rows(wxListCtrl* pList);
+std::string Headers(wxListCtrl* pList);
 
 // Every issue window of the client, in any frame.
 std::vector<VWX::CUserIssueXRCPropSheet*> IssueWindows();

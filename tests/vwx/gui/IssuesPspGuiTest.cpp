@@ -59,23 +59,6 @@ void Settle()
   WaitFor([] { return false; }, std::chrono::milliseconds(400));
 }
 
-// Pressed on the main window's perspectives toolbar; the perspective once
-// it is the active one and its tree is on the screen.
-CIssuesPsp* PressIssuesTool(TDemoRepos& t)
-{
-  MainFrame().SetReposContext(CReposNodePtr(t.pRepos), false);
-  MainFrame().Raise();
-  if (!WaitFor([] { return MainFrame().IsShownOnScreen(); }) ||
-      !ClickTool(MainFrame().GetPerspectivesTB(), FrameDefs::ID_PSP_ISSUES))
-    return nullptr;
-  CIssuesPsp* pPsp = nullptr;
-  WaitFor([&] {
-    pPsp = dynamic_cast<CIssuesPsp*>(MainFrame().GetActivePerspective().GetPerspective());
-    return pPsp != nullptr && pPsp->GetCtrler() != nullptr && pPsp->GetCtrler()->GetTreeView()->IsShownOnScreen();
-  });
-  return pPsp;
-}
-
 std::string Text(CNodePtr node)
 {
   return node ? wxString(node->GetTreeTxt().wc_str()).utf8_string() : std::string();
@@ -95,31 +78,6 @@ std::vector<std::string> TopLevel(CTreeView* pTree)
 CListView* ShownList(CIssuesPsp* pPsp)
 {
   return dynamic_cast<CListView*>(pPsp->GetDisplayIWnd());
-}
-
-// Every row, its cells "|"-separated, one row a line.
-std::string Rows(CListView* pList)
-{
-  std::string strRows;
-  for (long i = 0; pList != nullptr && i < pList->GetItemCount(); ++i)
-  {
-    for (int c = 0; c < pList->GetColumnCount(); ++c)
-      strRows += pList->GetItemText(i, c).utf8_string() + (c + 1 < pList->GetColumnCount() ? "|" : "\n");
-  }
-  return strRows;
-}
-
-std::string Headers(CListView* pList)
-{
-  std::string strHeaders;
-  for (int c = 0; c < pList->GetColumnCount(); ++c)
-  {
-    wxListItem column;
-    column.SetMask(wxLIST_MASK_TEXT);
-    pList->GetColumn(c, column);
-    strHeaders += column.GetText().utf8_string() + (c + 1 < pList->GetColumnCount() ? "|" : "");
-  }
-  return strHeaders;
 }
 
 // The toolbar's tools in order: a tool's short help, "|" for a separator.
@@ -355,7 +313,7 @@ TEST(IssuesPspGuiTest, ShowGroupIssuesListsTheIssuesOfTheUsersGroups)
       CMyIssuesNode* pMine = static_cast<CMyIssuesNode*>(t.pFactory->GetMyIssuesNode());
 
       EXPECT_EQ(MenuItems(pMine, pPsp->GetCtrler()->GetTreeView()),
-                "&Show Group Issues 20267 (check), |, New Bug 20001, &Find 20303 (off), |, ");
+                "&Show Group Issues 20267 (check), |, New Bug 20001, &Find 20303, |, ");
 
       EXPECT_FALSE(VRO::COptionsConfig().ShowGroupsInMyIssues());
       EXPECT_TRUE(pMine->OnTreeCmd(CMyIssuesNode::N_CMD_SHOW_GROUP_ISSUES, CPerspectivePtr(pPsp)));
@@ -517,7 +475,7 @@ TEST(IssuesPspGuiTest, NewItemsNumberTheTypesTheUserMayCreate)
         if (tCase.bEveryOther)
         {
           EXPECT_EQ(MenuItems(pMine, pPsp->GetCtrler()->GetTreeView()),
-                    "&Show Group Issues 20267 (check), |, New T2 20001, New T4 20002, &Find 20303 (off), |, ");
+                    "&Show Group Issues 20267 (check), |, New T2 20001, New T4 20002, &Find 20303, |, ");
           EXPECT_EQ(Tools(pPsp->GetFilterTB()),
                     (std::vector<std::string>{"Back (Alt+Left)", "Forward (Alt+Right)", "Up (Alt+Up)", "|", "New T2",
                                               "New T4", "|", ""}));

@@ -28,7 +28,10 @@ public:
                         const std::string& strScript = std::string(), bool bSeedDemo = true,
                         const std::string& strMorePasswords = std::string());
 
-  uint16_t Port() const { return m_pServer->Port(); }
+  uint16_t Port() const { return m_pServer ? m_pServer->Port() : 0; }
+  // Ends the server, as a server going down would: the client's calls
+  // then fail.
+  void Stop() { m_pServer.reset(); }
   // The frame log so far: notes, logins, frames.
   std::string Log() const;
   bool LogHas(const std::string& strText) const { return Log().find(strText) != std::string::npos; }

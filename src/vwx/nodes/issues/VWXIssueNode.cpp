@@ -6,6 +6,8 @@
 #include "VWXCommandIDs.h"
 #include "VWXConnectionNodeFactory.h"
 #include "VWXImageFactory.h"
+#include "VWXIssueViewNode.h"
+#include "VWXIssueViewsNode.h"
 #include "VWXMyIssuesNode.h"
 #include "VWXMyIssuesNodeIssueFunctor.h"
 #include "VWXPerspective.h"
@@ -101,6 +103,16 @@ void CIssueNode::DoEditProperties(CPerspectivePtr perspective)
 VCM::CString CIssueNode::GetTreeTxt() const
 {
   return m_tIssue.nId != 0 ? m_tIssue.strRef : GetName();
+}
+
+VCM::CString CIssueNode::GetListColTxt(int nColumn)
+{
+  CReposNodeFactory* pFactory = dynamic_cast<CReposNodeFactory*>(GetNodeFactory());
+  CIssueViewsNode* pViews =
+    pFactory != nullptr && m_tIssue.nId != 0 ? static_cast<CIssueViewsNode*>(pFactory->GetIssueViewsNode()) : nullptr;
+  if (pViews == nullptr)
+    return nColumn == CIssueViewNode::N_COL_REF ? GetTreeTxt() : VCM::CString();
+  return pViews->GetIssueTypeColTxt(nColumn, m_tIssue);
 }
 
 VCM::CString CIssueNode::GetTabTxt()

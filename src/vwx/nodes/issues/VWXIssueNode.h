@@ -52,6 +52,8 @@ public:
 
   // The reference, or "New <type>" for an issue not yet saved.
   VCM::CString GetTreeTxt() const override;
+  // The columns of issue lists, as the issue views node words them.
+  VCM::CString GetListColTxt(int nColumn) override;
   VCM::CString GetTabTxt() override;
   // The first and last ids of the menu's actions and new child types,
   // given out anew at every menu.

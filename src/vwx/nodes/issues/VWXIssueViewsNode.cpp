@@ -1,9 +1,14 @@
 #include "VWXIssueViewsNode.h"
 
 #include "VRMConnection.h"
+#include "VROGroupEnum.h"
 #include "VROIssueState.h"
 #include "VROIssueStateEnum.h"
+#include "VROIssueTypeEnum.h"
 #include "VROUserEnum.h"
+#include "VWXCommonMenu.h"
+#include "VWXIssueSearchDlg.h"
+#include "VWXIssueViewNode.h"
 #include "VWXMainFrame.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXUserIssueActionMgr.h"
@@ -18,6 +23,25 @@ CIssueViewsNode::CIssueViewsNode(CReposNodeFactory* pFactory)
 }
 
 CIssueViewsNode::~CIssueViewsNode() = default;
+
+void CIssueViewsNode::PopulateTreeMenu(CCommonMenu& menu)
+{
+  menu.AppendBitmap(N_CMD_FIND, VCM::CString(L"&Find"), VCM::CString(L"Search all issues for a text string"),
+                    TBIMG_FIND);
+}
+
+bool CIssueViewsNode::OnTreeUpdateUI(unsigned int nCommand)
+{
+  return nCommand == N_CMD_FIND || CNode::OnTreeUpdateUI(nCommand);
+}
+
+bool CIssueViewsNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
+{
+  if (nCommand != N_CMD_FIND)
+    return CNode::OnTreeCmd(nCommand, perspective);
+  CIssueSearchDlg::Run(static_cast<CReposNodeFactory*>(GetNodeFactory()), perspective);
+  return true;
+}
 
 CUserIssueActionMgr* CIssueViewsNode::GetActionMgr()
 {
@@ -61,6 +85,53 @@ EImageId CIssueViewsNode::GetStateImage(unsigned int nStateID)
   if (pStates == nullptr || !pStates->GetByID(nStateID, state))
     return IMG_ISSUE_FIRST;
   return CImageFactory::GetIssueImage(state.tImage);
+}
+
+VCM::CString CIssueViewsNode::GetIssueTypeColTxt(int nColumn, const VRO::TIssue& issue)
+{
+  if (nColumn == CIssueViewNode::N_COL_REF)
+    return issue.strRef;
+  CUserIssueActionMgr* pMgr = GetActionMgr();
+  VRW::TObjectInvokeRef<VRM::CConnection> connection =
+    pMgr != nullptr ? pMgr->GetConnection() : VRW::TObjectInvokeRef<VRM::CConnection>();
+  if (!connection.IsOk())
+    return VCM::CString();
+  VCM::CString strText;
+  switch (nColumn)
+  {
+  case CIssueViewNode::N_COL_DISPLAY:
+  {
+    VRO::CIssueTypeEnum* pTypes = connection->GetIssueTypeEnum();
+    VRO::TIssueType type;
+    if (pTypes != nullptr && pTypes->GetByID(issue.nTypeId, type))
+      issue.GetFieldValue(type.nDisplayField, strText, true);
+    break;
+  }
+  case CIssueViewNode::N_COL_STATE:
+  {
+    VRO::CIssueStateEnum* pStates = connection->GetIssueStateEnum();
+    VRO::TIssueState state;
+    if (pStates != nullptr && pStates->GetByID(issue.nStateId, state))
+      strText = state.strName;
+    break;
+  }
+  case CIssueViewNode::N_COL_OWNER:
+  {
+    // The owner may be a group.
+    VRO::CUserEnum* pUsers = connection->GetUserEnum();
+    VRO::CGroupEnum* pGroups = connection->GetGroupEnum();
+    VRO::TUser user;
+    VRO::TGroup group;
+    if (pUsers != nullptr && pUsers->GetByID(issue.nUserId, user))
+      strText = user.strName;
+    else if (pGroups != nullptr && pGroups->GetByID(issue.nUserId, group))
+      strText = group.strName;
+    break;
+  }
+  default:
+    break;
+  }
+  return strText;
 }
 
 } // namespace VWX

@@ -24,6 +24,13 @@ public:
   explicit CIssueViewsNode(CReposNodeFactory* pFactory);
   ~CIssueViewsNode() override;
 
+  static const unsigned int N_CMD_FIND = 20303;
+
+  // "&Find": the search of the repository's issues.
+  void PopulateTreeMenu(CCommonMenu& menu) override;
+  bool OnTreeUpdateUI(unsigned int nCommand) override;
+  bool OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective) override;
+
   // The action is one the issue's state lists and one the connected user
   // may perform, as owner when the user or a group of the user's owns it.
   bool IsValidAction(const VRO::TIssue& issue, const VRO::TIssueAction& action);
@@ -32,6 +39,10 @@ public:
   // The node image of the state; the first issue image for a state the
   // server does not list.
   EImageId GetStateImage(unsigned int nStateID);
+  // The text of an issue list's column for the issue: its reference, its
+  // type's display field, its state's name or its owner's name; empty for
+  // any other column and, but for the reference, while offline.
+  VCM::CString GetIssueTypeColTxt(int nColumn, const VRO::TIssue& issue);
 
 private:
   CUserIssueActionMgr* GetActionMgr();

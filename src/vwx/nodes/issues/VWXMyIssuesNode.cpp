@@ -19,6 +19,8 @@
 #include "VWXFrame.h"
 #include "VWXFrameBase.h"
 #include "VWXIssueNode.h"
+#include "VWXIssueOrder.h"
+#include "VWXIssueSearchDlg.h"
 #include "VWXIssueViewNode.h"
 #include "VWXListLog.h"
 #include "VWXMainFrame.h"
@@ -110,8 +112,6 @@ VCM::CString CMyIssuesNode::GetListColHeader(int nColumn) const
   return VCM::CString(nColumn >= 0 && nColumn < N_COLUMNS ? aHeaders[nColumn] : L"");
 }
 
-// Compared, not subtracted: IDs more than 2^31 apart would order wrongly
-// by their difference.
 int CMyIssuesNode::Sort(CNodePtr a, CNodePtr b, char nColumn)
 {
   CMyIssueNodePtr first(a), second(b);
@@ -121,11 +121,7 @@ int CMyIssuesNode::Sort(CNodePtr a, CNodePtr b, char nColumn)
     return CNode::Sort(a, b, nColumn);
   const VRO::TUserIssue& x = pFirst->GetUserIssue();
   const VRO::TUserIssue& y = pSecond->GetUserIssue();
-  if (x.nTypeId != y.nTypeId)
-    return x.nTypeId < y.nTypeId ? -1 : 1;
-  if (x.nId != y.nId)
-    return x.nId < y.nId ? -1 : 1;
-  return 0;
+  return CompareIssueOrder(x.nTypeId, x.nId, y.nTypeId, y.nId);
 }
 
 // Asked once for every row of a sort: the rows are this list's own, and
@@ -139,7 +135,7 @@ bool CMyIssuesNode::GetSortKey(CNodePtr child, char nColumn, uint64_t& nKey) con
     return false;
   const CMyIssueNode* pRow = static_cast<const CMyIssueNode*>(pNode);
   const VRO::TUserIssue& issue = pRow->GetUserIssue();
-  nKey = (static_cast<uint64_t>(issue.nTypeId) << 32) | issue.nId;
+  nKey = IssueOrderKey(issue.nTypeId, issue.nId);
   return true;
 }
 
@@ -317,8 +313,7 @@ bool CMyIssuesNode::OnTreeUpdateUI(unsigned int nCommand)
     return m_mapTypes.Search(nCommand, false) >= 0 && pProxy != nullptr &&
            pProxy->IsServerVersionAtLeast(2006, 2, false);
   }
-  // The issue search has no window yet.
-  return false;
+  return nCommand == N_CMD_FIND && GetReposFactory() != nullptr;
 }
 
 bool CMyIssuesNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
@@ -331,6 +326,11 @@ bool CMyIssuesNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective
   if (nCommand >= N_FIRST_NEW_CMD && nCommand <= N_LAST_NEW_CMD)
   {
     NewIssue(nCommand, perspective);
+    return true;
+  }
+  if (nCommand == N_CMD_FIND)
+  {
+    CIssueSearchDlg::Run(GetReposFactory(), perspective);
     return true;
   }
   return false;

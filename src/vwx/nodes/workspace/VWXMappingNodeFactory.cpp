@@ -1,10 +1,13 @@
 #include "VWXMappingNodeFactory.h"
 
+#include "VRMConnectDB.h"
+#include "VRMConnectDBAutoAttach.h"
 #include "VROOptionsConfig.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStream.h"
 #include "VROStreamEnum.h"
+#include "VROUserIssueEnum.h"
 #include "VRWWorkspace.h"
 #include "VWXActiveIssueSelectionDlg.h"
 #include "VWXConnectionNodeFactory.h"
@@ -99,9 +102,8 @@ bool CMappingNodeFactory::HasIssueTracking() const
   return HasReposFeature(FEATURE_ISSUES);
 }
 
-// The issues the user picks become the workspace's once the repository's
-// user issues can be written; until then the choice is asked for and the
-// Cancel answer remembered.
+// The issues the user picks become the workspace's in the user's issue
+// table; Cancel stops the offer for good.
 bool CMappingNodeFactory::CheckActiveIssues()
 {
   if (!HasIssueTracking())
@@ -111,13 +113,35 @@ bool CMappingNodeFactory::CheckActiveIssues()
     return true;
   if (m_tWorkspace.IsOk() && m_tWorkspace->HasRequiredIssueType())
     return true;
-  wxWindow* pParent = GetMainFrameWindow();
-  CActiveIssueSelectionDlg dialog(pParent, m_pReposFactory, m_tWorkspace.IsOk() ? m_tWorkspace->GetWorkspaceID() : 0,
-                                  true);
+  const unsigned int nMappingID = m_tWorkspace.IsOk() ? m_tWorkspace->GetWorkspaceID() : 0;
+  // Without a stored tree path the dialog's list would be empty and it
+  // would not show: the change goes on without asking the server first.
+  if (!CActiveIssueSelectionDlg::HasStoredSelection(m_pReposFactory, nMappingID))
+    return true;
+  CActiveIssueSelectionDlg dialog(GetMainFrameWindow(), m_pReposFactory, nMappingID, true);
   if (dialog.GetIssueCount() <= 0)
     return true;
   if (dialog.ShowModal() == ANSWER_CANCEL)
+  {
     options.SetPromptActiveIssueCreate(false);
+    return true;
+  }
+  VCM::CArray<unsigned int> aIDs;
+  VRO::CReposViewProxy* pView = m_pReposFactory != nullptr ? m_pReposFactory->GetReposView() : nullptr;
+  VRO::CUserIssueEnum* pIssues = pView != nullptr ? pView->GetUserIssueEnum() : nullptr;
+  if (pIssues == nullptr || !m_tWorkspace.IsOk() || !dialog.GetSelectedIssueIDs(aIDs))
+    return true;
+  VRM::CConnectDBAutoAttach attach(VRM::CConnectDB::GetDB());
+  pIssues->BeginChanges();
+  for (int i = 0; i < aIDs.GetCount(); ++i)
+  {
+    VRO::TUserIssue issue;
+    if (!pIssues->GetByID(aIDs[i], issue))
+      continue;
+    issue.nMappingId = m_tWorkspace->GetWorkspaceID();
+    pIssues->UpdateIssue(issue);
+  }
+  pIssues->FinaliseChanges();
   return true;
 }
 
