@@ -3,6 +3,7 @@
 #include "VWXDiff.h"
 #include "VWXDiffHeaders.h"
 #include "VWXStreamFileHistoryNode.h"
+#include "VWXWSFileHistoryNode.h"
 #include "VWXFileHistoryStreamPanel.h"
 #include "VWXFrame.h"
 #include "VWXFrameBase.h"
@@ -38,11 +39,24 @@ CFileHistoryDlg::CFileHistoryDlg(wxWindow* pParent, CPerspectivePtr perspective,
     m_pDescription(nullptr), m_pDiff(nullptr), m_nIntegrationRows(0), m_tConfig(CONFIG_NAME, 0, 0),
     m_pStreamPanel(nullptr), m_bDiffsShown(false)
 {
+  Construct(pParent, CNodePtr(node));
+}
+
+CFileHistoryDlg::CFileHistoryDlg(wxWindow* pParent, CPerspectivePtr perspective, CWSFileHistoryNodePtr node)
+  : IWndDetail(perspective, WND_TYPE_FILE_HISTORY, true), m_tRowsPerspective(perspective), m_pNotebook(nullptr),
+    m_pIntegrations(nullptr), m_pDescription(nullptr), m_pDiff(nullptr), m_nIntegrationRows(0),
+    m_tConfig(CONFIG_NAME, 0, 0), m_pStreamPanel(nullptr), m_bDiffsShown(false)
+{
+  Construct(pParent, CNodePtr(node));
+}
+
+void CFileHistoryDlg::Construct(wxWindow* pParent, CNodePtr node)
+{
   Show(false);
   if (CFrameBase* pFrame = GetMainFrameBase())
     SetBackgroundColour(pFrame->GetThemeBackgroundColour());
   Create(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
-  CommonConstruction(CNodePtr(node));
+  CommonConstruction(node);
   Layout();
 }
 

@@ -34,6 +34,8 @@ class CFileHistoryDlg : public wxPanel, public IWndDetail
 public:
   // Hidden until its perspective places it; the theme's background.
   CFileHistoryDlg(wxWindow* pParent, CPerspectivePtr perspective, CStreamFileHistoryNodePtr node);
+  // A workspace file's history: its rows' commands open in the perspective.
+  CFileHistoryDlg(wxWindow* pParent, CPerspectivePtr perspective, CWSFileHistoryNodePtr node);
   ~CFileHistoryDlg() override;
 
   wxWindow* GetWxWnd() override { return this; }
@@ -70,6 +72,7 @@ public:
   CFileHistoryStreamPanel* GetStreamPanel() const { return m_pStreamPanel; }
 
 private:
+  void Construct(wxWindow* pParent, CNodePtr node);
   void CommonConstruction(CNodePtr node);
   bool IsPageShown(const wxWindow* pPage) const;
   void OnPageChanged(wxBookCtrlEvent& event);

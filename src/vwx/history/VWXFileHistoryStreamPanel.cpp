@@ -39,8 +39,8 @@ CFileHistoryStreamPanel::CFileHistoryStreamPanel(wxWindow* pParent, CFileHistory
       Create(pParent, wxID_ANY);
     SetSizer(new wxBoxSizer(wxVERTICAL));
   }
-  if (node.GetType() == NODE_TYPE_STREAM_FILE_HISTORY)
-    m_pList = new CFileHistoryGenericList(this, pDlg, CStreamFileHistoryNodePtr(node));
+  if (node.GetType() == NODE_TYPE_STREAM_FILE_HISTORY || node.GetType() == NODE_TYPE_WS_FILE_HISTORY)
+    m_pList = new CFileHistoryGenericList(this, pDlg, node);
   CommonConstruct();
 }
 

@@ -20,6 +20,8 @@
 #include "VWXMappingFileNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXStreamFileHistoryNode.h"
+#include "VWXSavePathAsker.h"
+#include "VWXWSFileHistoryBaseRevNode.h"
 #include "VWXWSFileHistoryNode.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +30,7 @@
 #include <functional>
 #include <vector>
 
+#include <wx/filedlg.h>
 #include <wx/frame.h>
 #include <wx/utils.h>
 
@@ -358,7 +361,123 @@ TEST(FileHistoryGuiTest, AWorkspaceFilesHistoryStartsWithTheServersNewerRevision
     EXPECT_EQ(newer.GetType(), NODE_TYPE_FILE_HISTORY_REV);
     EXPECT_EQ(newer->GetToolTip(), VCM::CString(L"Changed elsewhere"));
     EXPECT_EQ(newer->GetListColTxt(CStreamFileHistoryNode::N_COL_REV), VCM::CString(std::to_wstring(nHeld + 1)));
-    EXPECT_EQ(history->GetChildren()[1].GetType(), NODE_TYPE_WS_FILE_HISTORY_LOCAL_REV);
+    EXPECT_EQ(history->GetChildListImage(newer, false), static_cast<EImageId>(8));
+    EXPECT_EQ(history->GetChildListItemColourEnum(newer), 4) << "the conflict colour";
+    // The revision the workspace took stands for the server's revision it
+    // is: that one has no row of its own.
+    CNodePtr held = history->GetChildren()[1];
+    ASSERT_EQ(held.GetType(), NODE_TYPE_WS_FILE_HISTORY_SUBMITTED_REV);
+    EXPECT_EQ(held->GetListColTxt(CWSFileHistoryNode::N_COL_REV), VCM::CString(std::to_wstring(nHeld)));
+    EXPECT_FALSE(held->GetListColTxt(CWSFileHistoryNode::N_COL_CHANGESET).empty());
+    EXPECT_NE(history->GetChildListItemColourEnum(held), 4);
+  });
+}
+
+// Whether a log pane row from the nth on holds the text.
+bool HasRowHoldingSince(size_t nFrom, const std::string& strText)
+{
+  const std::vector<std::string> aRows = TEST::LogPaneRows();
+  for (size_t n = std::min(nFrom, aRows.size()); n < aRows.size(); ++n)
+    if (aRows[n].find(strText) != std::string::npos)
+      return true;
+  return false;
+}
+
+// The file dialog answers this path, then the toolkit's dialog is back.
+class CSaveAnswer
+{
+public:
+  explicit CSaveAnswer(const std::string& strPath)
+  {
+    CSavePathAsker::Set([strPath](wxFileDialog& dialog, wxString& strChosen) {
+      EXPECT_EQ(dialog.GetMessage(), wxString(L"Save File As"));
+      EXPECT_EQ(dialog.GetFilename(), wxString(L"a.txt"));
+      EXPECT_EQ(dialog.GetWildcard(), wxString(L"*.txt"));
+      strChosen = wxString::FromUTF8(strPath);
+      return true;
+    });
+  }
+  ~CSaveAnswer() { CSavePathAsker::Set(CSavePathAsker::TAsk()); }
+};
+
+CWSFileHistoryBaseRevNode* OwnRowOf(CWSFileHistoryNodePtr& history, uint32_t nRevision)
+{
+  for (int n = 0; n < history->GetChildren().GetCount(); ++n)
+  {
+    CNodePtr row = history->GetChildren()[n];
+    if (row.GetType() != NODE_TYPE_WS_FILE_HISTORY_LOCAL_REV && row.GetType() != NODE_TYPE_WS_FILE_HISTORY_SUBMITTED_REV)
+      continue;
+    CWSFileHistoryBaseRevNode* pRow = static_cast<CWSFileHistoryBaseRevNode*>(static_cast<CNode*>(row));
+    if (pRow->GetRevision().Revision == nRevision)
+      return pRow;
+  }
+  return nullptr;
+}
+
+// The own revisions newest first; a local one says so and has no
+// changeset to show; revision 1 carries the path and no previous one.
+// Revert writes an own revision back over the file, after a checkout that
+// may be refused; Save As writes it elsewhere and says when it cannot.
+TEST(FileHistoryGuiTest, AWorkspaceFilesOwnRevisionsRevertAndSave)
+{
+  TEST::RunOnFileWs([](TFileWs& ws) {
+    CMappingFileNode* pNode = ws.File(L"a.txt");
+    const std::string strFirst = TEST::ReadBytes(ws.Local("a.txt"));
+    CWSFileHistoryNodePtr history =
+      ws.pMapping->GetWSFileHistoryNode(VCM::CFilePath(L"a.txt"), pNode->GetFile().nID, IMG_APPLICATION);
+    EXPECT_EQ(history->GetName(), VCM::CString(L"History of 'a.txt'"));
+    EXPECT_EQ(history->GetDisplayWndType(), IWndDetail::WND_TYPE_FILE_HISTORY);
+    ASSERT_EQ(history->GetListColCount(), 6);
+    EXPECT_EQ(history->GetListColHeader(CWSFileHistoryNode::N_COL_FILETYPE), VCM::CString(L"File Type"));
+    history->Refresh(0, true, false);
+    CWSFileHistoryBaseRevNode* pFirst = OwnRowOf(history, 1);
+    ASSERT_NE(pFirst, nullptr);
+
+    // A refused checkout writes nothing.
+    size_t nRows = TEST::LogPaneRows().size();
+    VRW::CChangeProxy::ForceResult(L"EditFile", L"a.txt", VRW::frLockedByOther);
+    ASSERT_TRUE(pFirst->OnTreeCmd(20169, Psp(ws)));
+    EXPECT_TRUE(HasRowHoldingSince(nRows, "Failed to revert back to revision because the file checkout failed"));
+    EXPECT_EQ(TEST::ReadBytes(ws.Local("a.txt")), strFirst);
+
+    ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "a local line\n", true));
+    history->Refresh(0, true, false);
+    ASSERT_GE(history->GetChildren().GetCount(), 2);
+    CNodePtr newest = history->GetChildren()[0];
+    ASSERT_EQ(newest.GetType(), NODE_TYPE_WS_FILE_HISTORY_LOCAL_REV);
+    EXPECT_EQ(newest->GetListColTxt(CWSFileHistoryNode::N_COL_CHANGESET), VCM::CString(L"Local"));
+    EXPECT_EQ(newest->GetListColTxt(CWSFileHistoryNode::N_COL_REV), VCM::CString());
+    EXPECT_EQ(newest->GetTreeImage(false), static_cast<EImageId>(9));
+    EXPECT_FALSE(newest->OnTreeUpdateUI(20268)) << "a local row has no changeset";
+    EXPECT_TRUE(newest->OnTreeUpdateUI(20187)) << "it has a previous revision";
+    pFirst = OwnRowOf(history, 1);
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_EQ(static_cast<CNode*>(history->GetChildren()[history->GetChildren().GetCount() - 1]),
+              static_cast<CNode*>(pFirst))
+      << "the oldest last";
+    EXPECT_FALSE(pFirst->OnTreeUpdateUI(20187));
+    EXPECT_FALSE(pFirst->OnTreeUpdateUI(20188));
+    EXPECT_EQ(pFirst->GetListColTxt(CWSFileHistoryNode::N_COL_PATH), VCM::CString(L"a.txt"));
+
+    // Checked out: checked in keeping the checkout, then written back.
+    nRows = TEST::LogPaneRows().size();
+    ASSERT_TRUE(pFirst->OnTreeCmd(20169, Psp(ws)));
+    EXPECT_EQ(TEST::ReadBytes(ws.Local("a.txt")), strFirst);
+    EXPECT_TRUE(HasRowHoldingSince(nRows, "The file '" + ws.Local("a.txt") + "' has been reverted back to revision '1'"));
+
+    {
+      const std::string strSaved = TEST::TFileWs::TempDir() + "/saved-a.txt";
+      CSaveAnswer answer(strSaved);
+      ASSERT_TRUE(pFirst->OnTreeCmd(20105, Psp(ws)));
+      EXPECT_EQ(TEST::ReadBytes(strSaved), strFirst);
+    }
+    {
+      const std::string strNowhere = TEST::TFileWs::TempDir() + "/no-such-folder/a.txt";
+      CSaveAnswer answer(strNowhere);
+      nRows = TEST::LogPaneRows().size();
+      ASSERT_TRUE(pFirst->OnTreeCmd(20105, Psp(ws)));
+      EXPECT_TRUE(HasRowHoldingSince(nRows, "Failed to save revision 1 to '" + strNowhere + "'"));
+    }
   });
 }
 
