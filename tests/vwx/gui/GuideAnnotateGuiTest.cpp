@@ -5,6 +5,7 @@
 // find, copy and text sizes work on it as a user meets them.
 
 #include "GuiHarness.h"
+#include "ContextMenuChoice.h"
 #include "DemoReposFixture.h"
 #include "LocalServer.h"
 #include "ModalDriver.h"
@@ -70,57 +71,6 @@ VWA::CAnnotateWnd* FindAnnotateView(wxWindow* pWindow)
   return nullptr;
 }
 
-// Opens the row's context menu as a right click does and, once the menu is
-// up, chooses the item of that text; the menu is then closed. The item's
-// ID, wxNOT_FOUND when the menu did not open or lacked it.
-int ChooseFromContextMenu(VWX::CListView& list, long nRow, const wxString& strItem)
-{
-  // A point of the row as the list's own hit test finds it.
-  wxPoint tInRows(30, -1);
-  for (int y = 0; y < list.GetRowsWindow()->GetClientSize().y && tInRows.y < 0; ++y)
-  {
-    int nFlags = 0;
-    if (list.HitTest(wxPoint(30, y), nFlags) == nRow)
-      tInRows.y = y;
-  }
-  if (tInRows.y < 0)
-    return wxNOT_FOUND;
-  const wxPoint tAt = list.GetRowsWindow()->ClientToScreen(tInRows);
-  int nChosen = wxNOT_FOUND;
-  bool bOpen = false;
-  bool bChoosing = false;
-  int nTicks = 0;
-  wxTimer tCloser;
-  tCloser.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-    if (bOpen || (!bChoosing && ++nTicks == 100))
-      wxUIActionSimulator().Char(WXK_ESCAPE);
-  });
-  auto fnOpen = [&](wxMenuEvent& event) {
-    event.Skip();
-    if (bOpen || bChoosing || event.GetMenu() == nullptr)
-      return;
-    nChosen = event.GetMenu()->FindItem(strItem);
-    // The command's server calls turn the event loop: the closer keeps
-    // still until it has run.
-    bChoosing = true;
-    if (nChosen != wxNOT_FOUND)
-    {
-      wxCommandEvent tChoice(wxEVT_MENU, nChosen);
-      tChoice.SetEventObject(&MainFrame());
-      MainFrame().ProcessEvent(tChoice);
-    }
-    bOpen = true;
-  };
-  MainFrame().Bind(wxEVT_MENU_OPEN, fnOpen);
-  tCloser.Start(50);
-  wxContextMenuEvent tMenu(wxEVT_CONTEXT_MENU, list.GetId(), tAt);
-  tMenu.SetEventObject(&list);
-  list.ProcessWindowEvent(tMenu);
-  tCloser.Stop();
-  MainFrame().Unbind(wxEVT_MENU_OPEN, fnOpen);
-  return nChosen;
-}
-
 // guide.txt's "Show Annotated History" from the list of a new workspace of
 // demo_test; the annotate window once it shows the file's lines (thirteen
 // unless fnBefore, given the workspace before the menu, changes them).
@@ -129,26 +79,9 @@ void OpenGuideFromWorkspace(TDemoClient& t, VWA::CAnnotateWnd*& pView,
                             unsigned int nLines = 13)
 {
   pView = nullptr;
-  MainFrame().SetReposContext(VWX::CReposNodePtr(t.pRepos), false);
-  const uint32_t nWorkspace = CreateThroughSheet(t, L"/demo/demo_test");
-  ASSERT_NE(nWorkspace, 0u);
-  VWX::CWsPsp* pPsp = nullptr;
-  ASSERT_TRUE(IdleUntil([&] {
-    pPsp = dynamic_cast<VWX::CWsPsp*>(MainFrame().GetActivePerspective().GetPerspective());
-    return pPsp != nullptr;
-  }))
-    << "the workspace's perspective opens";
-  // The workspace's folder opened in the perspective, as a click on it in
-  // the tree does once the pointer rests: its files in the list.
-  VWX::CMappingFolderNode* pRoot = RootOf(t, nWorkspace);
-  ASSERT_NE(pRoot, nullptr);
-  pPsp->OpenWindow(VWX::CNodePtr(pRoot), VWX::WND_LAUNCH_CURRENT_TAB, 0);
-  VWX::CListView* pList = nullptr;
-  ASSERT_TRUE(IdleUntil([&] {
-    pList = dynamic_cast<VWX::CListView*>(pPsp->GetDisplayIWnd());
-    return pList != nullptr && pList->FindItem(-1, L"guide.txt") >= 0;
-  }))
-    << "the workspace's root lists guide.txt";
+  VWX::CMappingFolderNode* pRoot = nullptr;
+  VWX::CListView* pList = OpenNewWorkspaceRoot(t, L"/demo/demo_test", L"guide.txt", pRoot);
+  ASSERT_NE(pList, nullptr);
   if (fnBefore)
   {
     const VRW::CWorkspacePtr workspace = pRoot->GetMappingFactory()->GetWorkspace();

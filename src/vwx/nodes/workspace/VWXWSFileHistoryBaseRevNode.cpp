@@ -266,6 +266,10 @@ void CWSFileHistoryBaseRevNode::Revert(CPerspectivePtr /*perspective*/)
   const VCM::CFilePath local = workspace->MakeExternalPath(path);
   if (!workspace->GenerateFileRevision(m_tRevision, path, local))
     return ShowError(L"Failed to revert back to revision because the file revision data could not be written");
+  // The check-in made a revision of its own: the history lists it.
+  const VCM::CArray<CNodePtr> aHistories = GetParents();
+  for (int n = 0; n < aHistories.GetCount(); ++n)
+    aHistories[n]->Refresh(0, true, true);
   if (CFrameBase* pFrame = GetMainFrameBase())
     pFrame->DisplayNtfMsg(wxString::Format(L"The file '%s' has been reverted back to revision '%d'",
                                            static_cast<const wxString&>(local.GeneratePath(L'/', true)),
