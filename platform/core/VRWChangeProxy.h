@@ -24,6 +24,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <string>
 #include <vector>
 #include <utility>
 
@@ -142,6 +143,14 @@ public:
   // database's, with the moves and reverts it recorded.
   std::vector<VDB::TChangeItemRecord> GetChangesetItems(const VCM::CString& strIDText);
 
+  // Undoes one own revision of the file in the working file: its bytes
+  // become the three-way merge of the working file and revision R - 1 over
+  // revision R, the file checked out first when it is not. The merge is
+  // made now, the bytes written at Commit. frContentsChanged when the
+  // working file changed the same lines since (nothing recorded), frFailed
+  // when a revision is not kept, else the checkout's answer.
+  TFileResult RollbackFileRevision(uint32_t nFileID, VCM::CFilePath& path, uint32_t nRevision);
+
   // Puts what was recorded into effect: false (0) when it took effect,
   // true (1) when nothing changed. With bProgress the connection shows its
   // steps. A database error is thrown once the disk and the server are
@@ -183,6 +192,8 @@ private:
   // The local changesets made, the items moved and the changesets
   // deleted, in one transaction after the plan.
   void WriteChangesetRecords();
+  // The rolled-back files' bytes; false when one could not be written.
+  bool WriteRollbacks();
   void CreateRecordedChangesets();
   void MoveRecordedItems();
   void DeleteRecordedChangesets();
@@ -205,6 +216,8 @@ private:
   bool m_bCommitted = false;
   std::map<uint32_t, std::optional<VDB::TChangeItemRecord>> m_mapCommittedItems;
   bool m_bCommittedRecords = false;
+  // Rolled-back files: the local path and the bytes Commit writes there.
+  std::vector<std::pair<std::string, std::string>> m_aRollbacks;
 };
 
 } // namespace VRW

@@ -142,6 +142,9 @@ public:
   // False when the revision's bytes cannot be had or written.
   bool GenerateFileRevision(const VDB::TFileRevRecord& revision, const VCM::CFilePath& path,
                             const VCM::CFilePath& target);
+  // The bytes of one kept revision (stream key 2: an own revision); false
+  // when the workspace keeps none of that number.
+  bool ReadFileRevision(uint32_t nFileID, uint32_t nStreamKey, uint32_t nRevision, std::string& strBytes);
   // Compares the local file with a read-only temporary copy of one of its
   // kept revisions, on the workspace's connection: kind 1 the revision last
   // downloaded (nRevision 0: the one the workspace holds), kind 2 the last

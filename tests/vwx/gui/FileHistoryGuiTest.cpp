@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <vector>
 
@@ -478,6 +479,106 @@ TEST(FileHistoryGuiTest, AWorkspaceFilesOwnRevisionsRevertAndSave)
       ASSERT_TRUE(pFirst->OnTreeCmd(20105, Psp(ws)));
       EXPECT_TRUE(HasRowHoldingSince(nRows, "Failed to save revision 1 to '" + strNowhere + "'"));
     }
+  });
+}
+
+// Rolling an own revision back takes its change out of the working file
+// and keeps the later ones; a working file that changed the same lines, or
+// a commit that fails, says so and leaves the file as it was.
+TEST(FileHistoryGuiTest, RollbackRevisionTakesOutItsChangeAndKeepsTheLaterOnes)
+{
+  TEST::RunOnFileWs([](TFileWs& ws) {
+    ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "one\ntwo\nthree\n", true));
+    ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "ONE\ntwo\nthree\n", true));
+    ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "Uno\ntwo\nthree\n", false));
+    CWSFileHistoryNodePtr history = ws.pMapping->GetWSFileHistoryNode(VCM::CFilePath(L"a.txt"),
+                                                                      ws.File(L"a.txt")->GetFile().nID, IMG_APPLICATION);
+    history->Refresh(0, true, false);
+    CWSFileHistoryBaseRevNode* pThird = OwnRowOf(history, 3);
+    ASSERT_NE(pThird, nullptr);
+    EXPECT_TRUE(pThird->OnTreeUpdateUI(20172));
+
+    size_t nRows = TEST::LogPaneRows().size();
+    ASSERT_TRUE(pThird->OnTreeCmd(20172, Psp(ws)));
+    EXPECT_TRUE(HasRowHoldingSince(nRows, "Failed to roll back revision 3 because the rollback failed"));
+    EXPECT_EQ(TEST::ReadBytes(ws.Local("a.txt")), "Uno\ntwo\nthree\n") << "line 1 changed again: nothing written";
+
+    std::ofstream(ws.Local("a.txt"), std::ios::binary | std::ios::trunc) << "ONE\ntwo\nTHREE\n";
+    nRows = TEST::LogPaneRows().size();
+    VRW::CChangeProxy::FailNextCommit();
+    ASSERT_TRUE(pThird->OnTreeCmd(20172, Psp(ws)));
+    EXPECT_TRUE(HasRowHoldingSince(nRows, "Failed to roll back revision 3 because the commit failed"));
+    EXPECT_EQ(TEST::ReadBytes(ws.Local("a.txt")), "ONE\ntwo\nTHREE\n");
+
+    ASSERT_TRUE(pThird->OnTreeCmd(20172, Psp(ws)));
+    EXPECT_EQ(TEST::ReadBytes(ws.Local("a.txt")), "one\ntwo\nTHREE\n") << "line 1 as before it, line 3 kept";
+  });
+}
+
+// Two own revisions, or one and the file on disk, in the diff application:
+// the lower revision on the left whichever was selected first; a server
+// revision with a local one cannot be compared.
+TEST(FileHistoryGuiTest, OwnRevisionsCompareWithTheLowerOnTheLeft)
+{
+  TEST::RunOnFileWs([](TFileWs& ws) {
+    TEST::UseRecorderAsDiff();
+    const std::string strFirst = TEST::ReadBytes(ws.Local("a.txt"));
+    ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "second\n", true));
+    ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "third\n", true));
+    CWSFileHistoryNodePtr history = ws.pMapping->GetWSFileHistoryNode(VCM::CFilePath(L"a.txt"),
+                                                                      ws.File(L"a.txt")->GetFile().nID, IMG_APPLICATION);
+    history->Refresh(0, true, false);
+    CWSFileHistoryBaseRevNode* pSecond = OwnRowOf(history, 2);
+    CWSFileHistoryBaseRevNode* pThird = OwnRowOf(history, 3);
+    ASSERT_NE(pSecond, nullptr);
+    ASSERT_NE(pThird, nullptr);
+    VCM::CArray<CNodePtr> aThirdFirst;
+    aThirdFirst.Add(CNodePtr(pThird));
+    aThirdFirst.Add(CNodePtr(pSecond));
+    const struct
+    {
+      const char* pszCase;
+      std::function<void()> fnRun;
+      std::string strLeft;
+      std::string strRight;
+    } aCases[] = {
+      {"compare with previous", [&] { pThird->OnTreeCmd(20187, Psp(ws)); }, "second\n", "third\n"},
+      {"double click", [&] { pSecond->OnTreeActivateItem(Psp(ws)); }, strFirst, "second\n"},
+      {"two rows, the higher first", [&] { history->OnListMultiCmd(20187, aThirdFirst, Psp(ws)); }, "second\n",
+       "third\n"},
+    };
+    for (const auto& tCase : aCases)
+    {
+      TEST::ForgetRecorderRun();
+      tCase.fnRun();
+      const std::vector<std::string> aArgs = TEST::RecorderArgs();
+      ASSERT_EQ(aArgs.size(), 3u) << tCase.pszCase;
+      EXPECT_EQ(TEST::ReadBytes(aArgs[1]), tCase.strLeft) << tCase.pszCase;
+      EXPECT_EQ(TEST::ReadBytes(aArgs[2]), tCase.strRight) << tCase.pszCase;
+      EXPECT_TRUE(TEST::IsReadOnly(aArgs[1])) << tCase.pszCase;
+    }
+    TEST::ForgetRecorderRun();
+    ASSERT_TRUE(pSecond->OnTreeCmd(20181, Psp(ws)));
+    const std::vector<std::string> aArgs = TEST::RecorderArgs();
+    ASSERT_EQ(aArgs.size(), 3u);
+    EXPECT_EQ(TEST::ReadBytes(aArgs[1]), "second\n");
+    EXPECT_EQ(aArgs[2], ws.Local("a.txt"));
+
+    ASSERT_TRUE(ws.SubmitElsewhere(L"a.txt", "from elsewhere\n"));
+    history->Refresh(0, true, false);
+    ASSERT_EQ(history->GetChildren()[0].GetType(), NODE_TYPE_FILE_HISTORY_REV);
+    VCM::CArray<CNodePtr> aServerAndLocal;
+    aServerAndLocal.Add(history->GetChildren()[0]);
+    aServerAndLocal.Add(CNodePtr(OwnRowOf(history, 3)));
+    EXPECT_TRUE(history->OnListMultiUpdateUI(20187, aServerAndLocal));
+    TEST::CProbe::Record().aMessageBoxes.clear();
+    TEST::ForgetRecorderRun();
+    EXPECT_TRUE(history->OnListMultiCmd(20187, aServerAndLocal, Psp(ws)));
+    EXPECT_EQ(TEST::CProbe::Record().aMessageBoxes,
+              std::vector<std::string>{"You cannot compare a local revision with a revision from another stream"});
+    EXPECT_FALSE(TEST::RecorderRan());
+    aServerAndLocal.Add(CNodePtr(pSecond));
+    EXPECT_FALSE(history->OnListMultiUpdateUI(20187, aServerAndLocal)) << "three rows";
   });
 }
 

@@ -1,6 +1,7 @@
 #include "VWXWSFileHistoryBaseRevNode.h"
 
 #include "VCMTimestamp.h"
+#include "VRWChangeEnum.h"
 #include "VRWChangeProxy.h"
 #include "VRWCheckinParams.h"
 #include "VRWLockProxy.h"
@@ -11,6 +12,7 @@
 #include "VWXFrameBase.h"
 #include "VWXMainFrame.h"
 #include "VWXMappingNodeFactory.h"
+#include "VWXPendingChangesetNode.h"
 #include "VWXPerspective.h"
 #include "VWXSavePathAsker.h"
 #include "VWXStreamFileRules.h"
@@ -147,13 +149,13 @@ bool CWSFileHistoryBaseRevNode::OnTreeUpdateUI(unsigned int nCommand)
   case ID_OPEN_WITH:
   case ID_OPEN_DEFAULT_EDITOR:
   case ID_REVERT_TO:
+  case ID_ROLLBACK:
   case ID_COMPARE_LOCAL:
   case ID_COMPARE_LOCAL_USING:
   case ID_ADVANCED:
     return true;
   default:
-    // Rolling a revision back waits for its merge; showing the changeset
-    // for the integrated changeset's window.
+    // Showing the changeset waits for the integrated changeset's window.
     return false;
   }
 }
@@ -182,6 +184,9 @@ bool CWSFileHistoryBaseRevNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr
     return true;
   case ID_REVERT_TO:
     Revert(perspective);
+    return true;
+  case ID_ROLLBACK:
+    Undo(perspective);
     return true;
   default:
     return false;
@@ -267,13 +272,45 @@ void CWSFileHistoryBaseRevNode::Revert(CPerspectivePtr /*perspective*/)
   if (!workspace->GenerateFileRevision(m_tRevision, path, local))
     return ShowError(L"Failed to revert back to revision because the file revision data could not be written");
   // The check-in made a revision of its own: the history lists it.
-  const VCM::CArray<CNodePtr> aHistories = GetParents();
-  for (int n = 0; n < aHistories.GetCount(); ++n)
-    aHistories[n]->Refresh(0, true, true);
+  RefreshAfterChange();
   if (CFrameBase* pFrame = GetMainFrameBase())
     pFrame->DisplayNtfMsg(wxString::Format(L"The file '%s' has been reverted back to revision '%d'",
                                            static_cast<const wxString&>(local.GeneratePath(L'/', true)),
                                            static_cast<int>(m_tRevision.Revision)));
+}
+
+void CWSFileHistoryBaseRevNode::RefreshAfterChange()
+{
+  if (CMappingNodeFactory* pFactory = GetMappingFactory())
+    pFactory->Refresh(true);
+  const VCM::CArray<CNodePtr> aHistories = GetParents();
+  for (int n = 0; n < aHistories.GetCount(); ++n)
+    aHistories[n]->Refresh(0, true, true);
+}
+
+void CWSFileHistoryBaseRevNode::Undo(CPerspectivePtr perspective)
+{
+  VRW::CWorkspacePtr workspace = GetWorkspace();
+  if (!workspace.IsOk())
+    return;
+  const int nRevision = static_cast<int>(m_tRevision.Revision);
+  VRW::TObjectInvokeRef<VRW::CChangeProxy> changes = workspace->GetChangeProxy(nullptr, true);
+  VCM::CFilePath path = m_tPath;
+  if (!changes.IsOk() || changes->RollbackFileRevision(m_tRevision.FileID, path, m_tRevision.Revision) != 0)
+    return ShowError(wxString::Format(L"Failed to roll back revision %d because the rollback failed", nRevision));
+  if (changes->Commit(false))
+    return ShowError(wxString::Format(L"Failed to roll back revision %d because the commit failed", nRevision));
+  if (wxWindow* pFrame = GetMainFrameWindow())
+    pFrame->Refresh();
+  RefreshAfterChange();
+  VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = workspace->GetPendingChanges();
+  bool bNeedsIntegration = false;
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  if (pFactory != nullptr && pending.IsOk() && pending->GetFirst() &&
+      pending->GetProperties().GetProperty(VRW::CChangeEnum::PROPERTY_NEEDS_INTEGRATION, bNeedsIntegration) &&
+      bNeedsIntegration)
+    perspective->OpenWindow(CNodePtr(pFactory->GetPendingChangesetNode(pending->GetChange(), nullptr, true)),
+                            WND_LAUNCH_DEFAULT, 0);
 }
 
 } // namespace VWX

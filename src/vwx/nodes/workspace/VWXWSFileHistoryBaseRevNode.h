@@ -32,6 +32,9 @@ public:
   // With the revision before it, in a new floating frame.
   virtual void Compare(CPerspectivePtr perspective, bool bDefaultDiff);
   virtual void View(CPerspectivePtr perspective, bool bDefaultEditor);
+  // Takes the revision's change out of the file, keeping the later ones;
+  // the file checked out first when it is not.
+  virtual void Undo(CPerspectivePtr perspective);
   // Checks the file in (keeping it out) or out, then writes the revision
   // over it.
   virtual void Revert(CPerspectivePtr perspective);
@@ -44,6 +47,8 @@ public:
 
 protected:
   VRW::CWorkspacePtr GetWorkspace() const;
+  // The workspace's nodes and the histories showing this row.
+  void RefreshAfterChange();
   CMappingNodeFactory* GetMappingFactory() const;
 
 private:
