@@ -582,5 +582,27 @@ TEST(FileHistoryGuiTest, OwnRevisionsCompareWithTheLowerOnTheLeft)
   });
 }
 
+// A submitted revision whose changeset item the workspace does not keep
+// shows no other revision's path or type: a plain edit with both empty.
+TEST(FileHistoryGuiTest, ASubmittedRevisionWithoutItsItemShowsNoBorrowedOne)
+{
+  TEST::RunOnFileWs([](TFileWs& ws) {
+    // Another file's item of the same changeset stays: it must not be taken.
+    ws.workspace->GetDB()->Execute("UPDATE taken_in_change_item SET item_id = item_id + 100000, "
+                                   "second_path = 'elsewhere.txt', file_type = 'text/x-other', type = 0",
+                                   nullptr);
+    CWSFileHistoryNodePtr history = ws.pMapping->GetWSFileHistoryNode(VCM::CFilePath(L"a.txt"),
+                                                                      ws.File(L"a.txt")->GetFile().nID, IMG_APPLICATION);
+    history->Refresh(0, true, false);
+    CWSFileHistoryBaseRevNode* pBare = OwnRowOf(history, 1);
+    ASSERT_NE(pBare, nullptr);
+    ASSERT_EQ(pBare->GetType(), NODE_TYPE_WS_FILE_HISTORY_SUBMITTED_REV) << "its changeset is kept";
+    EXPECT_FALSE(pBare->GetListColTxt(CWSFileHistoryNode::N_COL_CHANGESET).empty());
+    EXPECT_EQ(pBare->GetListColTxt(CWSFileHistoryNode::N_COL_PATH), VCM::CString());
+    EXPECT_EQ(pBare->GetListColTxt(CWSFileHistoryNode::N_COL_FILETYPE), VCM::CString());
+    EXPECT_EQ(pBare->GetTreeImage(false), static_cast<EImageId>(16));
+  });
+}
+
 } // namespace
 } // namespace KOLVEX
