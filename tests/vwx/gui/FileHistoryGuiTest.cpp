@@ -9,6 +9,8 @@
 #include "VRMIConnectionProxyBase.h"
 #include "VRMServerInfo.h"
 #include "VRODeletedFile.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
 #include "VROFile.h"
 #include "VRWChangeProxy.h"
 #include "VRWWSDatabase.h"
@@ -601,6 +603,38 @@ TEST(FileHistoryGuiTest, ASubmittedRevisionWithoutItsItemShowsNoBorrowedOne)
     EXPECT_EQ(pBare->GetListColTxt(CWSFileHistoryNode::N_COL_PATH), VCM::CString());
     EXPECT_EQ(pBare->GetListColTxt(CWSFileHistoryNode::N_COL_FILETYPE), VCM::CString());
     EXPECT_EQ(pBare->GetTreeImage(false), static_cast<EImageId>(16));
+  });
+}
+
+// A stream the server no longer has hides none of the revisions the
+// workspace alone keeps: they are listed, and the log pane says the
+// server's part is missing.
+TEST(FileHistoryGuiTest, OwnRevisionsOutliveTheServersStream)
+{
+  TEST::RunOnFileWs([](TFileWs& ws) {
+    ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "a local line\n", true));
+    ws.t.tServer.Exec("DELETE FROM stream WHERE id = " + std::to_string(ws.workspace->GetStreamID()));
+    VRW::TObjectInvokeRef<VRO::CReposView> view = ws.t.pView->GetReposViewOnline();
+    ASSERT_TRUE(view.IsOk());
+    // The stream list is asked again, as after a reconnection.
+    view->SetStreamEnum(nullptr);
+    CWSFileHistoryNodePtr history = ws.pMapping->GetWSFileHistoryNode(VCM::CFilePath(L"a.txt"),
+                                                                      ws.File(L"a.txt")->GetFile().nID, IMG_APPLICATION);
+    const size_t nRows = TEST::LogPaneRows().size();
+    history->Refresh(0, true, false);
+    std::vector<uint32_t> aRevisions;
+    for (int n = 0; n < history->GetChildren().GetCount(); ++n)
+    {
+      CNodePtr row = history->GetChildren()[n];
+      ASSERT_TRUE(row.GetType() == NODE_TYPE_WS_FILE_HISTORY_LOCAL_REV ||
+                  row.GetType() == NODE_TYPE_WS_FILE_HISTORY_SUBMITTED_REV)
+        << row.GetType();
+      aRevisions.push_back(static_cast<CWSFileHistoryBaseRevNode*>(static_cast<CNode*>(row))->GetRevision().Revision);
+    }
+    EXPECT_EQ(aRevisions, (std::vector<uint32_t>{2, 1}));
+    const std::vector<std::string> aLog = TEST::LogPaneRows();
+    ASSERT_EQ(aLog.size(), nRows + 1);
+    EXPECT_EQ(aLog.back(), "The server history of 'a.txt' is not available.");
   });
 }
 
