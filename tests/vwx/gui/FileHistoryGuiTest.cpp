@@ -11,6 +11,8 @@
 #include "VRODeletedFile.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VROSubmitState.h"
+#include "VROSyncState.h"
 #include "VROFile.h"
 #include "VRWChangeProxy.h"
 #include "VRWWSDatabase.h"
@@ -635,6 +637,51 @@ TEST(FileHistoryGuiTest, OwnRevisionsOutliveTheServersStream)
     const std::vector<std::string> aLog = TEST::LogPaneRows();
     ASSERT_EQ(aLog.size(), nRows + 1);
     EXPECT_EQ(aLog.back(), "The server history of 'a.txt' is not available.");
+  });
+}
+
+// What the workspace took and made, newest first: B's changeset it took
+// by an update, A's own submit, A's local revision, the revision it got
+// first; none of the server's revisions it holds has a row of its own.
+TEST(FileHistoryGuiTest, TheOwnRevisionsListWhatTheWorkspaceTookAndMade)
+{
+  TEST::RunOnFileWs([](TFileWs& ws) {
+    const uint32_t nGot = ws.File(L"a.txt")->GetFile().nRevision;
+    ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "a local line\n", true));
+    ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "submitted here\n", false));
+    VRW::TObjectInvokeRef<VRO::CReposView> view = ws.t.pView->GetReposViewOnline();
+    ASSERT_TRUE(view.IsOk());
+    VRW::TObjectInvokeRef<VRO::CSubmitState> submit = view->BeginSubmit(ws.workspace, L"");
+    ASSERT_TRUE(submit.IsOk());
+    uint8_t nStatus = 0xFD;
+    submit->SubmitToServer(L"Submitted here", nullptr, false, nullptr, &nStatus);
+    submit->Release();
+    ASSERT_EQ(nStatus, 0);
+    ASSERT_TRUE(ws.SubmitElsewhere(L"a.txt", "from elsewhere\n"));
+    VRO::CSyncState sync(ws.workspace, nullptr);
+    sync.AddFolder(ws.workspace->GetRootFolderID(), 0, VCM::CFilePath());
+    ASSERT_TRUE(sync.SyncToLatest(false));
+    sync.Finalise();
+    // The client's status pass keeps the changesets the update took in.
+    ws.workspace->RefreshServerStatus(true);
+
+    CWSFileHistoryNodePtr history = ws.pMapping->GetWSFileHistoryNode(VCM::CFilePath(L"a.txt"),
+                                                                      ws.File(L"a.txt")->GetFile().nID, IMG_APPLICATION);
+    history->Refresh(0, true, false);
+    std::vector<std::string> aRows;
+    for (int n = 0; n < history->GetChildren().GetCount(); ++n)
+    {
+      CNodePtr row = history->GetChildren()[n];
+      aRows.push_back(std::to_string(row.GetType()) + " " +
+                      row->GetListColTxt(CWSFileHistoryNode::N_COL_REV).ToUTF8String() + " " +
+                      (row.GetType() == NODE_TYPE_WS_FILE_HISTORY_SUBMITTED_REV ? row->GetToolTip().ToUTF8String()
+                                                                                : std::string("-")));
+    }
+    EXPECT_EQ(aRows, (std::vector<std::string>{"120 " + std::to_string(nGot + 2) + " Changed elsewhere",
+                                               "120 " + std::to_string(nGot + 1) + " Submitted here", "121  -",
+                                               "120 " + std::to_string(nGot) + " " +
+                                                 history->GetChildren()[3]->GetToolTip().ToUTF8String()}));
+    EXPECT_FALSE(history->GetChildren()[3]->GetToolTip().empty()) << "the first changeset's description";
   });
 }
 
