@@ -9,10 +9,10 @@
 
 #include "VCMArray.h"
 #include "VCMFilePath.h"
-#include "VDBChangeItemRecord.h"
-#include "VDBChangeRecord.h"
 #include "VCMIdentity.h"
 #include "VCMString.h"
+#include "VDBChangeItemRecord.h"
+#include "VDBChangeRecord.h"
 #include "VRWFileResult.h"
 #include "VRWObjectInvokeRef.h"
 #include "VRWObjectRef.h"
@@ -25,8 +25,8 @@
 #include <optional>
 #include <set>
 #include <string>
-#include <vector>
 #include <utility>
+#include <vector>
 
 namespace KOLVEX {
 namespace VCM {
@@ -111,8 +111,7 @@ public:
   // through the object for a changeset that holds files; its caller ends
   // it. 0 when the question could be answered, 1 without a workspace or
   // for an unknown changeset.
-  int GetUnchangedFiles(uint32_t nChangesetID, VCM::CArray<VCM::CFilePath>& aFiles,
-                        VRM::CProgressBarAuto& progress);
+  int GetUnchangedFiles(uint32_t nChangesetID, VCM::CArray<VCM::CFilePath>& aFiles, VRM::CProgressBarAuto& progress);
 
   // Records the deletion of the local changeset of that identifier text,
   // which Commit carries out: its items still there then join the default
@@ -124,8 +123,7 @@ public:
   // Records a new local changeset with that description, named by a fresh
   // identifier text, which strNewID receives. Made at Commit. 0 when
   // recorded; 1 without a workspace.
-  int CreateLocalChangeset(const VCM::CString& strDescription, VCM::CString& strNewID,
-                           const VCM::CIdentity& identity);
+  int CreateLocalChangeset(const VCM::CString& strDescription, VCM::CString& strNewID, const VCM::CIdentity& identity);
   // Records moving the change items of those identifiers from one local
   // changeset into another (either may be one this proxy made). Done at
   // Commit. 0 when recorded; 1 for an unknown changeset or an item that is

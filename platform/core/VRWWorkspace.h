@@ -6,9 +6,9 @@
 #include "VCMFilePath.h"
 #include "VCMString.h"
 #include "VCMTimestamp.h"
+#include "VROChange.h"
 #include "VROFileEnum.h"
 #include "VRWObjectInvokeRef.h"
-#include "VROChange.h"
 #include "kolvex/wire/WIREChangeRecords.h"
 #include "kolvex/wire/WIREFileItemRecord.h"
 
@@ -384,8 +384,7 @@ private:
   // when the server refuses.
   bool StreamChangesets(std::vector<WIRE::TChangesetSummaryRecord>& aRecords, uint32_t nAfter = 0);
   VRO::TChange SubmittedChange(const WIRE::TChangesetSummaryRecord& record) const;
-  void KeepTakenIn(CTakenInChanges& kept, const std::vector<WIRE::TChangesetSummaryRecord>& aRecords,
-                   uint32_t nSync);
+  void KeepTakenIn(CTakenInChanges& kept, const std::vector<WIRE::TChangesetSummaryRecord>& aRecords, uint32_t nSync);
   static bool SameRow(const VDB::TMappingRecord& a, const VDB::TMappingRecord& b);
   // The stream record's flags, read from the database once it opens.
   uint32_t StoredFlags();

@@ -3,23 +3,23 @@
 #include "VRMConnectionProxyBase.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VRWWSDatabase.h"
+#include "VRWWorkspace.h"
 #include "VWXApplication.h"
 #include "VWXFileHistoryDlg.h"
 #include "VWXFileHistoryRevNode.h"
 #include "VWXFrameBase.h"
 #include "VWXMainFrame.h"
+#include "VWXMappingNodeFactory.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamFileHistoryNode.h"
 #include "VWXStreamNodeFactory.h"
-#include "VRWWSDatabase.h"
-#include "VRWWorkspace.h"
-#include "VWXMappingNodeFactory.h"
 #include "VWXWSFileHistoryNode.h"
 #include "VWXWSFileHistorySubmittedRevNode.h"
 
+#include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
-#include <wx/ffile.h>
 
 namespace KOLVEX {
 namespace VWX {
@@ -66,13 +66,13 @@ VCM::CString TempDir()
 } // namespace
 
 wxBEGIN_EVENT_TABLE(CFileHistoryGenericList, CListView)
-  EVT_LIST_ITEM_SELECTED(wxID_ANY, CFileHistoryGenericList::OnRevSelectChanged)
-wxEND_EVENT_TABLE()
+  EVT_LIST_ITEM_SELECTED(wxID_ANY, CFileHistoryGenericList::OnRevSelectChanged) wxEND_EVENT_TABLE()
 
-CFileHistoryGenericList::CFileHistoryGenericList(wxWindow* pParent, CFileHistoryDlg* pDlg,
-                                                 CNodePtr node)
-  : CListView(pParent, pDlg->GetRowsPerspective(), WND_TYPE_LIST_VIEW, wxID_ANY, LIST_STYLE, 0), m_pDlg(pDlg),
-    m_pReposView(ReposViewOf(node.operator->())), m_bFocused(false)
+    CFileHistoryGenericList::CFileHistoryGenericList(wxWindow* pParent, CFileHistoryDlg* pDlg, CNodePtr node)
+  : CListView(pParent, pDlg->GetRowsPerspective(), WND_TYPE_LIST_VIEW, wxID_ANY, LIST_STYLE, 0),
+    m_pDlg(pDlg),
+    m_pReposView(ReposViewOf(node.operator->())),
+    m_bFocused(false)
 {
   Initialise();
   if (CFrameBase* pFrame = GetMainFrameBase())
@@ -199,8 +199,7 @@ void CFileHistoryGenericList::ShowDiffs(CNodePtr row)
   // Revision 1's earlier side is empty: it takes the selected one's type.
   if (nRevision <= 1)
     typeEarlier = typeSelected;
-  m_pDlg->PopulateDiffs(m_pReposView->GetProxy(), nullptr, strEarlier, nullptr, strSelected, typeEarlier,
-                        typeSelected);
+  m_pDlg->PopulateDiffs(m_pReposView->GetProxy(), nullptr, strEarlier, nullptr, strSelected, typeEarlier, typeSelected);
   // The diff view has read both: the pair it showed before can go.
   DeleteFiles(m_astrShown);
   m_astrShown = astrFetched;

@@ -30,8 +30,8 @@ CFileHistoryStreamPanel::CFileHistoryStreamPanel(wxWindow* pParent, CFileHistory
   : m_pParent(pParent), m_pList(nullptr), m_pDlg(pDlg), m_bResourceLoaded(false)
 {
   wxXmlResource* pResources = wxXmlResource::Get();
-  m_bResourceLoaded = pResources->Load(VCM::CResourcePath(PSZ_RES_ID)) &&
-                      pResources->LoadPanel(this, pParent, PSZ_RES_ID);
+  m_bResourceLoaded =
+    pResources->Load(VCM::CResourcePath(PSZ_RES_ID)) && pResources->LoadPanel(this, pParent, PSZ_RES_ID);
   if (!m_bResourceLoaded)
   {
     wxLogWarning(L"The resource '%s' could not be loaded.", PSZ_RES_ID);

@@ -121,7 +121,8 @@ TEST(FileDiffGuiTest, TheServerVersionIsTheServersHeadNotTheWorkspacesRevision)
     EXPECT_TRUE(pNode->OnTreeCmd(20184, Psp(ws)));
     ASSERT_EQ(ws.tPerspective.aCalls.size(), 1u);
     const std::string strCall = ws.tPerspective.aCalls[0];
-    const std::string strHead = "diff a.txt | " + ws.Local("a.txt") + " | Server Version | " + ws.Local("a.txt") + " | ";
+    const std::string strHead =
+      "diff a.txt | " + ws.Local("a.txt") + " | Server Version | " + ws.Local("a.txt") + " | ";
     ASSERT_EQ(strCall.rfind(strHead, 0), 0u) << strCall;
     const std::string strCopy = strCall.substr(strHead.size());
     EXPECT_TRUE(InTempDir(strCopy)) << strCopy;
@@ -252,8 +253,8 @@ std::vector<std::string> HistoryRows(CWSFileHistoryNode& history)
     CNodePtr child = history.GetChildren()[i];
     const bool bLocal = child.GetType() == NODE_TYPE_WS_FILE_HISTORY_LOCAL_REV;
     aRows.push_back(std::to_string(child.GetType()) + " " +
-                    (bLocal ? child->GetListColTxt(CWSFileHistoryNode::N_COL_CHANGESET).ToUTF8String() : "-") +
-                    " " + child->GetListColTxt(CWSFileHistoryNode::N_COL_REV).ToUTF8String() + " " +
+                    (bLocal ? child->GetListColTxt(CWSFileHistoryNode::N_COL_CHANGESET).ToUTF8String() : "-") + " " +
+                    child->GetListColTxt(CWSFileHistoryNode::N_COL_REV).ToUTF8String() + " " +
                     child->GetListColTxt(CWSFileHistoryNode::N_COL_FILETYPE).ToUTF8String());
   }
   return aRows;

@@ -9,11 +9,11 @@
 #include "VRMIConnectionProxyBase.h"
 #include "VRMServerInfo.h"
 #include "VRODeletedFile.h"
+#include "VROFile.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROSubmitState.h"
 #include "VROSyncState.h"
-#include "VROFile.h"
 #include "VRWChangeProxy.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
@@ -23,8 +23,8 @@
 #include "VWXMappingDelFileNode.h"
 #include "VWXMappingFileNode.h"
 #include "VWXMappingNodeFactory.h"
-#include "VWXStreamFileHistoryNode.h"
 #include "VWXSavePathAsker.h"
+#include "VWXStreamFileHistoryNode.h"
 #include "VWXWSFileHistoryBaseRevNode.h"
 #include "VWXWSFileHistoryNode.h"
 
@@ -52,7 +52,8 @@ CPerspectivePtr Psp(TFileWs& ws)
   return CPerspectivePtr(&ws.tPerspective);
 }
 
-const char* const ANNOTATE_FAILED = "Failed to show annotated history for file 'a.txt'. Unable to generate annotation data.";
+const char* const ANNOTATE_FAILED =
+  "Failed to show annotated history for file 'a.txt'. Unable to generate annotation data.";
 
 // Idle passes until the annotate's task has ended and its completion has
 // had its turn, within a bound.
@@ -410,13 +411,23 @@ CWSFileHistoryBaseRevNode* OwnRowOf(CWSFileHistoryNodePtr& history, uint32_t nRe
   for (int n = 0; n < history->GetChildren().GetCount(); ++n)
   {
     CNodePtr row = history->GetChildren()[n];
-    if (row.GetType() != NODE_TYPE_WS_FILE_HISTORY_LOCAL_REV && row.GetType() != NODE_TYPE_WS_FILE_HISTORY_SUBMITTED_REV)
+    if (row.GetType() != NODE_TYPE_WS_FILE_HISTORY_LOCAL_REV &&
+        row.GetType() != NODE_TYPE_WS_FILE_HISTORY_SUBMITTED_REV)
       continue;
     CWSFileHistoryBaseRevNode* pRow = static_cast<CWSFileHistoryBaseRevNode*>(static_cast<CNode*>(row));
     if (pRow->GetRevision().Revision == nRevision)
       return pRow;
   }
   return nullptr;
+}
+
+// a.txt's history, refreshed.
+CWSFileHistoryNodePtr RefreshedHistory(TFileWs& ws)
+{
+  CWSFileHistoryNodePtr history =
+    ws.pMapping->GetWSFileHistoryNode(VCM::CFilePath(L"a.txt"), ws.File(L"a.txt")->GetFile().nID, IMG_APPLICATION);
+  history->Refresh(0, true, false);
+  return history;
 }
 
 // The own revisions newest first; a local one says so and has no
@@ -468,7 +479,8 @@ TEST(FileHistoryGuiTest, AWorkspaceFilesOwnRevisionsRevertAndSave)
     nRows = TEST::LogPaneRows().size();
     ASSERT_TRUE(pFirst->OnTreeCmd(20169, Psp(ws)));
     EXPECT_EQ(TEST::ReadBytes(ws.Local("a.txt")), strFirst);
-    EXPECT_TRUE(HasRowHoldingSince(nRows, "The file '" + ws.Local("a.txt") + "' has been reverted back to revision '1'"));
+    EXPECT_TRUE(
+      HasRowHoldingSince(nRows, "The file '" + ws.Local("a.txt") + "' has been reverted back to revision '1'"));
 
     {
       const std::string strSaved = TEST::TFileWs::TempDir() + "/saved-a.txt";
@@ -495,9 +507,7 @@ TEST(FileHistoryGuiTest, RollbackRevisionTakesOutItsChangeAndKeepsTheLaterOnes)
     ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "one\ntwo\nthree\n", true));
     ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "ONE\ntwo\nthree\n", true));
     ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "Uno\ntwo\nthree\n", false));
-    CWSFileHistoryNodePtr history = ws.pMapping->GetWSFileHistoryNode(VCM::CFilePath(L"a.txt"),
-                                                                      ws.File(L"a.txt")->GetFile().nID, IMG_APPLICATION);
-    history->Refresh(0, true, false);
+    CWSFileHistoryNodePtr history = RefreshedHistory(ws);
     CWSFileHistoryBaseRevNode* pThird = OwnRowOf(history, 3);
     ASSERT_NE(pThird, nullptr);
     EXPECT_TRUE(pThird->OnTreeUpdateUI(20172));
@@ -529,9 +539,7 @@ TEST(FileHistoryGuiTest, OwnRevisionsCompareWithTheLowerOnTheLeft)
     const std::string strFirst = TEST::ReadBytes(ws.Local("a.txt"));
     ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "second\n", true));
     ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "third\n", true));
-    CWSFileHistoryNodePtr history = ws.pMapping->GetWSFileHistoryNode(VCM::CFilePath(L"a.txt"),
-                                                                      ws.File(L"a.txt")->GetFile().nID, IMG_APPLICATION);
-    history->Refresh(0, true, false);
+    CWSFileHistoryNodePtr history = RefreshedHistory(ws);
     CWSFileHistoryBaseRevNode* pSecond = OwnRowOf(history, 2);
     CWSFileHistoryBaseRevNode* pThird = OwnRowOf(history, 3);
     ASSERT_NE(pSecond, nullptr);
@@ -595,9 +603,7 @@ TEST(FileHistoryGuiTest, ASubmittedRevisionWithoutItsItemShowsNoBorrowedOne)
     ws.workspace->GetDB()->Execute("UPDATE taken_in_change_item SET item_id = item_id + 100000, "
                                    "second_path = 'elsewhere.txt', file_type = 'text/x-other', type = 0",
                                    nullptr);
-    CWSFileHistoryNodePtr history = ws.pMapping->GetWSFileHistoryNode(VCM::CFilePath(L"a.txt"),
-                                                                      ws.File(L"a.txt")->GetFile().nID, IMG_APPLICATION);
-    history->Refresh(0, true, false);
+    CWSFileHistoryNodePtr history = RefreshedHistory(ws);
     CWSFileHistoryBaseRevNode* pBare = OwnRowOf(history, 1);
     ASSERT_NE(pBare, nullptr);
     ASSERT_EQ(pBare->GetType(), NODE_TYPE_WS_FILE_HISTORY_SUBMITTED_REV) << "its changeset is kept";
@@ -620,8 +626,8 @@ TEST(FileHistoryGuiTest, OwnRevisionsOutliveTheServersStream)
     ASSERT_TRUE(view.IsOk());
     // The stream list is asked again, as after a reconnection.
     view->SetStreamEnum(nullptr);
-    CWSFileHistoryNodePtr history = ws.pMapping->GetWSFileHistoryNode(VCM::CFilePath(L"a.txt"),
-                                                                      ws.File(L"a.txt")->GetFile().nID, IMG_APPLICATION);
+    CWSFileHistoryNodePtr history =
+      ws.pMapping->GetWSFileHistoryNode(VCM::CFilePath(L"a.txt"), ws.File(L"a.txt")->GetFile().nID, IMG_APPLICATION);
     const size_t nRows = TEST::LogPaneRows().size();
     history->Refresh(0, true, false);
     std::vector<uint32_t> aRevisions;
@@ -665,9 +671,7 @@ TEST(FileHistoryGuiTest, TheOwnRevisionsListWhatTheWorkspaceTookAndMade)
     // The client's status pass keeps the changesets the update took in.
     ws.workspace->RefreshServerStatus(true);
 
-    CWSFileHistoryNodePtr history = ws.pMapping->GetWSFileHistoryNode(VCM::CFilePath(L"a.txt"),
-                                                                      ws.File(L"a.txt")->GetFile().nID, IMG_APPLICATION);
-    history->Refresh(0, true, false);
+    CWSFileHistoryNodePtr history = RefreshedHistory(ws);
     std::vector<std::string> aRows;
     for (int n = 0; n < history->GetChildren().GetCount(); ++n)
     {

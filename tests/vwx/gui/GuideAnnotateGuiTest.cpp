@@ -4,12 +4,17 @@
 // last wrote it, and the window's rows, toolbar, views, legend, details,
 // find, copy and text sizes work on it as a user meets them.
 
-#include "GuiHarness.h"
 #include "ContextMenuChoice.h"
 #include "DemoReposFixture.h"
+#include "GuiHarness.h"
 #include "LocalServer.h"
 #include "ModalDriver.h"
 #include "RepositoryPspDriver.h"
+#include "ScreenPixels.h"
+#include "VRMIConnectionProxyBase.h"
+#include "VRMServerInfo.h"
+#include "VRWChangeProxy.h"
+#include "VRWWorkspace.h"
 #include "VWAAnnotateWnd.h"
 #include "VWAChangesetDlg.h"
 #include "VWADataInterpreter.h"
@@ -17,19 +22,14 @@
 #include "VWAFrameKolvexAnnotate.h"
 #include "VWALegendDlg.h"
 #include "VWAToolbar.h"
-#include "ScreenPixels.h"
 #include "VWXDlgConfig.h"
 #include "VWXFindDlg.h"
-#include "VWXTextCtrl.h"
 #include "VWXFrame.h"
 #include "VWXListView.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXStreamsPsp.h"
-#include "VRMIConnectionProxyBase.h"
-#include "VRMServerInfo.h"
-#include "VRWChangeProxy.h"
-#include "VRWWorkspace.h"
+#include "VWXTextCtrl.h"
 #include "VWXWsPsp.h"
 #include "WorkspaceSheetSteps.h"
 
@@ -75,8 +75,7 @@ VWA::CAnnotateWnd* FindAnnotateView(wxWindow* pWindow)
 // demo_test; the annotate window once it shows the file's lines (thirteen
 // unless fnBefore, given the workspace before the menu, changes them).
 void OpenGuideFromWorkspace(TDemoClient& t, VWA::CAnnotateWnd*& pView,
-                            const std::function<void(VRW::CWorkspace&)>& fnBefore = nullptr,
-                            unsigned int nLines = 13)
+                            const std::function<void(VRW::CWorkspace&)>& fnBefore = nullptr, unsigned int nLines = 13)
 {
   pView = nullptr;
   VWX::CMappingFolderNode* pRoot = nullptr;
@@ -165,7 +164,8 @@ TEST(GuideAnnotateGuiTest, TheCheckedOutGuidesEditsOnDiskAreNewAndTheRestKeepThe
         ASSERT_EQ(proxy->EditFile(path, 2, nullptr, VCM::CString(), false), VRW::frSuccess);
         ASSERT_FALSE(proxy->Commit(false));
       }
-      const std::string strLocal = ws.MakeExternalPath(VCM::CFilePath(L"guide.txt")).GeneratePath(L'/', true).ToUTF8String();
+      const std::string strLocal =
+        ws.MakeExternalPath(VCM::CFilePath(L"guide.txt")).GeneratePath(L'/', true).ToUTF8String();
       std::string strText;
       {
         std::ifstream in(strLocal, std::ios::binary);
@@ -322,10 +322,20 @@ TEST(GuideAnnotateGuiTest, TheTabHoldsTheToolbarAndRowsColouredByRecentChangeWit
       else
         aTools.push_back(std::to_string(pTool->GetId()) + " " + pTool->GetShortHelp().utf8_string());
     }
-    const std::vector<std::string> aWantedTools = {
-      "20303 Find... (Ctrl+F)", "20305 Find Next (F3)", "20306 Find Previous(Shift+F3)", "-",
-      "20323 Increase text size", "20322 Decrease text size", "20321 Show/Hide line numbers", "-",
-      "20219 Show/Hide Changeset Information", "-", "20220 Show/Hide the Legend", "-", "control", "control"};
+    const std::vector<std::string> aWantedTools = {"20303 Find... (Ctrl+F)",
+                                                   "20305 Find Next (F3)",
+                                                   "20306 Find Previous(Shift+F3)",
+                                                   "-",
+                                                   "20323 Increase text size",
+                                                   "20322 Decrease text size",
+                                                   "20321 Show/Hide line numbers",
+                                                   "-",
+                                                   "20219 Show/Hide Changeset Information",
+                                                   "-",
+                                                   "20220 Show/Hide the Legend",
+                                                   "-",
+                                                   "control",
+                                                   "control"};
     EXPECT_EQ(aTools, aWantedTools);
     EXPECT_EQ(pToolbar->GetToolBitmapSize(), wxSize(16, 16)) << "the frame's toolbar is small";
     EXPECT_EQ(pToolbar->GetToolLongHelp(20305), L"Find the next occurance of the specified text");
@@ -335,10 +345,11 @@ TEST(GuideAnnotateGuiTest, TheTabHoldsTheToolbarAndRowsColouredByRecentChangeWit
     EXPECT_EQ(pShowing->GetLabel(), L" Showing  ");
     wxChoice* pChoice = pView->GetViewSelector();
     ASSERT_NE(pChoice, nullptr);
-    EXPECT_EQ(pChoice->GetStrings(),
-              wxArrayString(4, std::vector<wxString>{L"Changes by Time", L"Changes by User", L"Changes by Stream",
-                                                     L"Recent Changes"}
-                                 .data()));
+    EXPECT_EQ(
+      pChoice->GetStrings(),
+      wxArrayString(
+        4,
+        std::vector<wxString>{L"Changes by Time", L"Changes by User", L"Changes by Stream", L"Recent Changes"}.data()));
     EXPECT_EQ(pChoice->GetSelection(), VWA::CAnnotateWnd::VIEW_RECENT) << "nothing stored";
 
     // A click on Find reaches the text window and nobody else on the way.
@@ -360,12 +371,11 @@ TEST(GuideAnnotateGuiTest, TheTabHoldsTheToolbarAndRowsColouredByRecentChangeWit
     std::vector<std::string> aBrushes;
     for (int n = 0; n < 6; ++n)
       aBrushes.push_back(Rgb(pView->GetChunkBrushes()[n].GetColour()));
-    EXPECT_EQ(aBrushes, (std::vector<std::string>{"50,204,50", "91,214,91", "132,224,132", "173,234,173",
-                                                   "214,244,214", "255,254,255"}));
+    EXPECT_EQ(aBrushes, (std::vector<std::string>{"50,204,50", "91,214,91", "132,224,132", "173,234,173", "214,244,214",
+                                                  "255,254,255"}));
     EXPECT_EQ(pView->GetInterpreter()->GetChunkName(6), L"") << "no seventh chunk";
     EXPECT_EQ(Rgb(RowColour(*pView, 0)), "173,234,173") << "Fix the title";
-    EXPECT_EQ(Rgb(RowColour(*pView, LineOf(*pView, L"Ask the help for more."))), "255,254,255")
-      << "Start the guide";
+    EXPECT_EQ(Rgb(RowColour(*pView, LineOf(*pView, L"Ask the help for more."))), "255,254,255") << "Start the guide";
 
     // Hover over the reworded line.
     const unsigned int nReworded = LineOf(*pView, L"You edit the files of a workspace on disk.");
@@ -621,8 +631,7 @@ TEST(GuideAnnotateGuiTest, TheStreamsListOfDemoTestOpensTheGuideAnnotated)
       return pList != nullptr && pList->FindItem(-1, L"guide.txt") >= 0;
     }))
       << "demo_test's list shows guide.txt: " << tPsp.Rows();
-    ASSERT_NE(ChooseFromContextMenu(*pList, pList->FindItem(-1, L"guide.txt"), L"Show Annotated History"),
-              wxNOT_FOUND);
+    ASSERT_NE(ChooseFromContextMenu(*pList, pList->FindItem(-1, L"guide.txt"), L"Show Annotated History"), wxNOT_FOUND);
     VWA::CAnnotateWnd* pView = nullptr;
     ASSERT_TRUE(IdleUntil([&] {
       pView = FindAnnotateView(&MainFrame());

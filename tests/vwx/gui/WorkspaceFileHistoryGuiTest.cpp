@@ -131,7 +131,8 @@ TEST(WorkspaceFileHistoryGuiTest, ShowHistoryOpensATabOfTheRevisionsTheWorkspace
     EXPECT_EQ(strHeaders, "Changeset|Rev|User|Date|Path|File Type|");
     // A new workspace keeps the one revision it got.
     EXPECT_EQ(Rows(*h.pList), (std::vector<std::string>{"submitted|6|guide.txt"}));
-    EXPECT_TRUE(IdleUntil([&] { return h.pDlg->ShowDescription() && !h.pDlg->GetDescriptionCtrl()->GetValue().empty(); }));
+    EXPECT_TRUE(
+      IdleUntil([&] { return h.pDlg->ShowDescription() && !h.pDlg->GetDescriptionCtrl()->GetValue().empty(); }));
     EXPECT_EQ(Text(h.pDlg->GetDescriptionCtrl()->GetValue()), "Reword the workspace lines");
   });
 }

@@ -7,16 +7,16 @@
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROWorkspaceCalls.h"
+#include "VROWorkspaceEnum.h"
+#include "VRWWorkspace.h"
 #include "VWXFrame.h"
 #include "VWXListView.h"
 #include "VWXMappingFolderNode.h"
-#include "VWXWsPsp.h"
-#include "VROWorkspaceEnum.h"
-#include "VRWWorkspace.h"
 #include "VWXReposNode.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamAndStreamFolderTreeCtrl.h"
 #include "VWXWorkspacePropSheetGenPg.h"
+#include "VWXWsPsp.h"
 
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
@@ -61,8 +61,8 @@ std::vector<WIRE::TWorkspaceRecord> ServerWorkspaces(VWX::CReposNode& repos)
 {
   std::vector<WIRE::TWorkspaceRecord> aRecords;
   VRO::CReposViewProxy* pProxy = repos.GetFactory() != nullptr ? repos.GetFactory()->GetReposView() : nullptr;
-  VRW::TObjectInvokeRef<VRO::CReposView> view = pProxy != nullptr ? pProxy->GetReposViewOnline()
-                                                                  : VRW::TObjectInvokeRef<VRO::CReposView>();
+  VRW::TObjectInvokeRef<VRO::CReposView> view =
+    pProxy != nullptr ? pProxy->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
   if (view.IsOk())
     VRO::CWorkspaceCalls(*view.GetObject()).List(aRecords);
   return aRecords;
@@ -74,7 +74,10 @@ bool Told(const std::string& strText)
   return std::find(aBoxes.begin(), aBoxes.end(), strText) != aBoxes.end();
 }
 
-void LetThePagePropose() { wxTheApp->ProcessIdle(); }
+void LetThePagePropose()
+{
+  wxTheApp->ProcessIdle();
+}
 
 uint32_t CreateThroughSheet(TDemoClient& t, const wchar_t* pszStream, const wchar_t* pszName)
 {

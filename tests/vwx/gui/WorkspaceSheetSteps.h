@@ -21,7 +21,7 @@ class CMappingFolderNode;
 class CReposNode;
 class CStreamAndStreamFolderTreeCtrl;
 class CWorkspacePropSheetGenPg;
-}
+} // namespace VWX
 namespace TEST {
 
 // The full client on a fresh HOME, its user connected to a local server

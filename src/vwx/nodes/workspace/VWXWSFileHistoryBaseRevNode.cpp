@@ -9,6 +9,7 @@
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
 #include "VWXCommonMenu.h"
+#include "VWXFileHistoryRevNode.h"
 #include "VWXFrameBase.h"
 #include "VWXMainFrame.h"
 #include "VWXMappingNodeFactory.h"
@@ -65,7 +66,8 @@ void ShowError(const wxString& strText)
 CWSFileHistoryBaseRevNode::CWSFileHistoryBaseRevNode(CMappingNodeFactory* pFactory, TNodeType nType,
                                                      const VDB::TFileRevRecord& revision, const VCM::CFilePath& path)
   : CNode(nType, pFactory, static_cast<EImageId>(19), static_cast<EImageId>(20), VCM::CString(), STYLE_TREE_LEAF),
-    m_tRevision(revision), m_tPath(path)
+    m_tRevision(revision),
+    m_tPath(path)
 {
 }
 
@@ -124,11 +126,7 @@ void CWSFileHistoryBaseRevNode::PopulateTreeMenu(CCommonMenu& menu)
   menu.AppendBitmap(ID_SAVE_FILE_AS, L"Sa&ve File As", L"Save the selected revision to a file",
                     static_cast<ETBImageId>(19));
   menu.AppendSeparator();
-  wxMenu* pAdvanced = new wxMenu;
-  pAdvanced->Append(ID_OPEN_DEFAULT_EDITOR, L"Open With Default Editor",
-                    L"Open with the editor associated with this type of file");
-  pAdvanced->Append(ID_OPEN_WITH, L"Open With", L"Open the file with a selected editor");
-  pAdvanced->AppendSeparator();
+  wxMenu* pAdvanced = CFileHistoryRevNode::MakeAdvancedMenu();
   menu.AppendBitmap(pAdvanced, ID_COMPARE_PREVIOUS_USING, L"Compare with Previous Revision Using",
                     L"Diff with the previous revision using a selected diff application", static_cast<ETBImageId>(72));
   menu.AppendBitmap(pAdvanced, ID_COMPARE_LOCAL_USING, L"Compare with Local File Using",
@@ -241,8 +239,8 @@ void CWSFileHistoryBaseRevNode::Save(CPerspectivePtr perspective)
   if (!CSavePathAsker::Ask(dialog, strChosen) || strChosen.empty())
     return;
   if (!workspace->GenerateFileRevision(m_tRevision, m_tPath, VCM::CFilePath(strChosen)))
-    ShowError(wxString::Format(L"Failed to save revision %d to '%s'", static_cast<int>(m_tRevision.Revision),
-                               strChosen));
+    ShowError(
+      wxString::Format(L"Failed to save revision %d to '%s'", static_cast<int>(m_tRevision.Revision), strChosen));
 }
 
 void CWSFileHistoryBaseRevNode::Revert(CPerspectivePtr /*perspective*/)

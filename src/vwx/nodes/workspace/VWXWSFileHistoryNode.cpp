@@ -21,6 +21,7 @@
 #include "VWXMappingNodeFactory.h"
 #include "VWXNodeCallLog.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXStreamFileHistoryNode.h"
 #include "VWXStreamNode.h"
 #include "VWXStreamNodeFactory.h"
 #include "VWXWSFileHistoryLocalRevNode.h"
@@ -73,8 +74,11 @@ const CWSFileHistoryBaseRevNode* OwnRow(CNodePtr row)
 
 CWSFileHistoryNode::CWSFileHistoryNode(CMappingNodeFactory* pFactory, const VCM::CFilePath& path, unsigned int nFileID,
                                        EImageId nImage)
-  : CNode(NODE_TYPE_WS_FILE_HISTORY, pFactory, nImage, nImage, VCM::CString(), CNode::STYLE_CAN_OPEN), m_tPath(path),
-    m_nFileID(nFileID), m_nFileImage(nImage), m_nDisplayOptions(0)
+  : CNode(NODE_TYPE_WS_FILE_HISTORY, pFactory, nImage, nImage, VCM::CString(), CNode::STYLE_CAN_OPEN),
+    m_tPath(path),
+    m_nFileID(nFileID),
+    m_nFileImage(nImage),
+    m_nDisplayOptions(0)
 {
   SetNodeName(VCM::CString(wxString::Format(L"History of '%s'", static_cast<const wxString&>(path.GetLastItem()))));
   SetMultiSelect(true);
@@ -294,12 +298,7 @@ void CWSFileHistoryNode::AddTrailingRows(const VDB::TFileRecord& file, TWalk& wa
 
 void CWSFileHistoryNode::PopulateMultiListMenu(CCommonMenu& menu, const VCM::CArray<CNodePtr>& /*aSelection*/)
 {
-  menu.AppendBitmap(ID_COMPARE_REVISIONS, L"Co&mpare Revisions",
-                    L"Compare the two selected revision using the default diff app", static_cast<ETBImageId>(72));
-  menu.AppendBitmap(ID_COMPARE_REVISIONS_WITH, L"Compare Revisions With",
-                    L"Compare the two selected revision using a selected diff application",
-                    static_cast<ETBImageId>(72));
-  menu.AppendSeparator();
+  CStreamFileHistoryNode::AppendCompareRevisions(menu);
 }
 
 bool CWSFileHistoryNode::OnListMultiUpdateUI(unsigned int nCommand, const VCM::CArray<CNodePtr>& aSelection)
@@ -349,8 +348,8 @@ void CWSFileHistoryNode::CompareOwnRows(const VCM::CArray<CNodePtr>& aSelection,
     return;
   // An empty perspective makes its floating frame when the comparison
   // first shows itself.
-  workspace->DiffFileRevs(GetMainFrameWindow(), CPerspectivePtr(), pFirst->FileID, pFirst->StreamKey,
-                          pFirst->Revision, pSecond->StreamKey, pSecond->Revision, m_tPath, workspace, bDefault);
+  workspace->DiffFileRevs(GetMainFrameWindow(), CPerspectivePtr(), pFirst->FileID, pFirst->StreamKey, pFirst->Revision,
+                          pSecond->StreamKey, pSecond->Revision, m_tPath, workspace, bDefault);
 }
 
 // The server's revision beside the one the submitted row stands for, in

@@ -25,8 +25,10 @@ CWSFileHistorySubmittedRevNode::CWSFileHistorySubmittedRevNode(CMappingNodeFacto
                                                                const VCM::CFilePath& path, unsigned int nNumber,
                                                                const VDB::TChangeRecord& change,
                                                                const VRW::CTakenInChanges::TItem& item)
-  : CWSFileHistoryBaseRevNode(pFactory, NODE_TYPE_WS_FILE_HISTORY_SUBMITTED_REV, revision, path), m_nNumber(nNumber),
-    m_tChange(change), m_tItem(item)
+  : CWSFileHistoryBaseRevNode(pFactory, NODE_TYPE_WS_FILE_HISTORY_SUBMITTED_REV, revision, path),
+    m_nNumber(nNumber),
+    m_tChange(change),
+    m_tItem(item)
 {
   CNodeCallLog::Record(this, "CWSFileHistorySubmittedRevNode");
 }

@@ -34,7 +34,8 @@ void CWorkspace::DiffOwnRevWithLocal(wxWindow* pParent, VWX::CPerspectivePtr per
 {
   VDB::TFileRevRecord own;
   const VCM::CString strDir = ::wxGetApp().MakeTempCopyDir();
-  const VCM::CString strCopy = strDir + L"/" + (path.GetLastItem().empty() ? VCM::CString(L"revision") : path.GetLastItem());
+  const VCM::CString strCopy =
+    strDir + L"/" + (path.GetLastItem().empty() ? VCM::CString(L"revision") : path.GetLastItem());
   if (strDir.empty() || !GetDB()->GetOwnRevision(file.FileID, nRevision, own) ||
       !GenerateFileRevision(own, path, VCM::CFilePath(static_cast<const wxString&>(strCopy))))
   {
@@ -47,15 +48,15 @@ void CWorkspace::DiffOwnRevWithLocal(wxWindow* pParent, VWX::CPerspectivePtr per
     strType = file.MIMEType;
   const VDB::TMIMERecord type = GetDB()->GetMIMERecordFromType(strType);
   const VCM::CString strLocal = MakeExternalPath(path).GeneratePath(L'/', true);
-  proxy.RunDiff(pParent, perspective,
-                VWX::CDiffHeaders(path.GeneratePath(), VCM::CString(wxString::Format(L"Revision %u", nRevision)),
-                                  strLocal),
-                strCopy, strLocal, type, type, bPreferred);
+  proxy.RunDiff(
+    pParent, perspective,
+    VWX::CDiffHeaders(path.GeneratePath(), VCM::CString(wxString::Format(L"Revision %u", nRevision)), strLocal),
+    strCopy, strLocal, type, type, bPreferred);
 }
 
-void CWorkspace::DiffFileRevWithLocal(wxWindow* pParent, VWX::CPerspectivePtr perspective, int nKind,
-                                      uint32_t nFileID, const VCM::CFilePath& path, uint32_t nRevision,
-                                      const CWorkspacePtr& workspace, bool bPreferred)
+void CWorkspace::DiffFileRevWithLocal(wxWindow* pParent, VWX::CPerspectivePtr perspective, int nKind, uint32_t nFileID,
+                                      const VCM::CFilePath& path, uint32_t nRevision, const CWorkspacePtr& workspace,
+                                      bool bPreferred)
 {
   VRM::CConnectionProxyBase* pProxy = dynamic_cast<VRM::CConnectionProxyBase*>(GetConnection());
   if (pProxy == nullptr || workspace.GetObject() != this)
@@ -74,12 +75,11 @@ void CWorkspace::DiffFileRevWithLocal(wxWindow* pParent, VWX::CPerspectivePtr pe
   const uint32_t nWanted = bDownloaded ? (nRevision != 0 ? nRevision : file.Revision) : nRevision;
   const VCM::CString strDir = ::wxGetApp().MakeTempCopyDir();
   VCM::CFilePath copy;
-  const CGenFileRevParams params(nFileID, bDownloaded ? CGenFileRevParams::STREAM_SERVER : CGenFileRevParams::STREAM_LOCAL,
-                                 nWanted, 0);
+  const CGenFileRevParams params(
+    nFileID, bDownloaded ? CGenFileRevParams::STREAM_SERVER : CGenFileRevParams::STREAM_LOCAL, nWanted, 0);
   if (strDir.empty() || !GetDB()->GetFileRevisionFile(params, path, copy, VCM::CFilePath(strDir)))
   {
-    pProxy->DoDisplayErrorMsg(NOT_AVAILABLE,
-                              static_cast<const wchar_t*>(path.GeneratePath().wc_str()));
+    pProxy->DoDisplayErrorMsg(NOT_AVAILABLE, static_cast<const wchar_t*>(path.GeneratePath().wc_str()));
     return;
   }
   const VDB::TMIMERecord type = GetDB()->GetMIMERecordFromType(GetMIMETypeOfFile(nFileID, nWanted));
