@@ -4,6 +4,7 @@
 // revision the workspace keeps; a row's context menu reverts the file back
 // to its revision.
 
+#include "ChangesetDlgReadings.h"
 #include "ContextMenuChoice.h"
 #include "DemoReposFixture.h"
 #include "GuiHarness.h"
@@ -11,6 +12,7 @@
 #include "VRWChangeProxy.h"
 #include "VRWCheckinParams.h"
 #include "VRWWorkspace.h"
+#include "VWXDiff.h"
 #include "VWXFileHistoryDlg.h"
 #include "VWXFileHistoryGenericList.h"
 #include "VWXFileHistoryStreamPanel.h"
@@ -23,6 +25,8 @@
 #include "VWXWsPsp.h"
 #include "WorkspaceSheetSteps.h"
 
+#include <wx/app.h>
+#include <wx/bookctrl.h>
 #include <wx/textctrl.h>
 
 #include <gtest/gtest.h>
@@ -160,6 +164,43 @@ TEST(WorkspaceFileHistoryGuiTest, RevertBackToRevisionFromTheRowsMenuWritesItOve
     // The check-in kept what was on disk as a new local revision.
     EXPECT_TRUE(IdleUntil([&] { return h.pList->GetItemCount() == 3; }))
       << "the workspace's nodes refreshed: the history lists the new local revision";
+  });
+}
+
+// Selects only that row, as a click does.
+void SelectRow(VWX::CFileHistoryGenericList& list, long nRow)
+{
+  for (long n = 0; n < list.GetItemCount(); ++n)
+    list.SetItemState(n, n == nRow ? wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED : 0,
+                      wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+  wxTheApp->ProcessPendingEvents();
+}
+
+TEST(WorkspaceFileHistoryGuiTest, TheDifferencesPageShowsTheChangeFromTheRevisionBefore)
+{
+  RunOnDemoClient({"--repository", DEMO_FLAGS}, [](TDemoClient& t) {
+    THistory h;
+    OpenGuideHistory(t, h, [](VRW::CWorkspace& ws) { CheckInLocally(ws, "A line of my own.\n"); });
+    ASSERT_NE(h.pList, nullptr);
+    ASSERT_EQ(Rows(*h.pList), (std::vector<std::string>{"Local||", "submitted|6|guide.txt"}));
+    SelectRow(*h.pList, 0);
+    EXPECT_TRUE(h.pDlg->ShowDescription());
+    EXPECT_EQ(Text(h.pDlg->GetDescriptionCtrl()->GetValue()), "") << "a local revision has no description";
+
+    wxBookCtrlBase* pBook = h.pDlg->GetNotebook();
+    for (size_t n = 0; n < pBook->GetPageCount(); ++n)
+      if (pBook->GetPageText(n) == L"Differences")
+        pBook->SetSelection(n);
+    wxTheApp->ProcessPendingEvents();
+    ASSERT_TRUE(h.pDlg->ShowDiffs());
+    SelectRow(*h.pList, 0);
+    EXPECT_EQ(DiffSide(*h.pDlg->GetDiff(), true), "A line of my own.\n");
+    EXPECT_NE(DiffSide(*h.pDlg->GetDiff(), false).find("The guide to the demo\n"), std::string::npos);
+
+    // The first revision the workspace keeps: every line inserted.
+    SelectRow(*h.pList, 1);
+    EXPECT_EQ(DiffSide(*h.pDlg->GetDiff(), false), "");
+    EXPECT_NE(DiffSide(*h.pDlg->GetDiff(), true).find("The guide to the demo\n"), std::string::npos);
   });
 }
 
