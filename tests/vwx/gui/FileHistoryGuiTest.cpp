@@ -449,6 +449,14 @@ TEST(FileHistoryGuiTest, AWorkspaceFilesOwnRevisionsRevertAndSave)
     CWSFileHistoryBaseRevNode* pFirst = OwnRowOf(history, 1);
     ASSERT_NE(pFirst, nullptr);
 
+    // A double click on revision 1 opens a read-only copy in the default
+    // (here the built-in) editor.
+    ASSERT_TRUE(pFirst->OnTreeActivateItem(Psp(ws)));
+    ASSERT_EQ(ws.tPerspective.aCalls.size(), 1u);
+    EXPECT_EQ(ws.tPerspective.aCalls[0].rfind("editor Revision 1 of 'a.txt'", 0), 0u) << ws.tPerspective.aCalls[0];
+    EXPECT_EQ(TEST::ReadBytes(ws.tPerspective.strEditorPath), strFirst);
+    EXPECT_TRUE(TEST::IsReadOnly(ws.tPerspective.strEditorPath));
+
     // A refused checkout writes nothing.
     size_t nRows = TEST::LogPaneRows().size();
     VRW::CChangeProxy::ForceResult(L"EditFile", L"a.txt", VRW::frLockedByOther);
