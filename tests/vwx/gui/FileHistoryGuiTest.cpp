@@ -599,6 +599,24 @@ TEST(FileHistoryGuiTest, OwnRevisionsCompareWithTheLowerOnTheLeft)
     EXPECT_FALSE(TEST::RecorderRan());
     aServerAndLocal.Add(CNodePtr(pSecond));
     EXPECT_FALSE(history->OnListMultiUpdateUI(20187, aServerAndLocal)) << "three rows";
+
+    // A server revision with a submitted one: the lower revision of the
+    // stream on the left, in either order of selection.
+    CWSFileHistoryBaseRevNode* pGot = OwnRowOf(history, 1);
+    ASSERT_NE(pGot, nullptr);
+    ASSERT_EQ(pGot->GetType(), NODE_TYPE_WS_FILE_HISTORY_SUBMITTED_REV);
+    for (bool bServerFirst : {true, false})
+    {
+      VCM::CArray<CNodePtr> aPair;
+      aPair.Add(bServerFirst ? history->GetChildren()[0] : CNodePtr(pGot));
+      aPair.Add(bServerFirst ? CNodePtr(pGot) : history->GetChildren()[0]);
+      TEST::ForgetRecorderRun();
+      EXPECT_TRUE(history->OnListMultiCmd(20187, aPair, Psp(ws)));
+      const std::vector<std::string> aServerArgs = TEST::RecorderArgs();
+      ASSERT_EQ(aServerArgs.size(), 3u) << bServerFirst;
+      EXPECT_EQ(TEST::ReadBytes(aServerArgs[1]), strFirst) << bServerFirst;
+      EXPECT_EQ(TEST::ReadBytes(aServerArgs[2]), "from elsewhere\n") << bServerFirst;
+    }
   });
 }
 

@@ -189,21 +189,28 @@ bool CFileHistoryRevNode::FetchCopy(VRO::CReposView& view, unsigned int nStream,
 void CFileHistoryRevNode::Compare(CPerspectivePtr perspective, unsigned int nOtherStream, unsigned int nOtherRevision,
                                   bool bDefaultApp)
 {
+  CompareRevisions(perspective, nOtherStream, nOtherRevision, GetRecord().nStreamID, GetRecord().nRevision,
+                   bDefaultApp);
+}
+
+void CFileHistoryRevNode::CompareRevisions(CPerspectivePtr perspective, unsigned int nLeftStream,
+                                           unsigned int nLeftRevision, unsigned int nRightStream,
+                                           unsigned int nRightRevision, bool bDefaultApp)
+{
   VRW::TObjectInvokeRef<VRO::CReposView> view = GetOnlineView();
   VRM::CConnectionProxyBase* pProxy = GetProxy();
   if (!view.IsOk() || pProxy == nullptr)
     return;
-  const VRO::THistoryItem& item = GetRecord();
-  VCM::CString strOther;
-  VCM::CString strThis;
-  VDB::TMIMERecord typeOther;
-  VDB::TMIMERecord typeThis;
-  if (!FetchCopy(*view.operator->(), nOtherStream, nOtherRevision, strOther, typeOther) ||
-      !FetchCopy(*view.operator->(), item.nStreamID, item.nRevision, strThis, typeThis))
+  VCM::CString strLeft;
+  VCM::CString strRight;
+  VDB::TMIMERecord typeLeft;
+  VDB::TMIMERecord typeRight;
+  if (!FetchCopy(*view.operator->(), nLeftStream, nLeftRevision, strLeft, typeLeft) ||
+      !FetchCopy(*view.operator->(), nRightStream, nRightRevision, strRight, typeRight))
     return;
-  const CDiffHeaders headers(GetPath().GeneratePath(), VCM::CString(wxString::Format(L"Revision %u", nOtherRevision)),
-                             VCM::CString(wxString::Format(L"Revision %u", item.nRevision)));
-  pProxy->RunDiff(GetMainFrameWindow(), perspective, headers, strOther, strThis, typeOther, typeThis, bDefaultApp);
+  const CDiffHeaders headers(GetPath().GeneratePath(), VCM::CString(wxString::Format(L"Revision %u", nLeftRevision)),
+                             VCM::CString(wxString::Format(L"Revision %u", nRightRevision)));
+  pProxy->RunDiff(GetMainFrameWindow(), perspective, headers, strLeft, strRight, typeLeft, typeRight, bDefaultApp);
 }
 
 void CFileHistoryRevNode::Compare(CPerspectivePtr perspective, CFileHistoryRevNodePtr other, bool bDefaultApp)

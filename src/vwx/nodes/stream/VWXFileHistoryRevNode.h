@@ -48,6 +48,9 @@ public:
   // default diff application or one the user picks.
   void Compare(CPerspectivePtr perspective, unsigned int nOtherStream, unsigned int nOtherRevision, bool bDefaultApp);
   void Compare(CPerspectivePtr perspective, CFileHistoryRevNodePtr other, bool bDefaultApp);
+  // Any two revisions of the file, the first on the left.
+  void CompareRevisions(CPerspectivePtr perspective, unsigned int nLeftStream, unsigned int nLeftRevision,
+                        unsigned int nRightStream, unsigned int nRightRevision, bool bDefaultApp);
 
   // 0 add, 1 edit, 2 add folder, 3 delete, 4 delete folder; any other
   // change the plain picture.

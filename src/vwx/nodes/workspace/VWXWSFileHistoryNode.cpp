@@ -352,8 +352,9 @@ void CWSFileHistoryNode::CompareOwnRows(const VCM::CArray<CNodePtr>& aSelection,
                           pSecond->StreamKey, pSecond->Revision, m_tPath, workspace, bDefault);
 }
 
-// The server's revision beside the one the submitted row stands for, in
-// the workspace's stream; the server's row says when it is offline.
+// The server's revision beside the one the submitted row's item names (its
+// server revision), in the workspace's stream; the server's row says when
+// it is offline.
 void CWSFileHistoryNode::CompareWithSubmitted(CNodePtr revision, CNodePtr submitted, bool bDefault)
 {
   CMappingNodeFactory* pFactory = dynamic_cast<CMappingNodeFactory*>(GetNodeFactory());
@@ -362,8 +363,18 @@ void CWSFileHistoryNode::CompareWithSubmitted(CNodePtr revision, CNodePtr submit
     return;
   const CWSFileHistorySubmittedRevNode* pSubmitted =
     static_cast<const CWSFileHistorySubmittedRevNode*>(static_cast<CNode*>(submitted));
-  CFileHistoryRevNodePtr(revision)->Compare(CPerspectivePtr(), workspace->GetStreamID(), pSubmitted->GetNumber(),
-                                            bDefault);
+  CFileHistoryRevNodePtr server(revision);
+  const unsigned int nStreamA = server->GetRecord().nStreamID;
+  const unsigned int nRevA = server->GetRecord().nRevision;
+  const unsigned int nStreamB = workspace->GetStreamID();
+  const unsigned int nRevB = pSubmitted->GetItem().nRevision;
+  // A first unless its stream, or on the same stream its revision, is the
+  // greater.
+  const bool bBFirst = nStreamA > nStreamB || (nStreamA == nStreamB && nRevA > nRevB);
+  if (bBFirst)
+    server->CompareRevisions(CPerspectivePtr(), nStreamB, nRevB, nStreamA, nRevA, bDefault);
+  else
+    server->CompareRevisions(CPerspectivePtr(), nStreamA, nRevA, nStreamB, nRevB, bDefault);
 }
 
 } // namespace VWX
