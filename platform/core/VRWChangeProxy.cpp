@@ -258,6 +258,8 @@ bool CChangeProxy::Commit(bool bProgress)
   if (m_pPlan && !m_pPlan->IsEmpty() && !CCommitWriter(*m_tWorkspace.GetObject(), *m_pPlan).Run(bProgress))
     return true;
   WriteChangesetRecords();
+  if (!WriteRollbacks())
+    return true;
   m_bCommitted = true;
   ++s_nCommits;
   if (m_pPlan)

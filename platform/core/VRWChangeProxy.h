@@ -9,10 +9,10 @@
 
 #include "VCMArray.h"
 #include "VCMFilePath.h"
-#include "VDBChangeItemRecord.h"
-#include "VDBChangeRecord.h"
 #include "VCMIdentity.h"
 #include "VCMString.h"
+#include "VDBChangeItemRecord.h"
+#include "VDBChangeRecord.h"
 #include "VRWFileResult.h"
 #include "VRWObjectInvokeRef.h"
 #include "VRWObjectRef.h"
@@ -24,8 +24,9 @@
 #include <memory>
 #include <optional>
 #include <set>
-#include <vector>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace KOLVEX {
 namespace VCM {
@@ -110,8 +111,7 @@ public:
   // through the object for a changeset that holds files; its caller ends
   // it. 0 when the question could be answered, 1 without a workspace or
   // for an unknown changeset.
-  int GetUnchangedFiles(uint32_t nChangesetID, VCM::CArray<VCM::CFilePath>& aFiles,
-                        VRM::CProgressBarAuto& progress);
+  int GetUnchangedFiles(uint32_t nChangesetID, VCM::CArray<VCM::CFilePath>& aFiles, VRM::CProgressBarAuto& progress);
 
   // Records the deletion of the local changeset of that identifier text,
   // which Commit carries out: its items still there then join the default
@@ -123,8 +123,7 @@ public:
   // Records a new local changeset with that description, named by a fresh
   // identifier text, which strNewID receives. Made at Commit. 0 when
   // recorded; 1 without a workspace.
-  int CreateLocalChangeset(const VCM::CString& strDescription, VCM::CString& strNewID,
-                           const VCM::CIdentity& identity);
+  int CreateLocalChangeset(const VCM::CString& strDescription, VCM::CString& strNewID, const VCM::CIdentity& identity);
   // Records moving the change items of those identifiers from one local
   // changeset into another (either may be one this proxy made). Done at
   // Commit. 0 when recorded; 1 for an unknown changeset or an item that is
@@ -141,6 +140,14 @@ public:
   // The items of a local changeset as this proxy sees them: the
   // database's, with the moves and reverts it recorded.
   std::vector<VDB::TChangeItemRecord> GetChangesetItems(const VCM::CString& strIDText);
+
+  // Undoes one own revision of the file in the working file: its bytes
+  // become the three-way merge of the working file and revision R - 1 over
+  // revision R, the file checked out first when it is not. The merge is
+  // made now, the bytes written at Commit. frContentsChanged when the
+  // working file changed the same lines since (nothing recorded), frFailed
+  // when a revision is not kept, else the checkout's answer.
+  TFileResult RollbackFileRevision(uint32_t nFileID, VCM::CFilePath& path, uint32_t nRevision);
 
   // Puts what was recorded into effect: false (0) when it took effect,
   // true (1) when nothing changed. With bProgress the connection shows its
@@ -183,6 +190,8 @@ private:
   // The local changesets made, the items moved and the changesets
   // deleted, in one transaction after the plan.
   void WriteChangesetRecords();
+  // The rolled-back files' bytes; false when one could not be written.
+  bool WriteRollbacks();
   void CreateRecordedChangesets();
   void MoveRecordedItems();
   void DeleteRecordedChangesets();
@@ -205,6 +214,8 @@ private:
   bool m_bCommitted = false;
   std::map<uint32_t, std::optional<VDB::TChangeItemRecord>> m_mapCommittedItems;
   bool m_bCommittedRecords = false;
+  // Rolled-back files: the local path and the bytes Commit writes there.
+  std::vector<std::pair<std::string, std::string>> m_aRollbacks;
 };
 
 } // namespace VRW

@@ -6,9 +6,9 @@
 #include "VCMFilePath.h"
 #include "VCMString.h"
 #include "VCMTimestamp.h"
+#include "VROChange.h"
 #include "VROFileEnum.h"
 #include "VRWObjectInvokeRef.h"
-#include "VROChange.h"
 #include "kolvex/wire/WIREChangeRecords.h"
 #include "kolvex/wire/WIREFileItemRecord.h"
 
@@ -29,9 +29,12 @@ class CPerspectivePtr;
 } // namespace VWX
 namespace VDB {
 class CTransaction;
+class TFileRecord;
+class TFileRevRecord;
 class TMappingRecord;
 } // namespace VDB
 namespace VRM {
+class CConnectionProxyBase;
 class IConnectionProxyBase;
 } // namespace VRM
 namespace VDB {
@@ -132,6 +135,16 @@ public:
   // The task the server last took for the workspace, 0 for none.
   uint32_t GetAssociatedTask() const { return m_nTaskID; }
   bool DiffFileRevWithLocal(uint32_t nFileID, uint32_t nRevision, const VCM::CFilePath& path);
+  // Writes the bytes of one kept revision of a file (its file ID, stream
+  // key and revision) to the target: a temporary file beside it first,
+  // renamed over it, so a failure leaves the target as it was and nothing
+  // beside it. The target keeps its permissions; a new one gets 0644.
+  // False when the revision's bytes cannot be had or written.
+  bool GenerateFileRevision(const VDB::TFileRevRecord& revision, const VCM::CFilePath& path,
+                            const VCM::CFilePath& target);
+  // The bytes of one kept revision (stream key 2: an own revision); false
+  // when the workspace keeps none of that number.
+  bool ReadFileRevision(uint32_t nFileID, uint32_t nStreamKey, uint32_t nRevision, std::string& strBytes);
   // Compares the local file with a read-only temporary copy of one of its
   // kept revisions, on the workspace's connection: kind 1 the revision last
   // downloaded (nRevision 0: the one the workspace holds), kind 2 the last
@@ -141,6 +154,22 @@ public:
   void DiffFileRevWithLocal(wxWindow* pParent, VWX::CPerspectivePtr perspective, int nKind, uint32_t nFileID,
                             const VCM::CFilePath& path, uint32_t nRevision, const CWorkspacePtr& workspace,
                             bool bPreferred);
+  // A read-only temporary copy of one kept revision (file ID, stream key,
+  // revision of the record) in a new folder below the temporary directory,
+  // opened in the file type's default editor (bDefault) or one the user
+  // picks, titled "Revision N of 'name'". Built into the client's library
+  // (VWXWorkspaceRevisions.cpp) beside the comparison with the local file.
+  void ViewFileRevInEditor(VWX::CPerspectivePtr perspective, const VDB::TFileRevRecord& revision,
+                           const VCM::CFilePath& path, bool bDefault, const VCM::CString& strTempDir, int32_t nImage);
+  // Two kept revisions of a file side by side, A on the left, each a
+  // read-only temporary copy, in the default diff application (bPreferred)
+  // or one the user picks.
+  void DiffFileRevs(wxWindow* pParent, VWX::CPerspectivePtr perspective, uint32_t nFileID, uint32_t nKeyA,
+                    uint32_t nRevA, uint32_t nKeyB, uint32_t nRevB, const VCM::CFilePath& path,
+                    const CWorkspacePtr& workspace, bool bPreferred);
+  void DiffOwnRevWithLocal(wxWindow* pParent, VWX::CPerspectivePtr perspective, VRM::CConnectionProxyBase& proxy,
+                           const VDB::TFileRecord& file, const VCM::CFilePath& path, uint32_t nRevision,
+                           bool bPreferred);
   // The file at the path below the root; an empty reference when the
   // workspace lists none there; it knows where it was found,
   // for its revisions.
@@ -355,8 +384,7 @@ private:
   // when the server refuses.
   bool StreamChangesets(std::vector<WIRE::TChangesetSummaryRecord>& aRecords, uint32_t nAfter = 0);
   VRO::TChange SubmittedChange(const WIRE::TChangesetSummaryRecord& record) const;
-  void KeepTakenIn(CTakenInChanges& kept, const std::vector<WIRE::TChangesetSummaryRecord>& aRecords,
-                   uint32_t nSync);
+  void KeepTakenIn(CTakenInChanges& kept, const std::vector<WIRE::TChangesetSummaryRecord>& aRecords, uint32_t nSync);
   static bool SameRow(const VDB::TMappingRecord& a, const VDB::TMappingRecord& b);
   // The stream record's flags, read from the database once it opens.
   uint32_t StoredFlags();

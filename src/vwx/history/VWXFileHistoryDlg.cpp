@@ -2,13 +2,14 @@
 
 #include "VWXDiff.h"
 #include "VWXDiffHeaders.h"
-#include "VWXStreamFileHistoryNode.h"
 #include "VWXFileHistoryStreamPanel.h"
 #include "VWXFrame.h"
 #include "VWXFrameBase.h"
 #include "VWXListCtrlBase.h"
 #include "VWXMainFrame.h"
+#include "VWXStreamFileHistoryNode.h"
 #include "VWXText.h"
+#include "VWXWSFileHistoryNode.h"
 
 #include <wx/aui/auibook.h>
 #include <wx/bookctrl.h>
@@ -34,15 +35,33 @@ const TColumn INTEGRATION_COLUMNS[] = {{L"Stream", 80}, {L"Path", 100}, {L"Revis
 } // namespace
 
 CFileHistoryDlg::CFileHistoryDlg(wxWindow* pParent, CPerspectivePtr perspective, CStreamFileHistoryNodePtr node)
-  : IWndDetail(perspective, WND_TYPE_FILE_HISTORY, true), m_pNotebook(nullptr), m_pIntegrations(nullptr),
-    m_pDescription(nullptr), m_pDiff(nullptr), m_nIntegrationRows(0), m_tConfig(CONFIG_NAME, 0, 0),
-    m_pStreamPanel(nullptr), m_bDiffsShown(false)
+  : CFileHistoryDlg(pParent, perspective, CNodePtr(node), CPerspectivePtr())
+{
+}
+
+CFileHistoryDlg::CFileHistoryDlg(wxWindow* pParent, CPerspectivePtr perspective, CWSFileHistoryNodePtr node)
+  : CFileHistoryDlg(pParent, perspective, CNodePtr(node), perspective)
+{
+}
+
+CFileHistoryDlg::CFileHistoryDlg(wxWindow* pParent, CPerspectivePtr perspective, CNodePtr node,
+                                 CPerspectivePtr rowsPerspective)
+  : IWndDetail(perspective, WND_TYPE_FILE_HISTORY, true),
+    m_tRowsPerspective(rowsPerspective),
+    m_pNotebook(nullptr),
+    m_pIntegrations(nullptr),
+    m_pDescription(nullptr),
+    m_pDiff(nullptr),
+    m_nIntegrationRows(0),
+    m_tConfig(CONFIG_NAME, 0, 0),
+    m_pStreamPanel(nullptr),
+    m_bDiffsShown(false)
 {
   Show(false);
   if (CFrameBase* pFrame = GetMainFrameBase())
     SetBackgroundColour(pFrame->GetThemeBackgroundColour());
   Create(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
-  CommonConstruction(CNodePtr(node));
+  CommonConstruction(node);
   Layout();
 }
 
@@ -51,9 +70,9 @@ CFileHistoryDlg::~CFileHistoryDlg() = default;
 void CFileHistoryDlg::CommonConstruction(CNodePtr node)
 {
   CFrame* pFrame = CFrame::GetMainFrame();
-  m_pNotebook = pFrame != nullptr ? pFrame->CreateNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, true)
-                                  : CFrame::CreateNotebookForTheme(0, this, wxID_ANY, wxDefaultPosition,
-                                                                   wxDefaultSize, true);
+  m_pNotebook = pFrame != nullptr
+                  ? pFrame->CreateNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, true)
+                  : CFrame::CreateNotebookForTheme(0, this, wxID_ANY, wxDefaultPosition, wxDefaultSize, true);
   m_pDescription = new wxTextCtrl(m_pNotebook, wxID_ANY, wxString(), wxDefaultPosition, wxDefaultSize,
                                   wxTE_RICH | wxTE_MULTILINE | wxTE_READONLY, wxDefaultValidator, L"txtDescription");
   CText::UpdateColours(m_pDescription);
@@ -139,8 +158,7 @@ void CFileHistoryDlg::PopulateDiffs(VRM::IConnectionProxyBase* pProxy, VFH::CRea
   if (m_pDiff == nullptr)
     return;
   // Line 0 opens on the first difference.
-  const bool bKeepPlace =
-    m_bDiffsShown && m_pStreamPanel != nullptr && !m_pStreamPanel->MoveToFirstDifference();
+  const bool bKeepPlace = m_bDiffsShown && m_pStreamPanel != nullptr && !m_pStreamPanel->MoveToFirstDifference();
   const unsigned int nTopLine = bKeepPlace ? m_pDiff->GetTopLine() : 0;
   m_pDiff->Populate(pProxy, pStream1, strPath1, pStream2, strPath2, type1, type2, CDiffHeaders(), nTopLine);
   m_bDiffsShown = true;

@@ -34,6 +34,8 @@ class CFileHistoryDlg : public wxPanel, public IWndDetail
 public:
   // Hidden until its perspective places it; the theme's background.
   CFileHistoryDlg(wxWindow* pParent, CPerspectivePtr perspective, CStreamFileHistoryNodePtr node);
+  // A workspace file's history: its rows' commands open in the perspective.
+  CFileHistoryDlg(wxWindow* pParent, CPerspectivePtr perspective, CWSFileHistoryNodePtr node);
   ~CFileHistoryDlg() override;
 
   wxWindow* GetWxWnd() override { return this; }
@@ -60,7 +62,8 @@ public:
                      const VDB::TMIMERecord& type2);
 
   // The perspective the rows' commands open their windows in: none for a
-  // stream history, so they open in floating frames.
+  // stream history, so they open in floating frames; a workspace file's
+  // history's own.
   CPerspectivePtr GetRowsPerspective() const { return m_tRowsPerspective; }
   const CDlgConfig& GetConfig() const { return m_tConfig; }
   wxBookCtrlBase* GetNotebook() const { return m_pNotebook; }
@@ -70,6 +73,7 @@ public:
   CFileHistoryStreamPanel* GetStreamPanel() const { return m_pStreamPanel; }
 
 private:
+  CFileHistoryDlg(wxWindow* pParent, CPerspectivePtr perspective, CNodePtr node, CPerspectivePtr rowsPerspective);
   void CommonConstruction(CNodePtr node);
   bool IsPageShown(const wxWindow* pPage) const;
   void OnPageChanged(wxBookCtrlEvent& event);

@@ -3,18 +3,23 @@
 #include "VRMConnectionProxyBase.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VRWWSDatabase.h"
+#include "VRWWorkspace.h"
 #include "VWXApplication.h"
 #include "VWXFileHistoryDlg.h"
 #include "VWXFileHistoryRevNode.h"
 #include "VWXFrameBase.h"
 #include "VWXMainFrame.h"
+#include "VWXMappingNodeFactory.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamFileHistoryNode.h"
 #include "VWXStreamNodeFactory.h"
+#include "VWXWSFileHistoryNode.h"
+#include "VWXWSFileHistorySubmittedRevNode.h"
 
+#include <wx/ffile.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
-#include <wx/ffile.h>
 
 namespace KOLVEX {
 namespace VWX {
@@ -25,9 +30,24 @@ const long LIST_STYLE = wxLC_REPORT | wxBORDER_SIMPLE;
 
 VRO::CReposViewProxy* ReposViewOf(CNode* pNode)
 {
-  CStreamNodeFactory* pFactory = pNode != nullptr ? dynamic_cast<CStreamNodeFactory*>(pNode->GetNodeFactory()) : nullptr;
-  CReposNodeFactory* pRepos = pFactory != nullptr ? pFactory->GetReposFactory() : nullptr;
+  CNodeFactory* pOwner = pNode != nullptr ? pNode->GetNodeFactory() : nullptr;
+  CReposNodeFactory* pRepos = nullptr;
+  if (CStreamNodeFactory* pStream = dynamic_cast<CStreamNodeFactory*>(pOwner))
+    pRepos = pStream->GetReposFactory();
+  else if (CMappingNodeFactory* pMapping = dynamic_cast<CMappingNodeFactory*>(pOwner))
+    pRepos = pMapping->GetReposFactory();
   return pRepos != nullptr ? pRepos->GetReposView() : nullptr;
+}
+
+VRW::CWorkspacePtr WorkspaceOf(CNodePtr row)
+{
+  CMappingNodeFactory* pMapping = dynamic_cast<CMappingNodeFactory*>(row->GetNodeFactory());
+  return pMapping != nullptr ? pMapping->GetWorkspace() : VRW::CWorkspacePtr();
+}
+
+bool IsOwnRow(TNodeType nType)
+{
+  return nType == NODE_TYPE_WS_FILE_HISTORY_SUBMITTED_REV || nType == NODE_TYPE_WS_FILE_HISTORY_LOCAL_REV;
 }
 
 bool IsRevisionRow(TNodeType nType)
@@ -46,13 +66,13 @@ VCM::CString TempDir()
 } // namespace
 
 wxBEGIN_EVENT_TABLE(CFileHistoryGenericList, CListView)
-  EVT_LIST_ITEM_SELECTED(wxID_ANY, CFileHistoryGenericList::OnRevSelectChanged)
-wxEND_EVENT_TABLE()
+  EVT_LIST_ITEM_SELECTED(wxID_ANY, CFileHistoryGenericList::OnRevSelectChanged) wxEND_EVENT_TABLE()
 
-CFileHistoryGenericList::CFileHistoryGenericList(wxWindow* pParent, CFileHistoryDlg* pDlg,
-                                                 CStreamFileHistoryNodePtr node)
-  : CListView(pParent, pDlg->GetRowsPerspective(), WND_TYPE_LIST_VIEW, wxID_ANY, LIST_STYLE, 0), m_pDlg(pDlg),
-    m_pReposView(ReposViewOf(node.operator->())), m_bFocused(false)
+    CFileHistoryGenericList::CFileHistoryGenericList(wxWindow* pParent, CFileHistoryDlg* pDlg, CNodePtr node)
+  : CListView(pParent, pDlg->GetRowsPerspective(), WND_TYPE_LIST_VIEW, wxID_ANY, LIST_STYLE, 0),
+    m_pDlg(pDlg),
+    m_pReposView(ReposViewOf(node.operator->())),
+    m_bFocused(false)
 {
   Initialise();
   if (CFrameBase* pFrame = GetMainFrameBase())
@@ -68,9 +88,12 @@ CFileHistoryGenericList::~CFileHistoryGenericList()
 void CFileHistoryGenericList::SetOptions(unsigned int nOptions)
 {
   CNodePtr shown = GetNode();
-  if (shown.GetType() != NODE_TYPE_STREAM_FILE_HISTORY)
+  if (shown.GetType() == NODE_TYPE_STREAM_FILE_HISTORY)
+    static_cast<CStreamFileHistoryNode*>(static_cast<CNode*>(shown))->SetDisplayOptions(nOptions);
+  else if (shown.GetType() == NODE_TYPE_WS_FILE_HISTORY)
+    static_cast<CWSFileHistoryNode*>(static_cast<CNode*>(shown))->SetDisplayOptions(nOptions);
+  else
     return;
-  static_cast<CStreamFileHistoryNode*>(static_cast<CNode*>(shown))->SetDisplayOptions(nOptions);
   shown->Refresh(0, true, false);
 }
 
@@ -92,6 +115,15 @@ void CFileHistoryGenericList::DoRevSelectChanged()
   }
   m_pDlg->EnableLists();
   CNodePtr row = aSelected[0];
+  if (IsOwnRow(row.GetType()))
+  {
+    if (m_pDlg->ShowDescription() && row.GetType() == NODE_TYPE_WS_FILE_HISTORY_SUBMITTED_REV)
+      m_pDlg->SetDescription(
+        static_cast<const CWSFileHistorySubmittedRevNode*>(static_cast<CNode*>(row))->GetChange().Description);
+    else if (m_pDlg->ShowDiffs())
+      ShowOwnDiffs(row);
+    return;
+  }
   if (row.GetType() != NODE_TYPE_FILE_HISTORY_REV)
   {
     ClearDiffs();
@@ -167,9 +199,58 @@ void CFileHistoryGenericList::ShowDiffs(CNodePtr row)
   // Revision 1's earlier side is empty: it takes the selected one's type.
   if (nRevision <= 1)
     typeEarlier = typeSelected;
-  m_pDlg->PopulateDiffs(m_pReposView->GetProxy(), nullptr, strEarlier, nullptr, strSelected, typeEarlier,
-                        typeSelected);
+  m_pDlg->PopulateDiffs(m_pReposView->GetProxy(), nullptr, strEarlier, nullptr, strSelected, typeEarlier, typeSelected);
   // The diff view has read both: the pair it showed before can go.
+  DeleteFiles(m_astrShown);
+  m_astrShown = astrFetched;
+}
+
+bool CFileHistoryGenericList::FetchOwnRevision(CNodePtr row, unsigned int nRevision, VCM::CString& strLocal,
+                                               VDB::TMIMERecord& type)
+{
+  const VCM::CString strTemp = TempDir();
+  VRW::CWorkspacePtr workspace = WorkspaceOf(row);
+  if (strTemp.empty() || !workspace.IsOk())
+    return false;
+  const wxString strFile = wxFileName::CreateTempFileName(wxString(strTemp) + L"/kvx-");
+  strLocal = strFile;
+  if (strFile.empty() || nRevision == 0)
+    return !strFile.empty();
+  const CWSFileHistoryBaseRevNode* pRow = static_cast<const CWSFileHistoryBaseRevNode*>(static_cast<CNode*>(row));
+  VDB::TFileRevRecord revision = pRow->GetRevision();
+  if (revision.Revision != nRevision && !workspace->GetDB()->GetOwnRevision(revision.FileID, nRevision, revision))
+    return false;
+  VCM::CString strType;
+  revision.Properties.GetString(VRW::CWSDatabase::PROPERTY_MIME_TYPE, strType);
+  type = workspace->GetDB()->GetMIMERecordFromType(strType);
+  return workspace->GenerateFileRevision(revision, pRow->GetPath(), VCM::CFilePath(strFile));
+}
+
+void CFileHistoryGenericList::ShowOwnDiffs(CNodePtr row)
+{
+  const unsigned int nRevision =
+    static_cast<const CWSFileHistoryBaseRevNode*>(static_cast<CNode*>(row))->GetRevision().Revision;
+  VCM::CArray<VCM::CString> astrFetched;
+  VCM::CString strEarlier;
+  VCM::CString strSelected;
+  VDB::TMIMERecord typeEarlier;
+  VDB::TMIMERecord typeSelected;
+  const bool bEarlier = FetchOwnRevision(row, nRevision > 1 ? nRevision - 1 : 0, strEarlier, typeEarlier);
+  if (!strEarlier.empty())
+    astrFetched.Add(strEarlier);
+  const bool bSelected = bEarlier && FetchOwnRevision(row, nRevision, strSelected, typeSelected);
+  if (!strSelected.empty())
+    astrFetched.Add(strSelected);
+  if (!bSelected)
+  {
+    DeleteFiles(astrFetched);
+    ClearDiffs();
+    return;
+  }
+  if (nRevision <= 1)
+    typeEarlier = typeSelected;
+  VRM::IConnectionProxyBase* pProxy = WorkspaceOf(row)->GetConnection();
+  m_pDlg->PopulateDiffs(pProxy, nullptr, strEarlier, nullptr, strSelected, typeEarlier, typeSelected);
   DeleteFiles(m_astrShown);
   m_astrShown = astrFetched;
 }

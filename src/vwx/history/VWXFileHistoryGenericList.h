@@ -22,7 +22,8 @@ class CFileHistoryDlg;
 class CFileHistoryGenericList : public CListView
 {
 public:
-  CFileHistoryGenericList(wxWindow* pParent, CFileHistoryDlg* pDlg, CStreamFileHistoryNodePtr node);
+  // The history of a stream file or of a workspace file.
+  CFileHistoryGenericList(wxWindow* pParent, CFileHistoryDlg* pDlg, CNodePtr node);
   ~CFileHistoryGenericList() override;
 
   // The history node asks the server again with these options (2 parent
@@ -40,6 +41,9 @@ private:
   void OnRevSelectChanged(wxListEvent& event);
   void ShowIntegrations(CNodePtr row);
   void ShowDiffs(CNodePtr row);
+  // An own revision beside the one before it (revision 1 beside nothing).
+  void ShowOwnDiffs(CNodePtr row);
+  bool FetchOwnRevision(CNodePtr row, unsigned int nRevision, VCM::CString& strLocal, VDB::TMIMERecord& type);
   // Fetches a revision into a folder of its own under the temporary
   // folder; an empty file stands for revision 0.
   bool FetchRevision(CNodePtr row, unsigned int nRevision, VCM::CString& strLocal, VDB::TMIMERecord& type);

@@ -30,8 +30,8 @@ CFileHistoryStreamPanel::CFileHistoryStreamPanel(wxWindow* pParent, CFileHistory
   : m_pParent(pParent), m_pList(nullptr), m_pDlg(pDlg), m_bResourceLoaded(false)
 {
   wxXmlResource* pResources = wxXmlResource::Get();
-  m_bResourceLoaded = pResources->Load(VCM::CResourcePath(PSZ_RES_ID)) &&
-                      pResources->LoadPanel(this, pParent, PSZ_RES_ID);
+  m_bResourceLoaded =
+    pResources->Load(VCM::CResourcePath(PSZ_RES_ID)) && pResources->LoadPanel(this, pParent, PSZ_RES_ID);
   if (!m_bResourceLoaded)
   {
     wxLogWarning(L"The resource '%s' could not be loaded.", PSZ_RES_ID);
@@ -39,8 +39,8 @@ CFileHistoryStreamPanel::CFileHistoryStreamPanel(wxWindow* pParent, CFileHistory
       Create(pParent, wxID_ANY);
     SetSizer(new wxBoxSizer(wxVERTICAL));
   }
-  if (node.GetType() == NODE_TYPE_STREAM_FILE_HISTORY)
-    m_pList = new CFileHistoryGenericList(this, pDlg, CStreamFileHistoryNodePtr(node));
+  if (node.GetType() == NODE_TYPE_STREAM_FILE_HISTORY || node.GetType() == NODE_TYPE_WS_FILE_HISTORY)
+    m_pList = new CFileHistoryGenericList(this, pDlg, node);
   CommonConstruct();
 }
 

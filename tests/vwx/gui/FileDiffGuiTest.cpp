@@ -121,7 +121,8 @@ TEST(FileDiffGuiTest, TheServerVersionIsTheServersHeadNotTheWorkspacesRevision)
     EXPECT_TRUE(pNode->OnTreeCmd(20184, Psp(ws)));
     ASSERT_EQ(ws.tPerspective.aCalls.size(), 1u);
     const std::string strCall = ws.tPerspective.aCalls[0];
-    const std::string strHead = "diff a.txt | " + ws.Local("a.txt") + " | Server Version | " + ws.Local("a.txt") + " | ";
+    const std::string strHead =
+      "diff a.txt | " + ws.Local("a.txt") + " | Server Version | " + ws.Local("a.txt") + " | ";
     ASSERT_EQ(strCall.rfind(strHead, 0), 0u) << strCall;
     const std::string strCopy = strCall.substr(strHead.size());
     EXPECT_TRUE(InTempDir(strCopy)) << strCopy;
@@ -241,7 +242,8 @@ TEST(FileDiffGuiTest, TheHistoryOfAFileIsOneNodeKeepingItsFirstImage)
 }
 
 // The rows of the history window: the revisions the workspace keeps,
-// newest first.
+// newest first, each "type changeset rev file-type" (a submitted row's
+// changeset text left out: the server names it).
 std::vector<std::string> HistoryRows(CWSFileHistoryNode& history)
 {
   history.Refresh(0, true, false);
@@ -249,8 +251,11 @@ std::vector<std::string> HistoryRows(CWSFileHistoryNode& history)
   for (int i = 0; i < history.GetChildren().GetCount(); ++i)
   {
     CNodePtr child = history.GetChildren()[i];
-    aRows.push_back(child->GetListColTxt(0).ToUTF8String() + " " + child->GetListColTxt(1).ToUTF8String() + " " +
-                    child->GetListColTxt(3).ToUTF8String());
+    const bool bLocal = child.GetType() == NODE_TYPE_WS_FILE_HISTORY_LOCAL_REV;
+    aRows.push_back(std::to_string(child.GetType()) + " " +
+                    (bLocal ? child->GetListColTxt(CWSFileHistoryNode::N_COL_CHANGESET).ToUTF8String() : "-") + " " +
+                    child->GetListColTxt(CWSFileHistoryNode::N_COL_REV).ToUTF8String() + " " +
+                    child->GetListColTxt(CWSFileHistoryNode::N_COL_FILETYPE).ToUTF8String());
   }
   return aRows;
 }
@@ -262,16 +267,14 @@ TEST(FileDiffGuiTest, TheHistoryListsTheRevisionsTheWorkspaceKeeps)
     const uint32_t nID = pNode->GetFile().nID;
     const uint32_t nRevision = pNode->GetFile().nRevision;
     CWSFileHistoryNodePtr history = ws.pMapping->GetWSFileHistoryNode(VCM::CFilePath(L"a.txt"), nID, IMG_APPLICATION);
-    const std::string strDownloaded = "Revision " + std::to_string(nRevision) + " Downloaded 4 bytes";
+    const std::string strDownloaded = "120 - " + std::to_string(nRevision) + " text/plain";
     EXPECT_EQ(HistoryRows(*static_cast<CWSFileHistoryNode*>(history)), std::vector<std::string>{strDownloaded});
-    EXPECT_EQ(history->GetListColCount(), 4);
-    EXPECT_EQ(history->GetListColHeader(1), VCM::CString(L"Kind"));
+    EXPECT_EQ(history->GetListColCount(), 6);
+    EXPECT_EQ(history->GetListColHeader(1), VCM::CString(L"Rev"));
 
     ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "checked in\n", true));
     const std::vector<std::string> aRows = HistoryRows(*static_cast<CWSFileHistoryNode*>(history));
-    ASSERT_EQ(aRows.size(), 2u);
-    EXPECT_NE(aRows[0].find(" Local 11 bytes"), std::string::npos) << aRows[0];
-    EXPECT_EQ(aRows[1], strDownloaded);
+    EXPECT_EQ(aRows, (std::vector<std::string>{"121 Local  text/plain", strDownloaded}));
   });
 }
 

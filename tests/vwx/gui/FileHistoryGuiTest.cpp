@@ -10,6 +10,10 @@
 #include "VRMServerInfo.h"
 #include "VRODeletedFile.h"
 #include "VROFile.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VROSubmitState.h"
+#include "VROSyncState.h"
 #include "VRWChangeProxy.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
@@ -19,15 +23,19 @@
 #include "VWXMappingDelFileNode.h"
 #include "VWXMappingFileNode.h"
 #include "VWXMappingNodeFactory.h"
+#include "VWXSavePathAsker.h"
 #include "VWXStreamFileHistoryNode.h"
+#include "VWXWSFileHistoryBaseRevNode.h"
 #include "VWXWSFileHistoryNode.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <vector>
 
+#include <wx/filedlg.h>
 #include <wx/frame.h>
 #include <wx/utils.h>
 
@@ -44,7 +52,8 @@ CPerspectivePtr Psp(TFileWs& ws)
   return CPerspectivePtr(&ws.tPerspective);
 }
 
-const char* const ANNOTATE_FAILED = "Failed to show annotated history for file 'a.txt'. Unable to generate annotation data.";
+const char* const ANNOTATE_FAILED =
+  "Failed to show annotated history for file 'a.txt'. Unable to generate annotation data.";
 
 // Idle passes until the annotate's task has ended and its completion has
 // had its turn, within a bound.
@@ -358,7 +367,351 @@ TEST(FileHistoryGuiTest, AWorkspaceFilesHistoryStartsWithTheServersNewerRevision
     EXPECT_EQ(newer.GetType(), NODE_TYPE_FILE_HISTORY_REV);
     EXPECT_EQ(newer->GetToolTip(), VCM::CString(L"Changed elsewhere"));
     EXPECT_EQ(newer->GetListColTxt(CStreamFileHistoryNode::N_COL_REV), VCM::CString(std::to_wstring(nHeld + 1)));
-    EXPECT_EQ(history->GetChildren()[1].GetType(), NODE_TYPE_WS_FILE_HISTORY_LOCAL_REV);
+    EXPECT_EQ(history->GetChildListImage(newer, false), static_cast<EImageId>(8));
+    EXPECT_EQ(history->GetChildListItemColourEnum(newer), 4) << "the conflict colour";
+    // The revision the workspace took stands for the server's revision it
+    // is: that one has no row of its own.
+    CNodePtr held = history->GetChildren()[1];
+    ASSERT_EQ(held.GetType(), NODE_TYPE_WS_FILE_HISTORY_SUBMITTED_REV);
+    EXPECT_EQ(held->GetListColTxt(CWSFileHistoryNode::N_COL_REV), VCM::CString(std::to_wstring(nHeld)));
+    EXPECT_FALSE(held->GetListColTxt(CWSFileHistoryNode::N_COL_CHANGESET).empty());
+    EXPECT_NE(history->GetChildListItemColourEnum(held), 4);
+  });
+}
+
+// Whether a log pane row from the nth on holds the text.
+bool HasRowHoldingSince(size_t nFrom, const std::string& strText)
+{
+  const std::vector<std::string> aRows = TEST::LogPaneRows();
+  for (size_t n = std::min(nFrom, aRows.size()); n < aRows.size(); ++n)
+    if (aRows[n].find(strText) != std::string::npos)
+      return true;
+  return false;
+}
+
+// The file dialog answers this path, then the toolkit's dialog is back.
+class CSaveAnswer
+{
+public:
+  explicit CSaveAnswer(const std::string& strPath)
+  {
+    CSavePathAsker::Set([strPath](wxFileDialog& dialog, wxString& strChosen) {
+      EXPECT_EQ(dialog.GetMessage(), wxString(L"Save File As"));
+      EXPECT_EQ(dialog.GetFilename(), wxString(L"a.txt"));
+      EXPECT_EQ(dialog.GetWildcard(), wxString(L"*.txt"));
+      strChosen = wxString::FromUTF8(strPath);
+      return true;
+    });
+  }
+  ~CSaveAnswer() { CSavePathAsker::Set(CSavePathAsker::TAsk()); }
+};
+
+CWSFileHistoryBaseRevNode* OwnRowOf(CWSFileHistoryNodePtr& history, uint32_t nRevision)
+{
+  for (int n = 0; n < history->GetChildren().GetCount(); ++n)
+  {
+    CNodePtr row = history->GetChildren()[n];
+    if (row.GetType() != NODE_TYPE_WS_FILE_HISTORY_LOCAL_REV &&
+        row.GetType() != NODE_TYPE_WS_FILE_HISTORY_SUBMITTED_REV)
+      continue;
+    CWSFileHistoryBaseRevNode* pRow = static_cast<CWSFileHistoryBaseRevNode*>(static_cast<CNode*>(row));
+    if (pRow->GetRevision().Revision == nRevision)
+      return pRow;
+  }
+  return nullptr;
+}
+
+// a.txt's history, refreshed.
+CWSFileHistoryNodePtr RefreshedHistory(TFileWs& ws)
+{
+  CWSFileHistoryNodePtr history =
+    ws.pMapping->GetWSFileHistoryNode(VCM::CFilePath(L"a.txt"), ws.File(L"a.txt")->GetFile().nID, IMG_APPLICATION);
+  history->Refresh(0, true, false);
+  return history;
+}
+
+// The own revisions newest first; a local one says so and has no
+// changeset to show; revision 1 carries the path and no previous one.
+// Revert writes an own revision back over the file, after a checkout that
+// may be refused; Save As writes it elsewhere and says when it cannot.
+TEST(FileHistoryGuiTest, AWorkspaceFilesOwnRevisionsRevertAndSave)
+{
+  TEST::RunOnFileWs([](TFileWs& ws) {
+    CMappingFileNode* pNode = ws.File(L"a.txt");
+    const std::string strFirst = TEST::ReadBytes(ws.Local("a.txt"));
+    CWSFileHistoryNodePtr history =
+      ws.pMapping->GetWSFileHistoryNode(VCM::CFilePath(L"a.txt"), pNode->GetFile().nID, IMG_APPLICATION);
+    EXPECT_EQ(history->GetName(), VCM::CString(L"History of 'a.txt'"));
+    EXPECT_EQ(history->GetDisplayWndType(), IWndDetail::WND_TYPE_FILE_HISTORY);
+    ASSERT_EQ(history->GetListColCount(), 6);
+    EXPECT_EQ(history->GetListColHeader(CWSFileHistoryNode::N_COL_FILETYPE), VCM::CString(L"File Type"));
+    history->Refresh(0, true, false);
+    CWSFileHistoryBaseRevNode* pFirst = OwnRowOf(history, 1);
+    ASSERT_NE(pFirst, nullptr);
+
+    // A double click on revision 1 opens a read-only copy in the default
+    // (here the built-in) editor.
+    ASSERT_TRUE(pFirst->OnTreeActivateItem(Psp(ws)));
+    ASSERT_EQ(ws.tPerspective.aCalls.size(), 1u);
+    EXPECT_EQ(ws.tPerspective.aCalls[0].rfind("editor Revision 1 of 'a.txt'", 0), 0u) << ws.tPerspective.aCalls[0];
+    EXPECT_EQ(TEST::ReadBytes(ws.tPerspective.strEditorPath), strFirst);
+    EXPECT_TRUE(TEST::IsReadOnly(ws.tPerspective.strEditorPath));
+
+    // A refused checkout writes nothing.
+    size_t nRows = TEST::LogPaneRows().size();
+    VRW::CChangeProxy::ForceResult(L"EditFile", L"a.txt", VRW::frLockedByOther);
+    ASSERT_TRUE(pFirst->OnTreeCmd(20169, Psp(ws)));
+    EXPECT_TRUE(HasRowHoldingSince(nRows, "Failed to revert back to revision because the file checkout failed"));
+    EXPECT_EQ(TEST::ReadBytes(ws.Local("a.txt")), strFirst);
+
+    ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "a local line\n", true));
+    history->Refresh(0, true, false);
+    ASSERT_GE(history->GetChildren().GetCount(), 2);
+    CNodePtr newest = history->GetChildren()[0];
+    ASSERT_EQ(newest.GetType(), NODE_TYPE_WS_FILE_HISTORY_LOCAL_REV);
+    EXPECT_EQ(newest->GetListColTxt(CWSFileHistoryNode::N_COL_CHANGESET), VCM::CString(L"Local"));
+    EXPECT_EQ(newest->GetListColTxt(CWSFileHistoryNode::N_COL_REV), VCM::CString());
+    EXPECT_EQ(newest->GetTreeImage(false), static_cast<EImageId>(9));
+    EXPECT_FALSE(newest->OnTreeUpdateUI(20268)) << "a local row has no changeset";
+    EXPECT_TRUE(newest->OnTreeUpdateUI(20187)) << "it has a previous revision";
+    pFirst = OwnRowOf(history, 1);
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_EQ(static_cast<CNode*>(history->GetChildren()[history->GetChildren().GetCount() - 1]),
+              static_cast<CNode*>(pFirst))
+      << "the oldest last";
+    EXPECT_FALSE(pFirst->OnTreeUpdateUI(20187));
+    EXPECT_FALSE(pFirst->OnTreeUpdateUI(20188));
+    EXPECT_EQ(pFirst->GetListColTxt(CWSFileHistoryNode::N_COL_PATH), VCM::CString(L"a.txt"));
+
+    // Checked out: checked in keeping the checkout, then written back.
+    nRows = TEST::LogPaneRows().size();
+    ASSERT_TRUE(pFirst->OnTreeCmd(20169, Psp(ws)));
+    EXPECT_EQ(TEST::ReadBytes(ws.Local("a.txt")), strFirst);
+    EXPECT_TRUE(
+      HasRowHoldingSince(nRows, "The file '" + ws.Local("a.txt") + "' has been reverted back to revision '1'"));
+
+    {
+      const std::string strSaved = TEST::TFileWs::TempDir() + "/saved-a.txt";
+      CSaveAnswer answer(strSaved);
+      ASSERT_TRUE(pFirst->OnTreeCmd(20105, Psp(ws)));
+      EXPECT_EQ(TEST::ReadBytes(strSaved), strFirst);
+    }
+    {
+      const std::string strNowhere = TEST::TFileWs::TempDir() + "/no-such-folder/a.txt";
+      CSaveAnswer answer(strNowhere);
+      nRows = TEST::LogPaneRows().size();
+      ASSERT_TRUE(pFirst->OnTreeCmd(20105, Psp(ws)));
+      EXPECT_TRUE(HasRowHoldingSince(nRows, "Failed to save revision 1 to '" + strNowhere + "'"));
+    }
+  });
+}
+
+// Rolling an own revision back takes its change out of the working file
+// and keeps the later ones; a working file that changed the same lines, or
+// a commit that fails, says so and leaves the file as it was.
+TEST(FileHistoryGuiTest, RollbackRevisionTakesOutItsChangeAndKeepsTheLaterOnes)
+{
+  TEST::RunOnFileWs([](TFileWs& ws) {
+    ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "one\ntwo\nthree\n", true));
+    ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "ONE\ntwo\nthree\n", true));
+    ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "Uno\ntwo\nthree\n", false));
+    CWSFileHistoryNodePtr history = RefreshedHistory(ws);
+    CWSFileHistoryBaseRevNode* pThird = OwnRowOf(history, 3);
+    ASSERT_NE(pThird, nullptr);
+    EXPECT_TRUE(pThird->OnTreeUpdateUI(20172));
+
+    size_t nRows = TEST::LogPaneRows().size();
+    ASSERT_TRUE(pThird->OnTreeCmd(20172, Psp(ws)));
+    EXPECT_TRUE(HasRowHoldingSince(nRows, "Failed to roll back revision 3 because the rollback failed"));
+    EXPECT_EQ(TEST::ReadBytes(ws.Local("a.txt")), "Uno\ntwo\nthree\n") << "line 1 changed again: nothing written";
+
+    std::ofstream(ws.Local("a.txt"), std::ios::binary | std::ios::trunc) << "ONE\ntwo\nTHREE\n";
+    nRows = TEST::LogPaneRows().size();
+    VRW::CChangeProxy::FailNextCommit();
+    ASSERT_TRUE(pThird->OnTreeCmd(20172, Psp(ws)));
+    EXPECT_TRUE(HasRowHoldingSince(nRows, "Failed to roll back revision 3 because the commit failed"));
+    EXPECT_EQ(TEST::ReadBytes(ws.Local("a.txt")), "ONE\ntwo\nTHREE\n");
+
+    ASSERT_TRUE(pThird->OnTreeCmd(20172, Psp(ws)));
+    EXPECT_EQ(TEST::ReadBytes(ws.Local("a.txt")), "one\ntwo\nTHREE\n") << "line 1 as before it, line 3 kept";
+  });
+}
+
+// Two own revisions, or one and the file on disk, in the diff application:
+// the lower revision on the left whichever was selected first; a server
+// revision with a local one cannot be compared.
+TEST(FileHistoryGuiTest, OwnRevisionsCompareWithTheLowerOnTheLeft)
+{
+  TEST::RunOnFileWs([](TFileWs& ws) {
+    TEST::UseRecorderAsDiff();
+    const std::string strFirst = TEST::ReadBytes(ws.Local("a.txt"));
+    ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "second\n", true));
+    ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "third\n", true));
+    CWSFileHistoryNodePtr history = RefreshedHistory(ws);
+    CWSFileHistoryBaseRevNode* pSecond = OwnRowOf(history, 2);
+    CWSFileHistoryBaseRevNode* pThird = OwnRowOf(history, 3);
+    ASSERT_NE(pSecond, nullptr);
+    ASSERT_NE(pThird, nullptr);
+    VCM::CArray<CNodePtr> aThirdFirst;
+    aThirdFirst.Add(CNodePtr(pThird));
+    aThirdFirst.Add(CNodePtr(pSecond));
+    const struct
+    {
+      const char* pszCase;
+      std::function<void()> fnRun;
+      std::string strLeft;
+      std::string strRight;
+    } aCases[] = {
+      {"compare with previous", [&] { pThird->OnTreeCmd(20187, Psp(ws)); }, "second\n", "third\n"},
+      {"double click", [&] { pSecond->OnTreeActivateItem(Psp(ws)); }, strFirst, "second\n"},
+      {"two rows, the higher first", [&] { history->OnListMultiCmd(20187, aThirdFirst, Psp(ws)); }, "second\n",
+       "third\n"},
+    };
+    for (const auto& tCase : aCases)
+    {
+      TEST::ForgetRecorderRun();
+      tCase.fnRun();
+      const std::vector<std::string> aArgs = TEST::RecorderArgs();
+      ASSERT_EQ(aArgs.size(), 3u) << tCase.pszCase;
+      EXPECT_EQ(TEST::ReadBytes(aArgs[1]), tCase.strLeft) << tCase.pszCase;
+      EXPECT_EQ(TEST::ReadBytes(aArgs[2]), tCase.strRight) << tCase.pszCase;
+      EXPECT_TRUE(TEST::IsReadOnly(aArgs[1])) << tCase.pszCase;
+    }
+    TEST::ForgetRecorderRun();
+    ASSERT_TRUE(pSecond->OnTreeCmd(20181, Psp(ws)));
+    const std::vector<std::string> aArgs = TEST::RecorderArgs();
+    ASSERT_EQ(aArgs.size(), 3u);
+    EXPECT_EQ(TEST::ReadBytes(aArgs[1]), "second\n");
+    EXPECT_EQ(aArgs[2], ws.Local("a.txt"));
+
+    ASSERT_TRUE(ws.SubmitElsewhere(L"a.txt", "from elsewhere\n"));
+    history->Refresh(0, true, false);
+    ASSERT_EQ(history->GetChildren()[0].GetType(), NODE_TYPE_FILE_HISTORY_REV);
+    VCM::CArray<CNodePtr> aServerAndLocal;
+    aServerAndLocal.Add(history->GetChildren()[0]);
+    aServerAndLocal.Add(CNodePtr(OwnRowOf(history, 3)));
+    EXPECT_TRUE(history->OnListMultiUpdateUI(20187, aServerAndLocal));
+    TEST::CProbe::Record().aMessageBoxes.clear();
+    TEST::ForgetRecorderRun();
+    EXPECT_TRUE(history->OnListMultiCmd(20187, aServerAndLocal, Psp(ws)));
+    EXPECT_EQ(TEST::CProbe::Record().aMessageBoxes,
+              std::vector<std::string>{"You cannot compare a local revision with a revision from another stream"});
+    EXPECT_FALSE(TEST::RecorderRan());
+    aServerAndLocal.Add(CNodePtr(pSecond));
+    EXPECT_FALSE(history->OnListMultiUpdateUI(20187, aServerAndLocal)) << "three rows";
+
+    // A server revision with a submitted one: the lower revision of the
+    // stream on the left, in either order of selection.
+    CWSFileHistoryBaseRevNode* pGot = OwnRowOf(history, 1);
+    ASSERT_NE(pGot, nullptr);
+    ASSERT_EQ(pGot->GetType(), NODE_TYPE_WS_FILE_HISTORY_SUBMITTED_REV);
+    for (bool bServerFirst : {true, false})
+    {
+      VCM::CArray<CNodePtr> aPair;
+      aPair.Add(bServerFirst ? history->GetChildren()[0] : CNodePtr(pGot));
+      aPair.Add(bServerFirst ? CNodePtr(pGot) : history->GetChildren()[0]);
+      TEST::ForgetRecorderRun();
+      EXPECT_TRUE(history->OnListMultiCmd(20187, aPair, Psp(ws)));
+      const std::vector<std::string> aServerArgs = TEST::RecorderArgs();
+      ASSERT_EQ(aServerArgs.size(), 3u) << bServerFirst;
+      EXPECT_EQ(TEST::ReadBytes(aServerArgs[1]), strFirst) << bServerFirst;
+      EXPECT_EQ(TEST::ReadBytes(aServerArgs[2]), "from elsewhere\n") << bServerFirst;
+    }
+  });
+}
+
+// A submitted revision whose changeset item the workspace does not keep
+// shows no other revision's path or type: a plain edit with both empty.
+TEST(FileHistoryGuiTest, ASubmittedRevisionWithoutItsItemShowsNoBorrowedOne)
+{
+  TEST::RunOnFileWs([](TFileWs& ws) {
+    // Another file's item of the same changeset stays: it must not be taken.
+    ws.workspace->GetDB()->Execute("UPDATE taken_in_change_item SET item_id = item_id + 100000, "
+                                   "second_path = 'elsewhere.txt', file_type = 'text/x-other', type = 0",
+                                   nullptr);
+    CWSFileHistoryNodePtr history = RefreshedHistory(ws);
+    CWSFileHistoryBaseRevNode* pBare = OwnRowOf(history, 1);
+    ASSERT_NE(pBare, nullptr);
+    ASSERT_EQ(pBare->GetType(), NODE_TYPE_WS_FILE_HISTORY_SUBMITTED_REV) << "its changeset is kept";
+    EXPECT_FALSE(pBare->GetListColTxt(CWSFileHistoryNode::N_COL_CHANGESET).empty());
+    EXPECT_EQ(pBare->GetListColTxt(CWSFileHistoryNode::N_COL_PATH), VCM::CString());
+    EXPECT_EQ(pBare->GetListColTxt(CWSFileHistoryNode::N_COL_FILETYPE), VCM::CString());
+    EXPECT_EQ(pBare->GetTreeImage(false), static_cast<EImageId>(16));
+  });
+}
+
+// A stream the server no longer has hides none of the revisions the
+// workspace alone keeps: they are listed, and the log pane says the
+// server's part is missing.
+TEST(FileHistoryGuiTest, OwnRevisionsOutliveTheServersStream)
+{
+  TEST::RunOnFileWs([](TFileWs& ws) {
+    ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "a local line\n", true));
+    ws.t.tServer.Exec("DELETE FROM stream WHERE id = " + std::to_string(ws.workspace->GetStreamID()));
+    VRW::TObjectInvokeRef<VRO::CReposView> view = ws.t.pView->GetReposViewOnline();
+    ASSERT_TRUE(view.IsOk());
+    // The stream list is asked again, as after a reconnection.
+    view->SetStreamEnum(nullptr);
+    CWSFileHistoryNodePtr history =
+      ws.pMapping->GetWSFileHistoryNode(VCM::CFilePath(L"a.txt"), ws.File(L"a.txt")->GetFile().nID, IMG_APPLICATION);
+    const size_t nRows = TEST::LogPaneRows().size();
+    history->Refresh(0, true, false);
+    std::vector<uint32_t> aRevisions;
+    for (int n = 0; n < history->GetChildren().GetCount(); ++n)
+    {
+      CNodePtr row = history->GetChildren()[n];
+      ASSERT_TRUE(row.GetType() == NODE_TYPE_WS_FILE_HISTORY_LOCAL_REV ||
+                  row.GetType() == NODE_TYPE_WS_FILE_HISTORY_SUBMITTED_REV)
+        << row.GetType();
+      aRevisions.push_back(static_cast<CWSFileHistoryBaseRevNode*>(static_cast<CNode*>(row))->GetRevision().Revision);
+    }
+    EXPECT_EQ(aRevisions, (std::vector<uint32_t>{2, 1}));
+    const std::vector<std::string> aLog = TEST::LogPaneRows();
+    ASSERT_EQ(aLog.size(), nRows + 1);
+    EXPECT_EQ(aLog.back(), "The server history of 'a.txt' is not available.");
+  });
+}
+
+// What the workspace took and made, newest first: B's changeset it took
+// by an update, A's own submit, A's local revision, the revision it got
+// first; none of the server's revisions it holds has a row of its own.
+TEST(FileHistoryGuiTest, TheOwnRevisionsListWhatTheWorkspaceTookAndMade)
+{
+  TEST::RunOnFileWs([](TFileWs& ws) {
+    const uint32_t nGot = ws.File(L"a.txt")->GetFile().nRevision;
+    ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "a local line\n", true));
+    ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "submitted here\n", false));
+    VRW::TObjectInvokeRef<VRO::CReposView> view = ws.t.pView->GetReposViewOnline();
+    ASSERT_TRUE(view.IsOk());
+    VRW::TObjectInvokeRef<VRO::CSubmitState> submit = view->BeginSubmit(ws.workspace, L"");
+    ASSERT_TRUE(submit.IsOk());
+    uint8_t nStatus = 0xFD;
+    submit->SubmitToServer(L"Submitted here", nullptr, false, nullptr, &nStatus);
+    submit->Release();
+    ASSERT_EQ(nStatus, 0);
+    ASSERT_TRUE(ws.SubmitElsewhere(L"a.txt", "from elsewhere\n"));
+    VRO::CSyncState sync(ws.workspace, nullptr);
+    sync.AddFolder(ws.workspace->GetRootFolderID(), 0, VCM::CFilePath());
+    ASSERT_TRUE(sync.SyncToLatest(false));
+    sync.Finalise();
+    // The client's status pass keeps the changesets the update took in.
+    ws.workspace->RefreshServerStatus(true);
+
+    CWSFileHistoryNodePtr history = RefreshedHistory(ws);
+    std::vector<std::string> aRows;
+    for (int n = 0; n < history->GetChildren().GetCount(); ++n)
+    {
+      CNodePtr row = history->GetChildren()[n];
+      aRows.push_back(std::to_string(row.GetType()) + " " +
+                      row->GetListColTxt(CWSFileHistoryNode::N_COL_REV).ToUTF8String() + " " +
+                      (row.GetType() == NODE_TYPE_WS_FILE_HISTORY_SUBMITTED_REV ? row->GetToolTip().ToUTF8String()
+                                                                                : std::string("-")));
+    }
+    EXPECT_EQ(aRows, (std::vector<std::string>{"120 " + std::to_string(nGot + 2) + " Changed elsewhere",
+                                               "120 " + std::to_string(nGot + 1) + " Submitted here", "121  -",
+                                               "120 " + std::to_string(nGot) + " " +
+                                                 history->GetChildren()[3]->GetToolTip().ToUTF8String()}));
+    EXPECT_FALSE(history->GetChildren()[3]->GetToolTip().empty()) << "the first changeset's description";
   });
 }
 

@@ -4,11 +4,17 @@
 // last wrote it, and the window's rows, toolbar, views, legend, details,
 // find, copy and text sizes work on it as a user meets them.
 
-#include "GuiHarness.h"
+#include "ContextMenuChoice.h"
 #include "DemoReposFixture.h"
+#include "GuiHarness.h"
 #include "LocalServer.h"
 #include "ModalDriver.h"
 #include "RepositoryPspDriver.h"
+#include "ScreenPixels.h"
+#include "VRMIConnectionProxyBase.h"
+#include "VRMServerInfo.h"
+#include "VRWChangeProxy.h"
+#include "VRWWorkspace.h"
 #include "VWAAnnotateWnd.h"
 #include "VWAChangesetDlg.h"
 #include "VWADataInterpreter.h"
@@ -28,10 +34,7 @@
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXStreamsPsp.h"
-#include "VRMIConnectionProxyBase.h"
-#include "VRMServerInfo.h"
-#include "VRWChangeProxy.h"
-#include "VRWWorkspace.h"
+#include "VWXTextCtrl.h"
 #include "VWXWsPsp.h"
 #include "WorkspaceSheetSteps.h"
 
@@ -73,85 +76,16 @@ VWA::CAnnotateWnd* FindAnnotateView(wxWindow* pWindow)
   return nullptr;
 }
 
-// Opens the row's context menu as a right click does and, once the menu is
-// up, chooses the item of that text; the menu is then closed. The item's
-// ID, wxNOT_FOUND when the menu did not open or lacked it.
-int ChooseFromContextMenu(VWX::CListView& list, long nRow, const wxString& strItem)
-{
-  // A point of the row as the list's own hit test finds it.
-  wxPoint tInRows(30, -1);
-  for (int y = 0; y < list.GetRowsWindow()->GetClientSize().y && tInRows.y < 0; ++y)
-  {
-    int nFlags = 0;
-    if (list.HitTest(wxPoint(30, y), nFlags) == nRow)
-      tInRows.y = y;
-  }
-  if (tInRows.y < 0)
-    return wxNOT_FOUND;
-  const wxPoint tAt = list.GetRowsWindow()->ClientToScreen(tInRows);
-  int nChosen = wxNOT_FOUND;
-  bool bOpen = false;
-  bool bChoosing = false;
-  int nTicks = 0;
-  wxTimer tCloser;
-  tCloser.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-    if (bOpen || (!bChoosing && ++nTicks == 100))
-      wxUIActionSimulator().Char(WXK_ESCAPE);
-  });
-  auto fnOpen = [&](wxMenuEvent& event) {
-    event.Skip();
-    if (bOpen || bChoosing || event.GetMenu() == nullptr)
-      return;
-    nChosen = event.GetMenu()->FindItem(strItem);
-    // The command's server calls turn the event loop: the closer keeps
-    // still until it has run.
-    bChoosing = true;
-    if (nChosen != wxNOT_FOUND)
-    {
-      wxCommandEvent tChoice(wxEVT_MENU, nChosen);
-      tChoice.SetEventObject(&MainFrame());
-      MainFrame().ProcessEvent(tChoice);
-    }
-    bOpen = true;
-  };
-  MainFrame().Bind(wxEVT_MENU_OPEN, fnOpen);
-  tCloser.Start(50);
-  wxContextMenuEvent tMenu(wxEVT_CONTEXT_MENU, list.GetId(), tAt);
-  tMenu.SetEventObject(&list);
-  list.ProcessWindowEvent(tMenu);
-  tCloser.Stop();
-  MainFrame().Unbind(wxEVT_MENU_OPEN, fnOpen);
-  return nChosen;
-}
-
 // guide.txt's "Show Annotated History" from the list of a new workspace of
 // demo_test; the annotate window once it shows the file's lines (thirteen
 // unless fnBefore, given the workspace before the menu, changes them).
 void OpenGuideFromWorkspace(TDemoClient& t, VWA::CAnnotateWnd*& pView,
-                            const std::function<void(VRW::CWorkspace&)>& fnBefore = nullptr,
-                            unsigned int nLines = 13)
+                            const std::function<void(VRW::CWorkspace&)>& fnBefore = nullptr, unsigned int nLines = 13)
 {
   pView = nullptr;
-  MainFrame().SetReposContext(VWX::CReposNodePtr(t.pRepos), false);
-  const uint32_t nWorkspace = CreateThroughSheet(t, L"/demo/demo_test");
-  ASSERT_NE(nWorkspace, 0u);
-  VWX::CWsPsp* pPsp = nullptr;
-  ASSERT_TRUE(IdleUntil([&] {
-    pPsp = dynamic_cast<VWX::CWsPsp*>(MainFrame().GetActivePerspective().GetPerspective());
-    return pPsp != nullptr;
-  }))
-    << "the workspace's perspective opens";
-  // The workspace's folder opened in the perspective, as a click on it in
-  // the tree does once the pointer rests: its files in the list.
-  VWX::CMappingFolderNode* pRoot = RootOf(t, nWorkspace);
-  ASSERT_NE(pRoot, nullptr);
-  pPsp->OpenWindow(VWX::CNodePtr(pRoot), VWX::WND_LAUNCH_CURRENT_TAB, 0);
-  VWX::CListView* pList = nullptr;
-  ASSERT_TRUE(IdleUntil([&] {
-    pList = dynamic_cast<VWX::CListView*>(pPsp->GetDisplayIWnd());
-    return pList != nullptr && pList->FindItem(-1, L"guide.txt") >= 0;
-  }))
-    << "the workspace's root lists guide.txt";
+  VWX::CMappingFolderNode* pRoot = nullptr;
+  VWX::CListView* pList = OpenNewWorkspaceRoot(t, L"/demo/demo_test", L"guide.txt", pRoot);
+  ASSERT_NE(pList, nullptr);
   if (fnBefore)
   {
     const VRW::CWorkspacePtr workspace = pRoot->GetMappingFactory()->GetWorkspace();
@@ -235,7 +169,8 @@ TEST(GuideAnnotateGuiTest, TheCheckedOutGuidesEditsOnDiskAreNewAndTheRestKeepThe
         ASSERT_EQ(proxy->EditFile(path, 2, nullptr, VCM::CString(), false), VRW::frSuccess);
         ASSERT_FALSE(proxy->Commit(false));
       }
-      const std::string strLocal = ws.MakeExternalPath(VCM::CFilePath(L"guide.txt")).GeneratePath(L'/', true).ToUTF8String();
+      const std::string strLocal =
+        ws.MakeExternalPath(VCM::CFilePath(L"guide.txt")).GeneratePath(L'/', true).ToUTF8String();
       std::string strText;
       {
         std::ifstream in(strLocal, std::ios::binary);
@@ -392,10 +327,20 @@ TEST(GuideAnnotateGuiTest, TheTabHoldsTheToolbarAndRowsColouredByRecentChangeWit
       else
         aTools.push_back(std::to_string(pTool->GetId()) + " " + pTool->GetShortHelp().utf8_string());
     }
-    const std::vector<std::string> aWantedTools = {
-      "20303 Find... (Ctrl+F)", "20305 Find Next (F3)", "20306 Find Previous(Shift+F3)", "-",
-      "20323 Increase text size", "20322 Decrease text size", "20321 Show/Hide line numbers", "-",
-      "20219 Show/Hide Changeset Information", "-", "20220 Show/Hide the Legend", "-", "control", "control"};
+    const std::vector<std::string> aWantedTools = {"20303 Find... (Ctrl+F)",
+                                                   "20305 Find Next (F3)",
+                                                   "20306 Find Previous(Shift+F3)",
+                                                   "-",
+                                                   "20323 Increase text size",
+                                                   "20322 Decrease text size",
+                                                   "20321 Show/Hide line numbers",
+                                                   "-",
+                                                   "20219 Show/Hide Changeset Information",
+                                                   "-",
+                                                   "20220 Show/Hide the Legend",
+                                                   "-",
+                                                   "control",
+                                                   "control"};
     EXPECT_EQ(aTools, aWantedTools);
     EXPECT_EQ(pToolbar->GetToolBitmapSize(), wxSize(16, 16)) << "the frame's toolbar is small";
     EXPECT_EQ(pToolbar->GetToolLongHelp(20305), L"Find the next occurance of the specified text");
@@ -405,10 +350,11 @@ TEST(GuideAnnotateGuiTest, TheTabHoldsTheToolbarAndRowsColouredByRecentChangeWit
     EXPECT_EQ(pShowing->GetLabel(), L" Showing  ");
     wxChoice* pChoice = pView->GetViewSelector();
     ASSERT_NE(pChoice, nullptr);
-    EXPECT_EQ(pChoice->GetStrings(),
-              wxArrayString(4, std::vector<wxString>{L"Changes by Time", L"Changes by User", L"Changes by Stream",
-                                                     L"Recent Changes"}
-                                 .data()));
+    EXPECT_EQ(
+      pChoice->GetStrings(),
+      wxArrayString(
+        4,
+        std::vector<wxString>{L"Changes by Time", L"Changes by User", L"Changes by Stream", L"Recent Changes"}.data()));
     EXPECT_EQ(pChoice->GetSelection(), VWA::CAnnotateWnd::VIEW_RECENT) << "nothing stored";
 
     // A click on Find reaches the text window and nobody else on the way.
@@ -430,12 +376,11 @@ TEST(GuideAnnotateGuiTest, TheTabHoldsTheToolbarAndRowsColouredByRecentChangeWit
     std::vector<std::string> aBrushes;
     for (int n = 0; n < 6; ++n)
       aBrushes.push_back(Rgb(pView->GetChunkBrushes()[n].GetColour()));
-    EXPECT_EQ(aBrushes, (std::vector<std::string>{"50,204,50", "91,214,91", "132,224,132", "173,234,173",
-                                                   "214,244,214", "255,254,255"}));
+    EXPECT_EQ(aBrushes, (std::vector<std::string>{"50,204,50", "91,214,91", "132,224,132", "173,234,173", "214,244,214",
+                                                  "255,254,255"}));
     EXPECT_EQ(pView->GetInterpreter()->GetChunkName(6), L"") << "no seventh chunk";
     EXPECT_EQ(Rgb(RowColour(*pView, 0)), "173,234,173") << "Fix the title";
-    EXPECT_EQ(Rgb(RowColour(*pView, LineOf(*pView, L"Ask the help for more."))), "255,254,255")
-      << "Start the guide";
+    EXPECT_EQ(Rgb(RowColour(*pView, LineOf(*pView, L"Ask the help for more."))), "255,254,255") << "Start the guide";
 
     // Hover over the reworded line.
     const unsigned int nReworded = LineOf(*pView, L"You edit the files of a workspace on disk.");

@@ -7,14 +7,16 @@
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROWorkspaceCalls.h"
-#include "VWXFrame.h"
-#include "VWXMappingFolderNode.h"
 #include "VROWorkspaceEnum.h"
 #include "VRWWorkspace.h"
+#include "VWXFrame.h"
+#include "VWXListView.h"
+#include "VWXMappingFolderNode.h"
 #include "VWXReposNode.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamAndStreamFolderTreeCtrl.h"
 #include "VWXWorkspacePropSheetGenPg.h"
+#include "VWXWsPsp.h"
 
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
@@ -59,8 +61,8 @@ std::vector<WIRE::TWorkspaceRecord> ServerWorkspaces(VWX::CReposNode& repos)
 {
   std::vector<WIRE::TWorkspaceRecord> aRecords;
   VRO::CReposViewProxy* pProxy = repos.GetFactory() != nullptr ? repos.GetFactory()->GetReposView() : nullptr;
-  VRW::TObjectInvokeRef<VRO::CReposView> view = pProxy != nullptr ? pProxy->GetReposViewOnline()
-                                                                  : VRW::TObjectInvokeRef<VRO::CReposView>();
+  VRW::TObjectInvokeRef<VRO::CReposView> view =
+    pProxy != nullptr ? pProxy->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
   if (view.IsOk())
     VRO::CWorkspaceCalls(*view.GetObject()).List(aRecords);
   return aRecords;
@@ -72,7 +74,10 @@ bool Told(const std::string& strText)
   return std::find(aBoxes.begin(), aBoxes.end(), strText) != aBoxes.end();
 }
 
-void LetThePagePropose() { wxTheApp->ProcessIdle(); }
+void LetThePagePropose()
+{
+  wxTheApp->ProcessIdle();
+}
 
 uint32_t CreateThroughSheet(TDemoClient& t, const wchar_t* pszStream, const wchar_t* pszName)
 {
@@ -88,6 +93,43 @@ uint32_t CreateThroughSheet(TDemoClient& t, const wchar_t* pszStream, const wcha
   t.pRepos->OnTreeCmd(20123, MainFrame().GetActivePerspective());
   const std::vector<WIRE::TWorkspaceRecord> aAfter = ServerWorkspaces(*t.pRepos);
   return aAfter.size() == nBefore + 1 ? aAfter.back().id : 0;
+}
+
+VWX::CListView* OpenNewWorkspaceRoot(TDemoClient& t, const wchar_t* pszStream, const wchar_t* pszFile,
+                                     VWX::CMappingFolderNode*& pRoot)
+{
+  pRoot = nullptr;
+  MainFrame().SetReposContext(VWX::CReposNodePtr(t.pRepos), false);
+  const uint32_t nWorkspace = CreateThroughSheet(t, pszStream);
+  EXPECT_NE(nWorkspace, 0u);
+  VWX::CWsPsp* pPsp = nullptr;
+  if (nWorkspace == 0 || !IdleUntil([&] {
+        pPsp = dynamic_cast<VWX::CWsPsp*>(MainFrame().GetActivePerspective().GetPerspective());
+        return pPsp != nullptr;
+      }))
+  {
+    ADD_FAILURE() << "the workspace's perspective opens";
+    return nullptr;
+  }
+  // The workspace's folder opened in the perspective, as a click on it in
+  // the tree does once the pointer rests: its files in the list.
+  pRoot = RootOf(t, nWorkspace);
+  if (pRoot == nullptr)
+  {
+    ADD_FAILURE() << "the workspace's root";
+    return nullptr;
+  }
+  pPsp->OpenWindow(VWX::CNodePtr(pRoot), VWX::WND_LAUNCH_CURRENT_TAB, 0);
+  VWX::CListView* pList = nullptr;
+  if (!IdleUntil([&] {
+        pList = dynamic_cast<VWX::CListView*>(pPsp->GetDisplayIWnd());
+        return pList != nullptr && pList->FindItem(-1, pszFile) >= 0;
+      }))
+  {
+    ADD_FAILURE() << "the workspace's root lists " << wxString(pszFile).utf8_string();
+    return nullptr;
+  }
+  return pList;
 }
 
 VWX::CMappingFolderNode* RootOf(TDemoClient& t, uint32_t nID)

@@ -16,11 +16,12 @@ class wxDialog;
 namespace KOLVEX {
 namespace VWX {
 class CConnectionNode;
+class CListView;
 class CMappingFolderNode;
 class CReposNode;
 class CStreamAndStreamFolderTreeCtrl;
 class CWorkspacePropSheetGenPg;
-}
+} // namespace VWX
 namespace TEST {
 
 // The full client on a fresh HOME, its user connected to a local server
@@ -41,6 +42,12 @@ std::vector<WIRE::TWorkspaceRecord> ServerWorkspaces(VWX::CReposNode& repos);
 uint32_t CreateThroughSheet(TDemoClient& t, const wchar_t* pszStream, const wchar_t* pszName = nullptr);
 // The root folder node of the workspace of that ID.
 VWX::CMappingFolderNode* RootOf(TDemoClient& t, uint32_t nID);
+// A new workspace of the stream made through the sheet, its perspective
+// open and its root folder shown in the perspective's list as a click on
+// it in the tree does; the list once it lists the file (null when any step
+// failed, with its failure reported), the root in pRoot.
+VWX::CListView* OpenNewWorkspaceRoot(TDemoClient& t, const wchar_t* pszStream, const wchar_t* pszFile,
+                                     VWX::CMappingFolderNode*& pRoot);
 // The page's idle turn, where it proposes after a change of the picker.
 void LetThePagePropose();
 

@@ -90,15 +90,21 @@ void CFileHistoryRevNode::PopulateTreeMenu(CCommonMenu& menu)
   menu.AppendBitmap(ID_SAVE_FILE_AS, L"Sa&ve File As", L"Save the selected revision to a file",
                     static_cast<ETBImageId>(19));
   menu.AppendSeparator();
+  wxMenu* pAdvanced = MakeAdvancedMenu();
+  menu.AppendBitmap(pAdvanced, ID_COMPARE_PREVIOUS_USING, L"Compare with Previous Revision Using",
+                    L"Diff with the previous revision using a selected diff application", static_cast<ETBImageId>(72));
+  menu.Append(new wxMenuItem(&menu, ID_ADVANCED, L"Advanced", wxEmptyString, wxITEM_NORMAL, pAdvanced));
+  menu.AppendSeparator();
+}
+
+wxMenu* CFileHistoryRevNode::MakeAdvancedMenu()
+{
   wxMenu* pAdvanced = new wxMenu;
   pAdvanced->Append(ID_OPEN_DEFAULT_EDITOR, L"Open With Default Editor",
                     L"Open with the editor associated with this type of file");
   pAdvanced->Append(ID_OPEN_WITH, L"Open With", L"Open the file with a selected editor");
   pAdvanced->AppendSeparator();
-  menu.AppendBitmap(pAdvanced, ID_COMPARE_PREVIOUS_USING, L"Compare with Previous Revision Using",
-                    L"Diff with the previous revision using a selected diff application", static_cast<ETBImageId>(72));
-  menu.Append(new wxMenuItem(&menu, ID_ADVANCED, L"Advanced", wxEmptyString, wxITEM_NORMAL, pAdvanced));
-  menu.AppendSeparator();
+  return pAdvanced;
 }
 
 bool CFileHistoryRevNode::OnTreeUpdateUI(unsigned int nCommand)
@@ -173,9 +179,8 @@ bool CFileHistoryRevNode::FetchCopy(VRO::CReposView& view, unsigned int nStream,
                                     VCM::CString& strLocal, VDB::TMIMERecord& type) const
 {
   CApplication* pApp = CApplication::GetInstance();
-  if (pApp != nullptr &&
-      view.GetFileRevisionFile(nStream, GetFileID(), nRevision, GetPath(), strLocal, pApp->GetTempDirPath(), type,
-                               false))
+  if (pApp != nullptr && view.GetFileRevisionFile(nStream, GetFileID(), nRevision, GetPath(), strLocal,
+                                                  pApp->GetTempDirPath(), type, false))
     return true;
   ReportNoRevision(nRevision);
   return false;
@@ -184,22 +189,28 @@ bool CFileHistoryRevNode::FetchCopy(VRO::CReposView& view, unsigned int nStream,
 void CFileHistoryRevNode::Compare(CPerspectivePtr perspective, unsigned int nOtherStream, unsigned int nOtherRevision,
                                   bool bDefaultApp)
 {
+  CompareRevisions(perspective, nOtherStream, nOtherRevision, GetRecord().nStreamID, GetRecord().nRevision,
+                   bDefaultApp);
+}
+
+void CFileHistoryRevNode::CompareRevisions(CPerspectivePtr perspective, unsigned int nLeftStream,
+                                           unsigned int nLeftRevision, unsigned int nRightStream,
+                                           unsigned int nRightRevision, bool bDefaultApp)
+{
   VRW::TObjectInvokeRef<VRO::CReposView> view = GetOnlineView();
   VRM::CConnectionProxyBase* pProxy = GetProxy();
   if (!view.IsOk() || pProxy == nullptr)
     return;
-  const VRO::THistoryItem& item = GetRecord();
-  VCM::CString strOther;
-  VCM::CString strThis;
-  VDB::TMIMERecord typeOther;
-  VDB::TMIMERecord typeThis;
-  if (!FetchCopy(*view.operator->(), nOtherStream, nOtherRevision, strOther, typeOther) ||
-      !FetchCopy(*view.operator->(), item.nStreamID, item.nRevision, strThis, typeThis))
+  VCM::CString strLeft;
+  VCM::CString strRight;
+  VDB::TMIMERecord typeLeft;
+  VDB::TMIMERecord typeRight;
+  if (!FetchCopy(*view.operator->(), nLeftStream, nLeftRevision, strLeft, typeLeft) ||
+      !FetchCopy(*view.operator->(), nRightStream, nRightRevision, strRight, typeRight))
     return;
-  const CDiffHeaders headers(GetPath().GeneratePath(),
-                             VCM::CString(wxString::Format(L"Revision %u", nOtherRevision)),
-                             VCM::CString(wxString::Format(L"Revision %u", item.nRevision)));
-  pProxy->RunDiff(GetMainFrameWindow(), perspective, headers, strOther, strThis, typeOther, typeThis, bDefaultApp);
+  const CDiffHeaders headers(GetPath().GeneratePath(), VCM::CString(wxString::Format(L"Revision %u", nLeftRevision)),
+                             VCM::CString(wxString::Format(L"Revision %u", nRightRevision)));
+  pProxy->RunDiff(GetMainFrameWindow(), perspective, headers, strLeft, strRight, typeLeft, typeRight, bDefaultApp);
 }
 
 void CFileHistoryRevNode::Compare(CPerspectivePtr perspective, CFileHistoryRevNodePtr other, bool bDefaultApp)

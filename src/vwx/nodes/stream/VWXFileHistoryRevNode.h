@@ -2,10 +2,12 @@
 // A revision in a file's history: its changeset, number, user, date, path
 // and file type, pictured by what the changeset did to the file.
 
-#include "VRWObjectInvokeRef.h"
 #include "VDBMIMERecord.h"
+#include "VRWObjectInvokeRef.h"
 #include "VWXFileHistoryBaseNode.h"
 #include "VWXTypedNodePtr.h"
+
+class wxMenu;
 
 namespace KOLVEX {
 namespace VRM {
@@ -44,13 +46,18 @@ public:
   void Save();
   // Shows another revision (left) beside this one (right), in the type's
   // default diff application or one the user picks.
-  void Compare(CPerspectivePtr perspective, unsigned int nOtherStream, unsigned int nOtherRevision,
-               bool bDefaultApp);
+  void Compare(CPerspectivePtr perspective, unsigned int nOtherStream, unsigned int nOtherRevision, bool bDefaultApp);
   void Compare(CPerspectivePtr perspective, CFileHistoryRevNodePtr other, bool bDefaultApp);
+  // Any two revisions of the file, the first on the left.
+  void CompareRevisions(CPerspectivePtr perspective, unsigned int nLeftStream, unsigned int nLeftRevision,
+                        unsigned int nRightStream, unsigned int nRightRevision, bool bDefaultApp);
 
   // 0 add, 1 edit, 2 add folder, 3 delete, 4 delete folder; any other
   // change the plain picture.
   static EImageId ImageOfChange(unsigned int nChangeType);
+  // The Advanced submenu's two ways of opening a copy and its separator,
+  // shared with the workspace's revision rows.
+  static wxMenu* MakeAdvancedMenu();
 
 private:
   VRO::CReposViewProxy* GetReposViewProxy() const;

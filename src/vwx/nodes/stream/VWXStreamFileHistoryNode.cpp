@@ -40,8 +40,10 @@ int FirstTwoRevisions(const VCM::CArray<CNodePtr>& aSelection, CFileHistoryRevNo
 
 CStreamFileHistoryNode::CStreamFileHistoryNode(CStreamNodeFactory* pFactory, const VCM::CFilePath& path,
                                                unsigned int nFileID, EImageId nImage)
-  : CNode(NODE_TYPE_STREAM_FILE_HISTORY, pFactory, nImage, nImage, VCM::CString(), STYLE_CAN_OPEN), m_tPath(path),
-    m_nFileID(nFileID), m_nDisplayOptions(0)
+  : CNode(NODE_TYPE_STREAM_FILE_HISTORY, pFactory, nImage, nImage, VCM::CString(), STYLE_CAN_OPEN),
+    m_tPath(path),
+    m_nFileID(nFileID),
+    m_nDisplayOptions(0)
 {
   SetNodeName(VCM::CString(wxString::Format(L"History of '%s'", static_cast<const wxString&>(path.GetLastItem()))));
   SetMultiSelect(true);
@@ -100,6 +102,11 @@ void CStreamFileHistoryNode::DoRefresh(VCM::CArray<CNodePtr>& aChildren)
 }
 
 void CStreamFileHistoryNode::PopulateMultiListMenu(CCommonMenu& menu, const VCM::CArray<CNodePtr>& /*aSelection*/)
+{
+  AppendCompareRevisions(menu);
+}
+
+void CStreamFileHistoryNode::AppendCompareRevisions(CCommonMenu& menu)
 {
   menu.AppendBitmap(ID_COMPARE_REVISIONS, L"Co&mpare Revisions",
                     L"Compare the two selected revision using the default diff app", static_cast<ETBImageId>(72));

@@ -37,6 +37,8 @@ public:
   // Two revisions at once: the first selected (right) against the second
   // (left), in the default diff application or one the user picks.
   void PopulateMultiListMenu(CCommonMenu& menu, const VCM::CArray<CNodePtr>& aSelection) override;
+  // Its two items and the separator, shared with a workspace file's history.
+  static void AppendCompareRevisions(CCommonMenu& menu);
   bool OnListMultiUpdateUI(unsigned int nCommand, const VCM::CArray<CNodePtr>& aSelection) override;
   bool OnListMultiCmd(unsigned int nCommand, const VCM::CArray<CNodePtr>& aSelection,
                       CPerspectivePtr perspective) override;

@@ -14,6 +14,7 @@
 #include "VCMMap.h"
 #include "VCMString.h"
 #include "VRWObjectInvokeRef.h"
+#include "VRWTakenInChanges.h"
 #include "VRWWorkspacePtr.h"
 #include "VWXChangesetDlgAction.h"
 #include "VWXMappingFolderItemNode.h"
@@ -154,7 +155,7 @@ public:
   CWSFileHistorySubmittedRevNodePtr GetFileHistorySubmittedRevNode(const VDB::TFileRevRecord& revision,
                                                                    const VCM::CFilePath& path, unsigned int nNumber,
                                                                    const VDB::TChangeRecord& change,
-                                                                   const VDB::TChangeItemRecord& item);
+                                                                   const VRW::CTakenInChanges::TItem& item);
   CWSFileHistoryLocalRevNodePtr GetFileHistoryLocalRevNode(const VDB::TFileRevRecord& revision,
                                                            const VCM::CFilePath& path);
   CChangesetMyTasksNodePtr GetChangesetMyTasksNode(unsigned int nChangesetID);

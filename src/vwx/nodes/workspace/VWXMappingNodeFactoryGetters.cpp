@@ -353,7 +353,7 @@ CWSFileHistoryNodePtr CMappingNodeFactory::GetWSFileHistoryNode(const VCM::CFile
 CWSFileHistorySubmittedRevNodePtr
 CMappingNodeFactory::GetFileHistorySubmittedRevNode(const VDB::TFileRevRecord& revision, const VCM::CFilePath& path,
                                                     unsigned int nNumber, const VDB::TChangeRecord& change,
-                                                    const VDB::TChangeItemRecord& item)
+                                                    const VRW::CTakenInChanges::TItem& item)
 {
   AssertGuiThread();
   return CWSFileHistorySubmittedRevNodePtr(FindOrMake(

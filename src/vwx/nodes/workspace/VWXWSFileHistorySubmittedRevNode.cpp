@@ -1,22 +1,81 @@
 #include "VWXWSFileHistorySubmittedRevNode.h"
 
-#include "VWXImageFactory.h"
+#include "VCMFilePath.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXNodeCallLog.h"
 
 namespace KOLVEX {
 namespace VWX {
 
+namespace {
+
+enum : int
+{
+  COL_CHANGESET = 0,
+  COL_REV = 1,
+  COL_USER = 2,
+  COL_PATH = 4,
+  COL_FILETYPE = 5
+};
+
+} // namespace
+
 CWSFileHistorySubmittedRevNode::CWSFileHistorySubmittedRevNode(CMappingNodeFactory* pFactory,
                                                                const VDB::TFileRevRecord& revision,
                                                                const VCM::CFilePath& path, unsigned int nNumber,
-                                                               const VDB::TChangeRecord& /*change*/,
-                                                               const VDB::TChangeItemRecord& /*item*/)
-  : CNode(NODE_TYPE_WS_FILE_HISTORY_SUBMITTED_REV, pFactory, IMG_APPLICATION, IMG_APPLICATION, path.GetLastItem(),
-          CNode::STYLE_TREE_LEAF),
-    m_tRevision(revision), m_tPath(path), m_nNumber(nNumber)
+                                                               const VDB::TChangeRecord& change,
+                                                               const VRW::CTakenInChanges::TItem& item)
+  : CWSFileHistoryBaseRevNode(pFactory, NODE_TYPE_WS_FILE_HISTORY_SUBMITTED_REV, revision, path),
+    m_nNumber(nNumber),
+    m_tChange(change),
+    m_tItem(item)
 {
   CNodeCallLog::Record(this, "CWSFileHistorySubmittedRevNode");
+}
+
+VCM::CString CWSFileHistorySubmittedRevNode::GetListColTxt(int nColumn)
+{
+  switch (nColumn)
+  {
+  case COL_CHANGESET:
+    return m_tChange.IDText;
+  case COL_REV:
+    return m_nNumber == 0 ? VCM::CString() : VCM::CString(wxString::Format(L"%d", static_cast<int>(m_nNumber)));
+  case COL_USER:
+    return m_tChange.User;
+  case COL_PATH:
+    if (VCM::CFilePath(static_cast<const wxString&>(m_tItem.strSecondPath)).GetSegmentCount() > 0)
+      return m_tItem.strSecondPath;
+    return GetRevision().Revision == 1 ? m_tItem.strPath : VCM::CString();
+  case COL_FILETYPE:
+    return m_tItem.strFileType;
+  default:
+    return CWSFileHistoryBaseRevNode::GetListColTxt(nColumn);
+  }
+}
+
+EImageId CWSFileHistorySubmittedRevNode::GetTreeImage(bool /*bState*/) const
+{
+  switch (m_tItem.nType)
+  {
+  case 0:
+    return static_cast<EImageId>(14);
+  case 1:
+    return static_cast<EImageId>(m_tItem.bReinstate ? 14 : 16);
+  case 2:
+    return static_cast<EImageId>(21);
+  case 3:
+    return static_cast<EImageId>(15);
+  case 4:
+    return static_cast<EImageId>(22);
+  default:
+    return static_cast<EImageId>(16);
+  }
+}
+
+VCM::CString CWSFileHistorySubmittedRevNode::GetToolTip()
+{
+  return m_tChange.Description;
 }
 
 } // namespace VWX

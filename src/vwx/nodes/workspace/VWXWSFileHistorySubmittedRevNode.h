@@ -1,35 +1,37 @@
 #pragma once
-// A submitted revision of a workspace file's history. So far its revision
-// record and path; its changeset and columns come with the file history.
+// An own revision of a workspace file that a submitted changeset made:
+// the changeset's ID text, user and description, the server revision, and
+// what the changeset did to the file.
 
-#include "VCMFilePath.h"
-#include "VDBFileRevRecord.h"
-#include "VWXNode.h"
+#include "VDBChangeRecord.h"
+#include "VRWTakenInChanges.h"
+#include "VWXWSFileHistoryBaseRevNode.h"
 
 namespace KOLVEX {
-namespace VDB {
-class TChangeRecord;
-struct TChangeItemRecord;
-} // namespace VDB
 namespace VWX {
 
-class CMappingNodeFactory;
-
-class CWSFileHistorySubmittedRevNode : public CNode
+class CWSFileHistorySubmittedRevNode : public CWSFileHistoryBaseRevNode
 {
 public:
   CWSFileHistorySubmittedRevNode(CMappingNodeFactory* pFactory, const VDB::TFileRevRecord& revision,
                                  const VCM::CFilePath& path, unsigned int nNumber, const VDB::TChangeRecord& change,
-                                 const VDB::TChangeItemRecord& item);
+                                 const VRW::CTakenInChanges::TItem& item);
 
-  const VDB::TFileRevRecord& GetRevision() const { return m_tRevision; }
-  const VCM::CFilePath& GetPath() const { return m_tPath; }
+  VCM::CString GetListColTxt(int nColumn) override;
+  // By what the changeset did to the file.
+  EImageId GetTreeImage(bool bState) const override;
+  // The changeset's description.
+  VCM::CString GetToolTip() override;
+
+  // The server revision the row stands for (0: none known).
   unsigned int GetNumber() const { return m_nNumber; }
+  const VDB::TChangeRecord& GetChange() const { return m_tChange; }
+  const VRW::CTakenInChanges::TItem& GetItem() const { return m_tItem; }
 
 private:
-  VDB::TFileRevRecord m_tRevision;
-  VCM::CFilePath m_tPath;
   unsigned int m_nNumber;
+  VDB::TChangeRecord m_tChange;
+  VRW::CTakenInChanges::TItem m_tItem;
 };
 
 } // namespace VWX

@@ -5,6 +5,7 @@
 #include "VRWWorkspace.h"
 
 #include "VDBFileRecord.h"
+#include "VDBFileRevRecord.h"
 #include "VDBIterator.h"
 #include "VDBMIMERecord.h"
 #include "VRMConnectionProxyBase.h"
@@ -15,12 +16,47 @@
 #include "VWXDiffHeaders.h"
 #include "VWXPerspectivePtr.h"
 
+#include <sys/stat.h>
+
 namespace KOLVEX {
 namespace VRW {
 
-void CWorkspace::DiffFileRevWithLocal(wxWindow* pParent, VWX::CPerspectivePtr perspective, int nKind,
-                                      uint32_t nFileID, const VCM::CFilePath& path, uint32_t nRevision,
-                                      const CWorkspacePtr& workspace, bool bPreferred)
+namespace {
+
+const wchar_t NOT_AVAILABLE[] = L"Failed to show differences for file '%s'. The revision is not available.";
+
+} // namespace
+
+// Kind 2 with a revision: that one of the file's own revisions.
+void CWorkspace::DiffOwnRevWithLocal(wxWindow* pParent, VWX::CPerspectivePtr perspective,
+                                     VRM::CConnectionProxyBase& proxy, const VDB::TFileRecord& file,
+                                     const VCM::CFilePath& path, uint32_t nRevision, bool bPreferred)
+{
+  VDB::TFileRevRecord own;
+  const VCM::CString strDir = ::wxGetApp().MakeTempCopyDir();
+  const VCM::CString strCopy =
+    strDir + L"/" + (path.GetLastItem().empty() ? VCM::CString(L"revision") : path.GetLastItem());
+  if (strDir.empty() || !GetDB()->GetOwnRevision(file.FileID, nRevision, own) ||
+      !GenerateFileRevision(own, path, VCM::CFilePath(static_cast<const wxString&>(strCopy))))
+  {
+    proxy.DoDisplayErrorMsg(NOT_AVAILABLE, static_cast<const wchar_t*>(path.GeneratePath().wc_str()));
+    return;
+  }
+  chmod(strCopy.ToUTF8String().c_str(), 0444);
+  VCM::CString strType;
+  if (!own.Properties.GetString(CWSDatabase::PROPERTY_MIME_TYPE, strType) || strType.empty())
+    strType = file.MIMEType;
+  const VDB::TMIMERecord type = GetDB()->GetMIMERecordFromType(strType);
+  const VCM::CString strLocal = MakeExternalPath(path).GeneratePath(L'/', true);
+  proxy.RunDiff(
+    pParent, perspective,
+    VWX::CDiffHeaders(path.GeneratePath(), VCM::CString(wxString::Format(L"Revision %u", nRevision)), strLocal),
+    strCopy, strLocal, type, type, bPreferred);
+}
+
+void CWorkspace::DiffFileRevWithLocal(wxWindow* pParent, VWX::CPerspectivePtr perspective, int nKind, uint32_t nFileID,
+                                      const VCM::CFilePath& path, uint32_t nRevision, const CWorkspacePtr& workspace,
+                                      bool bPreferred)
 {
   VRM::CConnectionProxyBase* pProxy = dynamic_cast<VRM::CConnectionProxyBase*>(GetConnection());
   if (pProxy == nullptr || workspace.GetObject() != this)
@@ -30,16 +66,20 @@ void CWorkspace::DiffFileRevWithLocal(wxWindow* pParent, VWX::CPerspectivePtr pe
   VDB::CIterator<VDB::TFileRecord> it(GetDB()->GetFileTable(), 0, nullptr);
   if (!it.GetEqual(&file, false))
     return;
+  if (nKind == 2 && nRevision != 0)
+  {
+    DiffOwnRevWithLocal(pParent, perspective, *pProxy, file, path, nRevision, bPreferred);
+    return;
+  }
   const bool bDownloaded = nKind == 1;
   const uint32_t nWanted = bDownloaded ? (nRevision != 0 ? nRevision : file.Revision) : nRevision;
   const VCM::CString strDir = ::wxGetApp().MakeTempCopyDir();
   VCM::CFilePath copy;
-  const CGenFileRevParams params(nFileID, bDownloaded ? CGenFileRevParams::STREAM_SERVER : CGenFileRevParams::STREAM_LOCAL,
-                                 nWanted, 0);
+  const CGenFileRevParams params(
+    nFileID, bDownloaded ? CGenFileRevParams::STREAM_SERVER : CGenFileRevParams::STREAM_LOCAL, nWanted, 0);
   if (strDir.empty() || !GetDB()->GetFileRevisionFile(params, path, copy, VCM::CFilePath(strDir)))
   {
-    pProxy->DoDisplayErrorMsg(L"Failed to show differences for file '%s'. The revision is not available.",
-                              static_cast<const wchar_t*>(path.GeneratePath().wc_str()));
+    pProxy->DoDisplayErrorMsg(NOT_AVAILABLE, static_cast<const wchar_t*>(path.GeneratePath().wc_str()));
     return;
   }
   const VDB::TMIMERecord type = GetDB()->GetMIMERecordFromType(GetMIMETypeOfFile(nFileID, nWanted));

@@ -1,0 +1,63 @@
+#include "ContextMenuChoice.h"
+
+#include "GuiHarness.h"
+#include "VWXFrame.h"
+#include "VWXListView.h"
+
+#include <wx/menu.h>
+#include <wx/timer.h>
+#include <wx/uiaction.h>
+
+namespace KOLVEX {
+namespace TEST {
+
+int ChooseFromContextMenu(VWX::CListView& list, long nRow, const wxString& strItem)
+{
+  // A point of the row as the list's own hit test finds it.
+  wxPoint tInRows(30, -1);
+  for (int y = 0; y < list.GetRowsWindow()->GetClientSize().y && tInRows.y < 0; ++y)
+  {
+    int nFlags = 0;
+    if (list.HitTest(wxPoint(30, y), nFlags) == nRow)
+      tInRows.y = y;
+  }
+  if (tInRows.y < 0)
+    return wxNOT_FOUND;
+  const wxPoint tAt = list.GetRowsWindow()->ClientToScreen(tInRows);
+  int nChosen = wxNOT_FOUND;
+  bool bOpen = false;
+  bool bChoosing = false;
+  int nTicks = 0;
+  wxTimer tCloser;
+  tCloser.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    if (bOpen || (!bChoosing && ++nTicks == 100))
+      wxUIActionSimulator().Char(WXK_ESCAPE);
+  });
+  auto fnOpen = [&](wxMenuEvent& event) {
+    event.Skip();
+    if (bOpen || bChoosing || event.GetMenu() == nullptr)
+      return;
+    nChosen = event.GetMenu()->FindItem(strItem);
+    // The command's server calls turn the event loop: the closer keeps
+    // still until it has run.
+    bChoosing = true;
+    if (nChosen != wxNOT_FOUND)
+    {
+      wxCommandEvent tChoice(wxEVT_MENU, nChosen);
+      tChoice.SetEventObject(&MainFrame());
+      MainFrame().ProcessEvent(tChoice);
+    }
+    bOpen = true;
+  };
+  MainFrame().Bind(wxEVT_MENU_OPEN, fnOpen);
+  tCloser.Start(50);
+  wxContextMenuEvent tMenu(wxEVT_CONTEXT_MENU, list.GetId(), tAt);
+  tMenu.SetEventObject(&list);
+  list.ProcessWindowEvent(tMenu);
+  tCloser.Stop();
+  MainFrame().Unbind(wxEVT_MENU_OPEN, fnOpen);
+  return nChosen;
+}
+
+} // namespace TEST
+} // namespace KOLVEX

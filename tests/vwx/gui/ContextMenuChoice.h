@@ -1,0 +1,19 @@
+#pragma once
+// A row's context menu in a list view, opened as a right click does and
+// answered by choosing one of its items, the way a user meets it.
+
+#include <wx/string.h>
+
+namespace KOLVEX {
+namespace VWX {
+class CListView;
+} // namespace VWX
+namespace TEST {
+
+// Once the menu is up, chooses the item of that text; the menu is then
+// closed. The item's ID, wxNOT_FOUND when the menu did not open or lacked
+// it.
+int ChooseFromContextMenu(VWX::CListView& list, long nRow, const wxString& strItem);
+
+} // namespace TEST
+} // namespace KOLVEX

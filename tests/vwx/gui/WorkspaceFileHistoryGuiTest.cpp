@@ -1,0 +1,209 @@
+// The history of a workspace file in the full client against the local
+// server: "Show History" on guide.txt in a new workspace of demo_test opens
+// the history window in the workspace's perspective, with one row per
+// revision the workspace keeps; a row's context menu reverts the file back
+// to its revision.
+
+#include "ChangesetDlgReadings.h"
+#include "ContextMenuChoice.h"
+#include "DemoReposFixture.h"
+#include "GuiHarness.h"
+#include "LocalServer.h"
+#include "VRWChangeProxy.h"
+#include "VRWCheckinParams.h"
+#include "VRWWorkspace.h"
+#include "VWXDiff.h"
+#include "VWXFileHistoryDlg.h"
+#include "VWXFileHistoryGenericList.h"
+#include "VWXFileHistoryStreamPanel.h"
+#include "VWXFrame.h"
+#include "VWXListView.h"
+#include "VWXMappingFolderNode.h"
+#include "VWXMappingNodeFactory.h"
+#include "VWXNotebook.h"
+#include "VWXWSFileHistoryNode.h"
+#include "VWXWsPsp.h"
+#include "WorkspaceSheetSteps.h"
+
+#include <wx/app.h>
+#include <wx/bookctrl.h>
+#include <wx/textctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace TEST {
+namespace {
+
+const char DEMO_FLAGS[] = "demo:0x18A2";
+
+std::string Text(const wxString& strText)
+{
+  return strText.utf8_string();
+}
+
+std::string ReadFile(const std::string& strPath)
+{
+  std::ifstream in(strPath, std::ios::binary);
+  std::ostringstream bytes;
+  bytes << in.rdbuf();
+  return bytes.str();
+}
+
+struct THistory
+{
+  VWX::CWsPsp* pPsp = nullptr;
+  VWX::CMappingFolderNode* pRoot = nullptr;
+  VWX::CFileHistoryDlg* pDlg = nullptr;
+  VWX::CFileHistoryGenericList* pList = nullptr;
+};
+
+// guide.txt's "Show History" from the list of a new workspace of demo_test;
+// fnBefore, given the workspace, runs before the menu.
+void OpenGuideHistory(TDemoClient& t, THistory& h, const std::function<void(VRW::CWorkspace&)>& fnBefore = nullptr)
+{
+  VWX::CListView* pFiles = OpenNewWorkspaceRoot(t, L"/demo/demo_test", L"guide.txt", h.pRoot);
+  ASSERT_NE(pFiles, nullptr);
+  h.pPsp = dynamic_cast<VWX::CWsPsp*>(MainFrame().GetActivePerspective().GetPerspective());
+  ASSERT_NE(h.pPsp, nullptr);
+  if (fnBefore)
+    fnBefore(*h.pRoot->GetMappingFactory()->GetWorkspace().GetObject());
+  ASSERT_NE(ChooseFromContextMenu(*pFiles, pFiles->FindItem(-1, L"guide.txt"), L"Show History"), wxNOT_FOUND);
+  ASSERT_TRUE(IdleUntil([&] {
+    h.pDlg = dynamic_cast<VWX::CFileHistoryDlg*>(h.pPsp->GetDisplayIWnd());
+    h.pList = h.pDlg != nullptr && h.pDlg->GetStreamPanel() != nullptr ? h.pDlg->GetStreamPanel()->GetList() : nullptr;
+    return h.pList != nullptr && h.pDlg->IsShownOnScreen() && h.pList->GetItemCount() > 0;
+  }))
+    << "the history window with its rows";
+}
+
+// Each row "changeset-or-Local|rev|path".
+std::vector<std::string> Rows(VWX::CFileHistoryGenericList& list)
+{
+  std::vector<std::string> aRows;
+  for (long n = 0; n < list.GetItemCount(); ++n)
+  {
+    const bool bLocal = Text(list.GetItemText(n, VWX::CWSFileHistoryNode::N_COL_CHANGESET)) == "Local";
+    aRows.push_back((bLocal ? "Local" : "submitted") + std::string("|") +
+                    Text(list.GetItemText(n, VWX::CWSFileHistoryNode::N_COL_REV)) + "|" +
+                    Text(list.GetItemText(n, VWX::CWSFileHistoryNode::N_COL_PATH)));
+  }
+  return aRows;
+}
+
+// Checks guide.txt out, writes the bytes and makes them a local revision,
+// keeping it checked out.
+void CheckInLocally(VRW::CWorkspace& ws, const std::string& strBytes)
+{
+  VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = ws.GetChangeProxy(nullptr, true);
+  ASSERT_TRUE(proxy.IsOk());
+  VCM::CFilePath path(L"guide.txt");
+  ASSERT_EQ(proxy->EditFile(path, 2, nullptr, VCM::CString(), false), VRW::frSuccess);
+  std::ofstream(ws.MakeExternalPath(path).GeneratePath(L'/', true).ToUTF8String(), std::ios::binary | std::ios::trunc)
+    << strBytes;
+  VRW::CCheckinParams params;
+  params.KeepCheckedOut(true);
+  ASSERT_EQ(proxy->CheckinFile(path, params), VRW::frSuccess);
+  ASSERT_FALSE(proxy->Commit(false));
+}
+
+TEST(WorkspaceFileHistoryGuiTest, ShowHistoryOpensATabOfTheRevisionsTheWorkspaceKeeps)
+{
+  RunOnDemoClient({"--repository", DEMO_FLAGS}, [](TDemoClient& t) {
+    THistory h;
+    OpenGuideHistory(t, h);
+    ASSERT_NE(h.pList, nullptr);
+    EXPECT_EQ(h.pDlg->GetWndType(), VWX::IWndDetail::WND_TYPE_FILE_HISTORY);
+    EXPECT_EQ(h.pDlg->GetBackgroundColour(), MainFrame().GetThemeBackgroundColour());
+    VWX::CNotebook* pTabs = h.pPsp->GetNotebook();
+    const int nTab = pTabs->GetPageIndex(h.pDlg);
+    ASSERT_NE(nTab, wxNOT_FOUND);
+    EXPECT_EQ(Text(pTabs->GetPageText(nTab)), "History of 'guide.txt'");
+    std::string strHeaders;
+    for (int c = 0; c < h.pList->GetColumnCount(); ++c)
+    {
+      wxListItem column;
+      column.SetMask(wxLIST_MASK_TEXT);
+      h.pList->GetColumn(c, column);
+      strHeaders += Text(column.GetText()) + "|";
+    }
+    EXPECT_EQ(strHeaders, "Changeset|Rev|User|Date|Path|File Type|");
+    // A new workspace keeps the one revision it got.
+    EXPECT_EQ(Rows(*h.pList), (std::vector<std::string>{"submitted|6|guide.txt"}));
+    EXPECT_TRUE(
+      IdleUntil([&] { return h.pDlg->ShowDescription() && !h.pDlg->GetDescriptionCtrl()->GetValue().empty(); }));
+    EXPECT_EQ(Text(h.pDlg->GetDescriptionCtrl()->GetValue()), "Reword the workspace lines");
+  });
+}
+
+TEST(WorkspaceFileHistoryGuiTest, RevertBackToRevisionFromTheRowsMenuWritesItOverTheFile)
+{
+  RunOnDemoClient({"--repository", DEMO_FLAGS}, [](TDemoClient& t) {
+    THistory h;
+    std::string strGot;
+    std::string strLocal;
+    OpenGuideHistory(t, h, [&](VRW::CWorkspace& ws) {
+      strLocal = ws.MakeExternalPath(VCM::CFilePath(L"guide.txt")).GeneratePath(L'/', true).ToUTF8String();
+      strGot = ReadFile(strLocal);
+      CheckInLocally(ws, "a line of my own\n");
+      std::ofstream(strLocal, std::ios::binary | std::ios::trunc) << "edited again\n";
+    });
+    ASSERT_NE(h.pList, nullptr);
+    ASSERT_EQ(Rows(*h.pList), (std::vector<std::string>{"Local||", "submitted|6|guide.txt"}));
+    const size_t nRows = LogPaneRows().size();
+    ASSERT_NE(ChooseFromContextMenu(*h.pList, 1, L"Revert Back to Revision"), wxNOT_FOUND);
+    EXPECT_EQ(ReadFile(strLocal), strGot);
+    const std::vector<std::string> aRows = LogPaneRows();
+    ASSERT_GT(aRows.size(), nRows);
+    EXPECT_EQ(aRows.back(), "The file '" + strLocal + "' has been reverted back to revision '1'");
+    // The check-in kept what was on disk as a new local revision.
+    EXPECT_TRUE(IdleUntil([&] { return h.pList->GetItemCount() == 3; }))
+      << "the workspace's nodes refreshed: the history lists the new local revision";
+  });
+}
+
+// Selects only that row, as a click does.
+void SelectRow(VWX::CFileHistoryGenericList& list, long nRow)
+{
+  for (long n = 0; n < list.GetItemCount(); ++n)
+    list.SetItemState(n, n == nRow ? wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED : 0,
+                      wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+  wxTheApp->ProcessPendingEvents();
+}
+
+TEST(WorkspaceFileHistoryGuiTest, TheDifferencesPageShowsTheChangeFromTheRevisionBefore)
+{
+  RunOnDemoClient({"--repository", DEMO_FLAGS}, [](TDemoClient& t) {
+    THistory h;
+    OpenGuideHistory(t, h, [](VRW::CWorkspace& ws) { CheckInLocally(ws, "A line of my own.\n"); });
+    ASSERT_NE(h.pList, nullptr);
+    ASSERT_EQ(Rows(*h.pList), (std::vector<std::string>{"Local||", "submitted|6|guide.txt"}));
+    SelectRow(*h.pList, 0);
+    EXPECT_TRUE(h.pDlg->ShowDescription());
+    EXPECT_EQ(Text(h.pDlg->GetDescriptionCtrl()->GetValue()), "") << "a local revision has no description";
+
+    wxBookCtrlBase* pBook = h.pDlg->GetNotebook();
+    for (size_t n = 0; n < pBook->GetPageCount(); ++n)
+      if (pBook->GetPageText(n) == L"Differences")
+        pBook->SetSelection(n);
+    wxTheApp->ProcessPendingEvents();
+    ASSERT_TRUE(h.pDlg->ShowDiffs());
+    SelectRow(*h.pList, 0);
+    EXPECT_EQ(DiffSide(*h.pDlg->GetDiff(), true), "A line of my own.\n");
+    EXPECT_NE(DiffSide(*h.pDlg->GetDiff(), false).find("The guide to the demo\n"), std::string::npos);
+
+    // The first revision the workspace keeps: every line inserted.
+    SelectRow(*h.pList, 1);
+    EXPECT_EQ(DiffSide(*h.pDlg->GetDiff(), false), "");
+    EXPECT_NE(DiffSide(*h.pDlg->GetDiff(), true).find("The guide to the demo\n"), std::string::npos);
+  });
+}
+
+} // namespace
+} // namespace TEST
+} // namespace KOLVEX
