@@ -1,0 +1,436 @@
+#include "VWXChangesetDlgResolveData.h"
+
+#include "KVXBaseException.h"
+#include "VFHFileReadStream.h"
+#include "VROIntegState.h"
+#include "VRWWorkspace.h"
+#include "VWXApplication.h"
+#include "VWXChangesetDlg.h"
+#include "VWXChangesetDlgFunctor.h"
+#include "VWXChangesetDlgMessagePg.h"
+#include "VWXChangesetDlgSubmitGuard.h"
+#include "VWXChangesetDlgTopPane.h"
+#include "VWXMappingNodeFactory.h"
+#include "VWXMergeTool.h"
+#include "VWXPendingChangesetItemNode.h"
+#include "VWXPendingChangesetNode.h"
+#include "VWXWindowTaskWorker.h"
+#include "VWXWorkspaceClone.h"
+
+#include <wx/splitter.h>
+
+namespace KOLVEX {
+namespace VWX {
+
+namespace {
+
+const wchar_t UNRESOLVED_HEAD[] = L"The following files have unresolved conflicts:";
+const wchar_t UNRESOLVED_PATH[] = L"%s\n\t%s";
+const wchar_t UNRESOLVED_TAIL[] = L"%s\n\nAll conflicts must be resolved for integration to continue.";
+const wchar_t INTEGRATION_FAILED[] = L"Failed to integrate the resolved changes.";
+const wchar_t SAVE_EXCEPTION[] = L"Failed to save changeset. Unhandled exception (%s).";
+const wchar_t SERVER_HEADER[] = L"Server Version : %s%s";
+const wchar_t LOCAL_HEADER[] = L"Local Version : %s";
+const wchar_t DISPLAY_FAILED[] = L"Failed to display edit change item - %s";
+
+void ShowResolveMessage(const VCM::CString& strText)
+{
+  if (CApplication* pApp = CApplication::GetInstance())
+    pApp->DisplayMessage(strText, wxOK | wxICON_EXCLAMATION, nullptr, VCM::CString(), VCM::CString());
+}
+
+} // namespace
+
+CChangesetDlgResolveData::CChangesetDlgResolveData(const VRO::TChange& change, CMappingNodeFactory* pFactory,
+                                                   VRO::CIntegState* pState)
+  : CChangesetDlgWorkspaceData(CHANGESET_DLG_RESOLVE, change, pFactory, VCM::CArray<unsigned int>()),
+    m_pState(pState), m_pMergePanel(nullptr), m_pMessagePg(nullptr)
+{
+}
+
+// A window closed unsaved leaves the pending changeset as it was; the
+// worker of a save under way holds the state itself.
+CChangesetDlgResolveData::~CChangesetDlgResolveData()
+{
+  if (m_pState && !IsSubmitting())
+    m_pState->Cleanup();
+}
+
+bool CChangesetDlgResolveData::EnableChecks() const
+{
+  return m_pState && m_pState->AllowsItemChecks(m_tChange.bHasMergeData);
+}
+
+// The description goes with the integration.
+bool CChangesetDlgResolveData::SaveDescription(const VCM::CString&)
+{
+  return true;
+}
+
+bool CChangesetDlgResolveData::CanSave() const
+{
+  return m_pState && !IsSubmitting();
+}
+
+bool CChangesetDlgResolveData::CanEditDescription() const
+{
+  return static_cast<bool>(m_pState);
+}
+
+void CChangesetDlgResolveData::GetMenuAcceptTexts(VCM::CString& strLeft, VCM::CString& strRight)
+{
+  strLeft = L"Accept Server File";
+  strRight = L"Accept Local File";
+}
+
+void CChangesetDlgResolveData::DoInitialise()
+{
+  CChangesetDlgWorkspaceData::DoInitialise();
+  if (!m_pState)
+    return;
+  try
+  {
+    if (!m_pState->PrepareResolve(true, m_tChange.nID))
+      ReportError(L"Failed to prepare the pending changeset for resolving.");
+  }
+  catch (const EBaseException& e)
+  {
+    ReportError(e.GetErrorMessage().wc_str());
+  }
+}
+
+CNodePtr CChangesetDlgResolveData::GetNode(bool& bEnableChecks)
+{
+  bEnableChecks = EnableChecks();
+  CMappingNodeFactory* pFactory = GetFactory();
+  if (pFactory == nullptr)
+    return CNodePtr();
+  CPendingChangesetNodePtr node = pFactory->GetPendingChangesetNode(m_tChange, this, false);
+  if (CPendingChangesetNode* pNode = static_cast<CPendingChangesetNode*>(node))
+    pNode->Refresh(0, true, false);
+  return CNodePtr(node);
+}
+
+CNodePtr CChangesetDlgResolveData::ValidateChildNode(CNodePtr& node) const
+{
+  if (node.GetType() != NODE_TYPE_PENDING_CHANGESET_ITEM)
+    return CNodePtr();
+  CPendingChangesetItemNodePtr item(node);
+  const CPendingChangesetItemNode* pItem = static_cast<CPendingChangesetItemNode*>(item);
+  return pItem != nullptr && IsUnresolved(pItem->GetChangeItem()) ? node : CNodePtr();
+}
+
+// ---- conflicts ----------------------------------------------------------------------------------
+
+int CChangesetDlgResolveData::GetItemConflictType(const VRO::TChangeItem& item) const
+{
+  if (!m_pState)
+    return VRO::CIntegState::CONFLICT_NONE;
+  return m_pState->GetConflictType(m_pState->FindItem(item.tFileID));
+}
+
+CChangesetDlgResolveData::EResolution CChangesetDlgResolveData::GetResolution(const VRO::TChangeItem& item) const
+{
+  const auto it = m_mapResolutions.find(item.tFileID);
+  return it == m_mapResolutions.end() ? RESOLUTION_UNSEEN : it->second;
+}
+
+// A text conflict is settled once its merge holds no conflict; any other
+// conflict only when the user accepted it.
+bool CChangesetDlgResolveData::IsUnresolved(const VRO::TChangeItem& item) const
+{
+  const int nType = GetItemConflictType(item);
+  if (nType == VRO::CIntegState::CONFLICT_NONE || GetResolution(item) == RESOLUTION_RESOLVED)
+    return false;
+  if (nType == VRO::CIntegState::CONFLICT_TEXT && m_pMergePanel != nullptr)
+    return m_pMergePanel->HasConflict(item.tFileID);
+  return true;
+}
+
+void CChangesetDlgResolveData::ResolveItem(const VRO::TChangeItem& item)
+{
+  m_mapResolutions[item.tFileID] = RESOLUTION_RESOLVED;
+  if (m_pDlg != nullptr)
+    m_pDlg->OnItemsSelected();
+}
+
+VCM::CString CChangesetDlgResolveData::UnresolvedText(const VCM::CArray<VCM::CString>& aPaths)
+{
+  VCM::CString strText(UNRESOLVED_HEAD);
+  for (int i = 0; i < aPaths.GetCount(); ++i)
+  {
+    VCM::CString strNext;
+    strNext.DoFormatUnicode(UNRESOLVED_PATH, strText.wc_str(), aPaths[i].wc_str());
+    strText = strNext;
+  }
+  VCM::CString strWhole;
+  strWhole.DoFormatUnicode(UNRESOLVED_TAIL, strText.wc_str());
+  return strWhole;
+}
+
+// ---- item windows -------------------------------------------------------------------------------
+
+VCM::CString CChangesetDlgResolveData::GetServerHeader(const VRO::TChangeItem& item) const
+{
+  VCM::CString strHeader;
+  strHeader.DoFormatUnicode(SERVER_HEADER, GetParentStream().StreamPath.wc_str(),
+                            item.pszPath.GeneratePath(L'/', true).wc_str());
+  return strHeader;
+}
+
+VCM::CString CChangesetDlgResolveData::GetLocalHeader(const VRO::TChangeItem& item) const
+{
+  VCM::CString strLocal;
+  CMappingNodeFactory* pFactory = GetFactory();
+  VRW::CWorkspacePtr workspace = pFactory != nullptr ? pFactory->GetWorkspace() : VRW::CWorkspacePtr();
+  if (workspace.IsOk())
+    strLocal = workspace->MakeExternalPath(item.pszPath).GeneratePath(L'/', true);
+  VCM::CString strHeader;
+  strHeader.DoFormatUnicode(LOCAL_HEADER, strLocal.wc_str());
+  return strHeader;
+}
+
+void CChangesetDlgResolveData::SaveShownMerge()
+{
+  if (m_pMergePanel != nullptr)
+    m_pMergePanel->SaveShown();
+}
+
+wxWindow* CChangesetDlgResolveData::MessageWindow(int nMessage)
+{
+  if (m_pDlg == nullptr)
+    return m_pNullWnd;
+  if (m_pMessagePg == nullptr)
+  {
+    m_pMessagePg = new CChangesetDlgMessagePg(m_pDlg->m_pSplitter);
+    m_pMessagePg->Hide();
+  }
+  m_pMessagePg->SetMessage(static_cast<CChangesetDlgMessagePg::TMessageType>(nMessage));
+  return m_pMessagePg;
+}
+
+wxWindow* CChangesetDlgResolveData::MergeWindow(const VRO::TChangeItem& item, int nItem)
+{
+  if (m_pMergePanel == nullptr && MergeTool() != nullptr && m_pDlg != nullptr)
+  {
+    m_pMergePanel = MergeTool()->CreateMergePanel(m_pDlg->m_pSplitter);
+    if (m_pMergePanel != nullptr)
+      m_pMergePanel->GetWnd()->Hide();
+  }
+  const std::string strResult = m_pState->GetMergeResultFile(nItem);
+  if (m_pMergePanel == nullptr || strResult.empty())
+    return m_pNullWnd;
+  VFH::CFileReadStream base;
+  VFH::CFileReadStream server;
+  VFH::CFileReadStream local;
+  const auto Open = [&](VFH::CFileReadStream& stream, VRO::CIntegState::EVersion eVersion) {
+    return stream.Open(VCM::CString::FromUTF8Strict(m_pState->GetVersionFile(nItem, eVersion)),
+                       VFH::CFileReadStream::OPEN_TEXT);
+  };
+  if (!m_pMergePanel->HasMerge(item.tFileID) &&
+      (!Open(base, VRO::CIntegState::VERSION_BASE) || !Open(server, VRO::CIntegState::VERSION_SERVER) ||
+       !Open(local, VRO::CIntegState::VERSION_LOCAL)))
+    return m_pNullWnd;
+  unsigned int nHead = 0;
+  VCM::CString strType = item.pszMIMEType;
+  VRW::CWorkspacePtr workspace = GetFactory()->GetWorkspace();
+  if (strType.IsEmpty())
+    GetMappingHeadRevInfo(item, nHead, strType);
+  const VDB::TMIMERecord type = GetMIMERecordFromType(strType, workspace);
+  m_pMergePanel->ShowMerge(item.tFileID, &base, &server, &local, VCM::CString::FromUTF8Strict(strResult), type,
+                           item.pszPath.GeneratePath(L'/', false), GetServerHeader(item), GetLocalHeader(item));
+  return m_pMergePanel->GetWnd();
+}
+
+wxWindow* CChangesetDlgResolveData::CreateWindowFromEditChangeItem(const VRO::TChangeItem& item,
+                                                                   const unsigned short& nOptions)
+{
+  SaveShownMerge();
+  const int nType = GetItemConflictType(item);
+  if (m_pState && nType != VRO::CIntegState::CONFLICT_NONE && GetResolution(item) == RESOLUTION_UNSEEN)
+    m_mapResolutions[item.tFileID] = RESOLUTION_SEEN;
+  try
+  {
+    switch (nType)
+    {
+      case VRO::CIntegState::CONFLICT_TEXT: return MergeWindow(item, m_pState->FindItem(item.tFileID));
+      case VRO::CIntegState::CONFLICT_BINARY: return MessageWindow(CChangesetDlgMessagePg::eMsgBinaryConflict);
+      case VRO::CIntegState::CONFLICT_LOCAL_DELETE:
+        return MessageWindow(CChangesetDlgMessagePg::eMsgDeleteOfEditedFile);
+      case VRO::CIntegState::CONFLICT_SERVER_DELETE:
+        return MessageWindow(CChangesetDlgMessagePg::eMsgEditOfDeletedFile);
+      case VRO::CIntegState::CONFLICT_BOTH_DELETE:
+        return MessageWindow(CChangesetDlgMessagePg::eMsgFileAlreadyDeleted);
+      default: break;
+    }
+  }
+  catch (const EBaseException& e)
+  {
+    VCM::CString strError;
+    strError.DoFormatUnicode(DISPLAY_FAILED, e.GetErrorMessage().wc_str());
+    ReportError(strError.wc_str());
+    m_pState->SetConflictType(m_pState->FindItem(item.tFileID), VRO::CIntegState::CONFLICT_BINARY);
+    return MessageWindow(CChangesetDlgMessagePg::eMsgBinaryConflict);
+  }
+  return CChangesetDlgWorkspaceData::CreateWindowFromEditChangeItem(item, nOptions);
+}
+
+// An added item in conflict has nothing of the server's to show.
+wxWindow* CChangesetDlgResolveData::CreateWindowFromAddChangeItem(const VRO::TChangeItem& item,
+                                                                  const unsigned short& nOptions)
+{
+  SaveShownMerge();
+  if (GetItemConflictType(item) != VRO::CIntegState::CONFLICT_NONE)
+    return m_pNullWnd;
+  return CChangesetDlgWorkspaceData::CreateWindowFromAddChangeItem(item, nOptions);
+}
+
+wxWindow* CChangesetDlgResolveData::CreateWindowFromDeleteChangeItem(const VRO::TChangeItem& item,
+                                                                     const unsigned short& nOptions)
+{
+  SaveShownMerge();
+  switch (GetItemConflictType(item))
+  {
+    case VRO::CIntegState::CONFLICT_LOCAL_DELETE:
+      return MessageWindow(CChangesetDlgMessagePg::eMsgDeleteOfEditedFile);
+    case VRO::CIntegState::CONFLICT_BOTH_DELETE:
+      return MessageWindow(CChangesetDlgMessagePg::eMsgFileAlreadyDeleted);
+    default: break;
+  }
+  return CChangesetDlgWorkspaceData::CreateWindowFromDeleteChangeItem(item, nOptions);
+}
+
+bool CChangesetDlgResolveData::ProcessEvent(wxWindow* pBottomWnd, wxEvent& event)
+{
+  if (m_pMergePanel != nullptr && pBottomWnd == m_pMergePanel->GetWnd())
+    return m_pMergePanel->ProcessEvent(event);
+  return CChangesetDlgWorkspaceData::ProcessEvent(pBottomWnd, event);
+}
+
+bool CChangesetDlgResolveData::GetBottomAccEntries(wxWindow* pBottomWnd, VCM::CArray<wxAcceleratorEntry>& aEntries)
+{
+  if (m_pMergePanel == nullptr || pBottomWnd != m_pMergePanel->GetWnd())
+    return CChangesetDlgWorkspaceData::GetBottomAccEntries(pBottomWnd, aEntries);
+  aEntries = VCM::CArray<wxAcceleratorEntry>();
+  for (const wxAcceleratorEntry& entry : m_pMergePanel->GetAcceleratorEntries())
+    aEntries.Add(entry);
+  return true;
+}
+
+// ---- saving -------------------------------------------------------------------------------------
+
+std::vector<VRO::TChangeItem> CChangesetDlgResolveData::ItemsToSave() const
+{
+  std::vector<VRO::TChangeItem> aItems;
+  CMappingNodeFactory* pFactory = GetFactory();
+  CPendingChangesetNodePtr node =
+    pFactory != nullptr ? pFactory->GetPendingChangesetNode(m_tChange.pszID) : CPendingChangesetNodePtr();
+  CPendingChangesetNode* pNode = static_cast<CPendingChangesetNode*>(node);
+  if (pNode == nullptr)
+    return aItems;
+  VCM::CArray<unsigned int> aChecked;
+  const bool bChecks = m_pDlg != nullptr && m_pDlg->GetTopPane() != nullptr && m_pDlg->GetTopPane()->AreChecksEnabled();
+  if (bChecks)
+    m_pDlg->GetTopPane()->GetSelectedChangeItems(aChecked, true);
+  const VCM::CArray<CNodePtr>& aChildren = pNode->GetChildren();
+  for (int i = 0; i < aChildren.GetCount(); ++i)
+  {
+    const VRO::TChangeItem* pItem = CChangeItemNode::FindChangeItem(aChildren[i]);
+    if (pItem == nullptr)
+      continue;
+    bool bTake = !bChecks;
+    for (int k = 0; k < aChecked.GetCount() && !bTake; ++k)
+      bTake = aChecked[k] == pItem->tFileID;
+    if (bTake)
+      aItems.push_back(*pItem);
+  }
+  return aItems;
+}
+
+void CChangesetDlgResolveData::Save(const VCM::CString&)
+{
+  if (!CanSave() || m_pDlg == nullptr)
+    return;
+  try
+  {
+    SaveShownMerge();
+    const std::vector<VRO::TChangeItem> aItems = ItemsToSave();
+    VCM::CArray<VCM::CString> aOpen;
+    for (const VRO::TChangeItem& item : aItems)
+      if (IsUnresolved(item))
+        aOpen.Add(item.pszPath.GeneratePath(L'/', false));
+    if (aOpen.GetCount() > 0)
+    {
+      ShowResolveMessage(UnresolvedText(aOpen));
+      return;
+    }
+    std::shared_ptr<std::vector<int>> pChosen;
+    if (EnableChecks())
+      pChosen = std::make_shared<std::vector<int>>();
+    for (const VRO::TChangeItem& item : aItems)
+    {
+      const int nItem = m_pState->FindItem(item.tFileID);
+      m_pState->SetConflictType(nItem, VRO::CIntegState::CONFLICT_NONE);
+      if (pChosen)
+        pChosen->push_back(nItem);
+    }
+    std::shared_ptr<CChangesetDlgSubmitGuard> guard = std::make_shared<CChangesetDlgSubmitGuard>(m_pDlg, this);
+    BeginSubmitting();
+    TSubmitParams& params = guard->Params();
+    params.pFactory = GetFactory();
+    params.workspace = GetFactory()->GetWorkspace();
+    if (params.workspace.IsOk())
+    {
+      params.pPreviousView = params.workspace->GetReposViewProxy();
+      params.pPreviousConnection = params.workspace->GetConnection();
+      CWorkspaceClone::Use(*params.workspace.GetObject(), params.submitConnection);
+    }
+    std::shared_ptr<VRO::CIntegState> pState = m_pState;
+    std::shared_ptr<bool> pDone = std::make_shared<bool>(false);
+    RunTask(
+      m_pDlg,
+      [pState, pChosen, pDone, guard] {
+        try
+        {
+          *pDone = pState->IntegrateItems(pChosen.get());
+        }
+        catch (const EBaseException&)
+        {
+          *pDone = false;
+        }
+        if (guard->Params().workspace.IsOk())
+          guard->Params().workspace->CloseThreadDB();
+      },
+      [this, guard, pDone] { OnSaveWorkerComplete(guard, *pDone); });
+  }
+  catch (const EBaseException& e)
+  {
+    VCM::CString strText;
+    strText.DoFormatUnicode(SAVE_EXCEPTION, e.GetErrorMessage().wc_str());
+    ShowResolveMessage(strText);
+  }
+}
+
+// A failed integration keeps the window and the pending changeset: the
+// state starts afresh, and the resolutions made stay for the next save.
+void CChangesetDlgResolveData::OnSaveWorkerComplete(const std::shared_ptr<CChangesetDlgSubmitGuard>& guard,
+                                                    bool bDone)
+{
+  guard->Restore();
+  CMappingNodeFactory* pFactory = GetFactory();
+  if (!bDone)
+  {
+    m_pState->Cleanup();
+    m_pState->PrepareResolve(true, m_tChange.nID);
+    ShowResolveMessage(INTEGRATION_FAILED);
+    return;
+  }
+  if (CChangesetDlgFunctor* pFunctor = GetSaveFunctor())
+    pFunctor->Implement();
+  if (pFactory != nullptr)
+    pFactory->Refresh(true);
+  m_pDlg->PerspectiveClose();
+}
+
+} // namespace VWX
+} // namespace KOLVEX

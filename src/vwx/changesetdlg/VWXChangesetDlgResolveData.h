@@ -1,0 +1,91 @@
+#pragma once
+// The data behind the window that resolves a workspace's pending
+// changeset: the changes another user submitted to files this user is
+// changing too. Each item shows what stands in its way: the three-way
+// merge of a text conflict (the merge tool's panel), the page of a
+// conflict settled otherwise, or the diff where nothing conflicts. Save
+// integrates the items on a worker over a clone of the workspace's
+// connection once no conflict is left; without an integration state the
+// window only shows.
+
+#include "VWXChangesetDlgWorkspaceData.h"
+
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace KOLVEX {
+namespace VRO {
+class CIntegState;
+}
+namespace VWX {
+
+class CChangesetDlgMessagePg;
+class CChangesetDlgSubmitGuard;
+class IMergePanel;
+
+class CChangesetDlgResolveData : public CChangesetDlgWorkspaceData
+{
+public:
+  // What the user did with an item: not shown yet, shown, settled.
+  enum EResolution
+  {
+    RESOLUTION_UNSEEN = 0,
+    RESOLUTION_SEEN = 1,
+    RESOLUTION_RESOLVED = 2
+  };
+
+  // The state may be null (a read-only window); it is owned from here on.
+  CChangesetDlgResolveData(const VRO::TChange& change, CMappingNodeFactory* pFactory, VRO::CIntegState* pState);
+  ~CChangesetDlgResolveData() override;
+
+  bool EnableChecks() const override;
+  bool SaveDescription(const VCM::CString& strDescription) override;
+  bool CanSave() const override;
+  bool CanSubmit() const override { return false; }
+  bool CanShelve() const override { return false; }
+  bool CanAddItems() const override { return false; }
+  bool CanEditDescription() const override;
+  void Save(const VCM::CString& strDescription) override;
+  void ResolveItem(const VRO::TChangeItem& item) override;
+  bool ProcessEvent(wxWindow* pBottomWnd, wxEvent& event) override;
+  bool GetBottomAccEntries(wxWindow* pBottomWnd, VCM::CArray<wxAcceleratorEntry>& aEntries) override;
+  CNodePtr GetNode(bool& bEnableChecks) override;
+  CNodePtr ValidateChildNode(CNodePtr& node) const override;
+  void GetMenuAcceptTexts(VCM::CString& strLeft, VCM::CString& strRight) override;
+  void DoInitialise() override;
+  wxWindow* CreateWindowFromAddChangeItem(const VRO::TChangeItem& item, const unsigned short& nOptions) override;
+  wxWindow* CreateWindowFromEditChangeItem(const VRO::TChangeItem& item, const unsigned short& nOptions) override;
+  wxWindow* CreateWindowFromDeleteChangeItem(const VRO::TChangeItem& item, const unsigned short& nOptions) override;
+
+  VRO::CIntegState* GetState() const { return m_pState.get(); }
+  IMergePanel* GetMergePanel() const { return m_pMergePanel; }
+  // The item's conflict type as the state says; 0 without a state.
+  int GetItemConflictType(const VRO::TChangeItem& item) const;
+  EResolution GetResolution(const VRO::TChangeItem& item) const;
+  // Whether the item still keeps the integration back.
+  bool IsUnresolved(const VRO::TChangeItem& item) const;
+  // The message that lists the paths still in conflict.
+  static VCM::CString UnresolvedText(const VCM::CArray<VCM::CString>& aPaths);
+  // "Server Version : <stream path><item path>" and "Local Version : <file>".
+  VCM::CString GetServerHeader(const VRO::TChangeItem& item) const;
+  VCM::CString GetLocalHeader(const VRO::TChangeItem& item) const;
+
+private:
+  // The items the save takes: the checked ones with check boxes, else all.
+  std::vector<VRO::TChangeItem> ItemsToSave() const;
+  wxWindow* MergeWindow(const VRO::TChangeItem& item, int nItem);
+  wxWindow* MessageWindow(int nMessage);
+  // The shown merge's result written before another item is shown.
+  void SaveShownMerge();
+  void OnSaveWorkerComplete(const std::shared_ptr<CChangesetDlgSubmitGuard>& guard, bool bDone);
+
+  std::shared_ptr<VRO::CIntegState> m_pState;
+  IMergePanel* m_pMergePanel;
+  CChangesetDlgMessagePg* m_pMessagePg;
+  // The resolution record, by file.
+  std::map<unsigned int, EResolution> m_mapResolutions;
+};
+
+} // namespace VWX
+} // namespace KOLVEX
