@@ -114,6 +114,11 @@ bool CIntegState::PrepareResolve(bool bFlag, uint32_t nChangeID)
     // Without both versions the text cannot be merged here.
     if (!Exists(GetVersionFile(FindItem(item.nFileID), VERSION_SERVER)))
       item.nConflictType = CONFLICT_BINARY;
+    // The merge starts as the user's own bytes: a result never saved
+    // integrates them unchanged.
+    const std::string strResult = GetMergeResultFile(FindItem(item.nFileID));
+    if (!strResult.empty() && !Exists(strResult))
+      CopyOver(item.strLocal, strResult);
   }
   return true;
 }

@@ -203,6 +203,8 @@ wxWindow* CChangesetDlgResolveData::MessageWindow(int nMessage)
   if (m_pMessagePg == nullptr)
   {
     m_pMessagePg = new CChangesetDlgMessagePg(m_pDlg->m_pSplitter);
+    if (m_pDlg->m_pBottomWnd != nullptr)
+      m_pMessagePg->SetSize(m_pDlg->m_pBottomWnd->GetSize());
     m_pMessagePg->Hide();
   }
   m_pMessagePg->SetMessage(static_cast<CChangesetDlgMessagePg::TMessageType>(nMessage));
@@ -215,7 +217,11 @@ wxWindow* CChangesetDlgResolveData::MergeWindow(const VRO::TChangeItem& item, in
   {
     m_pMergePanel = MergeTool()->CreateMergePanel(m_pDlg->m_pSplitter);
     if (m_pMergePanel != nullptr)
+    {
+      if (m_pDlg->m_pBottomWnd != nullptr)
+        m_pMergePanel->GetWnd()->SetSize(m_pDlg->m_pBottomWnd->GetSize());
       m_pMergePanel->GetWnd()->Hide();
+    }
   }
   const std::string strResult = m_pState->GetMergeResultFile(nItem);
   if (m_pMergePanel == nullptr || strResult.empty())
@@ -224,8 +230,11 @@ wxWindow* CChangesetDlgResolveData::MergeWindow(const VRO::TChangeItem& item, in
   VFH::CFileReadStream server;
   VFH::CFileReadStream local;
   const auto Open = [&](VFH::CFileReadStream& stream, VRO::CIntegState::EVersion eVersion) {
-    return stream.Open(VCM::CString::FromUTF8Strict(m_pState->GetVersionFile(nItem, eVersion)),
-                       VFH::CFileReadStream::OPEN_TEXT);
+    if (!stream.Open(VCM::CString::FromUTF8Strict(m_pState->GetVersionFile(nItem, eVersion)),
+                     VFH::CFileReadStream::OPEN_TEXT))
+      return false;
+    stream.SetEncoding(VFH::encAutoDetect, VFH::encWide);
+    return true;
   };
   if (!m_pMergePanel->HasMerge(item.tFileID) &&
       (!Open(base, VRO::CIntegState::VERSION_BASE) || !Open(server, VRO::CIntegState::VERSION_SERVER) ||
@@ -429,6 +438,8 @@ void CChangesetDlgResolveData::OnSaveWorkerComplete(const std::shared_ptr<CChang
     pFunctor->Implement();
   if (pFactory != nullptr)
     pFactory->Refresh(true);
+  // The description went with the integration.
+  m_pDlg->SetDescriptionDirty(false);
   m_pDlg->PerspectiveClose();
 }
 

@@ -46,6 +46,13 @@ void CPendingChangesetNode::UpdateChange(const VRO::TChange& change, CChangesetD
   CNodeCallLog::Record(this, "UpdateChange");
 }
 
+VCM::CString CPendingChangesetNode::GetTitle() const
+{
+  CMappingNodeFactory* pFactory = static_cast<CMappingNodeFactory*>(GetNodeFactory());
+  return CChangesetDlg::GetChangesetDlgTitle(CHANGESET_DLG_RESOLVE, m_tChange,
+                                             pFactory != nullptr ? pFactory->GetWorkspace() : VRW::CWorkspacePtr());
+}
+
 int32_t CPendingChangesetNode::GetDisplayWndType()
 {
   return WND_TYPE_CHANGESET_DLG;

@@ -22,6 +22,8 @@ public:
   bool GetFlag() const { return m_bFlag; }
   void UpdateChange(const VRO::TChange& change, CChangesetDlgResolveData* pResolveData, bool bFlag);
 
+  // The resolve window's caption: "Resolve changeset '<id>'".
+  VCM::CString GetTitle() const override;
   int32_t GetDisplayWndType() override;
   // The resolve window over an integration state of the changeset.
   IWndDetail* GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pPrevious, unsigned int nFlags) override;

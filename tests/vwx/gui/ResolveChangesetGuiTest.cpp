@@ -1,0 +1,256 @@
+// Resolving a pending changeset in the changeset window, in the full
+// client against the local server: B submits a.txt and dir/b.txt while A
+// is changing both; A's update opens the resolve window in A's workspace
+// perspective. Save is held back while a conflict is open, integrates on
+// a worker once both merges are settled, and a failed integration keeps
+// the window and the pending changeset.
+
+#include "ChangesetDlgFixture.h"
+#include "GuiHarness.h"
+#include "ModalDriver.h"
+#include "TwoUsersFixture.h"
+#include "VROIntegState.h"
+#include "VROOptionsConfig.h"
+#include "VRWChangeEnum.h"
+#include "VRWWorkspace.h"
+#include "VWXChangesetDlg.h"
+#include "VWXChangesetDlgResolveData.h"
+#include "VWXChangesetDlgDescriptionCtrl.h"
+#include "VWXChangesetDlgTopPane.h"
+#include "VWXListView.h"
+#include "VWXMappingFolderNode.h"
+#include "VWXMergeTool.h"
+#include "VWXWsPsp.h"
+#include "WaitFor.h"
+#include "WorkspaceCommandsFixture.h"
+
+#include <wx/toolbar.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace TEST {
+
+namespace {
+
+using namespace VWX;
+
+const int CMD_SAVE = 20105;
+
+const char A_OF_A[] = "A's line of a\n";
+const char B_OF_A[] = "B's line of a\n";
+const char A_OF_B[] = "A's line of b\n";
+const char B_OF_B[] = "B's line of b\n";
+
+void SendCommand(wxWindow& tWnd, int nId)
+{
+  wxCommandEvent tEvent(wxEVT_MENU, nId);
+  tEvent.SetEventObject(&tWnd);
+  tWnd.GetEventHandler()->ProcessEvent(tEvent);
+}
+
+bool SaveEnabled(CChangesetDlg& tDlg)
+{
+  wxUpdateUIEvent tEvent(CMD_SAVE);
+  tEvent.SetEventObject(&tDlg);
+  tDlg.GetEventHandler()->ProcessEvent(tEvent);
+  return tEvent.GetEnabled();
+}
+
+struct TSeam
+{
+  ~TSeam() { VRO::CIntegState::FailIntegrations(false); }
+};
+
+// A has edited both files when B submits both; automatic merging is off.
+void BothChangeBothFiles(TTwoUsers& t)
+{
+  ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
+  ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"dir/b.txt"));
+  WriteFile(t.strFolderA + "/a.txt", A_OF_A);
+  WriteFile(t.strFolderA + "/dir/b.txt", A_OF_B);
+  ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"a.txt"));
+  ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"dir/b.txt"));
+  WriteFile(t.strFolderB + "/a.txt", B_OF_A);
+  WriteFile(t.strFolderB + "/dir/b.txt", B_OF_B);
+  ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B changes both"), 0u);
+  VRO::COptionsConfig().SetAutoMerge(false);
+}
+
+bool HasPending(TTwoUsers& t)
+{
+  VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = t.wsA.GetObject()->GetPendingChanges();
+  return pending.IsOk() && pending->GetFirst();
+}
+
+// A's update through the root in A's workspace perspective: the conflict
+// box answered, the resolve window shown with its items listed.
+CChangesetDlg* UpdateToResolve(TTwoUsers& t, CWsPsp& tPsp, std::string& strBoxTitle)
+{
+  CModalDriver tDriver;
+  tDriver.Answer(wxID_OK, [&](wxDialog& dialog) { strBoxTitle = dialog.GetTitle().utf8_string(); });
+  if (!t.pRootA->DoSynchronousUpdate(CPerspectivePtr(&tPsp), true, false, 0, false))
+    return nullptr;
+  if (!WaitFor([&] { return ShownDlg(tPsp) != nullptr; }))
+    return nullptr;
+  CChangesetDlg* pDlg = ShownDlg(tPsp);
+  CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
+  WaitFor([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() == 2; });
+  pDlg->GetTopPane()->GetDescriptionCtrl()->SetValue(L"Merged B's changes");
+  return pDlg;
+}
+
+// Selects the row and waits for its window below.
+wxWindow* Show(CChangesetDlg& tDlg, const std::string& strRow)
+{
+  CListView& tItems = *tDlg.GetTopPane()->GetItemsView();
+  if (!SelectRow(tItems, strRow))
+    return nullptr;
+  const std::string strWas = SelectedRow(tItems);
+  WaitFor([&] { return tDlg.GetBottomWnd() != nullptr && tDlg.GetSelectedNode().GetType() != 0; });
+  for (int i = 0; i < 5; ++i)
+    wxTheApp->ProcessIdle();
+  return strWas == strRow ? tDlg.GetBottomWnd() : nullptr;
+}
+
+} // namespace
+
+// The whole road: the window over the pending changeset with a.txt's
+// merge, Save refused while conflicts are open, both merged (the server's
+// side for a.txt, A's for dir/b.txt), a.txt's settled merge kept across a
+// switch, then Save integrates on the worker, the window closes and the
+// pending changeset is gone.
+TEST(ResolveChangesetGuiTest, BothMergedAndSavedIntegrateThePendingChangeset)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    ASSERT_NO_FATAL_FAILURE(BothChangeBothFiles(t));
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    std::string strBoxTitle;
+    CChangesetDlg* pDlg = UpdateToResolve(t, *pPsp, strBoxTitle);
+    ASSERT_NE(pDlg, nullptr);
+    EXPECT_EQ(strBoxTitle, "Update Conflicts");
+    EXPECT_EQ(pDlg->GetTitle().ToUTF8String().rfind("Resolve changeset '", 0), 0u) << pDlg->GetTitle().ToUTF8String();
+    auto* pData = dynamic_cast<CChangesetDlgResolveData*>(pDlg->GetData());
+    ASSERT_NE(pData, nullptr);
+
+    ASSERT_NE(Show(*pDlg, "a.txt"), nullptr);
+    IMergePanel* pPanel = pData->GetMergePanel();
+    ASSERT_NE(pPanel, nullptr);
+    EXPECT_EQ(pDlg->GetBottomWnd(), pPanel->GetWnd());
+    EXPECT_EQ(pPanel->GetHeader(false).ToUTF8String(), "Server Version : /demo/demo_dev/a.txt");
+    EXPECT_EQ(pPanel->GetHeader(true).ToUTF8String(), "Local Version : " + t.strFolderA + "/a.txt");
+
+    // Both open: a.txt's merge has its conflict, dir/b.txt was never shown.
+    CProbe::Record().aMessageBoxes.clear();
+    SendCommand(*pDlg, CMD_SAVE);
+    ASSERT_EQ(CProbe::Record().aMessageBoxes.size(), 1u);
+    EXPECT_EQ(CProbe::Record().aMessageBoxes[0], "The following files have unresolved conflicts:\n\ta.txt\n\tdir/b.txt\n\n"
+                                                 "All conflicts must be resolved for integration to continue.");
+    EXPECT_EQ(ShownDlg(*pPsp), pDlg);
+    EXPECT_TRUE(HasPending(t));
+    EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), A_OF_A);
+
+    unsigned int nA = 0;
+    ASSERT_TRUE(pPanel->GetShownKey(nA));
+    EXPECT_TRUE(pPanel->HasConflict(nA));
+    pPanel->AcceptFile(false);
+    EXPECT_FALSE(pPanel->HasConflict(nA));
+    ASSERT_NE(Show(*pDlg, "dir/b.txt"), nullptr);
+    EXPECT_EQ(pPanel->GetHeader(false).ToUTF8String(), "Server Version : /demo/demo_dev/dir/b.txt");
+    pPanel->AcceptFile(true);
+    ASSERT_NE(Show(*pDlg, "a.txt"), nullptr);
+    unsigned int nShown = 0;
+    ASSERT_TRUE(pPanel->GetShownKey(nShown));
+    EXPECT_EQ(nShown, nA);
+    EXPECT_FALSE(pPanel->HasConflict(nShown)) << "a.txt's settled merge is kept across the switch";
+
+    CProbe::Record().aMessageBoxes.clear();
+    SendCommand(*pDlg, CMD_SAVE);
+    EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>());
+    const bool bHeld = ShownDlg(*pPsp) != pDlg || !SaveEnabled(*pDlg);
+    EXPECT_TRUE(bHeld) << "Save is off while the worker runs";
+    if (ShownDlg(*pPsp) == pDlg)
+    {
+      EXPECT_TRUE(pData->VetoClose()) << "the window stays while the worker runs";
+    }
+    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }, std::chrono::seconds(20)));
+    EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>());
+    EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), B_OF_A);
+    EXPECT_EQ(ReadFile(t.strFolderA + "/dir/b.txt"), A_OF_B);
+    EXPECT_FALSE(HasPending(t));
+  });
+}
+
+// An integration that fails tells so and keeps everything as it was: the
+// window, the files and the pending changeset; the next Save, with the
+// fault gone, integrates.
+TEST(ResolveChangesetGuiTest, AFailedIntegrationKeepsTheWindowAndASecondSaveSucceeds)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    TSeam tSeam;
+    ASSERT_NO_FATAL_FAILURE(BothChangeBothFiles(t));
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    std::string strBoxTitle;
+    CChangesetDlg* pDlg = UpdateToResolve(t, *pPsp, strBoxTitle);
+    ASSERT_NE(pDlg, nullptr);
+    auto* pData = dynamic_cast<CChangesetDlgResolveData*>(pDlg->GetData());
+    ASSERT_NE(pData, nullptr);
+    ASSERT_NE(Show(*pDlg, "a.txt"), nullptr);
+    pData->GetMergePanel()->AcceptFile(true);
+    ASSERT_NE(Show(*pDlg, "dir/b.txt"), nullptr);
+    pData->GetMergePanel()->AcceptFile(false);
+
+    VRO::CIntegState::FailIntegrations(true);
+    CProbe::Record().aMessageBoxes.clear();
+    SendCommand(*pDlg, CMD_SAVE);
+    ASSERT_TRUE(WaitFor([&] { return !pData->IsSubmitting(); }, std::chrono::seconds(20)));
+    ASSERT_EQ(CProbe::Record().aMessageBoxes.size(), 1u);
+    EXPECT_EQ(CProbe::Record().aMessageBoxes[0], "Failed to integrate the resolved changes.");
+    EXPECT_EQ(ShownDlg(*pPsp), pDlg);
+    EXPECT_TRUE(SaveEnabled(*pDlg));
+    EXPECT_TRUE(HasPending(t));
+    EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), A_OF_A);
+    EXPECT_EQ(ReadFile(t.strFolderA + "/dir/b.txt"), A_OF_B);
+
+    VRO::CIntegState::FailIntegrations(false);
+    CProbe::Record().aMessageBoxes.clear();
+    SendCommand(*pDlg, CMD_SAVE);
+    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }, std::chrono::seconds(20)));
+    EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>());
+    EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), A_OF_A);
+    EXPECT_EQ(ReadFile(t.strFolderA + "/dir/b.txt"), B_OF_B);
+    EXPECT_FALSE(HasPending(t));
+  });
+}
+
+// Without an integration state the window only shows: no Save, no check
+// boxes, and closing it asks nothing.
+TEST(ResolveChangesetGuiTest, WithoutAnIntegrationStateTheWindowIsReadOnly)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    ASSERT_NO_FATAL_FAILURE(BothChangeBothFiles(t));
+    ASSERT_TRUE(UpdateWorkspace(*t.wsA.GetObject()));
+    VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = t.wsA.GetObject()->GetPendingChanges();
+    ASSERT_TRUE(pending.IsOk() && pending->GetFirst());
+    CDlgHost tHost;
+    auto* pData = new CChangesetDlgResolveData(pending->GetChange(), t.pFactoryA, nullptr);
+    CChangesetDlg* pDlg = tHost.Open(pData);
+    ASSERT_NE(pDlg, nullptr);
+    EXPECT_FALSE(pData->CanSave());
+    EXPECT_FALSE(pData->EnableChecks());
+    EXPECT_FALSE(pData->VetoClose());
+    EXPECT_FALSE(SaveEnabled(*pDlg));
+    EXPECT_FALSE(pDlg->GetTopPane()->AreChecksEnabled());
+    EXPECT_EQ(pDlg->GetToolbar()->FindById(CMD_SAVE), nullptr);
+    EXPECT_TRUE(pDlg->DoClose(true));
+  });
+}
+
+} // namespace TEST
+} // namespace KOLVEX
