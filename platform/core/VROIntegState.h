@@ -84,6 +84,10 @@ public:
   // the resolve folder, under the item's file name after the workspace's
   // path rules; empty for a refused name.
   std::string GetMergeResultFile(int nItem) const;
+  // The whole of one version taken as the item's merge: the server's or
+  // the user's own; the item's conflict is settled. False, with nothing
+  // changed, without that version.
+  bool AcceptVersion(int nItem, EVersion eVersion);
   // Integrates the items of those numbers (all when null): a merged text
   // replaces the user's file, any other item keeps the user's bytes on
   // the server's revision. All or nothing: false, with nothing written,

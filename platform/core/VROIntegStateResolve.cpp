@@ -93,7 +93,7 @@ bool CIntegState::PrepareResolve(bool bFlag, uint32_t nChangeID)
   VRW::TObjectInvokeRef<CReposView> view = workspace.OnlineView();
   for (TItem& item : m_aItems)
   {
-    if (item.nConflictType != CONFLICT_TEXT)
+    if (item.nConflictType != CONFLICT_TEXT && item.nConflictType != CONFLICT_BINARY)
       continue;
     // Kept once fetched: the resolve goes on offline.
     for (const EVersion eVersion : {VERSION_BASE, VERSION_SERVER})
@@ -114,6 +114,8 @@ bool CIntegState::PrepareResolve(bool bFlag, uint32_t nChangeID)
     // Without both versions the text cannot be merged here.
     if (!Exists(GetVersionFile(FindItem(item.nFileID), VERSION_SERVER)))
       item.nConflictType = CONFLICT_BINARY;
+    if (item.nConflictType != CONFLICT_TEXT)
+      continue;
     // The merge starts as the user's own bytes: a result never saved
     // integrates them unchanged.
     const std::string strResult = GetMergeResultFile(FindItem(item.nFileID));
@@ -164,6 +166,16 @@ std::string CIntegState::GetMergeResultFile(int nItem) const
     return std::string();
   return GetResolveFolder() + "/" + std::to_string(m_nChangeID) + "/" + std::to_string(m_aItems[nItem].nFileID) +
          "." + strName.ToUTF8String();
+}
+
+bool CIntegState::AcceptVersion(int nItem, EVersion eVersion)
+{
+  const std::string strFrom = GetVersionFile(nItem, eVersion);
+  const std::string strResult = GetMergeResultFile(nItem);
+  if (!Exists(strFrom) || strResult.empty() || !CopyOver(strFrom, strResult))
+    return false;
+  m_aItems[nItem].nConflictType = CONFLICT_NONE;
+  return true;
 }
 
 bool CIntegState::IntegrateItems(const std::vector<int>* pItems)

@@ -154,6 +154,54 @@ void CChangesetDlgResolveData::ResolveItem(const VRO::TChangeItem& item)
     m_pDlg->OnItemsSelected();
 }
 
+bool CChangesetDlgResolveData::AcceptFile(const VRO::TChangeItem& item, bool bLocal)
+{
+  if (!m_pState || IsSubmitting())
+    return false;
+  const int nItem = m_pState->FindItem(item.tFileID);
+  if (!m_pState->AcceptVersion(nItem, bLocal ? VRO::CIntegState::VERSION_LOCAL : VRO::CIntegState::VERSION_SERVER))
+    return false;
+  unsigned int nShown = 0;
+  // The merge on screen takes the same side, so that leaving it keeps it.
+  if (m_pMergePanel != nullptr && m_pMergePanel->GetShownKey(nShown) && nShown == item.tFileID)
+    m_pMergePanel->AcceptFile(bLocal);
+  ResolveItem(item);
+  return true;
+}
+
+// The question is asked each time and never remembered: Yes saves (and
+// keeps the window while the save runs or when conflicts are left), No
+// closes unsaved, Cancel keeps the window.
+bool CChangesetDlgResolveData::VetoClose()
+{
+  if (IsSubmitting())
+    return true;
+  if (!m_pState || m_pDlg == nullptr || m_bIntegrated)
+    return false;
+  CApplication* pApp = CApplication::GetInstance();
+  const int nAnswer =
+    pApp != nullptr ? pApp->DisplayMessage(L"Do you want to save these changes?",
+                                           wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_QUESTION, nullptr,
+                                           L"Save Changes", VCM::CString())
+                    : wxID_NO;
+  if (nAnswer == wxID_CANCEL)
+    return true;
+  if (nAnswer != wxID_YES)
+  {
+    m_pDlg->SetDescriptionDirty(false);
+    return false;
+  }
+  VCM::CString strDescription;
+  if (!m_pDlg->GetDescription(strDescription) || CChangesetDlg::IsBlankDescription(strDescription))
+  {
+    ShowResolveMessage(L"You must provide a description");
+    return true;
+  }
+  // The save closes the window itself once the worker is done.
+  Save(strDescription);
+  return true;
+}
+
 VCM::CString CChangesetDlgResolveData::UnresolvedText(const VCM::CArray<VCM::CString>& aPaths)
 {
   VCM::CString strText(UNRESOLVED_HEAD);
@@ -440,6 +488,7 @@ void CChangesetDlgResolveData::OnSaveWorkerComplete(const std::shared_ptr<CChang
     pFactory->Refresh(true);
   // The description went with the integration.
   m_pDlg->SetDescriptionDirty(false);
+  m_bIntegrated = true;
   m_pDlg->PerspectiveClose();
 }
 

@@ -48,6 +48,11 @@ public:
   bool CanEditDescription() const override;
   void Save(const VCM::CString& strDescription) override;
   void ResolveItem(const VRO::TChangeItem& item) override;
+  // The item's menu: the server's or the user's whole file taken as the
+  // merge; false when that version is not there.
+  bool AcceptFile(const VRO::TChangeItem& item, bool bLocal);
+  // While a save runs, and after the close question kept the window.
+  bool VetoClose() override;
   bool ProcessEvent(wxWindow* pBottomWnd, wxEvent& event) override;
   bool GetBottomAccEntries(wxWindow* pBottomWnd, VCM::CArray<wxAcceleratorEntry>& aEntries) override;
   CNodePtr GetNode(bool& bEnableChecks) override;
@@ -85,6 +90,8 @@ private:
   CChangesetDlgMessagePg* m_pMessagePg;
   // The resolution record, by file.
   std::map<unsigned int, EResolution> m_mapResolutions;
+  // The integration is done: the window closes without a question.
+  bool m_bIntegrated = false;
 };
 
 } // namespace VWX

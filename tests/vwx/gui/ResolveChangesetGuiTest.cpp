@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -226,6 +227,79 @@ TEST(ResolveChangesetGuiTest, AFailedIntegrationKeepsTheWindowAndASecondSaveSucc
     EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), A_OF_A);
     EXPECT_EQ(ReadFile(t.strFolderA + "/dir/b.txt"), B_OF_B);
     EXPECT_FALSE(HasPending(t));
+  });
+}
+
+// Closing asks each time: Cancel keeps the window, Yes with a conflict left
+// tells of it and keeps it; the items' Resolve menu settles both (the
+// server's file for a.txt, A's own for dir/b.txt) and Yes then saves and
+// closes; No closes a second window unsaved.
+TEST(ResolveChangesetGuiTest, TheCloseQuestionAndTheResolveMenu)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    ASSERT_NO_FATAL_FAILURE(BothChangeBothFiles(t));
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    std::string strBoxTitle;
+    CChangesetDlg* pDlg = UpdateToResolve(t, *pPsp, strBoxTitle);
+    ASSERT_NE(pDlg, nullptr);
+    auto* pData = dynamic_cast<CChangesetDlgResolveData*>(pDlg->GetData());
+    ASSERT_NE(pData, nullptr);
+    TProbeRecord& tRecord = CProbe::Record();
+    for (const int nAnswer : {wxID_CANCEL, wxID_YES})
+    {
+      tRecord.aMessageBoxes.clear();
+      tRecord.aMessageStyles.clear();
+      tRecord.nMessageBoxAnswer = nAnswer;
+      EXPECT_FALSE(pDlg->DoClose(true)) << nAnswer;
+      ASSERT_FALSE(tRecord.aMessageBoxes.empty());
+      EXPECT_EQ(tRecord.aMessageBoxes[0], "Do you want to save these changes?");
+      EXPECT_EQ(tRecord.aMessageStyles[0] & (wxYES_NO | wxCANCEL | wxNO_DEFAULT), wxYES_NO | wxCANCEL | wxNO_DEFAULT);
+      EXPECT_EQ(tRecord.aMessageBoxes.size(), nAnswer == wxID_YES ? 2u : 1u);
+    }
+    EXPECT_EQ(tRecord.aMessageBoxes[1].rfind("The following files have unresolved conflicts:", 0), 0u);
+
+    CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
+    std::map<std::string, CNodePtr> mapRows;
+    for (long i = 0; i < tItems.GetItemCount(); ++i)
+      mapRows[tItems.GetItemText(i).utf8_string()] = tItems.GetItemNode(i);
+    ASSERT_EQ(mapRows.size(), 2u);
+    const unsigned int ACCEPT_SERVER = 20375;
+    const unsigned int ACCEPT_LOCAL = 20376;
+    EXPECT_TRUE(mapRows["a.txt"]->OnListUpdateUI(ACCEPT_SERVER));
+    EXPECT_TRUE(mapRows["a.txt"]->OnListCmd(ACCEPT_SERVER, CPerspectivePtr(pPsp)));
+    EXPECT_FALSE(mapRows["a.txt"]->OnListUpdateUI(ACCEPT_SERVER)) << "settled";
+    EXPECT_TRUE(mapRows["dir/b.txt"]->OnListCmd(ACCEPT_LOCAL, CPerspectivePtr(pPsp)));
+
+    tRecord.aMessageBoxes.clear();
+    tRecord.nMessageBoxAnswer = wxID_YES;
+    EXPECT_FALSE(pDlg->DoClose(true)) << "the save closes the window itself";
+    tRecord.nMessageBoxAnswer = 5100;
+    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }, std::chrono::seconds(20)));
+    EXPECT_EQ(tRecord.aMessageBoxes, std::vector<std::string>{"Do you want to save these changes?"});
+    EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), B_OF_A);
+    EXPECT_EQ(ReadFile(t.strFolderA + "/dir/b.txt"), A_OF_B);
+    EXPECT_FALSE(HasPending(t));
+  });
+}
+
+TEST(ResolveChangesetGuiTest, NoClosesUnsavedAndTheFilesStay)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    ASSERT_NO_FATAL_FAILURE(BothChangeBothFiles(t));
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    std::string strBoxTitle;
+    CChangesetDlg* pDlg = UpdateToResolve(t, *pPsp, strBoxTitle);
+    ASSERT_NE(pDlg, nullptr);
+    TProbeRecord& tRecord = CProbe::Record();
+    tRecord.aMessageBoxes.clear();
+    tRecord.nMessageBoxAnswer = wxID_NO;
+    EXPECT_TRUE(pDlg->DoClose(true));
+    tRecord.nMessageBoxAnswer = 5100;
+    EXPECT_EQ(tRecord.aMessageBoxes, std::vector<std::string>{"Do you want to save these changes?"});
+    EXPECT_TRUE(HasPending(t));
+    EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), A_OF_A);
   });
 }
 
