@@ -90,7 +90,7 @@ std::vector<wxAcceleratorEntry> CResolveMergePanel::GetAcceleratorEntries() cons
 }
 
 // As the merge dialog does: the focused pane first, else the merge view.
-bool CResolveMergePanel::ProcessEvent(wxEvent& event)
+bool CResolveMergePanel::HandleHostEvent(wxEvent& event)
 {
   const wxEventType nType = event.GetEventType();
   if ((nType != wxEVT_MENU && nType != wxEVT_UPDATE_UI) || m_bInProcessEvent)

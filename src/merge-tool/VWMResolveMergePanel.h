@@ -32,7 +32,7 @@ public:
   void Reset() override;
   void AcceptFile(bool bFile2) override;
   std::vector<wxAcceleratorEntry> GetAcceleratorEntries() const override;
-  bool ProcessEvent(wxEvent& event) override;
+  bool HandleHostEvent(wxEvent& event) override;
   void SetOrigDiffWnd(int nWindowId) override;
   VCM::CString GetHeader(bool bFile2) const override;
 

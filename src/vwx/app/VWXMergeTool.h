@@ -56,7 +56,7 @@ public:
   // The panel's keys, for the host's table.
   virtual std::vector<wxAcceleratorEntry> GetAcceleratorEntries() const = 0;
   // Hands a command or update-UI event to the merge view; true when taken.
-  virtual bool ProcessEvent(wxEvent& event) = 0;
+  virtual bool HandleHostEvent(wxEvent& event) = 0;
   // The window (by id; 0: none) that shows the original change.
   virtual void SetOrigDiffWnd(int nWindowId) = 0;
   // The labels of the two sides shown.

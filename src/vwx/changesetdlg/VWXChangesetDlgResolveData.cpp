@@ -17,6 +17,11 @@
 #include "VWXWindowTaskWorker.h"
 #include "VWXWorkspaceClone.h"
 
+#include "VWXDiff.h"
+#include "VWXDiffHeaders.h"
+
+#include <wx/frame.h>
+#include <wx/sizer.h>
 #include <wx/splitter.h>
 
 namespace KOLVEX {
@@ -303,6 +308,7 @@ wxWindow* CChangesetDlgResolveData::CreateWindowFromEditChangeItem(const VRO::TC
                                                                    const unsigned short& nOptions)
 {
   SaveShownMerge();
+  FollowOriginalChange(item);
   const int nType = GetItemConflictType(item);
   if (m_pState && nType != VRO::CIntegState::CONFLICT_NONE && GetResolution(item) == RESOLUTION_UNSEEN)
     m_mapResolutions[item.tFileID] = RESOLUTION_SEEN;
@@ -360,7 +366,7 @@ wxWindow* CChangesetDlgResolveData::CreateWindowFromDeleteChangeItem(const VRO::
 bool CChangesetDlgResolveData::ProcessEvent(wxWindow* pBottomWnd, wxEvent& event)
 {
   if (m_pMergePanel != nullptr && pBottomWnd == m_pMergePanel->GetWnd())
-    return m_pMergePanel->ProcessEvent(event);
+    return m_pMergePanel->HandleHostEvent(event);
   return CChangesetDlgWorkspaceData::ProcessEvent(pBottomWnd, event);
 }
 
@@ -372,6 +378,81 @@ bool CChangesetDlgResolveData::GetBottomAccEntries(wxWindow* pBottomWnd, VCM::CA
   for (const wxAcceleratorEntry& entry : m_pMergePanel->GetAcceleratorEntries())
     aEntries.Add(entry);
   return true;
+}
+
+// ---- the original change ----------------------------------------------------------------------
+
+wxWindow* CChangesetDlgResolveData::GetOriginalChangeFrame() const
+{
+  return m_nOrigFrameId != 0 ? wxWindow::FindWindowById(m_nOrigFrameId) : nullptr;
+}
+
+void CChangesetDlgResolveData::OnViewOriginalChange()
+{
+  if (wxWindow* pFrame = GetOriginalChangeFrame())
+  {
+    pFrame->Destroy();
+    m_nOrigFrameId = 0;
+    if (m_pMergePanel != nullptr)
+      m_pMergePanel->SetOrigDiffWnd(0);
+    return;
+  }
+  if (m_pDlg != nullptr)
+    m_pDlg->ViewOriginalChange();
+}
+
+void CChangesetDlgResolveData::ViewOriginalChange(const VRO::TChangeItem& item)
+{
+  if (!m_pState || m_pDlg == nullptr)
+    return;
+  if (GetOriginalChangeFrame() == nullptr)
+  {
+    wxFrame* pFrame = new wxFrame(m_pDlg, wxID_ANY, L"Original Change", wxDefaultPosition, wxSize(640, 420),
+                                  wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT, L"frmOriginalChange");
+    CDiff* pDiff = new CDiff(pFrame, false);
+    pDiff->SetName(L"diffOriginalChange");
+    wxBoxSizer* pSizer = new wxBoxSizer(wxVERTICAL);
+    pSizer->Add(pDiff, 1, wxEXPAND);
+    pFrame->SetSizer(pSizer);
+    m_nOrigFrameId = pFrame->GetId();
+    pFrame->Show();
+  }
+  FollowOriginalChange(item);
+}
+
+void CChangesetDlgResolveData::FollowOriginalChange(const VRO::TChangeItem& item)
+{
+  wxWindow* pFrame = GetOriginalChangeFrame();
+  CDiff* pDiff = pFrame != nullptr ? wxDynamicCast(pFrame->FindWindow(L"diffOriginalChange"), CDiff) : nullptr;
+  if (pDiff == nullptr || !m_pState)
+    return;
+  const int nItem = m_pState->FindItem(item.tFileID);
+  const VCM::CString strBase = VCM::CString::FromUTF8Strict(m_pState->GetVersionFile(nItem, VRO::CIntegState::VERSION_BASE));
+  const VCM::CString strServer =
+    VCM::CString::FromUTF8Strict(m_pState->GetVersionFile(nItem, VRO::CIntegState::VERSION_SERVER));
+  const VCM::CString strPath = item.pszPath.GeneratePath(L'/', false);
+  VCM::CString strTitle;
+  VCM::CString strLeft;
+  VCM::CString strRight;
+  strTitle.DoFormatUnicode(L"%s: Differences", strPath.wc_str());
+  strLeft.DoFormatUnicode(L"Original Version of '%s'", strPath.wc_str());
+  strRight.DoFormatUnicode(L"New Version of '%s'", strPath.wc_str());
+  VRW::CWorkspacePtr workspace = GetFactory()->GetWorkspace();
+  const VDB::TMIMERecord type = GetMIMERecordFromType(item.pszMIMEType, workspace);
+  pDiff->Populate(GetConnectionProxy(), nullptr, strBase, nullptr, strServer, type, type,
+                  CDiffHeaders(strTitle, strLeft, strRight), 0);
+  if (wxFrame* pTop = wxDynamicCast(pFrame, wxFrame))
+    pTop->SetTitle(strTitle);
+  if (m_pMergePanel != nullptr)
+    m_pMergePanel->SetOrigDiffWnd(pDiff->GetId());
+}
+
+void CChangesetDlgResolveData::DoFinalise()
+{
+  if (wxWindow* pFrame = GetOriginalChangeFrame())
+    pFrame->Destroy();
+  m_nOrigFrameId = 0;
+  CChangesetDlgWorkspaceData::DoFinalise();
 }
 
 // ---- saving -------------------------------------------------------------------------------------

@@ -53,6 +53,14 @@ public:
   bool AcceptFile(const VRO::TChangeItem& item, bool bLocal);
   // While a save runs, and after the close question kept the window.
   bool VetoClose() override;
+  // The original change of the selected item (its base against the
+  // server's version) in a floating frame, from the merge panel's View
+  // Original Change tool; the tool again closes it.
+  void ViewOriginalChange(const VRO::TChangeItem& item) override;
+  void OnViewOriginalChange() override;
+  void DoFinalise() override;
+  // The original-change frame; null while none is open.
+  wxWindow* GetOriginalChangeFrame() const;
   bool ProcessEvent(wxWindow* pBottomWnd, wxEvent& event) override;
   bool GetBottomAccEntries(wxWindow* pBottomWnd, VCM::CArray<wxAcceleratorEntry>& aEntries) override;
   CNodePtr GetNode(bool& bEnableChecks) override;
@@ -90,6 +98,10 @@ private:
   CChangesetDlgMessagePg* m_pMessagePg;
   // The resolution record, by file.
   std::map<unsigned int, EResolution> m_mapResolutions;
+  // Refills the original-change frame, when open, for the item.
+  void FollowOriginalChange(const VRO::TChangeItem& item);
+  // The frame's window identifier, 0 while none is open.
+  int m_nOrigFrameId = 0;
   // The integration is done: the window closes without a question.
   bool m_bIntegrated = false;
 };

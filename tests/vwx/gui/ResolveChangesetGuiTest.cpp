@@ -24,7 +24,9 @@
 #include "WaitFor.h"
 #include "WorkspaceCommandsFixture.h"
 
+#include <wx/frame.h>
 #include <wx/toolbar.h>
+#include <wx/weakref.h>
 
 #include <gtest/gtest.h>
 
@@ -41,6 +43,7 @@ namespace {
 using namespace VWX;
 
 const int CMD_SAVE = 20105;
+const int CMD_VIEW_ORIGINAL_CHANGE = 20332;
 
 const char A_OF_A[] = "A's line of a\n";
 const char B_OF_A[] = "B's line of a\n";
@@ -300,6 +303,41 @@ TEST(ResolveChangesetGuiTest, NoClosesUnsavedAndTheFilesStay)
     EXPECT_EQ(tRecord.aMessageBoxes, std::vector<std::string>{"Do you want to save these changes?"});
     EXPECT_TRUE(HasPending(t));
     EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), A_OF_A);
+  });
+}
+
+// The merge panel's View Original Change opens a floating frame of the
+// server's change (the base against the server's version), follows the
+// item selected, closes on the tool again and goes with the window.
+TEST(ResolveChangesetGuiTest, TheOriginalChangeFollowsTheSelectionAndGoesWithTheWindow)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    ASSERT_NO_FATAL_FAILURE(BothChangeBothFiles(t));
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    std::string strBoxTitle;
+    CChangesetDlg* pDlg = UpdateToResolve(t, *pPsp, strBoxTitle);
+    ASSERT_NE(pDlg, nullptr);
+    auto* pData = dynamic_cast<CChangesetDlgResolveData*>(pDlg->GetData());
+    ASSERT_NE(pData, nullptr);
+    ASSERT_NE(Show(*pDlg, "a.txt"), nullptr);
+    const auto Title = [&] {
+      wxFrame* pFrame = wxDynamicCast(pData->GetOriginalChangeFrame(), wxFrame);
+      return pFrame != nullptr ? pFrame->GetTitle().utf8_string() : std::string("<none>");
+    };
+    SendCommand(*pData->GetMergePanel()->GetWnd(), CMD_VIEW_ORIGINAL_CHANGE);
+    EXPECT_EQ(Title(), "a.txt: Differences");
+    ASSERT_NE(Show(*pDlg, "dir/b.txt"), nullptr);
+    EXPECT_EQ(Title(), "dir/b.txt: Differences") << "the frame follows the selection";
+    SendCommand(*pDlg, CMD_VIEW_ORIGINAL_CHANGE);
+    EXPECT_EQ(pData->GetOriginalChangeFrame(), nullptr) << "the tool again closes it";
+    SendCommand(*pDlg, CMD_VIEW_ORIGINAL_CHANGE);
+    wxWeakRef<wxWindow> tFrame(pData->GetOriginalChangeFrame());
+    ASSERT_TRUE(tFrame);
+    CProbe::Record().nMessageBoxAnswer = wxID_NO;
+    EXPECT_TRUE(pDlg->PerspectiveClose());
+    CProbe::Record().nMessageBoxAnswer = 5100;
+    EXPECT_TRUE(WaitFor([&] { return !tFrame; })) << "the frame goes with the window";
   });
 }
 
