@@ -95,7 +95,9 @@ bool CIntegState::Start(int nIntegType, bool /*bFlag*/, uint32_t nChangeID)
     // The disk still holds the old base: nothing of the user's to keep.
     item.bTake = nIntegType == 2 && bRead && !bSame && strLocalSHA1 == file.SHA1;
     item.bConflict = !item.bTake && !bSame && bText;
-    item.nConflictType = item.bConflict ? CONFLICT_TEXT : (!item.bTake && !bSame && bRead) ? CONFLICT_BINARY : CONFLICT_NONE;
+    item.nConflictType = item.bConflict                     ? CONFLICT_TEXT
+                         : (!item.bTake && !bSame && bRead) ? CONFLICT_BINARY
+                                                            : CONFLICT_NONE;
     m_bConflicts = m_bConflicts || item.bConflict;
     m_aItems.push_back(item);
   }

@@ -164,8 +164,8 @@ std::string CIntegState::GetMergeResultFile(int nItem) const
   const VCM::CString strName = SafeName(m_aItems[nItem].strPath);
   if (strName.IsEmpty())
     return std::string();
-  return GetResolveFolder() + "/" + std::to_string(m_nChangeID) + "/" + std::to_string(m_aItems[nItem].nFileID) +
-         "." + strName.ToUTF8String();
+  return GetResolveFolder() + "/" + std::to_string(m_nChangeID) + "/" + std::to_string(m_aItems[nItem].nFileID) + "." +
+         strName.ToUTF8String();
 }
 
 bool CIntegState::AcceptVersion(int nItem, EVersion eVersion)

@@ -12,8 +12,7 @@ namespace KOLVEX {
 namespace VWM {
 
 CResolveMergePanel::CResolveMergePanel(wxWindow* pParent)
-  : CMergeWnd(pParent, false, CMergeCtrl::GetDiffStatusBar()), m_bShown(false), m_nShownKey(0),
-    m_bInProcessEvent(false)
+  : CMergeWnd(pParent, false, CMergeCtrl::GetDiffStatusBar()), m_bShown(false), m_nShownKey(0), m_bInProcessEvent(false)
 {
   SetName(L"pnlResolveMerge");
 }

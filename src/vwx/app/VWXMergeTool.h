@@ -36,10 +36,10 @@ public:
   // Shows the merge of that key: made from the three streams (read here,
   // they stay the caller's) the first time, kept afterwards; the result
   // is saved to strResultPath.
-  virtual void ShowMerge(unsigned int nKey, VFH::CReadStream* pBase, VFH::CReadStream* pFile1,
-                         VFH::CReadStream* pFile2, const VCM::CString& strResultPath,
-                         const VDB::TMIMERecord& fileType, const VCM::CString& strTitle,
-                         const VCM::CString& strFile1Header, const VCM::CString& strFile2Header) = 0;
+  virtual void ShowMerge(unsigned int nKey, VFH::CReadStream* pBase, VFH::CReadStream* pFile1, VFH::CReadStream* pFile2,
+                         const VCM::CString& strResultPath, const VDB::TMIMERecord& fileType,
+                         const VCM::CString& strTitle, const VCM::CString& strFile1Header,
+                         const VCM::CString& strFile2Header) = 0;
   // Whether the panel keeps a merge of that key.
   virtual bool HasMerge(unsigned int nKey) const = 0;
   // Whether the merge of that key still holds a conflict (true for none).

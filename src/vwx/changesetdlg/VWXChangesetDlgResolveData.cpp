@@ -49,7 +49,9 @@ void ShowResolveMessage(const VCM::CString& strText)
 CChangesetDlgResolveData::CChangesetDlgResolveData(const VRO::TChange& change, CMappingNodeFactory* pFactory,
                                                    VRO::CIntegState* pState)
   : CChangesetDlgWorkspaceData(CHANGESET_DLG_RESOLVE, change, pFactory, VCM::CArray<unsigned int>()),
-    m_pState(pState), m_pMergePanel(nullptr), m_pMessagePg(nullptr)
+    m_pState(pState),
+    m_pMergePanel(nullptr),
+    m_pMessagePg(nullptr)
 {
 }
 
@@ -184,11 +186,10 @@ bool CChangesetDlgResolveData::VetoClose()
   if (!m_pState || m_pDlg == nullptr || m_bIntegrated)
     return false;
   CApplication* pApp = CApplication::GetInstance();
-  const int nAnswer =
-    pApp != nullptr ? pApp->DisplayMessage(L"Do you want to save these changes?",
-                                           wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_QUESTION, nullptr,
-                                           L"Save Changes", VCM::CString())
-                    : wxID_NO;
+  const int nAnswer = pApp != nullptr ? pApp->DisplayMessage(L"Do you want to save these changes?",
+                                                             wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_QUESTION,
+                                                             nullptr, L"Save Changes", VCM::CString())
+                                      : wxID_NO;
   if (nAnswer == wxID_CANCEL)
     return true;
   if (nAnswer != wxID_YES)
@@ -316,15 +317,18 @@ wxWindow* CChangesetDlgResolveData::CreateWindowFromEditChangeItem(const VRO::TC
   {
     switch (nType)
     {
-      case VRO::CIntegState::CONFLICT_TEXT: return MergeWindow(item, m_pState->FindItem(item.tFileID));
-      case VRO::CIntegState::CONFLICT_BINARY: return MessageWindow(CChangesetDlgMessagePg::eMsgBinaryConflict);
-      case VRO::CIntegState::CONFLICT_LOCAL_DELETE:
-        return MessageWindow(CChangesetDlgMessagePg::eMsgDeleteOfEditedFile);
-      case VRO::CIntegState::CONFLICT_SERVER_DELETE:
-        return MessageWindow(CChangesetDlgMessagePg::eMsgEditOfDeletedFile);
-      case VRO::CIntegState::CONFLICT_BOTH_DELETE:
-        return MessageWindow(CChangesetDlgMessagePg::eMsgFileAlreadyDeleted);
-      default: break;
+    case VRO::CIntegState::CONFLICT_TEXT:
+      return MergeWindow(item, m_pState->FindItem(item.tFileID));
+    case VRO::CIntegState::CONFLICT_BINARY:
+      return MessageWindow(CChangesetDlgMessagePg::eMsgBinaryConflict);
+    case VRO::CIntegState::CONFLICT_LOCAL_DELETE:
+      return MessageWindow(CChangesetDlgMessagePg::eMsgDeleteOfEditedFile);
+    case VRO::CIntegState::CONFLICT_SERVER_DELETE:
+      return MessageWindow(CChangesetDlgMessagePg::eMsgEditOfDeletedFile);
+    case VRO::CIntegState::CONFLICT_BOTH_DELETE:
+      return MessageWindow(CChangesetDlgMessagePg::eMsgFileAlreadyDeleted);
+    default:
+      break;
     }
   }
   catch (const EBaseException& e)
@@ -354,11 +358,12 @@ wxWindow* CChangesetDlgResolveData::CreateWindowFromDeleteChangeItem(const VRO::
   SaveShownMerge();
   switch (GetItemConflictType(item))
   {
-    case VRO::CIntegState::CONFLICT_LOCAL_DELETE:
-      return MessageWindow(CChangesetDlgMessagePg::eMsgDeleteOfEditedFile);
-    case VRO::CIntegState::CONFLICT_BOTH_DELETE:
-      return MessageWindow(CChangesetDlgMessagePg::eMsgFileAlreadyDeleted);
-    default: break;
+  case VRO::CIntegState::CONFLICT_LOCAL_DELETE:
+    return MessageWindow(CChangesetDlgMessagePg::eMsgDeleteOfEditedFile);
+  case VRO::CIntegState::CONFLICT_BOTH_DELETE:
+    return MessageWindow(CChangesetDlgMessagePg::eMsgFileAlreadyDeleted);
+  default:
+    break;
   }
   return CChangesetDlgWorkspaceData::CreateWindowFromDeleteChangeItem(item, nOptions);
 }
@@ -427,7 +432,8 @@ void CChangesetDlgResolveData::FollowOriginalChange(const VRO::TChangeItem& item
   if (pDiff == nullptr || !m_pState)
     return;
   const int nItem = m_pState->FindItem(item.tFileID);
-  const VCM::CString strBase = VCM::CString::FromUTF8Strict(m_pState->GetVersionFile(nItem, VRO::CIntegState::VERSION_BASE));
+  const VCM::CString strBase =
+    VCM::CString::FromUTF8Strict(m_pState->GetVersionFile(nItem, VRO::CIntegState::VERSION_BASE));
   const VCM::CString strServer =
     VCM::CString::FromUTF8Strict(m_pState->GetVersionFile(nItem, VRO::CIntegState::VERSION_SERVER));
   const VCM::CString strPath = item.pszPath.GeneratePath(L'/', false);
@@ -551,8 +557,7 @@ void CChangesetDlgResolveData::Save(const VCM::CString&)
 
 // A failed integration keeps the window and the pending changeset: the
 // state starts afresh, and the resolutions made stay for the next save.
-void CChangesetDlgResolveData::OnSaveWorkerComplete(const std::shared_ptr<CChangesetDlgSubmitGuard>& guard,
-                                                    bool bDone)
+void CChangesetDlgResolveData::OnSaveWorkerComplete(const std::shared_ptr<CChangesetDlgSubmitGuard>& guard, bool bDone)
 {
   guard->Restore();
   CMappingNodeFactory* pFactory = GetFactory();

@@ -14,8 +14,8 @@
 #include "VRWChangeEnum.h"
 #include "VRWWorkspace.h"
 #include "VWXChangesetDlg.h"
-#include "VWXChangesetDlgResolveData.h"
 #include "VWXChangesetDlgDescriptionCtrl.h"
+#include "VWXChangesetDlgResolveData.h"
 #include "VWXChangesetDlgTopPane.h"
 #include "VWXListView.h"
 #include "VWXMappingFolderNode.h"
@@ -153,8 +153,9 @@ TEST(ResolveChangesetGuiTest, BothMergedAndSavedIntegrateThePendingChangeset)
     CProbe::Record().aMessageBoxes.clear();
     SendCommand(*pDlg, CMD_SAVE);
     ASSERT_EQ(CProbe::Record().aMessageBoxes.size(), 1u);
-    EXPECT_EQ(CProbe::Record().aMessageBoxes[0], "The following files have unresolved conflicts:\n\ta.txt\n\tdir/b.txt\n\n"
-                                                 "All conflicts must be resolved for integration to continue.");
+    EXPECT_EQ(CProbe::Record().aMessageBoxes[0],
+              "The following files have unresolved conflicts:\n\ta.txt\n\tdir/b.txt\n\n"
+              "All conflicts must be resolved for integration to continue.");
     EXPECT_EQ(ShownDlg(*pPsp), pDlg);
     EXPECT_TRUE(HasPending(t));
     EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), A_OF_A);

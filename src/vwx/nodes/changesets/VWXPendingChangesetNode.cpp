@@ -33,7 +33,9 @@ namespace VWX {
 CPendingChangesetNode::CPendingChangesetNode(CMappingNodeFactory* pFactory, const VRO::TChange& change,
                                              CChangesetDlgResolveData* pResolveData, bool bFlag)
   : CNode(NODE_TYPE_PENDING_CHANGESET, pFactory, IMG_APPLICATION, IMG_APPLICATION, change.pszID, CNode::STYLE_CAN_OPEN),
-    m_tChange(change), m_pResolveData(pResolveData), m_bFlag(bFlag)
+    m_tChange(change),
+    m_pResolveData(pResolveData),
+    m_bFlag(bFlag)
 {
   CNodeCallLog::Record(this, "CPendingChangesetNode");
 }
@@ -71,7 +73,8 @@ IWndDetail* CPendingChangesetNode::GetDisplayWnd(CPerspectivePtr perspective, IW
   {
     const VCM::CString strText = m_tChange.pszDescription;
     if (m_tChange.bPendingMerge)
-      pState = new VRO::CIntegStateMerge(pFactory->GetConnection(), workspace, options.GetCreateNewChangeset(), strText);
+      pState =
+        new VRO::CIntegStateMerge(pFactory->GetConnection(), workspace, options.GetCreateNewChangeset(), strText);
     else
       pState = new VRO::CIntegState(pFactory->GetConnection(), workspace, options.GetCreateNewChangeset(), strText);
   }
