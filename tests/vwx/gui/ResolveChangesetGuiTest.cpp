@@ -108,6 +108,36 @@ CChangesetDlg* UpdateToResolve(TTwoUsers& t, CWsPsp& tPsp, std::string& strBoxTi
   return pDlg;
 }
 
+struct TOpened
+{
+  CWsPsp* pPsp = nullptr;
+  CChangesetDlg* pDlg = nullptr;
+  CChangesetDlgResolveData* pData = nullptr;
+  std::string strBoxTitle;
+};
+
+// Both users change both files, then A's update opens the resolve window.
+void OpenResolve(TTwoUsers& t, TOpened& o)
+{
+  ASSERT_NO_FATAL_FAILURE(BothChangeBothFiles(t));
+  o.pPsp = OpenWsPsp(t);
+  ASSERT_NE(o.pPsp, nullptr);
+  o.pDlg = UpdateToResolve(t, *o.pPsp, o.strBoxTitle);
+  ASSERT_NE(o.pDlg, nullptr);
+  o.pData = dynamic_cast<CChangesetDlgResolveData*>(o.pDlg->GetData());
+  ASSERT_NE(o.pData, nullptr);
+}
+
+// The save's worker ended, the window closed, the files hold what was
+// merged and the pending changeset is gone.
+void ExpectIntegrated(TTwoUsers& t, TOpened& o, const char* pszA, const char* pszB)
+{
+  ASSERT_TRUE(WaitFor([&] { return ShownDlg(*o.pPsp) != o.pDlg; }, std::chrono::seconds(20)));
+  EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), pszA);
+  EXPECT_EQ(ReadFile(t.strFolderA + "/dir/b.txt"), pszB);
+  EXPECT_FALSE(HasPending(t));
+}
+
 // Selects the row and waits for its window below.
 wxWindow* Show(CChangesetDlg& tDlg, const std::string& strRow)
 {
@@ -131,16 +161,13 @@ wxWindow* Show(CChangesetDlg& tDlg, const std::string& strRow)
 TEST(ResolveChangesetGuiTest, BothMergedAndSavedIntegrateThePendingChangeset)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
-    ASSERT_NO_FATAL_FAILURE(BothChangeBothFiles(t));
-    CWsPsp* pPsp = OpenWsPsp(t);
-    ASSERT_NE(pPsp, nullptr);
-    std::string strBoxTitle;
-    CChangesetDlg* pDlg = UpdateToResolve(t, *pPsp, strBoxTitle);
-    ASSERT_NE(pDlg, nullptr);
-    EXPECT_EQ(strBoxTitle, "Update Conflicts");
+    TOpened o;
+    ASSERT_NO_FATAL_FAILURE(OpenResolve(t, o));
+    CWsPsp* pPsp = o.pPsp;
+    CChangesetDlg* pDlg = o.pDlg;
+    CChangesetDlgResolveData* pData = o.pData;
+    EXPECT_EQ(o.strBoxTitle, "Update Conflicts");
     EXPECT_EQ(pDlg->GetTitle().ToUTF8String().rfind("Resolve changeset '", 0), 0u) << pDlg->GetTitle().ToUTF8String();
-    auto* pData = dynamic_cast<CChangesetDlgResolveData*>(pDlg->GetData());
-    ASSERT_NE(pData, nullptr);
 
     ASSERT_NE(Show(*pDlg, "a.txt"), nullptr);
     IMergePanel* pPanel = pData->GetMergePanel();
@@ -183,11 +210,8 @@ TEST(ResolveChangesetGuiTest, BothMergedAndSavedIntegrateThePendingChangeset)
     {
       EXPECT_TRUE(pData->VetoClose()) << "the window stays while the worker runs";
     }
-    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }, std::chrono::seconds(20)));
+    ASSERT_NO_FATAL_FAILURE(ExpectIntegrated(t, o, B_OF_A, A_OF_B));
     EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>());
-    EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), B_OF_A);
-    EXPECT_EQ(ReadFile(t.strFolderA + "/dir/b.txt"), A_OF_B);
-    EXPECT_FALSE(HasPending(t));
   });
 }
 
@@ -198,14 +222,11 @@ TEST(ResolveChangesetGuiTest, AFailedIntegrationKeepsTheWindowAndASecondSaveSucc
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
     TSeam tSeam;
-    ASSERT_NO_FATAL_FAILURE(BothChangeBothFiles(t));
-    CWsPsp* pPsp = OpenWsPsp(t);
-    ASSERT_NE(pPsp, nullptr);
-    std::string strBoxTitle;
-    CChangesetDlg* pDlg = UpdateToResolve(t, *pPsp, strBoxTitle);
-    ASSERT_NE(pDlg, nullptr);
-    auto* pData = dynamic_cast<CChangesetDlgResolveData*>(pDlg->GetData());
-    ASSERT_NE(pData, nullptr);
+    TOpened o;
+    ASSERT_NO_FATAL_FAILURE(OpenResolve(t, o));
+    CWsPsp* pPsp = o.pPsp;
+    CChangesetDlg* pDlg = o.pDlg;
+    CChangesetDlgResolveData* pData = o.pData;
     ASSERT_NE(Show(*pDlg, "a.txt"), nullptr);
     pData->GetMergePanel()->AcceptFile(true);
     ASSERT_NE(Show(*pDlg, "dir/b.txt"), nullptr);
@@ -226,11 +247,8 @@ TEST(ResolveChangesetGuiTest, AFailedIntegrationKeepsTheWindowAndASecondSaveSucc
     VRO::CIntegState::FailIntegrations(false);
     CProbe::Record().aMessageBoxes.clear();
     SendCommand(*pDlg, CMD_SAVE);
-    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }, std::chrono::seconds(20)));
+    ASSERT_NO_FATAL_FAILURE(ExpectIntegrated(t, o, A_OF_A, B_OF_B));
     EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>());
-    EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), A_OF_A);
-    EXPECT_EQ(ReadFile(t.strFolderA + "/dir/b.txt"), B_OF_B);
-    EXPECT_FALSE(HasPending(t));
   });
 }
 
@@ -241,14 +259,10 @@ TEST(ResolveChangesetGuiTest, AFailedIntegrationKeepsTheWindowAndASecondSaveSucc
 TEST(ResolveChangesetGuiTest, TheCloseQuestionAndTheResolveMenu)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
-    ASSERT_NO_FATAL_FAILURE(BothChangeBothFiles(t));
-    CWsPsp* pPsp = OpenWsPsp(t);
-    ASSERT_NE(pPsp, nullptr);
-    std::string strBoxTitle;
-    CChangesetDlg* pDlg = UpdateToResolve(t, *pPsp, strBoxTitle);
-    ASSERT_NE(pDlg, nullptr);
-    auto* pData = dynamic_cast<CChangesetDlgResolveData*>(pDlg->GetData());
-    ASSERT_NE(pData, nullptr);
+    TOpened o;
+    ASSERT_NO_FATAL_FAILURE(OpenResolve(t, o));
+    CWsPsp* pPsp = o.pPsp;
+    CChangesetDlg* pDlg = o.pDlg;
     TProbeRecord& tRecord = CProbe::Record();
     for (const int nAnswer : {wxID_CANCEL, wxID_YES})
     {
@@ -279,23 +293,17 @@ TEST(ResolveChangesetGuiTest, TheCloseQuestionAndTheResolveMenu)
     tRecord.nMessageBoxAnswer = wxID_YES;
     EXPECT_FALSE(pDlg->DoClose(true)) << "the save closes the window itself";
     tRecord.nMessageBoxAnswer = 5100;
-    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }, std::chrono::seconds(20)));
+    ASSERT_NO_FATAL_FAILURE(ExpectIntegrated(t, o, B_OF_A, A_OF_B));
     EXPECT_EQ(tRecord.aMessageBoxes, std::vector<std::string>{"Do you want to save these changes?"});
-    EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), B_OF_A);
-    EXPECT_EQ(ReadFile(t.strFolderA + "/dir/b.txt"), A_OF_B);
-    EXPECT_FALSE(HasPending(t));
   });
 }
 
 TEST(ResolveChangesetGuiTest, NoClosesUnsavedAndTheFilesStay)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
-    ASSERT_NO_FATAL_FAILURE(BothChangeBothFiles(t));
-    CWsPsp* pPsp = OpenWsPsp(t);
-    ASSERT_NE(pPsp, nullptr);
-    std::string strBoxTitle;
-    CChangesetDlg* pDlg = UpdateToResolve(t, *pPsp, strBoxTitle);
-    ASSERT_NE(pDlg, nullptr);
+    TOpened o;
+    ASSERT_NO_FATAL_FAILURE(OpenResolve(t, o));
+    CChangesetDlg* pDlg = o.pDlg;
     TProbeRecord& tRecord = CProbe::Record();
     tRecord.aMessageBoxes.clear();
     tRecord.nMessageBoxAnswer = wxID_NO;
@@ -313,14 +321,10 @@ TEST(ResolveChangesetGuiTest, NoClosesUnsavedAndTheFilesStay)
 TEST(ResolveChangesetGuiTest, TheOriginalChangeFollowsTheSelectionAndGoesWithTheWindow)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
-    ASSERT_NO_FATAL_FAILURE(BothChangeBothFiles(t));
-    CWsPsp* pPsp = OpenWsPsp(t);
-    ASSERT_NE(pPsp, nullptr);
-    std::string strBoxTitle;
-    CChangesetDlg* pDlg = UpdateToResolve(t, *pPsp, strBoxTitle);
-    ASSERT_NE(pDlg, nullptr);
-    auto* pData = dynamic_cast<CChangesetDlgResolveData*>(pDlg->GetData());
-    ASSERT_NE(pData, nullptr);
+    TOpened o;
+    ASSERT_NO_FATAL_FAILURE(OpenResolve(t, o));
+    CChangesetDlg* pDlg = o.pDlg;
+    CChangesetDlgResolveData* pData = o.pData;
     ASSERT_NE(Show(*pDlg, "a.txt"), nullptr);
     const auto Title = [&] {
       wxFrame* pFrame = wxDynamicCast(pData->GetOriginalChangeFrame(), wxFrame);
