@@ -12,9 +12,11 @@
 #include "VROIntegState.h"
 #include "VROOptionsConfig.h"
 #include "VRWChangeEnum.h"
+#include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
 #include "VWXChangesetDlg.h"
 #include "VWXChangesetDlgDescriptionCtrl.h"
+#include "VWXChangesetDlgMessagePg.h"
 #include "VWXChangesetDlgResolveData.h"
 #include "VWXChangesetDlgTopPane.h"
 #include "VWXListView.h"
@@ -93,7 +95,7 @@ bool HasPending(TTwoUsers& t)
 
 // A's update through the root in A's workspace perspective: the conflict
 // box answered, the resolve window shown with its items listed.
-CChangesetDlg* UpdateToResolve(TTwoUsers& t, CWsPsp& tPsp, std::string& strBoxTitle)
+CChangesetDlg* UpdateToResolve(TTwoUsers& t, CWsPsp& tPsp, std::string& strBoxTitle, int nItems = 2)
 {
   CModalDriver tDriver;
   tDriver.Answer(wxID_OK, [&](wxDialog& dialog) { strBoxTitle = dialog.GetTitle().utf8_string(); });
@@ -103,7 +105,7 @@ CChangesetDlg* UpdateToResolve(TTwoUsers& t, CWsPsp& tPsp, std::string& strBoxTi
     return nullptr;
   CChangesetDlg* pDlg = ShownDlg(tPsp);
   CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
-  WaitFor([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() == 2; });
+  WaitFor([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() == nItems; });
   pDlg->GetTopPane()->GetDescriptionCtrl()->SetValue(L"Merged B's changes");
   return pDlg;
 }
@@ -343,6 +345,59 @@ TEST(ResolveChangesetGuiTest, TheOriginalChangeFollowsTheSelectionAndGoesWithThe
     EXPECT_TRUE(pDlg->PerspectiveClose());
     CProbe::Record().nMessageBoxAnswer = 5100;
     EXPECT_TRUE(WaitFor([&] { return !tFrame; })) << "the frame goes with the window";
+  });
+}
+
+// A file that is not text: its page says so in red, Save names it until
+// the Resolve menu settles it, and the server's bytes it accepted are then
+// integrated.
+TEST(ResolveChangesetGuiTest, ABinaryConflictShowsItsPageAndTheServersFileIsTaken)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    const std::string strB0("\x01\x02 B's first\x00", 12);
+    const std::string strA1("\x01\x02 A's own\x00", 10);
+    const std::string strB1("\x01\x02 B's second\x00", 13);
+    WriteFile(t.strFolderB + "/pic.bin", strB0);
+    {
+      VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = t.wsB.GetObject()->GetChangeProxy(nullptr, true);
+      VCM::CFilePath path(L"pic.bin");
+      ASSERT_TRUE(proxy.IsOk() && proxy->AddFile(path, true, nullptr, true, L"", L"") == VRW::frSuccess &&
+                  !proxy->Commit(false));
+    }
+    ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B adds pic.bin"), 0u);
+    ASSERT_TRUE(UpdateWorkspace(*t.wsA.GetObject()));
+    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"pic.bin"));
+    WriteFile(t.strFolderA + "/pic.bin", strA1);
+    ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"pic.bin"));
+    WriteFile(t.strFolderB + "/pic.bin", strB1);
+    ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B changes pic.bin"), 0u);
+    VRO::COptionsConfig().SetAutoMerge(false);
+
+    TOpened o;
+    o.pPsp = OpenWsPsp(t);
+    ASSERT_NE(o.pPsp, nullptr);
+    o.pDlg = UpdateToResolve(t, *o.pPsp, o.strBoxTitle, 1);
+    ASSERT_NE(o.pDlg, nullptr);
+    auto* pPage = dynamic_cast<CChangesetDlgMessagePg*>(Show(*o.pDlg, "pic.bin"));
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_NE(pPage->ToText().utf8_string().find("There is a conflict with the selected binary file"),
+              std::string::npos);
+
+    CProbe::Record().aMessageBoxes.clear();
+    SendCommand(*o.pDlg, CMD_SAVE);
+    EXPECT_EQ(CProbe::Record().aMessageBoxes,
+              std::vector<std::string>{"The following files have unresolved conflicts:\n\tpic.bin\n\nAll conflicts "
+                                       "must be resolved for integration to continue."})
+      << "a binary conflict looked at is still open";
+    CListView& tItems = *o.pDlg->GetTopPane()->GetItemsView();
+    ASSERT_EQ(tItems.GetItemCount(), 1);
+    EXPECT_TRUE(tItems.GetItemNode(0)->OnListCmd(20375, CPerspectivePtr(o.pPsp)));
+    CProbe::Record().aMessageBoxes.clear();
+    SendCommand(*o.pDlg, CMD_SAVE);
+    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*o.pPsp) != o.pDlg; }, std::chrono::seconds(20)));
+    EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>());
+    EXPECT_EQ(ReadFile(t.strFolderA + "/pic.bin"), strB1);
+    EXPECT_FALSE(HasPending(t));
   });
 }
 
