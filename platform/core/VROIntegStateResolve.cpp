@@ -210,8 +210,11 @@ bool CIntegState::IntegrateItems(const std::vector<int>* pItems)
   m_bConflicts = false;
   if (!Finalise())
     return false;
+  // What the resolve kept of the integrated items goes with them.
   for (const int n : aChosen)
-    std::remove(GetMergeResultFile(n).c_str());
+    for (const std::string& strFile :
+         {GetMergeResultFile(n), GetVersionFile(n, VERSION_BASE), GetVersionFile(n, VERSION_SERVER)})
+      std::remove(strFile.c_str());
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include "KVXBaseException.h"
 #include "VFHFileReadStream.h"
 #include "VROIntegState.h"
+#include "VROSyncState.h"
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
 #include "VWXChangesetDlg.h"
@@ -42,6 +43,19 @@ void ShowResolveMessage(const VCM::CString& strText)
 {
   if (CApplication* pApp = CApplication::GetInstance())
     pApp->DisplayMessage(strText, wxOK | wxICON_EXCLAMATION, nullptr, VCM::CString(), VCM::CString());
+}
+
+// The workspace is brought up to date with what the integration took in,
+// as after an integration of pending changesets without conflicts; never
+// after a failed integration, which leaves the workspace as it was.
+void SynchroniseAfterwards(VRW::CWorkspacePtr workspace)
+{
+  VRO::CSyncState sync(workspace, nullptr);
+  sync.AddFolder(workspace->GetRootFolderID(), 0, VCM::CFilePath());
+  if (sync.SyncToLatest(false))
+    sync.Finalise();
+  else
+    sync.Cleanup();
 }
 
 } // namespace
@@ -537,6 +551,8 @@ void CChangesetDlgResolveData::Save(const VCM::CString&)
         try
         {
           *pDone = pState->IntegrateItems(pChosen.get());
+          if (*pDone && guard->Params().workspace.IsOk())
+            SynchroniseAfterwards(guard->Params().workspace);
         }
         catch (const EBaseException&)
         {

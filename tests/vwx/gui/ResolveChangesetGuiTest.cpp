@@ -26,6 +26,8 @@
 #include "WaitFor.h"
 #include "WorkspaceCommandsFixture.h"
 
+#include <wx/dir.h>
+#include <wx/filefn.h>
 #include <wx/frame.h>
 #include <wx/toolbar.h>
 #include <wx/weakref.h>
@@ -138,6 +140,17 @@ void ExpectIntegrated(TTwoUsers& t, TOpened& o, const char* pszA, const char* ps
   EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), pszA);
   EXPECT_EQ(ReadFile(t.strFolderA + "/dir/b.txt"), pszB);
   EXPECT_FALSE(HasPending(t));
+  // Nothing the resolve kept of the integrated files is left behind.
+  const std::string strKept = t.wsA.GetObject()->GetDBPath().ToUTF8String() + ".resolve";
+  std::vector<std::string> aLeft;
+  if (wxDirExists(strKept))
+  {
+    wxArrayString aFiles;
+    wxDir::GetAllFiles(strKept, &aFiles);
+    for (const wxString& strFile : aFiles)
+      aLeft.push_back(strFile.utf8_string());
+  }
+  EXPECT_EQ(aLeft, std::vector<std::string>());
 }
 
 // Selects the row and waits for its window below.
