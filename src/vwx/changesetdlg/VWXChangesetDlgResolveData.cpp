@@ -498,7 +498,7 @@ std::vector<VRO::TChangeItem> CChangesetDlgResolveData::ItemsToSave() const
       continue;
     bool bTake = !bChecks;
     for (int k = 0; k < aChecked.GetCount() && !bTake; ++k)
-      bTake = aChecked[k] == pItem->tFileID;
+      bTake = aChecked[k] == pItem->nItem;
     if (bTake)
       aItems.push_back(*pItem);
   }

@@ -14,6 +14,7 @@
 #include "VRWChangeEnum.h"
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
+#include "VWXChangeItemNode.h"
 #include "VWXChangesetDlg.h"
 #include "VWXChangesetDlgDescriptionCtrl.h"
 #include "VWXChangesetDlgMessagePg.h"
@@ -411,6 +412,93 @@ TEST(ResolveChangesetGuiTest, ABinaryConflictShowsItsPageAndTheServersFileIsTake
     EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>());
     EXPECT_EQ(ReadFile(t.strFolderA + "/pic.bin"), strB1);
     EXPECT_FALSE(HasPending(t));
+  });
+}
+
+// What keeps the integration back, with the state's conflict types set by
+// the test: any type but 0 blocks until the item is settled (a text merge
+// without a conflict left, or the Resolve menu); with check boxes only the
+// checked items are looked at, and only they are integrated. A case that
+// passes the check meets a failing integration, so the window stays for
+// the next.
+TEST(ResolveChangesetGuiTest, WhatBlocksTheSaveAndWhichItemsAreIntegrated)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    TSeam tSeam;
+    VRO::COptionsConfig().SetCreateNewChangeset(true);
+    TOpened o;
+    ASSERT_NO_FATAL_FAILURE(OpenResolve(t, o));
+    ASSERT_TRUE(o.pDlg->GetTopPane()->AreChecksEnabled());
+    CListView& tItems = *o.pDlg->GetTopPane()->GetItemsView();
+    std::map<std::string, CNodePtr> mapRows;
+    for (long i = 0; i < tItems.GetItemCount(); ++i)
+      mapRows[tItems.GetItemText(i).utf8_string()] = tItems.GetItemNode(i);
+    ASSERT_EQ(mapRows.size(), 2u);
+    VRO::CIntegState* pState = o.pData->GetState();
+    const auto Type = [&](const char* pszRow, int nType) {
+      const VRO::TChangeItem* pItem = CChangeItemNode::FindChangeItem(mapRows[pszRow]);
+      pState->SetConflictType(pState->FindItem(pItem->tFileID), nType);
+    };
+    const std::string FAILED = "Failed to integrate the resolved changes.";
+    const auto Blocked = [](const std::string& strPaths) {
+      return "The following files have unresolved conflicts:" + strPaths +
+             "\n\nAll conflicts must be resolved for integration to continue.";
+    };
+    struct TCase
+    {
+      const char* pszName;
+      int nTypeA;
+      int nTypeB;
+      bool bCheckA;
+      bool bCheckB;
+      // Before the save: "merge a" settles a.txt's merge in the panel,
+      // "resolve b" settles dir/b.txt through its Resolve menu.
+      const char* pszAction;
+      std::string strMessage;
+    };
+    const TCase aCases[] = {
+      {"binary never shown", 2, 0, true, true, "", Blocked("\n\ta.txt")},
+      {"local and server deletes", 4, 5, true, true, "", Blocked("\n\ta.txt\n\tdir/b.txt")},
+      {"both deleted", 0, 6, true, true, "", Blocked("\n\tdir/b.txt")},
+      {"a merge without a conflict left", 1, 0, true, true, "merge a", FAILED},
+      {"a binary settled by the menu", 0, 2, true, true, "resolve b", FAILED},
+      {"an unchecked item is not looked at", 5, 0, false, true, "", FAILED},
+    };
+    VRO::CIntegState::FailIntegrations(true);
+    for (const TCase& tCase : aCases)
+    {
+      Type("a.txt", tCase.nTypeA);
+      Type("dir/b.txt", tCase.nTypeB);
+      mapRows["a.txt"]->SetChecked(tCase.bCheckA, false);
+      mapRows["dir/b.txt"]->SetChecked(tCase.bCheckB, false);
+      if (std::string(tCase.pszAction) == "merge a")
+      {
+        ASSERT_NE(Show(*o.pDlg, "a.txt"), nullptr);
+        o.pData->GetMergePanel()->AcceptFile(true);
+        Type("a.txt", tCase.nTypeA);
+      }
+      if (std::string(tCase.pszAction) == "resolve b")
+        o.pData->ResolveItem(*CChangeItemNode::FindChangeItem(mapRows["dir/b.txt"]));
+      CProbe::Record().aMessageBoxes.clear();
+      SendCommand(*o.pDlg, CMD_SAVE);
+      ASSERT_TRUE(WaitFor([&] { return !o.pData->IsSubmitting(); }, std::chrono::seconds(20)));
+      EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{tCase.strMessage}) << tCase.pszName;
+      ASSERT_EQ(ShownDlg(*o.pPsp), o.pDlg) << tCase.pszName;
+    }
+    // Only the checked a.txt is integrated; dir/b.txt stays pending.
+    VRO::CIntegState::FailIntegrations(false);
+    Type("a.txt", 0);
+    mapRows["a.txt"]->SetChecked(true, false);
+    mapRows["dir/b.txt"]->SetChecked(false, false);
+    CProbe::Record().aMessageBoxes.clear();
+    SendCommand(*o.pDlg, CMD_SAVE);
+    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*o.pPsp) != o.pDlg; }, std::chrono::seconds(20)));
+    EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>());
+    EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), A_OF_A) << "A's merge of a.txt";
+    EXPECT_EQ(ReadFile(t.strFolderA + "/dir/b.txt"), A_OF_B);
+    VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = t.wsA.GetObject()->GetPendingChanges();
+    ASSERT_TRUE(pending.IsOk() && pending->GetFirst());
+    EXPECT_EQ(pending->GetChange().nItemCount, 1u) << "dir/b.txt is still to resolve";
   });
 }
 
