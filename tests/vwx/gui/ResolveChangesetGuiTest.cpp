@@ -502,6 +502,40 @@ TEST(ResolveChangesetGuiTest, WhatBlocksTheSaveAndWhichItemsAreIntegrated)
   });
 }
 
+// Each kind of conflict that is not merged as text shows its page.
+TEST(ResolveChangesetGuiTest, EachConflictKindShowsItsPage)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    TOpened o;
+    ASSERT_NO_FATAL_FAILURE(OpenResolve(t, o));
+    VRO::CIntegState* pState = o.pData->GetState();
+    CListView& tItems = *o.pDlg->GetTopPane()->GetItemsView();
+    const VRO::TChangeItem* pA = nullptr;
+    for (long i = 0; i < tItems.GetItemCount(); ++i)
+      if (tItems.GetItemText(i).utf8_string() == "a.txt")
+        pA = CChangeItemNode::FindChangeItem(tItems.GetItemNode(i));
+    ASSERT_NE(pA, nullptr);
+    const struct
+    {
+      int nType;
+      const char* pszHeading;
+    } aCases[] = {
+      {2, "There is a conflict with the selected binary file"},
+      {4, "You are deleting a file which has been edited"},
+      {5, "You are editing a file which has been deleted"},
+      {6, "This file has already been deleted"},
+    };
+    for (const auto& tCase : aCases)
+    {
+      pState->SetConflictType(pState->FindItem(pA->tFileID), tCase.nType);
+      ASSERT_NE(Show(*o.pDlg, "dir/b.txt"), nullptr);
+      auto* pPage = dynamic_cast<CChangesetDlgMessagePg*>(Show(*o.pDlg, "a.txt"));
+      ASSERT_NE(pPage, nullptr) << tCase.nType;
+      EXPECT_NE(pPage->ToText().utf8_string().find(tCase.pszHeading), std::string::npos) << tCase.nType;
+    }
+  });
+}
+
 // Without an integration state the window only shows: no Save, no check
 // boxes, and closing it asks nothing.
 TEST(ResolveChangesetGuiTest, WithoutAnIntegrationStateTheWindowIsReadOnly)
