@@ -104,6 +104,10 @@ void CChangesetDlgResolveData::GetMenuAcceptTexts(VCM::CString& strLeft, VCM::CS
   strRight = L"Accept Local File";
 }
 
+// The preparation asks the server for the pending changeset's revisions
+// while the window is built: the update that opened the window may still
+// hold the workspace's connection for its own job, so no clone of it is
+// made here.
 void CChangesetDlgResolveData::DoInitialise()
 {
   CChangesetDlgWorkspaceData::DoInitialise();
@@ -118,6 +122,42 @@ void CChangesetDlgResolveData::DoInitialise()
   {
     ReportError(e.GetErrorMessage().wc_str());
   }
+}
+
+void CChangesetDlgResolveData::RunOnClone(std::function<void()> fnWork,
+                                          std::function<void(const std::shared_ptr<CChangesetDlgSubmitGuard>&)> fnDone)
+{
+  std::shared_ptr<CChangesetDlgSubmitGuard> guard = std::make_shared<CChangesetDlgSubmitGuard>(m_pDlg, this);
+  BeginSubmitting();
+  TSubmitParams& params = guard->Params();
+  params.pFactory = GetFactory();
+  params.workspace = GetFactory()->GetWorkspace();
+  if (params.workspace.IsOk())
+  {
+    params.pPreviousView = params.workspace->GetReposViewProxy();
+    params.pPreviousConnection = params.workspace->GetConnection();
+    CWorkspaceClone::Use(*params.workspace.GetObject(), params.submitConnection);
+  }
+  RunTask(
+    m_pDlg,
+    [fnWork, guard] {
+      try
+      {
+        fnWork();
+      }
+      catch (const EBaseException&)
+      {
+      }
+      if (guard->Params().workspace.IsOk())
+        guard->Params().workspace->CloseThreadDB();
+    },
+    [fnDone, guard] { fnDone(guard); });
+}
+
+void CChangesetDlgResolveData::ReshowSelected()
+{
+  if (m_pDlg != nullptr && static_cast<CNode*>(m_pDlg->GetSelectedNode()) != nullptr)
+    m_pDlg->OnSingleItemSelected(m_pDlg->GetSelectedNode(), true);
 }
 
 CNodePtr CChangesetDlgResolveData::GetNode(bool& bEnableChecks)
@@ -145,7 +185,8 @@ CNodePtr CChangesetDlgResolveData::ValidateChildNode(CNodePtr& node) const
 
 int CChangesetDlgResolveData::GetItemConflictType(const VRO::TChangeItem& item) const
 {
-  if (!m_pState)
+  // The worker owns the state while it integrates.
+  if (!m_pState || IsSubmitting())
     return VRO::CIntegState::CONFLICT_NONE;
   return m_pState->GetConflictType(m_pState->FindItem(item.tFileID));
 }
@@ -171,8 +212,7 @@ bool CChangesetDlgResolveData::IsUnresolved(const VRO::TChangeItem& item) const
 void CChangesetDlgResolveData::ResolveItem(const VRO::TChangeItem& item)
 {
   m_mapResolutions[item.tFileID] = RESOLUTION_RESOLVED;
-  if (m_pDlg != nullptr)
-    m_pDlg->OnItemsSelected();
+  ReshowSelected();
 }
 
 bool CChangesetDlgResolveData::AcceptFile(const VRO::TChangeItem& item, bool bLocal)
@@ -322,6 +362,8 @@ wxWindow* CChangesetDlgResolveData::MergeWindow(const VRO::TChangeItem& item, in
 wxWindow* CChangesetDlgResolveData::CreateWindowFromEditChangeItem(const VRO::TChangeItem& item,
                                                                    const unsigned short& nOptions)
 {
+  if (IsSubmitting())
+    return m_pNullWnd;
   SaveShownMerge();
   FollowOriginalChange(item);
   const int nType = GetItemConflictType(item);
@@ -360,6 +402,8 @@ wxWindow* CChangesetDlgResolveData::CreateWindowFromEditChangeItem(const VRO::TC
 wxWindow* CChangesetDlgResolveData::CreateWindowFromAddChangeItem(const VRO::TChangeItem& item,
                                                                   const unsigned short& nOptions)
 {
+  if (IsSubmitting())
+    return m_pNullWnd;
   SaveShownMerge();
   if (GetItemConflictType(item) != VRO::CIntegState::CONFLICT_NONE)
     return m_pNullWnd;
@@ -369,6 +413,8 @@ wxWindow* CChangesetDlgResolveData::CreateWindowFromAddChangeItem(const VRO::TCh
 wxWindow* CChangesetDlgResolveData::CreateWindowFromDeleteChangeItem(const VRO::TChangeItem& item,
                                                                      const unsigned short& nOptions)
 {
+  if (IsSubmitting())
+    return m_pNullWnd;
   SaveShownMerge();
   switch (GetItemConflictType(item))
   {
@@ -443,7 +489,7 @@ void CChangesetDlgResolveData::FollowOriginalChange(const VRO::TChangeItem& item
 {
   wxWindow* pFrame = GetOriginalChangeFrame();
   CDiff* pDiff = pFrame != nullptr ? wxDynamicCast(pFrame->FindWindow(L"diffOriginalChange"), CDiff) : nullptr;
-  if (pDiff == nullptr || !m_pState)
+  if (pDiff == nullptr || !m_pState || IsSubmitting())
     return;
   const int nItem = m_pState->FindItem(item.tFileID);
   const VCM::CString strBase =
@@ -532,36 +578,24 @@ void CChangesetDlgResolveData::Save(const VCM::CString&)
       if (pChosen)
         pChosen->push_back(nItem);
     }
-    std::shared_ptr<CChangesetDlgSubmitGuard> guard = std::make_shared<CChangesetDlgSubmitGuard>(m_pDlg, this);
-    BeginSubmitting();
-    TSubmitParams& params = guard->Params();
-    params.pFactory = GetFactory();
-    params.workspace = GetFactory()->GetWorkspace();
-    if (params.workspace.IsOk())
-    {
-      params.pPreviousView = params.workspace->GetReposViewProxy();
-      params.pPreviousConnection = params.workspace->GetConnection();
-      CWorkspaceClone::Use(*params.workspace.GetObject(), params.submitConnection);
-    }
     std::shared_ptr<VRO::CIntegState> pState = m_pState;
     std::shared_ptr<bool> pDone = std::make_shared<bool>(false);
-    RunTask(
-      m_pDlg,
-      [pState, pChosen, pDone, guard] {
-        try
+    VRW::CWorkspacePtr workspace = GetFactory()->GetWorkspace();
+    const uint32_t nChangeID = m_tChange.nID;
+    RunOnClone(
+      [pState, pChosen, pDone, workspace, nChangeID] {
+        *pDone = pState->IntegrateItems(pChosen.get());
+        if (*pDone && workspace.IsOk())
+          SynchroniseAfterwards(workspace);
+        // The state starts afresh after a failure: the resolutions made
+        // stay with the window for the next save.
+        if (!*pDone)
         {
-          *pDone = pState->IntegrateItems(pChosen.get());
-          if (*pDone && guard->Params().workspace.IsOk())
-            SynchroniseAfterwards(guard->Params().workspace);
+          pState->Cleanup();
+          pState->PrepareResolve(true, nChangeID);
         }
-        catch (const EBaseException&)
-        {
-          *pDone = false;
-        }
-        if (guard->Params().workspace.IsOk())
-          guard->Params().workspace->CloseThreadDB();
       },
-      [this, guard, pDone] { OnSaveWorkerComplete(guard, *pDone); });
+      [this, pDone](const std::shared_ptr<CChangesetDlgSubmitGuard>& guard) { OnSaveWorkerComplete(guard, *pDone); });
   }
   catch (const EBaseException& e)
   {
@@ -579,8 +613,6 @@ void CChangesetDlgResolveData::OnSaveWorkerComplete(const std::shared_ptr<CChang
   CMappingNodeFactory* pFactory = GetFactory();
   if (!bDone)
   {
-    m_pState->Cleanup();
-    m_pState->PrepareResolve(true, m_tChange.nID);
     ShowResolveMessage(INTEGRATION_FAILED);
     return;
   }

@@ -10,6 +10,7 @@
 
 #include "VWXChangesetDlgWorkspaceData.h"
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -92,6 +93,13 @@ private:
   // The shown merge's result written before another item is shown.
   void SaveShownMerge();
   void OnSaveWorkerComplete(const std::shared_ptr<CChangesetDlgSubmitGuard>& guard, bool bDone);
+  // Runs fn on a worker over a clone of the workspace's connection, the
+  // window held as a submit holds it; done follows on the GUI thread while
+  // the window is there.
+  void RunOnClone(std::function<void()> fnWork,
+                  std::function<void(const std::shared_ptr<CChangesetDlgSubmitGuard>&)> fnDone);
+  // Shows the selected item's window again.
+  void ReshowSelected();
 
   std::shared_ptr<VRO::CIntegState> m_pState;
   IMergePanel* m_pMergePanel;
