@@ -75,6 +75,27 @@ CChangesetDlgResolveData::~CChangesetDlgResolveData()
 {
   if (m_pState && !IsSubmitting())
     m_pState->Cleanup();
+  ForgetNodes();
+}
+
+// The pending changeset's nodes outlive the window: they let go of its data.
+void CChangesetDlgResolveData::ForgetNodes()
+{
+  CMappingNodeFactory* pFactory = GetFactory();
+  CPendingChangesetNodePtr node =
+    pFactory != nullptr ? pFactory->GetPendingChangesetNode(m_tChange.pszID) : CPendingChangesetNodePtr();
+  CPendingChangesetNode* pNode = static_cast<CPendingChangesetNode*>(node);
+  if (pNode == nullptr || pNode->GetResolveData() != this)
+    return;
+  pNode->UpdateChange(pNode->GetChange(), nullptr, pNode->GetFlag());
+  const VCM::CArray<CNodePtr>& aChildren = pNode->GetChildren();
+  for (int i = 0; i < aChildren.GetCount(); ++i)
+  {
+    CPendingChangesetItemNodePtr item(aChildren[i]);
+    if (CPendingChangesetItemNode* pItem = static_cast<CPendingChangesetItemNode*>(item))
+      if (pItem->GetResolveData() == this)
+        pItem->UpdateCurrentChangeItem(pItem->GetChangeItem(), nullptr);
+  }
 }
 
 bool CChangesetDlgResolveData::EnableChecks() const

@@ -98,6 +98,7 @@ private:
   // the window is there.
   void RunOnClone(std::function<void()> fnWork,
                   std::function<void(const std::shared_ptr<CChangesetDlgSubmitGuard>&)> fnDone);
+  void ForgetNodes();
   // Shows the selected item's window again.
   void ReshowSelected();
 

@@ -22,7 +22,11 @@
 #include "VWXChangesetDlgTopPane.h"
 #include "VWXListView.h"
 #include "VWXMappingFolderNode.h"
+#include "VWXMappingNodeFactory.h"
 #include "VWXMergeTool.h"
+#include "VWXPendingChangesetItemNode.h"
+#include "VWXPendingChangesetNode.h"
+#include "VWXPendingChangesetsNode.h"
 #include "VWXWsPsp.h"
 #include "WaitFor.h"
 #include "WorkspaceCommandsFixture.h"
@@ -328,6 +332,31 @@ TEST(ResolveChangesetGuiTest, NoClosesUnsavedAndTheFilesStay)
     EXPECT_EQ(tRecord.aMessageBoxes, std::vector<std::string>{"Do you want to save these changes?"});
     EXPECT_TRUE(HasPending(t));
     EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), A_OF_A);
+
+    // The window gone, the workspace's Pending Changesets in the tree opens
+    // the changeset again; the old items no longer hold the closed window.
+    CNodePtr pendingNode = CNodePtr(t.pFactoryA->GetPendingChangesetsNode());
+    tRecord.nMessageBoxAnswer = wxID_NO;
+    EXPECT_TRUE(pDlg->PerspectiveClose());
+    tRecord.nMessageBoxAnswer = 5100;
+    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*o.pPsp) != pDlg; }));
+    VCM::CArray<CNodePtr> aPending;
+    ASSERT_TRUE(pendingNode->DoRefreshEx(aPending));
+    ASSERT_EQ(aPending.GetCount(), 1);
+    CPendingChangesetNodePtr pending(aPending[0]);
+    ASSERT_NE(static_cast<CPendingChangesetNode*>(pending), nullptr);
+    EXPECT_EQ(pending->GetResolveData(), nullptr);
+    for (int i = 0; i < pending->GetChildren().GetCount(); ++i)
+    {
+      CPendingChangesetItemNodePtr item(pending->GetChildren()[i]);
+      EXPECT_EQ(item->GetResolveData(), nullptr);
+    }
+    o.pPsp->OpenWindow(aPending[0], WND_LAUNCH_DEFAULT, 0);
+    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*o.pPsp) != nullptr; }));
+    CChangesetDlg* pAgain = ShownDlg(*o.pPsp);
+    EXPECT_NE(dynamic_cast<CChangesetDlgResolveData*>(pAgain->GetData()), nullptr);
+    CListView& tItems = *pAgain->GetTopPane()->GetItemsView();
+    EXPECT_TRUE(WaitFor([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() == 2; }));
   });
 }
 
