@@ -188,6 +188,7 @@ TEST(ResolveChangesetGuiTest, BothMergedAndSavedIntegrateThePendingChangeset)
     CChangesetDlgResolveData* pData = o.pData;
     EXPECT_EQ(o.strBoxTitle, "Update Conflicts");
     EXPECT_EQ(pDlg->GetTitle().ToUTF8String().rfind("Resolve changeset '", 0), 0u) << pDlg->GetTitle().ToUTF8String();
+    EXPECT_EQ(SelectedRow(*pDlg->GetTopPane()->GetItemsView()), "a.txt") << "the first conflict is selected";
 
     ASSERT_NE(Show(*pDlg, "a.txt"), nullptr);
     IMergePanel* pPanel = pData->GetMergePanel();
