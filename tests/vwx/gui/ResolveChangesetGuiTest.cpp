@@ -100,13 +100,18 @@ bool HasPending(TTwoUsers& t)
   return pending.IsOk() && pending->GetFirst();
 }
 
-// A's update through the root in A's workspace perspective: the conflict
-// box answered, the resolve window shown with its items listed.
-CChangesetDlg* UpdateToResolve(TTwoUsers& t, CWsPsp& tPsp, std::string& strBoxTitle, int nItems = 2)
+// A's update through the root in A's workspace perspective (on its task,
+// as the Update command runs it, or at once): the conflict box answered,
+// the resolve window shown with its items listed.
+CChangesetDlg* UpdateToResolve(TTwoUsers& t, CWsPsp& tPsp, std::string& strBoxTitle, int nItems = 2,
+                               bool bOnTask = false)
 {
   CModalDriver tDriver;
   tDriver.Answer(wxID_OK, [&](wxDialog& dialog) { strBoxTitle = dialog.GetTitle().utf8_string(); });
-  if (!t.pRootA->DoSynchronousUpdate(CPerspectivePtr(&tPsp), true, false, 0, false))
+  VRO::COptionsConfig().SetUpdatePreviews(false);
+  const CPerspectivePtr perspective(&tPsp);
+  if (bOnTask ? !t.pRootA->DoAsyncUpdate(perspective, true, false, 0, false)
+              : !t.pRootA->DoSynchronousUpdate(perspective, true, false, 0, false))
     return nullptr;
   if (!WaitFor([&] { return ShownDlg(tPsp) != nullptr; }))
     return nullptr;
@@ -126,12 +131,12 @@ struct TOpened
 };
 
 // Both users change both files, then A's update opens the resolve window.
-void OpenResolve(TTwoUsers& t, TOpened& o)
+void OpenResolve(TTwoUsers& t, TOpened& o, bool bOnTask = false)
 {
   ASSERT_NO_FATAL_FAILURE(BothChangeBothFiles(t));
   o.pPsp = OpenWsPsp(t);
   ASSERT_NE(o.pPsp, nullptr);
-  o.pDlg = UpdateToResolve(t, *o.pPsp, o.strBoxTitle);
+  o.pDlg = UpdateToResolve(t, *o.pPsp, o.strBoxTitle, 2, bOnTask);
   ASSERT_NE(o.pDlg, nullptr);
   o.pData = dynamic_cast<CChangesetDlgResolveData*>(o.pDlg->GetData());
   ASSERT_NE(o.pData, nullptr);
@@ -182,7 +187,7 @@ TEST(ResolveChangesetGuiTest, BothMergedAndSavedIntegrateThePendingChangeset)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
     TOpened o;
-    ASSERT_NO_FATAL_FAILURE(OpenResolve(t, o));
+    ASSERT_NO_FATAL_FAILURE(OpenResolve(t, o, true));
     CWsPsp* pPsp = o.pPsp;
     CChangesetDlg* pDlg = o.pDlg;
     CChangesetDlgResolveData* pData = o.pData;
