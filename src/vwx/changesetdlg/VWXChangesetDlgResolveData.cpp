@@ -3,7 +3,6 @@
 #include "KVXBaseException.h"
 #include "VFHFileReadStream.h"
 #include "VROIntegState.h"
-#include "VROSyncState.h"
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
 #include "VWXChangesetDlg.h"
@@ -43,19 +42,6 @@ void ShowResolveMessage(const VCM::CString& strText)
 {
   if (CApplication* pApp = CApplication::GetInstance())
     pApp->DisplayMessage(strText, wxOK | wxICON_EXCLAMATION, nullptr, VCM::CString(), VCM::CString());
-}
-
-// The workspace is brought up to date with what the integration took in,
-// as after an integration of pending changesets without conflicts; never
-// after a failed integration, which leaves the workspace as it was.
-void SynchroniseAfterwards(VRW::CWorkspacePtr workspace)
-{
-  VRO::CSyncState sync(workspace, nullptr);
-  sync.AddFolder(workspace->GetRootFolderID(), 0, VCM::CFilePath());
-  if (sync.SyncToLatest(false))
-    sync.Finalise();
-  else
-    sync.Cleanup();
 }
 
 } // namespace
@@ -606,8 +592,10 @@ void CChangesetDlgResolveData::Save(const VCM::CString&)
     RunOnClone(
       [pState, pChosen, pDone, workspace, nChangeID] {
         *pDone = pState->IntegrateItems(pChosen.get());
+        // Up to date with what the integration took in; never after a
+        // failed one, which leaves the workspace as it was.
         if (*pDone && workspace.IsOk())
-          SynchroniseAfterwards(workspace);
+          CMappingNodeFactory::SynchroniseAfterIntegration(workspace);
         // The state starts afresh after a failure: the resolutions made
         // stay with the window for the next save.
         if (!*pDone)
