@@ -24,6 +24,7 @@
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXMergeTool.h"
+#include "VWXNotebook.h"
 #include "VWXPendingChangesetItemNode.h"
 #include "VWXPendingChangesetNode.h"
 #include "VWXPendingChangesetsNode.h"
@@ -194,6 +195,9 @@ TEST(ResolveChangesetGuiTest, BothMergedAndSavedIntegrateThePendingChangeset)
     EXPECT_EQ(o.strBoxTitle, "Update Conflicts");
     EXPECT_EQ(pDlg->GetTitle().ToUTF8String().rfind("Resolve changeset '", 0), 0u) << pDlg->GetTitle().ToUTF8String();
     EXPECT_EQ(SelectedRow(*pDlg->GetTopPane()->GetItemsView()), "a.txt") << "the first conflict is selected";
+    const int nTab = pPsp->GetNotebook()->GetSelection();
+    ASSERT_GE(nTab, 0);
+    EXPECT_EQ(pPsp->GetNotebook()->GetPageText(nTab), pDlg->GetTitle().wc_str());
 
     ASSERT_NE(Show(*pDlg, "a.txt"), nullptr);
     IMergePanel* pPanel = pData->GetMergePanel();

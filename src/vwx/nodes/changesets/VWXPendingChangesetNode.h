@@ -24,6 +24,8 @@ public:
 
   // The resolve window's caption: "Resolve changeset '<id>'".
   VCM::CString GetTitle() const override;
+  // The resolve window's tab says the same.
+  VCM::CString GetTabTxt() override { return GetTitle(); }
   int32_t GetDisplayWndType() override;
   // The resolve window over an integration state of the changeset.
   IWndDetail* GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pPrevious, unsigned int nFlags) override;
