@@ -86,6 +86,8 @@ bool CIntegState::Start(int nIntegType, bool /*bFlag*/, uint32_t nChangeID)
     item.strSHA1 = VRW::CRevisionFetch::HexOf(at.sha1);
     item.nSize = at.size;
     item.strLocal = workspace.MakeLocalPath(strPath);
+    item.strPath = strPath;
+    item.nOldBase = change.nBaseRevision;
     VCM::CString strLocalSHA1;
     const bool bRead = VRW::CWorkspaceLister::DigestOf(item.strLocal, strLocalSHA1);
     const bool bSame = bRead && strLocalSHA1 == item.strSHA1;
@@ -93,6 +95,9 @@ bool CIntegState::Start(int nIntegType, bool /*bFlag*/, uint32_t nChangeID)
     // The disk still holds the old base: nothing of the user's to keep.
     item.bTake = nIntegType == 2 && bRead && !bSame && strLocalSHA1 == file.SHA1;
     item.bConflict = !item.bTake && !bSame && bText;
+    item.nConflictType = item.bConflict                     ? CONFLICT_TEXT
+                         : (!item.bTake && !bSame && bRead) ? CONFLICT_BINARY
+                                                            : CONFLICT_NONE;
     m_bConflicts = m_bConflicts || item.bConflict;
     m_aItems.push_back(item);
   }

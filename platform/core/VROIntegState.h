@@ -44,6 +44,64 @@ public:
   // The pending changeset Start took, 0 before.
   uint32_t GetChangeID() const { return m_nChangeID; }
 
+  // --- resolving by hand (VROIntegStateResolve.cpp) ---
+  // What stands between an item and its integration: nothing (the user's
+  // bytes already are the server's, or the file holds no change of its
+  // own), two texts to merge, a file that is not merged as text, the
+  // user deleting a file the server edited, the user editing a file the
+  // server deleted, both deleting it.
+  enum EConflict
+  {
+    CONFLICT_NONE = 0,
+    CONFLICT_TEXT = 1,
+    CONFLICT_BINARY = 2,
+    CONFLICT_LOCAL_DELETE = 4,
+    CONFLICT_SERVER_DELETE = 5,
+    CONFLICT_BOTH_DELETE = 6
+  };
+  // The three versions of a conflict: what both sides started from, the
+  // server's and the user's own.
+  enum EVersion
+  {
+    VERSION_BASE,
+    VERSION_SERVER,
+    VERSION_LOCAL
+  };
+  // Starts the pending changeset's integration for the user to resolve:
+  // each item's conflict type, and the base and server versions of each
+  // text conflict kept in the workspace's resolve folder. False without
+  // the pending changeset or the server.
+  bool PrepareResolve(bool bFlag, uint32_t nChangeID);
+  int GetItemCount() const { return static_cast<int>(m_aItems.size()); }
+  // The item of that file, -1 for none.
+  int FindItem(uint32_t nFileID) const;
+  // CONFLICT_NONE for an item out of range.
+  int GetConflictType(int nItem) const;
+  void SetConflictType(int nItem, int nType);
+  // The file of that version; empty when the item has none.
+  std::string GetVersionFile(int nItem, EVersion eVersion) const;
+  // Where the merge of a text conflict is kept until the integration:
+  // the resolve folder, under the item's file name after the workspace's
+  // path rules; empty for a refused name.
+  std::string GetMergeResultFile(int nItem) const;
+  // The whole of one version taken as the item's merge: the server's or
+  // the user's own; the item's conflict is settled. False, with nothing
+  // changed, without that version.
+  bool AcceptVersion(int nItem, EVersion eVersion);
+  // Integrates the items of those numbers (all when null): a merged text
+  // replaces the user's file, any other item keeps the user's bytes on
+  // the server's revision. All or nothing: false, with nothing written,
+  // while one of them still holds a conflict or lacks its merge.
+  bool IntegrateItems(const std::vector<int>* pItems);
+  // Whether the user may pick the items to integrate.
+  bool AllowsItemChecks(bool bMergeData) const { return !bMergeData && m_bCreateNew; }
+  // A resolve that ends in a submit (an interactive merge); never here.
+  virtual bool IsSubmitMode() const { return false; }
+  // The folder the resolve keeps its versions in.
+  std::string GetResolveFolder() const;
+  // A test's seam: the next integrations fail while set.
+  static void FailIntegrations(bool bFail);
+
 protected:
   // The pending changeset of that ID, or the first one for 0; 0 for none.
   static uint32_t PendingChange(VRW::CWorkspace& workspace, uint32_t nChangeID);
@@ -58,6 +116,11 @@ protected:
     bool bTake = false;
     bool bCheckedOut = false;
     std::string strLocal;
+    // The item's path below the workspace, and the revision the user's
+    // change started from.
+    VCM::CString strPath;
+    uint32_t nOldBase = 0;
+    int nConflictType = 0;
     VCM::CString strSHA1;
     uint32_t nSize = 0;
   };

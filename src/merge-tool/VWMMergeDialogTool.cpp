@@ -2,6 +2,7 @@
 
 #include "VWMMergeFrame.h"
 #include "VWMMergeHeaders.h"
+#include "VWMResolveMergePanel.h"
 
 namespace KOLVEX {
 namespace VWM {
@@ -26,6 +27,11 @@ bool CMergeDialogTool::RunMergeDialog(wxWindow* pParent, VFH::CReadStream* pBase
   CMergeFrame dialog(pParent, pBase, pFile1, pFile2, strResultPath, fileType, headers, bLargeToolbar);
   dialog.ShowModal();
   return dialog.IsSaved();
+}
+
+VWX::IMergePanel* CMergeDialogTool::CreateMergePanel(wxWindow* pParent)
+{
+  return new CResolveMergePanel(pParent);
 }
 
 } // namespace VWM

@@ -21,6 +21,7 @@ public:
                       const VDB::TMIMERecord& fileType, const VCM::CString& strTitle,
                       const VCM::CString& strFile1Header, const VCM::CString& strFile2Header,
                       bool bLargeToolbar) override;
+  VWX::IMergePanel* CreateMergePanel(wxWindow* pParent) override;
 };
 
 } // namespace VWM

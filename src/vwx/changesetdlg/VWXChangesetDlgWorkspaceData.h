@@ -112,6 +112,8 @@ protected:
   bool IsRegroupAction() const;
   // Through the data's connection proxy.
   void ReportError(const wchar_t* pszText) const;
+  // A variant's own save on a worker holds the window as a submit does.
+  void BeginSubmitting() { m_bSubmitting = true; }
   // Opens the local side of an edit's diff in that mode (0 for a binary
   // type).
   virtual bool OpenLocalFile(VFH::CFileReadStream& stream, const VCM::CString& strLocal, unsigned int nMode);

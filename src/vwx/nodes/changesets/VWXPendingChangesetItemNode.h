@@ -19,6 +19,17 @@ public:
   // are kept.
   void UpdateCurrentChangeItem(const VRO::TChangeItem& item, CChangesetDlgResolveData* pResolveData);
 
+  // The resolve window's menu of the item: the server's or the user's
+  // whole file taken as its merge.
+  enum
+  {
+    ID_ACCEPT_SERVER = 20375,
+    ID_ACCEPT_LOCAL = 20376
+  };
+  void PopulateListMenu(CCommonMenu& menu) override;
+  bool OnListUpdateUI(unsigned int nCommand) override;
+  bool OnListCmd(unsigned int nCommand, CPerspectivePtr perspective) override;
+
 private:
   CChangesetDlgResolveData* m_pResolveData;
 };

@@ -1,6 +1,6 @@
 #pragma once
-// A workspace's pending changesets, shown only while it has some. So far
-// the grouping node alone; its changesets come with the changeset lists.
+// A workspace's pending changesets, shown only while it has some: each
+// opens its resolve window.
 
 #include "VWXNode.h"
 
@@ -14,6 +14,7 @@ class CPendingChangesetsNode : public CNode
 public:
   explicit CPendingChangesetsNode(CMappingNodeFactory* pFactory);
   bool OnlyDisplayedWithChildren() const override { return true; }
+  bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
 };
 
 } // namespace VWX

@@ -249,6 +249,9 @@ public:
   void IntegratePendingChanges(CPerspectivePtr perspective, unsigned int nChangeID, bool bSynchronous);
   void OnIntegratePendingWorker(void* pTask);
   void OnIntegratePendingWorkerComplete(void* pTask);
+  // Brings the whole workspace to the stream's head after an integration;
+  // any thread, through the workspace's own view.
+  static void SynchroniseAfterIntegration(VRW::CWorkspacePtr workspace);
   // Tells the user that an update left conflicts and opens the first
   // pending changeset in the perspective; always 0.
   int LaunchConflictDlg(CPerspectivePtr perspective);

@@ -209,14 +209,19 @@ void CMappingNodeFactory::OnIntegratePendingWorker(void* pData)
       state->Cleanup();
     pTask->bConflicts = state->HasConflicts();
     state.reset();
-    VRO::CSyncState sync(workspace, nullptr);
-    sync.AddFolder(workspace->GetRootFolderID(), 0, VCM::CFilePath());
-    if (sync.SyncToLatest(false))
-      sync.Finalise();
-    else
-      sync.Cleanup();
+    SynchroniseAfterIntegration(workspace);
   }
   EndProgress(pTask->ppProgress);
+}
+
+void CMappingNodeFactory::SynchroniseAfterIntegration(VRW::CWorkspacePtr workspace)
+{
+  VRO::CSyncState sync(workspace, nullptr);
+  sync.AddFolder(workspace->GetRootFolderID(), 0, VCM::CFilePath());
+  if (sync.SyncToLatest(false))
+    sync.Finalise();
+  else
+    sync.Cleanup();
 }
 
 void CMappingNodeFactory::OnIntegratePendingWorkerComplete(void* pData)

@@ -1,0 +1,639 @@
+#include "VWXChangesetDlgResolveData.h"
+
+#include "KVXBaseException.h"
+#include "VFHFileReadStream.h"
+#include "VROIntegState.h"
+#include "VRWWorkspace.h"
+#include "VWXApplication.h"
+#include "VWXChangesetDlg.h"
+#include "VWXChangesetDlgFunctor.h"
+#include "VWXChangesetDlgMessagePg.h"
+#include "VWXChangesetDlgSubmitGuard.h"
+#include "VWXChangesetDlgTopPane.h"
+#include "VWXMappingNodeFactory.h"
+#include "VWXMergeTool.h"
+#include "VWXPendingChangesetItemNode.h"
+#include "VWXPendingChangesetNode.h"
+#include "VWXWindowTaskWorker.h"
+#include "VWXWorkspaceClone.h"
+
+#include "VWXDiff.h"
+#include "VWXDiffHeaders.h"
+
+#include <wx/frame.h>
+#include <wx/sizer.h>
+#include <wx/splitter.h>
+
+namespace KOLVEX {
+namespace VWX {
+
+namespace {
+
+const wchar_t UNRESOLVED_HEAD[] = L"The following files have unresolved conflicts:";
+const wchar_t UNRESOLVED_PATH[] = L"%s\n\t%s";
+const wchar_t UNRESOLVED_TAIL[] = L"%s\n\nAll conflicts must be resolved for integration to continue.";
+const wchar_t INTEGRATION_FAILED[] = L"Failed to integrate the resolved changes.";
+const wchar_t SAVE_EXCEPTION[] = L"Failed to save changeset. Unhandled exception (%s).";
+const wchar_t SERVER_HEADER[] = L"Server Version : %s%s";
+const wchar_t LOCAL_HEADER[] = L"Local Version : %s";
+const wchar_t DISPLAY_FAILED[] = L"Failed to display edit change item - %s";
+
+void ShowResolveMessage(const VCM::CString& strText)
+{
+  if (CApplication* pApp = CApplication::GetInstance())
+    pApp->DisplayMessage(strText, wxOK | wxICON_EXCLAMATION, nullptr, VCM::CString(), VCM::CString());
+}
+
+} // namespace
+
+CChangesetDlgResolveData::CChangesetDlgResolveData(const VRO::TChange& change, CMappingNodeFactory* pFactory,
+                                                   VRO::CIntegState* pState)
+  : CChangesetDlgWorkspaceData(CHANGESET_DLG_RESOLVE, change, pFactory, VCM::CArray<unsigned int>()),
+    m_pState(pState),
+    m_pMergePanel(nullptr),
+    m_pMessagePg(nullptr)
+{
+}
+
+// A window closed unsaved leaves the pending changeset as it was; the
+// worker of a save under way holds the state itself.
+CChangesetDlgResolveData::~CChangesetDlgResolveData()
+{
+  if (m_pState && !IsSubmitting())
+    m_pState->Cleanup();
+  ForgetNodes();
+}
+
+// The pending changeset's nodes outlive the window: they let go of its data.
+void CChangesetDlgResolveData::ForgetNodes()
+{
+  CMappingNodeFactory* pFactory = GetFactory();
+  CPendingChangesetNodePtr node =
+    pFactory != nullptr ? pFactory->GetPendingChangesetNode(m_tChange.pszID) : CPendingChangesetNodePtr();
+  CPendingChangesetNode* pNode = static_cast<CPendingChangesetNode*>(node);
+  if (pNode == nullptr || pNode->GetResolveData() != this)
+    return;
+  pNode->UpdateChange(pNode->GetChange(), nullptr, pNode->GetFlag());
+  const VCM::CArray<CNodePtr>& aChildren = pNode->GetChildren();
+  for (int i = 0; i < aChildren.GetCount(); ++i)
+  {
+    CPendingChangesetItemNodePtr item(aChildren[i]);
+    if (CPendingChangesetItemNode* pItem = static_cast<CPendingChangesetItemNode*>(item))
+      if (pItem->GetResolveData() == this)
+        pItem->UpdateCurrentChangeItem(pItem->GetChangeItem(), nullptr);
+  }
+}
+
+bool CChangesetDlgResolveData::EnableChecks() const
+{
+  return m_pState && m_pState->AllowsItemChecks(m_tChange.bHasMergeData);
+}
+
+// The description goes with the integration.
+bool CChangesetDlgResolveData::SaveDescription(const VCM::CString&)
+{
+  return true;
+}
+
+bool CChangesetDlgResolveData::CanSave() const
+{
+  return m_pState && !IsSubmitting();
+}
+
+bool CChangesetDlgResolveData::CanEditDescription() const
+{
+  return static_cast<bool>(m_pState);
+}
+
+void CChangesetDlgResolveData::GetMenuAcceptTexts(VCM::CString& strLeft, VCM::CString& strRight)
+{
+  strLeft = L"Accept Server File";
+  strRight = L"Accept Local File";
+}
+
+// The preparation asks the server for the pending changeset's revisions
+// while the window is built: the update that opened the window may still
+// hold the workspace's connection for its own job, so no clone of it is
+// made here.
+void CChangesetDlgResolveData::DoInitialise()
+{
+  CChangesetDlgWorkspaceData::DoInitialise();
+  if (!m_pState)
+    return;
+  try
+  {
+    if (!m_pState->PrepareResolve(true, m_tChange.nID))
+      ReportError(L"Failed to prepare the pending changeset for resolving.");
+  }
+  catch (const EBaseException& e)
+  {
+    ReportError(e.GetErrorMessage().wc_str());
+  }
+}
+
+void CChangesetDlgResolveData::RunOnClone(std::function<void()> fnWork,
+                                          std::function<void(const std::shared_ptr<CChangesetDlgSubmitGuard>&)> fnDone)
+{
+  std::shared_ptr<CChangesetDlgSubmitGuard> guard = std::make_shared<CChangesetDlgSubmitGuard>(m_pDlg, this);
+  BeginSubmitting();
+  TSubmitParams& params = guard->Params();
+  params.pFactory = GetFactory();
+  params.workspace = GetFactory()->GetWorkspace();
+  if (params.workspace.IsOk())
+  {
+    params.pPreviousView = params.workspace->GetReposViewProxy();
+    params.pPreviousConnection = params.workspace->GetConnection();
+    CWorkspaceClone::Use(*params.workspace.GetObject(), params.submitConnection);
+  }
+  RunTask(
+    m_pDlg,
+    [fnWork, guard] {
+      try
+      {
+        fnWork();
+      }
+      catch (const EBaseException&)
+      {
+      }
+      if (guard->Params().workspace.IsOk())
+        guard->Params().workspace->CloseThreadDB();
+    },
+    [fnDone, guard] { fnDone(guard); });
+}
+
+void CChangesetDlgResolveData::ReshowSelected()
+{
+  if (m_pDlg != nullptr && static_cast<CNode*>(m_pDlg->GetSelectedNode()) != nullptr)
+    m_pDlg->OnSingleItemSelected(m_pDlg->GetSelectedNode(), true);
+}
+
+CNodePtr CChangesetDlgResolveData::GetNode(bool& bEnableChecks)
+{
+  bEnableChecks = EnableChecks();
+  CMappingNodeFactory* pFactory = GetFactory();
+  if (pFactory == nullptr)
+    return CNodePtr();
+  CPendingChangesetNodePtr node = pFactory->GetPendingChangesetNode(m_tChange, this, false);
+  if (CPendingChangesetNode* pNode = static_cast<CPendingChangesetNode*>(node))
+    pNode->Refresh(0, true, false);
+  return CNodePtr(node);
+}
+
+CNodePtr CChangesetDlgResolveData::ValidateChildNode(CNodePtr& node) const
+{
+  if (node.GetType() != NODE_TYPE_PENDING_CHANGESET_ITEM)
+    return CNodePtr();
+  CPendingChangesetItemNodePtr item(node);
+  const CPendingChangesetItemNode* pItem = static_cast<CPendingChangesetItemNode*>(item);
+  return pItem != nullptr && IsUnresolved(pItem->GetChangeItem()) ? node : CNodePtr();
+}
+
+// ---- conflicts ----------------------------------------------------------------------------------
+
+int CChangesetDlgResolveData::GetItemConflictType(const VRO::TChangeItem& item) const
+{
+  // The worker owns the state while it integrates.
+  if (!m_pState || IsSubmitting())
+    return VRO::CIntegState::CONFLICT_NONE;
+  return m_pState->GetConflictType(m_pState->FindItem(item.tFileID));
+}
+
+CChangesetDlgResolveData::EResolution CChangesetDlgResolveData::GetResolution(const VRO::TChangeItem& item) const
+{
+  const auto it = m_mapResolutions.find(item.tFileID);
+  return it == m_mapResolutions.end() ? RESOLUTION_UNSEEN : it->second;
+}
+
+// A text conflict is settled once its merge holds no conflict; any other
+// conflict only when the user accepted it.
+bool CChangesetDlgResolveData::IsUnresolved(const VRO::TChangeItem& item) const
+{
+  const int nType = GetItemConflictType(item);
+  if (nType == VRO::CIntegState::CONFLICT_NONE || GetResolution(item) == RESOLUTION_RESOLVED)
+    return false;
+  if (nType == VRO::CIntegState::CONFLICT_TEXT && m_pMergePanel != nullptr)
+    return m_pMergePanel->HasConflict(item.tFileID);
+  return true;
+}
+
+void CChangesetDlgResolveData::ResolveItem(const VRO::TChangeItem& item)
+{
+  m_mapResolutions[item.tFileID] = RESOLUTION_RESOLVED;
+  ReshowSelected();
+}
+
+bool CChangesetDlgResolveData::AcceptFile(const VRO::TChangeItem& item, bool bLocal)
+{
+  if (!m_pState || IsSubmitting())
+    return false;
+  const int nItem = m_pState->FindItem(item.tFileID);
+  if (!m_pState->AcceptVersion(nItem, bLocal ? VRO::CIntegState::VERSION_LOCAL : VRO::CIntegState::VERSION_SERVER))
+    return false;
+  unsigned int nShown = 0;
+  // The merge on screen takes the same side, so that leaving it keeps it.
+  if (m_pMergePanel != nullptr && m_pMergePanel->GetShownKey(nShown) && nShown == item.tFileID)
+    m_pMergePanel->AcceptFile(bLocal);
+  ResolveItem(item);
+  return true;
+}
+
+// The question is asked each time and never remembered: Yes saves (and
+// keeps the window while the save runs or when conflicts are left), No
+// closes unsaved, Cancel keeps the window.
+bool CChangesetDlgResolveData::VetoClose()
+{
+  if (IsSubmitting())
+    return true;
+  if (!m_pState || m_pDlg == nullptr || m_bIntegrated)
+    return false;
+  CApplication* pApp = CApplication::GetInstance();
+  const int nAnswer = pApp != nullptr ? pApp->DisplayMessage(L"Do you want to save these changes?",
+                                                             wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_QUESTION,
+                                                             nullptr, L"Save Changes", VCM::CString())
+                                      : wxID_NO;
+  if (nAnswer == wxID_CANCEL)
+    return true;
+  if (nAnswer != wxID_YES)
+  {
+    m_pDlg->SetDescriptionDirty(false);
+    return false;
+  }
+  VCM::CString strDescription;
+  if (!m_pDlg->GetDescription(strDescription) || CChangesetDlg::IsBlankDescription(strDescription))
+  {
+    ShowResolveMessage(L"You must provide a description");
+    return true;
+  }
+  // The save closes the window itself once the worker is done.
+  Save(strDescription);
+  return true;
+}
+
+VCM::CString CChangesetDlgResolveData::UnresolvedText(const VCM::CArray<VCM::CString>& aPaths)
+{
+  VCM::CString strText(UNRESOLVED_HEAD);
+  for (int i = 0; i < aPaths.GetCount(); ++i)
+  {
+    VCM::CString strNext;
+    strNext.DoFormatUnicode(UNRESOLVED_PATH, strText.wc_str(), aPaths[i].wc_str());
+    strText = strNext;
+  }
+  VCM::CString strWhole;
+  strWhole.DoFormatUnicode(UNRESOLVED_TAIL, strText.wc_str());
+  return strWhole;
+}
+
+// ---- item windows -------------------------------------------------------------------------------
+
+VCM::CString CChangesetDlgResolveData::GetServerHeader(const VRO::TChangeItem& item) const
+{
+  VCM::CString strHeader;
+  strHeader.DoFormatUnicode(SERVER_HEADER, GetParentStream().StreamPath.wc_str(),
+                            item.pszPath.GeneratePath(L'/', true).wc_str());
+  return strHeader;
+}
+
+VCM::CString CChangesetDlgResolveData::GetLocalHeader(const VRO::TChangeItem& item) const
+{
+  VCM::CString strLocal;
+  CMappingNodeFactory* pFactory = GetFactory();
+  VRW::CWorkspacePtr workspace = pFactory != nullptr ? pFactory->GetWorkspace() : VRW::CWorkspacePtr();
+  if (workspace.IsOk())
+    strLocal = workspace->MakeExternalPath(item.pszPath).GeneratePath(L'/', true);
+  VCM::CString strHeader;
+  strHeader.DoFormatUnicode(LOCAL_HEADER, strLocal.wc_str());
+  return strHeader;
+}
+
+void CChangesetDlgResolveData::SaveShownMerge()
+{
+  if (m_pMergePanel != nullptr)
+    m_pMergePanel->SaveShown();
+}
+
+wxWindow* CChangesetDlgResolveData::MessageWindow(int nMessage)
+{
+  if (m_pDlg == nullptr)
+    return m_pNullWnd;
+  if (m_pMessagePg == nullptr)
+  {
+    m_pMessagePg = new CChangesetDlgMessagePg(m_pDlg->m_pSplitter);
+    if (m_pDlg->m_pBottomWnd != nullptr)
+      m_pMessagePg->SetSize(m_pDlg->m_pBottomWnd->GetSize());
+    m_pMessagePg->Hide();
+  }
+  m_pMessagePg->SetMessage(static_cast<CChangesetDlgMessagePg::TMessageType>(nMessage));
+  return m_pMessagePg;
+}
+
+wxWindow* CChangesetDlgResolveData::MergeWindow(const VRO::TChangeItem& item, int nItem)
+{
+  if (m_pMergePanel == nullptr && MergeTool() != nullptr && m_pDlg != nullptr)
+  {
+    m_pMergePanel = MergeTool()->CreateMergePanel(m_pDlg->m_pSplitter);
+    if (m_pMergePanel != nullptr)
+    {
+      if (m_pDlg->m_pBottomWnd != nullptr)
+        m_pMergePanel->GetWnd()->SetSize(m_pDlg->m_pBottomWnd->GetSize());
+      m_pMergePanel->GetWnd()->Hide();
+    }
+  }
+  const std::string strResult = m_pState->GetMergeResultFile(nItem);
+  if (m_pMergePanel == nullptr || strResult.empty())
+    return m_pNullWnd;
+  VFH::CFileReadStream base;
+  VFH::CFileReadStream server;
+  VFH::CFileReadStream local;
+  const auto Open = [&](VFH::CFileReadStream& stream, VRO::CIntegState::EVersion eVersion) {
+    if (!stream.Open(VCM::CString::FromUTF8Strict(m_pState->GetVersionFile(nItem, eVersion)),
+                     VFH::CFileReadStream::OPEN_TEXT))
+      return false;
+    stream.SetEncoding(VFH::encAutoDetect, VFH::encWide);
+    return true;
+  };
+  if (!m_pMergePanel->HasMerge(item.tFileID) &&
+      (!Open(base, VRO::CIntegState::VERSION_BASE) || !Open(server, VRO::CIntegState::VERSION_SERVER) ||
+       !Open(local, VRO::CIntegState::VERSION_LOCAL)))
+    return m_pNullWnd;
+  unsigned int nHead = 0;
+  VCM::CString strType = item.pszMIMEType;
+  VRW::CWorkspacePtr workspace = GetFactory()->GetWorkspace();
+  if (strType.IsEmpty())
+    GetMappingHeadRevInfo(item, nHead, strType);
+  const VDB::TMIMERecord type = GetMIMERecordFromType(strType, workspace);
+  m_pMergePanel->ShowMerge(item.tFileID, &base, &server, &local, VCM::CString::FromUTF8Strict(strResult), type,
+                           item.pszPath.GeneratePath(L'/', false), GetServerHeader(item), GetLocalHeader(item));
+  return m_pMergePanel->GetWnd();
+}
+
+wxWindow* CChangesetDlgResolveData::CreateWindowFromEditChangeItem(const VRO::TChangeItem& item,
+                                                                   const unsigned short& nOptions)
+{
+  if (IsSubmitting())
+    return m_pNullWnd;
+  SaveShownMerge();
+  FollowOriginalChange(item);
+  const int nType = GetItemConflictType(item);
+  if (m_pState && nType != VRO::CIntegState::CONFLICT_NONE && GetResolution(item) == RESOLUTION_UNSEEN)
+    m_mapResolutions[item.tFileID] = RESOLUTION_SEEN;
+  try
+  {
+    switch (nType)
+    {
+    case VRO::CIntegState::CONFLICT_TEXT:
+      return MergeWindow(item, m_pState->FindItem(item.tFileID));
+    case VRO::CIntegState::CONFLICT_BINARY:
+      return MessageWindow(CChangesetDlgMessagePg::eMsgBinaryConflict);
+    case VRO::CIntegState::CONFLICT_LOCAL_DELETE:
+      return MessageWindow(CChangesetDlgMessagePg::eMsgDeleteOfEditedFile);
+    case VRO::CIntegState::CONFLICT_SERVER_DELETE:
+      return MessageWindow(CChangesetDlgMessagePg::eMsgEditOfDeletedFile);
+    case VRO::CIntegState::CONFLICT_BOTH_DELETE:
+      return MessageWindow(CChangesetDlgMessagePg::eMsgFileAlreadyDeleted);
+    default:
+      break;
+    }
+  }
+  catch (const EBaseException& e)
+  {
+    VCM::CString strError;
+    strError.DoFormatUnicode(DISPLAY_FAILED, e.GetErrorMessage().wc_str());
+    ReportError(strError.wc_str());
+    m_pState->SetConflictType(m_pState->FindItem(item.tFileID), VRO::CIntegState::CONFLICT_BINARY);
+    return MessageWindow(CChangesetDlgMessagePg::eMsgBinaryConflict);
+  }
+  return CChangesetDlgWorkspaceData::CreateWindowFromEditChangeItem(item, nOptions);
+}
+
+// An added item in conflict has nothing of the server's to show.
+wxWindow* CChangesetDlgResolveData::CreateWindowFromAddChangeItem(const VRO::TChangeItem& item,
+                                                                  const unsigned short& nOptions)
+{
+  if (IsSubmitting())
+    return m_pNullWnd;
+  SaveShownMerge();
+  if (GetItemConflictType(item) != VRO::CIntegState::CONFLICT_NONE)
+    return m_pNullWnd;
+  return CChangesetDlgWorkspaceData::CreateWindowFromAddChangeItem(item, nOptions);
+}
+
+wxWindow* CChangesetDlgResolveData::CreateWindowFromDeleteChangeItem(const VRO::TChangeItem& item,
+                                                                     const unsigned short& nOptions)
+{
+  if (IsSubmitting())
+    return m_pNullWnd;
+  SaveShownMerge();
+  switch (GetItemConflictType(item))
+  {
+  case VRO::CIntegState::CONFLICT_LOCAL_DELETE:
+    return MessageWindow(CChangesetDlgMessagePg::eMsgDeleteOfEditedFile);
+  case VRO::CIntegState::CONFLICT_BOTH_DELETE:
+    return MessageWindow(CChangesetDlgMessagePg::eMsgFileAlreadyDeleted);
+  default:
+    break;
+  }
+  return CChangesetDlgWorkspaceData::CreateWindowFromDeleteChangeItem(item, nOptions);
+}
+
+bool CChangesetDlgResolveData::ProcessEvent(wxWindow* pBottomWnd, wxEvent& event)
+{
+  if (m_pMergePanel != nullptr && pBottomWnd == m_pMergePanel->GetWnd())
+    return m_pMergePanel->HandleHostEvent(event);
+  return CChangesetDlgWorkspaceData::ProcessEvent(pBottomWnd, event);
+}
+
+bool CChangesetDlgResolveData::GetBottomAccEntries(wxWindow* pBottomWnd, VCM::CArray<wxAcceleratorEntry>& aEntries)
+{
+  if (m_pMergePanel == nullptr || pBottomWnd != m_pMergePanel->GetWnd())
+    return CChangesetDlgWorkspaceData::GetBottomAccEntries(pBottomWnd, aEntries);
+  aEntries = VCM::CArray<wxAcceleratorEntry>();
+  for (const wxAcceleratorEntry& entry : m_pMergePanel->GetAcceleratorEntries())
+    aEntries.Add(entry);
+  return true;
+}
+
+// ---- the original change ----------------------------------------------------------------------
+
+wxWindow* CChangesetDlgResolveData::GetOriginalChangeFrame() const
+{
+  return m_nOrigFrameId != 0 ? wxWindow::FindWindowById(m_nOrigFrameId) : nullptr;
+}
+
+void CChangesetDlgResolveData::OnViewOriginalChange()
+{
+  if (wxWindow* pFrame = GetOriginalChangeFrame())
+  {
+    pFrame->Destroy();
+    m_nOrigFrameId = 0;
+    if (m_pMergePanel != nullptr)
+      m_pMergePanel->SetOrigDiffWnd(0);
+    return;
+  }
+  if (m_pDlg != nullptr)
+    m_pDlg->ViewOriginalChange();
+}
+
+void CChangesetDlgResolveData::ViewOriginalChange(const VRO::TChangeItem& item)
+{
+  if (!m_pState || m_pDlg == nullptr)
+    return;
+  if (GetOriginalChangeFrame() == nullptr)
+  {
+    wxFrame* pFrame = new wxFrame(m_pDlg, wxID_ANY, L"Original Change", wxDefaultPosition, wxSize(640, 420),
+                                  wxDEFAULT_FRAME_STYLE | wxFRAME_FLOAT_ON_PARENT, L"frmOriginalChange");
+    CDiff* pDiff = new CDiff(pFrame, false);
+    pDiff->SetName(L"diffOriginalChange");
+    wxBoxSizer* pSizer = new wxBoxSizer(wxVERTICAL);
+    pSizer->Add(pDiff, 1, wxEXPAND);
+    pFrame->SetSizer(pSizer);
+    m_nOrigFrameId = pFrame->GetId();
+    pFrame->Show();
+  }
+  FollowOriginalChange(item);
+}
+
+void CChangesetDlgResolveData::FollowOriginalChange(const VRO::TChangeItem& item)
+{
+  wxWindow* pFrame = GetOriginalChangeFrame();
+  CDiff* pDiff = pFrame != nullptr ? wxDynamicCast(pFrame->FindWindow(L"diffOriginalChange"), CDiff) : nullptr;
+  if (pDiff == nullptr || !m_pState || IsSubmitting())
+    return;
+  const int nItem = m_pState->FindItem(item.tFileID);
+  const VCM::CString strBase =
+    VCM::CString::FromUTF8Strict(m_pState->GetVersionFile(nItem, VRO::CIntegState::VERSION_BASE));
+  const VCM::CString strServer =
+    VCM::CString::FromUTF8Strict(m_pState->GetVersionFile(nItem, VRO::CIntegState::VERSION_SERVER));
+  const VCM::CString strPath = item.pszPath.GeneratePath(L'/', false);
+  VCM::CString strTitle;
+  VCM::CString strLeft;
+  VCM::CString strRight;
+  strTitle.DoFormatUnicode(L"%s: Differences", strPath.wc_str());
+  strLeft.DoFormatUnicode(L"Original Version of '%s'", strPath.wc_str());
+  strRight.DoFormatUnicode(L"New Version of '%s'", strPath.wc_str());
+  VRW::CWorkspacePtr workspace = GetFactory()->GetWorkspace();
+  const VDB::TMIMERecord type = GetMIMERecordFromType(item.pszMIMEType, workspace);
+  pDiff->Populate(GetConnectionProxy(), nullptr, strBase, nullptr, strServer, type, type,
+                  CDiffHeaders(strTitle, strLeft, strRight), 0);
+  if (wxFrame* pTop = wxDynamicCast(pFrame, wxFrame))
+    pTop->SetTitle(strTitle);
+  if (m_pMergePanel != nullptr)
+    m_pMergePanel->SetOrigDiffWnd(pDiff->GetId());
+}
+
+void CChangesetDlgResolveData::DoFinalise()
+{
+  if (wxWindow* pFrame = GetOriginalChangeFrame())
+    pFrame->Destroy();
+  m_nOrigFrameId = 0;
+  CChangesetDlgWorkspaceData::DoFinalise();
+}
+
+// ---- saving -------------------------------------------------------------------------------------
+
+std::vector<VRO::TChangeItem> CChangesetDlgResolveData::ItemsToSave() const
+{
+  std::vector<VRO::TChangeItem> aItems;
+  CMappingNodeFactory* pFactory = GetFactory();
+  CPendingChangesetNodePtr node =
+    pFactory != nullptr ? pFactory->GetPendingChangesetNode(m_tChange.pszID) : CPendingChangesetNodePtr();
+  CPendingChangesetNode* pNode = static_cast<CPendingChangesetNode*>(node);
+  if (pNode == nullptr)
+    return aItems;
+  VCM::CArray<unsigned int> aChecked;
+  const bool bChecks = m_pDlg != nullptr && m_pDlg->GetTopPane() != nullptr && m_pDlg->GetTopPane()->AreChecksEnabled();
+  if (bChecks)
+    m_pDlg->GetTopPane()->GetSelectedChangeItems(aChecked, true);
+  const VCM::CArray<CNodePtr>& aChildren = pNode->GetChildren();
+  for (int i = 0; i < aChildren.GetCount(); ++i)
+  {
+    const VRO::TChangeItem* pItem = CChangeItemNode::FindChangeItem(aChildren[i]);
+    if (pItem == nullptr)
+      continue;
+    bool bTake = !bChecks;
+    for (int k = 0; k < aChecked.GetCount() && !bTake; ++k)
+      bTake = aChecked[k] == pItem->nItem;
+    if (bTake)
+      aItems.push_back(*pItem);
+  }
+  return aItems;
+}
+
+void CChangesetDlgResolveData::Save(const VCM::CString&)
+{
+  if (!CanSave() || m_pDlg == nullptr)
+    return;
+  try
+  {
+    SaveShownMerge();
+    const std::vector<VRO::TChangeItem> aItems = ItemsToSave();
+    VCM::CArray<VCM::CString> aOpen;
+    for (const VRO::TChangeItem& item : aItems)
+      if (IsUnresolved(item))
+        aOpen.Add(item.pszPath.GeneratePath(L'/', false));
+    if (aOpen.GetCount() > 0)
+    {
+      ShowResolveMessage(UnresolvedText(aOpen));
+      return;
+    }
+    std::shared_ptr<std::vector<int>> pChosen;
+    if (EnableChecks())
+      pChosen = std::make_shared<std::vector<int>>();
+    for (const VRO::TChangeItem& item : aItems)
+    {
+      const int nItem = m_pState->FindItem(item.tFileID);
+      m_pState->SetConflictType(nItem, VRO::CIntegState::CONFLICT_NONE);
+      if (pChosen)
+        pChosen->push_back(nItem);
+    }
+    std::shared_ptr<VRO::CIntegState> pState = m_pState;
+    std::shared_ptr<bool> pDone = std::make_shared<bool>(false);
+    VRW::CWorkspacePtr workspace = GetFactory()->GetWorkspace();
+    const uint32_t nChangeID = m_tChange.nID;
+    RunOnClone(
+      [pState, pChosen, pDone, workspace, nChangeID] {
+        *pDone = pState->IntegrateItems(pChosen.get());
+        // Up to date with what the integration took in; never after a
+        // failed one, which leaves the workspace as it was.
+        if (*pDone && workspace.IsOk())
+          CMappingNodeFactory::SynchroniseAfterIntegration(workspace);
+        // The state starts afresh after a failure: the resolutions made
+        // stay with the window for the next save.
+        if (!*pDone)
+        {
+          pState->Cleanup();
+          pState->PrepareResolve(true, nChangeID);
+        }
+      },
+      [this, pDone](const std::shared_ptr<CChangesetDlgSubmitGuard>& guard) { OnSaveWorkerComplete(guard, *pDone); });
+  }
+  catch (const EBaseException& e)
+  {
+    VCM::CString strText;
+    strText.DoFormatUnicode(SAVE_EXCEPTION, e.GetErrorMessage().wc_str());
+    ShowResolveMessage(strText);
+  }
+}
+
+// A failed integration keeps the window and the pending changeset: the
+// state starts afresh, and the resolutions made stay for the next save.
+void CChangesetDlgResolveData::OnSaveWorkerComplete(const std::shared_ptr<CChangesetDlgSubmitGuard>& guard, bool bDone)
+{
+  guard->Restore();
+  CMappingNodeFactory* pFactory = GetFactory();
+  if (!bDone)
+  {
+    ShowResolveMessage(INTEGRATION_FAILED);
+    return;
+  }
+  if (CChangesetDlgFunctor* pFunctor = GetSaveFunctor())
+    pFunctor->Implement();
+  if (pFactory != nullptr)
+    pFactory->Refresh(true);
+  // The description went with the integration.
+  m_pDlg->SetDescriptionDirty(false);
+  m_bIntegrated = true;
+  m_pDlg->PerspectiveClose();
+}
+
+} // namespace VWX
+} // namespace KOLVEX

@@ -1,0 +1,602 @@
+// Resolving a pending changeset in the changeset window, in the full
+// client against the local server: B submits a.txt and dir/b.txt while A
+// is changing both; A's update opens the resolve window in A's workspace
+// perspective. Save is held back while a conflict is open, integrates on
+// a worker once both merges are settled, and a failed integration keeps
+// the window and the pending changeset.
+
+#include "ChangesetDlgFixture.h"
+#include "GuiHarness.h"
+#include "ModalDriver.h"
+#include "TwoUsersFixture.h"
+#include "VROIntegState.h"
+#include "VROOptionsConfig.h"
+#include "VRWChangeEnum.h"
+#include "VRWChangeProxy.h"
+#include "VRWWorkspace.h"
+#include "VWXChangeItemNode.h"
+#include "VWXChangesetDlg.h"
+#include "VWXChangesetDlgDescriptionCtrl.h"
+#include "VWXChangesetDlgMessagePg.h"
+#include "VWXChangesetDlgResolveData.h"
+#include "VWXChangesetDlgTopPane.h"
+#include "VWXListView.h"
+#include "VWXMappingFolderNode.h"
+#include "VWXMappingNodeFactory.h"
+#include "VWXMergeTool.h"
+#include "VWXNotebook.h"
+#include "VWXPendingChangesetItemNode.h"
+#include "VWXPendingChangesetNode.h"
+#include "VWXPendingChangesetsNode.h"
+#include "VWXWsPsp.h"
+#include "WaitFor.h"
+#include "WorkspaceCommandsFixture.h"
+
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/frame.h>
+#include <wx/toolbar.h>
+#include <wx/weakref.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace TEST {
+
+namespace {
+
+using namespace VWX;
+
+const int CMD_SAVE = 20105;
+const int CMD_VIEW_ORIGINAL_CHANGE = 20332;
+
+const char A_OF_A[] = "A's line of a\n";
+const char B_OF_A[] = "B's line of a\n";
+const char A_OF_B[] = "A's line of b\n";
+const char B_OF_B[] = "B's line of b\n";
+
+void SendCommand(wxWindow& tWnd, int nId)
+{
+  wxCommandEvent tEvent(wxEVT_MENU, nId);
+  tEvent.SetEventObject(&tWnd);
+  tWnd.GetEventHandler()->ProcessEvent(tEvent);
+}
+
+bool SaveEnabled(CChangesetDlg& tDlg)
+{
+  wxUpdateUIEvent tEvent(CMD_SAVE);
+  tEvent.SetEventObject(&tDlg);
+  tDlg.GetEventHandler()->ProcessEvent(tEvent);
+  return tEvent.GetEnabled();
+}
+
+struct TSeam
+{
+  ~TSeam() { VRO::CIntegState::FailIntegrations(false); }
+};
+
+// A has edited both files when B submits both; automatic merging is off.
+void BothChangeBothFiles(TTwoUsers& t)
+{
+  ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
+  ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"dir/b.txt"));
+  WriteFile(t.strFolderA + "/a.txt", A_OF_A);
+  WriteFile(t.strFolderA + "/dir/b.txt", A_OF_B);
+  ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"a.txt"));
+  ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"dir/b.txt"));
+  WriteFile(t.strFolderB + "/a.txt", B_OF_A);
+  WriteFile(t.strFolderB + "/dir/b.txt", B_OF_B);
+  ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B changes both"), 0u);
+  VRO::COptionsConfig().SetAutoMerge(false);
+}
+
+bool HasPending(TTwoUsers& t)
+{
+  VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = t.wsA.GetObject()->GetPendingChanges();
+  return pending.IsOk() && pending->GetFirst();
+}
+
+// A's update through the root in A's workspace perspective (on its task,
+// as the Update command runs it, or at once): the conflict box answered,
+// the resolve window shown with its items listed.
+CChangesetDlg* UpdateToResolve(TTwoUsers& t, CWsPsp& tPsp, std::string& strBoxTitle, int nItems = 2,
+                               bool bOnTask = false)
+{
+  CModalDriver tDriver;
+  tDriver.Answer(wxID_OK, [&](wxDialog& dialog) { strBoxTitle = dialog.GetTitle().utf8_string(); });
+  VRO::COptionsConfig().SetUpdatePreviews(false);
+  const CPerspectivePtr perspective(&tPsp);
+  if (bOnTask ? !t.pRootA->DoAsyncUpdate(perspective, true, false, 0, false)
+              : !t.pRootA->DoSynchronousUpdate(perspective, true, false, 0, false))
+    return nullptr;
+  if (!WaitFor([&] { return ShownDlg(tPsp) != nullptr; }))
+    return nullptr;
+  CChangesetDlg* pDlg = ShownDlg(tPsp);
+  CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
+  WaitFor([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() == nItems; });
+  pDlg->GetTopPane()->GetDescriptionCtrl()->SetValue(L"Merged B's changes");
+  return pDlg;
+}
+
+struct TOpened
+{
+  CWsPsp* pPsp = nullptr;
+  CChangesetDlg* pDlg = nullptr;
+  CChangesetDlgResolveData* pData = nullptr;
+  std::string strBoxTitle;
+};
+
+// Both users change both files, then A's update opens the resolve window.
+void OpenResolve(TTwoUsers& t, TOpened& o, bool bOnTask = false)
+{
+  ASSERT_NO_FATAL_FAILURE(BothChangeBothFiles(t));
+  o.pPsp = OpenWsPsp(t);
+  ASSERT_NE(o.pPsp, nullptr);
+  o.pDlg = UpdateToResolve(t, *o.pPsp, o.strBoxTitle, 2, bOnTask);
+  ASSERT_NE(o.pDlg, nullptr);
+  o.pData = dynamic_cast<CChangesetDlgResolveData*>(o.pDlg->GetData());
+  ASSERT_NE(o.pData, nullptr);
+}
+
+// The save's worker ended, the window closed, the files hold what was
+// merged and the pending changeset is gone.
+void ExpectIntegrated(TTwoUsers& t, TOpened& o, const char* pszA, const char* pszB)
+{
+  ASSERT_TRUE(WaitFor([&] { return ShownDlg(*o.pPsp) != o.pDlg; }, std::chrono::seconds(20)));
+  EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), pszA);
+  EXPECT_EQ(ReadFile(t.strFolderA + "/dir/b.txt"), pszB);
+  EXPECT_FALSE(HasPending(t));
+  // Nothing the resolve kept of the integrated files is left behind.
+  const std::string strKept = t.wsA.GetObject()->GetDBPath().ToUTF8String() + ".resolve";
+  std::vector<std::string> aLeft;
+  if (wxDirExists(strKept))
+  {
+    wxArrayString aFiles;
+    wxDir::GetAllFiles(strKept, &aFiles);
+    for (const wxString& strFile : aFiles)
+      aLeft.push_back(strFile.utf8_string());
+  }
+  EXPECT_EQ(aLeft, std::vector<std::string>());
+}
+
+// Selects the row and waits for its window below.
+wxWindow* Show(CChangesetDlg& tDlg, const std::string& strRow)
+{
+  CListView& tItems = *tDlg.GetTopPane()->GetItemsView();
+  if (!SelectRow(tItems, strRow))
+    return nullptr;
+  const std::string strWas = SelectedRow(tItems);
+  WaitFor([&] { return tDlg.GetBottomWnd() != nullptr && tDlg.GetSelectedNode().GetType() != 0; });
+  for (int i = 0; i < 5; ++i)
+    wxTheApp->ProcessIdle();
+  return strWas == strRow ? tDlg.GetBottomWnd() : nullptr;
+}
+
+} // namespace
+
+// The whole road: the window over the pending changeset with a.txt's
+// merge, Save refused while conflicts are open, both merged (the server's
+// side for a.txt, A's for dir/b.txt), a.txt's settled merge kept across a
+// switch, then Save integrates on the worker, the window closes and the
+// pending changeset is gone.
+TEST(ResolveChangesetGuiTest, BothMergedAndSavedIntegrateThePendingChangeset)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    TOpened o;
+    ASSERT_NO_FATAL_FAILURE(OpenResolve(t, o, true));
+    CWsPsp* pPsp = o.pPsp;
+    CChangesetDlg* pDlg = o.pDlg;
+    CChangesetDlgResolveData* pData = o.pData;
+    EXPECT_EQ(o.strBoxTitle, "Update Conflicts");
+    EXPECT_EQ(pDlg->GetTitle().ToUTF8String().rfind("Resolve changeset '", 0), 0u) << pDlg->GetTitle().ToUTF8String();
+    EXPECT_EQ(SelectedRow(*pDlg->GetTopPane()->GetItemsView()), "a.txt") << "the first conflict is selected";
+    const int nTab = pPsp->GetNotebook()->GetSelection();
+    ASSERT_GE(nTab, 0);
+    EXPECT_EQ(pPsp->GetNotebook()->GetPageText(nTab), pDlg->GetTitle().wc_str());
+
+    ASSERT_NE(Show(*pDlg, "a.txt"), nullptr);
+    IMergePanel* pPanel = pData->GetMergePanel();
+    ASSERT_NE(pPanel, nullptr);
+    EXPECT_EQ(pDlg->GetBottomWnd(), pPanel->GetWnd());
+    EXPECT_EQ(pPanel->GetHeader(false).ToUTF8String(), "Server Version : /demo/demo_dev/a.txt");
+    EXPECT_EQ(pPanel->GetHeader(true).ToUTF8String(), "Local Version : " + t.strFolderA + "/a.txt");
+
+    // Both open: a.txt's merge has its conflict, dir/b.txt was never shown.
+    CProbe::Record().aMessageBoxes.clear();
+    SendCommand(*pDlg, CMD_SAVE);
+    ASSERT_EQ(CProbe::Record().aMessageBoxes.size(), 1u);
+    EXPECT_EQ(CProbe::Record().aMessageBoxes[0],
+              "The following files have unresolved conflicts:\n\ta.txt\n\tdir/b.txt\n\n"
+              "All conflicts must be resolved for integration to continue.");
+    EXPECT_EQ(ShownDlg(*pPsp), pDlg);
+    EXPECT_TRUE(HasPending(t));
+    EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), A_OF_A);
+
+    unsigned int nA = 0;
+    ASSERT_TRUE(pPanel->GetShownKey(nA));
+    EXPECT_TRUE(pPanel->HasConflict(nA));
+    pPanel->AcceptFile(false);
+    EXPECT_FALSE(pPanel->HasConflict(nA));
+    ASSERT_NE(Show(*pDlg, "dir/b.txt"), nullptr);
+    EXPECT_EQ(pPanel->GetHeader(false).ToUTF8String(), "Server Version : /demo/demo_dev/dir/b.txt");
+    pPanel->AcceptFile(true);
+    ASSERT_NE(Show(*pDlg, "a.txt"), nullptr);
+    unsigned int nShown = 0;
+    ASSERT_TRUE(pPanel->GetShownKey(nShown));
+    EXPECT_EQ(nShown, nA);
+    EXPECT_FALSE(pPanel->HasConflict(nShown)) << "a.txt's settled merge is kept across the switch";
+
+    CProbe::Record().aMessageBoxes.clear();
+    SendCommand(*pDlg, CMD_SAVE);
+    EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>());
+    const bool bHeld = ShownDlg(*pPsp) != pDlg || !SaveEnabled(*pDlg);
+    EXPECT_TRUE(bHeld) << "Save is off while the worker runs";
+    if (ShownDlg(*pPsp) == pDlg)
+    {
+      EXPECT_TRUE(pData->VetoClose()) << "the window stays while the worker runs";
+    }
+    ASSERT_NO_FATAL_FAILURE(ExpectIntegrated(t, o, B_OF_A, A_OF_B));
+    EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>());
+  });
+}
+
+// An integration that fails tells so and keeps everything as it was: the
+// window, the files and the pending changeset; the next Save, with the
+// fault gone, integrates.
+TEST(ResolveChangesetGuiTest, AFailedIntegrationKeepsTheWindowAndASecondSaveSucceeds)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    TSeam tSeam;
+    TOpened o;
+    ASSERT_NO_FATAL_FAILURE(OpenResolve(t, o));
+    CWsPsp* pPsp = o.pPsp;
+    CChangesetDlg* pDlg = o.pDlg;
+    CChangesetDlgResolveData* pData = o.pData;
+    ASSERT_NE(Show(*pDlg, "a.txt"), nullptr);
+    pData->GetMergePanel()->AcceptFile(true);
+    ASSERT_NE(Show(*pDlg, "dir/b.txt"), nullptr);
+    pData->GetMergePanel()->AcceptFile(false);
+
+    VRO::CIntegState::FailIntegrations(true);
+    CProbe::Record().aMessageBoxes.clear();
+    SendCommand(*pDlg, CMD_SAVE);
+    ASSERT_TRUE(WaitFor([&] { return !pData->IsSubmitting(); }, std::chrono::seconds(20)));
+    ASSERT_EQ(CProbe::Record().aMessageBoxes.size(), 1u);
+    EXPECT_EQ(CProbe::Record().aMessageBoxes[0], "Failed to integrate the resolved changes.");
+    EXPECT_EQ(ShownDlg(*pPsp), pDlg);
+    EXPECT_TRUE(SaveEnabled(*pDlg));
+    EXPECT_TRUE(HasPending(t));
+    EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), A_OF_A);
+    EXPECT_EQ(ReadFile(t.strFolderA + "/dir/b.txt"), A_OF_B);
+
+    VRO::CIntegState::FailIntegrations(false);
+    CProbe::Record().aMessageBoxes.clear();
+    SendCommand(*pDlg, CMD_SAVE);
+    ASSERT_NO_FATAL_FAILURE(ExpectIntegrated(t, o, A_OF_A, B_OF_B));
+    EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>());
+  });
+}
+
+// Closing asks each time: Cancel keeps the window, Yes with a conflict left
+// tells of it and keeps it; the items' Resolve menu settles both (the
+// server's file for a.txt, A's own for dir/b.txt) and Yes then saves and
+// closes; No closes a second window unsaved.
+TEST(ResolveChangesetGuiTest, TheCloseQuestionAndTheResolveMenu)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    TOpened o;
+    ASSERT_NO_FATAL_FAILURE(OpenResolve(t, o));
+    CWsPsp* pPsp = o.pPsp;
+    CChangesetDlg* pDlg = o.pDlg;
+    TProbeRecord& tRecord = CProbe::Record();
+    for (const int nAnswer : {wxID_CANCEL, wxID_YES})
+    {
+      tRecord.aMessageBoxes.clear();
+      tRecord.aMessageStyles.clear();
+      tRecord.nMessageBoxAnswer = nAnswer;
+      EXPECT_FALSE(pDlg->DoClose(true)) << nAnswer;
+      ASSERT_FALSE(tRecord.aMessageBoxes.empty());
+      EXPECT_EQ(tRecord.aMessageBoxes[0], "Do you want to save these changes?");
+      EXPECT_EQ(tRecord.aMessageStyles[0] & (wxYES_NO | wxCANCEL | wxNO_DEFAULT), wxYES_NO | wxCANCEL | wxNO_DEFAULT);
+      EXPECT_EQ(tRecord.aMessageBoxes.size(), nAnswer == wxID_YES ? 2u : 1u);
+    }
+    EXPECT_EQ(tRecord.aMessageBoxes[1].rfind("The following files have unresolved conflicts:", 0), 0u);
+
+    CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
+    std::map<std::string, CNodePtr> mapRows;
+    for (long i = 0; i < tItems.GetItemCount(); ++i)
+      mapRows[tItems.GetItemText(i).utf8_string()] = tItems.GetItemNode(i);
+    ASSERT_EQ(mapRows.size(), 2u);
+    const unsigned int ACCEPT_SERVER = 20375;
+    const unsigned int ACCEPT_LOCAL = 20376;
+    EXPECT_TRUE(mapRows["a.txt"]->OnListUpdateUI(ACCEPT_SERVER));
+    EXPECT_TRUE(mapRows["a.txt"]->OnListCmd(ACCEPT_SERVER, CPerspectivePtr(pPsp)));
+    EXPECT_FALSE(mapRows["a.txt"]->OnListUpdateUI(ACCEPT_SERVER)) << "settled";
+    EXPECT_TRUE(mapRows["dir/b.txt"]->OnListCmd(ACCEPT_LOCAL, CPerspectivePtr(pPsp)));
+
+    tRecord.aMessageBoxes.clear();
+    tRecord.nMessageBoxAnswer = wxID_YES;
+    EXPECT_FALSE(pDlg->DoClose(true)) << "the save closes the window itself";
+    tRecord.nMessageBoxAnswer = 5100;
+    ASSERT_NO_FATAL_FAILURE(ExpectIntegrated(t, o, B_OF_A, A_OF_B));
+    EXPECT_EQ(tRecord.aMessageBoxes, std::vector<std::string>{"Do you want to save these changes?"});
+  });
+}
+
+TEST(ResolveChangesetGuiTest, NoClosesUnsavedAndTheFilesStay)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    TOpened o;
+    ASSERT_NO_FATAL_FAILURE(OpenResolve(t, o));
+    CChangesetDlg* pDlg = o.pDlg;
+    TProbeRecord& tRecord = CProbe::Record();
+    tRecord.aMessageBoxes.clear();
+    tRecord.nMessageBoxAnswer = wxID_NO;
+    EXPECT_TRUE(pDlg->DoClose(true));
+    tRecord.nMessageBoxAnswer = 5100;
+    EXPECT_EQ(tRecord.aMessageBoxes, std::vector<std::string>{"Do you want to save these changes?"});
+    EXPECT_TRUE(HasPending(t));
+    EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), A_OF_A);
+
+    // The window gone, the workspace's Pending Changesets in the tree opens
+    // the changeset again; the old items no longer hold the closed window.
+    CNodePtr pendingNode = CNodePtr(t.pFactoryA->GetPendingChangesetsNode());
+    tRecord.nMessageBoxAnswer = wxID_NO;
+    EXPECT_TRUE(pDlg->PerspectiveClose());
+    tRecord.nMessageBoxAnswer = 5100;
+    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*o.pPsp) != pDlg; }));
+    VCM::CArray<CNodePtr> aPending;
+    ASSERT_TRUE(pendingNode->DoRefreshEx(aPending));
+    ASSERT_EQ(aPending.GetCount(), 1);
+    CPendingChangesetNodePtr pending(aPending[0]);
+    ASSERT_NE(static_cast<CPendingChangesetNode*>(pending), nullptr);
+    EXPECT_EQ(pending->GetResolveData(), nullptr);
+    for (int i = 0; i < pending->GetChildren().GetCount(); ++i)
+    {
+      CPendingChangesetItemNodePtr item(pending->GetChildren()[i]);
+      EXPECT_EQ(item->GetResolveData(), nullptr);
+    }
+    o.pPsp->OpenWindow(aPending[0], WND_LAUNCH_DEFAULT, 0);
+    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*o.pPsp) != nullptr; }));
+    CChangesetDlg* pAgain = ShownDlg(*o.pPsp);
+    EXPECT_NE(dynamic_cast<CChangesetDlgResolveData*>(pAgain->GetData()), nullptr);
+    CListView& tItems = *pAgain->GetTopPane()->GetItemsView();
+    EXPECT_TRUE(WaitFor([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() == 2; }));
+  });
+}
+
+// The merge panel's View Original Change opens a floating frame of the
+// server's change (the base against the server's version), follows the
+// item selected, closes on the tool again and goes with the window.
+TEST(ResolveChangesetGuiTest, TheOriginalChangeFollowsTheSelectionAndGoesWithTheWindow)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    TOpened o;
+    ASSERT_NO_FATAL_FAILURE(OpenResolve(t, o));
+    CChangesetDlg* pDlg = o.pDlg;
+    CChangesetDlgResolveData* pData = o.pData;
+    ASSERT_NE(Show(*pDlg, "a.txt"), nullptr);
+    const auto Title = [&] {
+      wxFrame* pFrame = wxDynamicCast(pData->GetOriginalChangeFrame(), wxFrame);
+      return pFrame != nullptr ? pFrame->GetTitle().utf8_string() : std::string("<none>");
+    };
+    SendCommand(*pData->GetMergePanel()->GetWnd(), CMD_VIEW_ORIGINAL_CHANGE);
+    EXPECT_EQ(Title(), "a.txt: Differences");
+    ASSERT_NE(Show(*pDlg, "dir/b.txt"), nullptr);
+    EXPECT_EQ(Title(), "dir/b.txt: Differences") << "the frame follows the selection";
+    SendCommand(*pDlg, CMD_VIEW_ORIGINAL_CHANGE);
+    EXPECT_EQ(pData->GetOriginalChangeFrame(), nullptr) << "the tool again closes it";
+    SendCommand(*pDlg, CMD_VIEW_ORIGINAL_CHANGE);
+    wxWeakRef<wxWindow> tFrame(pData->GetOriginalChangeFrame());
+    ASSERT_TRUE(tFrame);
+    CProbe::Record().nMessageBoxAnswer = wxID_NO;
+    EXPECT_TRUE(pDlg->PerspectiveClose());
+    CProbe::Record().nMessageBoxAnswer = 5100;
+    EXPECT_TRUE(WaitFor([&] { return !tFrame; })) << "the frame goes with the window";
+  });
+}
+
+// A file that is not text: its page says so in red, Save names it until
+// the Resolve menu settles it, and the server's bytes it accepted are then
+// integrated.
+TEST(ResolveChangesetGuiTest, ABinaryConflictShowsItsPageAndTheServersFileIsTaken)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    const std::string strB0("\x01\x02 B's first\x00", 12);
+    const std::string strA1("\x01\x02 A's own\x00", 10);
+    const std::string strB1("\x01\x02 B's second\x00", 13);
+    WriteFile(t.strFolderB + "/pic.bin", strB0);
+    {
+      VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = t.wsB.GetObject()->GetChangeProxy(nullptr, true);
+      VCM::CFilePath path(L"pic.bin");
+      ASSERT_TRUE(proxy.IsOk() && proxy->AddFile(path, true, nullptr, true, L"", L"") == VRW::frSuccess &&
+                  !proxy->Commit(false));
+    }
+    ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B adds pic.bin"), 0u);
+    ASSERT_TRUE(UpdateWorkspace(*t.wsA.GetObject()));
+    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"pic.bin"));
+    WriteFile(t.strFolderA + "/pic.bin", strA1);
+    ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"pic.bin"));
+    WriteFile(t.strFolderB + "/pic.bin", strB1);
+    ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B changes pic.bin"), 0u);
+    VRO::COptionsConfig().SetAutoMerge(false);
+
+    TOpened o;
+    o.pPsp = OpenWsPsp(t);
+    ASSERT_NE(o.pPsp, nullptr);
+    o.pDlg = UpdateToResolve(t, *o.pPsp, o.strBoxTitle, 1);
+    ASSERT_NE(o.pDlg, nullptr);
+    auto* pPage = dynamic_cast<CChangesetDlgMessagePg*>(Show(*o.pDlg, "pic.bin"));
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_NE(pPage->ToText().utf8_string().find("There is a conflict with the selected binary file"),
+              std::string::npos);
+
+    CProbe::Record().aMessageBoxes.clear();
+    SendCommand(*o.pDlg, CMD_SAVE);
+    EXPECT_EQ(CProbe::Record().aMessageBoxes,
+              std::vector<std::string>{"The following files have unresolved conflicts:\n\tpic.bin\n\nAll conflicts "
+                                       "must be resolved for integration to continue."})
+      << "a binary conflict looked at is still open";
+    CListView& tItems = *o.pDlg->GetTopPane()->GetItemsView();
+    ASSERT_EQ(tItems.GetItemCount(), 1);
+    EXPECT_TRUE(tItems.GetItemNode(0)->OnListCmd(20375, CPerspectivePtr(o.pPsp)));
+    CProbe::Record().aMessageBoxes.clear();
+    SendCommand(*o.pDlg, CMD_SAVE);
+    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*o.pPsp) != o.pDlg; }, std::chrono::seconds(20)));
+    EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>());
+    EXPECT_EQ(ReadFile(t.strFolderA + "/pic.bin"), strB1);
+    EXPECT_FALSE(HasPending(t));
+  });
+}
+
+// What keeps the integration back, with the state's conflict types set by
+// the test: any type but 0 blocks until the item is settled (a text merge
+// without a conflict left, or the Resolve menu); with check boxes only the
+// checked items are looked at, and only they are integrated. A case that
+// passes the check meets a failing integration, so the window stays for
+// the next.
+TEST(ResolveChangesetGuiTest, WhatBlocksTheSaveAndWhichItemsAreIntegrated)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    TSeam tSeam;
+    VRO::COptionsConfig().SetCreateNewChangeset(true);
+    TOpened o;
+    ASSERT_NO_FATAL_FAILURE(OpenResolve(t, o));
+    ASSERT_TRUE(o.pDlg->GetTopPane()->AreChecksEnabled());
+    CListView& tItems = *o.pDlg->GetTopPane()->GetItemsView();
+    std::map<std::string, CNodePtr> mapRows;
+    for (long i = 0; i < tItems.GetItemCount(); ++i)
+      mapRows[tItems.GetItemText(i).utf8_string()] = tItems.GetItemNode(i);
+    ASSERT_EQ(mapRows.size(), 2u);
+    VRO::CIntegState* pState = o.pData->GetState();
+    const auto Type = [&](const char* pszRow, int nType) {
+      const VRO::TChangeItem* pItem = CChangeItemNode::FindChangeItem(mapRows[pszRow]);
+      pState->SetConflictType(pState->FindItem(pItem->tFileID), nType);
+    };
+    const std::string FAILED = "Failed to integrate the resolved changes.";
+    const auto Blocked = [](const std::string& strPaths) {
+      return "The following files have unresolved conflicts:" + strPaths +
+             "\n\nAll conflicts must be resolved for integration to continue.";
+    };
+    struct TCase
+    {
+      const char* pszName;
+      int nTypeA;
+      int nTypeB;
+      bool bCheckA;
+      bool bCheckB;
+      // Before the save: "merge a" settles a.txt's merge in the panel,
+      // "resolve b" settles dir/b.txt through its Resolve menu.
+      const char* pszAction;
+      std::string strMessage;
+    };
+    const TCase aCases[] = {
+      {"binary never shown", 2, 0, true, true, "", Blocked("\n\ta.txt")},
+      {"local and server deletes", 4, 5, true, true, "", Blocked("\n\ta.txt\n\tdir/b.txt")},
+      {"both deleted", 0, 6, true, true, "", Blocked("\n\tdir/b.txt")},
+      {"a merge without a conflict left", 1, 0, true, true, "merge a", FAILED},
+      {"a binary settled by the menu", 0, 2, true, true, "resolve b", FAILED},
+      {"an unchecked item is not looked at", 5, 0, false, true, "", FAILED},
+    };
+    VRO::CIntegState::FailIntegrations(true);
+    for (const TCase& tCase : aCases)
+    {
+      Type("a.txt", tCase.nTypeA);
+      Type("dir/b.txt", tCase.nTypeB);
+      mapRows["a.txt"]->SetChecked(tCase.bCheckA, false);
+      mapRows["dir/b.txt"]->SetChecked(tCase.bCheckB, false);
+      if (std::string(tCase.pszAction) == "merge a")
+      {
+        ASSERT_NE(Show(*o.pDlg, "a.txt"), nullptr);
+        o.pData->GetMergePanel()->AcceptFile(true);
+        Type("a.txt", tCase.nTypeA);
+      }
+      if (std::string(tCase.pszAction) == "resolve b")
+        o.pData->ResolveItem(*CChangeItemNode::FindChangeItem(mapRows["dir/b.txt"]));
+      CProbe::Record().aMessageBoxes.clear();
+      SendCommand(*o.pDlg, CMD_SAVE);
+      ASSERT_TRUE(WaitFor([&] { return !o.pData->IsSubmitting(); }, std::chrono::seconds(20)));
+      EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{tCase.strMessage}) << tCase.pszName;
+      ASSERT_EQ(ShownDlg(*o.pPsp), o.pDlg) << tCase.pszName;
+    }
+    // Only the checked a.txt is integrated; dir/b.txt stays pending.
+    VRO::CIntegState::FailIntegrations(false);
+    Type("a.txt", 0);
+    mapRows["a.txt"]->SetChecked(true, false);
+    mapRows["dir/b.txt"]->SetChecked(false, false);
+    CProbe::Record().aMessageBoxes.clear();
+    SendCommand(*o.pDlg, CMD_SAVE);
+    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*o.pPsp) != o.pDlg; }, std::chrono::seconds(20)));
+    EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>());
+    EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), A_OF_A) << "A's merge of a.txt";
+    EXPECT_EQ(ReadFile(t.strFolderA + "/dir/b.txt"), A_OF_B);
+    VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = t.wsA.GetObject()->GetPendingChanges();
+    ASSERT_TRUE(pending.IsOk() && pending->GetFirst());
+    EXPECT_EQ(pending->GetChange().nItemCount, 1u) << "dir/b.txt is still to resolve";
+  });
+}
+
+// Each kind of conflict that is not merged as text shows its page.
+TEST(ResolveChangesetGuiTest, EachConflictKindShowsItsPage)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    TOpened o;
+    ASSERT_NO_FATAL_FAILURE(OpenResolve(t, o));
+    VRO::CIntegState* pState = o.pData->GetState();
+    CListView& tItems = *o.pDlg->GetTopPane()->GetItemsView();
+    const VRO::TChangeItem* pA = nullptr;
+    for (long i = 0; i < tItems.GetItemCount(); ++i)
+      if (tItems.GetItemText(i).utf8_string() == "a.txt")
+        pA = CChangeItemNode::FindChangeItem(tItems.GetItemNode(i));
+    ASSERT_NE(pA, nullptr);
+    const struct
+    {
+      int nType;
+      const char* pszHeading;
+    } aCases[] = {
+      {2, "There is a conflict with the selected binary file"},
+      {4, "You are deleting a file which has been edited"},
+      {5, "You are editing a file which has been deleted"},
+      {6, "This file has already been deleted"},
+    };
+    for (const auto& tCase : aCases)
+    {
+      pState->SetConflictType(pState->FindItem(pA->tFileID), tCase.nType);
+      ASSERT_NE(Show(*o.pDlg, "dir/b.txt"), nullptr);
+      auto* pPage = dynamic_cast<CChangesetDlgMessagePg*>(Show(*o.pDlg, "a.txt"));
+      ASSERT_NE(pPage, nullptr) << tCase.nType;
+      EXPECT_NE(pPage->ToText().utf8_string().find(tCase.pszHeading), std::string::npos) << tCase.nType;
+    }
+  });
+}
+
+// Without an integration state the window only shows: no Save, no check
+// boxes, and closing it asks nothing.
+TEST(ResolveChangesetGuiTest, WithoutAnIntegrationStateTheWindowIsReadOnly)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    ASSERT_NO_FATAL_FAILURE(BothChangeBothFiles(t));
+    ASSERT_TRUE(UpdateWorkspace(*t.wsA.GetObject()));
+    VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = t.wsA.GetObject()->GetPendingChanges();
+    ASSERT_TRUE(pending.IsOk() && pending->GetFirst());
+    CDlgHost tHost;
+    auto* pData = new CChangesetDlgResolveData(pending->GetChange(), t.pFactoryA, nullptr);
+    CChangesetDlg* pDlg = tHost.Open(pData);
+    ASSERT_NE(pDlg, nullptr);
+    EXPECT_FALSE(pData->CanSave());
+    EXPECT_FALSE(pData->EnableChecks());
+    EXPECT_FALSE(pData->VetoClose());
+    EXPECT_FALSE(SaveEnabled(*pDlg));
+    EXPECT_FALSE(pDlg->GetTopPane()->AreChecksEnabled());
+    EXPECT_EQ(pDlg->GetToolbar()->FindById(CMD_SAVE), nullptr);
+    EXPECT_TRUE(pDlg->DoClose(true));
+  });
+}
+
+} // namespace TEST
+} // namespace KOLVEX
