@@ -101,28 +101,44 @@ void CConsistencyResultsNode::DoDelete()
   CNode::DoDelete();
 }
 
+void CConsistencyResultsNode::DetectFileTypes(const VRW::TObjectRef<VRW::CWorkspace>& workspace,
+                                              const VCM::CArray<VCM::CFilePath>& aFiles,
+                                              VCM::CArray<VCM::CString>& aTypes)
+{
+  aTypes.RemoveAll(false);
+  VRW::CWorkspace* pWorkspace = workspace.GetObject();
+  VRW::CWSDatabase* pDB = pWorkspace != nullptr ? pWorkspace->GetDB() : nullptr;
+  if (pDB == nullptr)
+    return;
+  // The user's choice for files being added, read once for all rows.
+  const VRO::COptionsConfig options;
+  const bool bReadWhole = options.ReadEntireFileOnAdd();
+  const int nTolerance = options.FileAddBinaryTolerance();
+  aTypes.Reserve(aFiles.GetCount());
+  for (int i = 0; i < aFiles.GetCount(); ++i)
+    aTypes.Add(pDB->GetMIMETypeOfFile(pWorkspace->MakeExternalPath(aFiles[i]), bReadWhole, nTolerance));
+}
+
 void CConsistencyResultsNode::SetResults(const VCM::CArray<VCM::CFilePath>& aFiles,
                                          const VCM::CArray<VCM::CFilePath>& aFolders, int nKind)
 {
+  VCM::CArray<VCM::CString> aTypes;
+  if (m_bShowFileTypes)
+    DetectFileTypes(m_tWorkspace, aFiles, aTypes);
+  SetResults(aFiles, aTypes, aFolders, nKind);
+}
+
+void CConsistencyResultsNode::SetResults(const VCM::CArray<VCM::CFilePath>& aFiles,
+                                         const VCM::CArray<VCM::CString>& aTypes,
+                                         const VCM::CArray<VCM::CFilePath>& aFolders, int nKind)
+{
   RetireRows();
-  VRW::CWorkspace* pWorkspace = m_bShowFileTypes ? m_tWorkspace.GetObject() : nullptr;
-  VRW::CWSDatabase* pDB = pWorkspace != nullptr ? pWorkspace->GetDB() : nullptr;
-  bool bReadWhole = false;
-  int nTolerance = 0;
-  if (pDB != nullptr)
-  {
-    // The user's choice for files being added, read once for all rows.
-    const VRO::COptionsConfig options;
-    bReadWhole = options.ReadEntireFileOnAdd();
-    nTolerance = options.FileAddBinaryTolerance();
-  }
   const EImageId nFileImage = FileImage(nKind);
   m_aFiles.Reserve(aFiles.GetCount());
   for (int i = 0; i < aFiles.GetCount(); ++i)
   {
-    const VCM::CString strType = pDB != nullptr ? pDB->GetMIMETypeOfFile(pWorkspace->MakeExternalPath(aFiles[i]),
-                                                                         bReadWhole, nTolerance)
-                                                : VCM::CString();
+    // Types are kept only where the node shows them.
+    const VCM::CString strType = m_bShowFileTypes && i < aTypes.GetCount() ? aTypes[i] : VCM::CString();
     m_aFiles.Add(CConsistencyResultFileNodePtr(new CConsistencyResultFileNode(aFiles[i], nFileImage, strType)));
   }
   const EImageId nFolderImage = FolderImage(nKind);
