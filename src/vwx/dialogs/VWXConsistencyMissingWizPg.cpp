@@ -1,6 +1,7 @@
 #include "VWXConsistencyMissingWizPg.h"
 
 #include "VROOptionsConfig.h"
+#include "VWXHelpDefsHelper.h"
 
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
@@ -12,6 +13,8 @@ namespace VWX {
 
 namespace {
 
+const int HELP_CHAPTER = 5;
+const int HELP_SECTION = 2;
 const int BORDER = 10;
 const VRO::COptionsConfig::TConsistencyWizPage THIS_PAGE = VRO::COptionsConfig::CONSISTENCY_WIZ_PAGE_MISSING;
 
@@ -20,7 +23,8 @@ const VRO::COptionsConfig::TConsistencyWizPage THIS_PAGE = VRO::COptionsConfig::
 CConsistencyMissingWizPage::CConsistencyMissingWizPage(CConsistencyWizard* pWizard)
   : CConsistencyWizPageBase(pWizard, 2, L"Missing Files", L"The following files are missing but have not been deleted.",
                             L"Check the files you want to mark as deleted or get from the server.", false,
-                            L"#missing"),
+                            CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER,
+                                                                 HELP_SECTION, L"#missing")),
     m_bDeleteFiles(false), m_bGetFiles(false)
 {
 }

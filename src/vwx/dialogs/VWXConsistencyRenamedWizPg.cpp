@@ -2,15 +2,26 @@
 
 #include "VWXConsistencyRenamedResultsNode.h"
 
+#include "VWXHelpDefsHelper.h"
+
 namespace KOLVEX {
 namespace VWX {
+
+namespace {
+
+const int HELP_CHAPTER = 5;
+const int HELP_SECTION = 2;
+
+} // namespace
 
 // Its help is the missing files' section: a rename is a missing file found
 // again.
 CConsistencyRenamedWizPage::CConsistencyRenamedWizPage(CConsistencyWizard* pWizard)
   : CConsistencyWizPageBase(pWizard, 3, L"Renamed Files",
                             L"The following files have been renamed or moved to a different folder.",
-                            L"Check the files you want to move.", true, L"#missing")
+                            L"Check the files you want to move.", true,
+                            CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER,
+                                                                 HELP_SECTION, L"#missing"))
 {
 }
 

@@ -4,7 +4,6 @@
 #include "VWXConsistencyFwellWizPg.h"
 #include "VWXConsistencyWelcomeWizPage.h"
 #include "VWXConsistencyWizard.h"
-#include "VWXHelpDefsHelper.h"
 #include "VWXKitHost.h"
 #include "VWXListView.h"
 
@@ -30,9 +29,9 @@ VCM::CString TextOf(const wchar_t* pszText)
 
 CConsistencyWizPageBase::CConsistencyWizPageBase(CConsistencyWizard* pWizard, int nPosition, const wchar_t* pszTitle,
                                                  const wchar_t* pszQuestion, const wchar_t* pszLabel,
-                                                 bool bShowHeader, const wchar_t* pszHelpAnchor)
+                                                 bool bShowHeader, const VCM::CString& strHelpLocation)
   : CWizardPage(pWizard, TextOf(pszTitle), TextOf(pszQuestion)), m_pWizard(pWizard), m_nPosition(nPosition),
-    m_strLabel(TextOf(pszLabel)), m_strHelpAnchor(TextOf(pszHelpAnchor)), m_pList(nullptr), m_pCheckAll(nullptr),
+    m_strLabel(TextOf(pszLabel)), m_strHelpLocation(strHelpLocation), m_pList(nullptr), m_pCheckAll(nullptr),
     m_pUncheckAll(nullptr), m_pNode(nullptr), m_bRefreshPending(false)
 {
   m_pList = new CListView(this, CPerspectivePtr(), IWndDetail::WND_TYPE_LIST_VIEW, wxID_ANY,
@@ -162,14 +161,9 @@ CWizardPage* CConsistencyWizPageBase::GetNext()
   return m_pWizard->GetFarewellPage();
 }
 
-VCM::CString CConsistencyWizPageBase::GetHelpLocation() const
-{
-  return CConsistencyWizard::HelpLocation(m_strHelpAnchor);
-}
-
 void CConsistencyWizPageBase::GetHelp()
 {
-  CKitHost::LaunchHelp(GetHelpLocation());
+  CKitHost::LaunchHelp(m_strHelpLocation);
 }
 
 void CConsistencyWizPageBase::OnCheckAll(wxCommandEvent& /*event*/)

@@ -27,11 +27,11 @@ public:
   static const int ID_CHECK_ALL = 20302;
   static const int ID_UNCHECK_ALL = 20167;
 
-  // nPosition is the page's place among the seven result pages (0 to 6),
-  // the anchor where its help opens. A null text counts as empty.
+  // nPosition is the page's place among the seven result pages (0 to 6);
+  // its help opens at the location given. A null text counts as empty.
   CConsistencyWizPageBase(CConsistencyWizard* pWizard, int nPosition, const wchar_t* pszTitle,
                           const wchar_t* pszQuestion, const wchar_t* pszLabel, bool bShowHeader,
-                          const wchar_t* pszHelpAnchor);
+                          const VCM::CString& strHelpLocation);
   ~CConsistencyWizPageBase() override;
 
   CWizardPage* GetPrev() override;
@@ -56,7 +56,7 @@ public:
   CListView* GetList() const { return m_pList; }
   CNode* GetResultsNode() const { return m_pNode; }
   bool IsRefreshPending() const { return m_bRefreshPending; }
-  VCM::CString GetHelpLocation() const;
+  const VCM::CString& GetHelpLocation() const { return m_strHelpLocation; }
 
 protected:
   // The node made the first time, shown by the list, then refreshed.
@@ -76,7 +76,7 @@ private:
   CConsistencyWizard* m_pWizard;
   int m_nPosition;
   VCM::CString m_strLabel;
-  VCM::CString m_strHelpAnchor;
+  VCM::CString m_strHelpLocation;
   CListView* m_pList;
   wxButton* m_pCheckAll;
   wxButton* m_pUncheckAll;

@@ -128,7 +128,10 @@ struct CConsistencyWizard::TPerform
 CConsistencyWizard::CConsistencyWizard(wxWindow* pParent, const VCM::CArray<VCM::CFilePath>& aPaths,
                                        CMappingNodeFactory* pFactory, const VCM::CString& strChangeset,
                                        unsigned int nChecks)
-  : CWizard(pParent, VCM::CString(L"Check Consistency Wizard"), HelpLocation(VCM::CString()).wc_str(),
+  : CWizard(pParent, VCM::CString(L"Check Consistency Wizard"),
+            CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER, HELP_SECTION,
+                                                 VCM::CString())
+              .wc_str(),
             VCM::CString(L"WizConsistency"), HEADER_IMAGE, CDlgConfig::eSizeMedium),
     m_pWelcome(nullptr), m_pNew(nullptr), m_pEdited(nullptr), m_pMissing(nullptr), m_pRenamed(nullptr),
     m_pUnchanged(nullptr), m_pReadonly(nullptr), m_pWriteable(nullptr), m_pFarewell(nullptr), m_aPaths(aPaths),
@@ -152,11 +155,6 @@ CConsistencyWizard::CConsistencyWizard(wxWindow* pParent, const VCM::CArray<VCM:
 }
 
 CConsistencyWizard::~CConsistencyWizard() {}
-
-VCM::CString CConsistencyWizard::HelpLocation(const VCM::CString& strAnchor)
-{
-  return CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER, HELP_SECTION, strAnchor);
-}
 
 bool CConsistencyWizard::Run()
 {

@@ -107,8 +107,6 @@ public:
   VRW::TObjectRef<VRW::CWorkspace> GetWorkspace() const;
   unsigned int GetWorkspaceID() const;
   unsigned int GetAnalyseOptions() const;
-  // The wizard's help in the user guide, at that anchor ("" or "#name").
-  static VCM::CString HelpLocation(const VCM::CString& strAnchor);
 
   CConsistencyWelcomeWizPage* GetWelcomePage() const { return m_pWelcome; }
   CConsistencyNewWizPage* GetNewPage() const { return m_pNew; }
