@@ -14,6 +14,7 @@
 #include "VROOptionsConfig.h"
 #include "VRWChangeProxy.h"
 #include "VRWConsistencyCheck.h"
+#include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "VWXConsistencyEditedWizPg.h"
 #include "VWXConsistencyFwellWizPg.h"
@@ -118,6 +119,22 @@ class ECoreFailure : public EBaseException
 public:
   VCM::CString GetErrorMessage() const override { return VCM::CString(L"boom"); }
 };
+
+// A check-out of the workspace file, committed; false when refused.
+bool CheckOut(VRW::CWorkspace& ws, const wchar_t* pszPath)
+{
+  const unsigned int CHECKOUT = 2;
+  VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = ws.GetChangeProxy(nullptr, true);
+  VCM::CFilePath path(pszPath);
+  return proxy.IsOk() && proxy->EditFile(path, CHECKOUT, nullptr, VCM::CString(), false) == VRW::frSuccess &&
+         !proxy->Commit(false);
+}
+
+mode_t ModeOf(const std::string& strPath)
+{
+  struct stat tStat;
+  return ::stat(strPath.c_str(), &tStat) == 0 ? tStat.st_mode : 0;
+}
 
 } // namespace
 
@@ -540,6 +557,58 @@ TEST(ConsistencyWizardGuiTest, TheNewFilesModeStartsAtOnceAndKeepsTheStoredChoic
     EXPECT_EQ(strPage, FAREWELL);
     EXPECT_EQ(strFarewell, "No Inconsistencies have been identified.");
   });
+}
+
+// Unchanged, read-only and writable findings, each left unchecked in turn:
+// Finish leaves that one as it was and corrects the other two.
+TEST(ConsistencyWizardGuiTest, FinishCorrectsTheCheckedKindsAndLeavesTheUncheckedOneAlone)
+{
+  const char* const aPages[] = {"Unchanged Files", "Read-Only Files", "Writable Files"};
+  for (int nLeft = 0; nLeft < 3; ++nLeft)
+  {
+    RunWithTwoUsers({}, [&](TTwoUsers& t) {
+      VRW::CWorkspace& ws = *t.wsA.GetObject();
+      // The workspace the folder's wizard checks keeps checked-in files
+      // read-only.
+      // read-only, in its record too, which the workspace reads again.
+      VRW::CWorkspace& checked = *t.pFactoryA->GetWorkspace().GetObject();
+      VDB::TWSStreamRecord stream;
+      ASSERT_TRUE(checked.GetDB()->GetStreamRecord(1, stream));
+      stream.Flags |= VRW::CWorkspace::FLAG_READ_ONLY;
+      checked.GetDB()->PutStreamRecord(stream);
+      checked.SetFlags(checked.GetFlags() | VRW::CWorkspace::FLAG_READ_ONLY);
+      ASSERT_TRUE(CheckOut(ws, L"dir/b.txt"));
+      ASSERT_TRUE(CheckOut(ws, L"dir/a.txt"));
+      WriteFile(t.strFolderA + "/dir/a.txt", "edited after the check-out\n");
+      ASSERT_EQ(::chmod((t.strFolderA + "/dir/a.txt").c_str(), 0444), 0);
+      ASSERT_EQ(::chmod((t.strFolderA + "/a.txt").c_str(), ModeOf(t.strFolderA + "/a.txt") | 0200), 0);
+      VRO::COptionsConfig().SetConsistencyCheckFlags(8 | 16 | 32);
+
+      CConsistencyWizard tWizard(&MainWindow(), WizardPaths({L""}), t.pFactoryA, L"", 0);
+      TTexts aShown;
+      std::vector<CModalDriver::TStep> aSteps = {CModalDriver::Press("btnNext"), WaitUntilEnabled(tWizard)};
+      for (int nPage = 0; nPage < 3; ++nPage)
+      {
+        aSteps.push_back(Record(tWizard, aShown));
+        if (nPage == nLeft)
+          aSteps.push_back(CheckAll(tWizard, false));
+        aSteps.push_back(CModalDriver::Press("btnNext"));
+      }
+      aSteps.push_back(Record(tWizard, aShown));
+      aSteps.push_back(CModalDriver::Press("btnFinish"));
+      CModalDriver tDriver;
+      tDriver.Script(aSteps);
+      EXPECT_TRUE(tWizard.Run()) << nLeft;
+      EXPECT_EQ(aShown, (TTexts{aPages[0], aPages[1], aPages[2], FAREWELL}));
+
+      const bool bCheckedOut = (TTwoUsers::State(ws, L"dir", L"b.txt") & 1u) != 0;
+      const bool bWritable = (ModeOf(t.strFolderA + "/dir/a.txt") & 0200) != 0;
+      const bool bReadOnly = (ModeOf(t.strFolderA + "/a.txt") & 0222) == 0;
+      EXPECT_EQ(bCheckedOut, nLeft == 0) << "the unchanged file's check-out, left unchecked " << aPages[nLeft];
+      EXPECT_EQ(bWritable, nLeft != 1) << "the read-only file given its write bit, left unchecked " << aPages[nLeft];
+      EXPECT_EQ(bReadOnly, nLeft != 2) << "the writable file's write bits taken, left unchecked " << aPages[nLeft];
+    });
+  }
 }
 
 // Failures are told and keep the page: an exception of the analysis and a
