@@ -671,5 +671,43 @@ TEST(ConsistencyWizardGuiTest, FailuresAreToldAndKeepThePageACancelIsSilent)
   });
 }
 
+// The analysis on its task with many new files, and the rows handed to
+// the pages on the GUI thread: run under the thread sanitizer. A second
+// analysis retires the first rows; the wizard then goes with its nodes,
+// which the address sanitizer watches being released once.
+TEST(ConsistencyWizardThreadsGuiTest, ManyNewFilesAreAnalysedOnTheTaskAndTheirRowsReleasedOnce)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    VRO::COptionsConfig().SetConsistencyCheckFlags(1);
+    ASSERT_EQ(::mkdir((t.strFolderA + "/many").c_str(), 0755), 0);
+    const int nFiles = 2000;
+    for (int i = 0; i < nFiles; ++i)
+      WriteFile(t.strFolderA + "/many/f" + std::to_string(i) + ".txt", "new\n");
+    {
+      CConsistencyWizard tWizard(&MainWindow(), WizardPaths({L"many"}), t.pFactoryA, L"", 0);
+      size_t nRows = 0, nAgain = 0;
+      CModalDriver tDriver;
+      tDriver.Script({CModalDriver::Press("btnNext"), WaitUntilEnabled(tWizard),
+                      [&](wxDialog&) { nRows = PageRows(*tWizard.GetNewPage()).size(); },
+                      CModalDriver::Press("btnBack"),
+                      [&](wxDialog&) { CModalDriver::Click(Box(tWizard, L"chkForce"), false); },
+                      CModalDriver::Press("btnNext"), WaitUntilEnabled(tWizard),
+                      [&](wxDialog&) { nAgain = PageRows(*tWizard.GetNewPage()).size(); },
+                      CModalDriver::Press("btnCancel")});
+      EXPECT_FALSE(tWizard.Run());
+      EXPECT_EQ(nRows, static_cast<size_t>(nFiles + 1)) << "the files and their folder";
+      EXPECT_EQ(nAgain, nRows);
+    }
+    // The pages' nodes go at the next idle turns.
+    WaitFor([] { return false; }, std::chrono::milliseconds(200));
+    // A wizard that never analysed has no node to let go of.
+    {
+      CConsistencyWizard tUnused(&MainWindow(), WizardPaths({L""}), t.pFactoryA, L"", 0);
+      for (int i = 0; i < CConsistencyWizard::RESULT_PAGES; ++i)
+        EXPECT_EQ(tUnused.GetResultPage(i)->GetResultsNode(), nullptr);
+    }
+  });
+}
+
 } // namespace TEST
 } // namespace KOLVEX
