@@ -21,11 +21,12 @@ const VRO::COptionsConfig::TConsistencyWizPage THIS_PAGE = VRO::COptionsConfig::
 } // namespace
 
 CConsistencyMissingWizPage::CConsistencyMissingWizPage(CConsistencyWizard* pWizard)
-  : CConsistencyWizPageBase(pWizard, 2, L"Missing Files", L"The following files are missing but have not been deleted.",
-                            L"Check the files you want to mark as deleted or get from the server.", false,
-                            CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER,
-                                                                 HELP_SECTION, L"#missing")),
-    m_bDeleteFiles(false), m_bGetFiles(false)
+  : CConsistencyWizPageBase(
+      pWizard, 2, L"Missing Files", L"The following files are missing but have not been deleted.",
+      L"Check the files you want to mark as deleted or get from the server.", false,
+      CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER, HELP_SECTION, L"#missing")),
+    m_bDeleteFiles(false),
+    m_bGetFiles(false)
 {
 }
 
@@ -33,12 +34,12 @@ void CConsistencyMissingWizPage::OnCreateControls()
 {
   wxBoxSizer* pSizer = new wxBoxSizer(wxVERTICAL);
   AddCommonControls(pSizer, 0, 0);
-  pSizer->Add(new wxStaticText(this, wxID_ANY,
-                               L"Do you want to mark these files as deleted or get the files from the server?"),
-              0, wxTOP, BORDER);
+  pSizer->Add(
+    new wxStaticText(this, wxID_ANY, L"Do you want to mark these files as deleted or get the files from the server?"),
+    0, wxTOP, BORDER);
   wxBoxSizer* pChoice = new wxBoxSizer(wxHORIZONTAL);
-  wxRadioButton* pDelete = new wxRadioButton(this, ID_DELETE_FILES, L"&Delete Files", wxDefaultPosition,
-                                             wxDefaultSize, wxRB_GROUP, wxGenericValidator(&m_bDeleteFiles));
+  wxRadioButton* pDelete = new wxRadioButton(this, ID_DELETE_FILES, L"&Delete Files", wxDefaultPosition, wxDefaultSize,
+                                             wxRB_GROUP, wxGenericValidator(&m_bDeleteFiles));
   wxRadioButton* pGet = new wxRadioButton(this, ID_GET_FILES, L"&Get Files", wxDefaultPosition, wxDefaultSize, 0,
                                           wxGenericValidator(&m_bGetFiles));
   pDelete->SetName(L"rbDeleteFiles");
@@ -60,8 +61,8 @@ void CConsistencyMissingWizPage::OnCreateControls()
 bool CConsistencyMissingWizPage::OnExit(CWizard::TDirection nDirection)
 {
   if (nDirection == CWizard::DIR_FORWARD)
-    VRO::COptionsConfig().SetConsistencyWizResOpt(
-      THIS_PAGE, m_bGetFiles ? VRO::COptionsConfig::CONSISTENCY_MISSING_GET : (m_bDeleteFiles ? 1 : 0));
+    VRO::COptionsConfig().SetConsistencyWizResOpt(THIS_PAGE, m_bGetFiles ? VRO::COptionsConfig::CONSISTENCY_MISSING_GET
+                                                                         : (m_bDeleteFiles ? 1 : 0));
   return true;
 }
 

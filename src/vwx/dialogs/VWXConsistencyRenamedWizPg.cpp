@@ -17,11 +17,10 @@ const int HELP_SECTION = 2;
 // Its help is the missing files' section: a rename is a missing file found
 // again.
 CConsistencyRenamedWizPage::CConsistencyRenamedWizPage(CConsistencyWizard* pWizard)
-  : CConsistencyWizPageBase(pWizard, 3, L"Renamed Files",
-                            L"The following files have been renamed or moved to a different folder.",
-                            L"Check the files you want to move.", true,
-                            CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER,
-                                                                 HELP_SECTION, L"#missing"))
+  : CConsistencyWizPageBase(
+      pWizard, 3, L"Renamed Files", L"The following files have been renamed or moved to a different folder.",
+      L"Check the files you want to move.", true,
+      CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER, HELP_SECTION, L"#missing"))
 {
 }
 

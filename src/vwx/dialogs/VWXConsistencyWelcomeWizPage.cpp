@@ -25,8 +25,15 @@ CConsistencyWelcomeWizPage::CConsistencyWelcomeWizPage(CConsistencyWizard* pWiza
   : CWizardPage(pWizard, VCM::CString(L"CheckConsistencyWelcomePg"),
                 VCM::CString(L"Welcome to the Consistency Check Wizard"),
                 VCM::CString(L"This wizard will guide you through correcting any file inconsistencies")),
-    m_pWizard(pWizard), m_bNew(false), m_bEdited(false), m_bMissing(false), m_bUnchanged(false),
-    m_bReadonly(false), m_bWritable(false), m_bForce(true), m_bStartPending(false)
+    m_pWizard(pWizard),
+    m_bNew(false),
+    m_bEdited(false),
+    m_bMissing(false),
+    m_bUnchanged(false),
+    m_bReadonly(false),
+    m_bWritable(false),
+    m_bForce(true),
+    m_bStartPending(false)
 {
   InitializeChecks(nChecks);
   IntegrateCheckBox(GetBox(L"chkNew"), &m_bNew);
@@ -120,10 +127,12 @@ void CConsistencyWelcomeWizPage::OnNewChecked(wxCommandEvent& event)
 unsigned int CConsistencyWelcomeWizPage::GetAnalyseOptions() const
 {
   unsigned int nOptions = 0;
-  const std::pair<bool, unsigned int> aKinds[] = {
-    {m_bNew, TCheck::CHECK_NEW},           {m_bEdited, TCheck::CHECK_EDITED},
-    {m_bMissing, TCheck::CHECK_MISSING},   {m_bUnchanged, TCheck::CHECK_UNCHANGED},
-    {m_bReadonly, TCheck::CHECK_READ_ONLY}, {m_bWritable, TCheck::CHECK_WRITABLE}};
+  const std::pair<bool, unsigned int> aKinds[] = {{m_bNew, TCheck::CHECK_NEW},
+                                                  {m_bEdited, TCheck::CHECK_EDITED},
+                                                  {m_bMissing, TCheck::CHECK_MISSING},
+                                                  {m_bUnchanged, TCheck::CHECK_UNCHANGED},
+                                                  {m_bReadonly, TCheck::CHECK_READ_ONLY},
+                                                  {m_bWritable, TCheck::CHECK_WRITABLE}};
   for (const auto& kind : aKinds)
     if (kind.first)
       nOptions |= kind.second;
@@ -147,8 +156,7 @@ CWizardPage* CConsistencyWelcomeWizPage::GetNext()
 // the dialog runs, so that it never ends before the wizard is shown.
 bool CConsistencyWelcomeWizPage::OnEnter(CWizard::TDirection nDirection)
 {
-  if (m_pWizard->IsNewFilesMode() && nDirection == CWizard::DIR_FORWARD && !m_pWizard->IsAnalysed() &&
-      !m_bStartPending)
+  if (m_pWizard->IsNewFilesMode() && nDirection == CWizard::DIR_FORWARD && !m_pWizard->IsAnalysed() && !m_bStartPending)
   {
     m_bStartPending = true;
     CallAfter([this] {

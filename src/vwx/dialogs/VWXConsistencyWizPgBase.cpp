@@ -1,7 +1,7 @@
 #include "VWXConsistencyWizPgBase.h"
 
-#include "VWXConsistencyResultsNode.h"
 #include "VWXConsistencyFwellWizPg.h"
+#include "VWXConsistencyResultsNode.h"
 #include "VWXConsistencyWelcomeWizPage.h"
 #include "VWXConsistencyWizard.h"
 #include "VWXKitHost.h"
@@ -28,11 +28,18 @@ VCM::CString TextOf(const wchar_t* pszText)
 } // namespace
 
 CConsistencyWizPageBase::CConsistencyWizPageBase(CConsistencyWizard* pWizard, int nPosition, const wchar_t* pszTitle,
-                                                 const wchar_t* pszQuestion, const wchar_t* pszLabel,
-                                                 bool bShowHeader, const VCM::CString& strHelpLocation)
-  : CWizardPage(pWizard, TextOf(pszTitle), TextOf(pszQuestion)), m_pWizard(pWizard), m_nPosition(nPosition),
-    m_strLabel(TextOf(pszLabel)), m_strHelpLocation(strHelpLocation), m_pList(nullptr), m_pCheckAll(nullptr),
-    m_pUncheckAll(nullptr), m_pNode(nullptr), m_bRefreshPending(false)
+                                                 const wchar_t* pszQuestion, const wchar_t* pszLabel, bool bShowHeader,
+                                                 const VCM::CString& strHelpLocation)
+  : CWizardPage(pWizard, TextOf(pszTitle), TextOf(pszQuestion)),
+    m_pWizard(pWizard),
+    m_nPosition(nPosition),
+    m_strLabel(TextOf(pszLabel)),
+    m_strHelpLocation(strHelpLocation),
+    m_pList(nullptr),
+    m_pCheckAll(nullptr),
+    m_pUncheckAll(nullptr),
+    m_pNode(nullptr),
+    m_bRefreshPending(false)
 {
   m_pList = new CListView(this, CPerspectivePtr(), IWndDetail::WND_TYPE_LIST_VIEW, wxID_ANY,
                           bShowHeader ? wxLC_REPORT : wxLC_REPORT | wxLC_NO_HEADER, LIST_OPTIONS);
@@ -98,8 +105,8 @@ void CConsistencyWizPageBase::MarkRefresh()
 }
 
 void CConsistencyWizPageBase::SetFiles(const VCM::CArray<VCM::CFilePath>& aFiles,
-                                       const VCM::CArray<VCM::CFilePath>& aFolders, int nItemType,
-                                       bool bShowFileTypes, const VCM::CArray<VCM::CString>& aTypes)
+                                       const VCM::CArray<VCM::CFilePath>& aFolders, int nItemType, bool bShowFileTypes,
+                                       const VCM::CArray<VCM::CString>& aTypes)
 {
   if (m_pNode == nullptr)
     InstallNode(new CConsistencyResultsNode(m_pWizard->GetWorkspace(), bShowFileTypes));
@@ -139,7 +146,8 @@ bool CConsistencyWizPageBase::HasItems() const
     return false;
   CNodePtr child;
   unsigned int nCursor = 0;
-  for (bool bMore = m_pNode->GetFirstChildItem(child, nCursor); bMore; bMore = m_pNode->GetNextChildItem(child, nCursor))
+  for (bool bMore = m_pNode->GetFirstChildItem(child, nCursor); bMore;
+       bMore = m_pNode->GetNextChildItem(child, nCursor))
     if (child && child->IsChecked())
       return true;
   return false;

@@ -42,9 +42,8 @@ public:
   // New rows for the page (GUI thread): the node made on the first call,
   // whose columns that call decides. The types, one a file, are the ones
   // the rows are added with; the list shows the rows at the next idle turn.
-  void SetFiles(const VCM::CArray<VCM::CFilePath>& aFiles, const VCM::CArray<VCM::CFilePath>& aFolders,
-                int nItemType, bool bShowFileTypes,
-                const VCM::CArray<VCM::CString>& aTypes = VCM::CArray<VCM::CString>());
+  void SetFiles(const VCM::CArray<VCM::CFilePath>& aFiles, const VCM::CArray<VCM::CFilePath>& aFolders, int nItemType,
+                bool bShowFileTypes, const VCM::CArray<VCM::CString>& aTypes = VCM::CArray<VCM::CString>());
   void SetFiles(const VCM::CArray<VCM::CFilePath>& aFiles, int nItemType, bool bShowFileTypes);
   // The checked rows in the order given; unchanged before any results.
   void GetSelectedFiles(VCM::CArray<VCM::CFilePath>& aFiles) const;

@@ -128,15 +128,27 @@ struct CConsistencyWizard::TPerform
 CConsistencyWizard::CConsistencyWizard(wxWindow* pParent, const VCM::CArray<VCM::CFilePath>& aPaths,
                                        CMappingNodeFactory* pFactory, const VCM::CString& strChangeset,
                                        unsigned int nChecks)
-  : CWizard(pParent, VCM::CString(L"Check Consistency Wizard"),
-            CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER, HELP_SECTION,
-                                                 VCM::CString())
-              .wc_str(),
-            VCM::CString(L"WizConsistency"), HEADER_IMAGE, CDlgConfig::eSizeMedium),
-    m_pWelcome(nullptr), m_pNew(nullptr), m_pEdited(nullptr), m_pMissing(nullptr), m_pRenamed(nullptr),
-    m_pUnchanged(nullptr), m_pReadonly(nullptr), m_pWriteable(nullptr), m_pFarewell(nullptr), m_aPaths(aPaths),
-    m_strChangeset(strChangeset), m_pFactory(pFactory), m_nChecks(nChecks), m_bAnalysed(false),
-    m_bActionsDone(false), m_bUnforced(false)
+  : CWizard(
+      pParent, VCM::CString(L"Check Consistency Wizard"),
+      CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER, HELP_SECTION, VCM::CString())
+        .wc_str(),
+      VCM::CString(L"WizConsistency"), HEADER_IMAGE, CDlgConfig::eSizeMedium),
+    m_pWelcome(nullptr),
+    m_pNew(nullptr),
+    m_pEdited(nullptr),
+    m_pMissing(nullptr),
+    m_pRenamed(nullptr),
+    m_pUnchanged(nullptr),
+    m_pReadonly(nullptr),
+    m_pWriteable(nullptr),
+    m_pFarewell(nullptr),
+    m_aPaths(aPaths),
+    m_strChangeset(strChangeset),
+    m_pFactory(pFactory),
+    m_nChecks(nChecks),
+    m_bAnalysed(false),
+    m_bActionsDone(false),
+    m_bUnforced(false)
 {
   m_pWelcome = new CConsistencyWelcomeWizPage(this, nChecks);
   m_pNew = new CConsistencyNewWizPage(this);
@@ -324,8 +336,7 @@ VCM::CString CConsistencyWizard::GetFarewellText()
   if (HaveNewFiles())
     strText += L"New files have been found which have not been added to Kolvex. The files will be added.\n\n";
   if (HaveEditedFiles())
-    strText +=
-      L"Files have been found which have been edited but not checked out. The files will be checked out.\n\n";
+    strText += L"Files have been found which have been edited but not checked out. The files will be checked out.\n\n";
   if (HaveRenamedFiles())
     strText += L"Files have been found which have been renamed or moved. The files will be checked out.\n\n";
   if (HaveMissingFiles())
@@ -333,8 +344,7 @@ VCM::CString CConsistencyWizard::GetFarewellText()
     if (m_pMissing->m_bDeleteFiles)
       strText += L"Files are missing that have not been deleted. The files will be deleted.\n\n";
     else if (m_pMissing->m_bGetFiles)
-      strText +=
-        L"Files are missing that have not been deleted. The files will be synchronised from the stream.\n\n";
+      strText += L"Files are missing that have not been deleted. The files will be synchronised from the stream.\n\n";
   }
   if (HaveUnchangedFiles())
     strText += L"Files are checked out that have not been modified. The files will be reverted.\n\n";
@@ -385,8 +395,8 @@ bool CConsistencyWizard::OnFinished()
       const TConsistencyActionLists& a = p.lists;
       Guarded(p.outcome, [&] {
         p.nResult = p.pCheck->PerformActions(a.aNewFiles, a.aFileTypes, a.aNewFolders, a.aEdited, a.aMissingFiles,
-                                             a.aMissingFolders, p.bGetFiles, a.aRenamedNew, a.aRenamedOld,
-                                             a.aUnchanged, a.aReadOnly, a.aWritable, p.strChangeset);
+                                             a.aMissingFolders, p.bGetFiles, a.aRenamedNew, a.aRenamedOld, a.aUnchanged,
+                                             a.aReadOnly, a.aWritable, p.strChangeset);
       });
     },
     [this, pPerform] { OnPerformWorkerCompleted(*pPerform); });

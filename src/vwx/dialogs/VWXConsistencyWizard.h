@@ -22,7 +22,7 @@ namespace KOLVEX {
 namespace VRW {
 class CConsistencyCheck;
 class CWorkspace;
-}
+} // namespace VRW
 namespace VWX {
 
 class CConsistencyEditedWizPage;
@@ -127,8 +127,8 @@ public:
 protected:
   // The core's analysis, on the task: a seam, so that a test can make it
   // fail the way the core may.
-  virtual bool Analyse(VRW::CConsistencyCheck& check, const VCM::CArray<VCM::CFilePath>& aPaths,
-                       unsigned int nOptions, bool bUnforced, const VCM::CArray<VCM::CFilePath>& aIncludes,
+  virtual bool Analyse(VRW::CConsistencyCheck& check, const VCM::CArray<VCM::CFilePath>& aPaths, unsigned int nOptions,
+                       bool bUnforced, const VCM::CArray<VCM::CFilePath>& aIncludes,
                        const VCM::CArray<VCM::CFilePath>& aExcludes);
 
 private:

@@ -13,10 +13,10 @@ const int HELP_SECTION = 2;
 } // namespace
 
 CConsistencyWriteableWizPage::CConsistencyWriteableWizPage(CConsistencyWizard* pWizard)
-  : CConsistencyWizPageBase(pWizard, 6, L"Writable Files", L"The following files have been checked in but are not read only.",
-                            L"Check the files you want to make read only.", false,
-                            CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER,
-                                                                 HELP_SECTION, L"#writable"))
+  : CConsistencyWizPageBase(
+      pWizard, 6, L"Writable Files", L"The following files have been checked in but are not read only.",
+      L"Check the files you want to make read only.", false,
+      CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER, HELP_SECTION, L"#writable"))
 {
 }
 

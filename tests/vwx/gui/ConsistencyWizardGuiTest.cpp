@@ -103,10 +103,10 @@ CSeamedConsistencyWizard::TAnalyse Finds(std::map<std::string, VCM::CArray<VCM::
 {
   return [mapLists](VRW::CConsistencyCheck& check) {
     const std::map<std::string, VCM::CArray<VCM::CFilePath>*> mapTargets = {
-      {"new", &check.m_aNewFiles},         {"edited", &check.m_aEditedFiles},
-      {"missing", &check.m_aMissingFiles}, {"unchanged", &check.m_aUnchangedFiles},
+      {"new", &check.m_aNewFiles},           {"edited", &check.m_aEditedFiles},
+      {"missing", &check.m_aMissingFiles},   {"unchanged", &check.m_aUnchangedFiles},
       {"readonly", &check.m_aReadOnlyFiles}, {"writable", &check.m_aWritableFiles},
-      {"renamedTo", &check.m_aRenamedTo},  {"renamedFrom", &check.m_aRenamedFrom}};
+      {"renamedTo", &check.m_aRenamedTo},    {"renamedFrom", &check.m_aRenamedFrom}};
     for (const auto& list : mapLists)
       *mapTargets.at(list.first) = list.second;
     return true;
@@ -225,27 +225,25 @@ TEST(ConsistencyWizardGuiTest, BackAndNextSkipThePagesWithoutACheckedRow)
     std::string strUnchecked, strRestored;
     TTexts aUncheckedRows;
     CModalDriver tDriver;
-    tDriver.Script({CModalDriver::Press("btnNext"), WaitUntilEnabled(tWizard), Record(tWizard, aPages),
-                    CModalDriver::Press("btnNext"), Record(tWizard, aPages),
-                    [&](wxDialog&) { PageRows(*tWizard.GetEditedPage()); },
-                    CheckAll(tWizard, false),
-                    [&](wxDialog&) { aUncheckedRows = PageRows(*tWizard.GetEditedPage()); },
-                    CModalDriver::Press("btnNext"), Record(tWizard, aPages), CModalDriver::Press("btnBack"),
-                    Record(tWizard, aPages),
-                    // Farewell from New skips the edited page too.
-                    CModalDriver::Press("btnNext"), Record(tWizard, aPages), CModalDriver::Press("btnNext"),
-                    Record(tWizard, aPages), [&](wxDialog&) { strUnchecked = FarewellText(tWizard); },
-                    CModalDriver::Press("btnBack"), Record(tWizard, aPages), CModalDriver::Press("btnBack"),
-                    Record(tWizard, aPages), CModalDriver::Press("btnBack"), Record(tWizard, aPages),
-                    // Check All on the edited page brings it back.
-                    [&](wxDialog&) {
-                      VWX::CConsistencyEditedWizPage* pEdited = tWizard.GetEditedPage();
-                      tWizard.NavigateToPage(pEdited, CConsistencyWizard::DIR_FORWARD);
-                    },
-                    CheckAll(tWizard, true), Record(tWizard, aPages), CModalDriver::Press("btnBack"),
-                    Record(tWizard, aPages), CModalDriver::Press("btnNext"), Record(tWizard, aPages),
-                    CModalDriver::Press("btnNext"), CModalDriver::Press("btnNext"), Record(tWizard, aPages),
-                    [&](wxDialog&) { strRestored = FarewellText(tWizard); }, CModalDriver::Press("btnCancel")});
+    tDriver.Script(
+      {CModalDriver::Press("btnNext"), WaitUntilEnabled(tWizard), Record(tWizard, aPages),
+       CModalDriver::Press("btnNext"), Record(tWizard, aPages), [&](wxDialog&) { PageRows(*tWizard.GetEditedPage()); },
+       CheckAll(tWizard, false), [&](wxDialog&) { aUncheckedRows = PageRows(*tWizard.GetEditedPage()); },
+       CModalDriver::Press("btnNext"), Record(tWizard, aPages), CModalDriver::Press("btnBack"), Record(tWizard, aPages),
+       // Farewell from New skips the edited page too.
+       CModalDriver::Press("btnNext"), Record(tWizard, aPages), CModalDriver::Press("btnNext"), Record(tWizard, aPages),
+       [&](wxDialog&) { strUnchecked = FarewellText(tWizard); }, CModalDriver::Press("btnBack"),
+       Record(tWizard, aPages), CModalDriver::Press("btnBack"), Record(tWizard, aPages), CModalDriver::Press("btnBack"),
+       Record(tWizard, aPages),
+       // Check All on the edited page brings it back.
+       [&](wxDialog&) {
+         VWX::CConsistencyEditedWizPage* pEdited = tWizard.GetEditedPage();
+         tWizard.NavigateToPage(pEdited, CConsistencyWizard::DIR_FORWARD);
+       },
+       CheckAll(tWizard, true), Record(tWizard, aPages), CModalDriver::Press("btnBack"), Record(tWizard, aPages),
+       CModalDriver::Press("btnNext"), Record(tWizard, aPages), CModalDriver::Press("btnNext"),
+       CModalDriver::Press("btnNext"), Record(tWizard, aPages), [&](wxDialog&) { strRestored = FarewellText(tWizard); },
+       CModalDriver::Press("btnCancel")});
     EXPECT_FALSE(tWizard.Run());
     EXPECT_TRUE(tDriver.AllUsed());
     EXPECT_EQ(aUncheckedRows, (TTexts{"[ ] e.txt", "[ ] f.txt"}));
@@ -625,7 +623,8 @@ TEST(ConsistencyWizardGuiTest, FailuresAreToldAndKeepThePageACancelIsSilent)
       TTexts aBoxes;
     };
     const TCase aCases[] = {
-      {"exception", [](VRW::CConsistencyCheck&) -> bool { throw ECoreFailure(); },
+      {"exception",
+       [](VRW::CConsistencyCheck&) -> bool { throw ECoreFailure(); },
        {"The consistency check failed: boom"}},
       {"false", [](VRW::CConsistencyCheck&) { return false; }, {"Failed to analyse the workspace."}},
       {"cancel", [](VRW::CConsistencyCheck&) -> bool { throw VRM::EProgressCancel(); }, {}},
@@ -687,13 +686,12 @@ TEST(ConsistencyWizardThreadsGuiTest, ManyNewFilesAreAnalysedOnTheTaskAndTheirRo
       CConsistencyWizard tWizard(&MainWindow(), WizardPaths({L"many"}), t.pFactoryA, L"", 0);
       size_t nRows = 0, nAgain = 0;
       CModalDriver tDriver;
-      tDriver.Script({CModalDriver::Press("btnNext"), WaitUntilEnabled(tWizard),
-                      [&](wxDialog&) { nRows = PageRows(*tWizard.GetNewPage()).size(); },
-                      CModalDriver::Press("btnBack"),
-                      [&](wxDialog&) { CModalDriver::Click(Box(tWizard, L"chkForce"), false); },
-                      CModalDriver::Press("btnNext"), WaitUntilEnabled(tWizard),
-                      [&](wxDialog&) { nAgain = PageRows(*tWizard.GetNewPage()).size(); },
-                      CModalDriver::Press("btnCancel")});
+      tDriver.Script(
+        {CModalDriver::Press("btnNext"), WaitUntilEnabled(tWizard),
+         [&](wxDialog&) { nRows = PageRows(*tWizard.GetNewPage()).size(); }, CModalDriver::Press("btnBack"),
+         [&](wxDialog&) { CModalDriver::Click(Box(tWizard, L"chkForce"), false); }, CModalDriver::Press("btnNext"),
+         WaitUntilEnabled(tWizard), [&](wxDialog&) { nAgain = PageRows(*tWizard.GetNewPage()).size(); },
+         CModalDriver::Press("btnCancel")});
       EXPECT_FALSE(tWizard.Run());
       EXPECT_EQ(nRows, static_cast<size_t>(nFiles + 1)) << "the files and their folder";
       EXPECT_EQ(nAgain, nRows);

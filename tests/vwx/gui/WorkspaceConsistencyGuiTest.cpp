@@ -91,9 +91,7 @@ TEST(WorkspaceConsistencyGuiTest, TheCommandRunsTheWizardOverTheFoldersPaths)
 
     std::vector<std::string> aRows;
     VWX::CConsistencyWizard* pRunning = nullptr;
-    const auto waitEnabled = [&](wxDialog& dialog) {
-      EXPECT_TRUE(WaitFor([&] { return dialog.IsEnabled(); }));
-    };
+    const auto waitEnabled = [&](wxDialog& dialog) { EXPECT_TRUE(WaitFor([&] { return dialog.IsEnabled(); })); };
     tDriver.Script({[&](wxDialog& dialog) { pRunning = dynamic_cast<VWX::CConsistencyWizard*>(&dialog); },
                     CModalDriver::Press("btnNext"), waitEnabled,
                     [&](wxDialog&) {

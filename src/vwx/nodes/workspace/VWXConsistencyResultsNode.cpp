@@ -35,11 +35,11 @@ TKindImages ImagesOf(int nKind)
 
 } // namespace
 
-CConsistencyResultsNode::CConsistencyResultsNode(const VRW::TObjectRef<VRW::CWorkspace>& workspace,
-                                                 bool bShowFileTypes)
+CConsistencyResultsNode::CConsistencyResultsNode(const VRW::TObjectRef<VRW::CWorkspace>& workspace, bool bShowFileTypes)
   : CNode(NODE_TYPE_CONSISTENCY_RESULTS, nullptr, IMG_RESULTS, IMG_RESULTS, L"Results",
           STYLE_TREE_LEAF | STYLE_CAN_OPEN),
-    m_tWorkspace(workspace), m_bShowFileTypes(bShowFileTypes)
+    m_tWorkspace(workspace),
+    m_bShowFileTypes(bShowFileTypes)
 {
   m_nListSortCol = 0;
   m_bReverseOrder = false;
