@@ -109,6 +109,9 @@ struct CConsistencyWizard::TAnalysis
   VRW::TObjectRef<VRW::CWorkspace> workspace;
   VRM::IConnectionProxyBase* pConnection = nullptr;
   bool bAnalysed = false;
+  // The user's choices for files being added, read on the GUI thread.
+  bool bReadWhole = false;
+  int nTolerance = 0;
   // The new files' types, read on the task.
   VCM::CArray<VCM::CString> aNewFileTypes;
   TOutcome outcome;
@@ -242,6 +245,9 @@ bool CConsistencyWizard::Start()
   pAnalysis->input = CurrentInput();
   pAnalysis->aPaths = m_aPaths;
   pAnalysis->workspace = GetWorkspace();
+  const VRO::COptionsConfig options;
+  pAnalysis->bReadWhole = options.ReadEntireFileOnAdd();
+  pAnalysis->nTolerance = options.FileAddBinaryTolerance();
   if (m_pFactory != nullptr)
     pAnalysis->pConnection = m_pFactory->GetConnection();
   m_bUnforced = pAnalysis->input.bUnforced;
@@ -278,8 +284,8 @@ void CConsistencyWizard::OnCheckWorker(TAnalysis& analysis)
       pConnection->OnProgressBegin(L"Updating file lists", LIST_STEPS, false, false);
     try
     {
-      CConsistencyResultsNode::DetectFileTypes(analysis.workspace, analysis.pCheck->m_aNewFiles,
-                                               analysis.aNewFileTypes);
+      CConsistencyResultsNode::DetectFileTypes(analysis.workspace, analysis.pCheck->m_aNewFiles, analysis.bReadWhole,
+                                               analysis.nTolerance, analysis.aNewFileTypes);
       for (int nStep = 1; nStep < LIST_STEPS && pConnection != nullptr; ++nStep)
         pConnection->OnProgressUpdate(nStep, nullptr);
     }

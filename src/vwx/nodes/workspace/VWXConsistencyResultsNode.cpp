@@ -102,18 +102,14 @@ void CConsistencyResultsNode::DoDelete()
 }
 
 void CConsistencyResultsNode::DetectFileTypes(const VRW::TObjectRef<VRW::CWorkspace>& workspace,
-                                              const VCM::CArray<VCM::CFilePath>& aFiles,
-                                              VCM::CArray<VCM::CString>& aTypes)
+                                              const VCM::CArray<VCM::CFilePath>& aFiles, bool bReadWhole,
+                                              int nTolerance, VCM::CArray<VCM::CString>& aTypes)
 {
   aTypes.RemoveAll(false);
   VRW::CWorkspace* pWorkspace = workspace.GetObject();
   VRW::CWSDatabase* pDB = pWorkspace != nullptr ? pWorkspace->GetDB() : nullptr;
   if (pDB == nullptr)
     return;
-  // The user's choice for files being added, read once for all rows.
-  const VRO::COptionsConfig options;
-  const bool bReadWhole = options.ReadEntireFileOnAdd();
-  const int nTolerance = options.FileAddBinaryTolerance();
   aTypes.Reserve(aFiles.GetCount());
   for (int i = 0; i < aFiles.GetCount(); ++i)
     aTypes.Add(pDB->GetMIMETypeOfFile(pWorkspace->MakeExternalPath(aFiles[i]), bReadWhole, nTolerance));
@@ -124,7 +120,11 @@ void CConsistencyResultsNode::SetResults(const VCM::CArray<VCM::CFilePath>& aFil
 {
   VCM::CArray<VCM::CString> aTypes;
   if (m_bShowFileTypes)
-    DetectFileTypes(m_tWorkspace, aFiles, aTypes);
+  {
+    // The user's choice for files being added, read once for all rows.
+    const VRO::COptionsConfig options;
+    DetectFileTypes(m_tWorkspace, aFiles, options.ReadEntireFileOnAdd(), options.FileAddBinaryTolerance(), aTypes);
+  }
   SetResults(aFiles, aTypes, aFolders, nKind);
 }
 

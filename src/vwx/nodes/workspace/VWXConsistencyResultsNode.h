@@ -56,10 +56,12 @@ public:
   // empty), so that the reading of files can be done on another thread.
   void SetResults(const VCM::CArray<VCM::CFilePath>& aFiles, const VCM::CArray<VCM::CString>& aTypes,
                   const VCM::CArray<VCM::CFilePath>& aFolders, int nKind);
-  // The types the files would be added with (nothing without a workspace
-  // database): reads the files, touches no node, may run on any thread.
+  // The types the files would be added with, by the user's choices for
+  // files being added (nothing without a workspace database): reads the
+  // files, touches no node and no option, may run on any thread.
   static void DetectFileTypes(const VRW::TObjectRef<VRW::CWorkspace>& workspace,
-                              const VCM::CArray<VCM::CFilePath>& aFiles, VCM::CArray<VCM::CString>& aTypes);
+                              const VCM::CArray<VCM::CFilePath>& aFiles, bool bReadWhole, int nTolerance,
+                              VCM::CArray<VCM::CString>& aTypes);
   // The checked rows, in the order the paths were given.
   void GetSelectedFiles(VCM::CArray<VCM::CFilePath>& aFiles) const;
   void GetSelectedFileTypes(VCM::CArray<VCM::CString>& aTypes) const;
