@@ -153,7 +153,11 @@ CConsistencyWizard::CConsistencyWizard(wxWindow* pParent, const VCM::CArray<VCM:
     m_bActionsDone(false),
     m_bUnforced(false)
 {
-  m_pWelcome = new CConsistencyWelcomeWizPage(this, nChecks);
+  {
+    // A panel that does not load is told by Run, in the wizard's words.
+    wxLogNull tQuiet;
+    m_pWelcome = new CConsistencyWelcomeWizPage(this, nChecks);
+  }
   m_pNew = new CConsistencyNewWizPage(this);
   m_pEdited = new CConsistencyEditedWizPage(this);
   m_pMissing = new CConsistencyMissingWizPage(this);

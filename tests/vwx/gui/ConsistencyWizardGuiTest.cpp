@@ -9,6 +9,7 @@
 #include "GuiHarness.h"
 #include "KVXBaseException.h"
 #include "ModalDriver.h"
+#include "ResourceArchive.h"
 #include "TwoUsersFixture.h"
 #include "VRMProgressCancel.h"
 #include "VROOptionsConfig.h"
@@ -667,6 +668,28 @@ TEST(ConsistencyWizardGuiTest, FailuresAreToldAndKeepThePageACancelIsSilent)
     EXPECT_EQ(aBoxes[0].rfind("Some corrections could not be made: ", 0), 0u) << aBoxes[0];
     EXPECT_GT(aBoxes[0].size(), std::string("Some corrections could not be made: ").size()) << "tells what failed";
     EXPECT_NE(TTwoUsers::State(*t.wsA.GetObject(), L"", L"new.txt") & 16u, 0u);
+  });
+}
+
+// Without its first page's resource the wizard says so, shows nothing
+// and stores nothing.
+TEST(ConsistencyWizardGuiTest, WithoutItsWelcomePanelTheWizardSaysSoAndStoresNothing)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    CArchiveWithout tArchive(t.a.strHome, {"CheckConsistencyWelcomePg.xrc"});
+    ASSERT_TRUE(tArchive.IsReady());
+    VRO::COptionsConfig().SetConsistencyCheckFlags(1 | 2 | 64);
+    CProbe::Record().aMessageBoxes.clear();
+    CProbe::Record().aMessageStyles.clear();
+    CModalDriver tDriver;
+    {
+      CConsistencyWizard tWizard(&MainWindow(), WizardPaths({L""}), t.pFactoryA, L"", 0);
+      EXPECT_FALSE(tWizard.Run());
+    }
+    EXPECT_TRUE(tDriver.GetEntered().empty());
+    EXPECT_EQ(CProbe::Record().aMessageBoxes, (TTexts{"The dialog 'CheckConsistencyWelcomePg' could not be loaded."}));
+    EXPECT_EQ(CProbe::Record().aMessageStyles, (std::vector<long>{260}));
+    EXPECT_EQ(VRO::COptionsConfig().GetConsistencyCheckFlags(), 1u | 2u | 64u);
   });
 }
 
