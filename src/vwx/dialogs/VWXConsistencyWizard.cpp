@@ -123,6 +123,7 @@ struct CConsistencyWizard::TPerform
   bool bGetFiles = false;
   TCheck* pCheck = nullptr;
   VCM::CString strChangeset;
+  VRM::IConnectionProxyBase* pConnection = nullptr;
   int nResult = -1;
   bool bLogSuspended = false;
   TOutcome outcome;
@@ -259,6 +260,10 @@ bool CConsistencyWizard::Start()
   // The check of an earlier analysis goes: its rows are the pages' now.
   m_pCheck = std::make_unique<TCheck>(VRW::CWorkspacePtr(pAnalysis->workspace));
   pAnalysis->pCheck = m_pCheck.get();
+  // The three phases' frame is opened and closed on the GUI thread, which
+  // keeps the progress window's own state; the task only moves it.
+  if (pAnalysis->pConnection != nullptr)
+    pAnalysis->pConnection->OnMultiProgressBegin(L"Checking Consistency", 3);
   // Nothing may be pressed, nor the wizard closed, while the task uses it.
   Enable(false);
   RunTask(
@@ -278,8 +283,6 @@ bool CConsistencyWizard::Analyse(TCheck& check, const VCM::CArray<VCM::CFilePath
 void CConsistencyWizard::OnCheckWorker(TAnalysis& analysis)
 {
   VRM::IConnectionProxyBase* pConnection = analysis.pConnection;
-  if (pConnection != nullptr)
-    pConnection->OnMultiProgressBegin(L"Checking Consistency", 3);
   Guarded(analysis.outcome, [&] {
     const TAnalysisInput& in = analysis.input;
     if (!Analyse(*analysis.pCheck, analysis.aPaths, in.nOptions, in.bUnforced, in.aIncludes, in.aExcludes))
@@ -303,12 +306,12 @@ void CConsistencyWizard::OnCheckWorker(TAnalysis& analysis)
       pConnection->OnProgressEnd();
     analysis.bAnalysed = true;
   });
-  if (pConnection != nullptr)
-    pConnection->OnMultiProgressEnd();
 }
 
 void CConsistencyWizard::OnCheckWorkerCompleted(TAnalysis& analysis)
 {
+  if (analysis.pConnection != nullptr)
+    analysis.pConnection->OnMultiProgressEnd();
   Enable(true);
   if (analysis.outcome.bCancelled)
     return;
@@ -384,6 +387,12 @@ bool CConsistencyWizard::OnFinished()
   pPerform->bGetFiles = m_pMissing->m_bGetFiles;
   pPerform->pCheck = m_pCheck.get();
   pPerform->strChangeset = m_strChangeset;
+  if (m_pFactory != nullptr)
+    pPerform->pConnection = m_pFactory->GetConnection();
+  // As for the analysis, the frame of the core's two phases is the GUI
+  // thread's.
+  if (pPerform->pConnection != nullptr)
+    pPerform->pConnection->OnMultiProgressBegin(L"Correcting Consistency", 2);
   // No log window may pop up over the wizard while the actions run.
   if (wxLog::GetActiveTarget() != nullptr)
   {
@@ -415,6 +424,8 @@ bool CConsistencyWizard::OnFinished()
 
 void CConsistencyWizard::OnPerformWorkerCompleted(const TPerform& perform)
 {
+  if (perform.pConnection != nullptr)
+    perform.pConnection->OnMultiProgressEnd();
   Enable(true);
   if (perform.bLogSuspended)
     wxLog::Resume();

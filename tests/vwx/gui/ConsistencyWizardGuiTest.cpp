@@ -693,10 +693,11 @@ TEST(ConsistencyWizardGuiTest, WithoutItsWelcomePanelTheWizardSaysSoAndStoresNot
   });
 }
 
-// The analysis on its task with many new files, and the rows handed to
-// the pages on the GUI thread: run under the thread sanitizer. A second
-// analysis retires the first rows; the wizard then goes with its nodes,
-// which the address sanitizer watches being released once.
+// The analysis on its task with many new files, the rows handed to the
+// pages on the GUI thread, and the actions on their task: run under the
+// thread sanitizer. A second analysis retires the first rows; the wizard
+// then goes with its nodes, which the address sanitizer watches being
+// released once.
 TEST(ConsistencyWizardThreadsGuiTest, ManyNewFilesAreAnalysedOnTheTaskAndTheirRowsReleasedOnce)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
@@ -714,8 +715,9 @@ TEST(ConsistencyWizardThreadsGuiTest, ManyNewFilesAreAnalysedOnTheTaskAndTheirRo
          [&](wxDialog&) { nRows = PageRows(*tWizard.GetNewPage()).size(); }, CModalDriver::Press("btnBack"),
          [&](wxDialog&) { CModalDriver::Click(Box(tWizard, L"chkForce"), false); }, CModalDriver::Press("btnNext"),
          WaitUntilEnabled(tWizard), [&](wxDialog&) { nAgain = PageRows(*tWizard.GetNewPage()).size(); },
-         CModalDriver::Press("btnCancel")});
-      EXPECT_FALSE(tWizard.Run());
+         CModalDriver::Press("btnNext"), CModalDriver::Press("btnFinish")});
+      EXPECT_TRUE(tWizard.Run());
+      EXPECT_NE(TTwoUsers::State(*t.wsA.GetObject(), L"many", L"f1999.txt") & 16u, 0u);
       EXPECT_EQ(nRows, static_cast<size_t>(nFiles + 1)) << "the files and their folder";
       EXPECT_EQ(nAgain, nRows);
     }
