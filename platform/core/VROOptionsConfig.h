@@ -252,6 +252,21 @@ public:
   // stored.
   unsigned int GetConsistencyCheckFlags() const;
   void SetConsistencyCheckFlags(unsigned int nFlags);
+  // The pages of the consistency wizard that remember a choice, and the
+  // choices: the missing-files page's 0 fetches the missing files again
+  // (the default, which deletes nothing), 1 marks them deleted.
+  enum TConsistencyWizPage : int
+  {
+    CONSISTENCY_WIZ_PAGE_MISSING = 1
+  };
+  enum TConsistencyWizResOpt : int
+  {
+    CONSISTENCY_MISSING_GET = 0,
+    CONSISTENCY_MISSING_DELETE = 1
+  };
+  // A page without a remembered choice answers 0 and stores nothing.
+  int GetConsistencyWizResOpt(TConsistencyWizPage nPage) const;
+  void SetConsistencyWizResOpt(TConsistencyWizPage nPage, int nValue);
   // Whether a submit first checks the workspace's consistency.
   bool GetAutoCheckConsistency() const { return ReadFlag(L"/Consistency/AutoCheck"); }
   void SetAutoCheckConsistency(bool b) { WriteFlag(L"/Consistency/AutoCheck", b); }

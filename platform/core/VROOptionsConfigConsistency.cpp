@@ -2,7 +2,8 @@
 // group Consistency (no workspace) or Consistency/Workspace<ID>, keys
 // Include1... and Exclude1..., the first missing or empty key ending a list,
 // each a pattern's GeneratePath() text; the kinds looked for as the number
-// CheckFlags of the group Consistency.
+// CheckFlags of the group Consistency, the wizard's remembered choice for
+// missing files as MissingAction.
 #include "VROOptionsConfig.h"
 
 #include <wx/fileconf.h>
@@ -68,6 +69,21 @@ unsigned int COptionsConfig::GetConsistencyCheckFlags() const
 void COptionsConfig::SetConsistencyCheckFlags(unsigned int nFlags)
 {
   WriteNumber(L"/Consistency/CheckFlags", static_cast<long>(nFlags & ALL_CHECK_FLAGS));
+}
+
+int COptionsConfig::GetConsistencyWizResOpt(TConsistencyWizPage nPage) const
+{
+  if (nPage != CONSISTENCY_WIZ_PAGE_MISSING)
+    return 0;
+  long nValue = CONSISTENCY_MISSING_GET;
+  m_pConfig->Read(L"/Consistency/MissingAction", &nValue, static_cast<long>(CONSISTENCY_MISSING_GET));
+  return static_cast<int>(nValue);
+}
+
+void COptionsConfig::SetConsistencyWizResOpt(TConsistencyWizPage nPage, int nValue)
+{
+  if (nPage == CONSISTENCY_WIZ_PAGE_MISSING)
+    WriteNumber(L"/Consistency/MissingAction", nValue);
 }
 
 } // namespace VRO

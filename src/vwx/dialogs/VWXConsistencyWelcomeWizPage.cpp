@@ -2,14 +2,13 @@
 
 #include "VROOptionsConfig.h"
 #include "VRWConsistencyCheck.h"
+#include "VRWWorkspace.h"
 #include "VWXConsistencyFiltersPropSheet.h"
+#include "VWXConsistencyFwellWizPg.h"
 #include "VWXConsistencyWizard.h"
-#include "VWXConsistencyResultsWizPage.h"
-#include "VWXConsistencyFwellWizPage.h"
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/valgen.h>
 
@@ -20,78 +19,136 @@ namespace {
 
 using TCheck = VRW::CConsistencyCheck;
 
-const unsigned int NOT_FORCED = 64;
-const unsigned int SHOWN_KINDS = TCheck::CHECK_NEW | TCheck::CHECK_EDITED | TCheck::CHECK_MISSING;
-const int BORDER = 8;
-
 } // namespace
 
 CConsistencyWelcomeWizPage::CConsistencyWelcomeWizPage(CConsistencyWizard* pWizard, unsigned int nChecks)
-  : CWizardPage(pWizard, VCM::CString(L"Welcome to the Consistency Check Wizard"),
+  : CWizardPage(pWizard, VCM::CString(L"CheckConsistencyWelcomePg"),
+                VCM::CString(L"Welcome to the Consistency Check Wizard"),
                 VCM::CString(L"This wizard will guide you through correcting any file inconsistencies")),
-    m_pWizard(pWizard), m_nStored(VRO::COptionsConfig().GetConsistencyCheckFlags()), m_bNew(true),
-    m_bEdited(false), m_bMissing(false), m_bForce(true), m_bStartPending(false), m_pNew(nullptr),
-    m_pEdited(nullptr), m_pMissing(nullptr), m_pForce(nullptr), m_pFilters(nullptr)
+    m_pWizard(pWizard),
+    m_bNew(false),
+    m_bEdited(false),
+    m_bMissing(false),
+    m_bUnchanged(false),
+    m_bReadonly(false),
+    m_bWritable(false),
+    m_bForce(true),
+    m_bStartPending(false)
 {
-  if ((nChecks & CConsistencyWizard::CHECKS_NEW_FILES_MODE) == 0)
+  InitializeChecks(nChecks);
+  IntegrateCheckBox(GetBox(L"chkNew"), &m_bNew);
+  IntegrateCheckBox(GetBox(L"chkEdit"), &m_bEdited);
+  IntegrateCheckBox(GetBox(L"chkMissing"), &m_bMissing);
+  IntegrateCheckBox(GetBox(L"chkUnchanged"), &m_bUnchanged);
+  IntegrateCheckBox(GetBox(L"chkReadonly"), &m_bReadonly);
+  IntegrateCheckBox(GetBox(L"chkWritable"), &m_bWritable);
+  // Only a workspace that keeps checked-in files read-only has writable
+  // ones to find.
+  const VRW::TObjectRef<VRW::CWorkspace> workspace = pWizard->GetWorkspace();
+  if (workspace.GetObject() == nullptr || !workspace.GetObject()->IsReadOnly())
   {
-    m_bNew = (m_nStored & TCheck::CHECK_NEW) != 0;
-    m_bEdited = (m_nStored & TCheck::CHECK_EDITED) != 0;
-    m_bMissing = (m_nStored & TCheck::CHECK_MISSING) != 0;
-    m_bForce = (m_nStored & NOT_FORCED) == 0;
+    m_bWritable = false;
+    if (wxCheckBox* pBox = GetBox(L"chkWritable"))
+      pBox->Disable();
   }
-  m_pNew = new wxCheckBox(this, wxID_ANY, L"&New files that have not been added",
-                          wxDefaultPosition, wxDefaultSize, 0, wxGenericValidator(&m_bNew));
-  m_pEdited = new wxCheckBox(this, wxID_ANY, L"&Edited files that have not been checked out",
-                             wxDefaultPosition, wxDefaultSize, 0, wxGenericValidator(&m_bEdited));
-  m_pMissing = new wxCheckBox(this, wxID_ANY, L"&Missing files that have not been deleted",
-                              wxDefaultPosition, wxDefaultSize, 0, wxGenericValidator(&m_bMissing));
-  m_pForce = new wxCheckBox(this, wxID_ANY, L"&Force: compare the contents of every file",
-                            wxDefaultPosition, wxDefaultSize, 0, wxGenericValidator(&m_bForce));
-  m_pFilters = new wxButton(this, wxID_ANY, L"F&ilters...");
-  m_pNew->SetName(L"chkNew");
-  m_pEdited->SetName(L"chkEdit");
-  m_pMissing->SetName(L"chkMissing");
-  m_pForce->SetName(L"chkForce");
-  m_pFilters->SetName(L"btnFilters");
-  m_pNew->Bind(wxEVT_CHECKBOX, &CConsistencyWelcomeWizPage::OnNewChecked, this);
-  m_pFilters->Bind(wxEVT_BUTTON, &CConsistencyWelcomeWizPage::OnFilters, this);
+  IntegrateCheckBox(GetBox(L"chkForce"), &m_bForce);
+  if (wxCheckBox* pNew = GetBox(L"chkNew"))
+    pNew->Bind(wxEVT_CHECKBOX, &CConsistencyWelcomeWizPage::OnNewChecked, this);
+  if (wxButton* pFilters = GetFiltersButton())
+    pFilters->Bind(wxEVT_BUTTON, &CConsistencyWelcomeWizPage::OnBtnFilters, this);
 }
 
-void CConsistencyWelcomeWizPage::OnCreateControls()
+wxCheckBox* CConsistencyWelcomeWizPage::GetBox(const wchar_t* pszName) const
 {
-  wxBoxSizer* pSizer = new wxBoxSizer(wxVERTICAL);
-  pSizer->Add(new wxStaticText(this, wxID_ANY, L"Look for:"), 0, wxBOTTOM, BORDER);
-  for (wxCheckBox* pBox : {m_pNew, m_pEdited, m_pMissing})
-    pSizer->Add(pBox, 0, wxLEFT | wxBOTTOM, BORDER);
-  pSizer->Add(m_pFilters, 0, wxLEFT | wxBOTTOM, 3 * BORDER);
-  pSizer->Add(m_pForce, 0, wxTOP, BORDER);
-  SetSizer(pSizer);
-  m_pFilters->Show(m_bNew);
+  return dynamic_cast<wxCheckBox*>(FindWindow(pszName));
+}
+
+wxButton* CConsistencyWelcomeWizPage::GetFiltersButton() const
+{
+  return dynamic_cast<wxButton*>(FindWindow(L"btnFilters"));
+}
+
+// Opened to add files, the page looks for new files, forced; otherwise
+// it starts from the stored word.
+void CConsistencyWelcomeWizPage::InitializeChecks(unsigned int nChecks)
+{
+  if ((nChecks & CConsistencyWizard::CHECKS_NEW_FILES_MODE) != 0)
+  {
+    m_bNew = true;
+    m_bEdited = m_bMissing = m_bUnchanged = m_bReadonly = m_bWritable = false;
+    m_bForce = true;
+  }
+  else
+  {
+    const unsigned int nStored = VRO::COptionsConfig().GetConsistencyCheckFlags();
+    m_bNew = (nStored & TCheck::CHECK_NEW) != 0;
+    m_bEdited = (nStored & TCheck::CHECK_EDITED) != 0;
+    m_bMissing = (nStored & TCheck::CHECK_MISSING) != 0;
+    m_bUnchanged = (nStored & TCheck::CHECK_UNCHANGED) != 0;
+    m_bReadonly = (nStored & TCheck::CHECK_READ_ONLY) != 0;
+    m_bWritable = (nStored & TCheck::CHECK_WRITABLE) != 0;
+    m_bForce = (nStored & TCheck::CHECK_UNFORCED) == 0;
+  }
+  DoNewChecked(m_bNew);
+}
+
+void CConsistencyWelcomeWizPage::IntegrateCheckBox(wxCheckBox* pBox, bool* pbFlag)
+{
+  if (pBox != nullptr && pbFlag != nullptr)
+    pBox->SetValidator(wxGenericValidator(pbFlag));
+}
+
+// The filters belong to new files only. Showing them may need more room;
+// neither the page nor the wizard ever shrinks, so that the buttons do
+// not jump while the user ticks.
+void CConsistencyWelcomeWizPage::DoNewChecked(bool bChecked)
+{
+  if (wxWindow* pLabel = FindWindow(L"stcFilters"))
+    pLabel->Show(bChecked);
+  if (wxWindow* pButton = GetFiltersButton())
+    pButton->Show(bChecked);
   Layout();
+  const wxSize best = GetBestSize();
+  const wxSize current = GetSize();
+  const int nGrowX = std::max(0, best.x - current.x);
+  const int nGrowY = std::max(0, best.y - current.y);
+  if (nGrowX == 0 && nGrowY == 0)
+    return;
+  SetSize(wxSize(current.x + nGrowX, current.y + nGrowY));
+  const wxSize wizard = m_pWizard->GetSize();
+  m_pWizard->SetSize(wxSize(wizard.x + nGrowX, wizard.y + nGrowY));
+}
+
+void CConsistencyWelcomeWizPage::OnNewChecked(wxCommandEvent& event)
+{
+  DoNewChecked(event.IsChecked());
 }
 
 unsigned int CConsistencyWelcomeWizPage::GetAnalyseOptions() const
 {
   unsigned int nOptions = 0;
-  if (m_bNew)
-    nOptions |= TCheck::CHECK_NEW;
-  if (m_bEdited)
-    nOptions |= TCheck::CHECK_EDITED;
-  if (m_bMissing)
-    nOptions |= TCheck::CHECK_MISSING;
+  const std::pair<bool, unsigned int> aKinds[] = {{m_bNew, TCheck::CHECK_NEW},
+                                                  {m_bEdited, TCheck::CHECK_EDITED},
+                                                  {m_bMissing, TCheck::CHECK_MISSING},
+                                                  {m_bUnchanged, TCheck::CHECK_UNCHANGED},
+                                                  {m_bReadonly, TCheck::CHECK_READ_ONLY},
+                                                  {m_bWritable, TCheck::CHECK_WRITABLE}};
+  for (const auto& kind : aKinds)
+    if (kind.first)
+      nOptions |= kind.second;
   return nOptions;
 }
 
 unsigned int CConsistencyWelcomeWizPage::GetFlagWord() const
 {
-  return (m_nStored & ~(SHOWN_KINDS | NOT_FORCED)) | GetAnalyseOptions() | (m_bForce ? 0 : NOT_FORCED);
+  return GetAnalyseOptions() | (m_bForce ? 0u : static_cast<unsigned int>(TCheck::CHECK_UNFORCED));
 }
 
 CWizardPage* CConsistencyWelcomeWizPage::GetNext()
 {
-  if (m_pWizard->HaveFindings())
-    return m_pWizard->GetResultsPage();
+  CWizardPage* pPage = m_pWizard->FindResultPage(CConsistencyWizard::PAGE_NEW, 1);
+  if (pPage != nullptr)
+    return pPage;
   return m_pWizard->GetFarewellPage();
 }
 
@@ -99,14 +156,13 @@ CWizardPage* CConsistencyWelcomeWizPage::GetNext()
 // the dialog runs, so that it never ends before the wizard is shown.
 bool CConsistencyWelcomeWizPage::OnEnter(CWizard::TDirection nDirection)
 {
-  if (m_pWizard->IsNewFilesMode() && nDirection == CWizard::DIR_FORWARD && !m_pWizard->IsAnalysed() &&
-      !m_bStartPending)
+  if (m_pWizard->IsNewFilesMode() && nDirection == CWizard::DIR_FORWARD && !m_pWizard->IsAnalysed() && !m_bStartPending)
   {
     m_bStartPending = true;
     CallAfter([this] {
       m_bStartPending = false;
       if (!m_pWizard->IsAnalysed())
-        m_pWizard->Start();
+        OnExit(CWizard::DIR_FORWARD);
     });
   }
   return true;
@@ -117,7 +173,10 @@ bool CConsistencyWelcomeWizPage::OnExit(CWizard::TDirection nDirection)
   // Choices made for adding files are not the user's remembered ones.
   if (!m_pWizard->IsNewFilesMode())
     VRO::COptionsConfig().SetConsistencyCheckFlags(GetFlagWord());
-  if (nDirection == CWizard::DIR_FORWARD && !m_pWizard->IsAnalysed())
+  if (nDirection != CWizard::DIR_FORWARD)
+    return true;
+  // Rows of choices since changed would correct what the user turned off.
+  if (m_pWizard->NeedsAnalysis())
   {
     m_pWizard->Start();
     return false;
@@ -125,13 +184,7 @@ bool CConsistencyWelcomeWizPage::OnExit(CWizard::TDirection nDirection)
   return true;
 }
 
-void CConsistencyWelcomeWizPage::OnNewChecked(wxCommandEvent& event)
-{
-  m_pFilters->Show(event.IsChecked());
-  Layout();
-}
-
-void CConsistencyWelcomeWizPage::OnFilters(wxCommandEvent& /*event*/)
+void CConsistencyWelcomeWizPage::OnBtnFilters(wxCommandEvent& /*event*/)
 {
   CConsistencyFiltersPropSheet sheet(this, m_pWizard->GetWorkspaceID());
   sheet.RunPropertySheet();

@@ -1,14 +1,30 @@
 #include "VWXConsistencyWizard.h"
 
+#include "KVXBaseException.h"
+#include "VRMConnectionProxy.h"
+#include "VRMProgressCancel.h"
 #include "VROOptionsConfig.h"
 #include "VRWConsistencyCheck.h"
-#include "VWXConsistencyFwellWizPage.h"
-#include "VWXConsistencyResultsWizPage.h"
+#include "VRWWorkspace.h"
+#include "VWXApplication.h"
+#include "VWXConsistencyEditedWizPg.h"
+#include "VWXConsistencyFwellWizPg.h"
+#include "VWXConsistencyMissingWizPg.h"
+#include "VWXConsistencyNewWizPg.h"
+#include "VWXConsistencyReadonlyWizPg.h"
+#include "VWXConsistencyRenamedWizPg.h"
+#include "VWXConsistencyResultsNode.h"
+#include "VWXConsistencyUnchangedWizPg.h"
 #include "VWXConsistencyWelcomeWizPage.h"
+#include "VWXConsistencyWriteableWizPg.h"
+#include "VWXFrame.h"
 #include "VWXHelpDefsHelper.h"
-#include "VWXMainFrame.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXWindowTaskWorker.h"
+
+#include <wx/log.h>
+
+#include <exception>
 
 namespace KOLVEX {
 namespace VWX {
@@ -18,132 +34,338 @@ namespace {
 const int HELP_CHAPTER = 5;
 const int HELP_SECTION = 2;
 const EImageId HEADER_IMAGE = static_cast<EImageId>(108);
+const long MESSAGE_STYLE = 260;
+// The item kinds that choose the rows' pictures: added, edited, deleted.
+const int ITEM_ADD = CConsistencyResultsNode::KIND_NEW;
+const int ITEM_EDIT = CConsistencyResultsNode::KIND_RECORDED;
+const int ITEM_DELETE = CConsistencyResultsNode::KIND_MISSING_FILE;
+const int LIST_STEPS = 7;
 
 using TCheck = VRW::CConsistencyCheck;
 
+bool SamePaths(const VCM::CArray<VCM::CFilePath>& aOne, const VCM::CArray<VCM::CFilePath>& aOther)
+{
+  if (aOne.GetCount() != aOther.GetCount())
+    return false;
+  for (int i = 0; i < aOne.GetCount(); ++i)
+    if (aOne[i].GeneratePath() != aOther[i].GeneratePath())
+      return false;
+  return true;
+}
+
+// How a task's core call ended, for its completion to tell.
+struct TOutcome
+{
+  bool bCancelled = false;
+  VCM::CString strFailure;
+};
+
+template <class TCall>
+void Guarded(TOutcome& outcome, TCall call)
+{
+  try
+  {
+    call();
+  }
+  catch (const VRM::EProgressCancel&)
+  {
+    outcome.bCancelled = true;
+  }
+  catch (const EBaseException& e)
+  {
+    outcome.strFailure = e.GetErrorMessage();
+  }
+  catch (const std::exception& e)
+  {
+    outcome.strFailure = wxString::FromUTF8(e.what());
+  }
+}
+
 } // namespace
 
-// The ticked findings, sorted into the lists the core's actions take.
-struct CConsistencyWizard::TActions
+// What decides an analysis, kept to see whether a later Next must analyse
+// again.
+struct CConsistencyWizard::TAnalysisInput
 {
-  VCM::CArray<VCM::CFilePath> aNewFiles;
-  VCM::CArray<VCM::CString> aFileTypes;
-  VCM::CArray<VCM::CFilePath> aNewFolders;
-  VCM::CArray<VCM::CFilePath> aEdited;
-  VCM::CArray<VCM::CFilePath> aMissingFiles;
-  VCM::CArray<VCM::CFilePath> aMissingFolders;
-  VCM::CArray<VCM::CFilePath> aNone;
+  unsigned int nOptions = 0;
+  bool bUnforced = false;
+  VCM::CArray<VCM::CFilePath> aIncludes;
+  VCM::CArray<VCM::CFilePath> aExcludes;
+
+  bool operator==(const TAnalysisInput& other) const
+  {
+    return nOptions == other.nOptions && bUnforced == other.bUnforced && SamePaths(aIncludes, other.aIncludes) &&
+           SamePaths(aExcludes, other.aExcludes);
+  }
+};
+
+// The analysis task's record: its input, the check it uses, and what it
+// found and prepared for the pages.
+struct CConsistencyWizard::TAnalysis
+{
+  TAnalysisInput input;
+  VCM::CArray<VCM::CFilePath> aPaths;
+  TCheck* pCheck = nullptr;
+  VRW::TObjectRef<VRW::CWorkspace> workspace;
+  VRM::IConnectionProxyBase* pConnection = nullptr;
+  bool bAnalysed = false;
+  // The user's choices for files being added, read on the GUI thread.
+  bool bReadWhole = false;
+  int nTolerance = 0;
+  // The new files' types, read on the task.
+  VCM::CArray<VCM::CString> aNewFileTypes;
+  TOutcome outcome;
+};
+
+struct CConsistencyWizard::TPerform
+{
+  TConsistencyActionLists lists;
+  bool bGetFiles = false;
+  TCheck* pCheck = nullptr;
+  VCM::CString strChangeset;
+  VRM::IConnectionProxyBase* pConnection = nullptr;
+  int nResult = -1;
+  bool bLogSuspended = false;
+  TOutcome outcome;
 };
 
 CConsistencyWizard::CConsistencyWizard(wxWindow* pParent, const VCM::CArray<VCM::CFilePath>& aPaths,
                                        CMappingNodeFactory* pFactory, const VCM::CString& strChangeset,
                                        unsigned int nChecks)
-  : CWizard(pParent, VCM::CString(L"Check Consistency Wizard"),
-            CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER, HELP_SECTION,
-                                                 VCM::CString())
-              .wc_str(),
-            VCM::CString(L"WizConsistency"), HEADER_IMAGE, CDlgConfig::eSizeMedium),
-    m_aPaths(aPaths), m_pFactory(pFactory), m_strChangeset(strChangeset), m_nChecks(nChecks), m_pWelcome(nullptr),
-    m_pResults(nullptr), m_pFarewell(nullptr), m_bAnalysed(false), m_bAnalyseResult(false), m_nActionsResult(-1)
+  : CWizard(
+      pParent, VCM::CString(L"Check Consistency Wizard"),
+      CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER, HELP_SECTION, VCM::CString())
+        .wc_str(),
+      VCM::CString(L"WizConsistency"), HEADER_IMAGE, CDlgConfig::eSizeMedium),
+    m_pWelcome(nullptr),
+    m_pNew(nullptr),
+    m_pEdited(nullptr),
+    m_pMissing(nullptr),
+    m_pRenamed(nullptr),
+    m_pUnchanged(nullptr),
+    m_pReadonly(nullptr),
+    m_pWriteable(nullptr),
+    m_pFarewell(nullptr),
+    m_aPaths(aPaths),
+    m_strChangeset(strChangeset),
+    m_pFactory(pFactory),
+    m_nChecks(nChecks),
+    m_bAnalysed(false),
+    m_bActionsDone(false),
+    m_bUnforced(false)
 {
-  m_pWelcome = new CConsistencyWelcomeWizPage(this, nChecks);
-  m_pResults = new CConsistencyResultsWizPage(this);
+  {
+    // A panel that does not load is told by Run, in the wizard's words.
+    wxLogNull tQuiet;
+    m_pWelcome = new CConsistencyWelcomeWizPage(this, nChecks);
+  }
+  m_pNew = new CConsistencyNewWizPage(this);
+  m_pEdited = new CConsistencyEditedWizPage(this);
+  m_pMissing = new CConsistencyMissingWizPage(this);
+  m_pRenamed = new CConsistencyRenamedWizPage(this);
+  m_pUnchanged = new CConsistencyUnchangedWizPage(this);
+  m_pReadonly = new CConsistencyReadonlyWizPage(this);
+  m_pWriteable = new CConsistencyWriteableWizPage(this);
   m_pFarewell = new CConsistencyFwellWizPage(this);
-  CWizardPage::Chain(m_pWelcome, m_pResults);
-  CWizardPage::Chain(m_pResults, m_pFarewell);
+  CWizardPage* aChain[] = {m_pWelcome,   m_pNew,      m_pEdited,    m_pMissing, m_pRenamed,
+                           m_pUnchanged, m_pReadonly, m_pWriteable, m_pFarewell};
+  for (size_t i = 1; i < sizeof(aChain) / sizeof(aChain[0]); ++i)
+    CWizardPage::Chain(aChain[i - 1], aChain[i]);
+  Bind(wxEVT_MENU, &CConsistencyWizard::OnWorkerCompleted, this, ID_WORKER_COMPLETED);
 }
 
 CConsistencyWizard::~CConsistencyWizard() {}
 
 bool CConsistencyWizard::Run()
 {
-  return CWizard::Run(m_pWelcome);
+  bool bResult = false;
+  if (m_pWelcome->IsResourceMissing())
+    ShowFailure(L"The dialog 'CheckConsistencyWelcomePg' could not be loaded.");
+  else
+    bResult = CWizard::Run(m_pWelcome);
+  if (CFrame* pFrame = CFrame::GetMainFrame())
+    pFrame->SetLogWindowAllowed(false);
+  return bResult;
 }
 
-VRW::CWorkspacePtr CConsistencyWizard::GetWorkspace() const
+VRW::TObjectRef<VRW::CWorkspace> CConsistencyWizard::GetWorkspace() const
 {
-  return m_pFactory != nullptr ? m_pFactory->GetWorkspace() : VRW::CWorkspacePtr();
+  return m_pFactory != nullptr ? VRW::TObjectRef<VRW::CWorkspace>(m_pFactory->GetWorkspace())
+                               : VRW::TObjectRef<VRW::CWorkspace>();
 }
 
 unsigned int CConsistencyWizard::GetWorkspaceID() const
 {
-  const VRW::CWorkspacePtr workspace = GetWorkspace();
-  return workspace.IsOk() ? workspace->GetWorkspaceID() : 0;
+  const VRW::TObjectRef<VRW::CWorkspace> workspace = GetWorkspace();
+  return workspace.GetObject() != nullptr ? workspace.GetObject()->GetWorkspaceID() : 0;
 }
 
-bool CConsistencyWizard::HaveFindings() const
+unsigned int CConsistencyWizard::GetAnalyseOptions() const
 {
-  return m_pResults->HasTicked();
+  return m_pWelcome->GetAnalyseOptions();
+}
+
+CConsistencyWizPageBase* CConsistencyWizard::GetResultPage(int nPage) const
+{
+  CConsistencyWizPageBase* aPages[RESULT_PAGES] = {m_pNew,       m_pEdited,   m_pMissing,  m_pRenamed,
+                                                   m_pUnchanged, m_pReadonly, m_pWriteable};
+  return nPage >= 0 && nPage < RESULT_PAGES ? aPages[nPage] : nullptr;
+}
+
+bool CConsistencyWizard::HaveResults(int nPage) const
+{
+  const CConsistencyWizPageBase* pPage = GetResultPage(nPage);
+  return pPage != nullptr && pPage->HasItems();
+}
+
+CWizardPage* CConsistencyWizard::FindResultPage(int nFrom, int nStep) const
+{
+  for (int nPage = nFrom; nPage >= 0 && nPage < RESULT_PAGES; nPage += nStep)
+    if (HaveResults(nPage))
+      return GetResultPage(nPage);
+  return nullptr;
+}
+
+// The filters are read here, on the GUI thread, as the options file is
+// the GUI's.
+CConsistencyWizard::TAnalysisInput CConsistencyWizard::CurrentInput() const
+{
+  TAnalysisInput input;
+  input.nOptions = GetAnalyseOptions();
+  input.bUnforced = !m_pWelcome->IsForced();
+  const VRO::COptionsConfig options;
+  options.GetConsistencyFilters(GetWorkspaceID(), true, input.aIncludes);
+  options.GetConsistencyFilters(GetWorkspaceID(), false, input.aExcludes);
+  return input;
+}
+
+bool CConsistencyWizard::NeedsAnalysis() const
+{
+  return !m_bAnalysed || m_pLastInput == nullptr || !(*m_pLastInput == CurrentInput());
 }
 
 bool CConsistencyWizard::Start()
 {
-  const VRW::CWorkspacePtr workspace = GetWorkspace();
-  const unsigned int nOptions = m_pWelcome->GetAnalyseOptions();
-  const bool bUnforced = !m_pWelcome->IsForced();
-  VCM::CArray<VCM::CFilePath> aIncludes;
-  VCM::CArray<VCM::CFilePath> aExcludes;
-  VRO::COptionsConfig options;
-  options.GetConsistencyFilters(GetWorkspaceID(), true, aIncludes);
-  options.GetConsistencyFilters(GetWorkspaceID(), false, aExcludes);
-  m_pCheck = std::make_unique<TCheck>(workspace);
-  m_bAnalyseResult = false;
+  auto pAnalysis = std::make_shared<TAnalysis>();
+  pAnalysis->input = CurrentInput();
+  pAnalysis->aPaths = m_aPaths;
+  pAnalysis->workspace = GetWorkspace();
+  const VRO::COptionsConfig options;
+  pAnalysis->bReadWhole = options.ReadEntireFileOnAdd();
+  pAnalysis->nTolerance = options.FileAddBinaryTolerance();
+  if (m_pFactory != nullptr)
+    pAnalysis->pConnection = m_pFactory->GetConnection();
+  m_bUnforced = pAnalysis->input.bUnforced;
+  m_bAnalysed = false;
+  // The check of an earlier analysis goes: its rows are the pages' now.
+  m_pCheck = std::make_unique<TCheck>(VRW::CWorkspacePtr(pAnalysis->workspace));
+  pAnalysis->pCheck = m_pCheck.get();
+  // The three phases' frame is opened and closed on the GUI thread, which
+  // keeps the progress window's own state; the task only moves it.
+  if (pAnalysis->pConnection != nullptr)
+    pAnalysis->pConnection->OnMultiProgressBegin(L"Checking Consistency", 3);
   // Nothing may be pressed, nor the wizard closed, while the task uses it.
   Enable(false);
-  TCheck* pCheck = m_pCheck.get();
-  const VCM::CArray<VCM::CFilePath> aPaths = m_aPaths;
   RunTask(
-    this,
-    [this, pCheck, aPaths, nOptions, bUnforced, aIncludes, aExcludes] {
-      m_bAnalyseResult = pCheck->Analyse(aPaths, nOptions, bUnforced, aIncludes, aExcludes);
-    },
-    [this] { OnAnalysed(); });
+    this, [this, pAnalysis] { OnCheckWorker(*pAnalysis); }, [this, pAnalysis] { OnCheckWorkerCompleted(*pAnalysis); });
   return true;
 }
 
-void CConsistencyWizard::OnAnalysed()
+bool CConsistencyWizard::Analyse(TCheck& check, const VCM::CArray<VCM::CFilePath>& aPaths, unsigned int nOptions,
+                                 bool bUnforced, const VCM::CArray<VCM::CFilePath>& aIncludes,
+                                 const VCM::CArray<VCM::CFilePath>& aExcludes)
 {
+  return check.Analyse(aPaths, nOptions, bUnforced, aIncludes, aExcludes);
+}
+
+// On the task: the analysis, then what the rows need that reads files.
+// No window, no node and no message box is touched here.
+void CConsistencyWizard::OnCheckWorker(TAnalysis& analysis)
+{
+  VRM::IConnectionProxyBase* pConnection = analysis.pConnection;
+  Guarded(analysis.outcome, [&] {
+    const TAnalysisInput& in = analysis.input;
+    if (!Analyse(*analysis.pCheck, analysis.aPaths, in.nOptions, in.bUnforced, in.aIncludes, in.aExcludes))
+      return;
+    if (pConnection != nullptr)
+      pConnection->OnProgressBegin(L"Updating file lists", LIST_STEPS, false, false);
+    try
+    {
+      CConsistencyResultsNode::DetectFileTypes(analysis.workspace, analysis.pCheck->m_aNewFiles, analysis.bReadWhole,
+                                               analysis.nTolerance, analysis.aNewFileTypes);
+      for (int nStep = 1; nStep < LIST_STEPS && pConnection != nullptr; ++nStep)
+        pConnection->OnProgressUpdate(nStep, nullptr);
+    }
+    catch (...)
+    {
+      if (pConnection != nullptr)
+        pConnection->OnProgressEnd();
+      throw;
+    }
+    if (pConnection != nullptr)
+      pConnection->OnProgressEnd();
+    analysis.bAnalysed = true;
+  });
+}
+
+void CConsistencyWizard::OnCheckWorkerCompleted(TAnalysis& analysis)
+{
+  if (analysis.pConnection != nullptr)
+    analysis.pConnection->OnMultiProgressEnd();
   Enable(true);
-  if (!m_bAnalyseResult || CWindowTaskWorker::HasCompletingTaskFailed())
+  if (analysis.outcome.bCancelled)
     return;
-  m_aFindings.clear();
-  const auto add = [this](unsigned int nKind, bool bFolder, const VCM::CArray<VCM::CFilePath>& aPaths) {
-    for (int i = 0; i < aPaths.GetCount(); ++i)
-      m_aFindings.push_back({nKind, bFolder, aPaths[i]});
-  };
-  add(TCheck::CHECK_NEW, true, m_pCheck->m_aNewFolders);
-  add(TCheck::CHECK_NEW, false, m_pCheck->m_aNewFiles);
-  // This wizard has no rows for renamed files yet: the two halves of a
-  // pair show as the new file and the missing one, as they did before
-  // pairs were found, so that no change on disk goes unlisted.
-  add(TCheck::CHECK_NEW, false, m_pCheck->m_aRenamedTo);
-  add(TCheck::CHECK_EDITED, false, m_pCheck->m_aEditedFiles);
-  add(TCheck::CHECK_MISSING, true, m_pCheck->m_aMissingFolders);
-  add(TCheck::CHECK_MISSING, false, m_pCheck->m_aMissingFiles);
-  add(TCheck::CHECK_MISSING, false, m_pCheck->m_aRenamedFrom);
-  m_pResults->SetFindings(m_aFindings);
+  if (!analysis.outcome.strFailure.empty())
+  {
+    ShowFailure(L"The consistency check failed: " + analysis.outcome.strFailure);
+    return;
+  }
+  if (!analysis.bAnalysed)
+  {
+    ShowFailure(L"Failed to analyse the workspace.");
+    return;
+  }
+  UpdatePageCheckLists(analysis);
+  m_pLastInput = std::make_unique<TAnalysisInput>(analysis.input);
   m_bAnalysed = true;
   NavigateToPage(m_pWelcome->GetNext(), DIR_FORWARD);
 }
 
+void CConsistencyWizard::UpdatePageCheckLists(const TAnalysis& analysis)
+{
+  const TCheck& check = *analysis.pCheck;
+  m_pNew->SetFiles(check.m_aNewFiles, check.m_aNewFolders, ITEM_ADD, true, analysis.aNewFileTypes);
+  m_pEdited->SetFiles(check.m_aEditedFiles, ITEM_EDIT, false);
+  m_pMissing->SetFiles(check.m_aMissingFiles, check.m_aMissingFolders, ITEM_DELETE, false);
+  m_pRenamed->SetFiles(check.m_aRenamedTo, check.m_aRenamedFrom);
+  m_pUnchanged->SetFiles(check.m_aUnchangedFiles, ITEM_EDIT, false);
+  m_pReadonly->SetFiles(check.m_aReadOnlyFiles, ITEM_EDIT, false);
+  m_pWriteable->SetFiles(check.m_aWritableFiles, ITEM_EDIT, false);
+}
+
 VCM::CString CConsistencyWizard::GetFarewellText()
 {
-  bool aKinds[3] = {false, false, false};
-  for (size_t i = 0; i < m_aFindings.size(); ++i)
-  {
-    if (!m_pResults->IsTicked(i))
-      continue;
-    const unsigned int nKind = m_aFindings[i].nKind;
-    aKinds[nKind == TCheck::CHECK_NEW ? 0 : nKind == TCheck::CHECK_EDITED ? 1 : 2] = true;
-  }
   VCM::CString strText;
-  if (aKinds[0])
+  if (HaveNewFiles())
     strText += L"New files have been found which have not been added to Kolvex. The files will be added.\n\n";
-  if (aKinds[1])
+  if (HaveEditedFiles())
+    strText += L"Files have been found which have been edited but not checked out. The files will be checked out.\n\n";
+  if (HaveRenamedFiles())
+    strText += L"Files have been found which have been renamed or moved. The files will be checked out.\n\n";
+  if (HaveMissingFiles())
+  {
+    if (m_pMissing->m_bDeleteFiles)
+      strText += L"Files are missing that have not been deleted. The files will be deleted.\n\n";
+    else if (m_pMissing->m_bGetFiles)
+      strText += L"Files are missing that have not been deleted. The files will be synchronised from the stream.\n\n";
+  }
+  if (HaveUnchangedFiles())
+    strText += L"Files are checked out that have not been modified. The files will be reverted.\n\n";
+  if (HaveReadonlyFiles())
+    strText += L"Files are checked out that are read-only. The files will be made editable.\n\n";
+  if (HaveWriteableFiles())
     strText +=
-      L"Files have been found which have been edited but not checked out. The files will be checked out.\n\n";
-  if (aKinds[2])
-    strText += L"Files are missing that have not been deleted. The files will be deleted.\n\n";
+      L"Files are checked-in that have not changed but are not read-only. The files will be made read-only.\n\n";
   if (strText.empty())
     strText = L"No Inconsistencies have been identified.";
   return strText;
@@ -151,51 +373,89 @@ VCM::CString CConsistencyWizard::GetFarewellText()
 
 bool CConsistencyWizard::OnFinished()
 {
-  auto pActions = std::make_shared<TActions>();
-  for (size_t i = 0; i < m_aFindings.size(); ++i)
+  auto pPerform = std::make_shared<TPerform>();
+  TConsistencyActionLists& lists = pPerform->lists;
+  m_pNew->GetSelectedFiles(lists.aNewFiles, lists.aFileTypes);
+  m_pNew->GetSelectedFolders(lists.aNewFolders);
+  m_pEdited->GetSelectedFiles(lists.aEdited);
+  m_pMissing->GetSelectedFiles(lists.aMissingFiles);
+  m_pMissing->GetSelectedFolders(lists.aMissingFolders);
+  m_pRenamed->GetSelectedFiles(lists.aRenamedNew, lists.aRenamedOld);
+  m_pUnchanged->GetSelectedFiles(lists.aUnchanged);
+  m_pReadonly->GetSelectedFiles(lists.aReadOnly);
+  m_pWriteable->GetSelectedFiles(lists.aWritable);
+  pPerform->bGetFiles = m_pMissing->m_bGetFiles;
+  pPerform->pCheck = m_pCheck.get();
+  pPerform->strChangeset = m_strChangeset;
+  if (m_pFactory != nullptr)
+    pPerform->pConnection = m_pFactory->GetConnection();
+  // As for the analysis, the frame of the core's two phases is the GUI
+  // thread's.
+  if (pPerform->pConnection != nullptr)
+    pPerform->pConnection->OnMultiProgressBegin(L"Correcting Consistency", 2);
+  // No log window may pop up over the wizard while the actions run.
+  if (wxLog::GetActiveTarget() != nullptr)
   {
-    if (!m_pResults->IsTicked(i))
-      continue;
-    const TFinding& finding = m_aFindings[i];
-    if (finding.nKind == TCheck::CHECK_NEW)
-      (finding.bFolder ? pActions->aNewFolders : pActions->aNewFiles).Add(finding.path);
-    else if (finding.nKind == TCheck::CHECK_EDITED)
-      pActions->aEdited.Add(finding.path);
-    else
-      (finding.bFolder ? pActions->aMissingFolders : pActions->aMissingFiles).Add(finding.path);
+    wxLog::Suspend();
+    pPerform->bLogSuspended = true;
   }
-  // The check of the analysis is the one that acts; without one (Finish
-  // before any analysis) there is nothing to do.
-  if (!m_pCheck)
-    m_pCheck = std::make_unique<TCheck>(GetWorkspace());
   Enable(false);
-  TCheck* pCheck = m_pCheck.get();
-  const VCM::CString strChangeset = m_strChangeset;
-  m_nActionsResult = -1;
+  m_bActionsDone = false;
   RunTask(
     this,
-    [this, pCheck, pActions, strChangeset] {
-      const TActions& a = *pActions;
-      m_nActionsResult = pCheck->PerformActions(a.aNewFiles, a.aFileTypes, a.aNewFolders, a.aEdited,
-                                                a.aMissingFiles, a.aMissingFolders, false, a.aNone, a.aNone,
-                                                a.aNone, a.aNone, a.aNone, strChangeset);
+    [pPerform] {
+      TPerform& p = *pPerform;
+      // Finish before any analysis has nothing to act on.
+      if (p.pCheck == nullptr)
+      {
+        p.nResult = TCheck::ACTIONS_NONE;
+        return;
+      }
+      const TConsistencyActionLists& a = p.lists;
+      Guarded(p.outcome, [&] {
+        p.nResult = p.pCheck->PerformActions(a.aNewFiles, a.aFileTypes, a.aNewFolders, a.aEdited, a.aMissingFiles,
+                                             a.aMissingFolders, p.bGetFiles, a.aRenamedNew, a.aRenamedOld, a.aUnchanged,
+                                             a.aReadOnly, a.aWritable, p.strChangeset);
+      });
     },
-    [this] { OnPerformed(); });
+    [this, pPerform] { OnPerformWorkerCompleted(*pPerform); });
   return false;
 }
 
-void CConsistencyWizard::OnPerformed()
+void CConsistencyWizard::OnPerformWorkerCompleted(const TPerform& perform)
 {
+  if (perform.pConnection != nullptr)
+    perform.pConnection->OnMultiProgressEnd();
   Enable(true);
-  if (!CWindowTaskWorker::HasCompletingTaskFailed() &&
-      (m_nActionsResult == TCheck::ACTIONS_DONE || m_nActionsResult == TCheck::ACTIONS_NONE))
+  if (perform.bLogSuspended)
+    wxLog::Resume();
+  if (perform.outcome.bCancelled)
+    return;
+  if (!perform.outcome.strFailure.empty())
   {
-    EndModal(wxID_OK);
+    ShowFailure(L"The consistency check failed: " + perform.outcome.strFailure);
     return;
   }
-  // The wizard stays on its last page, so that Finish can be tried again.
-  if (CFrameBase* pFrame = GetMainFrameBase())
-    pFrame->DisplayErrorMsg(L"Failed to perform actions for check consistency", false);
+  if (perform.nResult != TCheck::ACTIONS_DONE && perform.nResult != TCheck::ACTIONS_NONE)
+  {
+    // The wizard stays on its last page, so that Finish can be tried again.
+    const VCM::CString strError = perform.pCheck != nullptr ? perform.pCheck->GetActionsError() : VCM::CString();
+    ShowFailure(L"Some corrections could not be made: " + strError);
+    return;
+  }
+  m_bActionsDone = true;
+  wxCommandEvent event(wxEVT_MENU, ID_WORKER_COMPLETED);
+  GetEventHandler()->AddPendingEvent(event);
+}
+
+void CConsistencyWizard::OnWorkerCompleted(wxCommandEvent& /*event*/)
+{
+  EndModal(wxID_OK);
+}
+
+void CConsistencyWizard::ShowFailure(const VCM::CString& strMessage)
+{
+  wxGetApp().DisplayMessage(strMessage, MESSAGE_STYLE, this, VCM::CString(), VCM::CString());
 }
 
 } // namespace VWX

@@ -2,11 +2,13 @@
 // paths the wizard is given, and that a finished wizard renews the folder.
 
 #include "BarePerspective.h"
+#include "ConsistencyWizardDriver.h"
 #include "GuiHarness.h"
 #include "ModalDriver.h"
 #include "TwoUsersFixture.h"
 #include "VROOptionsConfig.h"
 #include "VRWWorkspace.h"
+#include "VWXConsistencyNewWizPg.h"
 #include "VWXConsistencyWizard.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
@@ -89,19 +91,16 @@ TEST(WorkspaceConsistencyGuiTest, TheCommandRunsTheWizardOverTheFoldersPaths)
 
     std::vector<std::string> aRows;
     VWX::CConsistencyWizard* pRunning = nullptr;
-    const auto waitEnabled = [&](wxDialog& dialog) {
-      EXPECT_TRUE(WaitFor([&] { return dialog.IsEnabled(); }));
-    };
+    const auto waitEnabled = [&](wxDialog& dialog) { EXPECT_TRUE(WaitFor([&] { return dialog.IsEnabled(); })); };
     tDriver.Script({[&](wxDialog& dialog) { pRunning = dynamic_cast<VWX::CConsistencyWizard*>(&dialog); },
                     CModalDriver::Press("btnNext"), waitEnabled,
                     [&](wxDialog&) {
                       ASSERT_NE(pRunning, nullptr);
-                      for (const auto& finding : pRunning->GetFindings())
-                        aRows.push_back(finding.path.GeneratePath(L'/', false).ToUTF8String());
+                      aRows = PageRows(*pRunning->GetNewPage());
                     },
                     CModalDriver::Press("btnNext"), CModalDriver::Press("btnFinish"), waitEnabled});
     EXPECT_TRUE(pDir->OnTreeCmd(20134, VWX::CPerspectivePtr(&tPsp)));
-    EXPECT_EQ(aRows, (std::vector<std::string>{"dir/new.txt"}));
+    EXPECT_EQ(aRows, (std::vector<std::string>{"[x] dir/new.txt | text/plain"}));
     EXPECT_NE(TTwoUsers::State(*t.wsA.GetObject(), L"dir", L"new.txt") & 16u, 0u);
     EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"", L"top.txt"), 0xFFFFu);
   });

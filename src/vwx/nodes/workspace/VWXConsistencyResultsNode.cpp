@@ -35,11 +35,11 @@ TKindImages ImagesOf(int nKind)
 
 } // namespace
 
-CConsistencyResultsNode::CConsistencyResultsNode(const VRW::TObjectRef<VRW::CWorkspace>& workspace,
-                                                 bool bShowFileTypes)
+CConsistencyResultsNode::CConsistencyResultsNode(const VRW::TObjectRef<VRW::CWorkspace>& workspace, bool bShowFileTypes)
   : CNode(NODE_TYPE_CONSISTENCY_RESULTS, nullptr, IMG_RESULTS, IMG_RESULTS, L"Results",
           STYLE_TREE_LEAF | STYLE_CAN_OPEN),
-    m_tWorkspace(workspace), m_bShowFileTypes(bShowFileTypes)
+    m_tWorkspace(workspace),
+    m_bShowFileTypes(bShowFileTypes)
 {
   m_nListSortCol = 0;
   m_bReverseOrder = false;
@@ -101,28 +101,44 @@ void CConsistencyResultsNode::DoDelete()
   CNode::DoDelete();
 }
 
+void CConsistencyResultsNode::DetectFileTypes(const VRW::TObjectRef<VRW::CWorkspace>& workspace,
+                                              const VCM::CArray<VCM::CFilePath>& aFiles, bool bReadWhole,
+                                              int nTolerance, VCM::CArray<VCM::CString>& aTypes)
+{
+  aTypes.RemoveAll(false);
+  VRW::CWorkspace* pWorkspace = workspace.GetObject();
+  VRW::CWSDatabase* pDB = pWorkspace != nullptr ? pWorkspace->GetDB() : nullptr;
+  if (pDB == nullptr)
+    return;
+  aTypes.Reserve(aFiles.GetCount());
+  for (int i = 0; i < aFiles.GetCount(); ++i)
+    aTypes.Add(pDB->GetMIMETypeOfFile(pWorkspace->MakeExternalPath(aFiles[i]), bReadWhole, nTolerance));
+}
+
 void CConsistencyResultsNode::SetResults(const VCM::CArray<VCM::CFilePath>& aFiles,
                                          const VCM::CArray<VCM::CFilePath>& aFolders, int nKind)
 {
-  RetireRows();
-  VRW::CWorkspace* pWorkspace = m_bShowFileTypes ? m_tWorkspace.GetObject() : nullptr;
-  VRW::CWSDatabase* pDB = pWorkspace != nullptr ? pWorkspace->GetDB() : nullptr;
-  bool bReadWhole = false;
-  int nTolerance = 0;
-  if (pDB != nullptr)
+  VCM::CArray<VCM::CString> aTypes;
+  if (m_bShowFileTypes)
   {
     // The user's choice for files being added, read once for all rows.
     const VRO::COptionsConfig options;
-    bReadWhole = options.ReadEntireFileOnAdd();
-    nTolerance = options.FileAddBinaryTolerance();
+    DetectFileTypes(m_tWorkspace, aFiles, options.ReadEntireFileOnAdd(), options.FileAddBinaryTolerance(), aTypes);
   }
+  SetResults(aFiles, aTypes, aFolders, nKind);
+}
+
+void CConsistencyResultsNode::SetResults(const VCM::CArray<VCM::CFilePath>& aFiles,
+                                         const VCM::CArray<VCM::CString>& aTypes,
+                                         const VCM::CArray<VCM::CFilePath>& aFolders, int nKind)
+{
+  RetireRows();
   const EImageId nFileImage = FileImage(nKind);
   m_aFiles.Reserve(aFiles.GetCount());
   for (int i = 0; i < aFiles.GetCount(); ++i)
   {
-    const VCM::CString strType = pDB != nullptr ? pDB->GetMIMETypeOfFile(pWorkspace->MakeExternalPath(aFiles[i]),
-                                                                         bReadWhole, nTolerance)
-                                                : VCM::CString();
+    // Types are kept only where the node shows them.
+    const VCM::CString strType = m_bShowFileTypes && i < aTypes.GetCount() ? aTypes[i] : VCM::CString();
     m_aFiles.Add(CConsistencyResultFileNodePtr(new CConsistencyResultFileNode(aFiles[i], nFileImage, strType)));
   }
   const EImageId nFolderImage = FolderImage(nKind);

@@ -8,9 +8,9 @@
 #include "VCMArray.h"
 #include "VCMFilePath.h"
 #include "VRWObjectRef.h"
-#include "VWXConsistencyRowRelease.h"
 #include "VWXConsistencyResultFileNodePtr.h"
 #include "VWXConsistencyResultFolderNodePtr.h"
+#include "VWXConsistencyRowRelease.h"
 #include "VWXNode.h"
 
 namespace KOLVEX {
@@ -44,16 +44,24 @@ public:
   int GetListColCount() const override;
   VCM::CString GetListColHeader(int nColumn) const override;
   void DoRefresh(VCM::CArray<CNodePtr>& aChildren) override;
-  bool OnListMultiCmd(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes,
-                      CPerspectivePtr perspective) override;
+  bool OnListMultiCmd(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes, CPerspectivePtr perspective) override;
   bool OnListMultiUpdateUI(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes) override;
   // Every row, retired ones too, handed to the deferred deletion.
   void DoDelete() override;
 
   // New rows in place of the old; shown at the node's next refresh.
-  void SetResults(const VCM::CArray<VCM::CFilePath>& aFiles, const VCM::CArray<VCM::CFilePath>& aFolders,
-                  int nKind);
+  void SetResults(const VCM::CArray<VCM::CFilePath>& aFiles, const VCM::CArray<VCM::CFilePath>& aFolders, int nKind);
   void SetResults(const VCM::CArray<VCM::CFilePath>& aFiles, int nKind);
+  // The same with the file types already known, one a file (missing ones
+  // empty), so that the reading of files can be done on another thread.
+  void SetResults(const VCM::CArray<VCM::CFilePath>& aFiles, const VCM::CArray<VCM::CString>& aTypes,
+                  const VCM::CArray<VCM::CFilePath>& aFolders, int nKind);
+  // The types the files would be added with, by the user's choices for
+  // files being added (nothing without a workspace database): reads the
+  // files, touches no node and no option, may run on any thread.
+  static void DetectFileTypes(const VRW::TObjectRef<VRW::CWorkspace>& workspace,
+                              const VCM::CArray<VCM::CFilePath>& aFiles, bool bReadWhole, int nTolerance,
+                              VCM::CArray<VCM::CString>& aTypes);
   // The checked rows, in the order the paths were given.
   void GetSelectedFiles(VCM::CArray<VCM::CFilePath>& aFiles) const;
   void GetSelectedFileTypes(VCM::CArray<VCM::CString>& aTypes) const;

@@ -1,6 +1,5 @@
-#include "VWXConsistencyFwellWizPage.h"
+#include "VWXConsistencyFwellWizPg.h"
 
-#include "VWXConsistencyResultsWizPage.h"
 #include "VWXConsistencyWelcomeWizPage.h"
 #include "VWXConsistencyWizard.h"
 
@@ -16,8 +15,9 @@ CConsistencyFwellWizPage::CConsistencyFwellWizPage(CConsistencyWizard* pWizard)
 
 CWizardPage* CConsistencyFwellWizPage::GetPrev()
 {
-  if (m_pWizard->HaveFindings())
-    return m_pWizard->GetResultsPage();
+  CWizardPage* pPage = m_pWizard->FindResultPage(CConsistencyWizard::PAGE_WRITEABLE, -1);
+  if (pPage != nullptr)
+    return pPage;
   return m_pWizard->GetWelcomePage();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The consistency wizard's last page: what Finish will correct. Back
-// returns to the findings while any is ticked, else to the first page.
+// returns to the last result page with a checked row, else to the first
+// page.
 
 #include "VWXWizardFarewellPage.h"
 
