@@ -65,10 +65,13 @@ VCM::CString TempDir()
 
 } // namespace
 
+// clang-format off
 wxBEGIN_EVENT_TABLE(CFileHistoryGenericList, CListView)
-  EVT_LIST_ITEM_SELECTED(wxID_ANY, CFileHistoryGenericList::OnRevSelectChanged) wxEND_EVENT_TABLE()
+  EVT_LIST_ITEM_SELECTED(wxID_ANY, CFileHistoryGenericList::OnRevSelectChanged)
+wxEND_EVENT_TABLE()
+// clang-format on
 
-    CFileHistoryGenericList::CFileHistoryGenericList(wxWindow* pParent, CFileHistoryDlg* pDlg, CNodePtr node)
+CFileHistoryGenericList::CFileHistoryGenericList(wxWindow* pParent, CFileHistoryDlg* pDlg, CNodePtr node)
   : CListView(pParent, pDlg->GetRowsPerspective(), WND_TYPE_LIST_VIEW, wxID_ANY, LIST_STYLE, 0),
     m_pDlg(pDlg),
     m_pReposView(ReposViewOf(node.operator->())),

@@ -76,10 +76,10 @@ wxBEGIN_EVENT_TABLE(CUserIssueHistoryCtrl, wxPanel)
   EVT_MENU(CUserIssueHistoryCtrl::ID_VIEW_CHANGESET, CUserIssueHistoryCtrl::OnViewContents)
   EVT_MENU(CUserIssueHistoryCtrl::ID_ASSOCIATE_CHANGESET, CUserIssueHistoryCtrl::OnAssociateWithChange)
 wxEND_EVENT_TABLE()
-  // clang-format on
+// clang-format on
 
-  CUserIssueHistoryCtrl::CUserIssueHistoryCtrl(wxWindow* pParent, CPerspectivePtr perspective,
-                                               CReposNodeFactory* pFactory, const VRO::TIssue& issue)
+CUserIssueHistoryCtrl::CUserIssueHistoryCtrl(wxWindow* pParent, CPerspectivePtr perspective,
+                                             CReposNodeFactory* pFactory, const VRO::TIssue& issue)
   : wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER),
     m_tPerspective(perspective),
     m_pFactory(pFactory),
