@@ -6,8 +6,8 @@
 #include "VCMArray.h"
 #include "VCMFilePath.h"
 #include "VCMString.h"
-#include "VROIssue.h"
 #include "VRMMsgTarget.h"
+#include "VROIssue.h"
 #include "VRWWorkspacePtr.h"
 #include "VRWWorkspaceSubmitter.h"
 

@@ -123,8 +123,8 @@ std::uint8_t CIssueWorkflow::CheckAtSubmit(const WIRE::TIssueRecord& issue, std:
   return Check(issue, actionId, newOwner, description, hours, true, planned);
 }
 
-std::uint32_t CIssueWorkflow::WriteAtSubmit(TPlanned& planned, const std::string& description,
-                                            const std::string& hours, std::uint32_t changesetId) {
+std::uint32_t CIssueWorkflow::WriteAtSubmit(TPlanned& planned, const std::string& description, const std::string& hours,
+                                            std::uint32_t changesetId) {
   return m_hub.WriteEvent(Write(planned, description, hours, changesetId, false), TSystemEvent::Row(m_caller.name));
 }
 

@@ -39,8 +39,8 @@ std::uint8_t CSubmitIssues::Check(CIssueWorkflow& workflow) {
     if (entry.issue.id != 0 && !seen.insert(entry.issue.id).second) {
       return CIssueWorkflow::kRefused;
     }
-    const std::uint8_t status = workflow.CheckAtSubmit(entry.issue, entry.actionId, entry.newOwner, m_description,
-                                                       m_hours, entry.planned);
+    const std::uint8_t status =
+        workflow.CheckAtSubmit(entry.issue, entry.actionId, entry.newOwner, m_description, m_hours, entry.planned);
     if (status != TStatus::kOk) {
       return status;
     }

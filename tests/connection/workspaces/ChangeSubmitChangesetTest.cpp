@@ -159,8 +159,8 @@ protected:
     issue.nTypeId = BUG;
     issue.SetFieldValue(SUMMARY, pszSummary);
     VRW::TObjectInvokeRef<VRO::CReposView> view = A().GetReposViewProxy()->GetReposViewOnline();
-    VRW::TObjectInvokeRef<VRO::CIssueEnum> issues = view.IsOk() ? view->GetIssueEnum()
-                                                                : VRW::TObjectInvokeRef<VRO::CIssueEnum>();
+    VRW::TObjectInvokeRef<VRO::CIssueEnum> issues =
+      view.IsOk() ? view->GetIssueEnum() : VRW::TObjectInvokeRef<VRO::CIssueEnum>();
     EXPECT_TRUE(issues.IsOk());
     if (issues.IsOk())
     {
@@ -187,7 +187,8 @@ protected:
 
   uint32_t UserID(const char* pszName) const
   {
-    const std::vector<std::string> aID = Store().Texts(std::string("SELECT id FROM user WHERE name = '") + pszName + "'");
+    const std::vector<std::string> aID =
+      Store().Texts(std::string("SELECT id FROM user WHERE name = '") + pszName + "'");
     return aID.empty() ? 0 : static_cast<uint32_t>(std::stoul(aID[0]));
   }
 
@@ -233,10 +234,9 @@ TEST_F(SubmitIssuesTest, TheIssuesActionsCommitWithTheChangeset)
   const std::string strNew = Store().Texts("SELECT max(id) FROM changeset")[0];
   // The first went to Resolved and to B, the second stayed open and A's;
   // each history entry names the new changeset.
-  EXPECT_EQ(Issue(first.nId), (std::vector<std::string>{"2 B", "1  " + std::string(" 0"),
-                                                         "3 1.5 fixed it " + strNew}));
-  EXPECT_EQ(Issue(second.nId), (std::vector<std::string>{"1 A", "1  " + std::string(" 0"),
-                                                          "2 1.5 fixed it " + strNew}));
+  EXPECT_EQ(Issue(first.nId), (std::vector<std::string>{"2 B", "1  " + std::string(" 0"), "3 1.5 fixed it " + strNew}));
+  EXPECT_EQ(Issue(second.nId),
+            (std::vector<std::string>{"1 A", "1  " + std::string(" 0"), "2 1.5 fixed it " + strNew}));
   EXPECT_EQ(ItemsOf(L"Default"), std::vector<std::string>());
 }
 
