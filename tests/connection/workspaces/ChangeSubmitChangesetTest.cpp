@@ -274,6 +274,50 @@ TEST_F(SubmitIssuesTest, OneRefusedActionRefusesTheWholeSubmit)
             std::vector<std::string>{"1"});
 }
 
+// Each kind of refusal an action meets refuses the submit with its own
+// status and leaves the issues and the items as they were.
+TEST_F(SubmitIssuesTest, EveryRefusalOfAnActionIsTheSubmitsStatus)
+{
+  const VRO::TIssue first = NewBug(L"first");
+  const VRO::TIssue second = NewBug(L"second");
+  ASSERT_TRUE(EditInto(A(), L"a.txt", L""));
+  WriteFile(m_strA + "/a.txt", "refused\n");
+  const std::string strBefore = Changesets();
+  const std::vector<std::string> aFirst = Issue(first.nId);
+  const std::vector<std::string> aSecond = Issue(second.nId);
+  struct TCase
+  {
+    const char* pszName;
+    const char* pszSetUp;
+    std::vector<VRO::TIssue> aIssues;
+    std::vector<uint32_t> aActions;
+    std::vector<uint32_t> aOwners;
+    int nStatus;
+  };
+  const std::vector<TCase> aCases = {
+    {"one issue named twice", "", {first, first}, {COMMENT, RESOLVE}, {0, 0}, 1},
+    {"a new owner the action does not list", "", {first, second}, {COMMENT, RESOLVE}, {0, UserID("B")}, 1},
+    {"an action of another type's number", "", {first, second}, {COMMENT, 99}, {0, 0}, 1},
+    // Comment's operators: a group nobody is in.
+    {"not an operator of the action", "UPDATE issue_action SET operators = x'0001000003E7' WHERE id = 2",
+     {first, second}, {RESOLVE, COMMENT}, {0, 0}, 4},
+  };
+  for (const TCase& tCase : aCases)
+  {
+    SCOPED_TRACE(tCase.pszName);
+    if (tCase.pszSetUp[0] != 0)
+      Store().Exec(tCase.pszSetUp);
+    EXPECT_FALSE(SubmitWith(tCase.aIssues, tCase.aActions, tCase.aOwners, L""));
+    EXPECT_EQ(Changesets(), strBefore);
+    EXPECT_EQ(Issue(first.nId), aFirst);
+    EXPECT_EQ(Issue(second.nId), aSecond);
+    EXPECT_EQ(ItemsOf(L"Default"), std::vector<std::string>{"a.txt"});
+    EXPECT_EQ(Store().Texts("SELECT name FROM event WHERE name LIKE 'Submit to stream %' ORDER BY id DESC LIMIT 1"),
+              std::vector<std::string>{"Submit to stream " + std::to_string(DEMO_DEV) + " by A refused: status " +
+                                       std::to_string(tCase.nStatus)});
+  }
+}
+
 // Arrays that do not pair up, or empty ones, are the core's to settle:
 // the first sends nothing, the second is a submit without issues.
 TEST_F(SubmitIssuesTest, ArraysThatDoNotPairUpSendNothing)
