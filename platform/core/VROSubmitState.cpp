@@ -1,9 +1,12 @@
 #include "VROSubmitState.h"
 
 #include "VRMServerDisconnected.h"
+#include "VROIssueRecordCodec.h"
 #include "VRORemoteCall.h"
 #include "VRWLocalChanges.h"
 #include "VRWWorkspaceSubmitter.h"
+#include "kolvex/wire/WIREEncodeError.h"
+#include "kolvex/wire/WIRERecordCodec.h"
 
 #include <mutex>
 
@@ -20,6 +23,38 @@ VCM::CString StreamFolder(const VCM::CFilePath& path)
 {
   VCM::CString strPath = path.GeneratePath(L'/');
   return strPath.StartsWith(L"/") ? VCM::CString(strPath.Mid(1)) : strPath;
+}
+
+// The issue arrays as the submit sends them: false when they do not pair
+// up or an issue does not encode, and nothing is sent.
+bool IssueActions(const VCM::CArray<TIssue>& aIssues, const VCM::CArray<unsigned int>* pActions,
+                  const VCM::CArray<unsigned int>* pOwners, const VCM::CString& strIssueText,
+                  const VCM::CString& strHours, VRW::CWorkspaceSubmitter::TIssueActions& actions)
+{
+  if (pActions == nullptr || pActions->GetCount() != aIssues.GetCount() ||
+      (pOwners != nullptr && pOwners->GetCount() != aIssues.GetCount()))
+    return false;
+  try
+  {
+    for (int i = 0; i < aIssues.GetCount(); ++i)
+    {
+      WIRE::TIssueRecord record = CIssueRecordCodec::ToWire(aIssues[i]);
+      std::vector<uint8_t> aBytes;
+      WIRE::CWriter out(aBytes);
+      if (!WIRE::CRecordCodec::Put(out, record))
+        return false;
+      actions.aIssues.push_back(std::move(record));
+      actions.aActions.push_back((*pActions)[i]);
+      actions.aOwners.push_back(pOwners != nullptr ? (*pOwners)[i] : 0);
+    }
+    actions.strDescription = strIssueText.ToUTF8String();
+    actions.strHours = strHours.ToUTF8String();
+  }
+  catch (const WIRE::EEncodeError&)
+  {
+    return false;
+  }
+  return true;
 }
 
 std::mutex s_hookMutex;
@@ -73,6 +108,19 @@ bool CSubmitState::SubmitToServer(const VCM::CString& strDescription, const VCM:
                                   bool bKeepCheckedOut, unsigned int* pChangesetID, uint8_t* pStatus)
 {
   uint32_t nChangesetID = 0;
+  const uint8_t nStatus = Submit(strDescription, pItems, nullptr, bKeepCheckedOut, &nChangesetID);
+  if (pChangesetID != nullptr)
+    *pChangesetID = nChangesetID;
+  if (pStatus != nullptr)
+    *pStatus = nStatus;
+  return nStatus != CRemoteCall::STATUS_OK;
+}
+
+uint8_t CSubmitState::Submit(const VCM::CString& strDescription, const VCM::CArray<unsigned int>* pItems,
+                             const VRW::CWorkspaceSubmitter::TIssueActions* pIssues, bool bKeepCheckedOut,
+                             uint32_t* pChangesetID)
+{
+  uint32_t nChangesetID = 0;
   uint8_t nStatus = CRemoteCall::STATUS_NO_REPLY;
   VDB::TChangeRecord change;
   const bool bKnown = m_strChange.empty() || (m_tWorkspace.IsOk() && VRW::CLocalChanges(*m_tWorkspace.GetObject())
@@ -80,14 +128,12 @@ bool CSubmitState::SubmitToServer(const VCM::CString& strDescription, const VCM:
   if (m_tWorkspace.IsOk() && bKnown)
     nStatus = VRW::CWorkspaceSubmitter(*m_tWorkspace.GetObject(), *this)
                 .Submit(strDescription, m_strChange.empty() ? 0 : change.ChangeID, pItems, bKeepCheckedOut,
-                        nChangesetID);
+                        nChangesetID, pIssues);
   if (nStatus == CRemoteCall::STATUS_OK)
     m_tWorkspace.GetObject()->NoteSubmitted(nChangesetID);
   if (pChangesetID != nullptr)
     *pChangesetID = nChangesetID;
-  if (pStatus != nullptr)
-    *pStatus = nStatus;
-  return nStatus != CRemoteCall::STATUS_OK;
+  return nStatus;
 }
 
 bool CSubmitState::SubmitToServer(const VCM::CString& strDescription, const VCM::CArray<unsigned int>* pItems,
@@ -113,9 +159,12 @@ bool CSubmitState::SubmitToServer(const VCM::CString& strDescription, const VCM:
     if (nAnswer != HOOK_GO_ON && !m_bDropOnRelease)
       return nAnswer == HOOK_REFUSED;
   }
-  if (pIssues != nullptr && pIssues->GetCount() > 0)
+  if (pIssues == nullptr || pIssues->GetCount() == 0)
+    return SubmitToServer(strDescription, pItems);
+  VRW::CWorkspaceSubmitter::TIssueActions actions;
+  if (!IssueActions(*pIssues, pActions, pOwners, strIssueText, strHours, actions))
     return true;
-  return SubmitToServer(strDescription, pItems);
+  return Submit(strDescription, pItems, &actions, false, nullptr) != CRemoteCall::STATUS_OK;
 }
 
 void CSubmitState::Release()

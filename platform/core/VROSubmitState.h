@@ -6,9 +6,10 @@
 #include "VCMArray.h"
 #include "VCMFilePath.h"
 #include "VCMString.h"
-#include "VROIssue.h"
 #include "VRMMsgTarget.h"
+#include "VROIssue.h"
 #include "VRWWorkspacePtr.h"
+#include "VRWWorkspaceSubmitter.h"
 
 #include <cstdint>
 #include <functional>
@@ -90,9 +91,11 @@ public:
                       bool bKeepCheckedOut = false, unsigned int* pChangesetID = nullptr, uint8_t* pStatus = nullptr);
   // The submit of the changeset window: the same, with the issues the
   // submit acts on, their actions and new owners, the issue text and the
-  // hours spent (null and empty without issue tracking). Issue actions at
-  // submit are not carried yet: a non-empty issue array sends nothing and
-  // answers true.
+  // hours spent (null and empty without issue tracking). The issues'
+  // actions are taken with the changeset or not at all: a refused action
+  // refuses the submit (true). Each issue needs its action; a null owner
+  // array, or an owner of 0, leaves the issue's owner. Arrays that do not
+  // pair up send nothing and answer true.
   bool SubmitToServer(const VCM::CString& strDescription, const VCM::CArray<unsigned int>* pItems,
                       VCM::CArray<TIssue>* pIssues, VCM::CArray<unsigned int>* pActions,
                       VCM::CArray<unsigned int>* pOwners, const VCM::CString& strIssueText,
@@ -103,6 +106,10 @@ public:
   void Release();
 
 private:
+  // The server's status (0 done).
+  uint8_t Submit(const VCM::CString& strDescription, const VCM::CArray<unsigned int>* pItems,
+                 const VRW::CWorkspaceSubmitter::TIssueActions* pIssues, bool bKeepCheckedOut, uint32_t* pChangesetID);
+
   VRW::CWorkspacePtr m_tWorkspace;
   VCM::CString m_strChange;
   bool m_bDropOnRelease = false;

@@ -194,7 +194,7 @@ uint8_t CWorkspaceSubmitter::SendToken(const std::string& strToken)
 }
 
 uint8_t CWorkspaceSubmitter::SendItems(const VCM::CString& strDescription, const std::vector<TSent>& aSent,
-                                       uint32_t& nChangesetID, bool& bRepeated)
+                                       uint32_t& nChangesetID, bool& bRepeated, const TIssueActions* pIssues)
 {
   bRepeated = false;
   std::vector<const WIRE::TSubmitItemRecord*> aRecords;
@@ -229,13 +229,18 @@ uint8_t CWorkspaceSubmitter::SendItems(const VCM::CString& strDescription, const
         for (size_t n = nFirst; n < nEnd; ++n)
           WIRE::CRecordCodec::Put(out, *aRecords[n]);
         PutMoves(out, itMoves, itMovesEnd);
-        // The merge's number follows the moves' tail, empty or not.
-        if (bLast && nMergeID != 0)
+        // The merge's number follows the moves' tail, empty or not, and the
+        // issue actions follow the merge's number, 0 or not; a submit
+        // without either ends as before they were carried.
+        const bool bIssues = bLast && pIssues != nullptr && !pIssues->aIssues.empty();
+        if (bLast && (nMergeID != 0 || bIssues))
         {
           if (itMoves == itMovesEnd)
             out.PutU16(0);
           out.PutU32(nMergeID);
         }
+        if (bIssues)
+          PutIssues(out, *pIssues);
       },
       [&](WIRE::CReader& in) {
         if (!bLast)
@@ -260,6 +265,19 @@ bool CWorkspaceSubmitter::MergeOf(const std::vector<TSent>& aSent, CMergeItems::
   return false;
 }
 
+void CWorkspaceSubmitter::PutIssues(WIRE::CWriter& out, const TIssueActions& issues)
+{
+  out.PutU16(static_cast<uint16_t>(issues.aIssues.size()));
+  for (size_t n = 0; n < issues.aIssues.size(); ++n)
+  {
+    WIRE::CRecordCodec::Put(out, issues.aIssues[n]);
+    out.PutU32(issues.aActions[n]);
+    out.PutU32(issues.aOwners[n]);
+  }
+  out.PutString(issues.strDescription);
+  out.PutString(issues.strHours);
+}
+
 // A call without moves has no tail, as before moves were marked.
 void CWorkspaceSubmitter::PutMoves(WIRE::CWriter& out, std::vector<TMove>::const_iterator itFirst,
                                    std::vector<TMove>::const_iterator itEnd)
@@ -276,7 +294,7 @@ void CWorkspaceSubmitter::PutMoves(WIRE::CWriter& out, std::vector<TMove>::const
 
 uint8_t CWorkspaceSubmitter::Submit(const VCM::CString& strDescription, uint32_t nChangeID,
                                     const VCM::CArray<unsigned int>* pItems, bool bKeepCheckedOut,
-                                    uint32_t& nChangesetID)
+                                    uint32_t& nChangesetID, const TIssueActions* pIssues)
 {
   nChangesetID = 0;
   std::vector<TSent> aSent;
@@ -303,7 +321,7 @@ uint8_t CWorkspaceSubmitter::Submit(const VCM::CString& strDescription, uint32_t
       return nStatus;
   }
   bool bRepeated = false;
-  const uint8_t nStatus = SendItems(strDescription, aSent, nChangesetID, bRepeated);
+  const uint8_t nStatus = SendItems(strDescription, aSent, nChangesetID, bRepeated, pIssues);
   if (nStatus != VRO::CRemoteCall::STATUS_OK)
   {
     // A refusal made nothing: the next submit is an attempt of its own.

@@ -14,6 +14,7 @@
 #include "VRWMergeItems.h"
 #include "kolvex/wire/WIREChangeRecords.h"
 #include "kolvex/wire/WIREFileItemRecord.h"
+#include "kolvex/wire/WIREIssueRecords.h"
 
 #include <cstdint>
 #include <map>
@@ -51,6 +52,18 @@ public:
   // The most bytes of one uploaded piece.
   static constexpr size_t PIECE_SIZE = 60000;
 
+  // The issue actions a submit takes with its changeset, all of them or
+  // none: each issue's action and new owner (0: it keeps its owner), one
+  // description and one text of hours for them all.
+  struct TIssueActions
+  {
+    std::vector<WIRE::TIssueRecord> aIssues;
+    std::vector<uint32_t> aActions;
+    std::vector<uint32_t> aOwners;
+    std::string strDescription;
+    std::string strHours;
+  };
+
   CWorkspaceSubmitter(CWorkspace& workspace, VRM::CMsgTarget& submit) : m_workspace(workspace), m_submit(submit) {}
 
   // The server's status (0 done); nChangesetID is the new changeset. The
@@ -60,8 +73,10 @@ public:
   // goes with it. The submit of a named local changeset carries a token
   // (CSubmitAttempts): sent again after a lost answer, it settles the
   // items of the attempt the server made the changeset of.
+  // Issue actions, when given, go with the last items call; the server
+  // refuses the whole submit for one it refuses (1, 4).
   uint8_t Submit(const VCM::CString& strDescription, uint32_t nChangeID, const VCM::CArray<unsigned int>* pItems,
-                 bool bKeepCheckedOut, uint32_t& nChangesetID);
+                 bool bKeepCheckedOut, uint32_t& nChangesetID, const TIssueActions* pIssues = nullptr);
 
   // Sends the local file's bytes piece by piece and puts their digest and
   // size into the record; the server's status (0 done). A shelve uploads
@@ -91,7 +106,9 @@ private:
   static bool NamesArePlain(const std::vector<TSent>& aSent);
   // bRepeated: the server had made the changeset of this token before.
   uint8_t SendItems(const VCM::CString& strDescription, const std::vector<TSent>& aSent, uint32_t& nChangesetID,
-                    bool& bRepeated);
+                    bool& bRepeated, const TIssueActions* pIssues);
+  // The tail's issue block.
+  static void PutIssues(WIRE::CWriter& out, const TIssueActions& issues);
   uint8_t SendToken(const std::string& strToken);
   // The merge changeset among the items (the first), whose submit writes
   // the merge's links; false for none.

@@ -104,6 +104,33 @@ std::string CIssueWorkflow::BadValue(const WIRE::TIssueRecord& issue, std::uint3
 
 std::uint8_t CIssueWorkflow::DoAction(WIRE::TIssueRecord& issue, std::uint32_t actionId, std::uint32_t endUser,
                                       const std::string& description, const std::string& hours) {
+  TPlanned planned;
+  const std::uint8_t status = Check(issue, actionId, endUser, description, hours, false, planned);
+  if (status != TStatus::kOk) {
+    return status;
+  }
+  CAdminChange change(m_hub);
+  const std::string name = Write(planned, description, hours, 0, true);
+  change.LogEvent(name, TSystemEvent::Row(m_caller.name));
+  change.Commit();
+  issue = planned.issue;
+  return TStatus::kOk;
+}
+
+std::uint8_t CIssueWorkflow::CheckAtSubmit(const WIRE::TIssueRecord& issue, std::uint32_t actionId,
+                                           std::uint32_t newOwner, const std::string& description,
+                                           const std::string& hours, TPlanned& planned) {
+  return Check(issue, actionId, newOwner, description, hours, true, planned);
+}
+
+std::uint32_t CIssueWorkflow::WriteAtSubmit(TPlanned& planned, const std::string& description, const std::string& hours,
+                                            std::uint32_t changesetId) {
+  return m_hub.WriteEvent(Write(planned, description, hours, changesetId, false), TSystemEvent::Row(m_caller.name));
+}
+
+std::uint8_t CIssueWorkflow::Check(const WIRE::TIssueRecord& issue, std::uint32_t actionId, std::uint32_t endUser,
+                                   const std::string& description, const std::string& hours, bool bySubmit,
+                                   TPlanned& planned) {
   sqlite3* db = m_hub.Store().Handle();
   CIssueWorkflowRows rows(db);
   const bool creation = issue.id == 0;
@@ -130,9 +157,12 @@ std::uint8_t CIssueWorkflow::DoAction(WIRE::TIssueRecord& issue, std::uint32_t a
   if (!IsOperator(*action, owner)) {
     return Refuse(kDenied, what, "not an operator of the action");
   }
-  const std::uint32_t resolvedEndUser =
-      endUser == TAction::kIssueOperator ? m_caller.userId : endUser == TAction::kIssueOwner ? owner : endUser;
-  if (!EndUserListed(*action, resolvedEndUser, owner)) {
+  const bool keepsOwner = bySubmit && endUser == 0;
+  const std::uint32_t resolvedEndUser = keepsOwner                           ? owner
+                                        : endUser == TAction::kIssueOperator ? m_caller.userId
+                                        : endUser == TAction::kIssueOwner    ? owner
+                                                                             : endUser;
+  if (!keepsOwner && !EndUserListed(*action, resolvedEndUser, owner)) {
     return Refuse(kRefused, what, "the end user is not one the action lists");
   }
   if (const std::string bad = BadValue(issue, typeId); !bad.empty()) {
@@ -147,21 +177,25 @@ std::uint8_t CIssueWorkflow::DoAction(WIRE::TIssueRecord& issue, std::uint32_t a
   if ((action->needsDescription && description.empty()) || (action->requiresTime && hours.empty())) {
     return Refuse(kRefused, what, action->needsDescription && description.empty() ? "no description" : "no hours");
   }
-  if (action->requiresChange) {
+  if (action->requiresChange && !bySubmit) {
     return Refuse(kRefused, what, "the action is performed by a submit only");
   }
-  WIRE::TIssueRecord result = creation ? issue : *stored;
-  result.fields = values;
-  Store(result, *type, *action, resolvedEndUser, description, hours);
-  issue = result;
+  planned.issue = creation ? issue : *stored;
+  planned.issue.fields = values;
+  planned.type = *type;
+  planned.action = *action;
+  planned.endUser = resolvedEndUser;
   return TStatus::kOk;
 }
 
-void CIssueWorkflow::Store(WIRE::TIssueRecord& issue, const WIRE::TIssueTypeRecord& type, const TAction& action,
-                           std::uint32_t endUser, const std::string& description, const std::string& hours) {
+std::string CIssueWorkflow::Write(TPlanned& planned, const std::string& description, const std::string& hours,
+                                  std::uint32_t changesetId, bool reviewed) {
   sqlite3* db = m_hub.Store().Handle();
-  CAdminChange change(m_hub);
-  std::uint32_t changeId = 0;
+  WIRE::TIssueRecord& issue = planned.issue;
+  const WIRE::TIssueTypeRecord& type = planned.type;
+  const TAction& action = planned.action;
+  const std::uint32_t endUser = planned.endUser;
+  std::uint32_t changeId = changesetId;
   if (issue.id == 0) {
     CStatement(db, "UPDATE issue_type SET counter = counter + 1 WHERE id = ?1").Bind(1, type.id).Run();
     CStatement counter(db, "SELECT counter FROM issue_type WHERE id = ?1");
@@ -184,7 +218,9 @@ void CIssueWorkflow::Store(WIRE::TIssueRecord& issue, const WIRE::TIssueTypeReco
         .Bind(2, action.endState)
         .Bind(3, endUser)
         .Run();
-    changeId = CReviewOutcome(db).After(issue.reviewChangeId, action.endState);
+    if (reviewed) {
+      changeId = CReviewOutcome(db).After(issue.reviewChangeId, action.endState);
+    }
   }
   issue.stateId = action.endState;
   issue.userId = endUser;
@@ -200,8 +236,7 @@ void CIssueWorkflow::Store(WIRE::TIssueRecord& issue, const WIRE::TIssueTypeReco
       .Bind(6, static_cast<long long>(std::time(nullptr)))
       .Bind(7, changeId)
       .Run();
-  change.LogEvent(m_caller.name + " performed '" + action.name + "' on " + issue.ref, TSystemEvent::Row(m_caller.name));
-  change.Commit();
+  return m_caller.name + " performed '" + action.name + "' on " + issue.ref;
 }
 
 std::uint8_t CIssueWorkflow::ModifyValues(const WIRE::TIssueRecord& issue) {

@@ -28,6 +28,26 @@ public:
   // and reference too); 1 refused, 4 not an operator of the action.
   std::uint8_t DoAction(WIRE::TIssueRecord& issue, std::uint32_t actionId, std::uint32_t endUser,
                         const std::string& description, const std::string& hours);
+
+  // An action a submit takes with its changeset: checked before the
+  // changeset is made, written in the submit's own transaction.
+  struct TPlanned {
+    // The issue as it will be stored: the stored one with the sent values over it.
+    WIRE::TIssueRecord issue;
+    WIRE::TIssueTypeRecord type;
+    WIRE::TIssueActionRecord action;
+    std::uint32_t endUser = 0;
+  };
+  // As DoAction checks it (a refusal is a row of the event log), but an
+  // action performed by a submit only is allowed, and a new owner of 0
+  // means none given: the issue keeps its owner.
+  std::uint8_t CheckAtSubmit(const WIRE::TIssueRecord& issue, std::uint32_t actionId, std::uint32_t newOwner,
+                             const std::string& description, const std::string& hours, TPlanned& planned);
+  // The rows of a checked action, its history entry naming the changeset;
+  // the event-log row is written, not announced: the caller announces it
+  // once its transaction is committed.
+  std::uint32_t WriteAtSubmit(TPlanned& planned, const std::string& description, const std::string& hours,
+                              std::uint32_t changesetId);
   // Merges the values sent into the issue's: 0 done (also when nothing
   // changed), 1 a field the state does not let change, 4 neither owner
   // nor holding the issues right.
@@ -40,8 +60,14 @@ private:
   bool EndUserListed(const WIRE::TIssueActionRecord& action, std::uint32_t endUser, std::uint32_t owner) const;
   // A value for a field the type does not have, or too long: the text why.
   std::string BadValue(const WIRE::TIssueRecord& issue, std::uint32_t typeId) const;
-  void Store(WIRE::TIssueRecord& issue, const WIRE::TIssueTypeRecord& type, const WIRE::TIssueActionRecord& action,
-             std::uint32_t endUser, const std::string& description, const std::string& hours);
+  // bySubmit: an action performed by a submit only is allowed, and an end
+  // user of 0 keeps the issue's owner.
+  std::uint8_t Check(const WIRE::TIssueRecord& issue, std::uint32_t actionId, std::uint32_t endUser,
+                     const std::string& description, const std::string& hours, bool bySubmit, TPlanned& planned);
+  // The issue's rows; the name of its event-log row. reviewed: the history
+  // names the changeset an accepted review made, else changesetId.
+  std::string Write(TPlanned& planned, const std::string& description, const std::string& hours,
+                    std::uint32_t changesetId, bool reviewed);
 
   CHub& m_hub;
   std::uint32_t m_repositoryId;

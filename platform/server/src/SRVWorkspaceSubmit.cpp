@@ -3,6 +3,7 @@
 #include "SRVChangesetOrigin.h"
 
 #include <ctime>
+#include <optional>
 #include <set>
 
 #include "SRVChangeMoveTable.h"
@@ -85,6 +86,7 @@ bool CWorkspaceSubmit::OnCall(ISessionIo& io, WIRE::CMessage& call) {
     // What the call gathered before it broke off goes with it.
     m_items.clear();
     m_moves.clear();
+    m_issues.Clear();
     m_shelved.clear();
     m_shelvedBytes.clear();
     io.Note(std::string("submit: the payload does not decode: ") + e.what());
@@ -142,6 +144,7 @@ bool CWorkspaceSubmit::AnswerRepeated(ISessionIo& io, WIRE::CMessage& call) {
   m_items.clear();
   m_moves.clear();
   m_mergeId = 0;
+  m_issues.Clear();
   io.Note("repeated submit token '" + m_token + "': changeset " + std::to_string(*made) + ", nothing written");
   WIRE::CMessage reply = ReplyTo(call, TStatus::kOk);
   reply.Writer().PutU32(*made);
@@ -170,10 +173,14 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
   if (!in.AtEnd()) {
     m_mergeId = in.GetU32();
   }
-  if (!in.AtEnd() || m_items.size() > kMaxItems || m_moves.size() > kMaxItems) {
+  // The issue actions, after the merge number (0 when there is none); a
+  // payload without them is a submit without issues.
+  const bool issuesFit = in.AtEnd() || m_issues.Read(in);
+  if (!in.AtEnd() || !issuesFit || m_items.size() > kMaxItems || m_moves.size() > kMaxItems) {
     m_items.clear();
     m_moves.clear();
     m_mergeId = 0;
+    m_issues.Clear();
     io.Send(ReplyTo(call, TStatus::kFailed));
     return;
   }
@@ -186,8 +193,10 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
   }
   const std::vector<WIRE::TSubmitItemRecord> items = std::move(m_items);
   const std::vector<TMove> moves = std::move(m_moves);
+  CSubmitIssues issues = std::move(m_issues);
   m_items.clear();
   m_moves.clear();
+  m_issues.Clear();
   sqlite3* db = m_context.hub->Store().Handle();
   CChangeTable changes(db);
   // Only the merge this workspace of this user started into this stream.
@@ -252,7 +261,14 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
       done.push_back(there->second.id);
     }
   }
+  // Every issue action is checked before anything is written.
+  std::optional<CIssueWorkflow> workflow;
+  if (status == TStatus::kOk && !issues.Empty()) {
+    workflow.emplace(*m_context.hub, m_repositoryId, TIssueCaller::Load(db, m_context.userId, m_context.rights));
+    status = issues.Check(*workflow);
+  }
   std::uint32_t changesetId = 0;
+  std::vector<std::uint32_t> issueEvents;
   if (status == TStatus::kOk) {
     CStoreTransaction transaction(db);
     changesetId = changes.Commit(streamId, description, "", apply);
@@ -276,8 +292,14 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
       CWorkspaceMergeTable(db).Submitted(*merge, changesetId, paths);
     }
     CSubmitIntoSource(db, m_context.userId).After(*changes.Find(changesetId));
+    if (workflow) {
+      issueEvents = issues.Write(*workflow, changesetId);
+    }
     transaction.Commit();
     m_uploads.Clear();
+    for (std::uint32_t event : issueEvents) {
+      m_context.hub->AnnounceEvent(event);
+    }
   }
   io.Note("submit to stream " + std::to_string(streamId) + " from workspace " + std::to_string(workspaceId) +
           " of " + std::to_string(items.size()) + " items, " + std::to_string(moves.size()) +

@@ -7,6 +7,7 @@
 
 #include "SRVObjectContext.h"
 #include "SRVShelvesetTable.h"
+#include "SRVSubmitIssues.h"
 #include "SRVUploadFile.h"
 #include "kolvex/wire/WIREChangeRecords.h"
 #include "kolvex/wire/WIRERaw20.h"
@@ -83,6 +84,8 @@ private:
   // The workspace merge whose changeset this is (0: none), from the tail
   // after the moves: its submit writes the merge's links.
   std::uint32_t m_mergeId = 0;
+  // The issue actions after the merge number, taken with the changeset.
+  CSubmitIssues m_issues;
   // The submit's token (empty: none given); kept with the changeset.
   std::string m_token;
   // The shelve's items so far, each with the digest and size of its bytes.

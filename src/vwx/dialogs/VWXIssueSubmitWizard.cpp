@@ -15,7 +15,15 @@ const int HELP_CHAPTER = 9;
 const int HELP_SECTION = 1;
 const EImageId HEADER_IMAGE = static_cast<EImageId>(108);
 
+// Set and read on the GUI thread only.
+CIssueSubmitWizard::TDetailsHook s_fnDetailsHook;
+
 } // namespace
+
+void CIssueSubmitWizard::SetDetailsHook(TDetailsHook fnHook)
+{
+  s_fnDetailsHook = std::move(fnHook);
+}
 
 CIssueSubmitWizard::CIssueSubmitWizard(wxWindow* pParent, CMappingNodeFactory* pFactory,
                                        const VCM::CString& strDescription, bool)
@@ -60,6 +68,8 @@ bool CIssueSubmitWizard::GetDetails(VCM::CArray<VRO::TIssue>& aIssues, VCM::CArr
   aOwners.RemoveAll(false);
   strDescription = m_strDescription;
   strHours.clear();
+  if (s_fnDetailsHook)
+    s_fnDetailsHook(aIssues, aActions, aOwners);
   return true;
 }
 

@@ -11,6 +11,8 @@
 #include "VROIssue.h"
 #include "VWXWizard.h"
 
+#include <functional>
+
 namespace KOLVEX {
 namespace VWX {
 
@@ -28,6 +30,12 @@ public:
   // False when the details cannot be collected.
   bool GetDetails(VCM::CArray<VRO::TIssue>& aIssues, VCM::CArray<unsigned int>& aActions,
                   VCM::CArray<unsigned int>& aOwners, VCM::CString& strDescription, VCM::CString& strHours);
+
+  // Test seam: the issues, their actions and new owners that pages would
+  // collect, for the submit's issue road; an empty function ends it.
+  typedef std::function<void(VCM::CArray<VRO::TIssue>&, VCM::CArray<unsigned int>&, VCM::CArray<unsigned int>&)>
+    TDetailsHook;
+  static void SetDetailsHook(TDetailsHook fnHook);
 
   // How often Run was called, for the tests of the submit.
   int GetRunCount() const { return m_nRuns; }

@@ -1,12 +1,15 @@
 // The submit of one local changeset as the changeset window makes it: the
 // changeset BeginSubmit names bounds what is sent, the items are change
 // items by their identifiers, a changeset the submit empties goes (the
-// default one stays), and issue actions, not carried yet, send nothing.
+// default one stays), and the issue actions the submit takes commit with
+// the changeset or not at all.
 
 #include "ChangeFixture.h"
 #include "ServerStore.h"
 
 #include "VCMSHA1Digest.h"
+#include "VROIssueAction.h"
+#include "VROIssueEnum.h"
 #include "VROReposView.h"
 #include "VRWLocalChanges.h"
 
@@ -140,27 +143,205 @@ TEST_F(ChangeSubmitChangesetTest, FilesOfTheSameBytesAreSubmittedTogether)
   EXPECT_EQ(ItemsOf(L"Default"), std::vector<std::string>());
 }
 
-TEST_F(ChangeSubmitChangesetTest, IssueActionsAreRefusedAndSendNothing)
+// The demo's Bug type: Resolve (Open to Resolved, a submit's action) and
+// Comment (Open to Open, with a description).
+class SubmitIssuesTest : public ChangeSubmitChangesetTest
 {
+protected:
+  static constexpr uint32_t BUG = 1, SUMMARY = 1, CREATE = 1, COMMENT = 2, RESOLVE = 3;
+
+  CServerStore Store() const { return CServerStore(m_tDir.File("server-data") + "/server.sqlite"); }
+
+  // A new open Bug of A's; its record as the server stored it.
+  VRO::TIssue NewBug(const wchar_t* pszSummary)
+  {
+    VRO::TIssue issue;
+    issue.nTypeId = BUG;
+    issue.SetFieldValue(SUMMARY, pszSummary);
+    VRW::TObjectInvokeRef<VRO::CReposView> view = A().GetReposViewProxy()->GetReposViewOnline();
+    VRW::TObjectInvokeRef<VRO::CIssueEnum> issues =
+      view.IsOk() ? view->GetIssueEnum() : VRW::TObjectInvokeRef<VRO::CIssueEnum>();
+    EXPECT_TRUE(issues.IsOk());
+    if (issues.IsOk())
+    {
+      EXPECT_EQ(issues->DoAction(issue, CREATE, VRO::N_ISSUE_OPERATOR_USER_ID, L"", L""), 0);
+      issues->Release();
+    }
+    return issue;
+  }
+
+  // State, owner's name and the history rows (action, hours, changeset)
+  // of one issue, as the store holds them.
+  std::vector<std::string> Issue(uint32_t nID) const
+  {
+    const std::string strID = std::to_string(nID);
+    std::vector<std::string> aRows = Store().Texts(
+      "SELECT i.state_id || ' ' || u.name FROM issue i JOIN user u ON u.id = i.owner_id WHERE i.id = " + strID);
+    for (const std::string& strRow :
+         Store().Texts("SELECT action_id || ' ' || hours || ' ' || description || ' ' || change_id FROM "
+                       "issue_history WHERE issue_id = " +
+                       strID + " ORDER BY id"))
+      aRows.push_back(strRow);
+    return aRows;
+  }
+
+  uint32_t UserID(const char* pszName) const
+  {
+    const std::vector<std::string> aID =
+      Store().Texts(std::string("SELECT id FROM user WHERE name = '") + pszName + "'");
+    return aID.empty() ? 0 : static_cast<uint32_t>(std::stoul(aID[0]));
+  }
+
+  // Submits the default changeset with the issues' actions and owners:
+  // whether the core answered that it was made.
+  bool SubmitWith(const std::vector<VRO::TIssue>& aWith, const std::vector<uint32_t>& aActionIDs,
+                  const std::vector<uint32_t>& aOwnerIDs, const wchar_t* pszHours)
+  {
+    VCM::CArray<VRO::TIssue> aIssues;
+    VCM::CArray<unsigned int> aActions;
+    VCM::CArray<unsigned int> aOwners;
+    for (size_t n = 0; n < aWith.size(); ++n)
+    {
+      aIssues.Add(aWith[n]);
+      aActions.Add(aActionIDs[n]);
+      aOwners.Add(aOwnerIDs[n]);
+    }
+    VRW::TObjectInvokeRef<VRO::CSubmitState> submit = Begin(L"Default");
+    if (!submit.IsOk())
+      return false;
+    const bool bRefused =
+      submit->SubmitToServer(L"with issues", nullptr, &aIssues, &aActions, &aOwners, L"fixed it", pszHours);
+    submit->Release();
+    return !bRefused;
+  }
+};
+
+TEST_F(SubmitIssuesTest, TheIssuesActionsCommitWithTheChangeset)
+{
+  // The submit's action may hand the issue to any user.
+  Store().Exec("UPDATE issue_action SET end_users = x'000100000000', end_user_type = 2 WHERE id = 3");
+  const VRO::TIssue first = NewBug(L"first");
+  const VRO::TIssue second = NewBug(L"second");
+  ASSERT_NE(first.nId, 0u);
+  ASSERT_NE(second.nId, 0u);
+  ASSERT_TRUE(EditInto(A(), L"a.txt", L""));
+  WriteFile(m_strA + "/a.txt", "with issues\n");
+  const int nBefore = std::stoi(Changesets());
+
+  ASSERT_TRUE(SubmitWith({first, second}, {RESOLVE, COMMENT}, {UserID("B"), 0}, L"1.5"));
+
+  ASSERT_EQ(std::stoi(Changesets()), nBefore + 1);
+  const std::string strNew = Store().Texts("SELECT max(id) FROM changeset")[0];
+  // The first went to Resolved and to B, the second stayed open and A's;
+  // each history entry names the new changeset.
+  EXPECT_EQ(Issue(first.nId), (std::vector<std::string>{"2 B", "1  " + std::string(" 0"), "3 1.5 fixed it " + strNew}));
+  EXPECT_EQ(Issue(second.nId),
+            (std::vector<std::string>{"1 A", "1  " + std::string(" 0"), "2 1.5 fixed it " + strNew}));
+  EXPECT_EQ(ItemsOf(L"Default"), std::vector<std::string>());
+}
+
+// One action the server refuses refuses the submit: no changeset, no issue
+// moved, the items still to submit; the refusal's status is the event log's.
+TEST_F(SubmitIssuesTest, OneRefusedActionRefusesTheWholeSubmit)
+{
+  const VRO::TIssue open = NewBug(L"open");
+  VRO::TIssue resolved = NewBug(L"resolved");
+  ASSERT_TRUE(EditInto(A(), L"a.txt", L""));
+  WriteFile(m_strA + "/a.txt", "first\n");
+  // Resolved by a submit of its own, so that Comment is no longer valid.
+  ASSERT_TRUE(SubmitWith({resolved}, {RESOLVE}, {0}, L""));
+  ASSERT_TRUE(EditInto(A(), L"a.txt", L""));
+  WriteFile(m_strA + "/a.txt", "second\n");
+  const std::string strBefore = Changesets();
+  const std::vector<std::string> aOpenBefore = Issue(open.nId);
+  const std::vector<std::string> aResolvedBefore = Issue(resolved.nId);
+  ASSERT_EQ(aResolvedBefore.size(), 3u);
+  EXPECT_EQ(aResolvedBefore[0], "2 A");
+
+  EXPECT_FALSE(SubmitWith({open, resolved}, {RESOLVE, COMMENT}, {0, 0}, L"2"));
+
+  EXPECT_EQ(Changesets(), strBefore);
+  EXPECT_EQ(Issue(open.nId), aOpenBefore);
+  EXPECT_EQ(Issue(resolved.nId), aResolvedBefore);
+  EXPECT_EQ(ItemsOf(L"Default"), std::vector<std::string>{"a.txt"});
+  EXPECT_EQ(Store().Texts("SELECT name FROM event WHERE name LIKE 'Submit to stream %'"),
+            std::vector<std::string>{"Submit to stream " + std::to_string(DEMO_DEV) + " by A refused: status 1"});
+  // The refused action is the event log's too, and no action was logged
+  // as performed by the refused submit.
+  EXPECT_EQ(Store().Texts("SELECT count(*) FROM event WHERE name LIKE 'Refused: A may not perform ''Comment''%'"),
+            std::vector<std::string>{"1"});
+  EXPECT_EQ(Store().Texts("SELECT count(*) FROM event WHERE name LIKE 'A performed ''Resolve''%'"),
+            std::vector<std::string>{"1"});
+}
+
+// Each kind of refusal an action meets refuses the submit with its own
+// status and leaves the issues and the items as they were.
+TEST_F(SubmitIssuesTest, EveryRefusalOfAnActionIsTheSubmitsStatus)
+{
+  const VRO::TIssue first = NewBug(L"first");
+  const VRO::TIssue second = NewBug(L"second");
+  ASSERT_TRUE(EditInto(A(), L"a.txt", L""));
+  WriteFile(m_strA + "/a.txt", "refused\n");
+  const std::string strBefore = Changesets();
+  const std::vector<std::string> aFirst = Issue(first.nId);
+  const std::vector<std::string> aSecond = Issue(second.nId);
+  struct TCase
+  {
+    const char* pszName;
+    const char* pszSetUp;
+    std::vector<VRO::TIssue> aIssues;
+    std::vector<uint32_t> aActions;
+    std::vector<uint32_t> aOwners;
+    int nStatus;
+  };
+  const std::vector<TCase> aCases = {
+    {"one issue named twice", "", {first, first}, {COMMENT, RESOLVE}, {0, 0}, 1},
+    {"a new owner the action does not list", "", {first, second}, {COMMENT, RESOLVE}, {0, UserID("B")}, 1},
+    {"an action of another type's number", "", {first, second}, {COMMENT, 99}, {0, 0}, 1},
+    // Comment's operators: a group nobody is in.
+    {"not an operator of the action", "UPDATE issue_action SET operators = x'0001000003E7' WHERE id = 2",
+     {first, second}, {RESOLVE, COMMENT}, {0, 0}, 4},
+  };
+  for (const TCase& tCase : aCases)
+  {
+    SCOPED_TRACE(tCase.pszName);
+    if (tCase.pszSetUp[0] != 0)
+      Store().Exec(tCase.pszSetUp);
+    EXPECT_FALSE(SubmitWith(tCase.aIssues, tCase.aActions, tCase.aOwners, L""));
+    EXPECT_EQ(Changesets(), strBefore);
+    EXPECT_EQ(Issue(first.nId), aFirst);
+    EXPECT_EQ(Issue(second.nId), aSecond);
+    EXPECT_EQ(ItemsOf(L"Default"), std::vector<std::string>{"a.txt"});
+    EXPECT_EQ(Store().Texts("SELECT name FROM event WHERE name LIKE 'Submit to stream %' ORDER BY id DESC LIMIT 1"),
+              std::vector<std::string>{"Submit to stream " + std::to_string(DEMO_DEV) + " by A refused: status " +
+                                       std::to_string(tCase.nStatus)});
+  }
+}
+
+// Arrays that do not pair up, or empty ones, are the core's to settle:
+// the first sends nothing, the second is a submit without issues.
+TEST_F(SubmitIssuesTest, ArraysThatDoNotPairUpSendNothing)
+{
+  const VRO::TIssue bug = NewBug(L"unpaired");
   ASSERT_TRUE(EditInto(A(), L"a.txt", L""));
   const std::string strBefore = Changesets();
   VCM::CArray<VRO::TIssue> aIssues;
-  aIssues.Add(VRO::TIssue());
-  VCM::CArray<unsigned int> aActions;
-  aActions.Add(1);
+  aIssues.Add(bug);
+  VCM::CArray<unsigned int> aNoActions;
   VCM::CArray<unsigned int> aOwners;
-  aOwners.Add(1);
+  aOwners.Add(0);
   VRW::TObjectInvokeRef<VRO::CSubmitState> submit = Begin(L"Default");
   ASSERT_TRUE(submit.IsOk());
-  EXPECT_TRUE(submit->SubmitToServer(L"with an issue", nullptr, &aIssues, &aActions, &aOwners, L"text", L"1"));
-  // Empty arrays are no issues: the submit goes.
-  VCM::CArray<VRO::TIssue> aNone;
-  VCM::CArray<unsigned int> aNoNumbers;
+  EXPECT_TRUE(submit->SubmitToServer(L"unpaired", nullptr, &aIssues, &aNoActions, &aOwners, L"text", L"1"));
+  EXPECT_TRUE(submit->SubmitToServer(L"no actions", nullptr, &aIssues, nullptr, &aOwners, L"text", L"1"));
   EXPECT_EQ(Changesets(), strBefore);
   EXPECT_EQ(ItemsOf(L"Default"), std::vector<std::string>{"a.txt"});
+  VCM::CArray<VRO::TIssue> aNone;
+  VCM::CArray<unsigned int> aNoNumbers;
   EXPECT_FALSE(submit->SubmitToServer(L"no issue", nullptr, &aNone, &aNoNumbers, &aNoNumbers, L"", L""));
   submit->Release();
   EXPECT_EQ(std::stoi(Changesets()), std::stoi(strBefore) + 1);
+  EXPECT_EQ(Issue(bug.nId).size(), 2u);
 }
 
 // A refused submit writes nothing but a row of the event log naming the

@@ -12,10 +12,13 @@
 #include "StderrCapture.h"
 #include "VCMSHA1Digest.h"
 #include "VRMServerDisconnected.h"
+#include "VROIssueAction.h"
+#include "VROIssueEnum.h"
 #include "VROOptionsConfig.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROSubmitState.h"
+#include "VROUserIssueEnum.h"
 #include "VRWChangeItemProxy.h"
 #include "VRWChangeProxy.h"
 #include "VRWLocalChanges.h"
@@ -25,15 +28,17 @@
 #include "VWXChangesetDlgDescriptionCtrl.h"
 #include "VWXChangesetDlgTopPane.h"
 #include "VWXChangesetDlgWorkspaceData.h"
+#include "VWXConnectionNodeFactory.h"
 #include "VWXCurrentChangesetNode.h"
 #include "VWXEditor.h"
-#include "VWXTextEditorCtrl.h"
-#include "VWXTextEditorWnd.h"
 #include "VWXFrame.h"
+#include "VWXIssueSubmitWizard.h"
 #include "VWXListView.h"
 #include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
+#include "VWXTextEditorCtrl.h"
+#include "VWXTextEditorWnd.h"
 #include "VWXWsPsp.h"
 #include "WaitFor.h"
 #include "WorkspaceCommandsFixture.h"
@@ -81,6 +86,7 @@ struct TSeams
     VRO::CReposView::RefuseNextUpdates(0);
     VRO::CReposViewProxy::SetClonesOffline(false);
     VRW::CWorkspace::DropAfterNextViewSwitch(false);
+    VWX::CIssueSubmitWizard::SetDetailsHook(VWX::CIssueSubmitWizard::TDetailsHook());
   }
 };
 
@@ -571,6 +577,69 @@ TEST(ChangesetDlgSubmitGuiTest, TheIssueDetailsFollowTheRepositorysBit)
       EXPECT_EQ(VRO::COptionsConfig().PromptActiveIssueCreate(), tCase.bIssues);
     });
   }
+}
+
+// The issues of a submit go with it: the issue the wizard returns is
+// resolved on the server by the changeset, and the user's issue table is
+// filled again by the my-issues filter, so that it shows the new state.
+TEST(ChangesetDlgSubmitGuiTest, TheIssuesOfASubmitMoveWithItAndRenewTheUsersTable)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+    VRW::TObjectInvokeRef<VRO::CReposView> view = t.a.pView->GetReposViewOnline();
+    ASSERT_TRUE(view.IsOk());
+    VRO::TIssue bug;
+    bug.nTypeId = 1;
+    bug.SetFieldValue(1, L"fixed by a submit");
+    {
+      VRW::TObjectInvokeRef<VRO::CIssueEnum> issues = view->GetIssueEnum();
+      ASSERT_TRUE(issues.IsOk());
+      ASSERT_EQ(issues->DoAction(bug, 1, VRO::N_ISSUE_OPERATOR_USER_ID, L"", L""), 0);
+      issues->Release();
+    }
+    VWX::CConnectionNodeFactory* pConnection = t.pFactoryA->GetConnectionFactory();
+    ASSERT_NE(pConnection, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return !pConnection->GetMyIssuesFilter(false).IsEmpty(); }));
+    ASSERT_TRUE(view->UpdateUserIssueTbl(pConnection->GetMyIssuesFilter(false)));
+    const auto fnStateInTable = [&]() {
+      VRO::TUserIssue issue;
+      unsigned int nPosition = 0;
+      VRO::CUserIssueEnum* pTable = t.a.pView->GetUserIssueEnum();
+      for (bool bFound = pTable != nullptr && pTable->GetFirst(issue, nPosition); bFound;
+           bFound = pTable->GetNext(issue, nPosition))
+        if (issue.nId == bug.nId)
+          return issue.strState;
+      return VCM::CString(L"<not listed>");
+    };
+    ASSERT_EQ(fnStateInTable(), VCM::CString(L"Open"));
+
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "fixed\n", L"Fix the bug");
+    ASSERT_NE(pDlg, nullptr);
+    VWX::CIssueSubmitWizard::SetDetailsHook(
+      [&](VCM::CArray<VRO::TIssue>& aIssues, VCM::CArray<unsigned int>& aActions, VCM::CArray<unsigned int>& aOwners) {
+        aIssues.Add(bug);
+        aActions.Add(3);
+        aOwners.Add(0);
+      });
+    std::vector<VRO::CSubmitState::TSubmitCall> aCalls;
+    VRO::CSubmitState::SetHook([&](const VRO::CSubmitState::TSubmitCall& call) {
+      aCalls.push_back(call);
+      return VRO::CSubmitState::HOOK_GO_ON;
+    });
+    const int nChangesets = Changesets(t);
+    ASSERT_TRUE(SubmitCloses(*pPsp, *pDlg));
+    ASSERT_EQ(aCalls.size(), 1u);
+    EXPECT_EQ(aCalls[0].nIssues, 1);
+    EXPECT_EQ(Changesets(t), nChangesets + 1);
+    EXPECT_EQ(fnStateInTable(), VCM::CString(L"Resolved")) << "the table was filled again after the submit";
+    VRW::TObjectInvokeRef<VRO::CIssueEnum> issues = view->GetIssueEnum();
+    ASSERT_TRUE(issues.IsOk());
+    VRO::TIssue stored;
+    ASSERT_TRUE(issues->GetByRef(bug.strRef, stored));
+    issues->Release();
+    EXPECT_EQ(stored.nStateId, 2u);
+  });
 }
 
 // The changeset window's Submit asks the editor below to save an added

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "SRVIssueWorkflow.h"
+#include "kolvex/wire/WIREIssueRecords.h"
+#include "kolvex/wire/WIREReader.h"
+
+namespace KOLVEX::SRV {
+
+// The issue actions a submit takes with its changeset (docs/wire-format.md,
+// the tail of the last items call): every action is checked before the
+// changeset is made, and all of them are written in its transaction, so
+// that one refused action refuses the whole submit and writes nothing.
+class CSubmitIssues {
+public:
+  // The most issues one submit acts on.
+  static constexpr std::size_t kMaxIssues = 1000;
+  static constexpr std::size_t kMaxTextBytes = 64 * 1024;
+
+  // The issue block after the merge number; false when it breaks a bound.
+  bool Read(WIRE::CReader& in);
+  bool Empty() const { return m_entries.empty(); }
+  void Clear();
+
+  // 0 when every action may be taken, else the first refusal's status
+  // (1 not valid, 4 no right); an issue named twice is refused (1).
+  std::uint8_t Check(CIssueWorkflow& workflow);
+  // Inside the submit's transaction, after Check: the event-log rows to
+  // announce once the transaction is committed.
+  std::vector<std::uint32_t> Write(CIssueWorkflow& workflow, std::uint32_t changesetId);
+
+private:
+  struct TEntry {
+    WIRE::TIssueRecord issue;
+    std::uint32_t actionId = 0;
+    // 0: none given, the issue keeps its owner.
+    std::uint32_t newOwner = 0;
+    CIssueWorkflow::TPlanned planned;
+  };
+  std::vector<TEntry> m_entries;
+  std::string m_description;
+  std::string m_hours;
+};
+
+}  // namespace KOLVEX::SRV
