@@ -1,8 +1,13 @@
 #include "VWXIssueViewsNode.h"
 
 #include "VRMConnection.h"
+#include "VROGroup.h"
+#include "VROGroupEnum.h"
+#include "VROIssueFieldEnum.h"
 #include "VROIssueState.h"
 #include "VROIssueStateEnum.h"
+#include "VROIssueTypeEnum.h"
+#include "VROUser.h"
 #include "VROUserEnum.h"
 #include "VWXMainFrame.h"
 #include "VWXReposNodeFactory.h"
@@ -61,6 +66,53 @@ EImageId CIssueViewsNode::GetStateImage(unsigned int nStateID)
   if (pStates == nullptr || !pStates->GetByID(nStateID, state))
     return IMG_ISSUE_FIRST;
   return CImageFactory::GetIssueImage(state.tImage);
+}
+
+VCM::CString CIssueViewsNode::GetStateName(unsigned int nStateID)
+{
+  CUserIssueActionMgr* pMgr = GetActionMgr();
+  VRW::TObjectInvokeRef<VRM::CConnection> connection =
+    pMgr != nullptr ? pMgr->GetConnection() : VRW::TObjectInvokeRef<VRM::CConnection>();
+  VRO::CIssueStateEnum* pStates = connection.IsOk() ? connection->GetIssueStateEnum() : nullptr;
+  VRO::TIssueState state;
+  if (pStates == nullptr || !pStates->GetByID(nStateID, state))
+    return VCM::CString(L"[UNKNOWN]");
+  return state.strName;
+}
+
+VCM::CString CIssueViewsNode::GetUserName(unsigned int nUserID)
+{
+  if (nUserID == VRO::N_NONE_USER_ID)
+    return VCM::CString(L"None");
+  CUserIssueActionMgr* pMgr = GetActionMgr();
+  VRW::TObjectInvokeRef<VRM::CConnection> connection =
+    pMgr != nullptr ? pMgr->GetConnection() : VRW::TObjectInvokeRef<VRM::CConnection>();
+  if (!connection.IsOk())
+    return VCM::CString(L"[UNKNOWN]");
+  VRO::TUser user;
+  if (VRO::CUserEnum* pUsers = connection->GetUserEnum())
+    if (pUsers->GetByID(nUserID, user))
+      return user.strName;
+  VRO::TGroup group;
+  if (VRO::CGroupEnum* pGroups = connection->GetGroupEnum())
+    if (pGroups->GetByID(nUserID, group))
+      return group.strName;
+  return VCM::CString(L"[UNKNOWN]");
+}
+
+VRO::TIssueField CIssueViewsNode::GetDisplayField(unsigned int nTypeID)
+{
+  CUserIssueActionMgr* pMgr = GetActionMgr();
+  VRW::TObjectInvokeRef<VRM::CConnection> connection =
+    pMgr != nullptr ? pMgr->GetConnection() : VRW::TObjectInvokeRef<VRM::CConnection>();
+  VRO::CIssueTypeEnum* pTypes = connection.IsOk() ? connection->GetIssueTypeEnum() : nullptr;
+  VRO::CIssueFieldEnum* pFields = connection.IsOk() ? connection->GetIssueFieldEnum() : nullptr;
+  VRO::TIssueType type;
+  VRO::TIssueField field;
+  if (pTypes == nullptr || pFields == nullptr || !pTypes->GetByID(nTypeID, type) || type.nDisplayField == 0 ||
+      !pFields->GetByID(type.nDisplayField, field))
+    return VRO::TIssueField();
+  return field;
 }
 
 } // namespace VWX

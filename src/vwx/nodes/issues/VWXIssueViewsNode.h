@@ -6,6 +6,7 @@
 
 #include "VROIssue.h"
 #include "VROIssueAction.h"
+#include "VROIssueField.h"
 #include "VROIssueType.h"
 #include "VWXImageFactory.h"
 #include "VWXNode.h"
@@ -32,6 +33,14 @@ public:
   // The node image of the state; the first issue image for a state the
   // server does not list.
   EImageId GetStateImage(unsigned int nStateID);
+  // The state's name; "[UNKNOWN]" for a state the server does not list.
+  VCM::CString GetStateName(unsigned int nStateID);
+  // The user's or else the group's name; "None" for no owner, "[UNKNOWN]"
+  // for an ID the server lists neither as a user nor as a group.
+  VCM::CString GetUserName(unsigned int nUserID);
+  // The field the type shows as its issues' description; an empty record
+  // when the type has none or is not known.
+  VRO::TIssueField GetDisplayField(unsigned int nTypeID);
 
 private:
   CUserIssueActionMgr* GetActionMgr();
