@@ -1,0 +1,303 @@
+// My Reviews as the user reaches it from the main window: the Issues tool,
+// the issues node listing "My Reviews" first with the user's reviews (the
+// review issues whose changesets are held for review), each row opening the
+// review changeset window, where the review's action is performed. The demo
+// seed's review changeset 3 of demo_dev and its review issue, ann's, are
+// seeded as tools/run.sh seeds them for its user (--seed-review).
+
+#include "ChangesetDlgReadings.h"
+#include "DemoReposFixture.h"
+#include "GuiHarness.h"
+#include "ModalDriver.h"
+#include "StderrCapture.h"
+#include "TestNode.h"
+#include "ToolbarClick.h"
+#include "VROIssueAction.h"
+#include "VRMConnectionProxy.h"
+#include "VWXChangesetDlg.h"
+#include "VWXChangesetDlgCommands.h"
+#include "VWXChangesetDlgRefreshFunctor.h"
+#include "VWXChangesetDlgReviewData.h"
+#include "VWXCommandIDs.h"
+#include "VWXConnectionNode.h"
+#include "VWXFilterCtrl.h"
+#include "VWXFrame.h"
+#include "VWXFrameDefs.h"
+#include "VWXIssueViewsNode.h"
+#include "VWXIssuesPsp.h"
+#include "VWXListView.h"
+#include "VWXMyReviewNode.h"
+#include "VWXMyReviewsNode.h"
+#include "VWXNotebook.h"
+#include "VWXOfflineView.h"
+#include "VWXPerspectivesTB.h"
+#include "VWXPspCtrler.h"
+#include "VWXReposNode.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXSplitPspTB.h"
+#include "VWXTreeView.h"
+#include "WaitFor.h"
+
+#include <gtest/gtest.h>
+
+#include <wx/choice.h>
+#include <wx/listctrl.h>
+#include <wx/toolbar.h>
+#include <wx/uiaction.h>
+
+#include <chrono>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace TEST {
+namespace {
+
+using namespace VWX;
+
+// tools/run.sh's repository flags.
+const char RUN_FLAGS[] = "demo:0x298A2";
+const int TOOL_PERFORM = ChangesetDlgCommands::CMD_SUBMIT;
+const std::vector<std::string> SEEDED = {"--repository", RUN_FLAGS, "--seed-review", "ann"};
+
+void Settle()
+{
+  WaitFor([] { return false; }, std::chrono::milliseconds(400));
+}
+
+CIssuesPsp* PressIssuesTool(TDemoRepos& t)
+{
+  MainFrame().SetReposContext(CReposNodePtr(t.pRepos), false);
+  MainFrame().Raise();
+  if (!WaitFor([] { return MainFrame().IsShownOnScreen(); }) ||
+      !ClickTool(MainFrame().GetPerspectivesTB(), FrameDefs::ID_PSP_ISSUES))
+    return nullptr;
+  CIssuesPsp* pPsp = nullptr;
+  WaitFor([&] {
+    pPsp = dynamic_cast<CIssuesPsp*>(MainFrame().GetActivePerspective().GetPerspective());
+    return pPsp != nullptr && pPsp->GetCtrler() != nullptr && pPsp->GetCtrler()->GetTreeView()->IsShownOnScreen();
+  });
+  return pPsp;
+}
+
+std::string Utf8(const VCM::CString& strText)
+{
+  return wxString(strText.wc_str()).utf8_string();
+}
+
+// The tree's top level, "*" after a bold item.
+std::vector<std::string> TopLevel(CTreeView* pTree)
+{
+  std::vector<std::string> aItems;
+  wxTreeItemIdValue cookie;
+  for (wxTreeItemId item = pTree->GetFirstChild(pTree->GetRootItem(), cookie); item.IsOk();
+       item = pTree->GetNextChild(pTree->GetRootItem(), cookie))
+    aItems.push_back(pTree->GetItemText(item).utf8_string() + (pTree->IsBold(item) ? "*" : ""));
+  return aItems;
+}
+
+CListView* ShownList(CIssuesPsp* pPsp)
+{
+  return dynamic_cast<CListView*>(pPsp->GetDisplayIWnd());
+}
+
+// Every row, its cells "|"-separated, one row a line, headers first.
+std::string Table(CListView* pList)
+{
+  std::string strRows;
+  for (int c = 0; pList != nullptr && c < pList->GetColumnCount(); ++c)
+  {
+    wxListItem column;
+    column.SetMask(wxLIST_MASK_TEXT);
+    pList->GetColumn(c, column);
+    strRows += column.GetText().utf8_string() + (c + 1 < pList->GetColumnCount() ? "|" : "\n");
+  }
+  for (long i = 0; pList != nullptr && i < pList->GetItemCount(); ++i)
+    for (int c = 0; c < pList->GetColumnCount(); ++c)
+      strRows += pList->GetItemText(i, c).utf8_string() + (c + 1 < pList->GetColumnCount() ? "|" : "\n");
+  return strRows;
+}
+
+const char HEADERS[] = "Reference|Description|State|Owner|Stream|User\n";
+const char REV_1[] = "REV-1|Review of 'Tidy dir/sub/c.txt'|Open|ann|demo_dev|lead@buildhost\n";
+
+bool DoubleClickRow(CListView* pList, const wxString& strRow)
+{
+  long nRow = -1;
+  if (!WaitFor([&] { return (nRow = pList->FindItem(-1, strRow)) >= 0; }))
+    return false;
+  wxRect tRect;
+  if (!pList->GetItemRect(nRow, tRect))
+    return false;
+  wxUIActionSimulator tInput;
+  tInput.MouseMove(pList->GetRowsWindow()->ClientToScreen(wxPoint(30, tRect.y + tRect.height / 2)));
+  Settle();
+  tInput.MouseDblClick();
+  return true;
+}
+
+std::string Query(TDemoRepos& t, const std::string& strSql)
+{
+  return t.tServer.Rows(strSql.c_str());
+}
+
+// A review issue of ann's of the seeded review type, numbered nNumber,
+// over the review changeset nChange, with its summary.
+void AddReviewIssue(TDemoRepos& t, int nNumber, const std::string& strChange, const std::string& strSummary)
+{
+  t.tServer.Exec("INSERT INTO issue (repository_id, type_id, number, state_id, owner_id, review_change_id) SELECT "
+                 "repository_id, type_id, " +
+                 std::to_string(nNumber) + ", state_id, owner_id, " + strChange +
+                 " FROM issue WHERE review_change_id = 3");
+  t.tServer.Exec("INSERT INTO issue_value (issue_id, field_id, value) SELECT i.id, t.display_field, '" + strSummary +
+                 "' FROM issue i JOIN issue_type t ON t.id = i.type_id WHERE i.number = " + std::to_string(nNumber) +
+                 " AND t.name = 'Review'");
+  t.tServer.Exec("UPDATE issue_type SET counter = " + std::to_string(nNumber) + " WHERE name = 'Review'");
+}
+
+// A second changeset held for review, on the stream "demo"; its number.
+std::string AddHeldReview(TDemoRepos& t)
+{
+  t.tServer.Exec("INSERT INTO shelveset (repository_id, stream_id, kind, description, client_name, time) SELECT "
+                 "repository_id, 1, 1, 'Second look at a.txt', 'ann@box', time FROM shelveset WHERE id = 3");
+  return Query(t, "SELECT MAX(id) FROM shelveset");
+}
+
+CMyReviewsNode* Reviews(TDemoRepos& t)
+{
+  return static_cast<CMyReviewsNode*>(t.pFactory->GetMyReviewsNode());
+}
+
+CChangesetDlg* ShownDlg(CIssuesPsp* pPsp)
+{
+  return ShownChangesetDlg(*pPsp->GetNotebook());
+}
+
+int ChangesetWindows(CIssuesPsp* pPsp)
+{
+  int nCount = 0;
+  CNotebook* pBook = pPsp->GetNotebook();
+  for (size_t i = 0; i < pBook->GetPageCount(); ++i)
+    nCount += dynamic_cast<CChangesetDlg*>(pBook->GetPage(i)) != nullptr ? 1 : 0;
+  return nCount;
+}
+
+// The frame log's requests for the review changesets (a repository view's
+// method 152) from nFrom on.
+int ReviewRequests(TDemoRepos& t, size_t nFrom)
+{
+  const std::string strLog = t.tServer.Log();
+  std::istringstream log(strLog.substr(std::min(nFrom, strLog.size())));
+  int nCount = 0;
+  for (std::string strLine; std::getline(log, strLine);)
+    nCount += strLine.rfind("recv client=", 0) == 0 && strLine.find(" code=152 ") != std::string::npos ? 1 : 0;
+  return nCount;
+}
+
+} // namespace
+
+// Two review issues of ann's and a third whose changeset is held no more:
+// "My Reviews (2)" in bold, first under the issues node and selected, its
+// six headers and two rows in the issues' order; Accept performed in the
+// window a double click opened takes the review out of the list.
+TEST(MyReviewsGuiTest, TheUsersReviewsAreListedFirstAndOpenForReview)
+{
+  RunOnDemoRepos(SEEDED, [](TDemoRepos& t) {
+    CStderrCapture tErrors;
+    AddReviewIssue(t, 2, AddHeldReview(t), "Second look");
+    AddReviewIssue(t, 3, "999", "Gone before it was looked at");
+    CIssuesPsp* pPsp = PressIssuesTool(t);
+    ASSERT_NE(pPsp, nullptr);
+    CTreeView* pTree = pPsp->GetCtrler()->GetTreeView();
+    ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 2; }));
+    const std::vector<std::string> aTop = TopLevel(pTree);
+    ASSERT_FALSE(aTop.empty());
+    EXPECT_EQ(aTop.front(), "My Reviews (2)*");
+    EXPECT_EQ(Utf8(pTree->GetSelectedNode()->GetTreeTxt()), "My Reviews (2)");
+    EXPECT_EQ(Table(ShownList(pPsp)),
+              std::string(HEADERS) + REV_1 + "REV-2|Second look|Open|ann|demo|ann@box\n");
+    EXPECT_EQ(Reviews(t)->GetReviewsCount(), 2);
+
+    ASSERT_TRUE(DoubleClickRow(ShownList(pPsp), L"REV-1"));
+    CChangesetDlg* pDlg = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (pDlg = ShownDlg(pPsp)) != nullptr; }));
+    EXPECT_EQ(pDlg->GetTitle().utf8_string(), "Review changeset '3'");
+    EXPECT_EQ(ChangesetWindows(pPsp), 1);
+    CChangesetDlgReviewData* pData = dynamic_cast<CChangesetDlgReviewData*>(pDlg->GetData());
+    ASSERT_NE(pData, nullptr);
+    EXPECT_EQ(Utf8(pData->GetIssue().strRef), "REV-1");
+    wxChoice* pChoice = pData->GetActionChoice();
+    ASSERT_NE(pChoice, nullptr);
+    ASSERT_TRUE(pChoice->SetStringSelection("Accept"));
+    const size_t nLogFrom = t.tServer.Log().size();
+    CModalDriver tDriver;
+    tDriver.Script({CModalDriver::PressId(wxID_OK)});
+    ClickTool(*pDlg, TOOL_PERFORM);
+    EXPECT_TRUE(tDriver.AllUsed()) << "the action sheet was answered";
+    EXPECT_TRUE(WaitFor([&] { return ShownDlg(pPsp) == nullptr; })) << "the window closes";
+    EXPECT_EQ(Query(t, "SELECT s.name FROM issue i JOIN issue_state s ON s.id = i.state_id WHERE i.number = 1 AND "
+                       "i.review_change_id = 3"),
+              "Accepted");
+    EXPECT_TRUE(WaitFor([&] { return Utf8(Reviews(t)->GetTreeTxt()) == "My Reviews (1)"; }))
+      << Utf8(Reviews(t)->GetTreeTxt());
+    EXPECT_GE(ReviewRequests(t, nLogFrom), 1) << "the populated list was read again";
+    EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
+  });
+}
+
+// Properties on the row opens the same window; every other command of the
+// row is off. The row shown by itself gets the changeset window too, whose
+// save refreshes the repository node.
+TEST(MyReviewsGuiTest, PropertiesOpensTheReviewAndIsTheRowsOnlyCommand)
+{
+  RunOnDemoRepos(SEEDED, [](TDemoRepos& t) {
+    CStderrCapture tErrors;
+    CIssuesPsp* pPsp = PressIssuesTool(t);
+    ASSERT_NE(pPsp, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 1; }));
+    CListView* pList = ShownList(pPsp);
+    pList->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    CMyReviewNode* pRow = static_cast<CMyReviewNode*>(static_cast<CNode*>(Reviews(t)->GetChildren()[0]));
+    ASSERT_NE(pRow, nullptr);
+    for (unsigned int nCommand : std::vector<unsigned int>{CMD_COPY, CMD_CUT, CMD_PASTE, CMD_DELETE, 20144})
+      EXPECT_FALSE(pRow->OnListUpdateUI(nCommand)) << nCommand;
+    EXPECT_TRUE(pRow->OnListUpdateUI(CMD_EDIT_SERVER));
+    for (unsigned int nCommand : std::vector<unsigned int>{CMD_COPY, CMD_CUT, CMD_PASTE, 20144})
+      EXPECT_FALSE(Reviews(t)->OnTreeUpdateUI(nCommand)) << nCommand;
+
+    wxCommandEvent tEvent(wxEVT_MENU, CMD_EDIT_SERVER);
+    tEvent.SetEventObject(pList);
+    pList->GetEventHandler()->ProcessEvent(tEvent);
+    CChangesetDlg* pDlg = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (pDlg = ShownDlg(pPsp)) != nullptr; }));
+    EXPECT_EQ(pDlg->GetTitle().utf8_string(), "Review changeset '3'");
+    EXPECT_EQ(ChangesetWindows(pPsp), 1);
+    EXPECT_EQ(pDlg->GetData()->GetSaveFunctor(), nullptr) << "the review window node's own";
+    pDlg->PerspectiveClose();
+    wxTheApp->ProcessPendingEvents();
+
+    // Shown by itself, the row is the review window with the follow-up.
+    IWndDetail* pShown = pRow->GetDisplayWnd(CPerspectivePtr(pPsp), nullptr, 0);
+    CChangesetDlg* pOwn = dynamic_cast<CChangesetDlg*>(pShown);
+    ASSERT_NE(pOwn, nullptr);
+    EXPECT_EQ(pOwn->GetTitle().utf8_string(), "Review changeset '3'");
+    CChangesetDlgRefreshFunctor* pFunctor =
+      dynamic_cast<CChangesetDlgRefreshFunctor*>(pOwn->GetData()->GetSaveFunctor());
+    ASSERT_NE(pFunctor, nullptr);
+    EXPECT_EQ(static_cast<CNode*>(pFunctor->GetNode()), static_cast<CNode*>(t.pRepos));
+    pOwn->Destroy();
+    wxTheApp->ProcessPendingEvents();
+
+    // The follow-up refreshes its node at once, forced.
+    CTestNode tNode(L"repository");
+    TCallLog tLog;
+    tNode.ShareLog(&tLog);
+    CChangesetDlgRefreshFunctor(CNodePtr(&tNode)).Implement();
+    EXPECT_EQ(tLog.Count("Refresh repository 0 1 0"), 1);
+    EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
+  });
+}
+
+} // namespace TEST
+} // namespace KOLVEX
