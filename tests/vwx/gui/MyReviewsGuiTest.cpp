@@ -46,6 +46,7 @@
 #include <wx/uiaction.h>
 
 #include <chrono>
+#include <map>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -195,6 +196,39 @@ int ReviewRequests(TDemoRepos& t, size_t nFrom)
   return nCount;
 }
 
+// The rows by reference, each its cells "|"-separated.
+std::map<std::string, std::string> RowsByRef(CListView* pList)
+{
+  std::map<std::string, std::string> mapRows;
+  for (long i = 0; pList != nullptr && i < pList->GetItemCount(); ++i)
+  {
+    std::string strRow;
+    for (int c = 1; c < pList->GetColumnCount(); ++c)
+      strRow += pList->GetItemText(i, c).utf8_string() + (c + 1 < pList->GetColumnCount() ? "|" : "");
+    mapRows[pList->GetItemText(i, 0).utf8_string()] = strRow;
+  }
+  return mapRows;
+}
+
+CMyReviewNode* Row(TDemoRepos& t, const char* pszRef)
+{
+  const VCM::CArray<CNodePtr>& aChildren = Reviews(t)->GetChildren();
+  for (int i = 0; i < aChildren.GetCount(); ++i)
+    if (CMyReviewNode* pRow = dynamic_cast<CMyReviewNode*>(static_cast<CNode*>(aChildren[i])))
+      if (Utf8(pRow->GetReview().strRef) == pszRef)
+        return pRow;
+  return nullptr;
+}
+
+// The filter bar's text, applied at its next tick.
+void TypeFilter(CIssuesPsp* pPsp, const wchar_t* pszText)
+{
+  CFilterCtrl* pBar = pPsp->GetFilterTB()->GetFilterBar();
+  pBar->SetValue(pszText);
+  wxTimerEvent tTick(pBar->GetApplyTimer());
+  pBar->ProcessWindowEvent(tTick);
+}
+
 } // namespace
 
 // Two review issues of ann's and a third whose changeset is held no more:
@@ -296,6 +330,146 @@ TEST(MyReviewsGuiTest, PropertiesOpensTheReviewAndIsTheRowsOnlyCommand)
     CChangesetDlgRefreshFunctor(CNodePtr(&tNode)).Implement();
     EXPECT_EQ(tLog.Count("Refresh repository 0 1 0"), 1);
     EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
+  });
+}
+
+// The columns and images over the display fields and states of a table:
+// an enumeration's stored index shows its value (a non-number the first),
+// a string field its text; a state's image kind gives the row's image, a
+// state the server does not list the first issue image and "[UNKNOWN]".
+TEST(MyReviewsGuiTest, TheColumnsShowTheDisplayFieldStateOwnerStreamAndClient)
+{
+  RunOnDemoRepos(SEEDED, [](TDemoRepos& t) {
+    t.tServer.Exec("INSERT INTO issue_type (name, ref_prefix) VALUES ('Poll', 'POLL-')");
+    t.tServer.Exec("INSERT INTO issue_field (type_id, name, label, value_type, custom_values) SELECT id, 'Choice', "
+                   "'Choice', 3, 'first;second;third' FROM issue_type WHERE name = 'Poll'");
+    t.tServer.Exec("UPDATE issue_type SET display_field = (SELECT MAX(id) FROM issue_field) WHERE name = 'Poll'");
+    t.tServer.Exec("INSERT INTO issue_state (type_id, name, label, image) SELECT id, 'Waiting', 'Waiting', 4 FROM "
+                   "issue_type WHERE name = 'Poll'");
+    struct TCase
+    {
+      int nNumber;
+      const char* pszState;
+      const char* pszValue;
+      const char* pszRow;
+      EImageId nImage;
+    };
+    const TCase aCases[] = {
+      {1, "Open", "2", "third|Open|ann|demo_dev|lead@buildhost", static_cast<EImageId>(51)},
+      {2, "Waiting", "x", "first|Waiting|ann|demo_dev|lead@buildhost", static_cast<EImageId>(65)},
+      {3, nullptr, "1", "second|[UNKNOWN]|ann|demo_dev|lead@buildhost", static_cast<EImageId>(50)},
+    };
+    for (const TCase& tCase : aCases)
+    {
+      const std::string strState =
+        tCase.pszState != nullptr ? "(SELECT id FROM issue_state WHERE name = '" + std::string(tCase.pszState) + "')"
+                                  : std::string("9999");
+      t.tServer.Exec("INSERT INTO issue (repository_id, type_id, number, state_id, owner_id, review_change_id) "
+                     "SELECT i.repository_id, t.id, " +
+                     std::to_string(tCase.nNumber) + ", " + strState +
+                     ", i.owner_id, 3 FROM issue i, issue_type t WHERE i.review_change_id = 3 AND t.name = 'Poll' "
+                     "LIMIT 1");
+      t.tServer.Exec("INSERT INTO issue_value (issue_id, field_id, value) SELECT MAX(id), (SELECT display_field "
+                     "FROM issue_type WHERE name = 'Poll'), '" +
+                     std::string(tCase.pszValue) + "' FROM issue");
+    }
+    CIssuesPsp* pPsp = PressIssuesTool(t);
+    ASSERT_NE(pPsp, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 4; }));
+    const std::map<std::string, std::string> mapRows = RowsByRef(ShownList(pPsp));
+    ASSERT_EQ(mapRows.count("REV-1"), 1u);
+    EXPECT_EQ(mapRows.at("REV-1"), "Review of 'Tidy dir/sub/c.txt'|Open|ann|demo_dev|lead@buildhost")
+      << "a string field's text unchanged";
+    for (const TCase& tCase : aCases)
+    {
+      const std::string strRef = "POLL-" + std::to_string(tCase.nNumber);
+      ASSERT_EQ(mapRows.count(strRef), 1u) << strRef;
+      EXPECT_EQ(mapRows.at(strRef), tCase.pszRow) << strRef;
+      CMyReviewNode* pRow = Row(t, strRef.c_str());
+      ASSERT_NE(pRow, nullptr);
+      EXPECT_EQ(pRow->GetTreeImage(false), tCase.nImage) << strRef;
+      EXPECT_EQ(pRow->GetListImage(true), tCase.nImage) << strRef;
+    }
+    CIssueViewsNode* pViews = static_cast<CIssueViewsNode*>(t.pFactory->GetIssueViewsNode());
+    EXPECT_EQ(Utf8(pViews->GetUserName(VRO::N_NONE_USER_ID)), "None");
+    EXPECT_EQ(Utf8(pViews->GetUserName(987654)), "[UNKNOWN]");
+  });
+}
+
+// Read again, a review keeps its node and takes the newest changeset; an
+// issue whose changeset is held only later gets its row at the next
+// reading. The filter bar keeps the rows whose description holds its text.
+TEST(MyReviewsGuiTest, ARefreshKeepsTheNodesAndTheFilterKeepsTheMatchingRows)
+{
+  RunOnDemoRepos(SEEDED, [](TDemoRepos& t) {
+    const std::string strLater = std::to_string(std::stoi(Query(t, "SELECT MAX(id) FROM shelveset")) + 1);
+    AddReviewIssue(t, 2, strLater, "Second look");
+    CIssuesPsp* pPsp = PressIssuesTool(t);
+    ASSERT_NE(pPsp, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 1; }));
+    CMyReviewNode* pFirst = Row(t, "REV-1");
+    ASSERT_NE(pFirst, nullptr);
+    EXPECT_EQ(Row(t, "REV-2"), nullptr);
+    t.tServer.Exec("UPDATE shelveset SET description = 'Tidy c.txt again' WHERE id = 3");
+    EXPECT_EQ(AddHeldReview(t), strLater);
+    Reviews(t)->Refresh(0, true, false);
+    EXPECT_EQ(Row(t, "REV-1"), pFirst) << "the same node";
+    EXPECT_EQ(Utf8(pFirst->GetChange().pszDescription), "Tidy c.txt again");
+    EXPECT_NE(Row(t, "REV-2"), nullptr) << "held now";
+    EXPECT_TRUE(WaitFor([&] { return ShownList(pPsp)->GetItemCount() == 2; }));
+
+    TypeFilter(pPsp, L"Second");
+    EXPECT_TRUE(WaitFor([&] { return ShownList(pPsp)->GetItemCount() == 1; }));
+    EXPECT_EQ(RowsByRef(ShownList(pPsp)).count("REV-2"), 1u);
+    TypeFilter(pPsp, L"");
+    EXPECT_TRUE(WaitFor([&] { return ShownList(pPsp)->GetItemCount() == 2; }));
+  });
+}
+
+// Offline, "My Reviews" is marked so, has no rows and shows the offline
+// page; opening a review does nothing. A user with no review issue (next)
+// sees no "My Reviews" at all.
+TEST(MyReviewsGuiTest, OfflineTheListIsEmptyAndShowsTheOfflinePage)
+{
+  RunOnDemoRepos(SEEDED, [](TDemoRepos& t) {
+    CIssuesPsp* pPsp = PressIssuesTool(t);
+    ASSERT_NE(pPsp, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 1; }));
+    CMyReviewNode* pRow = Row(t, "REV-1");
+    ASSERT_NE(pRow, nullptr);
+    t.pServer->GetConnection()->GoOffline();
+    Reviews(t)->Refresh(0, true, false);
+    EXPECT_TRUE(Reviews(t)->IsOffline());
+    EXPECT_EQ(Reviews(t)->GetReviewsCount(), 0);
+    EXPECT_EQ(Utf8(Reviews(t)->GetTreeTxt()), "My Reviews");
+    EXPECT_FALSE(Reviews(t)->IsBold());
+    pPsp->OpenWindow(CNodePtr(Reviews(t)), WND_LAUNCH_NEW_TAB, 0);
+    // Its tab, wherever the tree's selection moved when the node went.
+    EXPECT_TRUE(WaitFor([&] {
+      CNotebook* pBook = pPsp->GetNotebook();
+      for (size_t i = 0; i < pBook->GetPageCount(); ++i)
+        if (pBook->GetPageText(i) == "My Reviews")
+          return dynamic_cast<COfflineView*>(pBook->GetPage(i)) != nullptr;
+      return false;
+    }));
+    EXPECT_TRUE(pRow->OnListCmd(CMD_EDIT_SERVER, CPerspectivePtr(pPsp))) << "handled";
+    EXPECT_EQ(pRow->GetDisplayWnd(CPerspectivePtr(pPsp), nullptr, 0), nullptr);
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(ChangesetWindows(pPsp), 0);
+  });
+}
+
+TEST(MyReviewsGuiTest, WithoutReviewIssuesTheNodeIsNotShown)
+{
+  RunOnDemoRepos({"--seed-issues", "demo:1:ann"}, [](TDemoRepos& t) {
+    CIssuesPsp* pPsp = PressIssuesTool(t);
+    ASSERT_NE(pPsp, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 1; }));
+    const std::vector<std::string> aTop = TopLevel(pPsp->GetCtrler()->GetTreeView());
+    ASSERT_FALSE(aTop.empty());
+    EXPECT_EQ(aTop.front(), "My Issues (1)*");
+    EXPECT_EQ(Reviews(t)->GetReviewsCount(), 0);
+    EXPECT_EQ(Utf8(Reviews(t)->GetTreeTxt()), "My Reviews");
   });
 }
 
