@@ -269,7 +269,9 @@ TEST(MyReviewsGuiTest, TheUsersReviewsAreListedFirstAndOpenForReview)
     tDriver.Script({CModalDriver::PressId(wxID_OK)});
     ClickTool(*pDlg, TOOL_PERFORM);
     EXPECT_TRUE(tDriver.AllUsed()) << "the action sheet was answered";
-    EXPECT_TRUE(WaitFor([&] { return ShownDlg(pPsp) == nullptr; })) << "the window closes";
+    EXPECT_TRUE(WaitFor([&] {
+      return dynamic_cast<CChangesetDlg*>(pPsp->GetNotebook()->GetCurrentWndDetail()) == nullptr;
+    })) << "the window closes";
     EXPECT_EQ(Query(t, "SELECT s.name FROM issue i JOIN issue_state s ON s.id = i.state_id WHERE i.number = 1 AND "
                        "i.review_change_id = 3"),
               "Accepted");
