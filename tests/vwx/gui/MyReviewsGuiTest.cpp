@@ -8,7 +8,9 @@
 #include "ChangesetDlgReadings.h"
 #include "DemoReposFixture.h"
 #include "GuiHarness.h"
+#include "IssueFormSteps.h"
 #include "ModalDriver.h"
+#include "RepositoryPspDriver.h"
 #include "StderrCapture.h"
 #include "TestNode.h"
 #include "ToolbarClick.h"
@@ -33,7 +35,14 @@
 #include "VWXPerspectivesTB.h"
 #include "VWXPspCtrler.h"
 #include "VWXReposNode.h"
+#include "VROChangeEnum.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXReviewChangesetDlgNode.h"
+#include "VWXStreamNode.h"
+#include "VWXStreamNodeFactory.h"
+#include "VWXStreamsPsp.h"
 #include "VWXSplitPspTB.h"
 #include "VWXTreeView.h"
 #include "WaitFor.h"
@@ -325,6 +334,19 @@ TEST(MyReviewsGuiTest, PropertiesOpensTheReviewAndIsTheRowsOnlyCommand)
     pOwn->Destroy();
     wxTheApp->ProcessPendingEvents();
 
+    // A review that carries no changeset opens nothing and has the list
+    // read again at the next idle pass.
+    VRO::TIssue orphan = pRow->GetReview();
+    orphan.nId = 4242;
+    CMyReviewNode* pOrphan = static_cast<CMyReviewNode*>(t.pFactory->GetMyReviewNode(orphan, VRO::TChange()));
+    ASSERT_NE(pOrphan, nullptr);
+    const size_t nLogFrom = t.tServer.Log().size();
+    EXPECT_TRUE(pOrphan->OnListCmd(CMD_EDIT_SERVER, CPerspectivePtr(pPsp)));
+    EXPECT_EQ(ReviewRequests(t, nLogFrom), 0) << "not before the idle pass";
+    EXPECT_TRUE(WaitFor([&] { return ReviewRequests(t, nLogFrom) >= 1; }));
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(ChangesetWindows(pPsp), 0);
+
     // The follow-up refreshes its node at once, forced.
     CTestNode tNode(L"repository");
     TCallLog tLog;
@@ -472,6 +494,40 @@ TEST(MyReviewsGuiTest, WithoutReviewIssuesTheNodeIsNotShown)
     EXPECT_EQ(aTop.front(), "My Issues (1)*");
     EXPECT_EQ(Reviews(t)->GetReviewsCount(), 0);
     EXPECT_EQ(Utf8(Reviews(t)->GetTreeTxt()), "My Reviews");
+  });
+}
+
+// A review performed in a window opened elsewhere leaves a "My Reviews"
+// never shown unloaded: no list of reviews is asked for it.
+TEST(MyReviewsGuiTest, AReviewPerformedElsewhereLeavesAListNeverShownUnloaded)
+{
+  RunOnDemoRepos(SEEDED, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
+    ASSERT_TRUE(view.IsOk());
+    VRW::TObjectInvokeRef<VRO::CChangeEnum> held = view->EnumReviewChanges(2);
+    VRO::TChange change;
+    ASSERT_TRUE(held.IsOk() && held->GetByID(3, change));
+    held->Release();
+    const VRO::TIssue issue = ReadIssue(t, static_cast<uint32_t>(std::stoul(Query(t, "SELECT id FROM issue WHERE review_change_id = 3"))));
+    CStreamNode* pStream = static_cast<CStreamNode*>(CStreamNodePtr(t.pFactory->GetStreamNode(2u)));
+    ASSERT_NE(pStream, nullptr);
+    const size_t nLogFrom = t.tServer.Log().size();
+    CNodePtr node(pStream->GetStreamFactory()->GetReviewChangesetDlgNode(change, CHANGESET_DLG_REVIEW, issue, 0));
+    tPsp.GetPerspective()->OpenWindow(node, WND_LAUNCH_DEFAULT, 0);
+    CChangesetDlg* pDlg = ShownChangesetDlg(*tPsp.GetPerspective()->GetNotebook());
+    ASSERT_NE(pDlg, nullptr);
+    CModalDriver tDriver;
+    tDriver.Script({CModalDriver::PressId(wxID_OK)});
+    ClickTool(*pDlg, TOOL_PERFORM);
+    EXPECT_TRUE(WaitFor([&] {
+      return dynamic_cast<CChangesetDlg*>(tPsp.GetPerspective()->GetNotebook()->GetCurrentWndDetail()) == nullptr;
+    }));
+    Settle();
+    EXPECT_NE(Query(t, "SELECT state_id FROM issue WHERE review_change_id = 3"), std::to_string(issue.nStateId));
+    EXPECT_FALSE(Reviews(t)->IsInitialised());
+    EXPECT_EQ(ReviewRequests(t, nLogFrom), 0);
   });
 }
 
