@@ -14,8 +14,11 @@
 #include "StderrCapture.h"
 #include "TestNode.h"
 #include "ToolbarClick.h"
-#include "VROIssueAction.h"
 #include "VRMConnectionProxy.h"
+#include "VROChangeEnum.h"
+#include "VROIssueAction.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
 #include "VWXChangesetDlg.h"
 #include "VWXChangesetDlgCommands.h"
 #include "VWXChangesetDlgRefreshFunctor.h"
@@ -35,15 +38,12 @@
 #include "VWXPerspectivesTB.h"
 #include "VWXPspCtrler.h"
 #include "VWXReposNode.h"
-#include "VROChangeEnum.h"
-#include "VROReposView.h"
-#include "VROReposViewProxy.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXReviewChangesetDlgNode.h"
+#include "VWXSplitPspTB.h"
 #include "VWXStreamNode.h"
 #include "VWXStreamNodeFactory.h"
 #include "VWXStreamsPsp.h"
-#include "VWXSplitPspTB.h"
 #include "VWXTreeView.h"
 #include "WaitFor.h"
 
@@ -258,8 +258,7 @@ TEST(MyReviewsGuiTest, TheUsersReviewsAreListedFirstAndOpenForReview)
     ASSERT_FALSE(aTop.empty());
     EXPECT_EQ(aTop.front(), "My Reviews (2)*");
     EXPECT_EQ(Utf8(pTree->GetSelectedNode()->GetTreeTxt()), "My Reviews (2)");
-    EXPECT_EQ(Table(ShownList(pPsp)),
-              std::string(HEADERS) + REV_1 + "REV-2|Second look|Open|ann|demo|ann@box\n");
+    EXPECT_EQ(Table(ShownList(pPsp)), std::string(HEADERS) + REV_1 + "REV-2|Second look|Open|ann|demo|ann@box\n");
     EXPECT_EQ(Reviews(t)->GetReviewsCount(), 2);
 
     ASSERT_TRUE(DoubleClickRow(ShownList(pPsp), L"REV-1"));
@@ -278,9 +277,9 @@ TEST(MyReviewsGuiTest, TheUsersReviewsAreListedFirstAndOpenForReview)
     tDriver.Script({CModalDriver::PressId(wxID_OK)});
     ClickTool(*pDlg, TOOL_PERFORM);
     EXPECT_TRUE(tDriver.AllUsed()) << "the action sheet was answered";
-    EXPECT_TRUE(WaitFor([&] {
-      return dynamic_cast<CChangesetDlg*>(pPsp->GetNotebook()->GetCurrentWndDetail()) == nullptr;
-    })) << "the window closes";
+    EXPECT_TRUE(
+      WaitFor([&] { return dynamic_cast<CChangesetDlg*>(pPsp->GetNotebook()->GetCurrentWndDetail()) == nullptr; }))
+      << "the window closes";
     EXPECT_EQ(Query(t, "SELECT s.name FROM issue i JOIN issue_state s ON s.id = i.state_id WHERE i.number = 1 AND "
                        "i.review_change_id = 3"),
               "Accepted");
@@ -385,9 +384,9 @@ TEST(MyReviewsGuiTest, TheColumnsShowTheDisplayFieldStateOwnerStreamAndClient)
     };
     for (const TCase& tCase : aCases)
     {
-      const std::string strState =
-        tCase.pszState != nullptr ? "(SELECT id FROM issue_state WHERE name = '" + std::string(tCase.pszState) + "')"
-                                  : std::string("9999");
+      const std::string strState = tCase.pszState != nullptr
+                                     ? "(SELECT id FROM issue_state WHERE name = '" + std::string(tCase.pszState) + "')"
+                                     : std::string("9999");
       t.tServer.Exec("INSERT INTO issue (repository_id, type_id, number, state_id, owner_id, review_change_id) "
                      "SELECT i.repository_id, t.id, " +
                      std::to_string(tCase.nNumber) + ", " + strState +
@@ -510,7 +509,8 @@ TEST(MyReviewsGuiTest, AReviewPerformedElsewhereLeavesAListNeverShownUnloaded)
     VRO::TChange change;
     ASSERT_TRUE(held.IsOk() && held->GetByID(3, change));
     held->Release();
-    const VRO::TIssue issue = ReadIssue(t, static_cast<uint32_t>(std::stoul(Query(t, "SELECT id FROM issue WHERE review_change_id = 3"))));
+    const VRO::TIssue issue =
+      ReadIssue(t, static_cast<uint32_t>(std::stoul(Query(t, "SELECT id FROM issue WHERE review_change_id = 3"))));
     CStreamNode* pStream = static_cast<CStreamNode*>(CStreamNodePtr(t.pFactory->GetStreamNode(2u)));
     ASSERT_NE(pStream, nullptr);
     const size_t nLogFrom = t.tServer.Log().size();
