@@ -7,6 +7,7 @@
 #include "GuiHarness.h"
 #include "IssueActionFixture.h"
 #include "IssueFormSteps.h"
+#include "IssuesPspSteps.h"
 #include "ToolbarClick.h"
 #include "VRMConnection.h"
 #include "VRMConnectionProxy.h"
@@ -59,42 +60,9 @@ void Settle()
   WaitFor([] { return false; }, std::chrono::milliseconds(400));
 }
 
-// Pressed on the main window's perspectives toolbar; the perspective once
-// it is the active one and its tree is on the screen.
-CIssuesPsp* PressIssuesTool(TDemoRepos& t)
-{
-  MainFrame().SetReposContext(CReposNodePtr(t.pRepos), false);
-  MainFrame().Raise();
-  if (!WaitFor([] { return MainFrame().IsShownOnScreen(); }) ||
-      !ClickTool(MainFrame().GetPerspectivesTB(), FrameDefs::ID_PSP_ISSUES))
-    return nullptr;
-  CIssuesPsp* pPsp = nullptr;
-  WaitFor([&] {
-    pPsp = dynamic_cast<CIssuesPsp*>(MainFrame().GetActivePerspective().GetPerspective());
-    return pPsp != nullptr && pPsp->GetCtrler() != nullptr && pPsp->GetCtrler()->GetTreeView()->IsShownOnScreen();
-  });
-  return pPsp;
-}
-
 std::string Text(CNodePtr node)
 {
   return node ? wxString(node->GetTreeTxt().wc_str()).utf8_string() : std::string();
-}
-
-// The tree's top level, with "*" after a bold item.
-std::vector<std::string> TopLevel(CTreeView* pTree)
-{
-  std::vector<std::string> aItems;
-  wxTreeItemIdValue cookie;
-  for (wxTreeItemId item = pTree->GetFirstChild(pTree->GetRootItem(), cookie); item.IsOk();
-       item = pTree->GetNextChild(pTree->GetRootItem(), cookie))
-    aItems.push_back(pTree->GetItemText(item).utf8_string() + (pTree->IsBold(item) ? "*" : ""));
-  return aItems;
-}
-
-CListView* ShownList(CIssuesPsp* pPsp)
-{
-  return dynamic_cast<CListView*>(pPsp->GetDisplayIWnd());
 }
 
 // Every row, its cells "|"-separated, one row a line.
@@ -149,21 +117,6 @@ std::string IssueWindowTitle()
   for (CUserIssueXRCPropSheet* pSheet : IssueWindows())
     strTitles += (strTitles.empty() ? "" : ", ") + pSheet->GetTitle().utf8_string();
   return strTitles;
-}
-
-bool DoubleClickRow(CListView* pList, const wxString& strRow)
-{
-  long nRow = -1;
-  if (!WaitFor([&] { return (nRow = pList->FindItem(-1, strRow)) >= 0; }))
-    return false;
-  wxRect tRect;
-  if (!pList->GetItemRect(nRow, tRect))
-    return false;
-  wxUIActionSimulator tInput;
-  tInput.MouseMove(pList->GetRowsWindow()->ClientToScreen(wxPoint(30, tRect.y + tRect.height / 2)));
-  Settle();
-  tInput.MouseDblClick();
-  return true;
 }
 
 const std::vector<std::string> TWO_OF_A = {"--add-user", "B", "--seed-issues", "demo:2:A"};

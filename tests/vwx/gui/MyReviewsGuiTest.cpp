@@ -9,6 +9,7 @@
 #include "DemoReposFixture.h"
 #include "GuiHarness.h"
 #include "IssueFormSteps.h"
+#include "IssuesPspSteps.h"
 #include "ModalDriver.h"
 #include "RepositoryPspDriver.h"
 #include "StderrCapture.h"
@@ -76,40 +77,9 @@ void Settle()
   WaitFor([] { return false; }, std::chrono::milliseconds(400));
 }
 
-CIssuesPsp* PressIssuesTool(TDemoRepos& t)
-{
-  MainFrame().SetReposContext(CReposNodePtr(t.pRepos), false);
-  MainFrame().Raise();
-  if (!WaitFor([] { return MainFrame().IsShownOnScreen(); }) ||
-      !ClickTool(MainFrame().GetPerspectivesTB(), FrameDefs::ID_PSP_ISSUES))
-    return nullptr;
-  CIssuesPsp* pPsp = nullptr;
-  WaitFor([&] {
-    pPsp = dynamic_cast<CIssuesPsp*>(MainFrame().GetActivePerspective().GetPerspective());
-    return pPsp != nullptr && pPsp->GetCtrler() != nullptr && pPsp->GetCtrler()->GetTreeView()->IsShownOnScreen();
-  });
-  return pPsp;
-}
-
 std::string Utf8(const VCM::CString& strText)
 {
   return wxString(strText.wc_str()).utf8_string();
-}
-
-// The tree's top level, "*" after a bold item.
-std::vector<std::string> TopLevel(CTreeView* pTree)
-{
-  std::vector<std::string> aItems;
-  wxTreeItemIdValue cookie;
-  for (wxTreeItemId item = pTree->GetFirstChild(pTree->GetRootItem(), cookie); item.IsOk();
-       item = pTree->GetNextChild(pTree->GetRootItem(), cookie))
-    aItems.push_back(pTree->GetItemText(item).utf8_string() + (pTree->IsBold(item) ? "*" : ""));
-  return aItems;
-}
-
-CListView* ShownList(CIssuesPsp* pPsp)
-{
-  return dynamic_cast<CListView*>(pPsp->GetDisplayIWnd());
 }
 
 // Every row, its cells "|"-separated, one row a line, headers first.
@@ -131,21 +101,6 @@ std::string Table(CListView* pList)
 
 const char HEADERS[] = "Reference|Description|State|Owner|Stream|User\n";
 const char REV_1[] = "REV-1|Review of 'Tidy dir/sub/c.txt'|Open|ann|demo_dev|lead@buildhost\n";
-
-bool DoubleClickRow(CListView* pList, const wxString& strRow)
-{
-  long nRow = -1;
-  if (!WaitFor([&] { return (nRow = pList->FindItem(-1, strRow)) >= 0; }))
-    return false;
-  wxRect tRect;
-  if (!pList->GetItemRect(nRow, tRect))
-    return false;
-  wxUIActionSimulator tInput;
-  tInput.MouseMove(pList->GetRowsWindow()->ClientToScreen(wxPoint(30, tRect.y + tRect.height / 2)));
-  Settle();
-  tInput.MouseDblClick();
-  return true;
-}
 
 std::string Query(TDemoRepos& t, const std::string& strSql)
 {

@@ -32,6 +32,12 @@ CUserIssueActionMgr* CIssueViewsNode::GetActionMgr()
   return m_pActionMgr.get();
 }
 
+VRW::TObjectInvokeRef<VRM::CConnection> CIssueViewsNode::GetConnection()
+{
+  CUserIssueActionMgr* pMgr = GetActionMgr();
+  return pMgr != nullptr ? pMgr->GetConnection() : VRW::TObjectInvokeRef<VRM::CConnection>();
+}
+
 bool CIssueViewsNode::IsValidAction(const VRO::TIssue& issue, const VRO::TIssueAction& action)
 {
   CUserIssueActionMgr* pMgr = GetActionMgr();
@@ -58,9 +64,7 @@ bool CIssueViewsNode::IsValidCreationAction(unsigned int nUserID, const VRO::TIs
 
 EImageId CIssueViewsNode::GetStateImage(unsigned int nStateID)
 {
-  CUserIssueActionMgr* pMgr = GetActionMgr();
-  VRW::TObjectInvokeRef<VRM::CConnection> connection =
-    pMgr != nullptr ? pMgr->GetConnection() : VRW::TObjectInvokeRef<VRM::CConnection>();
+  VRW::TObjectInvokeRef<VRM::CConnection> connection = GetConnection();
   VRO::CIssueStateEnum* pStates = connection.IsOk() ? connection->GetIssueStateEnum() : nullptr;
   VRO::TIssueState state;
   if (pStates == nullptr || !pStates->GetByID(nStateID, state))
@@ -70,9 +74,7 @@ EImageId CIssueViewsNode::GetStateImage(unsigned int nStateID)
 
 VCM::CString CIssueViewsNode::GetStateName(unsigned int nStateID)
 {
-  CUserIssueActionMgr* pMgr = GetActionMgr();
-  VRW::TObjectInvokeRef<VRM::CConnection> connection =
-    pMgr != nullptr ? pMgr->GetConnection() : VRW::TObjectInvokeRef<VRM::CConnection>();
+  VRW::TObjectInvokeRef<VRM::CConnection> connection = GetConnection();
   VRO::CIssueStateEnum* pStates = connection.IsOk() ? connection->GetIssueStateEnum() : nullptr;
   VRO::TIssueState state;
   if (pStates == nullptr || !pStates->GetByID(nStateID, state))
@@ -84,9 +86,7 @@ VCM::CString CIssueViewsNode::GetUserName(unsigned int nUserID)
 {
   if (nUserID == VRO::N_NONE_USER_ID)
     return VCM::CString(L"None");
-  CUserIssueActionMgr* pMgr = GetActionMgr();
-  VRW::TObjectInvokeRef<VRM::CConnection> connection =
-    pMgr != nullptr ? pMgr->GetConnection() : VRW::TObjectInvokeRef<VRM::CConnection>();
+  VRW::TObjectInvokeRef<VRM::CConnection> connection = GetConnection();
   if (!connection.IsOk())
     return VCM::CString(L"[UNKNOWN]");
   VRO::TUser user;
@@ -102,9 +102,7 @@ VCM::CString CIssueViewsNode::GetUserName(unsigned int nUserID)
 
 VRO::TIssueField CIssueViewsNode::GetDisplayField(unsigned int nTypeID)
 {
-  CUserIssueActionMgr* pMgr = GetActionMgr();
-  VRW::TObjectInvokeRef<VRM::CConnection> connection =
-    pMgr != nullptr ? pMgr->GetConnection() : VRW::TObjectInvokeRef<VRM::CConnection>();
+  VRW::TObjectInvokeRef<VRM::CConnection> connection = GetConnection();
   VRO::CIssueTypeEnum* pTypes = connection.IsOk() ? connection->GetIssueTypeEnum() : nullptr;
   VRO::CIssueFieldEnum* pFields = connection.IsOk() ? connection->GetIssueFieldEnum() : nullptr;
   VRO::TIssueType type;

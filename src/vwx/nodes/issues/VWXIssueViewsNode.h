@@ -8,12 +8,16 @@
 #include "VROIssueAction.h"
 #include "VROIssueField.h"
 #include "VROIssueType.h"
+#include "VRWObjectInvokeRef.h"
 #include "VWXImageFactory.h"
 #include "VWXNode.h"
 
 #include <memory>
 
 namespace KOLVEX {
+namespace VRM {
+class CConnection;
+}
 namespace VWX {
 
 class CReposNodeFactory;
@@ -44,6 +48,8 @@ public:
 
 private:
   CUserIssueActionMgr* GetActionMgr();
+  // The live connection of the repository's server; empty while offline.
+  VRW::TObjectInvokeRef<VRM::CConnection> GetConnection();
 
   std::unique_ptr<CUserIssueActionMgr> m_pActionMgr;
 };
