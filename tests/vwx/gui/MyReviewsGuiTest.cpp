@@ -486,5 +486,49 @@ TEST(MyReviewsGuiTest, AReviewPerformedElsewhereLeavesAListNeverShownUnloaded)
   });
 }
 
+// The row shown by itself is the review window; the review performed
+// there refreshes the repository node at once (a child it does not make
+// goes with the refresh).
+TEST(MyReviewsGuiTest, AReviewPerformedInTheRowsOwnWindowRefreshesTheRepository)
+{
+  RunOnDemoRepos(SEEDED, [](TDemoRepos& t) {
+    CIssuesPsp* pPsp = PressIssuesTool(t);
+    ASSERT_NE(pPsp, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 1; }));
+    CMyReviewNode* pRow = Row(t, "REV-1");
+    ASSERT_NE(pRow, nullptr);
+    CNode* pRepos = static_cast<CNode*>(t.pRepos);
+    pRepos->Refresh(0, false, false);
+    CTestNode tStray(L"stray");
+    TCallLog tLog;
+    tStray.ShareLog(&tLog);
+    pRepos->AddChild(&tStray);
+    pPsp->OpenWindow(CNodePtr(pRow), WND_LAUNCH_NEW_TAB, 0);
+    // Its tab, opened behind the list's.
+    CChangesetDlg* pDlg = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+      CNotebook* pBook = pPsp->GetNotebook();
+      for (size_t i = 0; i < pBook->GetPageCount() && pDlg == nullptr; ++i)
+        pDlg = dynamic_cast<CChangesetDlg*>(pBook->GetPage(i));
+      return pDlg != nullptr;
+    }));
+    EXPECT_EQ(pDlg->GetTitle().utf8_string(), "Review changeset '3'");
+    CModalDriver tDriver;
+    tDriver.Script({CModalDriver::PressId(wxID_OK)});
+    ClickTool(*pDlg, TOOL_PERFORM);
+    EXPECT_TRUE(WaitFor([&] { return ChangesetWindows(pPsp) == 0; })) << "the window closes";
+    EXPECT_EQ(Query(t, "SELECT s.name FROM issue i JOIN issue_state s ON s.id = i.state_id WHERE "
+                       "i.review_change_id = 3"),
+              "Accepted");
+    bool bStrayKept = false;
+    const VCM::CArray<CNodePtr>& aChildren = pRepos->GetChildren();
+    for (int i = 0; i < aChildren.GetCount(); ++i)
+      bStrayKept = bStrayKept || static_cast<CNode*>(aChildren[i]) == &tStray;
+    EXPECT_FALSE(bStrayKept) << "the repository node was refreshed";
+    if (bStrayKept)
+      pRepos->RemoveChild(&tStray);
+  });
+}
+
 } // namespace TEST
 } // namespace KOLVEX
