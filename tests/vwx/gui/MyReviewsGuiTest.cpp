@@ -139,6 +139,17 @@ CChangesetDlg* ShownDlg(CIssuesPsp* pPsp)
   return ShownChangesetDlg(*pPsp->GetNotebook());
 }
 
+// The Issues perspective once the list it shows has nRows rows; null when
+// it never has.
+CIssuesPsp* ListingRows(TDemoRepos& t, int nRows)
+{
+  CIssuesPsp* pPsp = PressIssuesTool(t);
+  if (pPsp == nullptr ||
+      !WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == nRows; }))
+    return nullptr;
+  return pPsp;
+}
+
 int ChangesetWindows(CIssuesPsp* pPsp)
 {
   int nCount = 0;
@@ -205,10 +216,9 @@ TEST(MyReviewsGuiTest, TheUsersReviewsAreListedFirstAndOpenForReview)
     CStderrCapture tErrors;
     AddReviewIssue(t, 2, AddHeldReview(t), "Second look");
     AddReviewIssue(t, 3, "999", "Gone before it was looked at");
-    CIssuesPsp* pPsp = PressIssuesTool(t);
+    CIssuesPsp* pPsp = ListingRows(t, 2);
     ASSERT_NE(pPsp, nullptr);
     CTreeView* pTree = pPsp->GetCtrler()->GetTreeView();
-    ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 2; }));
     const std::vector<std::string> aTop = TopLevel(pTree);
     ASSERT_FALSE(aTop.empty());
     EXPECT_EQ(aTop.front(), "My Reviews (2)*");
@@ -252,9 +262,8 @@ TEST(MyReviewsGuiTest, PropertiesOpensTheReviewAndIsTheRowsOnlyCommand)
 {
   RunOnDemoRepos(SEEDED, [](TDemoRepos& t) {
     CStderrCapture tErrors;
-    CIssuesPsp* pPsp = PressIssuesTool(t);
+    CIssuesPsp* pPsp = ListingRows(t, 1);
     ASSERT_NE(pPsp, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 1; }));
     CListView* pList = ShownList(pPsp);
     pList->SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     CMyReviewNode* pRow = static_cast<CMyReviewNode*>(static_cast<CNode*>(Reviews(t)->GetChildren()[0]));
@@ -351,9 +360,8 @@ TEST(MyReviewsGuiTest, TheColumnsShowTheDisplayFieldStateOwnerStreamAndClient)
                      "FROM issue_type WHERE name = 'Poll'), '" +
                      std::string(tCase.pszValue) + "' FROM issue");
     }
-    CIssuesPsp* pPsp = PressIssuesTool(t);
+    CIssuesPsp* pPsp = ListingRows(t, 4);
     ASSERT_NE(pPsp, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 4; }));
     const std::map<std::string, std::string> mapRows = RowsByRef(ShownList(pPsp));
     ASSERT_EQ(mapRows.count("REV-1"), 1u);
     EXPECT_EQ(mapRows.at("REV-1"), "Review of 'Tidy dir/sub/c.txt'|Open|ann|demo_dev|lead@buildhost")
@@ -382,9 +390,8 @@ TEST(MyReviewsGuiTest, ARefreshKeepsTheNodesAndTheFilterKeepsTheMatchingRows)
   RunOnDemoRepos(SEEDED, [](TDemoRepos& t) {
     const std::string strLater = std::to_string(std::stoi(Query(t, "SELECT MAX(id) FROM shelveset")) + 1);
     AddReviewIssue(t, 2, strLater, "Second look");
-    CIssuesPsp* pPsp = PressIssuesTool(t);
+    CIssuesPsp* pPsp = ListingRows(t, 1);
     ASSERT_NE(pPsp, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 1; }));
     CMyReviewNode* pFirst = Row(t, "REV-1");
     ASSERT_NE(pFirst, nullptr);
     EXPECT_EQ(Row(t, "REV-2"), nullptr);
@@ -410,9 +417,8 @@ TEST(MyReviewsGuiTest, ARefreshKeepsTheNodesAndTheFilterKeepsTheMatchingRows)
 TEST(MyReviewsGuiTest, OfflineTheListIsEmptyAndShowsTheOfflinePage)
 {
   RunOnDemoRepos(SEEDED, [](TDemoRepos& t) {
-    CIssuesPsp* pPsp = PressIssuesTool(t);
+    CIssuesPsp* pPsp = ListingRows(t, 1);
     ASSERT_NE(pPsp, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 1; }));
     CMyReviewNode* pRow = Row(t, "REV-1");
     ASSERT_NE(pRow, nullptr);
     t.pServer->GetConnection()->GoOffline();
@@ -440,9 +446,8 @@ TEST(MyReviewsGuiTest, OfflineTheListIsEmptyAndShowsTheOfflinePage)
 TEST(MyReviewsGuiTest, WithoutReviewIssuesTheNodeIsNotShown)
 {
   RunOnDemoRepos({"--seed-issues", "demo:1:ann"}, [](TDemoRepos& t) {
-    CIssuesPsp* pPsp = PressIssuesTool(t);
+    CIssuesPsp* pPsp = ListingRows(t, 1);
     ASSERT_NE(pPsp, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 1; }));
     const std::vector<std::string> aTop = TopLevel(pPsp->GetCtrler()->GetTreeView());
     ASSERT_FALSE(aTop.empty());
     EXPECT_EQ(aTop.front(), "My Issues (1)*");
@@ -492,9 +497,8 @@ TEST(MyReviewsGuiTest, AReviewPerformedElsewhereLeavesAListNeverShownUnloaded)
 TEST(MyReviewsGuiTest, AReviewPerformedInTheRowsOwnWindowRefreshesTheRepository)
 {
   RunOnDemoRepos(SEEDED, [](TDemoRepos& t) {
-    CIssuesPsp* pPsp = PressIssuesTool(t);
+    CIssuesPsp* pPsp = ListingRows(t, 1);
     ASSERT_NE(pPsp, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 1; }));
     CMyReviewNode* pRow = Row(t, "REV-1");
     ASSERT_NE(pRow, nullptr);
     CNode* pRepos = static_cast<CNode*>(t.pRepos);
