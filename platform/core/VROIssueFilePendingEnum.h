@@ -42,8 +42,8 @@ public:
   };
   // Contents travel in pieces of at most this many bytes, up to
   // PIECES_PER_CALL of them in one call and one reply.
-  static const size_t PIECE_BYTES = 60000;
-  static const size_t PIECES_PER_CALL = 16;
+  static constexpr size_t PIECE_BYTES = 60000;
+  static constexpr size_t PIECES_PER_CALL = 16;
 
   CIssueFilePendingEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);
 
