@@ -1,5 +1,7 @@
 #include "FileOpenFixture.h"
 
+#include "EnvGuard.h"
+
 #include "DesktopDefaultApp.h"
 #include "VROFileEnum.h"
 #include "VROSubmitState.h"
@@ -43,32 +45,6 @@ std::string& RecordPath()
   static std::string s_strPath;
   return s_strPath;
 }
-
-// The variables the fixture sets, put back as they were when it ends.
-class CEnvGuard
-{
-public:
-  ~CEnvGuard()
-  {
-    for (const auto& entry : m_mapOld)
-      if (entry.second.first)
-        ::setenv(entry.first.c_str(), entry.second.second.c_str(), 1);
-      else
-        ::unsetenv(entry.first.c_str());
-  }
-  void Set(const std::string& strName, const std::string& strValue)
-  {
-    if (m_mapOld.find(strName) == m_mapOld.end())
-    {
-      const char* pszOld = std::getenv(strName.c_str());
-      m_mapOld[strName] = {pszOld != nullptr, pszOld != nullptr ? pszOld : ""};
-    }
-    ::setenv(strName.c_str(), strValue.c_str(), 1);
-  }
-
-private:
-  std::map<std::string, std::pair<bool, std::string>> m_mapOld;
-};
 
 // GLib reads the XDG directories once per process, when first asked, and
 // keeps them for good; its MIME database, by which the toolkit tells an

@@ -5,6 +5,7 @@
 // never handed to the desktop.
 
 #include "DemoReposFixture.h"
+#include "EnvGuard.h"
 #include "DesktopDefaultApp.h"
 #include "GuiHarness.h"
 #include "IssueFormSteps.h"
@@ -351,7 +352,10 @@ TEST(IssueFilesGuiTest, OpenShowsAReadOnlyTemporaryCopyInTheBuiltInViewer)
 {
   CTempDir tRecord;
   const std::string strRecord = tRecord.GetPath() + "/record";
-  ::setenv("RECORDER_OUT", strRecord.c_str(), 1);
+  // Every variable set here is put back after the test, so that later
+  // programs of the run find the desktop's own data.
+  CEnvGuard tEnv;
+  tEnv.Set("RECORDER_OUT", strRecord);
   RunOnDemoRepos(
     OWNED_BY_A,
     [&](TDemoRepos& t) {
@@ -361,8 +365,8 @@ TEST(IssueFilesGuiTest, OpenShowsAReadOnlyTemporaryCopyInTheBuiltInViewer)
       g_get_system_data_dirs();
       g_content_type_get_mime_dirs();
       InstallRecorderAsDefaultApp(tDir.GetPath() + "/desktop", "txt", KVX_RECORDER_PATH,
-                                  [](const std::string& strName, const std::string& strValue) {
-                                    ::setenv(strName.c_str(), strValue.c_str(), 1);
+                                  [&](const std::string& strName, const std::string& strValue) {
+                                    tEnv.Set(strName, strValue);
                                   });
       Seed(t, 1, L"notes.txt", L"text/plain", "shown\n", tDir.GetPath());
       Seed(t, 1, L"x.zz", L"application/x-unknown", "?", tDir.GetPath());

@@ -132,11 +132,19 @@ CNodePtr IssueViews(TDemoRepos& t)
   return CNodePtr(t.pFactory->GetIssueViewsNode());
 }
 
-// Selects the rows of those references, and only them.
+// Selects the rows of those references, and only them, once the list
+// holds them all: a reopened dialog fills its list from the stored path
+// at its idle turns.
 CModalDriver::TStep Pick(std::vector<std::string> aRefs)
 {
   return [aRefs](wxDialog& tDialog) {
     CListView* pList = Select(tDialog).GetListView();
+    EXPECT_TRUE(WaitFor([&] {
+      size_t nListed = 0;
+      for (long n = 0; n < pList->GetItemCount(); ++n)
+        nListed += std::count(aRefs.begin(), aRefs.end(), pList->GetItemText(n, 0).utf8_string());
+      return nListed == aRefs.size() && !pList->HasPendingWork();
+    })) << Rows(pList);
     for (long n = 0; n < pList->GetItemCount(); ++n)
     {
       const std::string strRef = pList->GetItemText(n, 0).utf8_string();
