@@ -115,8 +115,17 @@ CUserIssueXRCPanel::CUserIssueXRCPanel(wxWindow* pParent, CPerspectivePtr perspe
     GetIssueInformation(connection);
     PopulateMandatoryFields(connection);
     CreateIssueForms(connection, pParent);
+    // The history and the attachments are asked of the server, and the
+    // wait turns the event loop: hidden meanwhile, the form still being
+    // made is not laid out with controls of no size yet.
+    // A form that did not load made no window to hide.
+    const bool bHide = GetHandle() != nullptr && IsShown();
+    if (bHide)
+      Hide();
     CreateHistoryPg();
     CreateFilesPg();
+    if (bHide)
+      Show();
     m_bPopulating = false;
   }
   CreateEmptyPanel(pParent);
