@@ -48,10 +48,6 @@ const wchar_t CUserIssueXRCPanel::UNBOUND_BUTTON_NAME[] = L"A_unique_name_please
 namespace {
 
 const wchar_t FILES_PLACEHOLDER[] = L"ID_FOREIGN_FILES";
-const int RICH_TEXT_MIN_WIDTH = 120;
-const int RICH_TEXT_MIN_HEIGHT = 60;
-const int HISTORY_WIDTH = 420;
-const int HISTORY_HEIGHT = 200;
 const int FILES_WIDTH = 360;
 const int FILES_HEIGHT = 120;
 
@@ -263,15 +259,9 @@ void CUserIssueXRCPanel::CreateRichTextCtrls(wxWindow* pWindow)
       ReportError(L"Failed to get sizer for rich text ctrl.");
       continue;
     }
-    // Made at a size of its own: the form's layout comes after the history
-    // and attachments are asked for, and that wait turns the event loop,
-    // which would lay out a control of no size with its scroll bars.
-    const wxSize tPlain = pPlain->GetMinSize();
-    const wxSize tSize(std::max(tPlain.x, RICH_TEXT_MIN_WIDTH), std::max(tPlain.y, RICH_TEXT_MIN_HEIGHT));
-    CRichTextCtrl* pRich = new CRichTextCtrl(pWindow, pPlain->GetId(), VCM::CString(), wxDefaultPosition, tSize,
-                                             wxRE_MULTILINE | wxWANTS_CHARS);
+    CRichTextCtrl* pRich = new CRichTextCtrl(pWindow, pPlain->GetId(), VCM::CString(), wxDefaultPosition,
+                                             wxDefaultSize, wxRE_MULTILINE | wxWANTS_CHARS);
     pRich->SetName(pPlain->GetName());
-    pRich->SetMinSize(tSize);
     pSizer->Replace(pPlain, pRich, false);
     pPlain->Destroy();
     // The child list changed: walk the window again from its start.
@@ -286,15 +276,9 @@ void CUserIssueXRCPanel::CreateHistoryPg()
   if (FindWindow(L"ID_FOREIGN_HISTORY_container") == nullptr)
     return;
   CUserIssueHistoryCtrl* pHistory = new CUserIssueHistoryCtrl(this, m_tPerspective, m_pFactory, m_tIssue);
-  // A placeholder of the default size would give the list and its
-  // description boxes no room, less than their scroll bars need.
-  pHistory->SetMinSize(wxSize(HISTORY_WIDTH, HISTORY_HEIGHT));
   CWindow::AttachCtrl(L"ID_FOREIGN_HISTORY", pHistory);
-  if (wxWindow* pContainer = pHistory->GetParent())
-    pContainer->SetMinSize(wxSize(HISTORY_WIDTH, HISTORY_HEIGHT));
   if (m_tIssue.nId == 0)
     pHistory->DisableFields();
-  Layout();
 }
 
 // The form's placeholder gets the attachments of the issue (none yet for
