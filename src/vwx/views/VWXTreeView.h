@@ -98,7 +98,8 @@ public:
   // "|"; the root item never takes part.
   VCM::CString ExportSelection();
   // Selects what such a path names, loading each level on the way; false
-  // when a name matched no item.
+  // when a name matched no item. A name whose count has changed since it
+  // was stored ("My Issues (3)" against "My Issues (4)") still matches.
   bool ImportSelection(const VCM::CString& strPath);
 
   wxTreeItemId GetContextItem() const { return m_tContextItem; }
@@ -131,6 +132,9 @@ protected:
   void ForgetInputBelow(wxTreeItemId item, bool bBelowOnly);
 
 private:
+  // The child of parent whose text is strName, ignoring case; else the
+  // first whose text differs from it only in a trailing count.
+  wxTreeItemId FindChildNamed(const wxTreeItemId& parent, const wxString& strName);
   void CreateAccelerators();
   void OnItemExpanding(wxTreeEvent& event);
   void OnTreeBeginDrag(wxTreeEvent& event);

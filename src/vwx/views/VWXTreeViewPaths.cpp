@@ -28,6 +28,21 @@ wxDragResult RunDrag(wxWindow* pSource, wxDataObject& data, int nFlags)
   return tSource.DoDragDrop(nFlags);
 }
 
+// Nodes such as "My Issues (3)" carry a count in their text; the count
+// changes between the time a path is stored and the time it is restored.
+wxString WithoutCount(const wxString& strText)
+{
+  if (!strText.EndsWith(L")"))
+    return strText;
+  const size_t nOpen = strText.rfind(L" (");
+  if (nOpen == wxString::npos || nOpen + 3 > strText.length() - 1)
+    return strText;
+  for (size_t n = nOpen + 2; n + 1 < strText.length(); ++n)
+    if (!wxIsdigit(strText[n]))
+      return strText;
+  return strText.Left(nOpen);
+}
+
 } // namespace
 
 void CTreeView::SetDragRunner(TDragRunner fnRunner)
@@ -67,6 +82,22 @@ VCM::CString CTreeView::ExportSelection()
   return strPath;
 }
 
+wxTreeItemId CTreeView::FindChildNamed(const wxTreeItemId& parent, const wxString& strName)
+{
+  wxTreeItemId counted;
+  const wxString strBare = WithoutCount(strName);
+  wxTreeItemIdValue cookie;
+  for (wxTreeItemId child = GetFirstChild(parent, cookie); child.IsOk(); child = GetNextChild(parent, cookie))
+  {
+    const wxString strText = GetItemText(child);
+    if (strText.CmpNoCase(strName) == 0)
+      return child;
+    if (!counted.IsOk() && WithoutCount(strText).CmpNoCase(strBare) == 0)
+      counted = child;
+  }
+  return counted;
+}
+
 bool CTreeView::ImportSelection(const VCM::CString& strPath)
 {
   wxStringTokenizer tNames(wxString(strPath.wc_str()), L"|");
@@ -76,16 +107,7 @@ bool CTreeView::ImportSelection(const VCM::CString& strPath)
   while (tNames.HasMoreTokens())
   {
     const wxString strName = tNames.GetNextToken();
-    wxTreeItemId match;
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId child = GetFirstChild(current, cookie); child.IsOk(); child = GetNextChild(current, cookie))
-    {
-      if (GetItemText(child).CmpNoCase(strName) == 0)
-      {
-        match = child;
-        break;
-      }
-    }
+    wxTreeItemId match = FindChildNamed(current, strName);
     if (!match.IsOk())
     {
       SelectItem(current);

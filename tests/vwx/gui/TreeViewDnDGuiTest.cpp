@@ -197,6 +197,38 @@ TEST(TreeViewDnDGuiTest, RestoringIgnoresCaseLoadsEachLevelAndStopsAtAMissingNam
   });
 }
 
+// A stored path names a node by its text, which carries a count that has
+// changed by the time the path is restored.
+TEST(TreeViewDnDGuiTest, RestoringMatchesANameWhoseCountChanged)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([&] {
+    CTreeFixture tTree(true);
+    CTreeTestNode& other = tTree.Node(L"My Issues Archive");
+    CTreeTestNode& counted = tTree.Node(L"My Issues (4)");
+    CTreeTestNode& exact = tTree.Node(L"Views (2)");
+    CTreeTestNode& named = tTree.Node(L"Views (x)");
+    tTree.Plan(tTree.root, {&other, &counted, &exact, &named});
+    tTree.View().Populate();
+    CTreeView& view = tTree.View();
+    struct
+    {
+      const wchar_t* pszPath;
+      CTreeTestNode* pExpected;
+    } aCases[] = {
+      {L"My Issues (3)|", &counted}, {L"my issues|", &counted}, {L"Views (x)|", &named},
+      {L"Views (2)|", &exact},       {L"Views (7)|", &exact},
+    };
+    for (const auto& tCase : aCases)
+    {
+      EXPECT_TRUE(view.ImportSelection(tCase.pszPath)) << tCase.pszPath;
+      EXPECT_TRUE(view.GetSelection() == tTree.Item(*tCase.pExpected)) << tCase.pszPath;
+    }
+    EXPECT_FALSE(view.ImportSelection(L"Views (|")) << "only a number in brackets is a count";
+    EXPECT_FALSE(view.ImportSelection(L"My Issues Archive (2) (3)|"));
+  });
+}
+
 TEST(TreeViewDnDGuiTest, WithTheShownRootSelectedThePathIsEmpty)
 {
   TEST::CGuiHome tHome;
