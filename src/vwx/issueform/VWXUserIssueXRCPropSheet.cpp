@@ -3,6 +3,7 @@
 #include "VCMResourcePath.h"
 #include "VWXIssueDlgFunctor.h"
 #include "VWXPerspective.h"
+#include "VWXReposNodeFactory.h"
 #include "VWXUserIssueXRCPanel.h"
 #include "VWXWindow.h"
 
@@ -62,6 +63,10 @@ CUserIssueXRCPropSheet::~CUserIssueXRCPropSheet()
   // A window that never made its panel still owns the functor.
   if (m_pPanel == nullptr)
     delete m_pFunctor;
+  // Each New made a node for this window alone; a saved issue is listed
+  // under its own node, so the new one has no use once its window is gone.
+  if (m_nIssueID == 0 && m_pFactory != nullptr)
+    m_pFactory->ReleaseNewIssueNode(GetNode());
 }
 
 void CUserIssueXRCPropSheet::Populate()

@@ -43,6 +43,7 @@
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 #include <wx/uiaction.h>
+#include <wx/xrc/xmlres.h>
 
 #include <chrono>
 #include <string>
@@ -212,6 +213,78 @@ TEST(IssuesPspGuiTest, ARowOpensItsIssueAndNewOpensAnEmptyOne)
       EXPECT_TRUE(WaitFor([&] { return Text(mine) == "My Issues (3)"; })) << Text(mine);
       EXPECT_EQ(static_cast<CNode*>(mine)->GetChildCount(), 3);
       CloseIssueWindows();
+    },
+    "A", "secret\n");
+}
+
+std::vector<const CNode*>& DeletedIssueNodes()
+{
+  static std::vector<const CNode*> s_aDeleted;
+  return s_aDeleted;
+}
+
+void RecordIssueNodeDeletion(const CNode* pNode)
+{
+  if (pNode->GetType() == NODE_TYPE_ISSUE)
+    DeletedIssueNodes().push_back(pNode);
+}
+
+// The window New opens, once it is the one shown.
+CUserIssueXRCPropSheet* PressNewBug(CIssuesPsp* pPsp, CUserIssueXRCPropSheet* pShownBefore)
+{
+  CUserIssueXRCPropSheet* pShown = nullptr;
+  if (!ClickTool(pPsp->GetFilterTB(), static_cast<int>(CMyIssuesNode::N_FIRST_NEW_CMD)) || !WaitFor([&] {
+        pShown = dynamic_cast<CUserIssueXRCPropSheet*>(pPsp->GetDisplayIWnd());
+        return pShown != nullptr && pShown != pShownBefore;
+      }))
+    return nullptr;
+  return pShown;
+}
+
+// Each New makes a node for its window alone; the node goes at the idle
+// pass after its window: replaced by the next New, closed after a save, or
+// cancelled.
+TEST(IssuesPspGuiTest, ANewIssuesNodeGoesWithItsWindow)
+{
+  RunOnDemoRepos(
+    TWO_OF_A,
+    [](TDemoRepos& t) {
+      CIssuesPsp* pPsp = PressIssuesTool(t);
+      ASSERT_NE(pPsp, nullptr);
+      ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 2; }));
+      DeletedIssueNodes().clear();
+      CNode::SetDestructionObserver(&RecordIssueNodeDeletion);
+      CUserIssueXRCPropSheet* pFirst = PressNewBug(pPsp, nullptr);
+      ASSERT_NE(pFirst, nullptr);
+      const CNode* pFirstNode = pFirst->GetNode();
+      ASSERT_NE(pFirstNode, nullptr);
+      EXPECT_TRUE(DeletedIssueNodes().empty());
+
+      CUserIssueXRCPropSheet* pSecond = PressNewBug(pPsp, pFirst);
+      ASSERT_NE(pSecond, nullptr);
+      const CNode* pSecondNode = pSecond->GetNode();
+      ASSERT_NE(pFirstNode, pSecondNode) << "each New has a node of its own";
+      IdleUntil([] { return !DeletedIssueNodes().empty(); });
+      EXPECT_EQ(DeletedIssueNodes(), std::vector<const CNode*>{pFirstNode}) << "the replaced window's node";
+
+      FormCtrl<wxTextCtrl>(pSecond->GetPanel(), L"Summary")->SetValue(L"Saved from a new window");
+      PressIssueOK(pSecond);
+      IdleUntil([] { return DeletedIssueNodes().size() == 2; });
+      EXPECT_EQ(DeletedIssueNodes(), (std::vector<const CNode*>{pFirstNode, pSecondNode})) << "closed after its save";
+      CNodePtr mine(t.pFactory->GetMyIssuesNode());
+      EXPECT_TRUE(WaitFor([&] { return Text(mine) == "My Issues (3)"; })) << Text(mine);
+      EXPECT_EQ(static_cast<CNode*>(mine)->GetChildCount(), 3) << "the saved issue's row stays";
+
+      CUserIssueXRCPropSheet* pThird = PressNewBug(pPsp, nullptr);
+      ASSERT_NE(pThird, nullptr);
+      const CNode* pThirdNode = pThird->GetNode();
+      wxCommandEvent cancel(wxEVT_BUTTON, XRCID("btnCancel"));
+      pThird->GetEventHandler()->ProcessEvent(cancel);
+      IdleUntil([] { return DeletedIssueNodes().size() == 3; });
+      CNode::SetDestructionObserver(nullptr);
+      ASSERT_EQ(DeletedIssueNodes().size(), 3u);
+      EXPECT_EQ(DeletedIssueNodes().back(), pThirdNode) << "cancelled";
+      EXPECT_TRUE(IssueWindows().empty());
     },
     "A", "secret\n");
 }

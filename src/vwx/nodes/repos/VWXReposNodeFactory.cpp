@@ -39,6 +39,7 @@ CReposNodeFactory::~CReposNodeFactory()
   DeleteCaches();
   DeleteValues(m_aIssueFilesLists);
   DeleteValues(m_aIssueFilesListsFirst);
+  DeleteValues(m_aNewIssues);
   DeleteValues(m_aStreamCompares);
   DeleteValues(m_aStreamSearches);
   DeleteValues(m_aSearchResults);
@@ -137,6 +138,12 @@ void CReposNodeFactory::RemoveNode(CNode* pNode)
     return;
   }
   if (ClearSingle(pNode))
+  {
+    delete pNode;
+    return;
+  }
+  // A new issue's node is listed, not keyed: it has no issue ID yet.
+  if (pNode->GetType() == NODE_TYPE_ISSUE && RemoveListed(m_aNewIssues, pNode))
   {
     delete pNode;
     return;

@@ -163,9 +163,14 @@ public:
                                                                        VCM::CString strMatch);
   CAnnotateHistoryNodePtr GetAnnotateHistoryNode(const VCM::CFilePath& path, const VWA::CFileData* pFileData);
   CIssueFilesNodePtr GetIssueFilesNode(unsigned int nIssueID, bool bFirst, bool bSecond);
-  // An issue not yet saved; kept in no cache.
+  // An issue not yet saved: a node of its own for each New, kept in no
+  // cache, until its window lets it go or the factory goes.
   CIssueNodePtr GetNewIssueNode(unsigned int nIssueTypeID, unsigned int nSecond, const VCM::CString& strTypeName,
                                 unsigned int nFourth);
+  // The window that showed a new issue closed: its node goes at the next
+  // idle pass. Looked up by address, so a node that is no new issue of this
+  // factory's (or is already gone) is never touched.
+  void ReleaseNewIssueNode(const CNode* pNode);
 
   // --- project items ---
   // The node of the item's kind (0 to 5), made or brought up to date; an
@@ -297,6 +302,7 @@ private:
   VCM::CMap<VCM::CString, CMyShelvesetNode*> m_mapMyShelvesets;
   // 14-21
   VCM::CArray<CIssueFilesNode*> m_aIssueFilesLists;
+  VCM::CArray<CIssueNode*> m_aNewIssues;
   VCM::CArray<CIssueFilesNode*> m_aIssueFilesListsFirst;
   VCM::CArray<CStreamCompareNode*> m_aStreamCompares;
   VCM::CArray<CStreamSearchNode*> m_aStreamSearches;

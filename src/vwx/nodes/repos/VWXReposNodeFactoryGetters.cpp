@@ -443,7 +443,19 @@ CIssueFilesNodePtr CReposNodeFactory::GetIssueFilesNode(unsigned int nIssueID, b
 CIssueNodePtr CReposNodeFactory::GetNewIssueNode(unsigned int nIssueTypeID, unsigned int nSecond,
                                                  const VCM::CString& strTypeName, unsigned int nFourth)
 {
-  return CIssueNodePtr(new CIssueNode(this, nIssueTypeID, nSecond, strTypeName, nFourth));
+  return CIssueNodePtr(AddTo(m_aNewIssues, this, nIssueTypeID, nSecond, strTypeName, nFourth));
+}
+
+void CReposNodeFactory::ReleaseNewIssueNode(const CNode* pNode)
+{
+  for (int i = 0; i < m_aNewIssues.GetCount(); ++i)
+  {
+    if (static_cast<const CNode*>(m_aNewIssues[i]) == pNode)
+    {
+      m_aNewIssues[i]->Delete();
+      return;
+    }
+  }
 }
 
 } // namespace VWX
