@@ -505,6 +505,58 @@ TEST(IssuesPspGuiTest, PastingCutIssuesMakesThemChildrenButNeverAncestors)
     "A", "secret\n");
 }
 
+// A paste the server refuses, or that cannot reach it, says why and
+// changes nothing: the clipboard stays a cut and no link is stored.
+TEST(IssuesPspGuiTest, ARefusedOrOfflinePasteSaysWhyAndKeepsTheCut)
+{
+  struct
+  {
+    const char* pszCase;
+    std::vector<std::string> aArgs;
+    bool bOffline;
+    std::string strMessage;
+  } aCases[] = {
+    {"no right",
+     {"--force-answer", "13:12:4"},
+     false,
+     "Failed to paste issue children. You do not have the necessary\npermissions (as defined in the issue type "
+     "properties)."},
+    {"another refusal",
+     {"--force-answer", "13:12:1"},
+     false,
+     "Failed to paste issue children. Please consult the event log for details."},
+    {"offline", {}, true, "Failed to paste issue children. Failed to go online."},
+  };
+  for (const auto& tCase : aCases)
+  {
+    std::vector<std::string> aArgs = TWO_OF_A;
+    aArgs.insert(aArgs.end(), tCase.aArgs.begin(), tCase.aArgs.end());
+    RunOnDemoRepos(
+      aArgs,
+      [&](TDemoRepos& t) {
+        CIssueNode* pFirst = static_cast<CIssueNode*>(t.pFactory->GetIssueNode(ReadIssue(t, 1)));
+        CIssueNode* pSecond = static_cast<CIssueNode*>(t.pFactory->GetIssueNode(ReadIssue(t, 2)));
+        ASSERT_TRUE(pFirst != nullptr && pSecond != nullptr) << tCase.pszCase;
+        const char* pszLinks = "SELECT count(*) FROM issue_link";
+        const std::string strBefore = t.tServer.Rows(pszLinks);
+        VCM::CArray<CNodePtr> aNodes(1);
+        aNodes.Add(CNodePtr(pSecond));
+        MainFrame().SetCopyNodes(aNodes, true);
+        if (tCase.bOffline)
+          t.pServer->GetConnection()->GoOffline();
+        CProbe::Record().aMessageBoxes.clear();
+        EXPECT_TRUE(pFirst->OnTreeCmd(CMD_PASTE, CPerspectivePtr()));
+        EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{tCase.strMessage}) << tCase.pszCase;
+        EXPECT_EQ(t.tServer.Rows(pszLinks), strBefore) << tCase.pszCase;
+        bool bCut = false;
+        VCM::CArray<CNodePtr> aHeld(0);
+        MainFrame().GetCopyNodes(aHeld, bCut);
+        EXPECT_TRUE(bCut) << tCase.pszCase << ": a refused paste leaves the cut to try again";
+      },
+      "A", "secret\n");
+  }
+}
+
 // Test types written into the store before the client lists them, each
 // with a creation action that A may perform or not; Bug's creation is
 // taken from A. The New items and buttons number the creatable types from
