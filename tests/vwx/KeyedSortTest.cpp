@@ -53,6 +53,11 @@ TEST(KeyedSortTest, EqualKeysKeepTheirOrderBothWaysWhateverTheKeysWidth)
     {"a key over 32 bits", {WIDE, 3, WIDE, 1, 3}, {3, 1, 4, 0, 2}, {0, 2, 1, 4, 3}},
     {"the largest narrow key", {0xFFFFFFFFu, 0, 0xFFFFFFFFu}, {1, 0, 2}, {0, 2, 1}},
     {"no rows", {}, {}, {}},
+    {"one row", {7}, {0}, {0}},
+    {"in order already", {1, 2, 2, 9}, {0, 1, 2, 3}, {3, 1, 2, 0}},
+    {"strictly against the order", {9, 4, 2, 1}, {3, 2, 1, 0}, {0, 1, 2, 3}},
+    {"against the order with equal keys", {9, 4, 4, 1}, {3, 1, 2, 0}, {0, 1, 2, 3}},
+    {"all equal", {3, 3, 3}, {0, 1, 2}, {0, 1, 2}},
   };
   for (const auto& tCase : aCases)
   {

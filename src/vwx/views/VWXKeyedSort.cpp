@@ -54,6 +54,29 @@ std::vector<size_t> RadixOrder(const std::vector<uint64_t>& aKeys, bool bReverse
   return aOrder;
 }
 
+// Lists often come in the column's order already (the server's order by
+// number) or, sorted once, are asked for the other way: one look at the
+// keys then gives the order with no pass. Only keys strictly against the
+// asked order are reversed, so equal keys keep the order they came in.
+bool OrderOfSortedKeys(const std::vector<uint64_t>& aKeys, bool bReverse, std::vector<size_t>& aOrder)
+{
+  auto fnInOrder = [bReverse](uint64_t nFirst, uint64_t nNext) { return bReverse ? nFirst >= nNext : nFirst <= nNext; };
+  auto fnAgainst = [bReverse](uint64_t nFirst, uint64_t nNext) { return bReverse ? nFirst < nNext : nFirst > nNext; };
+  bool bInOrder = true;
+  bool bAgainst = true;
+  for (size_t n = 1; n < aKeys.size() && (bInOrder || bAgainst); ++n)
+  {
+    bInOrder = bInOrder && fnInOrder(aKeys[n - 1], aKeys[n]);
+    bAgainst = bAgainst && fnAgainst(aKeys[n - 1], aKeys[n]);
+  }
+  if (!bInOrder && !bAgainst)
+    return false;
+  aOrder.resize(aKeys.size());
+  for (size_t n = 0; n < aKeys.size(); ++n)
+    aOrder[n] = bInOrder ? n : aKeys.size() - 1 - n;
+  return true;
+}
+
 } // namespace
 
 // Rows of one type or of numbers below a few thousands take two or three
@@ -61,6 +84,9 @@ std::vector<size_t> RadixOrder(const std::vector<uint64_t>& aKeys, bool bReverse
 // keys and positions that fit in 32 bits each move as half as many bytes.
 std::vector<size_t> IKeyedSort::OrderOfKeys(const std::vector<uint64_t>& aKeys, bool bReverse)
 {
+  std::vector<size_t> aOrder;
+  if (OrderOfSortedKeys(aKeys, bReverse, aOrder))
+    return aOrder;
   const bool bNarrow = aKeys.size() <= UINT32_MAX &&
                        std::all_of(aKeys.begin(), aKeys.end(), [](uint64_t nKey) { return nKey <= UINT32_MAX; });
   return bNarrow ? RadixOrder<uint32_t, uint32_t>(aKeys, bReverse) : RadixOrder<uint64_t, size_t>(aKeys, bReverse);
