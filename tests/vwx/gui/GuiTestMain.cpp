@@ -3,7 +3,9 @@
 // the running test instead of opening a modal alert, and a failed test
 // leaves a screenshot of every shown top-level window.
 
+#include "EnvGuard.h"
 #include "GuiHarness.h"
+#include "TempDir.h"
 #include "VWAAnnotateTool.h"
 #include "VWCCompareTool.h"
 #include "VWMMergeDialogTool.h"
@@ -17,8 +19,11 @@
 
 #include <gtest/gtest.h>
 
+#include <glib.h>
+
 #include <cstdlib>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -81,6 +86,23 @@ class CBusyCursorLeft : public ::testing::EmptyTestEventListener
   }
 };
 
+// GLib reads the user's data and configuration folders once per process
+// and keeps them. Read first inside a test, they would name that test's
+// home, which goes with the test, and the toolkit's list of recent files
+// would fail to be written there in every later test. Read here, they name
+// a folder that lasts as long as the program; the variables are put back
+// at once, so each test's home still holds the client's own files.
+void KeepToolkitFoldersForTheRun(const std::string& strFolder)
+{
+  for (const char* pszSub : {"/data", "/config"})
+    ::mkdir((strFolder + pszSub).c_str(), 0700);
+  KOLVEX::TEST::CEnvGuard tEnv;
+  tEnv.Set("XDG_DATA_HOME", strFolder + "/data");
+  tEnv.Set("XDG_CONFIG_HOME", strFolder + "/config");
+  g_get_user_data_dir();
+  g_get_user_config_dir();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -90,6 +112,8 @@ int main(int argc, char** argv)
   // launched from a modal dialog runs a modal loop of its own, which no
   // test would answer.
   ::setenv("KOLVEX_HELP_DIR", "", 1);
+  const KOLVEX::TEST::CTempDir tToolkitFolders;
+  KeepToolkitFoldersForTheRun(tToolkitFolders.GetPath());
   wxSetAssertHandler(&FailOnAssert);
   ::testing::UnitTest::GetInstance()->listeners().Append(new CScreenshotOnFailure);
   ::testing::UnitTest::GetInstance()->listeners().Append(new CBusyCursorLeft);

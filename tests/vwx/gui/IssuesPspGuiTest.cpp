@@ -440,6 +440,68 @@ TEST(IssuesPspGuiTest, AnIssuesMenuOffersItsActionsAndChildIssues)
     "A", "secret\n");
 }
 
+// A type of more actions than the menu has ids for: the first 97 take
+// them, the rest and the new child issues are left out, and the menu says
+// so once.
+TEST(IssuesPspGuiTest, AnIssuesMenuStopsAtItsLastIdAndSaysSoOnce)
+{
+  RunOnDemoRepos(
+    TWO_OF_A,
+    [](TDemoRepos& t) {
+      const uint32_t nBug = ReadIssue(t, 1).nTypeId;
+      const std::string strA = IdBlob({UserID(t, "A")});
+      for (int i = 1; i <= 100; ++i)
+        t.tServer.Exec("INSERT INTO issue_action (id, type_id, name, end_state, operators) VALUES (" +
+                       std::to_string(2000 + i) + ", " + std::to_string(nBug) + ", 'Extra" + std::to_string(i) +
+                       "', 0, " + strA + ")");
+      CIssuesPsp* pPsp = PressIssuesTool(t);
+      ASSERT_NE(pPsp, nullptr);
+      ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 2; }));
+      VRO::TUserIssue first;
+      ASSERT_TRUE(t.pView->GetUserIssueEnum()->GetByID(1, first));
+      CMyIssueNode* pRow = static_cast<CMyIssueNode*>(t.pFactory->GetMyIssueNode(first));
+      EXPECT_EQ(MenuItems(pRow, pPsp->GetCtrler()->GetTreeView()),
+                "Ma&ke Inactive 20174 (off), |, Comment 20003, Resolve 20004, |, ")
+        << "no id is left for New Bug";
+      size_t nWarnings = 0;
+      for (const std::string& strRow : LogPaneRows())
+        nWarnings +=
+          strRow.find("The menu of 'BUG-1' shows the first 97 actions and new issue types only.") != std::string::npos
+            ? 1
+            : 0;
+      EXPECT_EQ(nWarnings, 1u);
+    },
+    "A", "secret\n");
+}
+
+// The server refusing to let a parent go is told by the parent's name; the
+// link stays and nothing is refreshed.
+TEST(IssuesPspGuiTest, AParentThatRefusesToLetGoIsNamed)
+{
+  RunOnDemoRepos(
+    {"--add-user", "B", "--seed-issues", "demo:2:A", "--force-answer", "13:13:1"},
+    [](TDemoRepos& t) {
+      CIssueNode* pFirst = static_cast<CIssueNode*>(t.pFactory->GetIssueNode(ReadIssue(t, 1)));
+      CIssueNode* pSecond = static_cast<CIssueNode*>(t.pFactory->GetIssueNode(ReadIssue(t, 2)));
+      ASSERT_TRUE(pFirst != nullptr && pSecond != nullptr);
+      VCM::CArray<CNodePtr> aNodes(1);
+      aNodes.Add(CNodePtr(pSecond));
+      MainFrame().SetCopyNodes(aNodes, true);
+      EXPECT_TRUE(pFirst->OnTreeCmd(CMD_PASTE, CPerspectivePtr()));
+      const char* pszLinks = "SELECT count(*) FROM issue_link";
+      const std::string strLinked = t.tServer.Rows(pszLinks);
+      ASSERT_TRUE(pSecond->OnTreeUpdateUI(CIssueNode::N_CMD_REMOVE_PARENT));
+      CProbe::Record().aMessageBoxes.clear();
+      EXPECT_TRUE(pSecond->OnTreeCmd(CIssueNode::N_CMD_REMOVE_PARENT, CPerspectivePtr()));
+      EXPECT_EQ(
+        CProbe::Record().aMessageBoxes,
+        std::vector<std::string>{"Failed to remove parent 'BUG-1'. Please consult the event log for further details."});
+      EXPECT_EQ(t.tServer.Rows(pszLinks), strLinked) << "the link stays";
+      EXPECT_TRUE(pSecond->OnTreeUpdateUI(CIssueNode::N_CMD_REMOVE_PARENT)) << "BUG-2 still has its parent";
+    },
+    "A", "secret\n");
+}
+
 // Paste of cut issues: on the cut issue itself and on its own child the
 // cycle is refused and nothing changes on the server; BUG-2 pasted on
 // BUG-1 becomes its child and the clipboard turns into a copy, which a

@@ -123,7 +123,9 @@ void CIssueNode::AddChildTypeItems(CCommonMenu& menu, VRM::CConnection& connecti
   if (m_tIssue.nId == 0 || pTypes == nullptr || pViews == nullptr || !pTypes->GetByID(m_tIssue.nTypeId, own) ||
       own.anValidChildTypes.GetCount() == 0)
     return;
-  menu.AppendSeparator();
+  // The separator comes with the first item: with no id left, or no child
+  // type the server knows, the menu would show two in a row.
+  bool bSeparated = false;
   for (int i = 0; i < own.anValidChildTypes.GetCount(); ++i)
   {
     VRO::TIssueType child;
@@ -132,6 +134,9 @@ void CIssueNode::AddChildTypeItems(CCommonMenu& menu, VRM::CConnection& connecti
     const unsigned int nId = NextMenuId(nNext);
     if (nId == 0)
       return;
+    if (!bSeparated)
+      menu.AppendSeparator();
+    bSeparated = true;
     menu.Append(static_cast<int>(nId), VCM::CString(wxString::Format(L"New %s", child.strName.wc_str())),
                 VCM::CString());
     m_mapChildTypes.SetAt(nId, child);
