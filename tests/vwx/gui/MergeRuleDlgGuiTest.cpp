@@ -10,7 +10,9 @@
 #include "ModalDriver.h"
 #include "ResourceArchive.h"
 #include "VROOptionsConfig.h"
+#include "VRMConnectionProxy.h"
 #include "VWXCommonMenu.h"
+#include "VWXConnectionNode.h"
 #include "VWXDstMergeRulesNode.h"
 #include "VWXMergePathDlg.h"
 #include "VWXMergePathNode.h"
@@ -322,9 +324,10 @@ TEST(MergeRuleDlgGuiTest, ARuleDeletedWhileItsDialogIsOpenIsNotMadeAgain)
                       t.tServer.Exec("DELETE FROM merge_path WHERE id = " + std::to_string(nRule));
                       CProbe::Record().aMessageBoxes.clear();
                     },
-                    CModalDriver::Press("btnOK"), [&](wxDialog&) { aTold = Messages(); }});
+                    CModalDriver::Press("btnOK")});
     CMergePathDlg tDlg(&MainFrame(), t.pFactory, nRule, 0, 0);
     EXPECT_EQ(tDlg.ShowModal(), wxID_CANCEL);
+    aTold = Messages();
     EXPECT_EQ(aTold, std::vector<std::string>{"The Merge Rule no longer exists."});
     EXPECT_EQ(RuleRows(t, StreamId(t, L"demo_dev"), StreamId(t, L"demo")), "") << "no rule made";
   });
@@ -494,18 +497,29 @@ TEST(MergeRuleDlgGuiTest, ARuleBetweenTwoStreamsIsTheSameNodeInBothStreamLists)
   });
 }
 
-TEST(MergeRuleDlgGuiTest, TheFirstPendingCommandsReachTheFirstWaitingChangeset)
+// The server puts an entry without a number before the real ones; the
+// rule's commands pass over it.
+TEST(MergeRuleDlgGuiTest, TheFirstPendingCommandsReachTheFirstRealWaitingChangeset)
 {
-  RunInMerging({}, [](TDemoRepos& t, CMergingPsp& tPsp) {
+  RunInMerging({"--placeholder-changes"}, [](TDemoRepos& t, CMergingPsp& tPsp) {
     CMergePathNode* pRule = RuleNode(tPsp);
     ASSERT_NE(pRule, nullptr);
-    CMergePathChangesetNodePtr first = pRule->GetFirstPendingChange();
-    CMergePathChangesetNode* pFirst = static_cast<CMergePathChangesetNode*>(first);
+    CMergePathChangesetNode* pFirst = static_cast<CMergePathChangesetNode*>(pRule->GetFirstPendingChange());
     ASSERT_NE(pFirst, nullptr);
-    EXPECT_NE(pFirst->GetChange().nID, 0u);
+    ASSERT_NE(pFirst->GetChange().nID, 0u);
+    const std::string strRef = pFirst->GetChange().pszID.utf8_string();
+    ASSERT_NE(strRef, "0");
 
-    // Merge: the landed question of the changeset's own merge.
+    // View: the changeset's own window, its interactive merge.
     CProbe::Record().aMessageBoxes.clear();
+    EXPECT_TRUE(pRule->OnTreeCmd(CMergePathNode::ID_VIEW_PENDING, tPsp.GetPerspective()));
+    EXPECT_TRUE(TEST::IdleUntil([&] {
+      return t.tServer.LogHas("slow merge start from stream 2 references '" + strRef + "' into stream 1");
+    }))
+      << t.tServer.Log();
+    EXPECT_TRUE(Messages().empty()) << "viewing asks nothing";
+
+    // Merge: the changeset's own merge, which asks first.
     CProbe::Record().nMessageBoxAnswer = wxID_CANCEL;
     EXPECT_TRUE(pRule->OnTreeCmd(CMergePathNode::ID_MERGE_PENDING, tPsp.GetPerspective()));
     EXPECT_FALSE(Messages().empty()) << "the merge asks first";
@@ -514,7 +528,24 @@ TEST(MergeRuleDlgGuiTest, TheFirstPendingCommandsReachTheFirstWaitingChangeset)
     CModalDriver tDriver;
     pRule->OnTreeActivateItem(tPsp.GetPerspective());
     EXPECT_TRUE(tDriver.GetEntered().empty());
-    (void)t;
+  });
+}
+
+TEST(MergeRuleDlgGuiTest, WhileTheConnectionIsDownNoListOffersNew)
+{
+  RunInMerging({}, [](TDemoRepos& t, CMergingPsp& tPsp) {
+    const unsigned int nDev = StreamId(t, L"demo_dev");
+    CStreamNodeFactory* pDev = static_cast<CStreamNode*>(t.pFactory->GetStreamNode(nDev))->GetStreamFactory();
+    CNode* aLists[] = {MergeRules(tPsp), static_cast<CSrcMergeRulesNode*>(pDev->GetSrcMergeRulesNode()),
+                       static_cast<CDstMergeRulesNode*>(pDev->GetDstMergeRulesNode())};
+    for (CNode* pList : aLists)
+    {
+      ASSERT_NE(pList, nullptr);
+      EXPECT_TRUE(pList->OnTreeUpdateUI(ID_NEW)) << pList->GetTreeTxt();
+    }
+    t.pServer->GetConnection()->GoOffline();
+    for (CNode* pList : aLists)
+      EXPECT_FALSE(pList->OnTreeUpdateUI(ID_NEW)) << pList->GetTreeTxt();
   });
 }
 
@@ -525,6 +556,7 @@ TEST(MergeRuleDlgGuiTest, OnlyAvailableRulesIsAToggledOptionTheListFollows)
     CMergePathsNode* pRules = MergeRules(tPsp);
     ASSERT_NE(pRules, nullptr);
     pRules->Refresh(0, true, false);
+    EXPECT_TRUE(t.tServer.LogHas("merge rules into 0 from 0, available only")) << t.tServer.Log();
     auto fnChecked = [&] {
       CCommonMenu tMenu(&MainFrame(), false, false, false);
       pRules->PopulateTreeMenu(tMenu);
@@ -539,8 +571,10 @@ TEST(MergeRuleDlgGuiTest, OnlyAvailableRulesIsAToggledOptionTheListFollows)
     EXPECT_TRUE(VRO::COptionsConfig().ShowUnavailableMergePaths());
     EXPECT_FALSE(fnChecked());
     EXPECT_EQ(pRules->GetChildren().GetCount(), 2);
+    const std::string strLog = t.tServer.Log();
+    EXPECT_GT(Count(strLog, "merge rules into 0 from 0"), Count(strLog, "merge rules into 0 from 0, available only"))
+      << "all rules asked for";
     VRO::COptionsConfig().SetShowUnavailableMergePaths(false);
-    (void)t;
   });
 }
 
