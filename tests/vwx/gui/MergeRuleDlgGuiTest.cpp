@@ -13,6 +13,7 @@
 #include "VRMConnectionProxy.h"
 #include "VWXCommonMenu.h"
 #include "VWXConnectionNode.h"
+#include "VWXDlgConfig.h"
 #include "VWXDstMergeRulesNode.h"
 #include "VWXMergePathDlg.h"
 #include "VWXMergePathNode.h"
@@ -50,6 +51,8 @@ const long WARNING_STYLE = 260;
 const long QUESTION_STYLE = 1162;
 const char DELETE_QUESTION[] =
   "Are you sure you want to delete the Merge Rule?\nNote that any pending merges will no longer be displayed.";
+// The server's note of a rule's deletion.
+const char DELETE_CALL[] = "method 2 on type 47";
 const char NEW_RULE[] = "demo/demo_test -> demo/demo_dev";
 
 unsigned int StreamId(TDemoRepos& t, const wchar_t* pszName)
@@ -333,9 +336,11 @@ TEST(MergeRuleDlgGuiTest, ARuleDeletedWhileItsDialogIsOpenIsNotMadeAgain)
   });
 }
 
-TEST(MergeRuleDlgGuiTest, ARefusedSaveIsToldAndTheDialogStays)
+// The server's answer to the update forced; what the user is told, with
+// the dialog still open.
+void ExpectSaveRefused(const char* pszForced, const char* pszTold)
 {
-  RunInMerging({"--force-answer", "47:3:1"}, [](TDemoRepos& t, CMergingPsp&) {
+  RunInMerging({"--force-answer", pszForced}, [&](TDemoRepos& t, CMergingPsp&) {
     std::vector<std::string> aTold;
     bool bOpen = false;
     CModalDriver tDriver;
@@ -347,9 +352,19 @@ TEST(MergeRuleDlgGuiTest, ARefusedSaveIsToldAndTheDialogStays)
                     CModalDriver::Press("btnCancel")});
     CMergePathDlg tDlg(&MainFrame(), t.pFactory, SeededRule(t), 0, 0);
     EXPECT_EQ(tDlg.ShowModal(), wxID_CANCEL);
-    EXPECT_EQ(aTold, std::vector<std::string>{"Failed to save the Merge Rule. The server refused it (status 1)."});
-    EXPECT_TRUE(bOpen);
+    EXPECT_EQ(aTold, std::vector<std::string>{pszTold}) << pszForced;
+    EXPECT_TRUE(bOpen) << pszForced;
   });
+}
+
+TEST(MergeRuleDlgGuiTest, ARefusedSaveIsToldByItsStatusAndTheDialogStays)
+{
+  ExpectSaveRefused("47:3:1", "Failed to save the Merge Rule. The server refused it (status 1).");
+}
+
+TEST(MergeRuleDlgGuiTest, ASaveWithoutTheRightIsToldSoAndTheDialogStays)
+{
+  ExpectSaveRefused("47:3:4", "You do not have permission to change merge rules of this stream.");
 }
 
 TEST(MergeRuleDlgGuiTest, MergeRulesListsEachRuleWithItsStreamsOptionAndCount)
@@ -418,8 +433,24 @@ TEST(MergeRuleDlgGuiTest, DeleteAsksWithNoFirstAndOnYesTheRuleLeavesEveryList)
     EXPECT_TRUE(pRule->OnTreeCmd(CMergePathNode::ID_DELETE, tPsp.GetPerspective()));
     EXPECT_EQ(Messages(), std::vector<std::string>{DELETE_QUESTION});
     EXPECT_EQ(CProbe::Record().aMessageStyles, std::vector<long>{QUESTION_STYLE});
-    EXPECT_EQ(Count(t.tServer.Log(), "deleted"), Count(strBefore, "deleted")) << "No sends nothing";
+
+    // The box itself with its caption, answered No; then a remembered No
+    // that asks nothing.
+    CProbe::Record().nMessageBoxAnswer = -1;
+    std::string strCaption;
+    CModalDriver tDriver;
+    tDriver.Script({[&](wxDialog& tDialog) { strCaption = tDialog.GetTitle().utf8_string(); },
+                    CModalDriver::Press("btnNo")});
+    EXPECT_TRUE(pRule->OnTreeCmd(CMergePathNode::ID_DELETE, tPsp.GetPerspective()));
+    EXPECT_EQ(strCaption, "Delete Merge Rule");
+    const CDlgConfig tRemembered(CMergePathNode::PSZ_MSG_DELETE, 0, 0);
+    ASSERT_TRUE(tRemembered.Write(L"show", false));
+    ASSERT_TRUE(tRemembered.Write(L"retcode", static_cast<long>(wxID_NO)));
+    EXPECT_TRUE(pRule->OnTreeCmd(CMergePathNode::ID_DELETE, tPsp.GetPerspective()));
+    EXPECT_EQ(tDriver.GetEntered().size(), 1u) << "the remembered No asks nothing";
+    EXPECT_EQ(Count(t.tServer.Log(), DELETE_CALL), Count(strBefore, DELETE_CALL)) << "No sends nothing";
     EXPECT_EQ(RuleRows(t, nDev, nDemo).empty(), false);
+    ASSERT_TRUE(tRemembered.Write(L"show", true));
 
     CStreamNodeFactory* pDevStreams =
       static_cast<CStreamNode*>(t.pFactory->GetStreamNode(nDev))->GetStreamFactory();
@@ -434,6 +465,7 @@ TEST(MergeRuleDlgGuiTest, DeleteAsksWithNoFirstAndOnYesTheRuleLeavesEveryList)
 
     CProbe::Record().nMessageBoxAnswer = wxID_YES;
     EXPECT_TRUE(pRule->OnTreeCmd(CMergePathNode::ID_DELETE, tPsp.GetPerspective()));
+    EXPECT_EQ(Count(t.tServer.Log(), DELETE_CALL), Count(strBefore, DELETE_CALL) + 1);
     EXPECT_EQ(RuleRows(t, nDev, nDemo), "") << "gone from the server";
     EXPECT_TRUE(TEST::WaitFor([&] { return !Has(tPsp.Children({"Merge Rules"}), RULE_DEV); }))
       << ::testing::PrintToString(tPsp.Children({"Merge Rules"}));
