@@ -156,6 +156,24 @@ std::vector<std::string> Messages()
   return CProbe::Record().aMessageBoxes;
 }
 
+// A stream's own lists of the rules out of it and into it, which no tree
+// shows yet.
+CStreamNodeFactory* StreamFactory(TDemoRepos& t, unsigned int nStreamID)
+{
+  CStreamNode* pStream = static_cast<CStreamNode*>(t.pFactory->GetStreamNode(nStreamID));
+  return pStream != nullptr ? pStream->GetStreamFactory() : nullptr;
+}
+
+CNode* RulesFrom(TDemoRepos& t, unsigned int nStreamID)
+{
+  return static_cast<CSrcMergeRulesNode*>(StreamFactory(t, nStreamID)->GetSrcMergeRulesNode());
+}
+
+CNode* RulesTo(TDemoRepos& t, unsigned int nStreamID)
+{
+  return static_cast<CDstMergeRulesNode*>(StreamFactory(t, nStreamID)->GetDstMergeRulesNode());
+}
+
 CMergePathsNode* MergeRules(CMergingPsp& tPsp)
 {
   return dynamic_cast<CMergePathsNode*>(tPsp.ListNode({"Merge Rules"}));
@@ -452,12 +470,8 @@ TEST(MergeRuleDlgGuiTest, DeleteAsksWithNoFirstAndOnYesTheRuleLeavesEveryList)
     EXPECT_EQ(RuleRows(t, nDev, nDemo).empty(), false);
     ASSERT_TRUE(tRemembered.Write(L"show", true));
 
-    CStreamNodeFactory* pDevStreams =
-      static_cast<CStreamNode*>(t.pFactory->GetStreamNode(nDev))->GetStreamFactory();
-    CStreamNodeFactory* pDemoStreams =
-      static_cast<CStreamNode*>(t.pFactory->GetStreamNode(nDemo))->GetStreamFactory();
-    CNode* pFrom = static_cast<CNode*>(static_cast<CSrcMergeRulesNode*>(pDevStreams->GetSrcMergeRulesNode()));
-    CNode* pTo = static_cast<CNode*>(static_cast<CDstMergeRulesNode*>(pDemoStreams->GetDstMergeRulesNode()));
+    CNode* pFrom = RulesFrom(t, nDev);
+    CNode* pTo = RulesTo(t, nDemo);
     pFrom->Refresh(0, true, false);
     pTo->Refresh(0, true, false);
     ASSERT_EQ(pFrom->GetChildren().GetCount(), 1);
@@ -495,10 +509,8 @@ TEST(MergeRuleDlgGuiTest, ARuleBetweenTwoStreamsIsTheSameNodeInBothStreamLists)
   RunInMerging({}, [](TDemoRepos& t, CMergingPsp& tPsp) {
     const unsigned int nDev = StreamId(t, L"demo_dev");
     const unsigned int nDemo = StreamId(t, L"demo");
-    CStreamNodeFactory* pDev = static_cast<CStreamNode*>(t.pFactory->GetStreamNode(nDev))->GetStreamFactory();
-    CStreamNodeFactory* pDemo = static_cast<CStreamNode*>(t.pFactory->GetStreamNode(nDemo))->GetStreamFactory();
-    CNode* pFrom = static_cast<CNode*>(static_cast<CSrcMergeRulesNode*>(pDev->GetSrcMergeRulesNode()));
-    CNode* pTo = static_cast<CNode*>(static_cast<CDstMergeRulesNode*>(pDemo->GetDstMergeRulesNode()));
+    CNode* pFrom = RulesFrom(t, nDev);
+    CNode* pTo = RulesTo(t, nDemo);
     ASSERT_TRUE(pFrom != nullptr && pTo != nullptr);
     EXPECT_EQ(pFrom->GetTreeTxt().utf8_string(), "Merge Rules From");
     EXPECT_EQ(pTo->GetTreeTxt().utf8_string(), "Merge Rules To");
@@ -567,9 +579,7 @@ TEST(MergeRuleDlgGuiTest, WhileTheConnectionIsDownNoListOffersNew)
 {
   RunInMerging({}, [](TDemoRepos& t, CMergingPsp& tPsp) {
     const unsigned int nDev = StreamId(t, L"demo_dev");
-    CStreamNodeFactory* pDev = static_cast<CStreamNode*>(t.pFactory->GetStreamNode(nDev))->GetStreamFactory();
-    CNode* aLists[] = {MergeRules(tPsp), static_cast<CSrcMergeRulesNode*>(pDev->GetSrcMergeRulesNode()),
-                       static_cast<CDstMergeRulesNode*>(pDev->GetDstMergeRulesNode())};
+    CNode* aLists[] = {MergeRules(tPsp), RulesFrom(t, nDev), RulesTo(t, nDev)};
     for (CNode* pList : aLists)
     {
       ASSERT_NE(pList, nullptr);
