@@ -71,8 +71,7 @@ const wchar_t CMergePathDlg::PSZ_RES_ID[] = L"MergePathDlg";
 
 CMergePathDlg::CMergePathDlg(wxWindow* pParent, CReposNodeFactory* pFactory, unsigned int nMergePathID,
                              unsigned int nSrcStreamID, unsigned int nDstStreamID)
-  : m_nSrcStreamID(nSrcStreamID), m_nDstStreamID(nDstStreamID), m_nMergePathID(nMergePathID),
-    m_pReposFactory(pFactory)
+  : m_nSrcStreamID(nSrcStreamID), m_nDstStreamID(nDstStreamID), m_nMergePathID(nMergePathID), m_pReposFactory(pFactory)
 {
   {
     wxLogNull tQuiet;

@@ -9,8 +9,8 @@
 #include "MergingPsp.h"
 #include "ModalDriver.h"
 #include "ResourceArchive.h"
-#include "VROOptionsConfig.h"
 #include "VRMConnectionProxy.h"
+#include "VROOptionsConfig.h"
 #include "VWXCommonMenu.h"
 #include "VWXConnectionNode.h"
 #include "VWXDlgConfig.h"
@@ -198,26 +198,25 @@ TEST(MergeRuleDlgGuiTest, NewFromMergeRulesMakesTheRuleTheServerKeepsAndRefusesI
     std::vector<std::string> aSame;
     TBoxes tAfterAuto{};
     CModalDriver tDriver;
-    tDriver.Script(
-      {[&](wxDialog& tDialog) {
-         EXPECT_EQ(tDialog.GetName(), "MergePathDlg");
-         aFirstLook = {Text(tDialog, "edtSourceStream"), Text(tDialog, "edtTargetStream")};
-         bOkAtFirst = Enabled(tDialog, "btnOK");
-       },
-       CModalDriver::Press("btnSrcStream"), CModalDriver::Press("btnDstStream"),
-       [&](wxDialog&) {
-         CProbe::Record().aMessageBoxes.clear();
-         strLogBefore = t.tServer.Log();
-       },
-       CModalDriver::Press("btnOK"),
-       [&](wxDialog& tDialog) {
-         aSame = Messages();
-         EXPECT_TRUE(tDialog.IsModal()) << "the dialog stays open";
-         EXPECT_EQ(t.tServer.Log(), strLogBefore) << "nothing sent";
-       },
-       CModalDriver::Press("btnDstStream"), Type("edtIncludeFilter", L"*.c"), Type("edtExcludeFilter", L"*.o"),
-       Tick("chkPending", true), Tick("chkAuto", true), [&](wxDialog& tDialog) { tAfterAuto = Boxes(tDialog); },
-       CModalDriver::Press("btnOK")});
+    tDriver.Script({[&](wxDialog& tDialog) {
+                      EXPECT_EQ(tDialog.GetName(), "MergePathDlg");
+                      aFirstLook = {Text(tDialog, "edtSourceStream"), Text(tDialog, "edtTargetStream")};
+                      bOkAtFirst = Enabled(tDialog, "btnOK");
+                    },
+                    CModalDriver::Press("btnSrcStream"), CModalDriver::Press("btnDstStream"),
+                    [&](wxDialog&) {
+                      CProbe::Record().aMessageBoxes.clear();
+                      strLogBefore = t.tServer.Log();
+                    },
+                    CModalDriver::Press("btnOK"),
+                    [&](wxDialog& tDialog) {
+                      aSame = Messages();
+                      EXPECT_TRUE(tDialog.IsModal()) << "the dialog stays open";
+                      EXPECT_EQ(t.tServer.Log(), strLogBefore) << "nothing sent";
+                    },
+                    CModalDriver::Press("btnDstStream"), Type("edtIncludeFilter", L"*.c"),
+                    Type("edtExcludeFilter", L"*.o"), Tick("chkPending", true), Tick("chkAuto", true),
+                    [&](wxDialog& tDialog) { tAfterAuto = Boxes(tDialog); }, CModalDriver::Press("btnOK")});
     QueuePicker(tDriver, nTest);
     QueuePicker(tDriver, nTest);
     QueuePicker(tDriver, nDev);
@@ -232,7 +231,8 @@ TEST(MergeRuleDlgGuiTest, NewFromMergeRulesMakesTheRuleTheServerKeepsAndRefusesI
     EXPECT_TRUE(TEST::WaitFor([&] {
       const std::vector<std::string> aRules = tPsp.Children({"Merge Rules"});
       return Has(aRules, NEW_RULE);
-    })) << ::testing::PrintToString(tPsp.Children({"Merge Rules"}));
+    }))
+      << ::testing::PrintToString(tPsp.Children({"Merge Rules"}));
 
     // The same pair again: the server says it has it, the dialog stays.
     std::vector<std::string> aAgain;
@@ -264,10 +264,8 @@ TEST(MergeRuleDlgGuiTest, TheCheckBoxesKeepPendingOffWhileAutoMergeIsOn)
       TBoxes tAfter;
     };
     const TCase aCases[] = {
-      {"chkPending", true, {false, true, true}},
-      {"chkAuto", true, {true, false, false}},
-      {"chkAuto", false, {false, false, true}},
-      {"chkPending", true, {false, true, true}},
+      {"chkPending", true, {false, true, true}},   {"chkAuto", true, {true, false, false}},
+      {"chkAuto", false, {false, false, true}},    {"chkPending", true, {false, true, true}},
       {"chkPending", false, {false, false, true}},
     };
     std::vector<CModalDriver::TStep> aSteps;
@@ -405,8 +403,7 @@ TEST(MergeRuleDlgGuiTest, MergeRulesListsEachRuleWithItsStreamsOptionAndCount)
     for (int nId : {CMergePathNode::ID_PROPERTIES, CMergePathNode::ID_DELETE, CMergePathNode::ID_VIEW_PENDING,
                     CMergePathNode::ID_MERGE_PENDING})
       EXPECT_TRUE(tMenu.FindItem(nId) != nullptr && tMenu.IsEnabled(nId)) << nId;
-    EXPECT_EQ(tMenu.FindItem(CMergePathNode::ID_VIEW_PENDING)->GetItemLabel().utf8_string(),
-              "&View Pending Changeset");
+    EXPECT_EQ(tMenu.FindItem(CMergePathNode::ID_VIEW_PENDING)->GetItemLabel().utf8_string(), "&View Pending Changeset");
     EXPECT_EQ(tMenu.FindItem(CMergePathNode::ID_MERGE_PENDING)->GetHelp().utf8_string(),
               "Merge the first pending changeset.");
 
@@ -457,8 +454,8 @@ TEST(MergeRuleDlgGuiTest, DeleteAsksWithNoFirstAndOnYesTheRuleLeavesEveryList)
     CProbe::Record().nMessageBoxAnswer = -1;
     std::string strCaption;
     CModalDriver tDriver;
-    tDriver.Script({[&](wxDialog& tDialog) { strCaption = tDialog.GetTitle().utf8_string(); },
-                    CModalDriver::Press("btnNo")});
+    tDriver.Script(
+      {[&](wxDialog& tDialog) { strCaption = tDialog.GetTitle().utf8_string(); }, CModalDriver::Press("btnNo")});
     EXPECT_TRUE(pRule->OnTreeCmd(CMergePathNode::ID_DELETE, tPsp.GetPerspective()));
     EXPECT_EQ(strCaption, "Delete Merge Rule");
     const CDlgConfig tRemembered(CMergePathNode::PSZ_MSG_DELETE, 0, 0);
@@ -557,9 +554,8 @@ TEST(MergeRuleDlgGuiTest, TheFirstPendingCommandsReachTheFirstRealWaitingChanges
     // View: the changeset's own window, its interactive merge.
     CProbe::Record().aMessageBoxes.clear();
     EXPECT_TRUE(pRule->OnTreeCmd(CMergePathNode::ID_VIEW_PENDING, tPsp.GetPerspective()));
-    EXPECT_TRUE(TEST::IdleUntil([&] {
-      return t.tServer.LogHas("slow merge start from stream 2 references '" + strRef + "' into stream 1");
-    }))
+    EXPECT_TRUE(TEST::IdleUntil(
+      [&] { return t.tServer.LogHas("slow merge start from stream 2 references '" + strRef + "' into stream 1"); }))
       << t.tServer.Log();
     EXPECT_TRUE(Messages().empty()) << "viewing asks nothing";
 

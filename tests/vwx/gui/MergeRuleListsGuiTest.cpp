@@ -4,9 +4,9 @@
 // Rules", the six lists of a rule, and the changesets each list shows.
 
 #include "DemoReposFixture.h"
-#include "MergingPsp.h"
 #include "GuiHarness.h"
 #include "IdleDriver.h"
+#include "MergingPsp.h"
 #include "ToolbarClick.h"
 #include "VWXChangesetDlg.h"
 #include "VWXChangesetItemNode.h"

@@ -194,7 +194,8 @@ inline bool Has(const std::vector<std::string>& aTexts, const std::string& strTe
 
 // In the full client on the demo with merge rules, its Merging perspective
 // chosen.
-inline void RunInMerging(const std::vector<std::string>& aExtra, const std::function<void(TDemoRepos&, CMergingPsp&)>& fnTest)
+inline void RunInMerging(const std::vector<std::string>& aExtra,
+                         const std::function<void(TDemoRepos&, CMergingPsp&)>& fnTest)
 {
   std::vector<std::string> aArgs = {"--repository", MERGING_FLAGS};
   aArgs.insert(aArgs.end(), aExtra.begin(), aExtra.end());
@@ -204,7 +205,6 @@ inline void RunInMerging(const std::vector<std::string>& aExtra, const std::func
     fnTest(t, tPsp);
   });
 }
-
 
 } // namespace MERGING
 } // namespace TEST

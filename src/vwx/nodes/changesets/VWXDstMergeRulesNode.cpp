@@ -15,7 +15,8 @@ const EImageId IMG_MERGE_RULE = static_cast<EImageId>(114);
 } // namespace
 
 CDstMergeRulesNode::CDstMergeRulesNode(CStreamNodeFactory* pFactory)
-  : CMergeRulesListNode(NODE_TYPE_DST_MERGE_RULES, pFactory, IMG_MERGE_RULE, IMG_MERGE_RULE, VCM::CString(L"Merge Rules To"))
+  : CMergeRulesListNode(NODE_TYPE_DST_MERGE_RULES, pFactory, IMG_MERGE_RULE, IMG_MERGE_RULE,
+                        VCM::CString(L"Merge Rules To"))
 {
 }
 

@@ -127,8 +127,7 @@ CMergePathChangesetNodePtr CMergePathNode::GetFirstPendingChange()
 
 void CMergePathNode::PopulateTreeMenu(CCommonMenu& menu)
 {
-  menu.AppendBitmap(ID_VIEW_PENDING, L"&View Pending Changeset", L"View the first pending changeset.",
-                    TBIMG_PENDING);
+  menu.AppendBitmap(ID_VIEW_PENDING, L"&View Pending Changeset", L"View the first pending changeset.", TBIMG_PENDING);
   menu.AppendBitmap(ID_MERGE_PENDING, L"&Merge Pending Changeset", L"Merge the first pending changeset.",
                     TBIMG_PENDING);
 }

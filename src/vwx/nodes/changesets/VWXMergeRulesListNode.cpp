@@ -1,9 +1,9 @@
 #include "VWXMergeRulesListNode.h"
 
 #include "VRMConnectionProxy.h"
-#include "VWXConnectionNodeFactory.h"
 #include "VROMergePathEnum.h"
 #include "VROReposView.h"
+#include "VWXConnectionNodeFactory.h"
 #include "VWXFrame.h"
 #include "VWXMergePathDlg.h"
 #include "VWXMergePathNode.h"
@@ -13,8 +13,8 @@
 namespace KOLVEX {
 namespace VWX {
 
-CMergeRulesListNode::CMergeRulesListNode(TNodeType nType, CNodeFactory* pFactory, EImageId nStateImage,
-                                         EImageId nImage, const VCM::CString& strName)
+CMergeRulesListNode::CMergeRulesListNode(TNodeType nType, CNodeFactory* pFactory, EImageId nStateImage, EImageId nImage,
+                                         const VCM::CString& strName)
   : CNode(nType, pFactory, nStateImage, nImage, strName, STYLE_CAN_OPEN)
 {
 }

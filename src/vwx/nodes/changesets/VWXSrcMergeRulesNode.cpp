@@ -15,7 +15,8 @@ const EImageId IMG_MERGE_RULE = static_cast<EImageId>(114);
 } // namespace
 
 CSrcMergeRulesNode::CSrcMergeRulesNode(CStreamNodeFactory* pFactory)
-  : CMergeRulesListNode(NODE_TYPE_SRC_MERGE_RULES, pFactory, IMG_MERGE_RULE, IMG_MERGE_RULE, VCM::CString(L"Merge Rules From"))
+  : CMergeRulesListNode(NODE_TYPE_SRC_MERGE_RULES, pFactory, IMG_MERGE_RULE, IMG_MERGE_RULE,
+                        VCM::CString(L"Merge Rules From"))
 {
 }
 
