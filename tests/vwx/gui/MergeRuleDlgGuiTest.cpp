@@ -5,6 +5,7 @@
 // check boxes and refusals, a rule's Properties and Delete, its row, and
 // its commands on the first changeset waiting on it.
 
+#include "ContextMenuChoice.h"
 #include "LogRecorder.h"
 #include "MergingPsp.h"
 #include "ModalDriver.h"
@@ -415,6 +416,32 @@ TEST(MergeRuleDlgGuiTest, MergeRulesListsEachRuleWithItsStreamsOptionAndCount)
     EXPECT_FALSE(pTest->OnTreeUpdateUI(CMergePathNode::ID_VIEW_PENDING));
     EXPECT_FALSE(pTest->OnTreeUpdateUI(CMergePathNode::ID_MERGE_PENDING));
     EXPECT_TRUE(pTest->OnTreeUpdateUI(CMergePathNode::ID_PROPERTIES));
+  });
+}
+
+// The row's own menu in the list of "Merge Rules", as a right click opens
+// it: Properties shows the rule's dialog.
+TEST(MergeRuleDlgGuiTest, ARulesRowMenuInTheListOpensItsProperties)
+{
+  RunInMerging({}, [](TDemoRepos&, CMergingPsp& tPsp) {
+    CListView* pList = tPsp.Open({"Merge Rules"}, 2);
+    ASSERT_NE(pList, nullptr);
+    long nRow = -1;
+    const std::vector<std::string> aCounts = Column(*pList, CMergePathsNode::N_PENDINGCOUNT_COL);
+    for (size_t i = 0; i < aCounts.size(); ++i)
+      if (aCounts[i] == "3")
+        nRow = static_cast<long>(i);
+    ASSERT_GE(nRow, 0);
+    std::vector<std::string> aSeen;
+    CModalDriver tDriver;
+    tDriver.Script({[&](wxDialog& tDialog) {
+                      aSeen = {tDialog.GetName().utf8_string(), Text(tDialog, "edtSourceStream"),
+                               Text(tDialog, "edtTargetStream")};
+                    },
+                    CModalDriver::Press("btnCancel")});
+    EXPECT_NE(TEST::ChooseFromContextMenu(*pList, nRow, L"Properties"), wxNOT_FOUND);
+    EXPECT_TRUE(TEST::IdleUntil([&] { return !aSeen.empty(); }));
+    EXPECT_EQ(aSeen, (std::vector<std::string>{"MergePathDlg", "/demo/demo_dev", "/demo"}));
   });
 }
 
