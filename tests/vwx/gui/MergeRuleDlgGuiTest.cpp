@@ -12,6 +12,8 @@
 #include "ResourceArchive.h"
 #include "VRMConnectionProxy.h"
 #include "VROOptionsConfig.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
 #include "VWXCommonMenu.h"
 #include "VWXConnectionNode.h"
 #include "VWXDlgConfig.h"
@@ -614,13 +616,37 @@ TEST(MergeRuleDlgGuiTest, WhileTheConnectionIsDownNoListOffersNew)
   });
 }
 
+// The stream's own access list made one entry: everyone, no right at all.
+void NobodyReads(TDemoRepos& t, unsigned int nStreamID)
+{
+  VCM::CBuffer arguments;
+  arguments.Add(static_cast<uint32_t>(nStreamID));
+  arguments.Add(static_cast<uint32_t>(1));
+  arguments.Add(static_cast<uint32_t>(0));
+  arguments.Add(static_cast<uint32_t>(0));
+  VCM::CBuffer reply = t.pView->GetReposViewOnline()->MethodCall(172, arguments, false);
+  uint8_t nStatus = 0xFF;
+  reply.Get(nStatus);
+  ASSERT_EQ(nStatus, 0);
+}
+
+std::vector<std::string> Texts(CNode& tList)
+{
+  std::vector<std::string> aTexts;
+  for (int i = 0; i < tList.GetChildren().GetCount(); ++i)
+    aTexts.push_back(tList.GetChildren()[i]->GetTreeTxt().utf8_string());
+  return aTexts;
+}
+
 TEST(MergeRuleDlgGuiTest, OnlyAvailableRulesIsAToggledOptionTheListFollows)
 {
   RunInMerging({}, [](TDemoRepos& t, CMergingPsp& tPsp) {
     VRO::COptionsConfig().SetShowUnavailableMergePaths(false);
+    NobodyReads(t, StreamId(t, L"demo_test"));
     CMergePathsNode* pRules = MergeRules(tPsp);
     ASSERT_NE(pRules, nullptr);
     pRules->Refresh(0, true, false);
+    EXPECT_EQ(Texts(*pRules), std::vector<std::string>{RULE_DEV}) << "the rule out of a stream nobody reads hidden";
     EXPECT_TRUE(t.tServer.LogHas("merge rules into 0 from 0, available only")) << t.tServer.Log();
     auto fnChecked = [&] {
       CCommonMenu tMenu(&MainFrame(), false, false, false);
@@ -635,7 +661,7 @@ TEST(MergeRuleDlgGuiTest, OnlyAvailableRulesIsAToggledOptionTheListFollows)
     EXPECT_TRUE(pRules->OnTreeCmd(CMergePathsNode::ID_SHOW_AVAILABLE_ONLY, tPsp.GetPerspective()));
     EXPECT_TRUE(VRO::COptionsConfig().ShowUnavailableMergePaths());
     EXPECT_FALSE(fnChecked());
-    EXPECT_EQ(pRules->GetChildren().GetCount(), 2);
+    EXPECT_EQ(Texts(*pRules), (std::vector<std::string>{RULE_DEV, RULE_TEST}));
     const std::string strLog = t.tServer.Log();
     EXPECT_GT(Count(strLog, "merge rules into 0 from 0"), Count(strLog, "merge rules into 0 from 0, available only"))
       << "all rules asked for";
