@@ -54,6 +54,8 @@ const long WARNING_STYLE = 260;
 const long QUESTION_STYLE = 1162;
 const char DELETE_QUESTION[] =
   "Are you sure you want to delete the Merge Rule?\nNote that any pending merges will no longer be displayed.";
+// The server's note of "Merge Rules" asking for its rules.
+const char ALL_RULES_ASKED[] = "merge rules into 0 from 0, available only";
 // The server's note of a rule's deletion.
 const char DELETE_CALL[] = "method 2 on type 47";
 const char NEW_RULE[] = "demo/demo_test -> demo/demo_dev";
@@ -323,7 +325,12 @@ TEST(MergeRuleDlgGuiTest, PropertiesEditOnlyTheFiltersAndOptionsAndKeepOtherBits
                                   Text(tDialog, "edtIncludeFilter")};
                     },
                     Type("edtIncludeFilter", L""), CModalDriver::Press("btnOK")});
+    TEST::IdleUntil([] { return false; }, 300);
+    const size_t nAsked = Count(t.tServer.Log(), ALL_RULES_ASKED);
     EXPECT_TRUE(pRule->OnTreeCmd(CMergePathNode::ID_PROPERTIES, tPsp.GetPerspective()));
+    EXPECT_TRUE(TEST::IdleUntil([&] { return Count(t.tServer.Log(), ALL_RULES_ASKED) > nAsked; }));
+    TEST::IdleUntil([] { return false; }, 500);
+    EXPECT_EQ(Count(t.tServer.Log(), ALL_RULES_ASKED), nAsked + 1) << "the parent \"Merge Rules\" read again once";
     EXPECT_TRUE(tDriver.AllUsed());
     EXPECT_TRUE(tOpened.bAuto && tOpened.bPending) << "both bits stored, both boxes checked";
     EXPECT_FALSE(tOpened.bPendingEnabled);
