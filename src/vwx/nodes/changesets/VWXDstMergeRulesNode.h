@@ -1,17 +1,26 @@
 #pragma once
-// The merge rules that bring changes into one stream.
+// The merge rules that bring changes into one stream; New starts a rule with that stream
+// already chosen.
 
-#include "VWXNode.h"
+#include "VWXMergeRulesListNode.h"
 
 namespace KOLVEX {
 namespace VWX {
 
 class CStreamNodeFactory;
 
-class CDstMergeRulesNode : public CNode
+class CDstMergeRulesNode : public CMergeRulesListNode
 {
 public:
   explicit CDstMergeRulesNode(CStreamNodeFactory* pFactory);
+
+protected:
+  CReposNodeFactory* GetReposFactory() const override;
+  VRW::TObjectInvokeRef<VRO::CMergePathEnum> GetRules(VRO::CReposView& view) const override;
+  void GetPresets(unsigned int& nSrcStreamID, unsigned int& nDstStreamID) const override;
+
+private:
+  unsigned int GetStreamID() const;
 };
 
 } // namespace VWX

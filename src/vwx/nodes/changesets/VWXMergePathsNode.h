@@ -4,14 +4,14 @@
 // rules of streams the user may read.
 
 #include "VWXImageFactory.h"
-#include "VWXNode.h"
+#include "VWXMergeRulesListNode.h"
 
 namespace KOLVEX {
 namespace VWX {
 
 class CReposNodeFactory;
 
-class CMergePathsNode : public CNode
+class CMergePathsNode : public CMergeRulesListNode
 {
 public:
   // The columns of a rule's row.
@@ -19,10 +19,20 @@ public:
   static const int N_DSTSTREAM_COL = 1;
   static const int N_TYPE_COL = 2;
   static const int N_PENDINGCOUNT_COL = 3;
+  static const unsigned int ID_SHOW_AVAILABLE_ONLY = 20267;
 
   explicit CMergePathsNode(CReposNodeFactory* pFactory);
 
-  bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
+  int GetListColCount() const override;
+  VCM::CString GetListColHeader(int nColumn) const override;
+  bool OnTreeUpdateUI(unsigned int nCommand) override;
+  bool OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective) override;
+  void PopulateTreeMenu(CCommonMenu& menu) override;
+
+protected:
+  CReposNodeFactory* GetReposFactory() const override;
+  VRW::TObjectInvokeRef<VRO::CMergePathEnum> GetRules(VRO::CReposView& view) const override;
+  void GetPresets(unsigned int& nSrcStreamID, unsigned int& nDstStreamID) const override;
 };
 
 } // namespace VWX

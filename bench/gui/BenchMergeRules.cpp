@@ -1,0 +1,138 @@
+// A repository with 1,000 merge rules on a local server: refreshing its
+// "Merge Rules" node against walking the same enumeration and making or
+// finding the 1,000 rule nodes alone, at most 1.5 times as long. A smoke
+// run stores 50 rules.
+
+#include "BenchFolder.h"
+#include "BenchLocalLogin.h"
+#include "BenchRatio.h"
+#include "BenchRun.h"
+#include "GuiBenchToolkit.h"
+#include "ServerProcess.h"
+#include "VROMergePath.h"
+#include "VROMergePathEnum.h"
+#include "VROOptionsConfig.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VWXMergePathNode.h"
+#include "VWXMergePathsNode.h"
+#include "VWXReposNodeFactory.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace KOLVEX;
+
+const int RULES = BENCH::IsSmokeRun() ? 50 : 1000;
+
+// The rules are stored as the server keeps them; the server does not ask
+// for a pair of streams to be unique among what it already holds.
+bool StoreRules(const std::string& strStore)
+{
+  sqlite3* pDb = nullptr;
+  bool bDone = sqlite3_open_v2(strStore.c_str(), &pDb, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+  sqlite3_busy_timeout(pDb, 5000);
+  const std::string strSql = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                             std::to_string(RULES - 1) +
+                             ") INSERT INTO merge_path (repository_id, source_stream_id, dest_stream_id, flags) "
+                             "SELECT 1, 3, 2, i % 2 FROM n;";
+  bDone = bDone && sqlite3_exec(pDb, strSql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+  sqlite3_close(pDb);
+  return bDone;
+}
+
+class CRulesSetting : public BENCH::CSharedSetting
+{
+public:
+  CRulesSetting() : m_tFolder("kvx-rules")
+  {
+    BENCH::EnsureGuiToolkit();
+    if (m_tFolder.Path().empty())
+      return;
+    m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
+      std::vector<std::string>{"--data", m_tFolder.Path() + "/data", "--port", "0", "--add-user", "ann", "--seed-demo",
+                               "--repository", "demo:0x80002"},
+      m_tFolder.Path() + "/stderr.txt", "secret\n", 0, std::chrono::seconds(120));
+    if (m_pServer->Port() == 0 || !StoreRules(m_tFolder.Path() + "/data/server.sqlite") ||
+        !m_tLogin.LogIn(m_pServer->Port()))
+      return;
+    m_pRepos = std::make_unique<VWX::CReposNodeFactory>(nullptr, m_tLogin.View());
+  }
+  ~CRulesSetting() override
+  {
+    m_pRepos.reset();
+    m_tLogin.LogOut();
+    m_pServer.reset();
+  }
+
+  bool IsReady() const { return m_pRepos != nullptr; }
+  VWX::CNode* Rules() const { return static_cast<VWX::CNode*>(VWX::CNodePtr(m_pRepos->GetMergePathsNode())); }
+  VWX::CReposNodeFactory& Factory() const { return *m_pRepos; }
+  VRO::CReposViewProxy* View() const { return m_tLogin.View(); }
+
+private:
+  BENCH::CBenchFolder m_tFolder;
+  std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
+  BENCH::CLocalLogin m_tLogin;
+  std::unique_ptr<VWX::CReposNodeFactory> m_pRepos;
+};
+
+void MergeRulesRefresh(benchmark::State& state)
+{
+  CRulesSetting& setting = BENCH::Setting<CRulesSetting>();
+  if (!setting.IsReady())
+  {
+    state.SkipWithError("no server");
+    return;
+  }
+  int nRows = 0;
+  for (auto _ : state)
+  {
+    setting.Rules()->Refresh(0, true, false);
+    nRows = setting.Rules()->GetChildCount();
+  }
+  state.counters["rules"] = nRows;
+  if (nRows < RULES)
+    state.SkipWithError("the list came short");
+}
+
+// The same enumeration walked, each rule's node had from the factory.
+void MergeRulesEnumerationWalk(benchmark::State& state)
+{
+  CRulesSetting& setting = BENCH::Setting<CRulesSetting>();
+  if (!setting.IsReady())
+  {
+    state.SkipWithError("no server");
+    return;
+  }
+  int nRows = 0;
+  for (auto _ : state)
+  {
+    VRW::TObjectInvokeRef<VRO::CReposView> view = setting.View()->GetReposViewOnline();
+    if (!view.IsOk())
+      break;
+    // Asked as the node asks, so that the server checks the same rights.
+    const bool bAvailableOnly = !VRO::COptionsConfig().ShowUnavailableMergePaths();
+    VRW::TObjectInvokeRef<VRO::CMergePathEnum> rules = view->GetMergePathEnum(0, 0, bAvailableOnly);
+    std::vector<VWX::CNodePtr> aRows;
+    VRO::TMergePath rule;
+    for (bool bMore = rules.IsOk() && rules->GetFirst(rule); bMore; bMore = rules->GetNext(rule))
+      aRows.push_back(VWX::CNodePtr(setting.Factory().GetMergePathNode(rule)));
+    nRows = static_cast<int>(aRows.size());
+  }
+  state.counters["rules"] = nRows;
+}
+
+BENCHMARK(MergeRulesEnumerationWalk)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(5));
+BENCHMARK(MergeRulesRefresh)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(5));
+
+} // namespace
+
+KOLVEX_BENCH_RATIO("MergeRulesRefresh/iterations:5", "MergeRulesEnumerationWalk/iterations:5", 1.5);
