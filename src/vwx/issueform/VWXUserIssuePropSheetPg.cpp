@@ -154,6 +154,9 @@ void CUserIssuePropSheetPg::OnCreateControls()
       CreateCtrl(ctrl);
   }
   SetSize(-1, -1, m_tForm.nWidth, m_tForm.nHeight, 0);
+  // The book sizes its pages to itself: the form's size is what the sheet
+  // must leave the page at least.
+  SetMinSize(wxSize(m_tForm.nWidth, m_tForm.nHeight));
 }
 
 wxWindow* CUserIssuePropSheetPg::CreateCtrl(const VRO::TIssueFormCtrl& ctrl)
@@ -214,10 +217,16 @@ wxWindow* CUserIssuePropSheetPg::MakeCtrl(const VRO::TIssueFormCtrl& ctrl, const
     return pList;
   }
   case KIND_DATE:
+  {
     // The stored value may be no date at all. On this toolkit the picker
-    // is the generic one.
-    return new wxDatePickerCtrl(this, wxID_ANY, wxDefaultDateTime, point, size,
-                                       nStyle | wxDP_DEFAULT | wxDP_ALLOWNONE, wxDefaultValidator, L"datectrl");
+    // is the generic one, which starts at today even when it may hold
+    // none: it is emptied until a value is read.
+    wxDatePickerCtrl* pDate = new wxDatePickerCtrl(this, wxID_ANY, wxDefaultDateTime, point, size,
+                                                   nStyle | wxDP_DEFAULT | wxDP_ALLOWNONE, wxDefaultValidator,
+                                                   L"datectrl");
+    pDate->SetValue(wxInvalidDateTime);
+    return pDate;
+  }
   default:
     return nullptr;
   }
