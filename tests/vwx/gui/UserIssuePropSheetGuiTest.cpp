@@ -13,6 +13,7 @@
 #include "VRMConnection.h"
 #include "VRMConnectionProxy.h"
 #include "VROIssueFormCtrl.h"
+#include "VWXChangesetDlg.h"
 #include "VWXConnectionNode.h"
 #include "VWXFloatingFrame.h"
 #include "VWXIssueFilesNode.h"
@@ -38,6 +39,7 @@
 #include <wx/choice.h>
 #include <wx/datectrl.h>
 #include <wx/filedlg.h>
+#include <wx/filename.h>
 #include <wx/listctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -121,6 +123,18 @@ VRO::TIssueFormCtrl Control(uint32_t nKind, uint32_t nFieldID, uint16_t nX = 4, 
 std::vector<std::string> Messages()
 {
   return CProbe::Record().aMessageBoxes;
+}
+
+// Within the window, not in the top-level windows it owns.
+template <class T>
+T* FindBelow(wxWindow* pWindow)
+{
+  if (T* pFound = dynamic_cast<T*>(pWindow))
+    return pFound;
+  for (wxWindow* pChild : pWindow->GetChildren())
+    if (T* pFound = pChild->IsTopLevel() ? nullptr : FindBelow<T>(pChild))
+      return pFound;
+  return nullptr;
 }
 
 template <class T>
@@ -427,6 +441,110 @@ TEST(UserIssuePropSheetGuiTest, AReadOnlySheetDisablesEveryBoundControlAndOffers
                       CModalDriver::PressId(wxID_CANCEL)});
       tSheet.RunPropertySheet();
       EXPECT_FALSE(bNew);
+    },
+    "A", "secret\n");
+}
+
+// The file browser answers with the path once.
+struct TBrowserAnswer
+{
+  explicit TBrowserAnswer(const std::string& strPath)
+  {
+    CSavePathAsker::Set([strPath](wxFileDialog&, wxString& strChosen) {
+      strChosen = wxString::FromUTF8(strPath);
+      return true;
+    });
+  }
+  ~TBrowserAnswer() { CSavePathAsker::Set(CSavePathAsker::TAsk()); }
+};
+
+// An attachment added on a new Bug's Files page: the refused commit keeps
+// the sheet open and says so; the next OK changes the created issue (no
+// second one) and commits the attachment under its ID. The sheet is the
+// same on any server; this one lists file types, which the attachment
+// dialog needs and a 2006/1 server does not give it yet.
+TEST(UserIssuePropSheetGuiTest, AttachmentsOfANewIssueAreCommittedUnderItsIDAndARefusalKeepsTheSheet)
+{
+  const std::vector<std::string> aArgs = {"--force-answer", "36:18:1@1"};
+  RunOnDemoRepos(
+    aArgs,
+    [](TDemoRepos& t) {
+      // The toolkit notes the chosen file among the recent ones there.
+      wxFileName::Mkdir(wxString::FromUTF8(t.strHome + "/.local/share"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+      CTempDir tDir;
+      const std::string strPath = tDir.GetPath() + "/notes.txt";
+      std::ofstream(strPath, std::ios::binary) << "kept";
+      TBrowserAnswer tBrowser(strPath);
+      CUserIssuePropSheet tSheet(&MainWindow(), L"New Bug", t.pFactory, BUG, UserID(t), 0, false);
+      ASSERT_EQ(tSheet.GetFormPages().size(), 1u);
+      CListView* pList = nullptr;
+      std::vector<std::string> aAfterFirstOK;
+      int nIssuesAfterFirstOK = -1;
+      CModalDriver tDriver;
+      tDriver.Script({[&](wxDialog&) { Bound<wxTextCtrl>(tSheet.GetFormPages()[0], SUMMARY)->SetValue(L"With a file"); },
+                      [&](wxDialog&) { tSheet.SetSelectedPage(tSheet.GetFilesPage()); },
+                      [&](wxDialog&) {
+                        ASSERT_NE(tSheet.GetFilesPage()->GetFilesCtrl(), nullptr);
+                        pList = tSheet.GetFilesPage()->GetFilesCtrl()->GetListView();
+                        wxCommandEvent event(wxEVT_MENU, CIssueFilesNode::CMD_NEW);
+                        event.SetEventObject(pList);
+                        pList->GetEventHandler()->ProcessEvent(event);
+                        wxTheApp->ProcessPendingEvents();
+                      },
+                      [&](wxDialog&) {
+                        ASSERT_TRUE(IdleUntil([&] { return pList->GetItemCount() == 1; }));
+                        CProbe::Record().aMessageBoxes.clear();
+                      },
+                      CModalDriver::PressId(wxID_OK),
+                      [&](wxDialog&) {
+                        aAfterFirstOK = Messages();
+                        nIssuesAfterFirstOK = std::stoi(t.tServer.Rows("SELECT COUNT(*) FROM issue"));
+                      },
+                      CModalDriver::PressId(wxID_OK)});
+      tDriver.Script({CModalDriver::Press("btnOK")});
+      EXPECT_EQ(tSheet.RunPropertySheet(), wxID_OK);
+      EXPECT_EQ(aAfterFirstOK, std::vector<std::string>{"Failed to commit issue file changes"});
+      EXPECT_EQ(nIssuesAfterFirstOK, 1) << "the issue was created by the first OK";
+      EXPECT_EQ(t.tServer.Rows("SELECT COUNT(*) FROM issue"), "1") << "no second issue";
+      EXPECT_EQ(t.tServer.Rows("SELECT owner_id, name FROM issue_file"), "1|notes.txt");
+      EXPECT_EQ(t.tServer.Rows("SELECT value FROM issue_value WHERE issue_id = 1 AND field_id = 1"), "With a file");
+    },
+    "A");
+}
+
+// An existing issue's History page, last, holds its history; a changeset
+// opened there shows in a floating frame of its own.
+TEST(UserIssuePropSheetGuiTest, TheHistoryPageOpensAnActionsChangesetInAFloatingFrame)
+{
+  RunOnDemoRepos(
+    OLD_SERVER_BUG_1,
+    [](TDemoRepos& t) {
+      t.tServer.Exec("INSERT INTO issue_history (issue_id, action_id, operator_id, change_id, description, hours, "
+                     "time) VALUES (1, 1, " +
+                     std::to_string(UserID(t)) + ", 7, 'Made', '', 1767000000)");
+      // Where the user works: the Issues perspective.
+      ASSERT_NE(PressIssuesTool(t), nullptr);
+      CUserIssuePropSheet tSheet(&MainWindow(), L"BUG-1", t.pFactory, BUG, UserID(t), 1, false);
+      EXPECT_EQ(PageTitles(tSheet), "General|Files|History");
+      ASSERT_NE(tSheet.GetHistoryPage(), nullptr);
+      CUserIssueHistoryCtrl* pHistory = tSheet.GetHistoryPage()->GetHistoryCtrl();
+      ASSERT_NE(pHistory, nullptr);
+      ASSERT_TRUE(IdleUntil([&] { return pHistory->GetList()->GetItemCount() == 1; }));
+      pHistory->ViewChangeset(7);
+      wxWindow* pHolder = nullptr;
+      CChangesetDlg* pChangeset = nullptr;
+      EXPECT_TRUE(IdleUntil([&] {
+        for (wxWindow* pTop : wxTopLevelWindows)
+          if ((pChangeset = FindBelow<CChangesetDlg>(pTop)) != nullptr)
+            return (pHolder = pTop) != nullptr;
+        return false;
+      }));
+      ASSERT_NE(pChangeset, nullptr);
+      EXPECT_NE(pChangeset->GetTitle().ToStdWstring().find(L"'7'"), std::wstring::npos) << pChangeset->GetTitle();
+      EXPECT_NE(dynamic_cast<CFloatingFrame*>(pHolder), nullptr)
+        << "a floating frame of its own, not " << pHolder->GetLabel().utf8_string();
+      if (pHolder != &MainWindow())
+        pHolder->Close(true);
     },
     "A", "secret\n");
 }
