@@ -353,7 +353,7 @@ void CMyIssuesNode::NewIssue(unsigned int nCommand, CPerspectivePtr perspective)
   VRM::CConnectionProxy* pProxy = ConnectionOf(pFactory);
   if (pProxy == nullptr)
     return;
-  if (!pProxy->IsServerVersionAtLeast(2006, 2, false))
+  if (!pProxy->IsServerVersionAtLeast(2006, 2, true))
   {
     NewIssueOnOldServer(userType, pProxy);
     return;
