@@ -12,8 +12,16 @@ namespace VRO {
 struct TIssueForm
 {
   TIssueForm()
-      : nID(0), nTypeID(0), nOrder(0), bNewIssueOnly(false), nWidth(0), nHeight(0), nBackgroundSet(0), nRed(0),
-        nGreen(0), nBlue(0)
+    : nID(0),
+      nTypeID(0),
+      nOrder(0),
+      bNewIssueOnly(false),
+      nWidth(0),
+      nHeight(0),
+      nBackgroundSet(0),
+      nRed(0),
+      nGreen(0),
+      nBlue(0)
   {
   }
 

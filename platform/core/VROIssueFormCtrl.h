@@ -24,8 +24,20 @@ struct TIssueFormCtrl
   };
 
   TIssueFormCtrl()
-      : nID(0), nFormID(0), nFieldID(0), nX(0), nY(0), nWidth(0), nHeight(0), nKind(0), nFontSet(0), nPointSize(0),
-        nFontStyle(0), nFontWeight(0), nWindowStyle(0), bTenths(false)
+    : nID(0),
+      nFormID(0),
+      nFieldID(0),
+      nX(0),
+      nY(0),
+      nWidth(0),
+      nHeight(0),
+      nKind(0),
+      nFontSet(0),
+      nPointSize(0),
+      nFontStyle(0),
+      nFontWeight(0),
+      nWindowStyle(0),
+      bTenths(false)
   {
   }
 

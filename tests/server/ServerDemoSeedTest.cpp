@@ -351,7 +351,7 @@ TEST(ServerDemoSeed, AVersionSevenStoreGainsBugsOldFormOnce) {
     return rows;
   };
   // Bit 15 marks dialog units: 32768 + n.
-  const std::vector<std::string> fresh = {"General|1|0|240|120",         "0|Summary:|32772|32772|32820|32778|1",
+  const std::vector<std::string> fresh = {"General|1|0|240|120", "0|Summary:|32772|32772|32820|32778|1",
                                           "1||32828|32772|32938|32782|2", "0|Severity:|32772|32792|32820|32778|1",
                                           "2||32828|32790|32848|32782|5"};
   TEST::CTempDir dir;

@@ -42,8 +42,8 @@ int CDemoSeed::StoredVersion() const {
 
 bool CDemoSeed::AddLaterSteps() {
   static const TStep kSteps[kVersion - 1] = {&CDemoSeed::AddFileTypesAndPlugIns, &CDemoSeed::AddChangesetClients,
-                                             &CDemoSeed::AddIssueWorkflow, &CDemoSeed::AddStreamFolders,
-                                             &CDemoSeed::AddCompareStreams, &CDemoSeed::AddGuideHistory,
+                                             &CDemoSeed::AddIssueWorkflow,       &CDemoSeed::AddStreamFolders,
+                                             &CDemoSeed::AddCompareStreams,      &CDemoSeed::AddGuideHistory,
                                              &CDemoSeed::AddOldIssueForm};
   const int stored = StoredVersion();
   if (stored < 1 || stored >= kVersion) {

@@ -106,7 +106,8 @@ void CIssueFormTable::SeedDemo(sqlite3* db) {
   if (existing.Step()) {
     return;
   }
-  CStatement(db, "INSERT INTO issue_form (type_id, name, sort_order, width, height) VALUES (?1, 'General', 1, 240, 120)")
+  CStatement(db,
+             "INSERT INTO issue_form (type_id, name, sort_order, width, height) VALUES (?1, 'General', 1, 240, 120)")
       .Bind(1, type)
       .Run();
   const long long form = CStatement::LastInsertId(db);

@@ -10,7 +10,10 @@ namespace VWX {
 
 CUserIssueHistoryPg::CUserIssueHistoryPg(CUserIssuePropSheet* pSheet, CPerspectivePtr perspective,
                                          CReposNodeFactory* pFactory, const VRO::TIssue& issue)
-  : CPropertySheetPageBase(pSheet), m_tPerspective(perspective), m_pFactory(pFactory), m_tIssue(issue),
+  : CPropertySheetPageBase(pSheet),
+    m_tPerspective(perspective),
+    m_pFactory(pFactory),
+    m_tIssue(issue),
     m_pHistory(nullptr)
 {
 }

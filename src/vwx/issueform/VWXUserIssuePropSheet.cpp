@@ -76,13 +76,18 @@ void InsertInOrder(std::vector<VRO::TIssueForm>& aForms, const VRO::TIssueForm& 
 CUserIssuePropSheet::CUserIssuePropSheet(wxWindow* pParent, const wxString& strTitle, CReposNodeFactory* pFactory,
                                          unsigned int nIssueTypeID, unsigned int nUserID, unsigned int nIssueID,
                                          bool bReadOnly)
-  : CTreeBookPropertySheet(pParent, strTitle.wc_str(),
-                           CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER, HELP_SECTION,
-                                                                VCM::CString())
-                             .wc_str(),
-                           VCM::CString(L"UserIssuePropSheet"), IMG_ISSUE_SHEET, CDlgConfig::eSizeMedium),
-    m_pParent(pParent), m_pFactory(pFactory), m_pFilesPage(nullptr), m_pHistoryPage(nullptr),
-    m_nIssueTypeID(nIssueTypeID), m_nUserID(nUserID), m_bReadOnly(bReadOnly)
+  : CTreeBookPropertySheet(
+      pParent, strTitle.wc_str(),
+      CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER, HELP_SECTION, VCM::CString())
+        .wc_str(),
+      VCM::CString(L"UserIssuePropSheet"), IMG_ISSUE_SHEET, CDlgConfig::eSizeMedium),
+    m_pParent(pParent),
+    m_pFactory(pFactory),
+    m_pFilesPage(nullptr),
+    m_pHistoryPage(nullptr),
+    m_nIssueTypeID(nIssueTypeID),
+    m_nUserID(nUserID),
+    m_bReadOnly(bReadOnly)
 {
   m_tIssue.nId = nIssueID;
   BuildPages();

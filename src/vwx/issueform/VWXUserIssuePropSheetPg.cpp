@@ -12,8 +12,8 @@
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
-#include <wx/datetime.h>
 #include <wx/datectrl.h>
+#include <wx/datetime.h>
 #include <wx/listctrl.h>
 #include <wx/log.h>
 #include <wx/stattext.h>
@@ -101,8 +101,7 @@ void SelectListRow(wxListCtrl* pList, const wxString& strValue)
   ++nRow;
   if (nRow < 0 || nRow >= pList->GetItemCount())
     return;
-  pList->SetItemState(nRow, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
-                      wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+  pList->SetItemState(nRow, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
 }
 
 } // namespace
@@ -221,9 +220,9 @@ wxWindow* CUserIssuePropSheetPg::MakeCtrl(const VRO::TIssueFormCtrl& ctrl, const
     // The stored value may be no date at all. On this toolkit the picker
     // is the generic one, which starts at today even when it may hold
     // none: it is emptied until a value is read.
-    wxDatePickerCtrl* pDate = new wxDatePickerCtrl(this, wxID_ANY, wxDefaultDateTime, point, size,
-                                                   nStyle | wxDP_DEFAULT | wxDP_ALLOWNONE, wxDefaultValidator,
-                                                   L"datectrl");
+    wxDatePickerCtrl* pDate =
+      new wxDatePickerCtrl(this, wxID_ANY, wxDefaultDateTime, point, size, nStyle | wxDP_DEFAULT | wxDP_ALLOWNONE,
+                           wxDefaultValidator, L"datectrl");
     pDate->SetValue(wxInvalidDateTime);
     return pDate;
   }

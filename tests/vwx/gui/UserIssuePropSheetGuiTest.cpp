@@ -16,18 +16,18 @@
 #include "VWXChangesetDlg.h"
 #include "VWXConnectionNode.h"
 #include "VWXFloatingFrame.h"
+#include "VWXFrame.h"
 #include "VWXIssueFilesNode.h"
+#include "VWXIssuesPsp.h"
 #include "VWXListView.h"
+#include "VWXMyIssuesNode.h"
+#include "VWXReposNodeFactory.h"
 #include "VWXSavePathAsker.h"
+#include "VWXSplitPspTB.h"
 #include "VWXUserIssueFilesCtrl.h"
 #include "VWXUserIssueFilesPg.h"
 #include "VWXUserIssueHistoryCtrl.h"
 #include "VWXUserIssueHistoryPg.h"
-#include "VWXFrame.h"
-#include "VWXIssuesPsp.h"
-#include "VWXMyIssuesNode.h"
-#include "VWXReposNodeFactory.h"
-#include "VWXSplitPspTB.h"
 #include "VWXUserIssuePropSheet.h"
 #include "VWXUserIssuePropSheetPg.h"
 #include "WaitFor.h"
@@ -76,8 +76,8 @@ std::string PageTitles(CUserIssuePropSheet& tSheet)
   return strTitles;
 }
 
-const std::vector<std::string> OLD_SERVER_BUG_1 = {"--profile", "2006/1", "--add-user", "B", "--seed-issues",
-                                                  "demo:1:A"};
+const std::vector<std::string> OLD_SERVER_BUG_1 = {"--profile", "2006/1",        "--add-user",
+                                                   "B",         "--seed-issues", "demo:1:A"};
 
 uint32_t UserID(TDemoRepos& t)
 {
@@ -332,13 +332,15 @@ TEST(UserIssuePropSheetGuiTest, ValuesAreCheckedAgainstTheirFieldsLimits)
         CProbe::Record().aMessageBoxes.clear();
         const std::string strCase = tCase.strText.substr(0, 8);
         EXPECT_EQ(pPage->OnOk(), tCase.pszMessage == nullptr) << strCase;
-        EXPECT_EQ(Messages(), tCase.pszMessage != nullptr ? std::vector<std::string>{tCase.pszMessage}
-                                                          : std::vector<std::string>())
+        EXPECT_EQ(Messages(),
+                  tCase.pszMessage != nullptr ? std::vector<std::string>{tCase.pszMessage} : std::vector<std::string>())
           << strCase;
         wxString strStored;
         if (tCase.pszMessage == nullptr)
         {
-          EXPECT_TRUE(pPage->GetValues().GetAt(tCase.pCtrl == pSummary ? SUMMARY : tCase.pCtrl == pZero ? 5 : 4,
+          EXPECT_TRUE(pPage->GetValues().GetAt(tCase.pCtrl == pSummary ? SUMMARY
+                                               : tCase.pCtrl == pZero  ? 5
+                                                                       : 4,
                                                strStored) &&
                       strStored.utf8_string() == tCase.strText)
             << strCase;
@@ -481,26 +483,27 @@ TEST(UserIssuePropSheetGuiTest, AttachmentsOfANewIssueAreCommittedUnderItsIDAndA
       std::vector<std::string> aAfterFirstOK;
       int nIssuesAfterFirstOK = -1;
       CModalDriver tDriver;
-      tDriver.Script({[&](wxDialog&) { Bound<wxTextCtrl>(tSheet.GetFormPages()[0], SUMMARY)->SetValue(L"With a file"); },
-                      [&](wxDialog&) { tSheet.SetSelectedPage(tSheet.GetFilesPage()); },
-                      [&](wxDialog&) {
-                        ASSERT_NE(tSheet.GetFilesPage()->GetFilesCtrl(), nullptr);
-                        pList = tSheet.GetFilesPage()->GetFilesCtrl()->GetListView();
-                        wxCommandEvent event(wxEVT_MENU, CIssueFilesNode::CMD_NEW);
-                        event.SetEventObject(pList);
-                        pList->GetEventHandler()->ProcessEvent(event);
-                        wxTheApp->ProcessPendingEvents();
-                      },
-                      [&](wxDialog&) {
-                        ASSERT_TRUE(IdleUntil([&] { return pList->GetItemCount() == 1; }));
-                        CProbe::Record().aMessageBoxes.clear();
-                      },
-                      CModalDriver::PressId(wxID_OK),
-                      [&](wxDialog&) {
-                        aAfterFirstOK = Messages();
-                        nIssuesAfterFirstOK = std::stoi(t.tServer.Rows("SELECT COUNT(*) FROM issue"));
-                      },
-                      CModalDriver::PressId(wxID_OK)});
+      tDriver.Script(
+        {[&](wxDialog&) { Bound<wxTextCtrl>(tSheet.GetFormPages()[0], SUMMARY)->SetValue(L"With a file"); },
+         [&](wxDialog&) { tSheet.SetSelectedPage(tSheet.GetFilesPage()); },
+         [&](wxDialog&) {
+           ASSERT_NE(tSheet.GetFilesPage()->GetFilesCtrl(), nullptr);
+           pList = tSheet.GetFilesPage()->GetFilesCtrl()->GetListView();
+           wxCommandEvent event(wxEVT_MENU, CIssueFilesNode::CMD_NEW);
+           event.SetEventObject(pList);
+           pList->GetEventHandler()->ProcessEvent(event);
+           wxTheApp->ProcessPendingEvents();
+         },
+         [&](wxDialog&) {
+           ASSERT_TRUE(IdleUntil([&] { return pList->GetItemCount() == 1; }));
+           CProbe::Record().aMessageBoxes.clear();
+         },
+         CModalDriver::PressId(wxID_OK),
+         [&](wxDialog&) {
+           aAfterFirstOK = Messages();
+           nIssuesAfterFirstOK = std::stoi(t.tServer.Rows("SELECT COUNT(*) FROM issue"));
+         },
+         CModalDriver::PressId(wxID_OK)});
       tDriver.Script({CModalDriver::Press("btnOK")});
       EXPECT_EQ(tSheet.RunPropertySheet(), wxID_OK);
       EXPECT_EQ(aAfterFirstOK, std::vector<std::string>{"Failed to commit issue file changes"});
