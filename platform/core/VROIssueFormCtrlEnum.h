@@ -17,6 +17,12 @@ class CIssueFormCtrlEnum : public CEnumBase<TIssueFormCtrl>
 public:
   CIssueFormCtrlEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);
 
+  using CEnumBase<TIssueFormCtrl>::GetFirst;
+  using CEnumBase<TIssueFormCtrl>::GetNext;
+  // The controls of one form, in the server's order.
+  bool GetFirst(uint32_t nFormID, TIssueFormCtrl& record, unsigned int& nPosition);
+  bool GetNext(uint32_t nFormID, TIssueFormCtrl& record, unsigned int& nPosition);
+
 protected:
   bool WriteRec(VCM::CBuffer& buffer, const TIssueFormCtrl& record) override;
   bool ReadRec(TIssueFormCtrl& record, VCM::CBuffer& buffer) override;

@@ -17,6 +17,12 @@ class CIssueFormEnum : public CEnumBase<TIssueForm>
 public:
   CIssueFormEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);
 
+  using CEnumBase<TIssueForm>::GetFirst;
+  using CEnumBase<TIssueForm>::GetNext;
+  // The forms of one issue type, in the server's order.
+  bool GetFirst(uint32_t nTypeID, TIssueForm& record, unsigned int& nPosition);
+  bool GetNext(uint32_t nTypeID, TIssueForm& record, unsigned int& nPosition);
+
 protected:
   bool WriteRec(VCM::CBuffer& buffer, const TIssueForm& record) override;
   bool ReadRec(TIssueForm& record, VCM::CBuffer& buffer) override;

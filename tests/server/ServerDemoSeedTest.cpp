@@ -330,5 +330,47 @@ TEST(ServerDemoSeed, AVersionSixStoreGainsTheGuideOnce) {
   EXPECT_EQ(CChangeTable(store.Handle()).Files(3).at("guide.txt").revision, 1u);
 }
 
+// Version 8: Bug's form "General" of positioned controls, added once to a
+// version-7 store; a type that has a form of its own keeps it alone.
+TEST(ServerDemoSeed, AVersionSevenStoreGainsBugsOldFormOnce) {
+  const auto rowsOf = [](sqlite3* db) {
+    std::vector<std::string> rows;
+    CStatement forms(db, "SELECT name, sort_order, new_only, width, height FROM issue_form ORDER BY id");
+    while (forms.Step()) {
+      rows.push_back(forms.Text(0) + "|" + forms.Text(1) + "|" + forms.Text(2) + "|" + forms.Text(3) + "|" +
+                     forms.Text(4));
+    }
+    CStatement ctrls(db, "SELECT field_id, label, x, y, width, height, kind FROM issue_form_ctrl ORDER BY id");
+    while (ctrls.Step()) {
+      std::string row;
+      for (int i = 0; i < 7; ++i) {
+        row += (i == 0 ? "" : "|") + ctrls.Text(i);
+      }
+      rows.push_back(row);
+    }
+    return rows;
+  };
+  // Bit 15 marks dialog units: 32768 + n.
+  const std::vector<std::string> fresh = {"General|1|0|240|120", "0|Summary:|32772|32772|32820|32778|1",
+                                          "1||32828|32772|32938|32782|2", "0|Severity:|32772|32792|32820|32778|1",
+                                          "2||32828|32790|32848|32782|5"};
+  TEST::CTempDir dir;
+  CStore store(dir.Path());
+  ASSERT_TRUE(store.SeedDemo());
+  EXPECT_EQ(rowsOf(store.Handle()), fresh);
+  CStatement::Exec(store.Handle(), "DELETE FROM issue_form_ctrl");
+  CStatement::Exec(store.Handle(), "DELETE FROM issue_form");
+  CStatement::Exec(store.Handle(), "UPDATE demo_seed SET version = 7");
+  EXPECT_TRUE(store.SeedDemo());
+  EXPECT_EQ(rowsOf(store.Handle()), fresh);
+  EXPECT_FALSE(store.SeedDemo()) << "a second start adds nothing";
+  EXPECT_EQ(rowsOf(store.Handle()), fresh);
+  CStatement::Exec(store.Handle(), "DELETE FROM issue_form_ctrl");
+  CStatement::Exec(store.Handle(), "UPDATE issue_form SET name = 'Own'");
+  CStatement::Exec(store.Handle(), "UPDATE demo_seed SET version = 7");
+  EXPECT_TRUE(store.SeedDemo());
+  EXPECT_EQ(rowsOf(store.Handle()), std::vector<std::string>{"Own|1|0|240|120"});
+}
+
 }  // namespace
 }  // namespace KOLVEX::SRV

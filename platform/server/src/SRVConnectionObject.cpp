@@ -13,6 +13,7 @@
 #include "SRVFileTypeTable.h"
 #include "SRVIssueActionTable.h"
 #include "SRVIssueFieldTable.h"
+#include "SRVIssueFormTable.h"
 #include "SRVIssueStateTable.h"
 #include "SRVIssueTypeTable.h"
 #include "SRVNotification.h"
@@ -164,6 +165,8 @@ std::unique_ptr<IRecordSource> CConnectionObject::SourceFor(std::uint8_t type) {
           db, &m_hub, m_user.name,
           (m_hub.Options().connectionAccess & CIssueFieldTable::kEditFieldsAccess) != 0 &&
               (m_user.rights & CRights::kIssues) != 0);
+    case CIssueFormTable::kFormType: return std::make_unique<CIssueFormTable>(db, false);
+    case CIssueFormTable::kControlType: return std::make_unique<CIssueFormTable>(db, true);
     case 24: return std::make_unique<CEventTable>(db);
     case 28: return std::make_unique<CFileTypeTable>(db);
     case 40: return std::make_unique<CCustomActionTable>(db);

@@ -5,6 +5,7 @@
 #include "SRVChangesetClientTable.h"
 #include "SRVCompareSeed.h"
 #include "SRVGuideSeed.h"
+#include "SRVIssueFormTable.h"
 #include "SRVIssueSchema.h"
 #include "SRVStatement.h"
 #include "SRVStreamFolderSeed.h"
@@ -41,8 +42,9 @@ int CDemoSeed::StoredVersion() const {
 
 bool CDemoSeed::AddLaterSteps() {
   static const TStep kSteps[kVersion - 1] = {&CDemoSeed::AddFileTypesAndPlugIns, &CDemoSeed::AddChangesetClients,
-                                             &CDemoSeed::AddIssueWorkflow, &CDemoSeed::AddStreamFolders,
-                                             &CDemoSeed::AddCompareStreams, &CDemoSeed::AddGuideHistory};
+                                             &CDemoSeed::AddIssueWorkflow,       &CDemoSeed::AddStreamFolders,
+                                             &CDemoSeed::AddCompareStreams,      &CDemoSeed::AddGuideHistory,
+                                             &CDemoSeed::AddOldIssueForm};
   const int stored = StoredVersion();
   if (stored < 1 || stored >= kVersion) {
     return false;
@@ -92,5 +94,8 @@ void CDemoSeed::AddCompareStreams(sqlite3* db) { CCompareSeed(db).Add(); }
 
 // Version 7: demo_test's guide.txt and the six changesets that wrote it.
 void CDemoSeed::AddGuideHistory(sqlite3* db) { CGuideSeed(db).Add(); }
+
+// Version 8: Bug's form "General" as servers before 2006.2 describe forms.
+void CDemoSeed::AddOldIssueForm(sqlite3* db) { CIssueFormTable::SeedDemo(db); }
 
 }  // namespace KOLVEX::SRV

@@ -13,7 +13,7 @@ namespace KOLVEX::SRV {
 // alone. Whoever grows the seed adds a step here and bumps kVersion.
 class CDemoSeed {
 public:
-  static constexpr int kVersion = 7;
+  static constexpr int kVersion = 8;
 
   explicit CDemoSeed(sqlite3* db);
 
@@ -34,6 +34,7 @@ private:
   static void AddStreamFolders(sqlite3* db);
   static void AddCompareStreams(sqlite3* db);
   static void AddGuideHistory(sqlite3* db);
+  static void AddOldIssueForm(sqlite3* db);
 
   sqlite3* m_db;
 };

@@ -7,6 +7,7 @@
 
 #include "SRVIdList.h"
 #include "SRVIssueDemoForm.h"
+#include "SRVIssueFormTable.h"
 #include "SRVStatement.h"
 #include "SRVStoreTransaction.h"
 
@@ -204,6 +205,7 @@ void CIssueSchema::CreateTables(sqlite3* db) {
                    "action_id INTEGER NOT NULL, operator_id INTEGER NOT NULL, change_id INTEGER NOT NULL DEFAULT 0, "
                    "description TEXT NOT NULL, hours TEXT NOT NULL, time INTEGER NOT NULL)");
   CStatement::Exec(db, "CREATE INDEX IF NOT EXISTS issue_history_issue ON issue_history (issue_id, id)");
+  CIssueFormTable::CreateTables(db);
 }
 
 bool CIssueSchema::SeedDemo(sqlite3* db) {

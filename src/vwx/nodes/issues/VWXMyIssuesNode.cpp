@@ -28,6 +28,7 @@
 #include "VWXPerspective.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXUserIssueActionMgr.h"
+#include "VWXUserIssuePropSheet.h"
 #include "VWXWndLaunchMode.h"
 
 #include <wx/toolbar.h>
@@ -307,11 +308,8 @@ bool CMyIssuesNode::OnTreeUpdateUI(unsigned int nCommand)
     return true;
   if (nCommand >= N_FIRST_NEW_CMD && nCommand <= N_LAST_NEW_CMD)
   {
-    // Older servers create issues through a sheet this client does not
-    // have yet.
-    VRM::CConnectionProxy* pProxy = ConnectionOf(GetReposFactory());
-    return m_mapTypes.Search(nCommand, false) >= 0 && pProxy != nullptr &&
-           pProxy->IsServerVersionAtLeast(2006, 2, false);
+    // Older servers create issues through the sheet of their stored forms.
+    return m_mapTypes.Search(nCommand, false) >= 0 && ConnectionOf(GetReposFactory()) != nullptr;
   }
   return nCommand == N_CMD_FIND && GetReposFactory() != nullptr;
 }
@@ -353,8 +351,13 @@ void CMyIssuesNode::NewIssue(unsigned int nCommand, CPerspectivePtr perspective)
     return;
   CReposNodeFactory* pFactory = GetReposFactory();
   VRM::CConnectionProxy* pProxy = ConnectionOf(pFactory);
-  if (pProxy == nullptr || !pProxy->IsServerVersionAtLeast(2006, 2, true))
+  if (pProxy == nullptr)
     return;
+  if (!pProxy->IsServerVersionAtLeast(2006, 2, true))
+  {
+    NewIssueOnOldServer(userType, pProxy);
+    return;
+  }
   VRW::TObjectInvokeRef<VRM::CConnection> connection = pProxy->GetConnectionOnline();
   if (!connection.IsOk())
     return;
@@ -369,6 +372,19 @@ void CMyIssuesNode::NewIssue(unsigned int nCommand, CPerspectivePtr perspective)
   CIssueNodePtr node = pFactory->GetNewIssueNode(userType.nID, nStateID, userType.strName, 0);
   if (static_cast<CIssueNode*>(node) != nullptr && perspective)
     perspective->OpenWindow(CNodePtr(node), WND_LAUNCH_DEFAULT, 0);
+}
+
+void CMyIssuesNode::NewIssueOnOldServer(const VRO::TUserIssueType& userType, VRM::CConnectionProxy* pProxy)
+{
+  VRW::TObjectInvokeRef<VRM::CConnection> connection = pProxy->GetConnectionOnline();
+  if (!connection.IsOk())
+    return;
+  CUserIssuePropSheet sheet(CFrame::GetMainFrame(), wxString::Format(L"New %s", userType.strName.wc_str()),
+                            GetReposFactory(), userType.nID, connection->GetUserID(), 0, false);
+  if (sheet.RunPropertySheet() != CUserIssuePropSheet::RESULT_OK)
+    return;
+  Refresh(0, true, false);
+  SetDirty(false);
 }
 
 } // namespace VWX

@@ -15,6 +15,9 @@
 class wxToolBarBase;
 
 namespace KOLVEX {
+namespace VRM {
+class CConnectionProxy;
+}
 namespace VWX {
 
 class CReposNodeFactory;
@@ -66,6 +69,9 @@ private:
   CReposNodeFactory* GetReposFactory() const;
   void BuildStatusText(const VCM::CMap<unsigned int, int>& mapCounts);
   void NewIssue(unsigned int nCommand, CPerspectivePtr perspective);
+  // A server before 2006.2 describes its forms as records: the issue is
+  // made in the property sheet built from them.
+  void NewIssueOnOldServer(const VRO::TUserIssueType& userType, VRM::CConnectionProxy* pProxy);
   void ToggleGroupIssues();
 
   VCM::CMap<unsigned int, VRO::TUserIssueType> m_mapTypes;
