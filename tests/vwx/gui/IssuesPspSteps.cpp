@@ -21,20 +21,7 @@ namespace TEST {
 
 using namespace VWX;
 
-CIssuesPsp* PressIssuesTool(TDemoRepos& t)
-{
-  MainFrame().SetReposContext(CReposNodePtr(t.pRepos), false);
-  MainFrame().Raise();
-  if (!WaitFor([] { return MainFrame().IsShownOnScreen(); }) ||
-      !ClickTool(MainFrame().GetPerspectivesTB(), FrameDefs::ID_PSP_ISSUES))
-    return nullptr;
-  CIssuesPsp* pPsp = nullptr;
-  WaitFor([&] {
-    pPsp = dynamic_cast<CIssuesPsp*>(MainFrame().GetActivePerspective().GetPerspective());
-    return pPsp != nullptr && pPsp->GetCtrler() != nullptr && pPsp->GetCtrler()->GetTreeView()->IsShownOnScreen();
-  });
-  return pPsp;
-}
+// PressIssuesTool is the issue window steps' (IssueFormSteps.cpp).
 
 std::vector<std::string> TopLevel(CTreeView* pTree)
 {
