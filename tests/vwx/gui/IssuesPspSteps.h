@@ -1,9 +1,11 @@
 #pragma once
-// The Issues perspective as a user reaches it: its tool on the main
-// window's perspectives toolbar, its tree's top level, the list it shows
-// and a double click on a row of it.
+// The Issues perspective as a user reaches it: its tree's top level, the
+// list it shows and a double click on a row of it. Its tool on the main
+// window's perspectives toolbar is pressed by the issue window steps'
+// PressIssuesTool.
 
 #include "DemoReposFixture.h"
+#include "IssueFormSteps.h"
 
 #include <wx/string.h>
 
@@ -18,10 +20,6 @@ class CTreeView;
 } // namespace VWX
 namespace TEST {
 
-// Pressed on the main window's perspectives toolbar for the demo
-// repository; the perspective once it is the active one and its tree is on
-// the screen, null when it does not come.
-VWX::CIssuesPsp* PressIssuesTool(TDemoRepos& t);
 // The tree's top level, with "*" after a bold item.
 std::vector<std::string> TopLevel(VWX::CTreeView* pTree);
 // The list the perspective shows; null while it shows another window.
