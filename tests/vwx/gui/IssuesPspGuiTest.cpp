@@ -65,31 +65,6 @@ std::string Text(CNodePtr node)
   return node ? wxString(node->GetTreeTxt().wc_str()).utf8_string() : std::string();
 }
 
-// Every row, its cells "|"-separated, one row a line.
-std::string Rows(CListView* pList)
-{
-  std::string strRows;
-  for (long i = 0; pList != nullptr && i < pList->GetItemCount(); ++i)
-  {
-    for (int c = 0; c < pList->GetColumnCount(); ++c)
-      strRows += pList->GetItemText(i, c).utf8_string() + (c + 1 < pList->GetColumnCount() ? "|" : "\n");
-  }
-  return strRows;
-}
-
-std::string Headers(CListView* pList)
-{
-  std::string strHeaders;
-  for (int c = 0; c < pList->GetColumnCount(); ++c)
-  {
-    wxListItem column;
-    column.SetMask(wxLIST_MASK_TEXT);
-    pList->GetColumn(c, column);
-    strHeaders += column.GetText().utf8_string() + (c + 1 < pList->GetColumnCount() ? "|" : "");
-  }
-  return strHeaders;
-}
-
 // The toolbar's tools in order: a tool's short help, "|" for a separator.
 std::vector<std::string> Tools(wxToolBar* pTools)
 {
