@@ -331,14 +331,14 @@ void StopListening(const benchmark::State& state)
     pFrame->UnregisterNodeWindow(Scene(static_cast<int>(state.range(0))).pView);
 }
 
-#define KOLVEX_LIST_VIEW_BENCH(fn)                                                                             \
-  BENCHMARK(fn)                                                                                                \
-    ->Arg(100000)                                                                                              \
-    ->Arg(1000000)                                                                                             \
-    ->Iterations(1)                                                                                            \
-    ->UseManualTime()                                                                                          \
-    ->Unit(benchmark::kMillisecond)                                                                            \
-    ->Setup(ListenToChanges)                                                                                   \
+#define KOLVEX_LIST_VIEW_BENCH(fn)                                                                                     \
+  BENCHMARK(fn)                                                                                                        \
+    ->Arg(100000)                                                                                                      \
+    ->Arg(1000000)                                                                                                     \
+    ->Iterations(1)                                                                                                    \
+    ->UseManualTime()                                                                                                  \
+    ->Unit(benchmark::kMillisecond)                                                                                    \
+    ->Setup(ListenToChanges)                                                                                           \
     ->Teardown(StopListening)
 
 KOLVEX_LIST_VIEW_BENCH(ListViewPopulate);
