@@ -16,6 +16,7 @@
 #include "GuiBenchToolkit.h"
 
 #include "VCMArray.h"
+#include "VWXFrame.h"
 #include "VWXImageFactory.h"
 #include "VWXListView.h"
 #include "VWXNode.h"
@@ -314,8 +315,31 @@ void StdSortRandomStrings(benchmark::State& state)
 }
 BENCHMARK(StdSortRandomStrings)->Arg(100000)->Unit(benchmark::kMillisecond);
 
-#define KOLVEX_LIST_VIEW_BENCH(fn)                                                                             \
-  BENCHMARK(fn)->Arg(100000)->Arg(1000000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond)
+// The scenes outlive their benchmarks, and their views, made outside any
+// perspective, are the main window's: there they would be asked about every
+// node marked changed by any later benchmark, each asking walking a million
+// rows. A scene's view hears of changes only while its own benchmarks run.
+void ListenToChanges(const benchmark::State& state)
+{
+  if (VWX::CFrame* pFrame = VWX::CFrame::GetMainFrame())
+    pFrame->RegisterNodeWindow(Scene(static_cast<int>(state.range(0))).pView);
+}
+
+void StopListening(const benchmark::State& state)
+{
+  if (VWX::CFrame* pFrame = VWX::CFrame::GetMainFrame())
+    pFrame->UnregisterNodeWindow(Scene(static_cast<int>(state.range(0))).pView);
+}
+
+#define KOLVEX_LIST_VIEW_BENCH(fn)                                                                                     \
+  BENCHMARK(fn)                                                                                                        \
+    ->Arg(100000)                                                                                                      \
+    ->Arg(1000000)                                                                                                     \
+    ->Iterations(1)                                                                                                    \
+    ->UseManualTime()                                                                                                  \
+    ->Unit(benchmark::kMillisecond)                                                                                    \
+    ->Setup(ListenToChanges)                                                                                           \
+    ->Teardown(StopListening)
 
 KOLVEX_LIST_VIEW_BENCH(ListViewPopulate);
 KOLVEX_LIST_VIEW_BENCH(ListViewScrollByPages);

@@ -231,9 +231,17 @@ void CNotebook::RefreshTab(wxWindow* pWindow, CNodePtr node)
   const int nIndex = pWindow != nullptr && node ? GetPageIndex(pWindow) : wxNOT_FOUND;
   if (nIndex == wxNOT_FOUND)
     return;
-  SetPageText(nIndex, node->GetTabTxt());
+  // Setting a tab's text or image paints the tabs at once, before the
+  // toolkit has laid out what changed since its last pass: a filter bar
+  // whose text was just typed would be drawn at no size. A refresh that
+  // leaves the tab as it was sets nothing.
+  const wxString strText = node->GetTabTxt();
+  if (GetPageText(nIndex) != strText)
+    SetPageText(nIndex, strText);
   SetPageToolTip(nIndex, node->GetToolTipTxt());
-  SetPageBitmap(nIndex, GetImageBitmap(node->GetTabImage(true)));
+  const wxBitmap tImage = GetImageBitmap(node->GetTabImage(true));
+  if (!GetPageBitmap(nIndex).IsSameAs(tImage))
+    SetPageBitmap(nIndex, tImage);
 }
 
 void CNotebook::SetCurrentPage(CNodePtr node, unsigned int nFlags)

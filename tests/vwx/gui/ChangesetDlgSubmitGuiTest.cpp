@@ -37,6 +37,8 @@
 #include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
+#include "VWXMyReviewsNode.h"
+#include "VWXReposNodeFactory.h"
 #include "VWXTextEditorCtrl.h"
 #include "VWXTextEditorWnd.h"
 #include "VWXWsPsp.h"
@@ -920,6 +922,42 @@ TEST(ChangesetDlgSubmitGuiTest, ASubmitConnectionThatCannotBeMadeSendsNothing)
     EXPECT_EQ(t.wsA.GetObject()->GetReposViewProxy(), t.a.pView);
     EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"", L"a.txt") & 1u, 1u);
   });
+}
+
+// After a submit the user's reviews are read again when the user has
+// looked at them; a list never shown stays unloaded and no list of the
+// review changesets (a repository view's method 152) is asked for it.
+TEST(ChangesetDlgSubmitGuiTest, ASubmitReadsMyReviewsAgainOnlyWhenTheyWereShown)
+{
+  for (const bool bShown : {true, false})
+  {
+    RunWithTwoUsers({"--repository", CHANGES, "--seed-review", "ann"}, [&](TTwoUsers& t) {
+      CNode* pReviews = static_cast<CNode*>(CNodePtr(t.a.pFactory->GetMyReviewsNode()));
+      ASSERT_NE(pReviews, nullptr);
+      if (bShown)
+      {
+        pReviews->Refresh(0, true, false);
+        ASSERT_EQ(pReviews->GetChildCount(), 1);
+      }
+      CWsPsp* pPsp = nullptr;
+      CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "beside a review\n", L"Beside a review");
+      ASSERT_NE(pDlg, nullptr);
+      const size_t nLogFrom = t.a.tServer.Log().size();
+      wxToolBar& tBar = *pDlg->GetToolbar();
+      wxCommandEvent tClick(wxEVT_TOOL, CMD_SUBMIT);
+      tClick.SetEventObject(&tBar);
+      tBar.GetEventHandler()->ProcessEvent(tClick);
+      ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }, std::chrono::seconds(20)));
+      // The idle passes that run the deferred refreshes.
+      WaitFor([] { return false; }, std::chrono::milliseconds(500));
+      std::istringstream log(t.a.tServer.Log().substr(nLogFrom));
+      int nAsked = 0;
+      for (std::string strLine; std::getline(log, strLine);)
+        nAsked += strLine.rfind("recv client=", 0) == 0 && strLine.find(" code=152 ") != std::string::npos ? 1 : 0;
+      EXPECT_EQ(pReviews->IsInitialised(), bShown);
+      EXPECT_EQ(nAsked > 0, bShown) << nAsked;
+    });
+  }
 }
 
 } // namespace TEST

@@ -7,6 +7,7 @@
 #include "GuiHarness.h"
 #include "IssueActionFixture.h"
 #include "IssueFormSteps.h"
+#include "IssuesPspSteps.h"
 #include "ToolbarClick.h"
 #include "VRMConnection.h"
 #include "VRMConnectionProxy.h"
@@ -65,22 +66,6 @@ std::string Text(CNodePtr node)
   return node ? wxString(node->GetTreeTxt().wc_str()).utf8_string() : std::string();
 }
 
-// The tree's top level, with "*" after a bold item.
-std::vector<std::string> TopLevel(CTreeView* pTree)
-{
-  std::vector<std::string> aItems;
-  wxTreeItemIdValue cookie;
-  for (wxTreeItemId item = pTree->GetFirstChild(pTree->GetRootItem(), cookie); item.IsOk();
-       item = pTree->GetNextChild(pTree->GetRootItem(), cookie))
-    aItems.push_back(pTree->GetItemText(item).utf8_string() + (pTree->IsBold(item) ? "*" : ""));
-  return aItems;
-}
-
-CListView* ShownList(CIssuesPsp* pPsp)
-{
-  return dynamic_cast<CListView*>(pPsp->GetDisplayIWnd());
-}
-
 // The toolbar's tools in order: a tool's short help, "|" for a separator.
 std::vector<std::string> Tools(wxToolBar* pTools)
 {
@@ -108,21 +93,6 @@ std::string IssueWindowTitle()
   for (CUserIssueXRCPropSheet* pSheet : IssueWindows())
     strTitles += (strTitles.empty() ? "" : ", ") + pSheet->GetTitle().utf8_string();
   return strTitles;
-}
-
-bool DoubleClickRow(CListView* pList, const wxString& strRow)
-{
-  long nRow = -1;
-  if (!WaitFor([&] { return (nRow = pList->FindItem(-1, strRow)) >= 0; }))
-    return false;
-  wxRect tRect;
-  if (!pList->GetItemRect(nRow, tRect))
-    return false;
-  wxUIActionSimulator tInput;
-  tInput.MouseMove(pList->GetRowsWindow()->ClientToScreen(wxPoint(30, tRect.y + tRect.height / 2)));
-  Settle();
-  tInput.MouseDblClick();
-  return true;
 }
 
 const std::vector<std::string> TWO_OF_A = {"--add-user", "B", "--seed-issues", "demo:2:A"};

@@ -1,10 +1,13 @@
 #include "VWXIssueViewsNode.h"
 
 #include "VRMConnection.h"
+#include "VROGroup.h"
 #include "VROGroupEnum.h"
+#include "VROIssueFieldEnum.h"
 #include "VROIssueState.h"
 #include "VROIssueStateEnum.h"
 #include "VROIssueTypeEnum.h"
+#include "VROUser.h"
 #include "VROUserEnum.h"
 #include "VWXCommonMenu.h"
 #include "VWXIssueSearchDlg.h"
@@ -51,6 +54,12 @@ CUserIssueActionMgr* CIssueViewsNode::GetActionMgr()
   return m_pActionMgr.get();
 }
 
+VRW::TObjectInvokeRef<VRM::CConnection> CIssueViewsNode::GetConnection()
+{
+  CUserIssueActionMgr* pMgr = GetActionMgr();
+  return pMgr != nullptr ? pMgr->GetConnection() : VRW::TObjectInvokeRef<VRM::CConnection>();
+}
+
 bool CIssueViewsNode::IsValidAction(const VRO::TIssue& issue, const VRO::TIssueAction& action)
 {
   CUserIssueActionMgr* pMgr = GetActionMgr();
@@ -77,9 +86,7 @@ bool CIssueViewsNode::IsValidCreationAction(unsigned int nUserID, const VRO::TIs
 
 EImageId CIssueViewsNode::GetStateImage(unsigned int nStateID)
 {
-  CUserIssueActionMgr* pMgr = GetActionMgr();
-  VRW::TObjectInvokeRef<VRM::CConnection> connection =
-    pMgr != nullptr ? pMgr->GetConnection() : VRW::TObjectInvokeRef<VRM::CConnection>();
+  VRW::TObjectInvokeRef<VRM::CConnection> connection = GetConnection();
   VRO::CIssueStateEnum* pStates = connection.IsOk() ? connection->GetIssueStateEnum() : nullptr;
   VRO::TIssueState state;
   if (pStates == nullptr || !pStates->GetByID(nStateID, state))
@@ -91,9 +98,7 @@ VCM::CString CIssueViewsNode::GetIssueTypeColTxt(int nColumn, const VRO::TIssue&
 {
   if (nColumn == CIssueViewNode::N_COL_REF)
     return issue.strRef;
-  CUserIssueActionMgr* pMgr = GetActionMgr();
-  VRW::TObjectInvokeRef<VRM::CConnection> connection =
-    pMgr != nullptr ? pMgr->GetConnection() : VRW::TObjectInvokeRef<VRM::CConnection>();
+  VRW::TObjectInvokeRef<VRM::CConnection> connection = GetConnection();
   if (!connection.IsOk())
     return VCM::CString();
   VCM::CString strText;
@@ -132,6 +137,47 @@ VCM::CString CIssueViewsNode::GetIssueTypeColTxt(int nColumn, const VRO::TIssue&
     break;
   }
   return strText;
+}
+
+VCM::CString CIssueViewsNode::GetStateName(unsigned int nStateID)
+{
+  VRW::TObjectInvokeRef<VRM::CConnection> connection = GetConnection();
+  VRO::CIssueStateEnum* pStates = connection.IsOk() ? connection->GetIssueStateEnum() : nullptr;
+  VRO::TIssueState state;
+  if (pStates == nullptr || !pStates->GetByID(nStateID, state))
+    return VCM::CString(L"[UNKNOWN]");
+  return state.strName;
+}
+
+VCM::CString CIssueViewsNode::GetUserName(unsigned int nUserID)
+{
+  if (nUserID == VRO::N_NONE_USER_ID)
+    return VCM::CString(L"None");
+  VRW::TObjectInvokeRef<VRM::CConnection> connection = GetConnection();
+  if (!connection.IsOk())
+    return VCM::CString(L"[UNKNOWN]");
+  VRO::TUser user;
+  if (VRO::CUserEnum* pUsers = connection->GetUserEnum())
+    if (pUsers->GetByID(nUserID, user))
+      return user.strName;
+  VRO::TGroup group;
+  if (VRO::CGroupEnum* pGroups = connection->GetGroupEnum())
+    if (pGroups->GetByID(nUserID, group))
+      return group.strName;
+  return VCM::CString(L"[UNKNOWN]");
+}
+
+VRO::TIssueField CIssueViewsNode::GetDisplayField(unsigned int nTypeID)
+{
+  VRW::TObjectInvokeRef<VRM::CConnection> connection = GetConnection();
+  VRO::CIssueTypeEnum* pTypes = connection.IsOk() ? connection->GetIssueTypeEnum() : nullptr;
+  VRO::CIssueFieldEnum* pFields = connection.IsOk() ? connection->GetIssueFieldEnum() : nullptr;
+  VRO::TIssueType type;
+  VRO::TIssueField field;
+  if (pTypes == nullptr || pFields == nullptr || !pTypes->GetByID(nTypeID, type) || type.nDisplayField == 0 ||
+      !pFields->GetByID(type.nDisplayField, field))
+    return VRO::TIssueField();
+  return field;
 }
 
 } // namespace VWX

@@ -6,13 +6,18 @@
 
 #include "VROIssue.h"
 #include "VROIssueAction.h"
+#include "VROIssueField.h"
 #include "VROIssueType.h"
+#include "VRWObjectInvokeRef.h"
 #include "VWXImageFactory.h"
 #include "VWXNode.h"
 
 #include <memory>
 
 namespace KOLVEX {
+namespace VRM {
+class CConnection;
+}
 namespace VWX {
 
 class CReposNodeFactory;
@@ -43,9 +48,19 @@ public:
   // type's display field, its state's name or its owner's name; empty for
   // any other column and, but for the reference, while offline.
   VCM::CString GetIssueTypeColTxt(int nColumn, const VRO::TIssue& issue);
+  // The state's name; "[UNKNOWN]" for a state the server does not list.
+  VCM::CString GetStateName(unsigned int nStateID);
+  // The user's or else the group's name; "None" for no owner, "[UNKNOWN]"
+  // for an ID the server lists neither as a user nor as a group.
+  VCM::CString GetUserName(unsigned int nUserID);
+  // The field the type shows as its issues' description; an empty record
+  // when the type has none or is not known.
+  VRO::TIssueField GetDisplayField(unsigned int nTypeID);
 
 private:
   CUserIssueActionMgr* GetActionMgr();
+  // The live connection of the repository's server; empty while offline.
+  VRW::TObjectInvokeRef<VRM::CConnection> GetConnection();
 
   std::unique_ptr<CUserIssueActionMgr> m_pActionMgr;
 };
