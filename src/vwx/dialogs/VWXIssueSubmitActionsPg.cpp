@@ -12,6 +12,7 @@
 #include <wx/button.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
+#include <wx/xrc/xmlres.h>
 
 namespace KOLVEX {
 namespace VWX {
@@ -49,9 +50,9 @@ void CIssueSubmitActionsPage::OnCreateControls()
   m_pList->AppendColumn(L"Action", wxLIST_FORMAT_LEFT, 100);
   pSizer->Add(m_pList, 1, wxEXPAND | wxBOTTOM, 5);
   wxBoxSizer* pButtons = new wxBoxSizer(wxHORIZONTAL);
-  m_pAction = new wxButton(this, wxID_ANY, L"Choose action", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+  m_pAction = new wxButton(this, wxXmlResource::GetXRCID(L"btnAction"), L"Choose action", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
                            L"btnAction");
-  m_pIssue = new wxButton(this, wxID_ANY, L"Edit issue", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
+  m_pIssue = new wxButton(this, wxXmlResource::GetXRCID(L"btnIssue"), L"Edit issue", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
                           L"btnIssue");
   pButtons->Add(m_pAction, 0, wxRIGHT, 5);
   pButtons->Add(m_pIssue, 0, 0, 0);

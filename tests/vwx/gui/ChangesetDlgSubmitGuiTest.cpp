@@ -32,7 +32,12 @@
 #include "VWXCurrentChangesetNode.h"
 #include "VWXEditor.h"
 #include "VWXFrame.h"
+#include "VWXIssueActionSelectionDlg.h"
+#include "VWXIssueSubmitActionsPg.h"
+#include "VWXIssueSubmitActiveIssuesPg.h"
+#include "VWXIssueSubmitDescriptionPg.h"
 #include "VWXIssueSubmitWizard.h"
+#include "VWXWizardFarewellPage.h"
 #include "VWXListView.h"
 #include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
@@ -43,6 +48,10 @@
 #include "WaitFor.h"
 #include "WorkspaceCommandsFixture.h"
 
+#include <wx/button.h>
+#include <wx/checklst.h>
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
 #include <gtest/gtest.h>
@@ -260,6 +269,15 @@ bool SubmitCloses(CWsPsp& tPsp, CChangesetDlg& tDlg)
 {
   SendCommand(tDlg, CMD_SUBMIT);
   return WaitFor([&] { return ShownDlg(tPsp) != &tDlg; }, std::chrono::seconds(20));
+}
+
+// The text of a wizard's farewell page, empty on any other page.
+std::string FarewellOf(wxDialog& tDialog)
+{
+  auto* pWizard = dynamic_cast<CIssueSubmitWizard*>(&tDialog);
+  if (pWizard == nullptr || pWizard->GetCurrentPage() != pWizard->GetFarewellPage())
+    return std::string();
+  return pWizard->GetFarewellPage()->GetTextCtrl()->GetValue().utf8_string();
 }
 
 size_t RowsWith(const std::string& strText)
@@ -537,9 +555,10 @@ TEST(ChangesetDlgSubmitGuiTest, TheFaultsOfTheSubmit)
   });
 }
 
-// Issue tracking: with the repository's bit the least wizard runs without
-// a window and the core gets three empty arrays and the description; the
-// prompt for active issues is on afterwards. Without it the core gets
+// Issue tracking: with the repository's bit the wizard runs; with no
+// active issue it goes from its first page to the farewell, and the core
+// gets three empty arrays and the description; the prompt for active
+// issues is on afterwards. Without it the core gets
 // nulls and empty texts.
 TEST(ChangesetDlgSubmitGuiTest, TheIssueDetailsFollowTheRepositorysBit)
 {
@@ -562,7 +581,15 @@ TEST(ChangesetDlgSubmitGuiTest, TheIssueDetailsFollowTheRepositorysBit)
         aCalls.push_back(call);
         return VRO::CSubmitState::HOOK_GO_ON;
       });
+      CModalDriver tDriver;
+      std::string strFarewell;
+      if (tCase.bIssues)
+        tDriver.Script({CModalDriver::Press("btnNext"),
+                        [&](wxDialog& dialog) { strFarewell = FarewellOf(dialog); },
+                        CModalDriver::Press("btnFinish")});
       ASSERT_TRUE(SubmitCloses(*pPsp, *pDlg));
+      EXPECT_EQ(tDriver.GetEntered().size(), tCase.bIssues ? 1u : 0u);
+      EXPECT_EQ(strFarewell, tCase.bIssues ? "No issues will be submitted with this changeset" : "");
       ASSERT_EQ(aCalls.size(), 1u);
       const VRO::CSubmitState::TSubmitCall& call = aCalls[0];
       EXPECT_EQ(call.strDescription, VCM::CString(L"With issues"));
@@ -628,6 +655,8 @@ TEST(ChangesetDlgSubmitGuiTest, TheIssuesOfASubmitMoveWithItAndRenewTheUsersTabl
       return VRO::CSubmitState::HOOK_GO_ON;
     });
     const int nChangesets = Changesets(t);
+    CModalDriver tDriver;
+    tDriver.Script({CModalDriver::Press("btnNext"), CModalDriver::Press("btnFinish")});
     ASSERT_TRUE(SubmitCloses(*pPsp, *pDlg));
     ASSERT_EQ(aCalls.size(), 1u);
     EXPECT_EQ(aCalls[0].nIssues, 1);
@@ -919,6 +948,235 @@ TEST(ChangesetDlgSubmitGuiTest, ASubmitConnectionThatCannotBeMadeSendsNothing)
     EXPECT_EQ(Changesets(t), nChangesets);
     EXPECT_EQ(t.wsA.GetObject()->GetReposViewProxy(), t.a.pView);
     EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"", L"a.txt") & 1u, 1u);
+  });
+}
+
+// ---- the Submit Issues Wizard ---------------------------------------------------------------------
+
+namespace {
+
+// A's new bug with the summary, made active in A's workspace and listed in
+// A's issue table; its record as stored, or an issue of ID 0.
+VRO::TIssue ActiveBugOfA(TTwoUsers& t, const wchar_t* pszSummary)
+{
+  VRO::TIssue bug;
+  bug.nTypeId = 1;
+  bug.SetFieldValue(1, pszSummary);
+  VRW::TObjectInvokeRef<VRO::CReposView> view = t.a.pView->GetReposViewOnline();
+  VRW::TObjectInvokeRef<VRO::CIssueEnum> issues = view.IsOk() ? view->GetIssueEnum() : decltype(issues)();
+  if (!issues.IsOk())
+    return VRO::TIssue();
+  const uint8_t nStatus = issues->DoAction(bug, 1, VRO::N_ISSUE_OPERATOR_USER_ID, L"", L"");
+  issues->Release();
+  VCM::CArray<unsigned int> aIDs;
+  aIDs.Add(bug.nId);
+  VWX::CConnectionNodeFactory* pConnection = t.pFactoryA->GetConnectionFactory();
+  if (nStatus != 0 || pConnection == nullptr ||
+      !WaitFor([&] { return !pConnection->GetMyIssuesFilter(false).IsEmpty(); }) ||
+      !view->UpdateUserIssueTbl(pConnection->GetMyIssuesFilter(false)) ||
+      t.a.pView->ActivateIssues(aIDs, t.wsA.GetObject()->GetWorkspaceID()) != 0)
+    return VRO::TIssue();
+  return bug;
+}
+
+CIssueSubmitWizard& WizardOf(wxDialog& tDialog)
+{
+  return dynamic_cast<CIssueSubmitWizard&>(tDialog);
+}
+
+std::string PageOf(wxDialog& tDialog)
+{
+  CWizardPage* pPage = WizardOf(tDialog).GetCurrentPage();
+  return pPage != nullptr ? pPage->GetPageTitle().utf8_string() : std::string();
+}
+
+// Records the title of the page shown.
+CModalDriver::TStep Note(std::vector<std::string>& aPages)
+{
+  return [&aPages](wxDialog& tDialog) { aPages.push_back(PageOf(tDialog)); };
+}
+
+std::vector<std::string> Rows(wxListCtrl& tList, int nColumn)
+{
+  std::vector<std::string> aRows;
+  for (long i = 0; i < tList.GetItemCount(); ++i)
+    aRows.push_back(tList.GetItemText(i, nColumn).utf8_string());
+  return aRows;
+}
+
+} // namespace
+
+// The road of one active issue with two permitted actions: Active Issues
+// lists it checked, Issue Actions offers the default Resolve, the owner
+// page is skipped (the action hands the issue to its owner), the
+// description and hours go into the farewell, and Finish stores the
+// changeset with the action: the bug Resolved, still A's, with a Resolve
+// row naming the new changeset, the description and the hours.
+TEST(IssueSubmitWizardGuiTest, AnActiveIssueIsResolvedByTheSubmitWithTheWizardsAnswers)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+    const VRO::TIssue bug = ActiveBugOfA(t, L"Typo in a.txt");
+    ASSERT_NE(bug.nId, 0u);
+    ASSERT_EQ(bug.strRef, VCM::CString(L"BUG-1"));
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "typo fixed\n", L"Fix a.txt");
+    ASSERT_NE(pDlg, nullptr);
+    const int nChangesets = Changesets(t);
+    std::vector<std::string> aPages;
+    std::vector<std::string> aListed;
+    std::vector<std::string> aActions;
+    std::string strFarewell;
+    bool bChecked = false;
+    CModalDriver tDriver;
+    tDriver.Script(
+      {Note(aPages),
+       [&](wxDialog& dialog) {
+         wxCheckListBox* pList = WizardOf(dialog).GetActiveIssuesPage()->GetList();
+         for (unsigned int i = 0; i < pList->GetCount(); ++i)
+           aListed.push_back(pList->GetString(i).utf8_string());
+         bChecked = pList->GetCount() == 1 && pList->IsChecked(0);
+       },
+       CModalDriver::Press("btnNext"), Note(aPages),
+       [&](wxDialog& dialog) { aActions = Rows(*WizardOf(dialog).GetActionsPage()->GetList(), 2); },
+       CModalDriver::Press("btnNext"), Note(aPages),
+       [&](wxDialog& dialog) {
+         WizardOf(dialog).GetDescriptionPage()->GetDescriptionCtrl()->ChangeValue(L"Fix typo");
+         WizardOf(dialog).GetDescriptionPage()->GetHoursCtrl()->ChangeValue(L"2");
+       },
+       CModalDriver::Press("btnNext"), Note(aPages), [&](wxDialog& dialog) { strFarewell = FarewellOf(dialog); },
+       CModalDriver::Press("btnFinish")});
+    ASSERT_TRUE(SubmitCloses(*pPsp, *pDlg));
+    EXPECT_EQ(aPages, (std::vector<std::string>{"Active Issues", "Issue Actions", "Issue Action Description",
+                                                "Completing the Submit Issues Wizard"}));
+    EXPECT_EQ(aListed, std::vector<std::string>{"BUG-1 - Typo in a.txt"});
+    EXPECT_TRUE(bChecked) << "an issue new to the list comes checked";
+    EXPECT_EQ(aActions, std::vector<std::string>{"Resolve"}) << "the type's default submission action";
+    EXPECT_EQ(strFarewell, "The action 'Resolve' will be performed on issue 'BUG-1'.\n\nAfter the action has been "
+                           "performed the owner will be user 'ann'.\n\nThe description for the actions will be:\n\n"
+                           "Fix typo\n\nThe actions took 2 hours to complete.");
+    ASSERT_EQ(Changesets(t), nChangesets + 1);
+    const std::string strChangeset = Count(t, "SELECT max(id) FROM changeset");
+    EXPECT_EQ(Count(t, ("SELECT state_id || ' ' || (owner_id = (SELECT owner_id FROM issue WHERE id = " +
+                        std::to_string(bug.nId) + ")) FROM issue WHERE id = " + std::to_string(bug.nId))
+                         .c_str()),
+              "2 1");
+    EXPECT_EQ(Count(t, ("SELECT action_id || ' ' || change_id || ' ' || description || ' ' || hours FROM "
+                        "issue_history WHERE issue_id = " +
+                        std::to_string(bug.nId) + " AND action_id = 3")
+                         .c_str()),
+              "3 " + strChangeset + " Fix typo 2.000000");
+  });
+}
+
+// The description page's checks, Next only: hours that are no number are
+// refused whatever the actions ask, a decimal fraction passes, and Back
+// takes the page as it is.
+TEST(IssueSubmitWizardGuiTest, TheDescriptionPageChecksTheHoursOnNextOnly)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+    ASSERT_NE(ActiveBugOfA(t, L"Hours").nId, 0u);
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "hours\n", L"Hours");
+    ASSERT_NE(pDlg, nullptr);
+    std::vector<std::string> aPages;
+    std::vector<std::string> aMessages;
+    auto fnHours = [](const wchar_t* pszHours) {
+      return [pszHours](wxDialog& dialog) {
+        WizardOf(dialog).GetDescriptionPage()->GetHoursCtrl()->ChangeValue(pszHours);
+      };
+    };
+    auto fnTakeMessages = [&aMessages](wxDialog&) {
+      aMessages.insert(aMessages.end(), CProbe::Record().aMessageBoxes.begin(), CProbe::Record().aMessageBoxes.end());
+      CProbe::Record().aMessageBoxes.clear();
+    };
+    CProbe::Record().aMessageBoxes.clear();
+    CModalDriver tDriver;
+    tDriver.Script({CModalDriver::Press("btnNext"), CModalDriver::Press("btnNext"), Note(aPages), fnHours(L"abc"),
+                    CModalDriver::Press("btnNext"), Note(aPages), fnTakeMessages, CModalDriver::Press("btnBack"),
+                    Note(aPages), CModalDriver::Press("btnNext"), fnHours(L"1.5"), CModalDriver::Press("btnNext"),
+                    Note(aPages), fnTakeMessages, CModalDriver::Press("btnCancel")});
+    SendCommand(*pDlg, CMD_SUBMIT);
+    ASSERT_TRUE(WaitFor([&] { return tDriver.AllUsed() && tDriver.GetOpen() == 0; }));
+    EXPECT_EQ(aPages, (std::vector<std::string>{"Issue Action Description", "Issue Action Description",
+                                                "Issue Actions", "Completing the Submit Issues Wizard"}));
+    EXPECT_EQ(aMessages, std::vector<std::string>{"The time taken to complete is not a valid number"});
+    EXPECT_EQ(ShownDlg(*pPsp), pDlg) << "Cancel leaves the changeset window";
+  });
+}
+
+// Next on Active Issues reads the checked issues afresh: one resolved
+// meanwhile is refused by name and state, and the wizard stays.
+TEST(IssueSubmitWizardGuiTest, AnActiveIssueResolvedMeanwhileIsRefusedOnNext)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+    const VRO::TIssue bug = ActiveBugOfA(t, L"Resolved elsewhere");
+    ASSERT_NE(bug.nId, 0u);
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "meanwhile\n", L"Meanwhile");
+    ASSERT_NE(pDlg, nullptr);
+    std::vector<std::string> aPages;
+    std::vector<std::string> aMessages;
+    CProbe::Record().aMessageBoxes.clear();
+    CModalDriver tDriver;
+    // Another client resolved it; the store is written beside the server.
+    tDriver.Script({[&](wxDialog&) {
+                      t.a.tServer.Exec("UPDATE issue SET state_id = 2 WHERE id = " + std::to_string(bug.nId));
+                    },
+                    CModalDriver::Press("btnNext"), Note(aPages),
+                    [&](wxDialog&) { aMessages = CProbe::Record().aMessageBoxes; }, CModalDriver::Press("btnCancel")});
+    SendCommand(*pDlg, CMD_SUBMIT);
+    ASSERT_TRUE(WaitFor([&] { return tDriver.AllUsed() && tDriver.GetOpen() == 0; }));
+    EXPECT_EQ(aPages, std::vector<std::string>{"Active Issues"});
+    EXPECT_EQ(aMessages, std::vector<std::string>{"Issue '" + bug.strRef.utf8_string() +
+                                                  "' is currently 'Resolved' which does not allow active "
+                                                  "issues.\nPlease consult the issue administrator."});
+  });
+}
+
+// "Choose action" opens the chooser over exactly the row's actions; its
+// Cancel leaves the row's action. The buttons want exactly one row.
+TEST(IssueSubmitWizardGuiTest, ChooseActionListsTheRowsActionsAndCancelKeepsTheChoice)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+    ASSERT_NE(ActiveBugOfA(t, L"Chooser").nId, 0u);
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "chooser\n", L"Chooser");
+    ASSERT_NE(pDlg, nullptr);
+    bool bEnabledWithout = true;
+    bool bEnabledWith = false;
+    std::vector<std::string> aOffered;
+    std::string strTitle;
+    std::vector<std::string> aAfter;
+    CModalDriver tDriver;
+    tDriver.Script({CModalDriver::Press("btnNext"),
+                    [&](wxDialog& dialog) {
+                      CIssueSubmitActionsPage* pPage = WizardOf(dialog).GetActionsPage();
+                      bEnabledWithout = pPage->GetActionButton()->IsEnabled() || pPage->GetIssueButton()->IsEnabled();
+                      pPage->GetList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+                    },
+                    [&](wxDialog& dialog) {
+                      CIssueSubmitActionsPage* pPage = WizardOf(dialog).GetActionsPage();
+                      bEnabledWith = pPage->GetActionButton()->IsEnabled() && pPage->GetIssueButton()->IsEnabled();
+                    },
+                    CModalDriver::Press("btnAction"),
+                    [&](wxDialog& dialog) { aAfter = Rows(*WizardOf(dialog).GetActionsPage()->GetList(), 2); },
+                    CModalDriver::Press("btnCancel")});
+    tDriver.Script({[&](wxDialog& dialog) {
+                      strTitle = dialog.GetTitle().utf8_string();
+                      aOffered = Rows(*dynamic_cast<CIssueActionSelectionDlg&>(dialog).GetList(), 0);
+                    },
+                    CModalDriver::EndWith(wxID_CANCEL)});
+    SendCommand(*pDlg, CMD_SUBMIT);
+    ASSERT_TRUE(WaitFor([&] { return tDriver.AllUsed() && tDriver.GetOpen() == 0; }));
+    EXPECT_FALSE(bEnabledWithout);
+    EXPECT_TRUE(bEnabledWith);
+    EXPECT_EQ(strTitle, "Issue Action Selection");
+    EXPECT_EQ(aOffered, (std::vector<std::string>{"Comment", "Resolve"}));
+    EXPECT_EQ(aAfter, std::vector<std::string>{"Resolve"});
   });
 }
 
