@@ -8,6 +8,7 @@
 
 #include "ChangesetDlgFixture.h"
 #include "GuiHarness.h"
+#include "IssueActionFixture.h"
 #include "ModalDriver.h"
 #include "StderrCapture.h"
 #include "VCMSHA1Digest.h"
@@ -36,6 +37,7 @@
 #include "VWXIssueSubmitActionsPg.h"
 #include "VWXIssueSubmitActiveIssuesPg.h"
 #include "VWXIssueSubmitDescriptionPg.h"
+#include "VWXIssueSubmitEndUsersPg.h"
 #include "VWXIssueSubmitWizard.h"
 #include "VWXWizardFarewellPage.h"
 #include "VWXListView.h"
@@ -1177,6 +1179,99 @@ TEST(IssueSubmitWizardGuiTest, ChooseActionListsTheRowsActionsAndCancelKeepsTheC
     EXPECT_EQ(strTitle, "Issue Action Selection");
     EXPECT_EQ(aOffered, (std::vector<std::string>{"Comment", "Resolve"}));
     EXPECT_EQ(aAfter, std::vector<std::string>{"Resolve"});
+  });
+}
+
+// The owners after each test action, one table: a group gives itself and
+// its members as the end-user kind allows, the pseudo owners resolve to no
+// owner, the issue's owner and the submitting user, and a single candidate
+// skips the owner page. Each case is chosen on Issue Actions, then Next
+// shows where the wizard went.
+TEST(IssueSubmitWizardGuiTest, TheOwnersOfEachActionFollowItsEndUsers)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+    // carol never logs in: a row of the store is all she needs.
+    t.a.tServer.Exec("INSERT INTO user (name, locked, expired, password_login, certificate, unix_login) VALUES "
+                     "('carol', 0, 0, 1, 0, 0)");
+    const uint32_t nA = UserID(t.a, "ann");
+    const uint32_t nB = UserID(t.a, "bob");
+    const uint32_t nC = UserID(t.a, "carol");
+    const uint32_t nG = AddGroup(t.a, "G", {nA, nB, nC});
+    struct TCase
+    {
+      TTestAction tAction;
+      std::vector<std::string> aCandidates;
+      std::string strPage;
+    };
+    const std::string strOwners = "Issue End User/Group";
+    const std::string strDescription = "Issue Action Description";
+    const std::vector<TCase> aCases = {
+      {{101, "Both", {0}, {nB, nG}, 0}, {"bob", "G", "ann", "bob", "carol"}, strOwners},
+      {{102, "Groups", {0}, {nB, nG}, 1}, {"G"}, strDescription},
+      {{103, "Users", {0}, {nB, nG}, 2}, {"bob", "ann", "bob", "carol"}, strOwners},
+      {{104, "Nobody", {0}, {VRO::N_NONE_USER_ID}, 0}, {"[None]"}, strDescription},
+      {{105, "Owner", {0}, {VRO::N_ISSUE_OWNER_USER_ID}, 0}, {"ann"}, strDescription},
+      {{106, "Operator", {0}, {VRO::N_ISSUE_OPERATOR_USER_ID}, 0}, {"ann"}, strDescription},
+    };
+    for (const TCase& tCase : aCases)
+      AddAction(t.a, tCase.tAction);
+    ASSERT_NE(ActiveBugOfA(t, L"Owners").nId, 0u);
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "owners\n", L"Owners");
+    ASSERT_NE(pDlg, nullptr);
+    std::vector<std::vector<std::string>> aSeen;
+    std::vector<std::string> aPages;
+    std::string strFarewell;
+    CModalDriver tDriver;
+    std::vector<CModalDriver::TStep> aSteps{CModalDriver::Press("btnNext")};
+    std::vector<std::vector<CModalDriver::TStep>> aChoosers;
+    for (const TCase& tCase : aCases)
+    {
+      aSteps.push_back([](wxDialog& dialog) {
+        WizardOf(dialog).GetActionsPage()->GetList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+      });
+      aSteps.push_back(CModalDriver::Press("btnAction"));
+      aSteps.push_back(CModalDriver::Press("btnNext"));
+      aSteps.push_back([&](wxDialog& dialog) {
+        aPages.push_back(PageOf(dialog));
+        std::vector<std::string> aNames;
+        const auto& aRows = WizardOf(dialog).GetIssueEndUsers();
+        for (const auto& candidate : aRows.empty() ? decltype(aRows[0].aCandidates)() : aRows[0].aCandidates)
+          aNames.push_back(candidate.strName.utf8_string());
+        aSeen.push_back(aNames);
+      });
+      if (tCase.tAction.nID == 104)
+        aSteps.push_back([&](wxDialog& dialog) {
+          CIssueSubmitWizard& tWizard = WizardOf(dialog);
+          strFarewell = tWizard.GetFarewellText().utf8_string();
+        });
+      aSteps.push_back(CModalDriver::Press("btnBack"));
+      // The chooser of the case picks its action.
+      const std::string strName = tCase.tAction.pszName;
+      aChoosers.push_back({[strName](wxDialog& dialog) {
+                        wxListCtrl* pList = dynamic_cast<CIssueActionSelectionDlg&>(dialog).GetList();
+                        const long nRow = pList->FindItem(-1, wxString::FromUTF8(strName));
+                        ASSERT_GE(nRow, 0) << strName;
+                        pList->SetItemState(nRow, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+                      },
+                      CModalDriver::EndWith(wxID_OK)});
+    }
+    aSteps.push_back(CModalDriver::Press("btnCancel"));
+    // The dialogs take the scripts in the order they open: the wizard first.
+    tDriver.Script(aSteps);
+    for (const std::vector<CModalDriver::TStep>& aChooser : aChoosers)
+      tDriver.Script(aChooser);
+    SendCommand(*pDlg, CMD_SUBMIT);
+    ASSERT_TRUE(WaitFor([&] { return tDriver.AllUsed() && tDriver.GetOpen() == 0; }, std::chrono::seconds(30)));
+    ASSERT_EQ(aSeen.size(), aCases.size());
+    for (size_t i = 0; i < aCases.size(); ++i)
+    {
+      SCOPED_TRACE(aCases[i].tAction.pszName);
+      EXPECT_EQ(aSeen[i], aCases[i].aCandidates);
+      EXPECT_EQ(aPages[i], aCases[i].strPage);
+    }
+    EXPECT_NE(strFarewell.find("the owner will be group '[None]'"), std::string::npos) << strFarewell;
   });
 }
 
