@@ -9,6 +9,8 @@
 #include "ChangesetDlgFixture.h"
 #include "GuiHarness.h"
 #include "IssueActionFixture.h"
+#include "IssueFormSteps.h"
+#include "LocalServer.h"
 #include "ModalDriver.h"
 #include "StderrCapture.h"
 #include "VCMSHA1Digest.h"
@@ -34,6 +36,8 @@
 #include "VWXEditor.h"
 #include "VWXFrame.h"
 #include "VWXIssueActionSelectionDlg.h"
+#include "VWXUserIssueXRCPanel.h"
+#include "VWXUserIssueXRCPropSheet.h"
 #include "VWXIssueSubmitActionsPg.h"
 #include "VWXIssueSubmitActiveIssuesPg.h"
 #include "VWXIssueSubmitDescriptionPg.h"
@@ -1272,6 +1276,62 @@ TEST(IssueSubmitWizardGuiTest, TheOwnersOfEachActionFollowItsEndUsers)
       EXPECT_EQ(aPages[i], aCases[i].strPage);
     }
     EXPECT_NE(strFarewell.find("the owner will be group '[None]'"), std::string::npos) << strFarewell;
+  });
+}
+
+// Active Issues keeps each check mark with its issue: the first unchecked,
+// a third issue activated meanwhile, and "Activate an Issue" cancelled
+// fills the list again with the first still unchecked and the others
+// checked. "Edit Issue" wants one highlighted row and opens that issue in
+// a window of its own.
+TEST(IssueSubmitWizardGuiTest, ActiveIssuesKeepTheirCheckMarksAndOpenForEditing)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+    ASSERT_NE(ActiveBugOfA(t, L"First").nId, 0u);
+    ASSERT_NE(ActiveBugOfA(t, L"Second").nId, 0u);
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "checks\n", L"Checks");
+    ASSERT_NE(pDlg, nullptr);
+    std::vector<std::string> aRows;
+    bool bEditWithout = true;
+    bool bEditWith = false;
+    auto fnList = [](wxDialog& dialog) { return WizardOf(dialog).GetActiveIssuesPage()->GetList(); };
+    CModalDriver tDriver;
+    tDriver.Script({[&](wxDialog& dialog) {
+                      fnList(dialog)->Check(0, false);
+                      ASSERT_NE(ActiveBugOfA(t, L"Third").nId, 0u);
+                    },
+                    CModalDriver::PressId(CIssueSubmitActiveIssuesPage::ID_ACTIVATE_ISSUE),
+                    [&](wxDialog& dialog) {
+                      wxCheckListBox* pList = fnList(dialog);
+                      for (unsigned int i = 0; i < pList->GetCount(); ++i)
+                        aRows.push_back((pList->IsChecked(i) ? "[x] " : "[ ] ") + pList->GetString(i).utf8_string());
+                      bEditWithout = WizardOf(dialog).GetActiveIssuesPage()->GetEditButton()->IsEnabled();
+                      pList->SetSelection(0);
+                      wxCommandEvent tEvent(wxEVT_LISTBOX, pList->GetId());
+                      tEvent.SetEventObject(pList);
+                      pList->ProcessWindowEvent(tEvent);
+                      bEditWith = WizardOf(dialog).GetActiveIssuesPage()->GetEditButton()->IsEnabled();
+                    },
+                    CModalDriver::PressId(CIssueSubmitActiveIssuesPage::ID_EDIT_ISSUE),
+                    CModalDriver::Press("btnCancel")});
+    tDriver.Answer(wxID_CANCEL, [](wxDialog& dialog) {
+      EXPECT_EQ(dialog.GetTitle().utf8_string(), "Select Issues");
+    });
+    SendCommand(*pDlg, CMD_SUBMIT);
+    ASSERT_TRUE(WaitFor([&] { return tDriver.AllUsed() && tDriver.GetOpen() == 0; }));
+    EXPECT_EQ(aRows, (std::vector<std::string>{"[ ] BUG-1 - First", "[x] BUG-2 - Second", "[x] BUG-3 - Third"}));
+    EXPECT_FALSE(bEditWithout);
+    EXPECT_TRUE(bEditWith);
+    CUserIssueXRCPropSheet* pForm = nullptr;
+    EXPECT_TRUE(IdleUntil([&] {
+      const std::vector<CUserIssueXRCPropSheet*> aForms = IssueWindows();
+      pForm = aForms.empty() ? nullptr : aForms.front();
+      return pForm != nullptr && pForm->GetPanel() != nullptr;
+    }));
+    EXPECT_EQ(pForm != nullptr ? pForm->GetTitle().utf8_string() : std::string(), "Amend 'BUG-1'");
+    CloseIssueWindows();
   });
 }
 
