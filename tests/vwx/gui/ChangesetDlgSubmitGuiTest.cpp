@@ -1335,5 +1335,58 @@ TEST(IssueSubmitWizardGuiTest, ActiveIssuesKeepTheirCheckMarksAndOpenForEditing)
   });
 }
 
+// An action that needs a field the issue lacks: Next says which, opens the
+// issue in a window of its own and stays; once the field is filled the
+// next Next goes on.
+TEST(IssueSubmitWizardGuiTest, AnActionsMissingFieldOpensTheIssueAndHoldsThePage)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+    AddAction(t.a, TTestAction{107, "Explain", {0}, {VRO::N_ISSUE_OWNER_USER_ID}, 0, {DETAILS_FIELD}});
+    VRO::TIssue bug = ActiveBugOfA(t, L"Fields");
+    ASSERT_NE(bug.nId, 0u);
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "fields\n", L"Fields");
+    ASSERT_NE(pDlg, nullptr);
+    std::vector<std::string> aPages;
+    std::vector<std::string> aMessages;
+    size_t nFormsHeld = 0;
+    CProbe::Record().aMessageBoxes.clear();
+    CModalDriver tDriver;
+    tDriver.Script({CModalDriver::Press("btnNext"),
+                    [](wxDialog& dialog) {
+                      WizardOf(dialog).GetActionsPage()->GetList()->SetItemState(0, wxLIST_STATE_SELECTED,
+                                                                                 wxLIST_STATE_SELECTED);
+                    },
+                    CModalDriver::Press("btnAction"), CModalDriver::Press("btnNext"), Note(aPages),
+                    [&](wxDialog&) {
+                      aMessages = CProbe::Record().aMessageBoxes;
+                      ASSERT_TRUE(IdleUntil([&] { return !IssueWindows().empty(); }));
+                      // A floating frame is both a top-level window and a child of the main one.
+                      const std::vector<CUserIssueXRCPropSheet*> aForms = IssueWindows();
+                      nFormsHeld = std::set<CUserIssueXRCPropSheet*>(aForms.begin(), aForms.end()).size();
+                      VRW::TObjectInvokeRef<VRO::CReposView> view = t.a.pView->GetReposViewOnline();
+                      VRW::TObjectInvokeRef<VRO::CIssueEnum> issues = view->GetIssueEnum();
+                      VRO::TIssue filled = bug;
+                      filled.SetFieldValue(DETAILS_FIELD, L"Steps to see it");
+                      ASSERT_EQ(issues->ModifyIssueFieldValues(filled), 0);
+                      issues->Release();
+                    },
+                    CModalDriver::Press("btnNext"), Note(aPages), CModalDriver::Press("btnCancel")});
+    tDriver.Script({[](wxDialog& dialog) {
+                      wxListCtrl* pList = dynamic_cast<CIssueActionSelectionDlg&>(dialog).GetList();
+                      pList->SetItemState(pList->FindItem(-1, L"Explain"), wxLIST_STATE_SELECTED,
+                                          wxLIST_STATE_SELECTED);
+                    },
+                    CModalDriver::EndWith(wxID_OK)});
+    SendCommand(*pDlg, CMD_SUBMIT);
+    ASSERT_TRUE(WaitFor([&] { return tDriver.AllUsed() && tDriver.GetOpen() == 0; }));
+    EXPECT_EQ(aPages, (std::vector<std::string>{"Issue Actions", "Issue Action Description"}));
+    EXPECT_EQ(aMessages, std::vector<std::string>{"The 'Details' must be specified before you can Explain the Bug."});
+    EXPECT_EQ(nFormsHeld, 1u);
+    CloseIssueWindows();
+  });
+}
+
 } // namespace TEST
 } // namespace KOLVEX
