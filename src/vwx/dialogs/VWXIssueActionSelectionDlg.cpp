@@ -23,8 +23,8 @@ CIssueActionSelectionDlg::CIssueActionSelectionDlg(wxWindow* pParent, VRM::CConn
     m_pOK(nullptr)
 {
   wxBoxSizer* pSizer = new wxBoxSizer(wxVERTICAL);
-  m_pList = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(460, 200),
-                           wxLC_REPORT | (bSingle ? wxLC_SINGLE_SEL : 0));
+  m_pList =
+    new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(460, 200), wxLC_REPORT | (bSingle ? wxLC_SINGLE_SEL : 0));
   if (CFrameBase* pFrame = GetMainFrameBase())
     m_pList->SetImageList(pFrame->GetImageList(), wxIMAGE_LIST_SMALL);
   m_pList->AppendColumn(L"Action Name", wxLIST_FORMAT_LEFT, 145);

@@ -6,8 +6,8 @@
 #include "VWXGuiThreadCheck.h"
 #include "VWXIssueActionSelectionDlg.h"
 #include "VWXIssueSubmitWizard.h"
-#include "VWXMappingNodeFactory.h"
 #include "VWXMainFrame.h"
+#include "VWXMappingNodeFactory.h"
 
 #include <wx/button.h>
 #include <wx/listctrl.h>
@@ -41,8 +41,8 @@ void CIssueSubmitActionsPage::OnCreateControls()
 {
   AssertGuiThread();
   wxBoxSizer* pSizer = new wxBoxSizer(wxVERTICAL);
-  m_pList = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 150), wxLC_REPORT, wxDefaultValidator,
-                           L"lstActions");
+  m_pList =
+    new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 150), wxLC_REPORT, wxDefaultValidator, L"lstActions");
   if (CFrameBase* pFrame = GetMainFrameBase())
     m_pList->SetImageList(pFrame->GetImageList(), wxIMAGE_LIST_SMALL);
   m_pList->AppendColumn(L"Ref", wxLIST_FORMAT_LEFT, 125);
@@ -50,10 +50,10 @@ void CIssueSubmitActionsPage::OnCreateControls()
   m_pList->AppendColumn(L"Action", wxLIST_FORMAT_LEFT, 100);
   pSizer->Add(m_pList, 1, wxEXPAND | wxBOTTOM, 5);
   wxBoxSizer* pButtons = new wxBoxSizer(wxHORIZONTAL);
-  m_pAction = new wxButton(this, wxXmlResource::GetXRCID(L"btnAction"), L"Choose action", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                           L"btnAction");
-  m_pIssue = new wxButton(this, wxXmlResource::GetXRCID(L"btnIssue"), L"Edit issue", wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator,
-                          L"btnIssue");
+  m_pAction = new wxButton(this, wxXmlResource::GetXRCID(L"btnAction"), L"Choose action", wxDefaultPosition,
+                           wxDefaultSize, 0, wxDefaultValidator, L"btnAction");
+  m_pIssue = new wxButton(this, wxXmlResource::GetXRCID(L"btnIssue"), L"Edit issue", wxDefaultPosition, wxDefaultSize,
+                          0, wxDefaultValidator, L"btnIssue");
   pButtons->Add(m_pAction, 0, wxRIGHT, 5);
   pButtons->Add(m_pIssue, 0, 0, 0);
   pSizer->Add(pButtons, 0, wxALIGN_RIGHT, 0);
@@ -137,8 +137,8 @@ void CIssueSubmitActionsPage::SelectAction()
     return;
   const CIssueSubmitWizard::TIssueActions& entry = aEntries[static_cast<size_t>(nRow)];
   CMappingNodeFactory* pFactory = m_pWizard->GetMappingFactory();
-  CIssueActionSelectionDlg dialog(this, pFactory != nullptr ? pFactory->GetConnection() : nullptr,
-                                  entry.tIssue.nTypeId, entry.aActionIDs, false, true);
+  CIssueActionSelectionDlg dialog(this, pFactory != nullptr ? pFactory->GetConnection() : nullptr, entry.tIssue.nTypeId,
+                                  entry.aActionIDs, false, true);
   if (dialog.ShowModal() != wxID_OK)
     return;
   VCM::CArray<unsigned int> aChosen;

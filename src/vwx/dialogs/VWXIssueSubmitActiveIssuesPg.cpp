@@ -28,7 +28,8 @@ void Tell(const wxString& strText)
 } // namespace
 
 CIssueSubmitActiveIssuesPage::CIssueSubmitActiveIssuesPage(CIssueSubmitWizard* pWizard)
-  : CWizardPage(pWizard, VCM::CString(L"Active Issues"), VCM::CString(L"Which active issues would you like to submit?")),
+  : CWizardPage(pWizard, VCM::CString(L"Active Issues"),
+                VCM::CString(L"Which active issues would you like to submit?")),
     m_pWizard(pWizard),
     m_pList(nullptr),
     m_pEdit(nullptr),
@@ -89,8 +90,8 @@ void CIssueSubmitActiveIssuesPage::Populate()
   unsigned int nPosition = 0;
   for (bool b = pIssues && pIssues->GetFirst(record, nPosition); b; b = pIssues->GetNext(record, nPosition))
   {
-    const int nRow = m_pList->Append(
-      wxString::Format(L"%s - %s", wxString(record.strRef), wxString(record.strDescription)));
+    const int nRow =
+      m_pList->Append(wxString::Format(L"%s - %s", wxString(record.strRef), wxString(record.strDescription)));
     m_pList->Check(static_cast<unsigned int>(nRow), m_setUnchecked.count(record.nId) == 0);
     m_aListed.push_back(record);
   }

@@ -41,8 +41,7 @@ void CIssueSubmitDescriptionPage::OnCreateControls()
   pSizer->Add(new wxStaticText(this, wxID_ANY, L"What description would you like to give for the issue actions:"), 0,
               wxBOTTOM, 5);
   m_pDescription = new wxTextCtrl(this, wxID_ANY, m_pWizard->GetChangeDescription().wc_str(), wxDefaultPosition,
-                                  wxSize(-1, 120), wxTE_MULTILINE | wxTE_PROCESS_TAB,
-                                  wxTextValidator(wxFILTER_ASCII));
+                                  wxSize(-1, 120), wxTE_MULTILINE | wxTE_PROCESS_TAB, wxTextValidator(wxFILTER_ASCII));
   pSizer->Add(m_pDescription, 1, wxEXPAND | wxBOTTOM, 5);
   wxBoxSizer* pHoursRow = new wxBoxSizer(wxHORIZONTAL);
   pHoursRow->Add(new wxStaticText(this, wxID_ANY, L"It took"), 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, 5);

@@ -1,11 +1,11 @@
 #include "VWXIssueSubmitEndUsersPg.h"
 
+#include "VRMConnectionProxy.h"
 #include "VROIssueAction.h"
 #include "VWXApplication.h"
+#include "VWXFrameBase.h"
 #include "VWXGuiThreadCheck.h"
 #include "VWXMainFrame.h"
-#include "VWXFrameBase.h"
-#include "VRMConnectionProxy.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXUserSelectionDlg.h"
 

@@ -58,11 +58,11 @@ void CIssueSubmitWizard::SetDetailsHook(TDetailsHook fnHook)
 
 CIssueSubmitWizard::CIssueSubmitWizard(wxWindow* pParent, CMappingNodeFactory* pFactory,
                                        const VCM::CString& strDescription, bool bIssueRequired)
-  : CWizard(pParent, VCM::CString(L"Submit Issues Wizard"),
-            CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER, HELP_SECTION,
-                                                 VCM::CString())
-              .wc_str(),
-            VCM::CString(L"WizIssueSubmit"), WIZARD_ICON, CDlgConfig::eSizeMedium),
+  : CWizard(
+      pParent, VCM::CString(L"Submit Issues Wizard"),
+      CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER, HELP_SECTION, VCM::CString())
+        .wc_str(),
+      VCM::CString(L"WizIssueSubmit"), WIZARD_ICON, CDlgConfig::eSizeMedium),
     m_pFactory(pFactory),
     m_strChangeDescription(strDescription),
     m_bIssueRequired(bIssueRequired),

@@ -10,10 +10,10 @@
 
 #include "VCMArray.h"
 #include "VCMString.h"
+#include "VRMConnection.h"
 #include "VROIssue.h"
 #include "VROIssueAction.h"
 #include "VROUserIssue.h"
-#include "VRMConnection.h"
 #include "VRWObjectInvokeRef.h"
 #include "VWXWizard.h"
 

@@ -64,8 +64,8 @@ CUserSelectionDlg::CUserSelectionDlg(wxWindow* pParent, VRM::IConnectionProxyBas
   m_pList->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { EndModal(wxID_OK); });
 }
 
-void CUserSelectionDlg::Fill(VRM::IConnectionProxyBase* pProxy, const VCM::CArray<unsigned int>& aIDs,
-                             bool bListAll, bool bOfferEveryone, bool bOfferNone, bool bWithGroups)
+void CUserSelectionDlg::Fill(VRM::IConnectionProxyBase* pProxy, const VCM::CArray<unsigned int>& aIDs, bool bListAll,
+                             bool bOfferEveryone, bool bOfferNone, bool bWithGroups)
 {
   VRW::TObjectInvokeRef<VRM::CConnection> connection =
     pProxy != nullptr ? pProxy->GetConnectionOnline() : VRW::TObjectInvokeRef<VRM::CConnection>();

@@ -36,20 +36,20 @@
 #include "VWXEditor.h"
 #include "VWXFrame.h"
 #include "VWXIssueActionSelectionDlg.h"
-#include "VWXUserIssueXRCPanel.h"
-#include "VWXUserIssueXRCPropSheet.h"
 #include "VWXIssueSubmitActionsPg.h"
 #include "VWXIssueSubmitActiveIssuesPg.h"
 #include "VWXIssueSubmitDescriptionPg.h"
 #include "VWXIssueSubmitEndUsersPg.h"
 #include "VWXIssueSubmitWizard.h"
-#include "VWXWizardFarewellPage.h"
 #include "VWXListView.h"
 #include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXTextEditorCtrl.h"
 #include "VWXTextEditorWnd.h"
+#include "VWXUserIssueXRCPanel.h"
+#include "VWXUserIssueXRCPropSheet.h"
+#include "VWXWizardFarewellPage.h"
 #include "VWXWsPsp.h"
 #include "WaitFor.h"
 #include "WorkspaceCommandsFixture.h"
@@ -590,8 +590,7 @@ TEST(ChangesetDlgSubmitGuiTest, TheIssueDetailsFollowTheRepositorysBit)
       CModalDriver tDriver;
       std::string strFarewell;
       if (tCase.bIssues)
-        tDriver.Script({CModalDriver::Press("btnNext"),
-                        [&](wxDialog& dialog) { strFarewell = FarewellOf(dialog); },
+        tDriver.Script({CModalDriver::Press("btnNext"), [&](wxDialog& dialog) { strFarewell = FarewellOf(dialog); },
                         CModalDriver::Press("btnFinish")});
       ASSERT_TRUE(SubmitCloses(*pPsp, *pDlg));
       EXPECT_EQ(tDriver.GetEntered().size(), tCase.bIssues ? 1u : 0u);
@@ -1035,23 +1034,22 @@ TEST(IssueSubmitWizardGuiTest, AnActiveIssueIsResolvedByTheSubmitWithTheWizardsA
     std::string strFarewell;
     bool bChecked = false;
     CModalDriver tDriver;
-    tDriver.Script(
-      {Note(aPages),
-       [&](wxDialog& dialog) {
-         wxCheckListBox* pList = WizardOf(dialog).GetActiveIssuesPage()->GetList();
-         for (unsigned int i = 0; i < pList->GetCount(); ++i)
-           aListed.push_back(pList->GetString(i).utf8_string());
-         bChecked = pList->GetCount() == 1 && pList->IsChecked(0);
-       },
-       CModalDriver::Press("btnNext"), Note(aPages),
-       [&](wxDialog& dialog) { aActions = Rows(*WizardOf(dialog).GetActionsPage()->GetList(), 2); },
-       CModalDriver::Press("btnNext"), Note(aPages),
-       [&](wxDialog& dialog) {
-         WizardOf(dialog).GetDescriptionPage()->GetDescriptionCtrl()->ChangeValue(L"Fix typo");
-         WizardOf(dialog).GetDescriptionPage()->GetHoursCtrl()->ChangeValue(L"2");
-       },
-       CModalDriver::Press("btnNext"), Note(aPages), [&](wxDialog& dialog) { strFarewell = FarewellOf(dialog); },
-       CModalDriver::Press("btnFinish")});
+    tDriver.Script({Note(aPages),
+                    [&](wxDialog& dialog) {
+                      wxCheckListBox* pList = WizardOf(dialog).GetActiveIssuesPage()->GetList();
+                      for (unsigned int i = 0; i < pList->GetCount(); ++i)
+                        aListed.push_back(pList->GetString(i).utf8_string());
+                      bChecked = pList->GetCount() == 1 && pList->IsChecked(0);
+                    },
+                    CModalDriver::Press("btnNext"), Note(aPages),
+                    [&](wxDialog& dialog) { aActions = Rows(*WizardOf(dialog).GetActionsPage()->GetList(), 2); },
+                    CModalDriver::Press("btnNext"), Note(aPages),
+                    [&](wxDialog& dialog) {
+                      WizardOf(dialog).GetDescriptionPage()->GetDescriptionCtrl()->ChangeValue(L"Fix typo");
+                      WizardOf(dialog).GetDescriptionPage()->GetHoursCtrl()->ChangeValue(L"2");
+                    },
+                    CModalDriver::Press("btnNext"), Note(aPages),
+                    [&](wxDialog& dialog) { strFarewell = FarewellOf(dialog); }, CModalDriver::Press("btnFinish")});
     ASSERT_TRUE(SubmitCloses(*pPsp, *pDlg));
     EXPECT_EQ(aPages, (std::vector<std::string>{"Active Issues", "Issue Actions", "Issue Action Description",
                                                 "Completing the Submit Issues Wizard"}));
@@ -1089,9 +1087,8 @@ TEST(IssueSubmitWizardGuiTest, TheDescriptionPageChecksTheHoursOnNextOnly)
     std::vector<std::string> aPages;
     std::vector<std::string> aMessages;
     auto fnHours = [](const wchar_t* pszHours) {
-      return [pszHours](wxDialog& dialog) {
-        WizardOf(dialog).GetDescriptionPage()->GetHoursCtrl()->ChangeValue(pszHours);
-      };
+      return
+        [pszHours](wxDialog& dialog) { WizardOf(dialog).GetDescriptionPage()->GetHoursCtrl()->ChangeValue(pszHours); };
     };
     auto fnTakeMessages = [&aMessages](wxDialog&) {
       aMessages.insert(aMessages.end(), CProbe::Record().aMessageBoxes.begin(), CProbe::Record().aMessageBoxes.end());
@@ -1105,8 +1102,8 @@ TEST(IssueSubmitWizardGuiTest, TheDescriptionPageChecksTheHoursOnNextOnly)
                     Note(aPages), fnTakeMessages, CModalDriver::Press("btnCancel")});
     SendCommand(*pDlg, CMD_SUBMIT);
     ASSERT_TRUE(WaitFor([&] { return tDriver.AllUsed() && tDriver.GetOpen() == 0; }));
-    EXPECT_EQ(aPages, (std::vector<std::string>{"Issue Action Description", "Issue Action Description",
-                                                "Issue Actions", "Completing the Submit Issues Wizard"}));
+    EXPECT_EQ(aPages, (std::vector<std::string>{"Issue Action Description", "Issue Action Description", "Issue Actions",
+                                                "Completing the Submit Issues Wizard"}));
     EXPECT_EQ(aMessages, std::vector<std::string>{"The time taken to complete is not a valid number"});
     EXPECT_EQ(ShownDlg(*pPsp), pDlg) << "Cancel leaves the changeset window";
   });
@@ -1128,11 +1125,10 @@ TEST(IssueSubmitWizardGuiTest, AnActiveIssueResolvedMeanwhileIsRefusedOnNext)
     CProbe::Record().aMessageBoxes.clear();
     CModalDriver tDriver;
     // Another client resolved it; the store is written beside the server.
-    tDriver.Script({[&](wxDialog&) {
-                      t.a.tServer.Exec("UPDATE issue SET state_id = 2 WHERE id = " + std::to_string(bug.nId));
-                    },
-                    CModalDriver::Press("btnNext"), Note(aPages),
-                    [&](wxDialog&) { aMessages = CProbe::Record().aMessageBoxes; }, CModalDriver::Press("btnCancel")});
+    tDriver.Script(
+      {[&](wxDialog&) { t.a.tServer.Exec("UPDATE issue SET state_id = 2 WHERE id = " + std::to_string(bug.nId)); },
+       CModalDriver::Press("btnNext"), Note(aPages), [&](wxDialog&) { aMessages = CProbe::Record().aMessageBoxes; },
+       CModalDriver::Press("btnCancel")});
     SendCommand(*pDlg, CMD_SUBMIT);
     ASSERT_TRUE(WaitFor([&] { return tDriver.AllUsed() && tDriver.GetOpen() == 0; }));
     EXPECT_EQ(aPages, std::vector<std::string>{"Active Issues"});
@@ -1254,12 +1250,12 @@ TEST(IssueSubmitWizardGuiTest, TheOwnersOfEachActionFollowItsEndUsers)
       // The chooser of the case picks its action.
       const std::string strName = tCase.tAction.pszName;
       aChoosers.push_back({[strName](wxDialog& dialog) {
-                        wxListCtrl* pList = dynamic_cast<CIssueActionSelectionDlg&>(dialog).GetList();
-                        const long nRow = pList->FindItem(-1, wxString::FromUTF8(strName));
-                        ASSERT_GE(nRow, 0) << strName;
-                        pList->SetItemState(nRow, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-                      },
-                      CModalDriver::EndWith(wxID_OK)});
+                             wxListCtrl* pList = dynamic_cast<CIssueActionSelectionDlg&>(dialog).GetList();
+                             const long nRow = pList->FindItem(-1, wxString::FromUTF8(strName));
+                             ASSERT_GE(nRow, 0) << strName;
+                             pList->SetItemState(nRow, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+                           },
+                           CModalDriver::EndWith(wxID_OK)});
     }
     aSteps.push_back(CModalDriver::Press("btnCancel"));
     // The dialogs take the scripts in the order they open: the wizard first.
@@ -1316,9 +1312,7 @@ TEST(IssueSubmitWizardGuiTest, ActiveIssuesKeepTheirCheckMarksAndOpenForEditing)
                     },
                     CModalDriver::PressId(CIssueSubmitActiveIssuesPage::ID_EDIT_ISSUE),
                     CModalDriver::Press("btnCancel")});
-    tDriver.Answer(wxID_CANCEL, [](wxDialog& dialog) {
-      EXPECT_EQ(dialog.GetTitle().utf8_string(), "Select Issues");
-    });
+    tDriver.Answer(wxID_CANCEL, [](wxDialog& dialog) { EXPECT_EQ(dialog.GetTitle().utf8_string(), "Select Issues"); });
     SendCommand(*pDlg, CMD_SUBMIT);
     ASSERT_TRUE(WaitFor([&] { return tDriver.AllUsed() && tDriver.GetOpen() == 0; }));
     EXPECT_EQ(aRows, (std::vector<std::string>{"[ ] BUG-1 - First", "[x] BUG-2 - Second", "[x] BUG-3 - Third"}));
