@@ -4,12 +4,8 @@
 #include "VRMConnectionProxy.h"
 #include "VROIssueAction.h"
 #include "VROIssueActionEnum.h"
-#include "VWXFrameBase.h"
-#include "VWXMainFrame.h"
 
-#include <wx/button.h>
 #include <wx/listctrl.h>
-#include <wx/sizer.h>
 
 namespace KOLVEX {
 namespace VWX {
@@ -17,32 +13,11 @@ namespace VWX {
 CIssueActionSelectionDlg::CIssueActionSelectionDlg(wxWindow* pParent, VRM::CConnectionProxy* pConnection,
                                                    unsigned int nTypeID, const VCM::CArray<unsigned int>& aActionIDs,
                                                    bool bAllExcept, bool bSingle)
-  : CDialog(pParent, wxID_ANY, VCM::CString(L"Issue Action Selection"), wxDefaultPosition, wxSize(500, 300),
-            wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-    m_pList(nullptr),
-    m_pOK(nullptr)
+  : CListPickerDlg(pParent, VCM::CString(L"Issue Action Selection"), nullptr, wxSize(460, 200), bSingle)
 {
-  wxBoxSizer* pSizer = new wxBoxSizer(wxVERTICAL);
-  m_pList =
-    new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(460, 200), wxLC_REPORT | (bSingle ? wxLC_SINGLE_SEL : 0));
-  if (CFrameBase* pFrame = GetMainFrameBase())
-    m_pList->SetImageList(pFrame->GetImageList(), wxIMAGE_LIST_SMALL);
-  m_pList->AppendColumn(L"Action Name", wxLIST_FORMAT_LEFT, 145);
-  m_pList->AppendColumn(L"Action Label", wxLIST_FORMAT_LEFT, 300);
-  pSizer->Add(m_pList, 1, wxEXPAND | wxALL, 7);
-  wxStdDialogButtonSizer* pButtons = new wxStdDialogButtonSizer();
-  m_pOK = new wxButton(this, wxID_OK, L"OK");
-  pButtons->AddButton(m_pOK);
-  pButtons->AddButton(new wxButton(this, wxID_CANCEL, L"Cancel"));
-  pButtons->Realize();
-  pSizer->Add(pButtons, 0, wxEXPAND | wxALL, 7);
-  SetSizerAndFit(pSizer);
+  GetList()->AppendColumn(L"Action Name", wxLIST_FORMAT_LEFT, 145);
+  GetList()->AppendColumn(L"Action Label", wxLIST_FORMAT_LEFT, 300);
   Fill(pConnection, nTypeID, aActionIDs, bAllExcept);
-  m_pOK->Enable(false);
-  auto fnUpdate = [this](wxListEvent&) { m_pOK->Enable(m_pList->GetSelectedItemCount() > 0); };
-  m_pList->Bind(wxEVT_LIST_ITEM_SELECTED, fnUpdate);
-  m_pList->Bind(wxEVT_LIST_ITEM_DESELECTED, fnUpdate);
-  m_pList->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { EndModal(wxID_OK); });
 }
 
 void CIssueActionSelectionDlg::Fill(VRM::CConnectionProxy* pConnection, unsigned int nTypeID,
@@ -53,9 +28,10 @@ void CIssueActionSelectionDlg::Fill(VRM::CConnectionProxy* pConnection, unsigned
   VRO::CIssueActionEnum* pActions = connection.IsOk() ? connection->GetIssueActionEnum() : nullptr;
   if (pActions == nullptr)
     return;
-  auto fnAdd = [this](const VRO::TIssueAction& action) {
-    const long nRow = m_pList->InsertItem(m_pList->GetItemCount(), action.strName.wc_str());
-    m_pList->SetItem(nRow, 1, action.strLabel.wc_str());
+  wxListCtrl* pList = GetList();
+  auto fnAdd = [this, pList](const VRO::TIssueAction& action) {
+    const long nRow = pList->InsertItem(pList->GetItemCount(), action.strName.wc_str());
+    pList->SetItem(nRow, 1, action.strLabel.wc_str());
     m_aListed.push_back(action.nId);
   };
   VRO::TIssueAction action;
@@ -75,8 +51,8 @@ void CIssueActionSelectionDlg::Fill(VRM::CConnectionProxy* pConnection, unsigned
 void CIssueActionSelectionDlg::GetSelectedActions(VCM::CArray<unsigned int>& aOut) const
 {
   aOut.RemoveAll(false);
-  for (long nRow = m_pList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); nRow >= 0;
-       nRow = m_pList->GetNextItem(nRow, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+  for (long nRow = FirstSelectedRow(); nRow >= 0;
+       nRow = GetList()->GetNextItem(nRow, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
     if (static_cast<size_t>(nRow) < m_aListed.size())
       aOut.Add(m_aListed[static_cast<size_t>(nRow)]);
 }

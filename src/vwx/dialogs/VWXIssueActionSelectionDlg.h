@@ -4,12 +4,9 @@
 // enabled while a row is selected; a double click on a row is OK.
 
 #include "VCMArray.h"
-#include "VWXDialog.h"
+#include "VWXListPickerDlg.h"
 
 #include <vector>
-
-class wxButton;
-class wxListCtrl;
 
 namespace KOLVEX {
 namespace VRM {
@@ -17,7 +14,7 @@ class CConnectionProxy;
 }
 namespace VWX {
 
-class CIssueActionSelectionDlg : public CDialog
+class CIssueActionSelectionDlg : public CListPickerDlg
 {
 public:
   // bAllExcept: every action of the type but those of aActionIDs, else
@@ -26,7 +23,6 @@ public:
                            const VCM::CArray<unsigned int>& aActionIDs, bool bAllExcept, bool bSingle);
 
   void GetSelectedActions(VCM::CArray<unsigned int>& aOut) const;
-  wxListCtrl* GetList() const { return m_pList; }
   // The action IDs of the rows, in order.
   const std::vector<unsigned int>& GetListedActions() const { return m_aListed; }
 
@@ -34,8 +30,6 @@ private:
   void Fill(VRM::CConnectionProxy* pConnection, unsigned int nTypeID, const VCM::CArray<unsigned int>& aActionIDs,
             bool bAllExcept);
 
-  wxListCtrl* m_pList;
-  wxButton* m_pOK;
   std::vector<unsigned int> m_aListed;
 };
 

@@ -1,7 +1,6 @@
 #include "VWXIssueSubmitActionsPg.h"
 
 #include "VRMConnectionProxy.h"
-#include "VWXApplication.h"
 #include "VWXFrameBase.h"
 #include "VWXGuiThreadCheck.h"
 #include "VWXIssueActionSelectionDlg.h"
@@ -21,10 +20,6 @@ namespace {
 
 const int IMAGE_ACTION = 37;
 
-void Tell(const wxString& strText)
-{
-  wxGetApp().DisplayMessage(strText.wc_str(), wxOK | wxICON_EXCLAMATION, nullptr, VCM::CString(), VCM::CString());
-}
 
 } // namespace
 
@@ -167,7 +162,7 @@ bool CIssueSubmitActionsPage::OnExit(CWizard::TDirection nDirection)
   for (const CIssueSubmitWizard::TIssueActions& entry : aEntries)
     if (GetSelectedIssueAction(entry.tIssue.nId) <= 0)
     {
-      Tell(wxString::Format(L"You must specify an action for issue '%s'", wxString(entry.tIssue.strRef)));
+      CIssueSubmitWizard::Tell(wxString::Format(L"You must specify an action for issue '%s'", wxString(entry.tIssue.strRef)));
       return false;
     }
   bool bAllFilled = true;

@@ -5,7 +5,6 @@
 #include "VROReposViewProxy.h"
 #include "VROUserIssueEnum.h"
 #include "VWXActiveIssueSelectionDlg.h"
-#include "VWXApplication.h"
 #include "VWXGuiThreadCheck.h"
 #include "VWXIssueSubmitWizard.h"
 #include "VWXReposNodeFactory.h"
@@ -17,15 +16,6 @@
 
 namespace KOLVEX {
 namespace VWX {
-
-namespace {
-
-void Tell(const wxString& strText)
-{
-  wxGetApp().DisplayMessage(strText.wc_str(), wxOK | wxICON_EXCLAMATION, nullptr, VCM::CString(), VCM::CString());
-}
-
-} // namespace
 
 CIssueSubmitActiveIssuesPage::CIssueSubmitActiveIssuesPage(CIssueSubmitWizard* pWizard)
   : CWizardPage(pWizard, VCM::CString(L"Active Issues"),
@@ -142,7 +132,7 @@ bool CIssueSubmitActiveIssuesPage::ReadChecked()
   VRO::CIssueStateEnum* pStates = connection->GetIssueStateEnum();
   if (pStates == nullptr)
   {
-    Tell(L"Failed to enumerate issue states");
+    CIssueSubmitWizard::Tell(L"Failed to enumerate issue states");
     return false;
   }
   for (size_t i = 0; i < m_aListed.size() && i < m_pList->GetCount(); ++i)
@@ -152,13 +142,13 @@ bool CIssueSubmitActiveIssuesPage::ReadChecked()
     VRO::TIssue issue;
     if (!m_pWizard->ReadIssue(m_aListed[i].nId, issue))
     {
-      Tell(wxString::Format(L"Failed to find issue '%s'", wxString(m_aListed[i].strRef)));
+      CIssueSubmitWizard::Tell(wxString::Format(L"Failed to find issue '%s'", wxString(m_aListed[i].strRef)));
       return false;
     }
     VRO::TIssueState state;
     if (!pStates->GetByID(issue.nStateId, state) || !state.bActive)
     {
-      Tell(wxString::Format(
+      CIssueSubmitWizard::Tell(wxString::Format(
         L"Issue '%s' is currently '%s' which does not allow active issues.\nPlease consult the issue administrator.",
         wxString(issue.strRef), wxString(state.strName)));
       return false;
@@ -178,7 +168,7 @@ bool CIssueSubmitActiveIssuesPage::OnExit(CWizard::TDirection nDirection)
     return false;
   if (m_aChosen.empty() && m_pWizard->IsIssueRequired())
   {
-    Tell(L"You must submit at least one issue");
+    CIssueSubmitWizard::Tell(L"You must submit at least one issue");
     return false;
   }
   return true;

@@ -1,7 +1,6 @@
 #include "VWXIssueSubmitDescriptionPg.h"
 
 #include "VROIssueAction.h"
-#include "VWXApplication.h"
 #include "VWXGuiThreadCheck.h"
 #include "VWXIssueSubmitActionsPg.h"
 #include "VWXIssueSubmitWizard.h"
@@ -18,10 +17,6 @@ namespace {
 
 const int HOURS_DECIMALS = 6;
 
-void Tell(const wxString& strText)
-{
-  wxGetApp().DisplayMessage(strText.wc_str(), wxOK | wxICON_EXCLAMATION, nullptr, VCM::CString(), VCM::CString());
-}
 
 } // namespace
 
@@ -103,19 +98,19 @@ bool CIssueSubmitDescriptionPage::OnExit(CWizard::TDirection nDirection)
   const wxString strDescription = m_pDescription->GetValue();
   if (bNeedsDescription && wxString(strDescription).Trim(true).Trim(false).IsEmpty())
   {
-    Tell(L"You must specify a description");
+    CIssueSubmitWizard::Tell(L"You must specify a description");
     return false;
   }
   const wxString strHours = m_pHours->GetValue();
   if (bRequiresTime && strHours.IsEmpty())
   {
-    Tell(L"You must specify the time taken to complete");
+    CIssueSubmitWizard::Tell(L"You must specify the time taken to complete");
     return false;
   }
   double dHours = 0;
   if (!strHours.IsEmpty() && !IsNumber(strHours, dHours))
   {
-    Tell(L"The time taken to complete is not a valid number");
+    CIssueSubmitWizard::Tell(L"The time taken to complete is not a valid number");
     return false;
   }
   return true;

@@ -2,7 +2,6 @@
 
 #include "VRMConnectionProxy.h"
 #include "VROIssueAction.h"
-#include "VWXApplication.h"
 #include "VWXFrameBase.h"
 #include "VWXGuiThreadCheck.h"
 #include "VWXMainFrame.h"
@@ -22,10 +21,6 @@ namespace {
 const int IMAGE_USER = 33;
 const int IMAGE_GROUP = 32;
 
-void Tell(const wxString& strText)
-{
-  wxGetApp().DisplayMessage(strText.wc_str(), wxOK | wxICON_EXCLAMATION, nullptr, VCM::CString(), VCM::CString());
-}
 
 } // namespace
 
@@ -160,7 +155,7 @@ bool CIssueSubmitEndUsersPage::OnExit(CWizard::TDirection nDirection)
   for (const CIssueSubmitWizard::TIssueEndUsers& users : m_pWizard->GetIssueEndUsers())
     if (m_mapChosen.count(users.tIssue.nId) == 0)
     {
-      Tell(wxString::Format(L"You must specify a user/group for issue '%s'", wxString(users.tIssue.strRef)));
+      CIssueSubmitWizard::Tell(wxString::Format(L"You must specify a user/group for issue '%s'", wxString(users.tIssue.strRef)));
       return false;
     }
   return true;

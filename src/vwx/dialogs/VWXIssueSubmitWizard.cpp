@@ -44,12 +44,12 @@ const unsigned int END_GROUPS = 1;
 // Set and read on the GUI thread only.
 CIssueSubmitWizard::TDetailsHook s_fnDetailsHook;
 
-void Tell(const wxString& strText)
+} // namespace
+
+void CIssueSubmitWizard::Tell(const wxString& strText)
 {
   wxGetApp().DisplayMessage(strText.wc_str(), wxOK | wxICON_EXCLAMATION, nullptr, VCM::CString(), VCM::CString());
 }
-
-} // namespace
 
 void CIssueSubmitWizard::SetDetailsHook(TDetailsHook fnHook)
 {

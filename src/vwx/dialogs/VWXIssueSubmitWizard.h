@@ -119,6 +119,8 @@ public:
   typedef std::function<void(VCM::CArray<VRO::TIssue>&, VCM::CArray<unsigned int>&, VCM::CArray<unsigned int>&)>
     TDetailsHook;
   static void SetDetailsHook(TDetailsHook fnHook);
+  // The warning box of the wizard and its pages.
+  static void Tell(const wxString& strText);
 
   // How often Run was called, for the tests of the submit.
   int GetRunCount() const { return m_nRuns; }

@@ -6,13 +6,8 @@
 #include "VROGroupEnum.h"
 #include "VROUser.h"
 #include "VROUserEnum.h"
-#include "VWXFrameBase.h"
-#include "VWXMainFrame.h"
 
-#include <wx/button.h>
 #include <wx/listctrl.h>
-#include <wx/sizer.h>
-#include <wx/stattext.h>
 
 namespace KOLVEX {
 namespace VWX {
@@ -28,40 +23,19 @@ const unsigned int EVERYONE_ID = 0;
 CUserSelectionDlg::CUserSelectionDlg(wxWindow* pParent, VRM::IConnectionProxyBase* pProxy,
                                      const VCM::CArray<unsigned int>& aIDs, bool bListAll, bool bOfferEveryone,
                                      bool bOfferNone, bool bSingleSelection, bool bWithGroups)
-  : CDialog(pParent, wxID_ANY, VCM::CString(bWithGroups ? L"User/Group Selection" : L"User Selection"),
-            wxDefaultPosition, wxSize(500, 250), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-    m_pList(nullptr),
-    m_pOK(nullptr)
+  : CListPickerDlg(pParent, VCM::CString(bWithGroups ? L"User/Group Selection" : L"User Selection"),
+                   L"Please select a user or group from the list below", wxSize(480, 160), bSingleSelection)
 {
-  wxBoxSizer* pSizer = new wxBoxSizer(wxVERTICAL);
-  pSizer->Add(new wxStaticText(this, wxID_ANY, L"Please select a user or group from the list below"), 0,
-              wxLEFT | wxRIGHT | wxTOP, 7);
-  m_pList = new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(480, 160),
-                           wxLC_REPORT | (bSingleSelection ? wxLC_SINGLE_SEL : 0));
-  if (CFrameBase* pFrame = GetMainFrameBase())
-    m_pList->SetImageList(pFrame->GetImageList(), wxIMAGE_LIST_SMALL);
-  m_pList->AppendColumn(L"Name", wxLIST_FORMAT_LEFT, 180);
-  m_pList->AppendColumn(L"Description", wxLIST_FORMAT_LEFT, 280);
-  pSizer->Add(m_pList, 1, wxEXPAND | wxALL, 7);
-  wxStdDialogButtonSizer* pButtons = new wxStdDialogButtonSizer();
-  m_pOK = new wxButton(this, wxID_OK, L"OK");
-  pButtons->AddButton(m_pOK);
-  pButtons->AddButton(new wxButton(this, wxID_CANCEL, L"Cancel"));
-  pButtons->Realize();
-  pSizer->Add(pButtons, 0, wxEXPAND | wxALL, 7);
-  SetSizerAndFit(pSizer);
+  wxListCtrl* pList = GetList();
+  pList->AppendColumn(L"Name", wxLIST_FORMAT_LEFT, 180);
+  pList->AppendColumn(L"Description", wxLIST_FORMAT_LEFT, 280);
   Fill(pProxy, aIDs, bListAll, bOfferEveryone, bOfferNone, bWithGroups);
   for (const TRow& row : m_aRows)
   {
     const long nRow =
-      m_pList->InsertItem(m_pList->GetItemCount(), row.strName.wc_str(), row.bGroup ? IMAGE_GROUP : IMAGE_USER);
-    m_pList->SetItem(nRow, 1, row.strDescription.wc_str());
+      pList->InsertItem(pList->GetItemCount(), row.strName.wc_str(), row.bGroup ? IMAGE_GROUP : IMAGE_USER);
+    pList->SetItem(nRow, 1, row.strDescription.wc_str());
   }
-  m_pOK->Enable(false);
-  auto fnUpdate = [this](wxListEvent&) { m_pOK->Enable(m_pList->GetSelectedItemCount() > 0); };
-  m_pList->Bind(wxEVT_LIST_ITEM_SELECTED, fnUpdate);
-  m_pList->Bind(wxEVT_LIST_ITEM_DESELECTED, fnUpdate);
-  m_pList->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { EndModal(wxID_OK); });
 }
 
 void CUserSelectionDlg::Fill(VRM::IConnectionProxyBase* pProxy, const VCM::CArray<unsigned int>& aIDs, bool bListAll,
@@ -106,7 +80,7 @@ void CUserSelectionDlg::Fill(VRM::IConnectionProxyBase* pProxy, const VCM::CArra
 
 const CUserSelectionDlg::TRow* CUserSelectionDlg::FirstSelected() const
 {
-  const long nRow = m_pList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+  const long nRow = FirstSelectedRow();
   return nRow >= 0 && static_cast<size_t>(nRow) < m_aRows.size() ? &m_aRows[static_cast<size_t>(nRow)] : nullptr;
 }
 

@@ -8,12 +8,9 @@
 
 #include "VCMArray.h"
 #include "VCMString.h"
-#include "VWXDialog.h"
+#include "VWXListPickerDlg.h"
 
 #include <vector>
-
-class wxButton;
-class wxListCtrl;
 
 namespace KOLVEX {
 namespace VRM {
@@ -21,7 +18,7 @@ class IConnectionProxyBase;
 }
 namespace VWX {
 
-class CUserSelectionDlg : public CDialog
+class CUserSelectionDlg : public CListPickerDlg
 {
 public:
   static const unsigned int N_NO_GROUP_ID = 0xFFFFFFFD;
@@ -36,8 +33,6 @@ public:
   // The first selected row's group (a pseudo group too).
   bool GetSelectedGroup(unsigned int& nID) const;
 
-  wxListCtrl* GetList() const { return m_pList; }
-
 private:
   struct TRow
   {
@@ -50,8 +45,6 @@ private:
             bool bOfferEveryone, bool bOfferNone, bool bWithGroups);
   const TRow* FirstSelected() const;
 
-  wxListCtrl* m_pList;
-  wxButton* m_pOK;
   std::vector<TRow> m_aRows;
 };
 
