@@ -41,6 +41,7 @@
 #include "VWXIssueSubmitDescriptionPg.h"
 #include "VWXIssueSubmitEndUsersPg.h"
 #include "VWXIssueSubmitWizard.h"
+#include "VWXListPickerDlg.h"
 #include "VWXListView.h"
 #include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
@@ -1379,6 +1380,82 @@ TEST(IssueSubmitWizardGuiTest, AnActionsMissingFieldOpensTheIssueAndHoldsThePage
     EXPECT_EQ(aMessages, std::vector<std::string>{"The 'Details' must be specified before you can Explain the Bug."});
     EXPECT_EQ(nFormsHeld, 1u);
     CloseIssueWindows();
+  });
+}
+
+// "Change User/Group" offers exactly the row's candidates, no owner as the
+// pseudo group "[No Group]", which the row then shows as "[None]" with the
+// group image; an action that names no candidate stops Next.
+TEST(IssueSubmitWizardGuiTest, ChangeUserGroupOffersTheRowsCandidatesAndARowWithoutOneStopsNext)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+    const uint32_t nB = UserID(t.a, "bob");
+    AddAction(t.a, TTestAction{108, "Hand", {0}, {VRO::N_NONE_USER_ID, nB}, 0});
+    AddAction(t.a, TTestAction{109, "Orphan", {0}, {}, 0});
+    ASSERT_NE(ActiveBugOfA(t, L"Owners").nId, 0u);
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "owner\n", L"Owner");
+    ASSERT_NE(pDlg, nullptr);
+    std::string strTitle;
+    std::vector<std::string> aOffered;
+    std::vector<std::string> aOwner;
+    int nImage = -1;
+    std::vector<std::string> aPages;
+    std::vector<std::string> aMessages;
+    auto fnSelectFirst = [](wxListCtrl* pList) {
+      pList->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    };
+    auto fnPick = [](const wchar_t* pszName) {
+      return std::vector<CModalDriver::TStep>{[pszName](wxDialog& dialog) {
+                                                wxListCtrl* pList = dynamic_cast<CListPickerDlg&>(dialog).GetList();
+                                                const long nRow = pList->FindItem(-1, pszName);
+                                                ASSERT_GE(nRow, 0);
+                                                pList->SetItemState(nRow, wxLIST_STATE_SELECTED,
+                                                                    wxLIST_STATE_SELECTED);
+                                              },
+                                              CModalDriver::EndWith(wxID_OK)};
+    };
+    CProbe::Record().aMessageBoxes.clear();
+    CModalDriver tDriver;
+    tDriver.Script(
+      {CModalDriver::Press("btnNext"),
+       [&](wxDialog& dialog) { fnSelectFirst(WizardOf(dialog).GetActionsPage()->GetList()); },
+       CModalDriver::Press("btnAction"), CModalDriver::Press("btnNext"), Note(aPages),
+       [&](wxDialog& dialog) { fnSelectFirst(WizardOf(dialog).GetEndUsersPage()->GetList()); },
+       CModalDriver::PressId(CIssueSubmitEndUsersPage::ID_CHANGE_OWNER),
+       [&](wxDialog& dialog) {
+         wxListCtrl* pList = WizardOf(dialog).GetEndUsersPage()->GetList();
+         aOwner = Rows(*pList, 2);
+         wxListItem item;
+         item.SetId(0);
+         item.SetColumn(2);
+         item.SetMask(wxLIST_MASK_IMAGE);
+         if (pList->GetItem(item))
+           nImage = item.GetImage();
+       },
+       CModalDriver::Press("btnBack"), [&](wxDialog& dialog) { fnSelectFirst(WizardOf(dialog).GetActionsPage()->GetList()); },
+       CModalDriver::Press("btnAction"), CModalDriver::Press("btnNext"), Note(aPages),
+       CModalDriver::Press("btnNext"), Note(aPages),
+       [&](wxDialog&) { aMessages = CProbe::Record().aMessageBoxes; }, CModalDriver::Press("btnCancel")});
+    tDriver.Script(fnPick(L"Hand"));
+    std::vector<CModalDriver::TStep> aPicker{[&](wxDialog& dialog) {
+      strTitle = dialog.GetTitle().utf8_string();
+      aOffered = Rows(*dynamic_cast<CListPickerDlg&>(dialog).GetList(), 0);
+    }};
+    for (const CModalDriver::TStep& step : fnPick(L"[No Group]"))
+      aPicker.push_back(step);
+    tDriver.Script(aPicker);
+    tDriver.Script(fnPick(L"Orphan"));
+    SendCommand(*pDlg, CMD_SUBMIT);
+    ASSERT_TRUE(WaitFor([&] { return tDriver.AllUsed() && tDriver.GetOpen() == 0; }));
+    EXPECT_EQ(strTitle, "User/Group Selection");
+    EXPECT_EQ(aOffered, (std::vector<std::string>{"[No Group]", "bob"}));
+    EXPECT_EQ(aOwner, std::vector<std::string>{"[None]"});
+    EXPECT_EQ(nImage, 32) << "the group image";
+    EXPECT_EQ(aPages, (std::vector<std::string>{"Issue End User/Group", "Issue End User/Group",
+                                                "Issue End User/Group"}));
+    EXPECT_EQ(aMessages, std::vector<std::string>{"You must specify a user/group for issue 'BUG-1'"});
   });
 }
 
