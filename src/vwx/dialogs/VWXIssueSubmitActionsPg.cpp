@@ -20,7 +20,6 @@ namespace {
 
 const int IMAGE_ACTION = 37;
 
-
 } // namespace
 
 CIssueSubmitActionsPage::CIssueSubmitActionsPage(CIssueSubmitWizard* pWizard)
@@ -162,7 +161,8 @@ bool CIssueSubmitActionsPage::OnExit(CWizard::TDirection nDirection)
   for (const CIssueSubmitWizard::TIssueActions& entry : aEntries)
     if (GetSelectedIssueAction(entry.tIssue.nId) <= 0)
     {
-      CIssueSubmitWizard::Tell(wxString::Format(L"You must specify an action for issue '%s'", wxString(entry.tIssue.strRef)));
+      CIssueSubmitWizard::Tell(
+        wxString::Format(L"You must specify an action for issue '%s'", wxString(entry.tIssue.strRef)));
       return false;
     }
   bool bAllFilled = true;

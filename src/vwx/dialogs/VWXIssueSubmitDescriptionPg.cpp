@@ -17,7 +17,6 @@ namespace {
 
 const int HOURS_DECIMALS = 6;
 
-
 } // namespace
 
 CIssueSubmitDescriptionPage::CIssueSubmitDescriptionPage(CIssueSubmitWizard* pWizard)

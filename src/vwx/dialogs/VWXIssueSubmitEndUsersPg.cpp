@@ -21,7 +21,6 @@ namespace {
 const int IMAGE_USER = 33;
 const int IMAGE_GROUP = 32;
 
-
 } // namespace
 
 CIssueSubmitEndUsersPage::CIssueSubmitEndUsersPage(CIssueSubmitWizard* pWizard)
@@ -155,7 +154,8 @@ bool CIssueSubmitEndUsersPage::OnExit(CWizard::TDirection nDirection)
   for (const CIssueSubmitWizard::TIssueEndUsers& users : m_pWizard->GetIssueEndUsers())
     if (m_mapChosen.count(users.tIssue.nId) == 0)
     {
-      CIssueSubmitWizard::Tell(wxString::Format(L"You must specify a user/group for issue '%s'", wxString(users.tIssue.strRef)));
+      CIssueSubmitWizard::Tell(
+        wxString::Format(L"You must specify a user/group for issue '%s'", wxString(users.tIssue.strRef)));
       return false;
     }
   return true;

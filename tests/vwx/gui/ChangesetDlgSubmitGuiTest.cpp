@@ -1411,33 +1411,32 @@ TEST(IssueSubmitWizardGuiTest, ChangeUserGroupOffersTheRowsCandidatesAndARowWith
                                                 wxListCtrl* pList = dynamic_cast<CListPickerDlg&>(dialog).GetList();
                                                 const long nRow = pList->FindItem(-1, pszName);
                                                 ASSERT_GE(nRow, 0);
-                                                pList->SetItemState(nRow, wxLIST_STATE_SELECTED,
-                                                                    wxLIST_STATE_SELECTED);
+                                                pList->SetItemState(nRow, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
                                               },
                                               CModalDriver::EndWith(wxID_OK)};
     };
     CProbe::Record().aMessageBoxes.clear();
     CModalDriver tDriver;
-    tDriver.Script(
-      {CModalDriver::Press("btnNext"),
-       [&](wxDialog& dialog) { fnSelectFirst(WizardOf(dialog).GetActionsPage()->GetList()); },
-       CModalDriver::Press("btnAction"), CModalDriver::Press("btnNext"), Note(aPages),
-       [&](wxDialog& dialog) { fnSelectFirst(WizardOf(dialog).GetEndUsersPage()->GetList()); },
-       CModalDriver::PressId(CIssueSubmitEndUsersPage::ID_CHANGE_OWNER),
-       [&](wxDialog& dialog) {
-         wxListCtrl* pList = WizardOf(dialog).GetEndUsersPage()->GetList();
-         aOwner = Rows(*pList, 2);
-         wxListItem item;
-         item.SetId(0);
-         item.SetColumn(2);
-         item.SetMask(wxLIST_MASK_IMAGE);
-         if (pList->GetItem(item))
-           nImage = item.GetImage();
-       },
-       CModalDriver::Press("btnBack"), [&](wxDialog& dialog) { fnSelectFirst(WizardOf(dialog).GetActionsPage()->GetList()); },
-       CModalDriver::Press("btnAction"), CModalDriver::Press("btnNext"), Note(aPages),
-       CModalDriver::Press("btnNext"), Note(aPages),
-       [&](wxDialog&) { aMessages = CProbe::Record().aMessageBoxes; }, CModalDriver::Press("btnCancel")});
+    tDriver.Script({CModalDriver::Press("btnNext"),
+                    [&](wxDialog& dialog) { fnSelectFirst(WizardOf(dialog).GetActionsPage()->GetList()); },
+                    CModalDriver::Press("btnAction"), CModalDriver::Press("btnNext"), Note(aPages),
+                    [&](wxDialog& dialog) { fnSelectFirst(WizardOf(dialog).GetEndUsersPage()->GetList()); },
+                    CModalDriver::PressId(CIssueSubmitEndUsersPage::ID_CHANGE_OWNER),
+                    [&](wxDialog& dialog) {
+                      wxListCtrl* pList = WizardOf(dialog).GetEndUsersPage()->GetList();
+                      aOwner = Rows(*pList, 2);
+                      wxListItem item;
+                      item.SetId(0);
+                      item.SetColumn(2);
+                      item.SetMask(wxLIST_MASK_IMAGE);
+                      if (pList->GetItem(item))
+                        nImage = item.GetImage();
+                    },
+                    CModalDriver::Press("btnBack"),
+                    [&](wxDialog& dialog) { fnSelectFirst(WizardOf(dialog).GetActionsPage()->GetList()); },
+                    CModalDriver::Press("btnAction"), CModalDriver::Press("btnNext"), Note(aPages),
+                    CModalDriver::Press("btnNext"), Note(aPages),
+                    [&](wxDialog&) { aMessages = CProbe::Record().aMessageBoxes; }, CModalDriver::Press("btnCancel")});
     tDriver.Script(fnPick(L"Hand"));
     std::vector<CModalDriver::TStep> aPicker{[&](wxDialog& dialog) {
       strTitle = dialog.GetTitle().utf8_string();
@@ -1453,8 +1452,8 @@ TEST(IssueSubmitWizardGuiTest, ChangeUserGroupOffersTheRowsCandidatesAndARowWith
     EXPECT_EQ(aOffered, (std::vector<std::string>{"[No Group]", "bob"}));
     EXPECT_EQ(aOwner, std::vector<std::string>{"[None]"});
     EXPECT_EQ(nImage, 32) << "the group image";
-    EXPECT_EQ(aPages, (std::vector<std::string>{"Issue End User/Group", "Issue End User/Group",
-                                                "Issue End User/Group"}));
+    EXPECT_EQ(aPages,
+              (std::vector<std::string>{"Issue End User/Group", "Issue End User/Group", "Issue End User/Group"}));
     EXPECT_EQ(aMessages, std::vector<std::string>{"You must specify a user/group for issue 'BUG-1'"});
   });
 }
