@@ -64,6 +64,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <map>
 #include <chrono>
 #include <set>
 #include <sstream>
@@ -1455,6 +1456,38 @@ TEST(IssueSubmitWizardGuiTest, ChangeUserGroupOffersTheRowsCandidatesAndARowWith
     EXPECT_EQ(aPages,
               (std::vector<std::string>{"Issue End User/Group", "Issue End User/Group", "Issue End User/Group"}));
     EXPECT_EQ(aMessages, std::vector<std::string>{"You must specify a user/group for issue 'BUG-1'"});
+  });
+}
+
+// An action only the issue's owner may perform is offered on the user's
+// own issue and not on one another user owns.
+TEST(IssueSubmitWizardGuiTest, AnOwnersActionIsOfferedOnTheUsersOwnIssueOnly)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+    AddAction(t.a, TTestAction{110, "Mine", {VRO::N_ISSUE_OWNER_USER_ID}, {VRO::N_ISSUE_OWNER_USER_ID}, 0});
+    const VRO::TIssue own = ActiveBugOfA(t, L"Ann's");
+    const VRO::TIssue other = ActiveBugOfA(t, L"Bob's");
+    ASSERT_NE(own.nId, 0u);
+    ASSERT_NE(other.nId, 0u);
+    // Handed to bob after it became active here.
+    t.a.tServer.Exec("UPDATE issue SET owner_id = " + std::to_string(UserID(t.a, "bob")) +
+                     " WHERE id = " + std::to_string(other.nId));
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "owner only\n", L"Owner only");
+    ASSERT_NE(pDlg, nullptr);
+    std::map<std::string, bool> mapOffered;
+    CModalDriver tDriver;
+    tDriver.Script({CModalDriver::Press("btnNext"),
+                    [&](wxDialog& dialog) {
+                      for (const auto& entry : WizardOf(dialog).GetIssueActions())
+                        mapOffered[entry.tIssue.strRef.utf8_string()] = entry.aActionIDs.Find(110);
+                    },
+                    CModalDriver::Press("btnCancel")});
+    SendCommand(*pDlg, CMD_SUBMIT);
+    ASSERT_TRUE(WaitFor([&] { return tDriver.AllUsed() && tDriver.GetOpen() == 0; }));
+    EXPECT_EQ(mapOffered, (std::map<std::string, bool>{{own.strRef.utf8_string(), true},
+                                                       {other.strRef.utf8_string(), false}}));
   });
 }
 
