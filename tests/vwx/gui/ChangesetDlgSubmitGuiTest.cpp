@@ -35,7 +35,11 @@
 #include "VWXCurrentChangesetNode.h"
 #include "VWXEditor.h"
 #include "VWXFrame.h"
+#include "VWXActiveIssueSelectionDlg.h"
 #include "VWXIssueActionSelectionDlg.h"
+#include "VWXIssueTreeView.h"
+#include "VWXMyIssuesNode.h"
+#include "VWXReposNodeFactory.h"
 #include "VWXIssueSubmitActionsPg.h"
 #include "VWXIssueSubmitActiveIssuesPg.h"
 #include "VWXIssueSubmitDescriptionPg.h"
@@ -1488,6 +1492,95 @@ TEST(IssueSubmitWizardGuiTest, AnOwnersActionIsOfferedOnTheUsersOwnIssueOnly)
     ASSERT_TRUE(WaitFor([&] { return tDriver.AllUsed() && tDriver.GetOpen() == 0; }));
     EXPECT_EQ(mapOffered, (std::map<std::string, bool>{{own.strRef.utf8_string(), true},
                                                        {other.strRef.utf8_string(), false}}));
+  });
+}
+
+// The submit's issue road from an issue not yet active: "Activate an
+// Issue" in the wizard, My Issues and the bug in Select Issues, then the
+// bug listed checked, Resolve on Issue Actions, the farewell and Finish:
+// one new changeset, the bug Resolved with its history Create then Resolve
+// and only the Resolve row naming the changeset, and A's table reading
+// Resolved.
+TEST(IssueSubmitWizardGuiTest, AnIssueActivatedFromTheWizardIsResolvedByTheSubmit)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+    VRW::TObjectInvokeRef<VRO::CReposView> view = t.a.pView->GetReposViewOnline();
+    ASSERT_TRUE(view.IsOk());
+    VRO::TIssue bug;
+    bug.nTypeId = 1;
+    bug.SetFieldValue(1, L"Crash on start");
+    {
+      VRW::TObjectInvokeRef<VRO::CIssueEnum> issues = view->GetIssueEnum();
+      ASSERT_TRUE(issues.IsOk());
+      ASSERT_EQ(issues->DoAction(bug, 1, VRO::N_ISSUE_OPERATOR_USER_ID, L"", L""), 0);
+      issues->Release();
+    }
+    VWX::CConnectionNodeFactory* pConnection = t.pFactoryA->GetConnectionFactory();
+    ASSERT_NE(pConnection, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return !pConnection->GetMyIssuesFilter(false).IsEmpty(); }));
+    ASSERT_TRUE(view->UpdateUserIssueTbl(pConnection->GetMyIssuesFilter(false)));
+    const std::string strRef = bug.strRef.utf8_string();
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "no crash\n", L"Start cleanly");
+    ASSERT_NE(pDlg, nullptr);
+    const int nChangesets = Changesets(t);
+    std::vector<std::string> aBefore;
+    std::vector<std::string> aListed;
+    std::vector<std::string> aActions;
+    std::string strFarewell;
+    auto fnRows = [](wxDialog& dialog) {
+      std::vector<std::string> aRows;
+      wxCheckListBox* pList = WizardOf(dialog).GetActiveIssuesPage()->GetList();
+      for (unsigned int i = 0; i < pList->GetCount(); ++i)
+        aRows.push_back((pList->IsChecked(i) ? "[x] " : "[ ] ") + pList->GetString(i).utf8_string());
+      return aRows;
+    };
+    CModalDriver tDriver;
+    tDriver.Script({[&](wxDialog& dialog) { aBefore = fnRows(dialog); },
+                    CModalDriver::PressId(CIssueSubmitActiveIssuesPage::ID_ACTIVATE_ISSUE),
+                    [&](wxDialog& dialog) { aListed = fnRows(dialog); }, CModalDriver::Press("btnNext"),
+                    [&](wxDialog& dialog) {
+                      if (PageOf(dialog) == "Issue Actions")
+                        aActions = Rows(*WizardOf(dialog).GetActionsPage()->GetList(), 2);
+                    },
+                    CModalDriver::Press("btnNext"), CModalDriver::Press("btnNext"),
+                    [&](wxDialog& dialog) { strFarewell = FarewellOf(dialog); }, CModalDriver::Press("btnFinish")});
+    tDriver.Script({[&](wxDialog& dialog) {
+                      auto& tSelect = dynamic_cast<CActiveIssueSelectionDlg&>(dialog);
+                      tSelect.GetTreeView()->SelectNode(CNodePtr(t.a.pFactory->GetMyIssuesNode()));
+                      CListView* pList = tSelect.GetListView();
+                      ASSERT_TRUE(WaitFor([&] { return pList->GetItemCount() > 0 && !pList->HasPendingWork(); }));
+                      for (long n = 0; n < pList->GetItemCount(); ++n)
+                        pList->SetItemState(n, pList->GetItemText(n, 0).utf8_string() == strRef ? wxLIST_STATE_SELECTED : 0,
+                                            wxLIST_STATE_SELECTED);
+                    },
+                    CModalDriver::Press("btnOk")});
+    ASSERT_TRUE(SubmitCloses(*pPsp, *pDlg));
+    EXPECT_EQ(aBefore, std::vector<std::string>());
+    EXPECT_EQ(aListed, std::vector<std::string>{"[x] " + strRef + " - Crash on start"});
+    EXPECT_EQ(aActions, std::vector<std::string>{"Resolve"});
+    EXPECT_EQ(strFarewell.rfind("The action 'Resolve' will be performed on issue '" + strRef + "'.", 0), 0u)
+      << strFarewell;
+    ASSERT_EQ(Changesets(t), nChangesets + 1);
+    const std::string strChangeset = Count(t, "SELECT max(id) FROM changeset");
+    const std::string strID = std::to_string(bug.nId);
+    EXPECT_EQ(Count(t, ("SELECT state_id FROM issue WHERE id = " + strID).c_str()), "2");
+    EXPECT_EQ(Count(t, ("SELECT group_concat(action_id || ':' || change_id, ' ') FROM (SELECT action_id, change_id "
+                        "FROM issue_history WHERE issue_id = " +
+                        strID + " ORDER BY id)")
+                         .c_str()),
+              "1:0 3:" + strChangeset);
+    EXPECT_TRUE(WaitFor([&] {
+      VRO::TUserIssue issue;
+      unsigned int nPosition = 0;
+      VRO::CUserIssueEnum* pTable = t.a.pView->GetUserIssueEnum();
+      for (bool bFound = pTable != nullptr && pTable->GetFirst(issue, nPosition); bFound;
+           bFound = pTable->GetNext(issue, nPosition))
+        if (issue.nId == bug.nId)
+          return issue.strState == VCM::CString(L"Resolved");
+      return false;
+    }));
   });
 }
 
