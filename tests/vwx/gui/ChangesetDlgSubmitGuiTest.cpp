@@ -27,6 +27,7 @@
 #include "VRWLocalChanges.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
+#include "VWXActiveIssueSelectionDlg.h"
 #include "VWXChangesetDlg.h"
 #include "VWXChangesetDlgDescriptionCtrl.h"
 #include "VWXChangesetDlgTopPane.h"
@@ -35,21 +36,20 @@
 #include "VWXCurrentChangesetNode.h"
 #include "VWXEditor.h"
 #include "VWXFrame.h"
-#include "VWXActiveIssueSelectionDlg.h"
 #include "VWXIssueActionSelectionDlg.h"
-#include "VWXIssueTreeView.h"
-#include "VWXMyIssuesNode.h"
-#include "VWXReposNodeFactory.h"
 #include "VWXIssueSubmitActionsPg.h"
 #include "VWXIssueSubmitActiveIssuesPg.h"
 #include "VWXIssueSubmitDescriptionPg.h"
 #include "VWXIssueSubmitEndUsersPg.h"
 #include "VWXIssueSubmitWizard.h"
+#include "VWXIssueTreeView.h"
 #include "VWXListPickerDlg.h"
 #include "VWXListView.h"
 #include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
+#include "VWXMyIssuesNode.h"
+#include "VWXReposNodeFactory.h"
 #include "VWXTextEditorCtrl.h"
 #include "VWXTextEditorWnd.h"
 #include "VWXUserIssueXRCPanel.h"
@@ -68,8 +68,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <map>
 #include <chrono>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -1490,8 +1490,8 @@ TEST(IssueSubmitWizardGuiTest, AnOwnersActionIsOfferedOnTheUsersOwnIssueOnly)
                     CModalDriver::Press("btnCancel")});
     SendCommand(*pDlg, CMD_SUBMIT);
     ASSERT_TRUE(WaitFor([&] { return tDriver.AllUsed() && tDriver.GetOpen() == 0; }));
-    EXPECT_EQ(mapOffered, (std::map<std::string, bool>{{own.strRef.utf8_string(), true},
-                                                       {other.strRef.utf8_string(), false}}));
+    EXPECT_EQ(mapOffered,
+              (std::map<std::string, bool>{{own.strRef.utf8_string(), true}, {other.strRef.utf8_string(), false}}));
   });
 }
 
@@ -1552,8 +1552,9 @@ TEST(IssueSubmitWizardGuiTest, AnIssueActivatedFromTheWizardIsResolvedByTheSubmi
                       CListView* pList = tSelect.GetListView();
                       ASSERT_TRUE(WaitFor([&] { return pList->GetItemCount() > 0 && !pList->HasPendingWork(); }));
                       for (long n = 0; n < pList->GetItemCount(); ++n)
-                        pList->SetItemState(n, pList->GetItemText(n, 0).utf8_string() == strRef ? wxLIST_STATE_SELECTED : 0,
-                                            wxLIST_STATE_SELECTED);
+                        pList->SetItemState(
+                          n, pList->GetItemText(n, 0).utf8_string() == strRef ? wxLIST_STATE_SELECTED : 0,
+                          wxLIST_STATE_SELECTED);
                     },
                     CModalDriver::Press("btnOk")});
     ASSERT_TRUE(SubmitCloses(*pPsp, *pDlg));
