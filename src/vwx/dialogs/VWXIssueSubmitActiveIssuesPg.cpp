@@ -171,7 +171,18 @@ bool CIssueSubmitActiveIssuesPage::OnExit(CWizard::TDirection nDirection)
     CIssueSubmitWizard::Tell(L"You must submit at least one issue");
     return false;
   }
-  return true;
+  // With one action for every issue the Issue Actions page is skipped, so
+  // its check of the fields those actions need is made here.
+  if (m_pWizard->ShowActionsPage(true))
+    return true;
+  bool bAllFilled = true;
+  for (const CIssueSubmitWizard::TIssueActions& entry : m_pWizard->GetIssueActions())
+    if (!m_pWizard->CheckMandatoryFields(entry.tIssue, entry.aActionIDs[0]))
+    {
+      bAllFilled = false;
+      m_pWizard->OpenIssue(entry.tIssue);
+    }
+  return bAllFilled;
 }
 
 CWizardPage* CIssueSubmitActiveIssuesPage::GetNext()

@@ -1585,5 +1585,45 @@ TEST(IssueSubmitWizardGuiTest, AnIssueActivatedFromTheWizardIsResolvedByTheSubmi
   });
 }
 
+// With one action offered the Issue Actions page is skipped, and Active
+// Issues makes its check of the action's fields: the issue opens, the page
+// holds, and once the field is filled Next goes on.
+TEST(IssueSubmitWizardGuiTest, ASkippedActionsPageStillHoldsForAMissingField)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+    AddAction(t.a, TTestAction{107, "Explain", {0}, {VRO::N_ISSUE_OWNER_USER_ID}, 0, {DETAILS_FIELD}});
+    t.a.tServer.Exec("UPDATE issue_state SET valid_actions = " + IdBlob({107}) + " WHERE id = 1");
+    const VRO::TIssue bug = ActiveBugOfA(t, L"Skipped");
+    ASSERT_NE(bug.nId, 0u);
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "skipped\n", L"Skipped");
+    ASSERT_NE(pDlg, nullptr);
+    std::vector<std::string> aPages;
+    std::vector<std::string> aMessages;
+    bool bOpened = false;
+    CProbe::Record().aMessageBoxes.clear();
+    CModalDriver tDriver;
+    tDriver.Script({CModalDriver::Press("btnNext"), Note(aPages),
+                    [&](wxDialog&) {
+                      aMessages = CProbe::Record().aMessageBoxes;
+                      bOpened = IdleUntil([&] { return !IssueWindows().empty(); });
+                      VRW::TObjectInvokeRef<VRO::CReposView> view = t.a.pView->GetReposViewOnline();
+                      VRW::TObjectInvokeRef<VRO::CIssueEnum> issues = view->GetIssueEnum();
+                      VRO::TIssue filled = bug;
+                      filled.SetFieldValue(DETAILS_FIELD, L"Steps");
+                      ASSERT_EQ(issues->ModifyIssueFieldValues(filled), 0);
+                      issues->Release();
+                    },
+                    CModalDriver::Press("btnNext"), Note(aPages), CModalDriver::Press("btnCancel")});
+    SendCommand(*pDlg, CMD_SUBMIT);
+    ASSERT_TRUE(WaitFor([&] { return tDriver.AllUsed() && tDriver.GetOpen() == 0; }));
+    EXPECT_EQ(aPages, (std::vector<std::string>{"Active Issues", "Issue Action Description"}));
+    EXPECT_EQ(aMessages, std::vector<std::string>{"The 'Details' must be specified before you can Explain the Bug."});
+    EXPECT_TRUE(bOpened);
+    CloseIssueWindows();
+  });
+}
+
 } // namespace TEST
 } // namespace KOLVEX
