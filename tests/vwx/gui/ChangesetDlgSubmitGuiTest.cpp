@@ -292,6 +292,40 @@ std::string FarewellOf(wxDialog& tDialog)
   return pWizard->GetFarewellPage()->GetTextCtrl()->GetValue().utf8_string();
 }
 
+// A's new bug with the summary, listed in A's issue table; its record as
+// stored, or an issue of ID 0.
+VRO::TIssue BugInTableOfA(TTwoUsers& t, const wchar_t* pszSummary)
+{
+  VRO::TIssue bug;
+  bug.nTypeId = 1;
+  bug.SetFieldValue(1, pszSummary);
+  VRW::TObjectInvokeRef<VRO::CReposView> view = t.a.pView->GetReposViewOnline();
+  VRW::TObjectInvokeRef<VRO::CIssueEnum> issues = view.IsOk() ? view->GetIssueEnum() : decltype(issues)();
+  if (!issues.IsOk())
+    return VRO::TIssue();
+  const uint8_t nStatus = issues->DoAction(bug, 1, VRO::N_ISSUE_OPERATOR_USER_ID, L"", L"");
+  issues->Release();
+  VWX::CConnectionNodeFactory* pConnection = t.pFactoryA->GetConnectionFactory();
+  if (nStatus != 0 || pConnection == nullptr ||
+      !WaitFor([&] { return !pConnection->GetMyIssuesFilter(false).IsEmpty(); }) ||
+      !view->UpdateUserIssueTbl(pConnection->GetMyIssuesFilter(false)))
+    return VRO::TIssue();
+  return bug;
+}
+
+// The state A's issue table gives the issue.
+VCM::CString StateInTableOfA(TTwoUsers& t, unsigned int nIssueID)
+{
+  VRO::TUserIssue issue;
+  unsigned int nPosition = 0;
+  VRO::CUserIssueEnum* pTable = t.a.pView->GetUserIssueEnum();
+  for (bool bFound = pTable != nullptr && pTable->GetFirst(issue, nPosition); bFound;
+       bFound = pTable->GetNext(issue, nPosition))
+    if (issue.nId == nIssueID)
+      return issue.strState;
+  return VCM::CString(L"<not listed>");
+}
+
 size_t RowsWith(const std::string& strText)
 {
   size_t nRows = 0;
@@ -626,29 +660,9 @@ TEST(ChangesetDlgSubmitGuiTest, TheIssuesOfASubmitMoveWithItAndRenewTheUsersTabl
   RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
     VRW::TObjectInvokeRef<VRO::CReposView> view = t.a.pView->GetReposViewOnline();
     ASSERT_TRUE(view.IsOk());
-    VRO::TIssue bug;
-    bug.nTypeId = 1;
-    bug.SetFieldValue(1, L"fixed by a submit");
-    {
-      VRW::TObjectInvokeRef<VRO::CIssueEnum> issues = view->GetIssueEnum();
-      ASSERT_TRUE(issues.IsOk());
-      ASSERT_EQ(issues->DoAction(bug, 1, VRO::N_ISSUE_OPERATOR_USER_ID, L"", L""), 0);
-      issues->Release();
-    }
-    VWX::CConnectionNodeFactory* pConnection = t.pFactoryA->GetConnectionFactory();
-    ASSERT_NE(pConnection, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return !pConnection->GetMyIssuesFilter(false).IsEmpty(); }));
-    ASSERT_TRUE(view->UpdateUserIssueTbl(pConnection->GetMyIssuesFilter(false)));
-    const auto fnStateInTable = [&]() {
-      VRO::TUserIssue issue;
-      unsigned int nPosition = 0;
-      VRO::CUserIssueEnum* pTable = t.a.pView->GetUserIssueEnum();
-      for (bool bFound = pTable != nullptr && pTable->GetFirst(issue, nPosition); bFound;
-           bFound = pTable->GetNext(issue, nPosition))
-        if (issue.nId == bug.nId)
-          return issue.strState;
-      return VCM::CString(L"<not listed>");
-    };
+    const VRO::TIssue bug = BugInTableOfA(t, L"fixed by a submit");
+    ASSERT_NE(bug.nId, 0u);
+    const auto fnStateInTable = [&]() { return StateInTableOfA(t, bug.nId); };
     ASSERT_EQ(fnStateInTable(), VCM::CString(L"Open"));
 
     CWsPsp* pPsp = nullptr;
@@ -970,22 +984,10 @@ namespace {
 // A's issue table; its record as stored, or an issue of ID 0.
 VRO::TIssue ActiveBugOfA(TTwoUsers& t, const wchar_t* pszSummary)
 {
-  VRO::TIssue bug;
-  bug.nTypeId = 1;
-  bug.SetFieldValue(1, pszSummary);
-  VRW::TObjectInvokeRef<VRO::CReposView> view = t.a.pView->GetReposViewOnline();
-  VRW::TObjectInvokeRef<VRO::CIssueEnum> issues = view.IsOk() ? view->GetIssueEnum() : decltype(issues)();
-  if (!issues.IsOk())
-    return VRO::TIssue();
-  const uint8_t nStatus = issues->DoAction(bug, 1, VRO::N_ISSUE_OPERATOR_USER_ID, L"", L"");
-  issues->Release();
+  const VRO::TIssue bug = BugInTableOfA(t, pszSummary);
   VCM::CArray<unsigned int> aIDs;
   aIDs.Add(bug.nId);
-  VWX::CConnectionNodeFactory* pConnection = t.pFactoryA->GetConnectionFactory();
-  if (nStatus != 0 || pConnection == nullptr ||
-      !WaitFor([&] { return !pConnection->GetMyIssuesFilter(false).IsEmpty(); }) ||
-      !view->UpdateUserIssueTbl(pConnection->GetMyIssuesFilter(false)) ||
-      t.a.pView->ActivateIssues(aIDs, t.wsA.GetObject()->GetWorkspaceID()) != 0)
+  if (bug.nId == 0 || t.a.pView->ActivateIssues(aIDs, t.wsA.GetObject()->GetWorkspaceID()) != 0)
     return VRO::TIssue();
   return bug;
 }
@@ -1505,21 +1507,8 @@ TEST(IssueSubmitWizardGuiTest, AnIssueActivatedFromTheWizardIsResolvedByTheSubmi
 {
   TSeams tSeams;
   RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
-    VRW::TObjectInvokeRef<VRO::CReposView> view = t.a.pView->GetReposViewOnline();
-    ASSERT_TRUE(view.IsOk());
-    VRO::TIssue bug;
-    bug.nTypeId = 1;
-    bug.SetFieldValue(1, L"Crash on start");
-    {
-      VRW::TObjectInvokeRef<VRO::CIssueEnum> issues = view->GetIssueEnum();
-      ASSERT_TRUE(issues.IsOk());
-      ASSERT_EQ(issues->DoAction(bug, 1, VRO::N_ISSUE_OPERATOR_USER_ID, L"", L""), 0);
-      issues->Release();
-    }
-    VWX::CConnectionNodeFactory* pConnection = t.pFactoryA->GetConnectionFactory();
-    ASSERT_NE(pConnection, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return !pConnection->GetMyIssuesFilter(false).IsEmpty(); }));
-    ASSERT_TRUE(view->UpdateUserIssueTbl(pConnection->GetMyIssuesFilter(false)));
+    const VRO::TIssue bug = BugInTableOfA(t, L"Crash on start");
+    ASSERT_NE(bug.nId, 0u);
     const std::string strRef = bug.strRef.utf8_string();
     CWsPsp* pPsp = nullptr;
     CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "no crash\n", L"Start cleanly");
@@ -1572,16 +1561,7 @@ TEST(IssueSubmitWizardGuiTest, AnIssueActivatedFromTheWizardIsResolvedByTheSubmi
                         strID + " ORDER BY id)")
                          .c_str()),
               "1:0 3:" + strChangeset);
-    EXPECT_TRUE(WaitFor([&] {
-      VRO::TUserIssue issue;
-      unsigned int nPosition = 0;
-      VRO::CUserIssueEnum* pTable = t.a.pView->GetUserIssueEnum();
-      for (bool bFound = pTable != nullptr && pTable->GetFirst(issue, nPosition); bFound;
-           bFound = pTable->GetNext(issue, nPosition))
-        if (issue.nId == bug.nId)
-          return issue.strState == VCM::CString(L"Resolved");
-      return false;
-    }));
+    EXPECT_EQ(StateInTableOfA(t, bug.nId), VCM::CString(L"Resolved"));
   });
 }
 
