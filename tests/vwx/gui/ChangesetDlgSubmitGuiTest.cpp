@@ -992,6 +992,13 @@ VRO::TIssue ActiveBugOfA(TTwoUsers& t, const wchar_t* pszSummary)
   return bug;
 }
 
+// Submit pressed and every dialog the driver was given answered and closed.
+bool SubmitAnswered(CChangesetDlg& tDlg, CModalDriver& tDriver)
+{
+  SendCommand(tDlg, CMD_SUBMIT);
+  return WaitFor([&] { return tDriver.AllUsed() && tDriver.GetOpen() == 0; }, std::chrono::seconds(30));
+}
+
 CIssueSubmitWizard& WizardOf(wxDialog& tDialog)
 {
   return dynamic_cast<CIssueSubmitWizard&>(tDialog);
@@ -1108,8 +1115,7 @@ TEST(IssueSubmitWizardGuiTest, TheDescriptionPageChecksTheHoursOnNextOnly)
                     CModalDriver::Press("btnNext"), Note(aPages), fnTakeMessages, CModalDriver::Press("btnBack"),
                     Note(aPages), CModalDriver::Press("btnNext"), fnHours(L"1.5"), CModalDriver::Press("btnNext"),
                     Note(aPages), fnTakeMessages, CModalDriver::Press("btnCancel")});
-    SendCommand(*pDlg, CMD_SUBMIT);
-    ASSERT_TRUE(WaitFor([&] { return tDriver.AllUsed() && tDriver.GetOpen() == 0; }));
+    ASSERT_TRUE(SubmitAnswered(*pDlg, tDriver));
     EXPECT_EQ(aPages, (std::vector<std::string>{"Issue Action Description", "Issue Action Description", "Issue Actions",
                                                 "Completing the Submit Issues Wizard"}));
     EXPECT_EQ(aMessages, std::vector<std::string>{"The time taken to complete is not a valid number"});
@@ -1137,8 +1143,7 @@ TEST(IssueSubmitWizardGuiTest, AnActiveIssueResolvedMeanwhileIsRefusedOnNext)
       {[&](wxDialog&) { t.a.tServer.Exec("UPDATE issue SET state_id = 2 WHERE id = " + std::to_string(bug.nId)); },
        CModalDriver::Press("btnNext"), Note(aPages), [&](wxDialog&) { aMessages = CProbe::Record().aMessageBoxes; },
        CModalDriver::Press("btnCancel")});
-    SendCommand(*pDlg, CMD_SUBMIT);
-    ASSERT_TRUE(WaitFor([&] { return tDriver.AllUsed() && tDriver.GetOpen() == 0; }));
+    ASSERT_TRUE(SubmitAnswered(*pDlg, tDriver));
     EXPECT_EQ(aPages, std::vector<std::string>{"Active Issues"});
     EXPECT_EQ(aMessages, std::vector<std::string>{"Issue '" + bug.strRef.utf8_string() +
                                                   "' is currently 'Resolved' which does not allow active "
@@ -1180,8 +1185,7 @@ TEST(IssueSubmitWizardGuiTest, ChooseActionListsTheRowsActionsAndCancelKeepsTheC
                       aOffered = Rows(*dynamic_cast<CIssueActionSelectionDlg&>(dialog).GetList(), 0);
                     },
                     CModalDriver::EndWith(wxID_CANCEL)});
-    SendCommand(*pDlg, CMD_SUBMIT);
-    ASSERT_TRUE(WaitFor([&] { return tDriver.AllUsed() && tDriver.GetOpen() == 0; }));
+    ASSERT_TRUE(SubmitAnswered(*pDlg, tDriver));
     EXPECT_FALSE(bEnabledWithout);
     EXPECT_TRUE(bEnabledWith);
     EXPECT_EQ(strTitle, "Issue Action Selection");
@@ -1270,8 +1274,7 @@ TEST(IssueSubmitWizardGuiTest, TheOwnersOfEachActionFollowItsEndUsers)
     tDriver.Script(aSteps);
     for (const std::vector<CModalDriver::TStep>& aChooser : aChoosers)
       tDriver.Script(aChooser);
-    SendCommand(*pDlg, CMD_SUBMIT);
-    ASSERT_TRUE(WaitFor([&] { return tDriver.AllUsed() && tDriver.GetOpen() == 0; }, std::chrono::seconds(30)));
+    ASSERT_TRUE(SubmitAnswered(*pDlg, tDriver));
     ASSERT_EQ(aSeen.size(), aCases.size());
     for (size_t i = 0; i < aCases.size(); ++i)
     {
@@ -1321,8 +1324,7 @@ TEST(IssueSubmitWizardGuiTest, ActiveIssuesKeepTheirCheckMarksAndOpenForEditing)
                     CModalDriver::PressId(CIssueSubmitActiveIssuesPage::ID_EDIT_ISSUE),
                     CModalDriver::Press("btnCancel")});
     tDriver.Answer(wxID_CANCEL, [](wxDialog& dialog) { EXPECT_EQ(dialog.GetTitle().utf8_string(), "Select Issues"); });
-    SendCommand(*pDlg, CMD_SUBMIT);
-    ASSERT_TRUE(WaitFor([&] { return tDriver.AllUsed() && tDriver.GetOpen() == 0; }));
+    ASSERT_TRUE(SubmitAnswered(*pDlg, tDriver));
     EXPECT_EQ(aRows, (std::vector<std::string>{"[ ] BUG-1 - First", "[x] BUG-2 - Second", "[x] BUG-3 - Third"}));
     EXPECT_FALSE(bEditWithout);
     EXPECT_TRUE(bEditWith);
@@ -1381,8 +1383,7 @@ TEST(IssueSubmitWizardGuiTest, AnActionsMissingFieldOpensTheIssueAndHoldsThePage
                                           wxLIST_STATE_SELECTED);
                     },
                     CModalDriver::EndWith(wxID_OK)});
-    SendCommand(*pDlg, CMD_SUBMIT);
-    ASSERT_TRUE(WaitFor([&] { return tDriver.AllUsed() && tDriver.GetOpen() == 0; }));
+    ASSERT_TRUE(SubmitAnswered(*pDlg, tDriver));
     EXPECT_EQ(aPages, (std::vector<std::string>{"Issue Actions", "Issue Action Description"}));
     EXPECT_EQ(aMessages, std::vector<std::string>{"The 'Details' must be specified before you can Explain the Bug."});
     EXPECT_EQ(nFormsHeld, 1u);
@@ -1453,8 +1454,7 @@ TEST(IssueSubmitWizardGuiTest, ChangeUserGroupOffersTheRowsCandidatesAndARowWith
       aPicker.push_back(step);
     tDriver.Script(aPicker);
     tDriver.Script(fnPick(L"Orphan"));
-    SendCommand(*pDlg, CMD_SUBMIT);
-    ASSERT_TRUE(WaitFor([&] { return tDriver.AllUsed() && tDriver.GetOpen() == 0; }));
+    ASSERT_TRUE(SubmitAnswered(*pDlg, tDriver));
     EXPECT_EQ(strTitle, "User/Group Selection");
     EXPECT_EQ(aOffered, (std::vector<std::string>{"[No Group]", "bob"}));
     EXPECT_EQ(aOwner, std::vector<std::string>{"[None]"});
@@ -1490,8 +1490,7 @@ TEST(IssueSubmitWizardGuiTest, AnOwnersActionIsOfferedOnTheUsersOwnIssueOnly)
                         mapOffered[entry.tIssue.strRef.utf8_string()] = entry.aActionIDs.Find(110);
                     },
                     CModalDriver::Press("btnCancel")});
-    SendCommand(*pDlg, CMD_SUBMIT);
-    ASSERT_TRUE(WaitFor([&] { return tDriver.AllUsed() && tDriver.GetOpen() == 0; }));
+    ASSERT_TRUE(SubmitAnswered(*pDlg, tDriver));
     EXPECT_EQ(mapOffered,
               (std::map<std::string, bool>{{own.strRef.utf8_string(), true}, {other.strRef.utf8_string(), false}}));
   });
@@ -1596,8 +1595,7 @@ TEST(IssueSubmitWizardGuiTest, ASkippedActionsPageStillHoldsForAMissingField)
                       issues->Release();
                     },
                     CModalDriver::Press("btnNext"), Note(aPages), CModalDriver::Press("btnCancel")});
-    SendCommand(*pDlg, CMD_SUBMIT);
-    ASSERT_TRUE(WaitFor([&] { return tDriver.AllUsed() && tDriver.GetOpen() == 0; }));
+    ASSERT_TRUE(SubmitAnswered(*pDlg, tDriver));
     EXPECT_EQ(aPages, (std::vector<std::string>{"Active Issues", "Issue Action Description"}));
     EXPECT_EQ(aMessages, std::vector<std::string>{"The 'Details' must be specified before you can Explain the Bug."});
     EXPECT_TRUE(bOpened);
