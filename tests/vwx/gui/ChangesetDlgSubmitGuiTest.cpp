@@ -1076,10 +1076,8 @@ TEST(IssueSubmitWizardGuiTest, AnActiveIssueIsResolvedByTheSubmitWithTheWizardsA
                            "Fix typo\n\nThe actions took 2 hours to complete.");
     ASSERT_EQ(Changesets(t), nChangesets + 1);
     const std::string strChangeset = Count(t, "SELECT max(id) FROM changeset");
-    EXPECT_EQ(Count(t, ("SELECT state_id || ' ' || (owner_id = (SELECT owner_id FROM issue WHERE id = " +
-                        std::to_string(bug.nId) + ")) FROM issue WHERE id = " + std::to_string(bug.nId))
-                         .c_str()),
-              "2 1");
+    EXPECT_EQ(Count(t, ("SELECT state_id || ' ' || owner_id FROM issue WHERE id = " + std::to_string(bug.nId)).c_str()),
+              "2 " + std::to_string(UserID(t.a, "ann")));
     EXPECT_EQ(Count(t, ("SELECT action_id || ' ' || change_id || ' ' || description || ' ' || hours FROM "
                         "issue_history WHERE issue_id = " +
                         std::to_string(bug.nId) + " AND action_id = 3")
