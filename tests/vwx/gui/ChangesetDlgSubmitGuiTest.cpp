@@ -1562,9 +1562,10 @@ TEST(IssueSubmitWizardGuiTest, AnIssueActivatedFromTheWizardIsResolvedByTheSubmi
   });
 }
 
-// With one action offered the Issue Actions page is skipped, and Active
-// Issues makes its check of the action's fields: the issue opens, the page
-// holds, and once the field is filled Next goes on.
+// With one action offered and one owner the Issue Actions and owner pages
+// are skipped, and Active Issues makes the check of the action's fields:
+// the issue opens, the page holds, and once the field is filled Next goes
+// on to the description, whose Back returns to Active Issues.
 TEST(IssueSubmitWizardGuiTest, ASkippedActionsPageStillHoldsForAMissingField)
 {
   TSeams tSeams;
@@ -1592,9 +1593,11 @@ TEST(IssueSubmitWizardGuiTest, ASkippedActionsPageStillHoldsForAMissingField)
                       ASSERT_EQ(issues->ModifyIssueFieldValues(filled), 0);
                       issues->Release();
                     },
-                    CModalDriver::Press("btnNext"), Note(aPages), CModalDriver::Press("btnCancel")});
+                    CModalDriver::Press("btnNext"), Note(aPages), CModalDriver::Press("btnBack"), Note(aPages),
+                    CModalDriver::Press("btnCancel")});
     ASSERT_TRUE(SubmitAnswered(*pDlg, tDriver));
-    EXPECT_EQ(aPages, (std::vector<std::string>{"Active Issues", "Issue Action Description"}));
+    EXPECT_EQ(aPages, (std::vector<std::string>{"Active Issues", "Issue Action Description", "Active Issues"}))
+      << "Back skips the pages Next skipped";
     EXPECT_EQ(aMessages, std::vector<std::string>{"The 'Details' must be specified before you can Explain the Bug."});
     EXPECT_TRUE(bOpened);
     CloseIssueWindows();
