@@ -1604,5 +1604,56 @@ TEST(IssueSubmitWizardGuiTest, ASkippedActionsPageStillHoldsForAMissingField)
   });
 }
 
+// What the chosen action asks of the description page: an action that
+// needs a description refuses an emptied one, an action that requires
+// time refuses empty hours.
+TEST(IssueSubmitWizardGuiTest, TheDescriptionPageAsksWhatTheChosenActionNeeds)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+    TTestAction tDescribe{111, "Describe", {0}, {VRO::N_ISSUE_OWNER_USER_ID}, 0};
+    tDescribe.bNeedsDescription = true;
+    TTestAction tTimed{112, "Timed", {0}, {VRO::N_ISSUE_OWNER_USER_ID}, 0};
+    tTimed.bRequiresTime = true;
+    AddAction(t.a, tDescribe);
+    AddAction(t.a, tTimed);
+    ASSERT_NE(ActiveBugOfA(t, L"Needs").nId, 0u);
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "needs\n", L"Needs");
+    ASSERT_NE(pDlg, nullptr);
+    std::vector<std::string> aMessages;
+    auto fnChoose = [](wxDialog& dialog) {
+      WizardOf(dialog).GetActionsPage()->GetList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    };
+    auto fnTake = [&aMessages](wxDialog&) {
+      aMessages.insert(aMessages.end(), CProbe::Record().aMessageBoxes.begin(), CProbe::Record().aMessageBoxes.end());
+      CProbe::Record().aMessageBoxes.clear();
+    };
+    auto fnPick = [](const wchar_t* pszName) {
+      return std::vector<CModalDriver::TStep>{[pszName](wxDialog& dialog) {
+                                                wxListCtrl* pList = dynamic_cast<CListPickerDlg&>(dialog).GetList();
+                                                pList->SetItemState(pList->FindItem(-1, pszName),
+                                                                    wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+                                              },
+                                              CModalDriver::EndWith(wxID_OK)};
+    };
+    CProbe::Record().aMessageBoxes.clear();
+    CModalDriver tDriver;
+    tDriver.Script({CModalDriver::Press("btnNext"), fnChoose, CModalDriver::Press("btnAction"),
+                    CModalDriver::Press("btnNext"),
+                    [](wxDialog& dialog) {
+                      WizardOf(dialog).GetDescriptionPage()->GetDescriptionCtrl()->ChangeValue(L" \n");
+                    },
+                    CModalDriver::Press("btnNext"), fnTake, CModalDriver::Press("btnBack"), fnChoose,
+                    CModalDriver::Press("btnAction"), CModalDriver::Press("btnNext"), CModalDriver::Press("btnNext"),
+                    fnTake, CModalDriver::Press("btnCancel")});
+    tDriver.Script(fnPick(L"Describe"));
+    tDriver.Script(fnPick(L"Timed"));
+    ASSERT_TRUE(SubmitAnswered(*pDlg, tDriver));
+    EXPECT_EQ(aMessages, (std::vector<std::string>{"You must specify a description",
+                                                   "You must specify the time taken to complete"}));
+  });
+}
+
 } // namespace TEST
 } // namespace KOLVEX
