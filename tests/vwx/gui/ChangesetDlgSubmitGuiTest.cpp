@@ -1655,5 +1655,51 @@ TEST(IssueSubmitWizardGuiTest, TheDescriptionPageAsksWhatTheChosenActionNeeds)
   });
 }
 
+// The actions chosen stay with their issues over Back and Next, also when
+// a third issue became active in between; two selected rows disable both
+// buttons.
+TEST(IssueSubmitWizardGuiTest, ChosenActionsStayWithTheirIssuesOverBackAndNext)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+    ASSERT_NE(ActiveBugOfA(t, L"One").nId, 0u);
+    ASSERT_NE(ActiveBugOfA(t, L"Two").nId, 0u);
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "kept\n", L"Kept");
+    ASSERT_NE(pDlg, nullptr);
+    std::vector<std::string> aAfter;
+    bool bEnabledWithTwo = true;
+    CModalDriver tDriver;
+    tDriver.Script(
+      {CModalDriver::Press("btnNext"),
+       [](wxDialog& dialog) {
+         WizardOf(dialog).GetActionsPage()->GetList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+       },
+       CModalDriver::Press("btnAction"), CModalDriver::Press("btnBack"),
+       [&](wxDialog&) { ASSERT_NE(ActiveBugOfA(t, L"Three").nId, 0u); }, CModalDriver::Press("btnNext"),
+       CModalDriver::Press("btnBack"), CModalDriver::Press("btnNext"),
+       [&](wxDialog& dialog) {
+         CIssueSubmitActionsPage* pPage = WizardOf(dialog).GetActionsPage();
+         aAfter = Rows(*pPage->GetList(), 0);
+         const std::vector<std::string> aActions = Rows(*pPage->GetList(), 2);
+         for (size_t i = 0; i < aAfter.size() && i < aActions.size(); ++i)
+           aAfter[i] += " " + aActions[i];
+         pPage->GetList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+         pPage->GetList()->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+         bEnabledWithTwo = pPage->GetActionButton()->IsEnabled() || pPage->GetIssueButton()->IsEnabled();
+       },
+       CModalDriver::Press("btnCancel")});
+    tDriver.Script({[](wxDialog& dialog) {
+                      wxListCtrl* pList = dynamic_cast<CListPickerDlg&>(dialog).GetList();
+                      pList->SetItemState(pList->FindItem(-1, L"Comment"), wxLIST_STATE_SELECTED,
+                                          wxLIST_STATE_SELECTED);
+                    },
+                    CModalDriver::EndWith(wxID_OK)});
+    ASSERT_TRUE(SubmitAnswered(*pDlg, tDriver));
+    EXPECT_EQ(aAfter, (std::vector<std::string>{"BUG-1 Comment", "BUG-2 Resolve", "BUG-3 Resolve"}));
+    EXPECT_FALSE(bEnabledWithTwo);
+  });
+}
+
 } // namespace TEST
 } // namespace KOLVEX
