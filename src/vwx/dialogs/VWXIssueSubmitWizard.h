@@ -1,49 +1,159 @@
 #pragma once
-// The issue details of a submit from the changeset window of a workspace
-// whose repository tracks issues. The workspace has no active issues the
-// core can list yet, so the wizard has no page to ask: running it renews
-// the user's issue-type table and answers at once, and its details are no
-// issues, the changeset's description and no hours. It is made as a child
-// of the changeset window, hidden, and goes with it.
+// The "Submit Issues Wizard" of a submit from the changeset window of a
+// workspace whose repository tracks issues: which of the workspace's active
+// issues go with the changeset, the action for each, the owner afterwards,
+// one description and the hours. Pages the answers leave nothing to ask on
+// are skipped. Run and the pages work on the GUI thread; OnFinished copies
+// the answers into plain members, which are all GetDetails reads, so the
+// submit may ask for them from its worker. It is made as a child of the
+// changeset window and goes with it.
 
 #include "VCMArray.h"
 #include "VCMString.h"
+#include "VRMConnection.h"
 #include "VROIssue.h"
+#include "VROIssueAction.h"
+#include "VROUserIssue.h"
+#include "VRWObjectInvokeRef.h"
 #include "VWXWizard.h"
 
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace KOLVEX {
 namespace VWX {
 
+class CIssueSubmitActionsPage;
+class CIssueSubmitActiveIssuesPage;
+class CIssueSubmitDescriptionPage;
+class CIssueSubmitEndUsersPage;
 class CMappingNodeFactory;
+class CReposNodeFactory;
+class CUserIssueActionMgr;
+class CWizardFarewellPage;
 
 class CIssueSubmitWizard : public CWizard
 {
 public:
+  // An issue chosen on the first page and the actions the user may perform
+  // on it with a changeset.
+  struct TIssueActions
+  {
+    VRO::TIssue tIssue;
+    VCM::CString strDescription;
+    VCM::CArray<unsigned int> aActionIDs;
+  };
+  // One candidate owner after an action.
+  struct TIssueEndUser
+  {
+    unsigned int nID = 0;
+    bool bGroup = false;
+    VCM::CString strName;
+  };
+  // The candidates of one chosen issue with its chosen action.
+  struct TIssueEndUsers
+  {
+    VRO::TIssue tIssue;
+    VCM::CString strDescription;
+    std::vector<TIssueEndUser> aCandidates;
+  };
+
+  // bIssueRequired: the submit must carry at least one issue.
   CIssueSubmitWizard(wxWindow* pParent, CMappingNodeFactory* pFactory, const VCM::CString& strDescription,
-                     bool bFlag);
+                     bool bIssueRequired);
   ~CIssueSubmitWizard() override;
 
-  // False when the user cancelled; with no page to ask, never.
+  // The user's tables brought up to date, the pages made once and the
+  // wizard run from the Active Issues page; false when the user cancelled.
   bool Run();
-  // False when the details cannot be collected.
+  // False when the details cannot be collected. Reads only what
+  // OnFinished copied.
   bool GetDetails(VCM::CArray<VRO::TIssue>& aIssues, VCM::CArray<unsigned int>& aActions,
                   VCM::CArray<unsigned int>& aOwners, VCM::CString& strDescription, VCM::CString& strHours);
 
-  // Test seam: the issues, their actions and new owners that pages would
-  // collect, for the submit's issue road; an empty function ends it.
+  bool OnFinished() override;
+  VCM::CString GetFarewellText() override;
+
+  // With bRecompute the page's data is made again from the answers before
+  // it; either way, whether the page is part of the flow.
+  bool ShowIssuesPage(bool bRecompute);
+  bool ShowActionsPage(bool bRecompute);
+  bool ShowEndUsersPage(bool bRecompute);
+  bool ShowDescriptionPage(bool bRecompute);
+
+  // The page flow: the next and previous shown page of a page.
+  CWizardPage* NextOf(CWizardPage* pPage);
+  CWizardPage* PrevOf(CWizardPage* pPage);
+
+  // False, after saying which, when the issue lacks a field the action
+  // needs; "Failed to find issue '%s'" when it cannot be read.
+  bool CheckMandatoryFields(const VRO::TIssue& issue, unsigned int nActionID);
+  // The issue in a floating frame of its own.
+  void OpenIssue(const VRO::TIssue& issue);
+  // A fresh copy of the issue from the server; false when it cannot be read.
+  bool ReadIssue(unsigned int nIssueID, VRO::TIssue& issue);
+  VRO::TIssueAction GetAction(unsigned int nActionID);
+  // The action the issue's type submits by default, 0 for none.
+  unsigned int GetDefaultSubmissionAction(unsigned int nTypeID);
+  // The text of the issue's display field.
+  VCM::CString GetDisplayText(const VRO::TIssue& issue);
+
+  VRW::TObjectInvokeRef<VRM::CConnection> GetLiveConnection() const;
+  CMappingNodeFactory* GetMappingFactory() const { return m_pFactory; }
+  CReposNodeFactory* GetReposFactory() const;
+  unsigned int GetWorkspaceID() const;
+  bool IsIssueRequired() const { return m_bIssueRequired; }
+  const VCM::CString& GetChangeDescription() const { return m_strChangeDescription; }
+  const std::vector<TIssueActions>& GetIssueActions() const { return m_aIssueActions; }
+  const std::vector<TIssueEndUsers>& GetIssueEndUsers() const { return m_aEndUsers; }
+
+  CIssueSubmitActiveIssuesPage* GetActiveIssuesPage() const { return m_pIssuesPage; }
+  CIssueSubmitActionsPage* GetActionsPage() const { return m_pActionsPage; }
+  CIssueSubmitEndUsersPage* GetEndUsersPage() const { return m_pEndUsersPage; }
+  CIssueSubmitDescriptionPage* GetDescriptionPage() const { return m_pDescriptionPage; }
+  CWizardFarewellPage* GetFarewellPage() const { return m_pFarewellPage; }
+
+  // Test seam: issues, actions and owners added to the details GetDetails
+  // gives, for tests of the submit's own road; an empty function ends it.
   typedef std::function<void(VCM::CArray<VRO::TIssue>&, VCM::CArray<unsigned int>&, VCM::CArray<unsigned int>&)>
     TDetailsHook;
   static void SetDetailsHook(TDetailsHook fnHook);
+  // The warning box of the wizard and its pages.
+  static void Tell(const wxString& strText);
 
   // How often Run was called, for the tests of the submit.
   int GetRunCount() const { return m_nRuns; }
 
 private:
+  bool OwnsIssue(VRM::CConnection& connection, const VRO::TIssue& issue) const;
+  void AddCandidates(VRM::CConnection& connection, const VRO::TIssue& issue, const VRO::TIssueAction& action,
+                     std::vector<TIssueEndUser>& aOut) const;
+  void AddOwner(VRM::CConnection& connection, unsigned int nID, std::vector<TIssueEndUser>& aOut) const;
+  // The owner chosen for the issue's row, or false.
+  bool ChosenOwner(unsigned int nIssueID, TIssueEndUser& owner) const;
+  unsigned int ChosenAction(unsigned int nIssueID) const;
+
   CMappingNodeFactory* m_pFactory;
-  VCM::CString m_strDescription;
+  VCM::CString m_strChangeDescription;
+  bool m_bIssueRequired;
   int m_nRuns;
+  std::unique_ptr<CUserIssueActionMgr> m_pActionMgr;
+  CIssueSubmitActiveIssuesPage* m_pIssuesPage;
+  CIssueSubmitActionsPage* m_pActionsPage;
+  CIssueSubmitEndUsersPage* m_pEndUsersPage;
+  CIssueSubmitDescriptionPage* m_pDescriptionPage;
+  CWizardFarewellPage* m_pFarewellPage;
+  std::vector<TIssueActions> m_aIssueActions;
+  std::vector<TIssueEndUsers> m_aEndUsers;
+
+  // What OnFinished copied for GetDetails.
+  VCM::CArray<VRO::TIssue> m_aDoneIssues;
+  VCM::CArray<unsigned int> m_aDoneActions;
+  VCM::CArray<unsigned int> m_aDoneOwners;
+  VCM::CString m_strDoneDescription;
+  VCM::CString m_strDoneHours;
+  bool m_bFinished;
 };
 
 } // namespace VWX

@@ -8,6 +8,9 @@
 
 #include "ChangesetDlgFixture.h"
 #include "GuiHarness.h"
+#include "IssueActionFixture.h"
+#include "IssueFormSteps.h"
+#include "LocalServer.h"
 #include "ModalDriver.h"
 #include "StderrCapture.h"
 #include "VCMSHA1Digest.h"
@@ -24,6 +27,7 @@
 #include "VRWLocalChanges.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
+#include "VWXActiveIssueSelectionDlg.h"
 #include "VWXChangesetDlg.h"
 #include "VWXChangesetDlgDescriptionCtrl.h"
 #include "VWXChangesetDlgTopPane.h"
@@ -32,25 +36,41 @@
 #include "VWXCurrentChangesetNode.h"
 #include "VWXEditor.h"
 #include "VWXFrame.h"
+#include "VWXIssueActionSelectionDlg.h"
+#include "VWXIssueSubmitActionsPg.h"
+#include "VWXIssueSubmitActiveIssuesPg.h"
+#include "VWXIssueSubmitDescriptionPg.h"
+#include "VWXIssueSubmitEndUsersPg.h"
 #include "VWXIssueSubmitWizard.h"
+#include "VWXIssueTreeView.h"
+#include "VWXListPickerDlg.h"
 #include "VWXListView.h"
 #include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
+#include "VWXMyIssuesNode.h"
 #include "VWXMyReviewsNode.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXTextEditorCtrl.h"
 #include "VWXTextEditorWnd.h"
+#include "VWXUserIssueXRCPanel.h"
+#include "VWXUserIssueXRCPropSheet.h"
+#include "VWXWizardFarewellPage.h"
 #include "VWXWsPsp.h"
 #include "WaitFor.h"
 #include "WorkspaceCommandsFixture.h"
 
+#include <wx/button.h>
+#include <wx/checklst.h>
+#include <wx/listctrl.h>
+#include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
 #include <gtest/gtest.h>
 
 #include <atomic>
 #include <chrono>
+#include <map>
 #include <set>
 #include <sstream>
 #include <string>
@@ -262,6 +282,49 @@ bool SubmitCloses(CWsPsp& tPsp, CChangesetDlg& tDlg)
 {
   SendCommand(tDlg, CMD_SUBMIT);
   return WaitFor([&] { return ShownDlg(tPsp) != &tDlg; }, std::chrono::seconds(20));
+}
+
+// The text of a wizard's farewell page, empty on any other page.
+std::string FarewellOf(wxDialog& tDialog)
+{
+  auto* pWizard = dynamic_cast<CIssueSubmitWizard*>(&tDialog);
+  if (pWizard == nullptr || pWizard->GetCurrentPage() != pWizard->GetFarewellPage())
+    return std::string();
+  return pWizard->GetFarewellPage()->GetTextCtrl()->GetValue().utf8_string();
+}
+
+// A's new bug with the summary, listed in A's issue table; its record as
+// stored, or an issue of ID 0.
+VRO::TIssue BugInTableOfA(TTwoUsers& t, const wchar_t* pszSummary)
+{
+  VRO::TIssue bug;
+  bug.nTypeId = 1;
+  bug.SetFieldValue(1, pszSummary);
+  VRW::TObjectInvokeRef<VRO::CReposView> view = t.a.pView->GetReposViewOnline();
+  VRW::TObjectInvokeRef<VRO::CIssueEnum> issues = view.IsOk() ? view->GetIssueEnum() : decltype(issues)();
+  if (!issues.IsOk())
+    return VRO::TIssue();
+  const uint8_t nStatus = issues->DoAction(bug, 1, VRO::N_ISSUE_OPERATOR_USER_ID, L"", L"");
+  issues->Release();
+  VWX::CConnectionNodeFactory* pConnection = t.pFactoryA->GetConnectionFactory();
+  if (nStatus != 0 || pConnection == nullptr ||
+      !WaitFor([&] { return !pConnection->GetMyIssuesFilter(false).IsEmpty(); }) ||
+      !view->UpdateUserIssueTbl(pConnection->GetMyIssuesFilter(false)))
+    return VRO::TIssue();
+  return bug;
+}
+
+// The state A's issue table gives the issue.
+VCM::CString StateInTableOfA(TTwoUsers& t, unsigned int nIssueID)
+{
+  VRO::TUserIssue issue;
+  unsigned int nPosition = 0;
+  VRO::CUserIssueEnum* pTable = t.a.pView->GetUserIssueEnum();
+  for (bool bFound = pTable != nullptr && pTable->GetFirst(issue, nPosition); bFound;
+       bFound = pTable->GetNext(issue, nPosition))
+    if (issue.nId == nIssueID)
+      return issue.strState;
+  return VCM::CString(L"<not listed>");
 }
 
 size_t RowsWith(const std::string& strText)
@@ -539,9 +602,10 @@ TEST(ChangesetDlgSubmitGuiTest, TheFaultsOfTheSubmit)
   });
 }
 
-// Issue tracking: with the repository's bit the least wizard runs without
-// a window and the core gets three empty arrays and the description; the
-// prompt for active issues is on afterwards. Without it the core gets
+// Issue tracking: with the repository's bit the wizard runs; with no
+// active issue it goes from its first page to the farewell, and the core
+// gets three empty arrays and the description; the prompt for active
+// issues is on afterwards. Without it the core gets
 // nulls and empty texts.
 TEST(ChangesetDlgSubmitGuiTest, TheIssueDetailsFollowTheRepositorysBit)
 {
@@ -564,7 +628,14 @@ TEST(ChangesetDlgSubmitGuiTest, TheIssueDetailsFollowTheRepositorysBit)
         aCalls.push_back(call);
         return VRO::CSubmitState::HOOK_GO_ON;
       });
+      CModalDriver tDriver;
+      std::string strFarewell;
+      if (tCase.bIssues)
+        tDriver.Script({CModalDriver::Press("btnNext"), [&](wxDialog& dialog) { strFarewell = FarewellOf(dialog); },
+                        CModalDriver::Press("btnFinish")});
       ASSERT_TRUE(SubmitCloses(*pPsp, *pDlg));
+      EXPECT_EQ(tDriver.GetEntered().size(), tCase.bIssues ? 1u : 0u);
+      EXPECT_EQ(strFarewell, tCase.bIssues ? "No issues will be submitted with this changeset" : "");
       ASSERT_EQ(aCalls.size(), 1u);
       const VRO::CSubmitState::TSubmitCall& call = aCalls[0];
       EXPECT_EQ(call.strDescription, VCM::CString(L"With issues"));
@@ -590,29 +661,9 @@ TEST(ChangesetDlgSubmitGuiTest, TheIssuesOfASubmitMoveWithItAndRenewTheUsersTabl
   RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
     VRW::TObjectInvokeRef<VRO::CReposView> view = t.a.pView->GetReposViewOnline();
     ASSERT_TRUE(view.IsOk());
-    VRO::TIssue bug;
-    bug.nTypeId = 1;
-    bug.SetFieldValue(1, L"fixed by a submit");
-    {
-      VRW::TObjectInvokeRef<VRO::CIssueEnum> issues = view->GetIssueEnum();
-      ASSERT_TRUE(issues.IsOk());
-      ASSERT_EQ(issues->DoAction(bug, 1, VRO::N_ISSUE_OPERATOR_USER_ID, L"", L""), 0);
-      issues->Release();
-    }
-    VWX::CConnectionNodeFactory* pConnection = t.pFactoryA->GetConnectionFactory();
-    ASSERT_NE(pConnection, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return !pConnection->GetMyIssuesFilter(false).IsEmpty(); }));
-    ASSERT_TRUE(view->UpdateUserIssueTbl(pConnection->GetMyIssuesFilter(false)));
-    const auto fnStateInTable = [&]() {
-      VRO::TUserIssue issue;
-      unsigned int nPosition = 0;
-      VRO::CUserIssueEnum* pTable = t.a.pView->GetUserIssueEnum();
-      for (bool bFound = pTable != nullptr && pTable->GetFirst(issue, nPosition); bFound;
-           bFound = pTable->GetNext(issue, nPosition))
-        if (issue.nId == bug.nId)
-          return issue.strState;
-      return VCM::CString(L"<not listed>");
-    };
+    const VRO::TIssue bug = BugInTableOfA(t, L"fixed by a submit");
+    ASSERT_NE(bug.nId, 0u);
+    const auto fnStateInTable = [&]() { return StateInTableOfA(t, bug.nId); };
     ASSERT_EQ(fnStateInTable(), VCM::CString(L"Open"));
 
     CWsPsp* pPsp = nullptr;
@@ -630,6 +681,8 @@ TEST(ChangesetDlgSubmitGuiTest, TheIssuesOfASubmitMoveWithItAndRenewTheUsersTabl
       return VRO::CSubmitState::HOOK_GO_ON;
     });
     const int nChangesets = Changesets(t);
+    CModalDriver tDriver;
+    tDriver.Script({CModalDriver::Press("btnNext"), CModalDriver::Press("btnFinish")});
     ASSERT_TRUE(SubmitCloses(*pPsp, *pDlg));
     ASSERT_EQ(aCalls.size(), 1u);
     EXPECT_EQ(aCalls[0].nIssues, 1);
@@ -958,6 +1011,731 @@ TEST(ChangesetDlgSubmitGuiTest, ASubmitReadsMyReviewsAgainOnlyWhenTheyWereShown)
       EXPECT_EQ(nAsked > 0, bShown) << nAsked;
     });
   }
+}
+
+// ---- the Submit Issues Wizard ---------------------------------------------------------------------
+
+namespace {
+
+// A's new bug with the summary, made active in A's workspace and listed in
+// A's issue table; its record as stored, or an issue of ID 0.
+VRO::TIssue ActiveBugOfA(TTwoUsers& t, const wchar_t* pszSummary)
+{
+  const VRO::TIssue bug = BugInTableOfA(t, pszSummary);
+  VCM::CArray<unsigned int> aIDs;
+  aIDs.Add(bug.nId);
+  if (bug.nId == 0 || t.a.pView->ActivateIssues(aIDs, t.wsA.GetObject()->GetWorkspaceID()) != 0)
+    return VRO::TIssue();
+  return bug;
+}
+
+// Submit pressed and every dialog the driver was given answered and closed.
+bool SubmitAnswered(CChangesetDlg& tDlg, CModalDriver& tDriver)
+{
+  SendCommand(tDlg, CMD_SUBMIT);
+  return WaitFor([&] { return tDriver.AllUsed() && tDriver.GetOpen() == 0; }, std::chrono::seconds(30));
+}
+
+CIssueSubmitWizard& WizardOf(wxDialog& tDialog)
+{
+  return dynamic_cast<CIssueSubmitWizard&>(tDialog);
+}
+
+std::string PageOf(wxDialog& tDialog)
+{
+  CWizardPage* pPage = WizardOf(tDialog).GetCurrentPage();
+  return pPage != nullptr ? pPage->GetPageTitle().utf8_string() : std::string();
+}
+
+// Records the title of the page shown.
+CModalDriver::TStep Note(std::vector<std::string>& aPages)
+{
+  return [&aPages](wxDialog& tDialog) { aPages.push_back(PageOf(tDialog)); };
+}
+
+std::vector<std::string> Rows(wxListCtrl& tList, int nColumn)
+{
+  std::vector<std::string> aRows;
+  for (long i = 0; i < tList.GetItemCount(); ++i)
+    aRows.push_back(tList.GetItemText(i, nColumn).utf8_string());
+  return aRows;
+}
+
+} // namespace
+
+// The road of one active issue with two permitted actions: Active Issues
+// lists it checked, Issue Actions offers the default Resolve, the owner
+// page is skipped (the action hands the issue to its owner), the
+// description and hours go into the farewell, and Finish stores the
+// changeset with the action: the bug Resolved, still A's, with a Resolve
+// row naming the new changeset, the description and the hours.
+TEST(IssueSubmitWizardGuiTest, AnActiveIssueIsResolvedByTheSubmitWithTheWizardsAnswers)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+    const VRO::TIssue bug = ActiveBugOfA(t, L"Typo in a.txt");
+    ASSERT_NE(bug.nId, 0u);
+    ASSERT_EQ(bug.strRef, VCM::CString(L"BUG-1"));
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "typo fixed\n", L"Fix a.txt");
+    ASSERT_NE(pDlg, nullptr);
+    const int nChangesets = Changesets(t);
+    std::vector<std::string> aPages;
+    std::vector<std::string> aListed;
+    std::vector<std::string> aActions;
+    std::string strFarewell;
+    bool bChecked = false;
+    CModalDriver tDriver;
+    tDriver.Script({Note(aPages),
+                    [&](wxDialog& dialog) {
+                      wxCheckListBox* pList = WizardOf(dialog).GetActiveIssuesPage()->GetList();
+                      for (unsigned int i = 0; i < pList->GetCount(); ++i)
+                        aListed.push_back(pList->GetString(i).utf8_string());
+                      bChecked = pList->GetCount() == 1 && pList->IsChecked(0);
+                    },
+                    CModalDriver::Press("btnNext"), Note(aPages),
+                    [&](wxDialog& dialog) { aActions = Rows(*WizardOf(dialog).GetActionsPage()->GetList(), 2); },
+                    CModalDriver::Press("btnNext"), Note(aPages),
+                    [&](wxDialog& dialog) {
+                      WizardOf(dialog).GetDescriptionPage()->GetDescriptionCtrl()->ChangeValue(L"Fix typo");
+                      WizardOf(dialog).GetDescriptionPage()->GetHoursCtrl()->ChangeValue(L"2");
+                    },
+                    CModalDriver::Press("btnNext"), Note(aPages),
+                    [&](wxDialog& dialog) { strFarewell = FarewellOf(dialog); }, CModalDriver::Press("btnFinish")});
+    ASSERT_TRUE(SubmitCloses(*pPsp, *pDlg));
+    EXPECT_EQ(aPages, (std::vector<std::string>{"Active Issues", "Issue Actions", "Issue Action Description",
+                                                "Completing the Submit Issues Wizard"}));
+    EXPECT_EQ(aListed, std::vector<std::string>{"BUG-1 - Typo in a.txt"});
+    EXPECT_TRUE(bChecked) << "an issue new to the list comes checked";
+    EXPECT_EQ(aActions, std::vector<std::string>{"Resolve"}) << "the type's default submission action";
+    EXPECT_EQ(strFarewell, "The action 'Resolve' will be performed on issue 'BUG-1'.\n\nAfter the action has been "
+                           "performed the owner will be user 'ann'.\n\nThe description for the actions will be:\n\n"
+                           "Fix typo\n\nThe actions took 2 hours to complete.");
+    ASSERT_EQ(Changesets(t), nChangesets + 1);
+    const std::string strChangeset = Count(t, "SELECT max(id) FROM changeset");
+    EXPECT_EQ(Count(t, ("SELECT state_id || ' ' || owner_id FROM issue WHERE id = " + std::to_string(bug.nId)).c_str()),
+              "2 " + std::to_string(UserID(t.a, "ann")));
+    EXPECT_EQ(Count(t, ("SELECT action_id || ' ' || change_id || ' ' || description || ' ' || hours FROM "
+                        "issue_history WHERE issue_id = " +
+                        std::to_string(bug.nId) + " AND action_id = 3")
+                         .c_str()),
+              "3 " + strChangeset + " Fix typo 2.000000");
+  });
+}
+
+// The description page's checks, Next only: hours that are no number are
+// refused whatever the actions ask, a decimal fraction passes, and Back
+// takes the page as it is.
+TEST(IssueSubmitWizardGuiTest, TheDescriptionPageChecksTheHoursOnNextOnly)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+    ASSERT_NE(ActiveBugOfA(t, L"Hours").nId, 0u);
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "hours\n", L"Hours");
+    ASSERT_NE(pDlg, nullptr);
+    std::vector<std::string> aPages;
+    std::vector<std::string> aMessages;
+    auto fnHours = [](const wchar_t* pszHours) {
+      return
+        [pszHours](wxDialog& dialog) { WizardOf(dialog).GetDescriptionPage()->GetHoursCtrl()->ChangeValue(pszHours); };
+    };
+    auto fnTakeMessages = [&aMessages](wxDialog&) {
+      aMessages.insert(aMessages.end(), CProbe::Record().aMessageBoxes.begin(), CProbe::Record().aMessageBoxes.end());
+      CProbe::Record().aMessageBoxes.clear();
+    };
+    CProbe::Record().aMessageBoxes.clear();
+    CModalDriver tDriver;
+    tDriver.Script({CModalDriver::Press("btnNext"), CModalDriver::Press("btnNext"), Note(aPages), fnHours(L"abc"),
+                    CModalDriver::Press("btnNext"), Note(aPages), fnTakeMessages, CModalDriver::Press("btnBack"),
+                    Note(aPages), CModalDriver::Press("btnNext"), fnHours(L"1.5"), CModalDriver::Press("btnNext"),
+                    Note(aPages), fnTakeMessages, CModalDriver::Press("btnCancel")});
+    ASSERT_TRUE(SubmitAnswered(*pDlg, tDriver));
+    EXPECT_EQ(aPages, (std::vector<std::string>{"Issue Action Description", "Issue Action Description", "Issue Actions",
+                                                "Completing the Submit Issues Wizard"}));
+    EXPECT_EQ(aMessages, std::vector<std::string>{"The time taken to complete is not a valid number"});
+    EXPECT_EQ(ShownDlg(*pPsp), pDlg) << "Cancel leaves the changeset window";
+  });
+}
+
+// Next on Active Issues reads the checked issues afresh: one resolved
+// meanwhile is refused by name and state, and the wizard stays.
+TEST(IssueSubmitWizardGuiTest, AnActiveIssueResolvedMeanwhileIsRefusedOnNext)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+    const VRO::TIssue bug = ActiveBugOfA(t, L"Resolved elsewhere");
+    ASSERT_NE(bug.nId, 0u);
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "meanwhile\n", L"Meanwhile");
+    ASSERT_NE(pDlg, nullptr);
+    std::vector<std::string> aPages;
+    std::vector<std::string> aMessages;
+    CProbe::Record().aMessageBoxes.clear();
+    CModalDriver tDriver;
+    // Another client resolved it; the store is written beside the server.
+    tDriver.Script(
+      {[&](wxDialog&) { t.a.tServer.Exec("UPDATE issue SET state_id = 2 WHERE id = " + std::to_string(bug.nId)); },
+       CModalDriver::Press("btnNext"), Note(aPages), [&](wxDialog&) { aMessages = CProbe::Record().aMessageBoxes; },
+       CModalDriver::Press("btnCancel")});
+    ASSERT_TRUE(SubmitAnswered(*pDlg, tDriver));
+    EXPECT_EQ(aPages, std::vector<std::string>{"Active Issues"});
+    EXPECT_EQ(aMessages, std::vector<std::string>{"Issue '" + bug.strRef.utf8_string() +
+                                                  "' is currently 'Resolved' which does not allow active "
+                                                  "issues.\nPlease consult the issue administrator."});
+  });
+}
+
+// "Choose action" opens the chooser over exactly the row's actions; its
+// Cancel leaves the row's action. The buttons want exactly one row.
+TEST(IssueSubmitWizardGuiTest, ChooseActionListsTheRowsActionsAndCancelKeepsTheChoice)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+    ASSERT_NE(ActiveBugOfA(t, L"Chooser").nId, 0u);
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "chooser\n", L"Chooser");
+    ASSERT_NE(pDlg, nullptr);
+    bool bEnabledWithout = true;
+    bool bEnabledWith = false;
+    std::vector<std::string> aOffered;
+    std::string strTitle;
+    std::vector<std::string> aAfter;
+    CModalDriver tDriver;
+    tDriver.Script({CModalDriver::Press("btnNext"),
+                    [&](wxDialog& dialog) {
+                      CIssueSubmitActionsPage* pPage = WizardOf(dialog).GetActionsPage();
+                      bEnabledWithout = pPage->GetActionButton()->IsEnabled() || pPage->GetIssueButton()->IsEnabled();
+                      pPage->GetList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+                    },
+                    [&](wxDialog& dialog) {
+                      CIssueSubmitActionsPage* pPage = WizardOf(dialog).GetActionsPage();
+                      bEnabledWith = pPage->GetActionButton()->IsEnabled() && pPage->GetIssueButton()->IsEnabled();
+                    },
+                    CModalDriver::Press("btnAction"),
+                    [&](wxDialog& dialog) { aAfter = Rows(*WizardOf(dialog).GetActionsPage()->GetList(), 2); },
+                    CModalDriver::Press("btnCancel")});
+    tDriver.Script({[&](wxDialog& dialog) {
+                      strTitle = dialog.GetTitle().utf8_string();
+                      aOffered = Rows(*dynamic_cast<CIssueActionSelectionDlg&>(dialog).GetList(), 0);
+                    },
+                    CModalDriver::EndWith(wxID_CANCEL)});
+    ASSERT_TRUE(SubmitAnswered(*pDlg, tDriver));
+    EXPECT_FALSE(bEnabledWithout);
+    EXPECT_TRUE(bEnabledWith);
+    EXPECT_EQ(strTitle, "Issue Action Selection");
+    EXPECT_EQ(aOffered, (std::vector<std::string>{"Comment", "Resolve"}));
+    EXPECT_EQ(aAfter, std::vector<std::string>{"Resolve"});
+  });
+}
+
+// The owners after each test action, one table: a group gives itself and
+// its members as the end-user kind allows, the pseudo owners resolve to no
+// owner, the issue's owner and the submitting user, and a single candidate
+// skips the owner page. Each case is chosen on Issue Actions, then Next
+// shows where the wizard went.
+TEST(IssueSubmitWizardGuiTest, TheOwnersOfEachActionFollowItsEndUsers)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+    // carol never logs in: a row of the store is all she needs.
+    t.a.tServer.Exec("INSERT INTO user (name, locked, expired, password_login, certificate, unix_login) VALUES "
+                     "('carol', 0, 0, 1, 0, 0)");
+    const uint32_t nA = UserID(t.a, "ann");
+    const uint32_t nB = UserID(t.a, "bob");
+    const uint32_t nC = UserID(t.a, "carol");
+    const uint32_t nG = AddGroup(t.a, "G", {nA, nB, nC});
+    struct TCase
+    {
+      TTestAction tAction;
+      std::vector<std::string> aCandidates;
+      std::string strPage;
+    };
+    const std::string strOwners = "Issue End User/Group";
+    const std::string strDescription = "Issue Action Description";
+    const std::vector<TCase> aCases = {
+      {{101, "Both", {0}, {nB, nG}, 0}, {"bob", "G", "ann", "bob", "carol"}, strOwners},
+      {{102, "Groups", {0}, {nB, nG}, 1}, {"G"}, strDescription},
+      {{103, "Users", {0}, {nB, nG}, 2}, {"bob", "ann", "bob", "carol"}, strOwners},
+      {{104, "Nobody", {0}, {VRO::N_NONE_USER_ID}, 0}, {"[None]"}, strDescription},
+      {{105, "Owner", {0}, {VRO::N_ISSUE_OWNER_USER_ID}, 0}, {"ann"}, strDescription},
+      {{106, "Operator", {0}, {VRO::N_ISSUE_OPERATOR_USER_ID}, 0}, {"ann"}, strDescription},
+    };
+    for (const TCase& tCase : aCases)
+      AddAction(t.a, tCase.tAction);
+    ASSERT_NE(ActiveBugOfA(t, L"Owners").nId, 0u);
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "owners\n", L"Owners");
+    ASSERT_NE(pDlg, nullptr);
+    std::vector<std::vector<std::string>> aSeen;
+    std::vector<std::string> aPages;
+    std::string strFarewell;
+    CModalDriver tDriver;
+    std::vector<CModalDriver::TStep> aSteps{CModalDriver::Press("btnNext")};
+    std::vector<std::vector<CModalDriver::TStep>> aChoosers;
+    for (const TCase& tCase : aCases)
+    {
+      aSteps.push_back([](wxDialog& dialog) {
+        WizardOf(dialog).GetActionsPage()->GetList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+      });
+      aSteps.push_back(CModalDriver::Press("btnAction"));
+      aSteps.push_back(CModalDriver::Press("btnNext"));
+      aSteps.push_back([&](wxDialog& dialog) {
+        aPages.push_back(PageOf(dialog));
+        std::vector<std::string> aNames;
+        const auto& aRows = WizardOf(dialog).GetIssueEndUsers();
+        for (const auto& candidate : aRows.empty() ? decltype(aRows[0].aCandidates)() : aRows[0].aCandidates)
+          aNames.push_back(candidate.strName.utf8_string());
+        aSeen.push_back(aNames);
+      });
+      if (tCase.tAction.nID == 104)
+        aSteps.push_back([&](wxDialog& dialog) {
+          CIssueSubmitWizard& tWizard = WizardOf(dialog);
+          strFarewell = tWizard.GetFarewellText().utf8_string();
+        });
+      aSteps.push_back(CModalDriver::Press("btnBack"));
+      // The chooser of the case picks its action.
+      const std::string strName = tCase.tAction.pszName;
+      aChoosers.push_back({[strName](wxDialog& dialog) {
+                             wxListCtrl* pList = dynamic_cast<CIssueActionSelectionDlg&>(dialog).GetList();
+                             const long nRow = pList->FindItem(-1, wxString::FromUTF8(strName));
+                             ASSERT_GE(nRow, 0) << strName;
+                             pList->SetItemState(nRow, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+                           },
+                           CModalDriver::EndWith(wxID_OK)});
+    }
+    aSteps.push_back(CModalDriver::Press("btnCancel"));
+    // The dialogs take the scripts in the order they open: the wizard first.
+    tDriver.Script(aSteps);
+    for (const std::vector<CModalDriver::TStep>& aChooser : aChoosers)
+      tDriver.Script(aChooser);
+    ASSERT_TRUE(SubmitAnswered(*pDlg, tDriver));
+    ASSERT_EQ(aSeen.size(), aCases.size());
+    for (size_t i = 0; i < aCases.size(); ++i)
+    {
+      SCOPED_TRACE(aCases[i].tAction.pszName);
+      EXPECT_EQ(aSeen[i], aCases[i].aCandidates);
+      EXPECT_EQ(aPages[i], aCases[i].strPage);
+    }
+    EXPECT_NE(strFarewell.find("the owner will be group '[None]'"), std::string::npos) << strFarewell;
+  });
+}
+
+// Active Issues keeps each check mark with its issue: the first unchecked,
+// a third issue activated meanwhile, and "Activate an Issue" cancelled
+// fills the list again with the first still unchecked and the others
+// checked. "Edit Issue" wants one highlighted row and opens that issue in
+// a window of its own.
+TEST(IssueSubmitWizardGuiTest, ActiveIssuesKeepTheirCheckMarksAndOpenForEditing)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+    ASSERT_NE(ActiveBugOfA(t, L"First").nId, 0u);
+    ASSERT_NE(ActiveBugOfA(t, L"Second").nId, 0u);
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "checks\n", L"Checks");
+    ASSERT_NE(pDlg, nullptr);
+    std::vector<std::string> aRows;
+    bool bEditWithout = true;
+    bool bEditWith = false;
+    auto fnList = [](wxDialog& dialog) { return WizardOf(dialog).GetActiveIssuesPage()->GetList(); };
+    CModalDriver tDriver;
+    tDriver.Script({[&](wxDialog& dialog) {
+                      fnList(dialog)->Check(0, false);
+                      ASSERT_NE(ActiveBugOfA(t, L"Third").nId, 0u);
+                    },
+                    CModalDriver::PressId(CIssueSubmitActiveIssuesPage::ID_ACTIVATE_ISSUE),
+                    [&](wxDialog& dialog) {
+                      wxCheckListBox* pList = fnList(dialog);
+                      for (unsigned int i = 0; i < pList->GetCount(); ++i)
+                        aRows.push_back((pList->IsChecked(i) ? "[x] " : "[ ] ") + pList->GetString(i).utf8_string());
+                      bEditWithout = WizardOf(dialog).GetActiveIssuesPage()->GetEditButton()->IsEnabled();
+                      pList->SetSelection(0);
+                      wxCommandEvent tEvent(wxEVT_LISTBOX, pList->GetId());
+                      tEvent.SetEventObject(pList);
+                      pList->ProcessWindowEvent(tEvent);
+                      bEditWith = WizardOf(dialog).GetActiveIssuesPage()->GetEditButton()->IsEnabled();
+                    },
+                    CModalDriver::PressId(CIssueSubmitActiveIssuesPage::ID_EDIT_ISSUE),
+                    CModalDriver::Press("btnCancel")});
+    tDriver.Answer(wxID_CANCEL, [](wxDialog& dialog) { EXPECT_EQ(dialog.GetTitle().utf8_string(), "Select Issues"); });
+    ASSERT_TRUE(SubmitAnswered(*pDlg, tDriver));
+    EXPECT_EQ(aRows, (std::vector<std::string>{"[ ] BUG-1 - First", "[x] BUG-2 - Second", "[x] BUG-3 - Third"}));
+    EXPECT_FALSE(bEditWithout);
+    EXPECT_TRUE(bEditWith);
+    CUserIssueXRCPropSheet* pForm = nullptr;
+    EXPECT_TRUE(IdleUntil([&] {
+      const std::vector<CUserIssueXRCPropSheet*> aForms = IssueWindows();
+      pForm = aForms.empty() ? nullptr : aForms.front();
+      return pForm != nullptr && pForm->GetPanel() != nullptr;
+    }));
+    EXPECT_EQ(pForm != nullptr ? pForm->GetTitle().utf8_string() : std::string(), "Amend 'BUG-1'");
+    CloseIssueWindows();
+  });
+}
+
+// An action that needs a field the issue lacks: Next says which, opens the
+// issue in a window of its own and stays; once the field is filled the
+// next Next goes on.
+TEST(IssueSubmitWizardGuiTest, AnActionsMissingFieldOpensTheIssueAndHoldsThePage)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+    AddAction(t.a, TTestAction{107, "Explain", {0}, {VRO::N_ISSUE_OWNER_USER_ID}, 0, {DETAILS_FIELD}});
+    VRO::TIssue bug = ActiveBugOfA(t, L"Fields");
+    ASSERT_NE(bug.nId, 0u);
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "fields\n", L"Fields");
+    ASSERT_NE(pDlg, nullptr);
+    std::vector<std::string> aPages;
+    std::vector<std::string> aMessages;
+    size_t nFormsHeld = 0;
+    CProbe::Record().aMessageBoxes.clear();
+    CModalDriver tDriver;
+    tDriver.Script({CModalDriver::Press("btnNext"),
+                    [](wxDialog& dialog) {
+                      WizardOf(dialog).GetActionsPage()->GetList()->SetItemState(0, wxLIST_STATE_SELECTED,
+                                                                                 wxLIST_STATE_SELECTED);
+                    },
+                    CModalDriver::Press("btnAction"), CModalDriver::Press("btnNext"), Note(aPages),
+                    [&](wxDialog&) {
+                      aMessages = CProbe::Record().aMessageBoxes;
+                      ASSERT_TRUE(IdleUntil([&] { return !IssueWindows().empty(); }));
+                      // A floating frame is both a top-level window and a child of the main one.
+                      const std::vector<CUserIssueXRCPropSheet*> aForms = IssueWindows();
+                      nFormsHeld = std::set<CUserIssueXRCPropSheet*>(aForms.begin(), aForms.end()).size();
+                      VRW::TObjectInvokeRef<VRO::CReposView> view = t.a.pView->GetReposViewOnline();
+                      VRW::TObjectInvokeRef<VRO::CIssueEnum> issues = view->GetIssueEnum();
+                      VRO::TIssue filled = bug;
+                      filled.SetFieldValue(DETAILS_FIELD, L"Steps to see it");
+                      ASSERT_EQ(issues->ModifyIssueFieldValues(filled), 0);
+                      issues->Release();
+                    },
+                    CModalDriver::Press("btnNext"), Note(aPages), CModalDriver::Press("btnCancel")});
+    tDriver.Script({[](wxDialog& dialog) {
+                      wxListCtrl* pList = dynamic_cast<CIssueActionSelectionDlg&>(dialog).GetList();
+                      pList->SetItemState(pList->FindItem(-1, L"Explain"), wxLIST_STATE_SELECTED,
+                                          wxLIST_STATE_SELECTED);
+                    },
+                    CModalDriver::EndWith(wxID_OK)});
+    ASSERT_TRUE(SubmitAnswered(*pDlg, tDriver));
+    EXPECT_EQ(aPages, (std::vector<std::string>{"Issue Actions", "Issue Action Description"}));
+    EXPECT_EQ(aMessages, std::vector<std::string>{"The 'Details' must be specified before you can Explain the Bug."});
+    EXPECT_EQ(nFormsHeld, 1u);
+    CloseIssueWindows();
+  });
+}
+
+// "Change User/Group" offers exactly the row's candidates, no owner as the
+// pseudo group "[No Group]", which the row then shows as "[None]" with the
+// group image; an action that names no candidate stops Next.
+TEST(IssueSubmitWizardGuiTest, ChangeUserGroupOffersTheRowsCandidatesAndARowWithoutOneStopsNext)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+    const uint32_t nB = UserID(t.a, "bob");
+    AddAction(t.a, TTestAction{108, "Hand", {0}, {VRO::N_NONE_USER_ID, nB}, 0});
+    AddAction(t.a, TTestAction{109, "Orphan", {0}, {}, 0});
+    ASSERT_NE(ActiveBugOfA(t, L"Owners").nId, 0u);
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "owner\n", L"Owner");
+    ASSERT_NE(pDlg, nullptr);
+    std::string strTitle;
+    std::vector<std::string> aOffered;
+    std::vector<std::string> aOwner;
+    int nImage = -1;
+    std::vector<std::string> aPages;
+    std::vector<std::string> aMessages;
+    auto fnSelectFirst = [](wxListCtrl* pList) {
+      pList->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    };
+    auto fnPick = [](const wchar_t* pszName) {
+      return std::vector<CModalDriver::TStep>{[pszName](wxDialog& dialog) {
+                                                wxListCtrl* pList = dynamic_cast<CListPickerDlg&>(dialog).GetList();
+                                                const long nRow = pList->FindItem(-1, pszName);
+                                                ASSERT_GE(nRow, 0);
+                                                pList->SetItemState(nRow, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+                                              },
+                                              CModalDriver::EndWith(wxID_OK)};
+    };
+    CProbe::Record().aMessageBoxes.clear();
+    CModalDriver tDriver;
+    tDriver.Script({CModalDriver::Press("btnNext"),
+                    [&](wxDialog& dialog) { fnSelectFirst(WizardOf(dialog).GetActionsPage()->GetList()); },
+                    CModalDriver::Press("btnAction"), CModalDriver::Press("btnNext"), Note(aPages),
+                    [&](wxDialog& dialog) { fnSelectFirst(WizardOf(dialog).GetEndUsersPage()->GetList()); },
+                    CModalDriver::PressId(CIssueSubmitEndUsersPage::ID_CHANGE_OWNER),
+                    [&](wxDialog& dialog) {
+                      wxListCtrl* pList = WizardOf(dialog).GetEndUsersPage()->GetList();
+                      aOwner = Rows(*pList, 2);
+                      wxListItem item;
+                      item.SetId(0);
+                      item.SetColumn(2);
+                      item.SetMask(wxLIST_MASK_IMAGE);
+                      if (pList->GetItem(item))
+                        nImage = item.GetImage();
+                    },
+                    CModalDriver::Press("btnBack"),
+                    [&](wxDialog& dialog) { fnSelectFirst(WizardOf(dialog).GetActionsPage()->GetList()); },
+                    CModalDriver::Press("btnAction"), CModalDriver::Press("btnNext"), Note(aPages),
+                    CModalDriver::Press("btnNext"), Note(aPages),
+                    [&](wxDialog&) { aMessages = CProbe::Record().aMessageBoxes; }, CModalDriver::Press("btnCancel")});
+    tDriver.Script(fnPick(L"Hand"));
+    std::vector<CModalDriver::TStep> aPicker{[&](wxDialog& dialog) {
+      strTitle = dialog.GetTitle().utf8_string();
+      aOffered = Rows(*dynamic_cast<CListPickerDlg&>(dialog).GetList(), 0);
+    }};
+    for (const CModalDriver::TStep& step : fnPick(L"[No Group]"))
+      aPicker.push_back(step);
+    tDriver.Script(aPicker);
+    tDriver.Script(fnPick(L"Orphan"));
+    ASSERT_TRUE(SubmitAnswered(*pDlg, tDriver));
+    EXPECT_EQ(strTitle, "User/Group Selection");
+    EXPECT_EQ(aOffered, (std::vector<std::string>{"[No Group]", "bob"}));
+    EXPECT_EQ(aOwner, std::vector<std::string>{"[None]"});
+    EXPECT_EQ(nImage, 32) << "the group image";
+    EXPECT_EQ(aPages,
+              (std::vector<std::string>{"Issue End User/Group", "Issue End User/Group", "Issue End User/Group"}));
+    EXPECT_EQ(aMessages, std::vector<std::string>{"You must specify a user/group for issue 'BUG-1'"});
+  });
+}
+
+// An action only the issue's owner may perform is offered on the user's
+// own issue and not on one another user owns.
+TEST(IssueSubmitWizardGuiTest, AnOwnersActionIsOfferedOnTheUsersOwnIssueOnly)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+    AddAction(t.a, TTestAction{110, "Mine", {VRO::N_ISSUE_OWNER_USER_ID}, {VRO::N_ISSUE_OWNER_USER_ID}, 0});
+    const VRO::TIssue own = ActiveBugOfA(t, L"Ann's");
+    const VRO::TIssue other = ActiveBugOfA(t, L"Bob's");
+    ASSERT_NE(own.nId, 0u);
+    ASSERT_NE(other.nId, 0u);
+    // Handed to bob after it became active here.
+    t.a.tServer.Exec("UPDATE issue SET owner_id = " + std::to_string(UserID(t.a, "bob")) +
+                     " WHERE id = " + std::to_string(other.nId));
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "owner only\n", L"Owner only");
+    ASSERT_NE(pDlg, nullptr);
+    std::map<std::string, bool> mapOffered;
+    CModalDriver tDriver;
+    tDriver.Script({CModalDriver::Press("btnNext"),
+                    [&](wxDialog& dialog) {
+                      for (const auto& entry : WizardOf(dialog).GetIssueActions())
+                        mapOffered[entry.tIssue.strRef.utf8_string()] = entry.aActionIDs.Find(110);
+                    },
+                    CModalDriver::Press("btnCancel")});
+    ASSERT_TRUE(SubmitAnswered(*pDlg, tDriver));
+    EXPECT_EQ(mapOffered,
+              (std::map<std::string, bool>{{own.strRef.utf8_string(), true}, {other.strRef.utf8_string(), false}}));
+  });
+}
+
+// The submit's issue road from an issue not yet active: "Activate an
+// Issue" in the wizard, My Issues and the bug in Select Issues, then the
+// bug listed checked, Resolve on Issue Actions, the farewell and Finish:
+// one new changeset, the bug Resolved with its history Create then Resolve
+// and only the Resolve row naming the changeset, and A's table reading
+// Resolved.
+TEST(IssueSubmitWizardGuiTest, AnIssueActivatedFromTheWizardIsResolvedByTheSubmit)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+    const VRO::TIssue bug = BugInTableOfA(t, L"Crash on start");
+    ASSERT_NE(bug.nId, 0u);
+    const std::string strRef = bug.strRef.utf8_string();
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "no crash\n", L"Start cleanly");
+    ASSERT_NE(pDlg, nullptr);
+    const int nChangesets = Changesets(t);
+    std::vector<std::string> aBefore;
+    std::vector<std::string> aListed;
+    std::vector<std::string> aActions;
+    std::string strFarewell;
+    auto fnRows = [](wxDialog& dialog) {
+      std::vector<std::string> aRows;
+      wxCheckListBox* pList = WizardOf(dialog).GetActiveIssuesPage()->GetList();
+      for (unsigned int i = 0; i < pList->GetCount(); ++i)
+        aRows.push_back((pList->IsChecked(i) ? "[x] " : "[ ] ") + pList->GetString(i).utf8_string());
+      return aRows;
+    };
+    CModalDriver tDriver;
+    tDriver.Script({[&](wxDialog& dialog) { aBefore = fnRows(dialog); },
+                    CModalDriver::PressId(CIssueSubmitActiveIssuesPage::ID_ACTIVATE_ISSUE),
+                    [&](wxDialog& dialog) { aListed = fnRows(dialog); }, CModalDriver::Press("btnNext"),
+                    [&](wxDialog& dialog) {
+                      if (PageOf(dialog) == "Issue Actions")
+                        aActions = Rows(*WizardOf(dialog).GetActionsPage()->GetList(), 2);
+                    },
+                    CModalDriver::Press("btnNext"), CModalDriver::Press("btnNext"),
+                    [&](wxDialog& dialog) { strFarewell = FarewellOf(dialog); }, CModalDriver::Press("btnFinish")});
+    tDriver.Script({[&](wxDialog& dialog) {
+                      auto& tSelect = dynamic_cast<CActiveIssueSelectionDlg&>(dialog);
+                      tSelect.GetTreeView()->SelectNode(CNodePtr(t.a.pFactory->GetMyIssuesNode()));
+                      CListView* pList = tSelect.GetListView();
+                      ASSERT_TRUE(WaitFor([&] { return pList->GetItemCount() > 0 && !pList->HasPendingWork(); }));
+                      for (long n = 0; n < pList->GetItemCount(); ++n)
+                        pList->SetItemState(
+                          n, pList->GetItemText(n, 0).utf8_string() == strRef ? wxLIST_STATE_SELECTED : 0,
+                          wxLIST_STATE_SELECTED);
+                    },
+                    CModalDriver::Press("btnOk")});
+    ASSERT_TRUE(SubmitCloses(*pPsp, *pDlg));
+    EXPECT_EQ(aBefore, std::vector<std::string>());
+    EXPECT_EQ(aListed, std::vector<std::string>{"[x] " + strRef + " - Crash on start"});
+    EXPECT_EQ(aActions, std::vector<std::string>{"Resolve"});
+    EXPECT_EQ(strFarewell.rfind("The action 'Resolve' will be performed on issue '" + strRef + "'.", 0), 0u)
+      << strFarewell;
+    ASSERT_EQ(Changesets(t), nChangesets + 1);
+    const std::string strChangeset = Count(t, "SELECT max(id) FROM changeset");
+    const std::string strID = std::to_string(bug.nId);
+    EXPECT_EQ(Count(t, ("SELECT state_id FROM issue WHERE id = " + strID).c_str()), "2");
+    EXPECT_EQ(Count(t, ("SELECT group_concat(action_id || ':' || change_id, ' ') FROM (SELECT action_id, change_id "
+                        "FROM issue_history WHERE issue_id = " +
+                        strID + " ORDER BY id)")
+                         .c_str()),
+              "1:0 3:" + strChangeset);
+    EXPECT_EQ(StateInTableOfA(t, bug.nId), VCM::CString(L"Resolved"));
+  });
+}
+
+// With one action offered and one owner the Issue Actions and owner pages
+// are skipped, and Active Issues makes the check of the action's fields:
+// the issue opens, the page holds, and once the field is filled Next goes
+// on to the description, whose Back returns to Active Issues.
+TEST(IssueSubmitWizardGuiTest, ASkippedActionsPageStillHoldsForAMissingField)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+    AddAction(t.a, TTestAction{107, "Explain", {0}, {VRO::N_ISSUE_OWNER_USER_ID}, 0, {DETAILS_FIELD}});
+    t.a.tServer.Exec("UPDATE issue_state SET valid_actions = " + IdBlob({107}) + " WHERE id = 1");
+    const VRO::TIssue bug = ActiveBugOfA(t, L"Skipped");
+    ASSERT_NE(bug.nId, 0u);
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "skipped\n", L"Skipped");
+    ASSERT_NE(pDlg, nullptr);
+    std::vector<std::string> aPages;
+    std::vector<std::string> aMessages;
+    bool bOpened = false;
+    CProbe::Record().aMessageBoxes.clear();
+    CModalDriver tDriver;
+    tDriver.Script({CModalDriver::Press("btnNext"), Note(aPages),
+                    [&](wxDialog&) {
+                      aMessages = CProbe::Record().aMessageBoxes;
+                      bOpened = IdleUntil([&] { return !IssueWindows().empty(); });
+                      VRW::TObjectInvokeRef<VRO::CReposView> view = t.a.pView->GetReposViewOnline();
+                      VRW::TObjectInvokeRef<VRO::CIssueEnum> issues = view->GetIssueEnum();
+                      VRO::TIssue filled = bug;
+                      filled.SetFieldValue(DETAILS_FIELD, L"Steps");
+                      ASSERT_EQ(issues->ModifyIssueFieldValues(filled), 0);
+                      issues->Release();
+                    },
+                    CModalDriver::Press("btnNext"), Note(aPages), CModalDriver::Press("btnBack"), Note(aPages),
+                    CModalDriver::Press("btnCancel")});
+    ASSERT_TRUE(SubmitAnswered(*pDlg, tDriver));
+    EXPECT_EQ(aPages, (std::vector<std::string>{"Active Issues", "Issue Action Description", "Active Issues"}))
+      << "Back skips the pages Next skipped";
+    EXPECT_EQ(aMessages, std::vector<std::string>{"The 'Details' must be specified before you can Explain the Bug."});
+    EXPECT_TRUE(bOpened);
+    CloseIssueWindows();
+  });
+}
+
+// What the chosen action asks of the description page: an action that
+// needs a description refuses an emptied one, an action that requires
+// time refuses empty hours.
+TEST(IssueSubmitWizardGuiTest, TheDescriptionPageAsksWhatTheChosenActionNeeds)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+    TTestAction tDescribe{111, "Describe", {0}, {VRO::N_ISSUE_OWNER_USER_ID}, 0};
+    tDescribe.bNeedsDescription = true;
+    TTestAction tTimed{112, "Timed", {0}, {VRO::N_ISSUE_OWNER_USER_ID}, 0};
+    tTimed.bRequiresTime = true;
+    AddAction(t.a, tDescribe);
+    AddAction(t.a, tTimed);
+    ASSERT_NE(ActiveBugOfA(t, L"Needs").nId, 0u);
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "needs\n", L"Needs");
+    ASSERT_NE(pDlg, nullptr);
+    std::vector<std::string> aMessages;
+    auto fnChoose = [](wxDialog& dialog) {
+      WizardOf(dialog).GetActionsPage()->GetList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    };
+    auto fnTake = [&aMessages](wxDialog&) {
+      aMessages.insert(aMessages.end(), CProbe::Record().aMessageBoxes.begin(), CProbe::Record().aMessageBoxes.end());
+      CProbe::Record().aMessageBoxes.clear();
+    };
+    auto fnPick = [](const wchar_t* pszName) {
+      return std::vector<CModalDriver::TStep>{[pszName](wxDialog& dialog) {
+                                                wxListCtrl* pList = dynamic_cast<CListPickerDlg&>(dialog).GetList();
+                                                pList->SetItemState(pList->FindItem(-1, pszName),
+                                                                    wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+                                              },
+                                              CModalDriver::EndWith(wxID_OK)};
+    };
+    CProbe::Record().aMessageBoxes.clear();
+    CModalDriver tDriver;
+    tDriver.Script({CModalDriver::Press("btnNext"), fnChoose, CModalDriver::Press("btnAction"),
+                    CModalDriver::Press("btnNext"),
+                    [](wxDialog& dialog) {
+                      WizardOf(dialog).GetDescriptionPage()->GetDescriptionCtrl()->ChangeValue(L" \n");
+                    },
+                    CModalDriver::Press("btnNext"), fnTake, CModalDriver::Press("btnBack"), fnChoose,
+                    CModalDriver::Press("btnAction"), CModalDriver::Press("btnNext"), CModalDriver::Press("btnNext"),
+                    fnTake, CModalDriver::Press("btnCancel")});
+    tDriver.Script(fnPick(L"Describe"));
+    tDriver.Script(fnPick(L"Timed"));
+    ASSERT_TRUE(SubmitAnswered(*pDlg, tDriver));
+    EXPECT_EQ(aMessages, (std::vector<std::string>{"You must specify a description",
+                                                   "You must specify the time taken to complete"}));
+  });
+}
+
+// The actions chosen stay with their issues over Back and Next, also when
+// a third issue became active in between; two selected rows disable both
+// buttons.
+TEST(IssueSubmitWizardGuiTest, ChosenActionsStayWithTheirIssuesOverBackAndNext)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+    ASSERT_NE(ActiveBugOfA(t, L"One").nId, 0u);
+    ASSERT_NE(ActiveBugOfA(t, L"Two").nId, 0u);
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "kept\n", L"Kept");
+    ASSERT_NE(pDlg, nullptr);
+    std::vector<std::string> aAfter;
+    bool bEnabledWithTwo = true;
+    CModalDriver tDriver;
+    tDriver.Script(
+      {CModalDriver::Press("btnNext"),
+       [](wxDialog& dialog) {
+         WizardOf(dialog).GetActionsPage()->GetList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+       },
+       CModalDriver::Press("btnAction"), CModalDriver::Press("btnBack"),
+       [&](wxDialog&) { ASSERT_NE(ActiveBugOfA(t, L"Three").nId, 0u); }, CModalDriver::Press("btnNext"),
+       CModalDriver::Press("btnBack"), CModalDriver::Press("btnNext"),
+       [&](wxDialog& dialog) {
+         CIssueSubmitActionsPage* pPage = WizardOf(dialog).GetActionsPage();
+         aAfter = Rows(*pPage->GetList(), 0);
+         const std::vector<std::string> aActions = Rows(*pPage->GetList(), 2);
+         for (size_t i = 0; i < aAfter.size() && i < aActions.size(); ++i)
+           aAfter[i] += " " + aActions[i];
+         pPage->GetList()->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+         pPage->GetList()->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+         bEnabledWithTwo = pPage->GetActionButton()->IsEnabled() || pPage->GetIssueButton()->IsEnabled();
+       },
+       CModalDriver::Press("btnCancel")});
+    tDriver.Script({[](wxDialog& dialog) {
+                      wxListCtrl* pList = dynamic_cast<CListPickerDlg&>(dialog).GetList();
+                      pList->SetItemState(pList->FindItem(-1, L"Comment"), wxLIST_STATE_SELECTED,
+                                          wxLIST_STATE_SELECTED);
+                    },
+                    CModalDriver::EndWith(wxID_OK)});
+    ASSERT_TRUE(SubmitAnswered(*pDlg, tDriver));
+    EXPECT_EQ(aAfter, (std::vector<std::string>{"BUG-1 Comment", "BUG-2 Resolve", "BUG-3 Resolve"}));
+    EXPECT_FALSE(bEnabledWithTwo);
+  });
 }
 
 } // namespace TEST
