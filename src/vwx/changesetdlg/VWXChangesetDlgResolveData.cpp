@@ -6,6 +6,7 @@
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
 #include "VWXChangesetDlg.h"
+#include "VWXChangesetDlgCommands.h"
 #include "VWXChangesetDlgFunctor.h"
 #include "VWXChangesetDlgMessagePg.h"
 #include "VWXChangesetDlgSubmitGuard.h"
@@ -14,6 +15,9 @@
 #include "VWXMergeTool.h"
 #include "VWXPendingChangesetItemNode.h"
 #include "VWXPendingChangesetNode.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXStreamNode.h"
+#include "VWXStreamNodeFactory.h"
 #include "VWXWindowTaskWorker.h"
 #include "VWXWorkspaceClone.h"
 
@@ -103,6 +107,21 @@ bool CChangesetDlgResolveData::CanSave() const
 bool CChangesetDlgResolveData::CanEditDescription() const
 {
   return static_cast<bool>(m_pState);
+}
+
+bool CChangesetDlgResolveData::IsSubmitMode() const
+{
+  return m_pState && m_pState->IsSubmitMode();
+}
+
+void CChangesetDlgResolveData::AddSaveTBButton(wxToolBar* pToolbar)
+{
+  if (!IsSubmitMode())
+  {
+    CChangesetDlgWorkspaceData::AddSaveTBButton(pToolbar);
+    return;
+  }
+  AddToolbarTool(pToolbar, ChangesetDlgCommands::CMD_SAVE, 27, L"Submit (Ctrl+S)", L"Submit the merged changes", L"Submit");
 }
 
 void CChangesetDlgResolveData::GetMenuAcceptTexts(VCM::CString& strLeft, VCM::CString& strRight)
@@ -247,10 +266,13 @@ bool CChangesetDlgResolveData::VetoClose()
   if (!m_pState || m_pDlg == nullptr || m_bIntegrated)
     return false;
   CApplication* pApp = CApplication::GetInstance();
-  const int nAnswer = pApp != nullptr ? pApp->DisplayMessage(L"Do you want to save these changes?",
-                                                             wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_QUESTION,
-                                                             nullptr, L"Save Changes", VCM::CString())
-                                      : wxID_NO;
+  const bool bSubmit = IsSubmitMode();
+  const int nAnswer =
+    pApp != nullptr ? pApp->DisplayMessage(bSubmit ? L"Do you want to submit these changes?"
+                                                   : L"Do you want to save these changes?",
+                                           wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_QUESTION, nullptr,
+                                           bSubmit ? L"Submit Changes" : L"Save Changes", VCM::CString())
+                    : wxID_NO;
   if (nAnswer == wxID_CANCEL)
     return true;
   if (nAnswer != wxID_YES)
@@ -362,7 +384,7 @@ wxWindow* CChangesetDlgResolveData::MergeWindow(const VRO::TChangeItem& item, in
     GetMappingHeadRevInfo(item, nHead, strType);
   const VDB::TMIMERecord type = GetMIMERecordFromType(strType, workspace);
   m_pMergePanel->ShowMerge(item.tFileID, &base, &server, &local, VCM::CString::FromUTF8Strict(strResult), type,
-                           item.pszPath.GeneratePath(L'/', false), GetServerHeader(item), GetLocalHeader(item));
+                           item.pszPath.GeneratePath(L'/', false), GetMergeLeftTitle(item), GetMergeRightTitle(item));
   return m_pMergePanel->GetWnd();
 }
 
@@ -492,6 +514,18 @@ void CChangesetDlgResolveData::ViewOriginalChange(const VRO::TChangeItem& item)
   FollowOriginalChange(item);
 }
 
+CDiffHeaders CChangesetDlgResolveData::GetDiffHeaders(const VRO::TChangeItem& item) const
+{
+  const VCM::CString strPath = item.pszPath.GeneratePath(L'/', false);
+  VCM::CString strTitle;
+  VCM::CString strLeft;
+  VCM::CString strRight;
+  strTitle.DoFormatUnicode(L"%s: Differences", strPath.wc_str());
+  strLeft.DoFormatUnicode(L"Original Version of '%s'", strPath.wc_str());
+  strRight.DoFormatUnicode(L"New Version of '%s'", strPath.wc_str());
+  return CDiffHeaders(strTitle, strLeft, strRight);
+}
+
 void CChangesetDlgResolveData::FollowOriginalChange(const VRO::TChangeItem& item)
 {
   wxWindow* pFrame = GetOriginalChangeFrame();
@@ -503,19 +537,12 @@ void CChangesetDlgResolveData::FollowOriginalChange(const VRO::TChangeItem& item
     VCM::CString::FromUTF8Strict(m_pState->GetVersionFile(nItem, VRO::CIntegState::VERSION_BASE));
   const VCM::CString strServer =
     VCM::CString::FromUTF8Strict(m_pState->GetVersionFile(nItem, VRO::CIntegState::VERSION_SERVER));
-  const VCM::CString strPath = item.pszPath.GeneratePath(L'/', false);
-  VCM::CString strTitle;
-  VCM::CString strLeft;
-  VCM::CString strRight;
-  strTitle.DoFormatUnicode(L"%s: Differences", strPath.wc_str());
-  strLeft.DoFormatUnicode(L"Original Version of '%s'", strPath.wc_str());
-  strRight.DoFormatUnicode(L"New Version of '%s'", strPath.wc_str());
+  const CDiffHeaders headers = GetDiffHeaders(item);
   VRW::CWorkspacePtr workspace = GetFactory()->GetWorkspace();
   const VDB::TMIMERecord type = GetMIMERecordFromType(item.pszMIMEType, workspace);
-  pDiff->Populate(GetConnectionProxy(), nullptr, strBase, nullptr, strServer, type, type,
-                  CDiffHeaders(strTitle, strLeft, strRight), 0);
+  pDiff->Populate(GetConnectionProxy(), nullptr, strBase, nullptr, strServer, type, type, headers, 0);
   if (wxFrame* pTop = wxDynamicCast(pFrame, wxFrame))
-    pTop->SetTitle(strTitle);
+    pTop->SetTitle(headers.GetTitle());
   if (m_pMergePanel != nullptr)
     m_pMergePanel->SetOrigDiffWnd(pDiff->GetId());
 }
@@ -614,6 +641,18 @@ void CChangesetDlgResolveData::Save(const VCM::CString&)
   }
 }
 
+// The changesets of the stream the changes went into are read again.
+void CChangesetDlgResolveData::RefreshDestination()
+{
+  CReposNodeFactory* pRepos = GetReposFactory();
+  if (GetDstStreamID() == 0 || pRepos == nullptr)
+    return;
+  CStreamNodePtr node = pRepos->GetStreamNode(GetDstStreamID());
+  CStreamNode* pNode = static_cast<CStreamNode*>(node);
+  if (pNode != nullptr && pNode->GetStreamFactory() != nullptr)
+    pNode->GetStreamFactory()->RefreshChangesets();
+}
+
 // A failed integration keeps the window and the pending changeset: the
 // state starts afresh, and the resolutions made stay for the next save.
 void CChangesetDlgResolveData::OnSaveWorkerComplete(const std::shared_ptr<CChangesetDlgSubmitGuard>& guard, bool bDone)
@@ -629,6 +668,7 @@ void CChangesetDlgResolveData::OnSaveWorkerComplete(const std::shared_ptr<CChang
     pFunctor->Implement();
   if (pFactory != nullptr)
     pFactory->Refresh(true);
+  RefreshDestination();
   // The description went with the integration.
   m_pDlg->SetDescriptionDirty(false);
   m_bIntegrated = true;
