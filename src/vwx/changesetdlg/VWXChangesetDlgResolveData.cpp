@@ -2,6 +2,7 @@
 
 #include "KVXBaseException.h"
 #include "VFHFileReadStream.h"
+#include "VFHTextCodec.h"
 #include "VROIntegState.h"
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
@@ -28,6 +29,9 @@
 #include <wx/sizer.h>
 #include <wx/splitter.h>
 
+#include <fstream>
+#include <iterator>
+
 namespace KOLVEX {
 namespace VWX {
 
@@ -41,6 +45,28 @@ const wchar_t SAVE_EXCEPTION[] = L"Failed to save changeset. Unhandled exception
 const wchar_t SERVER_HEADER[] = L"Server Version : %s%s";
 const wchar_t LOCAL_HEADER[] = L"Local Version : %s";
 const wchar_t DISPLAY_FAILED[] = L"Failed to display edit change item - %s";
+
+const wchar_t UNREADABLE_VERSION[] = L"the %s version of '%s' is not valid UTF-8, the encoding of its file type";
+
+struct TVersionName
+{
+  VRO::CIntegState::EVersion eVersion;
+  const wchar_t* pszName;
+};
+const TVersionName VERSIONS[] = {{VRO::CIntegState::VERSION_BASE, L"original"},
+                                 {VRO::CIntegState::VERSION_SERVER, L"server"},
+                                 {VRO::CIntegState::VERSION_LOCAL, L"local"}};
+
+// Whether the file's bytes are text of the encoding its file type names:
+// only a type that says UTF-8 refuses bytes; the others read any.
+bool ReadsInEncoding(const std::string& strFile, VFH::TEncoding eEncoding)
+{
+  if (eEncoding != VFH::encUTF8 || strFile.empty())
+    return true;
+  std::ifstream in(strFile, std::ios::binary);
+  const std::string strBytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return VFH::CTextCodec::IsValidUTF8(strBytes.data(), strBytes.size());
+}
 
 void ShowResolveMessage(const VCM::CString& strText)
 {
@@ -373,16 +399,25 @@ wxWindow* CChangesetDlgResolveData::MergeWindow(const VRO::TChangeItem& item, in
     stream.SetEncoding(VFH::encAutoDetect, VFH::encWide);
     return true;
   };
-  if (!m_pMergePanel->HasMerge(item.tFileID) &&
-      (!Open(base, VRO::CIntegState::VERSION_BASE) || !Open(server, VRO::CIntegState::VERSION_SERVER) ||
-       !Open(local, VRO::CIntegState::VERSION_LOCAL)))
-    return m_pNullWnd;
   unsigned int nHead = 0;
   VCM::CString strType = item.pszMIMEType;
   VRW::CWorkspacePtr workspace = GetFactory()->GetWorkspace();
   if (strType.IsEmpty())
     GetMappingHeadRevInfo(item, nHead, strType);
   const VDB::TMIMERecord type = GetMIMERecordFromType(strType, workspace);
+  if (!m_pMergePanel->HasMerge(item.tFileID))
+  {
+    for (const auto& version : VERSIONS)
+      if (!ReadsInEncoding(m_pState->GetVersionFile(nItem, version.eVersion), type.GetEncodingType()))
+      {
+        VCM::CString strError;
+        strError.DoFormatUnicode(UNREADABLE_VERSION, version.pszName, item.pszPath.GeneratePath(L'/', false).wc_str());
+        return ShowAsBinary(item, strError);
+      }
+    if (!Open(base, VRO::CIntegState::VERSION_BASE) || !Open(server, VRO::CIntegState::VERSION_SERVER) ||
+        !Open(local, VRO::CIntegState::VERSION_LOCAL))
+      return m_pNullWnd;
+  }
   m_pMergePanel->ShowMerge(item.tFileID, &base, &server, &local, VCM::CString::FromUTF8Strict(strResult), type,
                            item.pszPath.GeneratePath(L'/', false), GetMergeLeftTitle(item), GetMergeRightTitle(item));
   return m_pMergePanel->GetWnd();
@@ -418,13 +453,20 @@ wxWindow* CChangesetDlgResolveData::CreateWindowFromEditChangeItem(const VRO::TC
   }
   catch (const EBaseException& e)
   {
-    VCM::CString strError;
-    strError.DoFormatUnicode(DISPLAY_FAILED, e.GetErrorMessage().wc_str());
-    ReportError(strError.wc_str());
-    m_pState->SetConflictType(m_pState->FindItem(item.tFileID), VRO::CIntegState::CONFLICT_BINARY);
-    return MessageWindow(CChangesetDlgMessagePg::eMsgBinaryConflict);
+    return ShowAsBinary(item, e.GetErrorMessage());
   }
   return CChangesetDlgWorkspaceData::CreateWindowFromEditChangeItem(item, nOptions);
+}
+
+// A text the window cannot show is resolved as a file that is not merged
+// as text, with the reason in the log.
+wxWindow* CChangesetDlgResolveData::ShowAsBinary(const VRO::TChangeItem& item, const VCM::CString& strReason)
+{
+  VCM::CString strError;
+  strError.DoFormatUnicode(DISPLAY_FAILED, strReason.wc_str());
+  ReportError(strError.wc_str());
+  m_pState->SetConflictType(m_pState->FindItem(item.tFileID), VRO::CIntegState::CONFLICT_BINARY);
+  return MessageWindow(CChangesetDlgMessagePg::eMsgBinaryConflict);
 }
 
 // An added item in conflict has nothing of the server's to show.

@@ -104,6 +104,7 @@ private:
   std::vector<VRO::TChangeItem> ItemsToSave() const;
   wxWindow* MergeWindow(const VRO::TChangeItem& item, int nItem);
   wxWindow* MessageWindow(int nMessage);
+  wxWindow* ShowAsBinary(const VRO::TChangeItem& item, const VCM::CString& strReason);
   // The shown merge's result written before another item is shown.
   void SaveShownMerge();
   void RefreshDestination();

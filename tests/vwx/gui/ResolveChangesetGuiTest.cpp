@@ -15,6 +15,8 @@
 #include "VRWChangeEnum.h"
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
+#include "VRWWSDatabase.h"
+#include "DemoReposFixture.h"
 #include "VWXChangeItemNode.h"
 #include "VWXChangesetDlg.h"
 #include "VWXChangesetDlgDescriptionCtrl.h"
@@ -42,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <string>
@@ -579,6 +582,59 @@ TEST(ResolveChangesetGuiTest, EachConflictKindShowsItsPage)
 
 // Without an integration state the window only shows: no Save, no check
 // boxes, and closing it asks nothing.
+// A text conflict whose user's version is not valid in the encoding its
+// file type names cannot be merged here: the log tells why, and it is
+// resolved as a file that is not merged as text. The other file, valid
+// in the same type, still merges.
+TEST(ResolveChangesetGuiTest, ATextNotValidInItsEncodingIsShownAsABinaryConflict)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    ASSERT_NO_FATAL_FAILURE(BothChangeBothFiles(t));
+    WriteFile(t.strFolderA + "/a.txt", "A's \xc3\x28 line of a\n");
+    VRW::CWSDatabase* pDB = t.wsA.GetObject()->GetDB();
+    ASSERT_NE(pDB, nullptr);
+    VDB::TMIMERecord type = pDB->GetMIMERecordFromType(L"text/plain");
+    type.Type = L"text/plain";
+    type.SetEncodingType(VFH::encUTF8);
+    pDB->PutMIMERecord(type);
+
+    TOpened o;
+    o.pPsp = OpenWsPsp(t);
+    ASSERT_NE(o.pPsp, nullptr);
+    o.pDlg = UpdateToResolve(t, *o.pPsp, o.strBoxTitle);
+    ASSERT_NE(o.pDlg, nullptr);
+    o.pData = dynamic_cast<CChangesetDlgResolveData*>(o.pDlg->GetData());
+    ASSERT_NE(o.pData, nullptr);
+    ASSERT_EQ(pDB->GetMIMERecordFromType(L"text/plain").GetEncodingType(), VFH::encUTF8) << "the update kept the type";
+
+    auto* pPage = dynamic_cast<CChangesetDlgMessagePg*>(Show(*o.pDlg, "a.txt"));
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_NE(pPage->ToText().utf8_string().find("There is a conflict with the selected binary file"),
+              std::string::npos);
+    const std::string strRow = "Failed to display edit change item - the local version of 'a.txt' is not valid "
+                               "UTF-8, the encoding of its file type";
+    const std::vector<std::string> aRows = LogPaneRows();
+    EXPECT_EQ(std::count_if(aRows.begin(), aRows.end(),
+                            [&](const std::string& strOne) { return strOne.find(strRow) != std::string::npos; }),
+              1)
+      << ::testing::PrintToString(aRows);
+    CListView& tItems = *o.pDlg->GetTopPane()->GetItemsView();
+    long nA = 0;
+    while (nA < tItems.GetItemCount() && tItems.GetItemText(nA) != L"a.txt")
+      ++nA;
+    ASSERT_LT(nA, tItems.GetItemCount());
+    const VRO::TChangeItem* pItem = CChangeItemNode::FindChangeItem(tItems.GetItemNode(nA));
+    ASSERT_NE(pItem, nullptr);
+    EXPECT_EQ(o.pData->GetItemConflictType(*pItem), VRO::CIntegState::CONFLICT_BINARY);
+
+    ASSERT_NE(Show(*o.pDlg, "dir/b.txt"), nullptr);
+    ASSERT_NE(o.pData->GetMergePanel(), nullptr);
+    EXPECT_EQ(o.pDlg->GetBottomWnd(), o.pData->GetMergePanel()->GetWnd());
+    ASSERT_NE(Show(*o.pDlg, "a.txt"), nullptr);
+    EXPECT_NE(dynamic_cast<CChangesetDlgMessagePg*>(o.pDlg->GetBottomWnd()), nullptr) << "it stays a binary conflict";
+  });
+}
+
 TEST(ResolveChangesetGuiTest, WithoutAnIntegrationStateTheWindowIsReadOnly)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
