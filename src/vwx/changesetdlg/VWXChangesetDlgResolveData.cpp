@@ -147,7 +147,8 @@ void CChangesetDlgResolveData::AddSaveTBButton(wxToolBar* pToolbar)
     CChangesetDlgWorkspaceData::AddSaveTBButton(pToolbar);
     return;
   }
-  AddToolbarTool(pToolbar, ChangesetDlgCommands::CMD_SAVE, 27, L"Submit (Ctrl+S)", L"Submit the merged changes", L"Submit");
+  AddToolbarTool(pToolbar, ChangesetDlgCommands::CMD_SAVE, 27, L"Submit (Ctrl+S)", L"Submit the merged changes",
+                 L"Submit");
 }
 
 void CChangesetDlgResolveData::GetMenuAcceptTexts(VCM::CString& strLeft, VCM::CString& strRight)
@@ -294,11 +295,11 @@ bool CChangesetDlgResolveData::VetoClose()
   CApplication* pApp = CApplication::GetInstance();
   const bool bSubmit = IsSubmitMode();
   const int nAnswer =
-    pApp != nullptr ? pApp->DisplayMessage(bSubmit ? L"Do you want to submit these changes?"
-                                                   : L"Do you want to save these changes?",
-                                           wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_QUESTION, nullptr,
-                                           bSubmit ? L"Submit Changes" : L"Save Changes", VCM::CString())
-                    : wxID_NO;
+    pApp != nullptr
+      ? pApp->DisplayMessage(bSubmit ? L"Do you want to submit these changes?" : L"Do you want to save these changes?",
+                             wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_QUESTION, nullptr,
+                             bSubmit ? L"Submit Changes" : L"Save Changes", VCM::CString())
+      : wxID_NO;
   if (nAnswer == wxID_CANCEL)
     return true;
   if (nAnswer != wxID_YES)

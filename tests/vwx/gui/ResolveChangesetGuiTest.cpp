@@ -6,17 +6,17 @@
 // the window and the pending changeset.
 
 #include "ChangesetDlgFixture.h"
+#include "DemoReposFixture.h"
 #include "GuiHarness.h"
 #include "ModalDriver.h"
 #include "TwoUsersFixture.h"
-#include "VROIntegState.h"
 #include "VRMConnectionProxy.h"
+#include "VROIntegState.h"
 #include "VROOptionsConfig.h"
 #include "VRWChangeEnum.h"
 #include "VRWChangeProxy.h"
-#include "VRWWorkspace.h"
 #include "VRWWSDatabase.h"
-#include "DemoReposFixture.h"
+#include "VRWWorkspace.h"
 #include "VWXChangeItemNode.h"
 #include "VWXChangesetDlg.h"
 #include "VWXChangesetDlgDescriptionCtrl.h"
@@ -706,8 +706,8 @@ TEST(SlowMergeDataTest, TheHeadersNameTheStreamsOnlyWhenTheyDiffer)
   const TCase aCases[] = {
     {"two streams", L"dir/a.txt", nullptr, Stream(2, L"demo_dev"), Stream(1, L"demo"), "a.txt: Differences",
      "demo : 'a.txt'", "demo_dev : 'a.txt'"},
-    {"a moved item", L"dir/a.txt", L"other/c.txt", Stream(2, L"demo_dev"), Stream(1, L"demo"),
-     "c.txt: Differences", "demo : 'a.txt'", "demo_dev : 'a.txt'"},
+    {"a moved item", L"dir/a.txt", L"other/c.txt", Stream(2, L"demo_dev"), Stream(1, L"demo"), "c.txt: Differences",
+     "demo : 'a.txt'", "demo_dev : 'a.txt'"},
     {"a moved item, one stream", L"dir/a.txt", L"other/c.txt", Stream(2, L"demo_dev"), Stream(2, L"demo_dev"),
      "c.txt: Differences", "Original Version of 'a.txt'", "New Version of 'c.txt'"},
     {"an empty destination name", L"a.txt", nullptr, Stream(2, L"demo_dev"), Stream(1, L""), "a.txt: Differences",
@@ -739,8 +739,8 @@ TEST(SlowMergeDataGuiTest, TheMergeSidesNameTheStreamsAndTheSaveSubmits)
     VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = t.wsA.GetObject()->GetPendingChanges();
     ASSERT_TRUE(pending.IsOk() && pending->GetFirst());
     CDlgHost tHost;
-    auto* pState = new CSubmittingState(t.pFactoryA->GetConnection(), VRW::CWorkspacePtr(t.wsA.GetObject()), false,
-                                        VCM::CString());
+    auto* pState =
+      new CSubmittingState(t.pFactoryA->GetConnection(), VRW::CWorkspacePtr(t.wsA.GetObject()), false, VCM::CString());
     auto* pData = new CChangesetDlgSlowMergeData(pending->GetChange(), t.pFactoryA, pState, Stream(2, L"demo_dev"),
                                                  Stream(1, L"demo"));
     CChangesetDlg* pDlg = tHost.Open(pData);
