@@ -100,6 +100,17 @@ void BothChangeBothFiles(TTwoUsers& t)
   VRO::COptionsConfig().SetAutoMerge(false);
 }
 
+// Both change both files, and A's update, without a window, leaves the
+// pending changeset.
+void UpdateToPending(TTwoUsers& t, VRO::TChange& tPending)
+{
+  ASSERT_NO_FATAL_FAILURE(BothChangeBothFiles(t));
+  ASSERT_TRUE(UpdateWorkspace(*t.wsA.GetObject()));
+  VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = t.wsA.GetObject()->GetPendingChanges();
+  ASSERT_TRUE(pending.IsOk() && pending->GetFirst());
+  tPending = pending->GetChange();
+}
+
 bool HasPending(TTwoUsers& t)
 {
   VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = t.wsA.GetObject()->GetPendingChanges();
@@ -638,12 +649,10 @@ TEST(ResolveChangesetGuiTest, ATextNotValidInItsEncodingIsShownAsABinaryConflict
 TEST(ResolveChangesetGuiTest, WithoutAnIntegrationStateTheWindowIsReadOnly)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
-    ASSERT_NO_FATAL_FAILURE(BothChangeBothFiles(t));
-    ASSERT_TRUE(UpdateWorkspace(*t.wsA.GetObject()));
-    VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = t.wsA.GetObject()->GetPendingChanges();
-    ASSERT_TRUE(pending.IsOk() && pending->GetFirst());
+    VRO::TChange tPending;
+    ASSERT_NO_FATAL_FAILURE(UpdateToPending(t, tPending));
     CDlgHost tHost;
-    auto* pData = new CChangesetDlgResolveData(pending->GetChange(), t.pFactoryA, nullptr);
+    auto* pData = new CChangesetDlgResolveData(tPending, t.pFactoryA, nullptr);
     CChangesetDlg* pDlg = tHost.Open(pData);
     ASSERT_NE(pDlg, nullptr);
     EXPECT_FALSE(pData->CanSave());
@@ -734,14 +743,12 @@ TEST(SlowMergeDataTest, TheHeadersNameTheStreamsOnlyWhenTheyDiffer)
 TEST(SlowMergeDataGuiTest, TheMergeSidesNameTheStreamsAndTheSaveSubmits)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
-    ASSERT_NO_FATAL_FAILURE(BothChangeBothFiles(t));
-    ASSERT_TRUE(UpdateWorkspace(*t.wsA.GetObject()));
-    VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = t.wsA.GetObject()->GetPendingChanges();
-    ASSERT_TRUE(pending.IsOk() && pending->GetFirst());
+    VRO::TChange tPending;
+    ASSERT_NO_FATAL_FAILURE(UpdateToPending(t, tPending));
     CDlgHost tHost;
     auto* pState =
       new CSubmittingState(t.pFactoryA->GetConnection(), VRW::CWorkspacePtr(t.wsA.GetObject()), false, VCM::CString());
-    auto* pData = new CChangesetDlgSlowMergeData(pending->GetChange(), t.pFactoryA, pState, Stream(2, L"demo_dev"),
+    auto* pData = new CChangesetDlgSlowMergeData(tPending, t.pFactoryA, pState, Stream(2, L"demo_dev"),
                                                  Stream(1, L"demo"));
     CChangesetDlg* pDlg = tHost.Open(pData);
     ASSERT_NE(pDlg, nullptr);
