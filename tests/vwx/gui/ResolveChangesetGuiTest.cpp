@@ -748,8 +748,8 @@ TEST(SlowMergeDataGuiTest, TheMergeSidesNameTheStreamsAndTheSaveSubmits)
     CDlgHost tHost;
     auto* pState =
       new CSubmittingState(t.pFactoryA->GetConnection(), VRW::CWorkspacePtr(t.wsA.GetObject()), false, VCM::CString());
-    auto* pData = new CChangesetDlgSlowMergeData(tPending, t.pFactoryA, pState, Stream(2, L"demo_dev"),
-                                                 Stream(1, L"demo"));
+    auto* pData =
+      new CChangesetDlgSlowMergeData(tPending, t.pFactoryA, pState, Stream(2, L"demo_dev"), Stream(1, L"demo"));
     CChangesetDlg* pDlg = tHost.Open(pData);
     ASSERT_NE(pDlg, nullptr);
     EXPECT_EQ(pData->GetDstStreamID(), 1u);
