@@ -38,6 +38,8 @@ public:
   uint8_t Save(const VCM::CString& strDescription, uint32_t& nChangesetID);
   // Removes the temporary workspace too.
   void Cleanup() override;
+  // The merged changes go to the destination as a submit.
+  bool IsSubmitMode() const override { return true; }
 
 private:
   // The merge item and the change item of a conflict at that path.

@@ -201,6 +201,12 @@ void CChangesetDlgData::AppendIssueHistories(VCM::CArray<VRO::TIssueHistory>& aO
   history->Release();
 }
 
+void CChangesetDlgData::AddToolbarTool(wxToolBar* pToolbar, int nCommand, int nImage, const wchar_t* pszTip,
+                                       const wchar_t* pszHelp, const wchar_t* pszLabel)
+{
+  AddTool(pToolbar, nCommand, nImage, pszTip, pszHelp, pszLabel);
+}
+
 void CChangesetDlgData::AddSaveTBButton(wxToolBar* pToolbar)
 {
   AddTool(pToolbar, CMD_SAVE, 19, L"Save (Ctrl+S)", L"Save the changeset details", L"Save");

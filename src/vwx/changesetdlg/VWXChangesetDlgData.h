@@ -146,6 +146,9 @@ public:
   CChangesetDlg* m_pDlg;
 
 protected:
+  // A tool of the window's tool bar, its label beside it.
+  static void AddToolbarTool(wxToolBar* pToolbar, int nCommand, int nImage, const wchar_t* pszTip,
+                             const wchar_t* pszHelp, const wchar_t* pszLabel);
   // Whether the repository of the variant's factory tracks issues.
   bool HasIssueTracking() const;
   // Appends what fnFirst starts and the enumeration's GetNext goes on with,

@@ -2,10 +2,12 @@
 
 #include "KVXBaseException.h"
 #include "VFHFileReadStream.h"
+#include "VFHTextCodec.h"
 #include "VROIntegState.h"
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
 #include "VWXChangesetDlg.h"
+#include "VWXChangesetDlgCommands.h"
 #include "VWXChangesetDlgFunctor.h"
 #include "VWXChangesetDlgMessagePg.h"
 #include "VWXChangesetDlgSubmitGuard.h"
@@ -14,6 +16,9 @@
 #include "VWXMergeTool.h"
 #include "VWXPendingChangesetItemNode.h"
 #include "VWXPendingChangesetNode.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXStreamNode.h"
+#include "VWXStreamNodeFactory.h"
 #include "VWXWindowTaskWorker.h"
 #include "VWXWorkspaceClone.h"
 
@@ -23,6 +28,9 @@
 #include <wx/frame.h>
 #include <wx/sizer.h>
 #include <wx/splitter.h>
+
+#include <fstream>
+#include <iterator>
 
 namespace KOLVEX {
 namespace VWX {
@@ -37,6 +45,28 @@ const wchar_t SAVE_EXCEPTION[] = L"Failed to save changeset. Unhandled exception
 const wchar_t SERVER_HEADER[] = L"Server Version : %s%s";
 const wchar_t LOCAL_HEADER[] = L"Local Version : %s";
 const wchar_t DISPLAY_FAILED[] = L"Failed to display edit change item - %s";
+
+const wchar_t UNREADABLE_VERSION[] = L"the %s version of '%s' is not valid UTF-8, the encoding of its file type";
+
+struct TVersionName
+{
+  VRO::CIntegState::EVersion eVersion;
+  const wchar_t* pszName;
+};
+const TVersionName VERSIONS[] = {{VRO::CIntegState::VERSION_BASE, L"original"},
+                                 {VRO::CIntegState::VERSION_SERVER, L"server"},
+                                 {VRO::CIntegState::VERSION_LOCAL, L"local"}};
+
+// Whether the file's bytes are text of the encoding its file type names:
+// only a type that says UTF-8 refuses bytes; the others read any.
+bool ReadsInEncoding(const std::string& strFile, VFH::TEncoding eEncoding)
+{
+  if (eEncoding != VFH::encUTF8 || strFile.empty())
+    return true;
+  std::ifstream in(strFile, std::ios::binary);
+  const std::string strBytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return VFH::CTextCodec::IsValidUTF8(strBytes.data(), strBytes.size());
+}
 
 void ShowResolveMessage(const VCM::CString& strText)
 {
@@ -103,6 +133,22 @@ bool CChangesetDlgResolveData::CanSave() const
 bool CChangesetDlgResolveData::CanEditDescription() const
 {
   return static_cast<bool>(m_pState);
+}
+
+bool CChangesetDlgResolveData::IsSubmitMode() const
+{
+  return m_pState && m_pState->IsSubmitMode();
+}
+
+void CChangesetDlgResolveData::AddSaveTBButton(wxToolBar* pToolbar)
+{
+  if (!IsSubmitMode())
+  {
+    CChangesetDlgWorkspaceData::AddSaveTBButton(pToolbar);
+    return;
+  }
+  AddToolbarTool(pToolbar, ChangesetDlgCommands::CMD_SAVE, 27, L"Submit (Ctrl+S)", L"Submit the merged changes",
+                 L"Submit");
 }
 
 void CChangesetDlgResolveData::GetMenuAcceptTexts(VCM::CString& strLeft, VCM::CString& strRight)
@@ -247,10 +293,13 @@ bool CChangesetDlgResolveData::VetoClose()
   if (!m_pState || m_pDlg == nullptr || m_bIntegrated)
     return false;
   CApplication* pApp = CApplication::GetInstance();
-  const int nAnswer = pApp != nullptr ? pApp->DisplayMessage(L"Do you want to save these changes?",
-                                                             wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_QUESTION,
-                                                             nullptr, L"Save Changes", VCM::CString())
-                                      : wxID_NO;
+  const bool bSubmit = IsSubmitMode();
+  const int nAnswer =
+    pApp != nullptr
+      ? pApp->DisplayMessage(bSubmit ? L"Do you want to submit these changes?" : L"Do you want to save these changes?",
+                             wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_QUESTION, nullptr,
+                             bSubmit ? L"Submit Changes" : L"Save Changes", VCM::CString())
+      : wxID_NO;
   if (nAnswer == wxID_CANCEL)
     return true;
   if (nAnswer != wxID_YES)
@@ -351,18 +400,27 @@ wxWindow* CChangesetDlgResolveData::MergeWindow(const VRO::TChangeItem& item, in
     stream.SetEncoding(VFH::encAutoDetect, VFH::encWide);
     return true;
   };
-  if (!m_pMergePanel->HasMerge(item.tFileID) &&
-      (!Open(base, VRO::CIntegState::VERSION_BASE) || !Open(server, VRO::CIntegState::VERSION_SERVER) ||
-       !Open(local, VRO::CIntegState::VERSION_LOCAL)))
-    return m_pNullWnd;
   unsigned int nHead = 0;
   VCM::CString strType = item.pszMIMEType;
   VRW::CWorkspacePtr workspace = GetFactory()->GetWorkspace();
   if (strType.IsEmpty())
     GetMappingHeadRevInfo(item, nHead, strType);
   const VDB::TMIMERecord type = GetMIMERecordFromType(strType, workspace);
+  if (!m_pMergePanel->HasMerge(item.tFileID))
+  {
+    for (const auto& version : VERSIONS)
+      if (!ReadsInEncoding(m_pState->GetVersionFile(nItem, version.eVersion), type.GetEncodingType()))
+      {
+        VCM::CString strError;
+        strError.DoFormatUnicode(UNREADABLE_VERSION, version.pszName, item.pszPath.GeneratePath(L'/', false).wc_str());
+        return ShowAsBinary(item, strError);
+      }
+    if (!Open(base, VRO::CIntegState::VERSION_BASE) || !Open(server, VRO::CIntegState::VERSION_SERVER) ||
+        !Open(local, VRO::CIntegState::VERSION_LOCAL))
+      return m_pNullWnd;
+  }
   m_pMergePanel->ShowMerge(item.tFileID, &base, &server, &local, VCM::CString::FromUTF8Strict(strResult), type,
-                           item.pszPath.GeneratePath(L'/', false), GetServerHeader(item), GetLocalHeader(item));
+                           item.pszPath.GeneratePath(L'/', false), GetMergeLeftTitle(item), GetMergeRightTitle(item));
   return m_pMergePanel->GetWnd();
 }
 
@@ -396,13 +454,20 @@ wxWindow* CChangesetDlgResolveData::CreateWindowFromEditChangeItem(const VRO::TC
   }
   catch (const EBaseException& e)
   {
-    VCM::CString strError;
-    strError.DoFormatUnicode(DISPLAY_FAILED, e.GetErrorMessage().wc_str());
-    ReportError(strError.wc_str());
-    m_pState->SetConflictType(m_pState->FindItem(item.tFileID), VRO::CIntegState::CONFLICT_BINARY);
-    return MessageWindow(CChangesetDlgMessagePg::eMsgBinaryConflict);
+    return ShowAsBinary(item, e.GetErrorMessage());
   }
   return CChangesetDlgWorkspaceData::CreateWindowFromEditChangeItem(item, nOptions);
+}
+
+// A text the window cannot show is resolved as a file that is not merged
+// as text, with the reason in the log.
+wxWindow* CChangesetDlgResolveData::ShowAsBinary(const VRO::TChangeItem& item, const VCM::CString& strReason)
+{
+  VCM::CString strError;
+  strError.DoFormatUnicode(DISPLAY_FAILED, strReason.wc_str());
+  ReportError(strError.wc_str());
+  m_pState->SetConflictType(m_pState->FindItem(item.tFileID), VRO::CIntegState::CONFLICT_BINARY);
+  return MessageWindow(CChangesetDlgMessagePg::eMsgBinaryConflict);
 }
 
 // An added item in conflict has nothing of the server's to show.
@@ -492,6 +557,18 @@ void CChangesetDlgResolveData::ViewOriginalChange(const VRO::TChangeItem& item)
   FollowOriginalChange(item);
 }
 
+CDiffHeaders CChangesetDlgResolveData::GetDiffHeaders(const VRO::TChangeItem& item) const
+{
+  const VCM::CString strPath = item.pszPath.GeneratePath(L'/', false);
+  VCM::CString strTitle;
+  VCM::CString strLeft;
+  VCM::CString strRight;
+  strTitle.DoFormatUnicode(L"%s: Differences", strPath.wc_str());
+  strLeft.DoFormatUnicode(L"Original Version of '%s'", strPath.wc_str());
+  strRight.DoFormatUnicode(L"New Version of '%s'", strPath.wc_str());
+  return CDiffHeaders(strTitle, strLeft, strRight);
+}
+
 void CChangesetDlgResolveData::FollowOriginalChange(const VRO::TChangeItem& item)
 {
   wxWindow* pFrame = GetOriginalChangeFrame();
@@ -503,19 +580,12 @@ void CChangesetDlgResolveData::FollowOriginalChange(const VRO::TChangeItem& item
     VCM::CString::FromUTF8Strict(m_pState->GetVersionFile(nItem, VRO::CIntegState::VERSION_BASE));
   const VCM::CString strServer =
     VCM::CString::FromUTF8Strict(m_pState->GetVersionFile(nItem, VRO::CIntegState::VERSION_SERVER));
-  const VCM::CString strPath = item.pszPath.GeneratePath(L'/', false);
-  VCM::CString strTitle;
-  VCM::CString strLeft;
-  VCM::CString strRight;
-  strTitle.DoFormatUnicode(L"%s: Differences", strPath.wc_str());
-  strLeft.DoFormatUnicode(L"Original Version of '%s'", strPath.wc_str());
-  strRight.DoFormatUnicode(L"New Version of '%s'", strPath.wc_str());
+  const CDiffHeaders headers = GetDiffHeaders(item);
   VRW::CWorkspacePtr workspace = GetFactory()->GetWorkspace();
   const VDB::TMIMERecord type = GetMIMERecordFromType(item.pszMIMEType, workspace);
-  pDiff->Populate(GetConnectionProxy(), nullptr, strBase, nullptr, strServer, type, type,
-                  CDiffHeaders(strTitle, strLeft, strRight), 0);
+  pDiff->Populate(GetConnectionProxy(), nullptr, strBase, nullptr, strServer, type, type, headers, 0);
   if (wxFrame* pTop = wxDynamicCast(pFrame, wxFrame))
-    pTop->SetTitle(strTitle);
+    pTop->SetTitle(headers.GetTitle());
   if (m_pMergePanel != nullptr)
     m_pMergePanel->SetOrigDiffWnd(pDiff->GetId());
 }
@@ -614,6 +684,18 @@ void CChangesetDlgResolveData::Save(const VCM::CString&)
   }
 }
 
+// The changesets of the stream the changes went into are read again.
+void CChangesetDlgResolveData::RefreshDestination()
+{
+  CReposNodeFactory* pRepos = GetReposFactory();
+  if (GetDstStreamID() == 0 || pRepos == nullptr)
+    return;
+  CStreamNodePtr node = pRepos->GetStreamNode(GetDstStreamID());
+  CStreamNode* pNode = static_cast<CStreamNode*>(node);
+  if (pNode != nullptr && pNode->GetStreamFactory() != nullptr)
+    pNode->GetStreamFactory()->RefreshChangesets();
+}
+
 // A failed integration keeps the window and the pending changeset: the
 // state starts afresh, and the resolutions made stay for the next save.
 void CChangesetDlgResolveData::OnSaveWorkerComplete(const std::shared_ptr<CChangesetDlgSubmitGuard>& guard, bool bDone)
@@ -629,6 +711,7 @@ void CChangesetDlgResolveData::OnSaveWorkerComplete(const std::shared_ptr<CChang
     pFunctor->Implement();
   if (pFactory != nullptr)
     pFactory->Refresh(true);
+  RefreshDestination();
   // The description went with the integration.
   m_pDlg->SetDescriptionDirty(false);
   m_bIntegrated = true;

@@ -9,6 +9,7 @@
 // window only shows.
 
 #include "VWXChangesetDlgWorkspaceData.h"
+#include "VWXDiffHeaders.h"
 
 #include <functional>
 #include <map>
@@ -84,14 +85,29 @@ public:
   // "Server Version : <stream path><item path>" and "Local Version : <file>".
   VCM::CString GetServerHeader(const VRO::TChangeItem& item) const;
   VCM::CString GetLocalHeader(const VRO::TChangeItem& item) const;
+  // The labels of the merge window's two sides: the server's version and
+  // the user's here.
+  virtual VCM::CString GetMergeLeftTitle(const VRO::TChangeItem& item) const { return GetServerHeader(item); }
+  virtual VCM::CString GetMergeRightTitle(const VRO::TChangeItem& item) const { return GetLocalHeader(item); }
+  // The stream whose changesets the save changes; 0 for none but the
+  // workspace's.
+  virtual unsigned int GetDstStreamID() const { return 0; }
+  // The original change's headers: its base against the new version.
+  virtual CDiffHeaders GetDiffHeaders(const VRO::TChangeItem& item) const;
+  // A resolve that ends in a submit: the tool and the close question say
+  // so.
+  bool IsSubmitMode() const;
+  void AddSaveTBButton(wxToolBar* pToolbar) override;
 
 private:
   // The items the save takes: the checked ones with check boxes, else all.
   std::vector<VRO::TChangeItem> ItemsToSave() const;
   wxWindow* MergeWindow(const VRO::TChangeItem& item, int nItem);
   wxWindow* MessageWindow(int nMessage);
+  wxWindow* ShowAsBinary(const VRO::TChangeItem& item, const VCM::CString& strReason);
   // The shown merge's result written before another item is shown.
   void SaveShownMerge();
+  void RefreshDestination();
   void OnSaveWorkerComplete(const std::shared_ptr<CChangesetDlgSubmitGuard>& guard, bool bDone);
   // Runs fn on a worker over a clone of the workspace's connection, the
   // window held as a submit holds it; done follows on the GUI thread while

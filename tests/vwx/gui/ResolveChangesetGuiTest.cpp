@@ -6,19 +6,23 @@
 // the window and the pending changeset.
 
 #include "ChangesetDlgFixture.h"
+#include "DemoReposFixture.h"
 #include "GuiHarness.h"
 #include "ModalDriver.h"
 #include "TwoUsersFixture.h"
+#include "VRMConnectionProxy.h"
 #include "VROIntegState.h"
 #include "VROOptionsConfig.h"
 #include "VRWChangeEnum.h"
 #include "VRWChangeProxy.h"
+#include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "VWXChangeItemNode.h"
 #include "VWXChangesetDlg.h"
 #include "VWXChangesetDlgDescriptionCtrl.h"
 #include "VWXChangesetDlgMessagePg.h"
 #include "VWXChangesetDlgResolveData.h"
+#include "VWXChangesetDlgSlowMergeData.h"
 #include "VWXChangesetDlgTopPane.h"
 #include "VWXListView.h"
 #include "VWXMappingFolderNode.h"
@@ -40,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <map>
 #include <string>
@@ -93,6 +98,17 @@ void BothChangeBothFiles(TTwoUsers& t)
   WriteFile(t.strFolderB + "/dir/b.txt", B_OF_B);
   ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B changes both"), 0u);
   VRO::COptionsConfig().SetAutoMerge(false);
+}
+
+// Both change both files, and A's update, without a window, leaves the
+// pending changeset.
+void UpdateToPending(TTwoUsers& t, VRO::TChange& tPending)
+{
+  ASSERT_NO_FATAL_FAILURE(BothChangeBothFiles(t));
+  ASSERT_TRUE(UpdateWorkspace(*t.wsA.GetObject()));
+  VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = t.wsA.GetObject()->GetPendingChanges();
+  ASSERT_TRUE(pending.IsOk() && pending->GetFirst());
+  tPending = pending->GetChange();
 }
 
 bool HasPending(TTwoUsers& t)
@@ -577,15 +593,66 @@ TEST(ResolveChangesetGuiTest, EachConflictKindShowsItsPage)
 
 // Without an integration state the window only shows: no Save, no check
 // boxes, and closing it asks nothing.
-TEST(ResolveChangesetGuiTest, WithoutAnIntegrationStateTheWindowIsReadOnly)
+// A text conflict whose user's version is not valid in the encoding its
+// file type names cannot be merged here: the log tells why, and it is
+// resolved as a file that is not merged as text. The other file, valid
+// in the same type, still merges.
+TEST(ResolveChangesetGuiTest, ATextNotValidInItsEncodingIsShownAsABinaryConflict)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
     ASSERT_NO_FATAL_FAILURE(BothChangeBothFiles(t));
-    ASSERT_TRUE(UpdateWorkspace(*t.wsA.GetObject()));
-    VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = t.wsA.GetObject()->GetPendingChanges();
-    ASSERT_TRUE(pending.IsOk() && pending->GetFirst());
+    WriteFile(t.strFolderA + "/a.txt", "A's \xc3\x28 line of a\n");
+    VRW::CWSDatabase* pDB = t.wsA.GetObject()->GetDB();
+    ASSERT_NE(pDB, nullptr);
+    VDB::TMIMERecord type = pDB->GetMIMERecordFromType(L"text/plain");
+    type.Type = L"text/plain";
+    type.SetEncodingType(VFH::encUTF8);
+    pDB->PutMIMERecord(type);
+
+    TOpened o;
+    o.pPsp = OpenWsPsp(t);
+    ASSERT_NE(o.pPsp, nullptr);
+    o.pDlg = UpdateToResolve(t, *o.pPsp, o.strBoxTitle);
+    ASSERT_NE(o.pDlg, nullptr);
+    o.pData = dynamic_cast<CChangesetDlgResolveData*>(o.pDlg->GetData());
+    ASSERT_NE(o.pData, nullptr);
+    ASSERT_EQ(pDB->GetMIMERecordFromType(L"text/plain").GetEncodingType(), VFH::encUTF8) << "the update kept the type";
+
+    auto* pPage = dynamic_cast<CChangesetDlgMessagePg*>(Show(*o.pDlg, "a.txt"));
+    ASSERT_NE(pPage, nullptr);
+    EXPECT_NE(pPage->ToText().utf8_string().find("There is a conflict with the selected binary file"),
+              std::string::npos);
+    const std::string strRow = "Failed to display edit change item - the local version of 'a.txt' is not valid "
+                               "UTF-8, the encoding of its file type";
+    const std::vector<std::string> aRows = LogPaneRows();
+    EXPECT_EQ(std::count_if(aRows.begin(), aRows.end(),
+                            [&](const std::string& strOne) { return strOne.find(strRow) != std::string::npos; }),
+              1)
+      << ::testing::PrintToString(aRows);
+    CListView& tItems = *o.pDlg->GetTopPane()->GetItemsView();
+    long nA = 0;
+    while (nA < tItems.GetItemCount() && tItems.GetItemText(nA) != L"a.txt")
+      ++nA;
+    ASSERT_LT(nA, tItems.GetItemCount());
+    const VRO::TChangeItem* pItem = CChangeItemNode::FindChangeItem(tItems.GetItemNode(nA));
+    ASSERT_NE(pItem, nullptr);
+    EXPECT_EQ(o.pData->GetItemConflictType(*pItem), VRO::CIntegState::CONFLICT_BINARY);
+
+    ASSERT_NE(Show(*o.pDlg, "dir/b.txt"), nullptr);
+    ASSERT_NE(o.pData->GetMergePanel(), nullptr);
+    EXPECT_EQ(o.pDlg->GetBottomWnd(), o.pData->GetMergePanel()->GetWnd());
+    ASSERT_NE(Show(*o.pDlg, "a.txt"), nullptr);
+    EXPECT_NE(dynamic_cast<CChangesetDlgMessagePg*>(o.pDlg->GetBottomWnd()), nullptr) << "it stays a binary conflict";
+  });
+}
+
+TEST(ResolveChangesetGuiTest, WithoutAnIntegrationStateTheWindowIsReadOnly)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    VRO::TChange tPending;
+    ASSERT_NO_FATAL_FAILURE(UpdateToPending(t, tPending));
     CDlgHost tHost;
-    auto* pData = new CChangesetDlgResolveData(pending->GetChange(), t.pFactoryA, nullptr);
+    auto* pData = new CChangesetDlgResolveData(tPending, t.pFactoryA, nullptr);
     CChangesetDlg* pDlg = tHost.Open(pData);
     ASSERT_NE(pDlg, nullptr);
     EXPECT_FALSE(pData->CanSave());
@@ -595,6 +662,134 @@ TEST(ResolveChangesetGuiTest, WithoutAnIntegrationStateTheWindowIsReadOnly)
     EXPECT_FALSE(pDlg->GetTopPane()->AreChecksEnabled());
     EXPECT_EQ(pDlg->GetToolbar()->FindById(CMD_SAVE), nullptr);
     EXPECT_TRUE(pDlg->DoClose(true));
+  });
+}
+
+namespace {
+
+// A resolve whose save ends in a submit, as an interactive merge's does;
+// it integrates as the pending changeset's does.
+class CSubmittingState : public VRO::CIntegState
+{
+public:
+  using VRO::CIntegState::CIntegState;
+  bool IsSubmitMode() const override { return true; }
+};
+
+VRO::TStream Stream(uint32_t nID, const wchar_t* pszName)
+{
+  VRO::TStream tStream;
+  tStream.nID = nID;
+  tStream.strName = pszName;
+  return tStream;
+}
+
+VRO::TChangeItem Item(const wchar_t* pszPath, const wchar_t* pszRenamePath)
+{
+  VRO::TChangeItem tItem;
+  tItem.pszPath.Parse(pszPath);
+  if (pszRenamePath != nullptr)
+    tItem.pszRenamePath.Parse(pszRenamePath);
+  return tItem;
+}
+
+} // namespace
+
+// The headers of an item merged from one stream into another: the sides
+// name their streams only when the streams differ and the side's stream
+// has a name; a moved item's new name goes into the title and the plain
+// new side.
+TEST(SlowMergeDataTest, TheHeadersNameTheStreamsOnlyWhenTheyDiffer)
+{
+  struct TCase
+  {
+    const char* pszCase;
+    const wchar_t* pszPath;
+    const wchar_t* pszRenamePath;
+    VRO::TStream tSource;
+    VRO::TStream tDestination;
+    const char* pszTitle;
+    const char* pszFile1;
+    const char* pszFile2;
+  };
+  const TCase aCases[] = {
+    {"two streams", L"dir/a.txt", nullptr, Stream(2, L"demo_dev"), Stream(1, L"demo"), "a.txt: Differences",
+     "demo : 'a.txt'", "demo_dev : 'a.txt'"},
+    {"a moved item", L"dir/a.txt", L"other/c.txt", Stream(2, L"demo_dev"), Stream(1, L"demo"), "c.txt: Differences",
+     "demo : 'a.txt'", "demo_dev : 'a.txt'"},
+    {"a moved item, one stream", L"dir/a.txt", L"other/c.txt", Stream(2, L"demo_dev"), Stream(2, L"demo_dev"),
+     "c.txt: Differences", "Original Version of 'a.txt'", "New Version of 'c.txt'"},
+    {"an empty destination name", L"a.txt", nullptr, Stream(2, L"demo_dev"), Stream(1, L""), "a.txt: Differences",
+     "Original Version of 'a.txt'", "demo_dev : 'a.txt'"},
+    {"an empty source name", L"a.txt", nullptr, Stream(2, L""), Stream(1, L"demo"), "a.txt: Differences",
+     "demo : 'a.txt'", "New Version of 'a.txt'"},
+    {"identical streams", L"a.txt", nullptr, Stream(1, L"demo"), Stream(1, L"demo"), "a.txt: Differences",
+     "Original Version of 'a.txt'", "New Version of 'a.txt'"},
+  };
+  for (const TCase& c : aCases)
+  {
+    const CDiffHeaders headers =
+      CChangesetDlgSlowMergeData::MakeHeaders(Item(c.pszPath, c.pszRenamePath), c.tSource, c.tDestination);
+    EXPECT_EQ(headers.GetTitle().ToUTF8String(), c.pszTitle) << c.pszCase;
+    EXPECT_EQ(headers.GetFile1Header().ToUTF8String(), c.pszFile1) << c.pszCase;
+    EXPECT_EQ(headers.GetFile2Header().ToUTF8String(), c.pszFile2) << c.pszCase;
+  }
+}
+
+// The interactive merge's window: its merge sides are the source stream
+// (left) and the destination (right), its accept commands name the sides,
+// its tool and close question say Submit, and its save integrates and
+// closes the window.
+TEST(SlowMergeDataGuiTest, TheMergeSidesNameTheStreamsAndTheSaveSubmits)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    VRO::TChange tPending;
+    ASSERT_NO_FATAL_FAILURE(UpdateToPending(t, tPending));
+    CDlgHost tHost;
+    auto* pState =
+      new CSubmittingState(t.pFactoryA->GetConnection(), VRW::CWorkspacePtr(t.wsA.GetObject()), false, VCM::CString());
+    auto* pData =
+      new CChangesetDlgSlowMergeData(tPending, t.pFactoryA, pState, Stream(2, L"demo_dev"), Stream(1, L"demo"));
+    CChangesetDlg* pDlg = tHost.Open(pData);
+    ASSERT_NE(pDlg, nullptr);
+    EXPECT_EQ(pData->GetDstStreamID(), 1u);
+    VCM::CString strLeft;
+    VCM::CString strRight;
+    pData->GetMenuAcceptTexts(strLeft, strRight);
+    EXPECT_EQ(strLeft.ToUTF8String(), "Accept Left File");
+    EXPECT_EQ(strRight.ToUTF8String(), "Accept Right File");
+    wxToolBar* pToolbar = pDlg->GetToolbar();
+    ASSERT_NE(pToolbar, nullptr);
+    ASSERT_NE(pToolbar->FindById(CMD_SAVE), nullptr);
+    EXPECT_EQ(pToolbar->GetToolShortHelp(CMD_SAVE).utf8_string(), "Submit (Ctrl+S)");
+
+    CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
+    ASSERT_TRUE(WaitFor([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() == 2; }));
+    ASSERT_NE(Show(*pDlg, "a.txt"), nullptr);
+    IMergePanel* pPanel = pData->GetMergePanel();
+    ASSERT_NE(pPanel, nullptr);
+    EXPECT_EQ(pPanel->GetHeader(false).ToUTF8String(), "demo_dev : 'a.txt'");
+    EXPECT_EQ(pPanel->GetHeader(true).ToUTF8String(), "demo : 'a.txt'");
+    pPanel->AcceptFile(false);
+    ASSERT_NE(Show(*pDlg, "dir/b.txt"), nullptr);
+    EXPECT_EQ(pPanel->GetHeader(false).ToUTF8String(), "demo_dev : 'b.txt'");
+    pPanel->AcceptFile(true);
+
+    TProbeRecord& tRecord = CProbe::Record();
+    tRecord.aMessageBoxes.clear();
+    tRecord.nMessageBoxAnswer = wxID_CANCEL;
+    EXPECT_FALSE(pDlg->DoClose(true));
+    EXPECT_EQ(tRecord.aMessageBoxes, std::vector<std::string>{"Do you want to submit these changes?"});
+    tRecord.nMessageBoxAnswer = 5100;
+
+    pDlg->GetTopPane()->GetDescriptionCtrl()->SetValue(L"Merged B's changes");
+    tRecord.aMessageBoxes.clear();
+    SendCommand(*pDlg, CMD_SAVE);
+    ASSERT_TRUE(WaitFor([&] { return tHost.Dlg() == nullptr; }, std::chrono::seconds(20)));
+    EXPECT_EQ(tRecord.aMessageBoxes, std::vector<std::string>());
+    EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), B_OF_A);
+    EXPECT_EQ(ReadFile(t.strFolderA + "/dir/b.txt"), A_OF_B);
+    EXPECT_FALSE(HasPending(t));
   });
 }
 
