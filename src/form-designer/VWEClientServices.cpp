@@ -88,7 +88,8 @@ void CClientServices::TestForm(CFrame& frame, const VCM::CString& strXrc, const 
   wxPanel* pPanel = new wxPanel();
   VCM::CString strReason;
   if (VWX::CSafeFormLoader::LoadPanel(pPanel, &tDialog, strXrc, strPanelName, strReason))
-    pSizer->Add(pPanel, 1, 0x29F0, 5);
+    // The toolkit ignores alignment beside wxEXPAND in a box sizer.
+    pSizer->Add(pPanel, 1, wxEXPAND | wxALL, 5);
   else
   {
     delete pPanel;

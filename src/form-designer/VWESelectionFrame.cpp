@@ -17,12 +17,21 @@ namespace {
 const size_t DESIGNER_PAGE = 0;
 const size_t XRC_PAGE = 1;
 
+// The notebook and the toolbars are made at the size they will have: the
+// toolkit complains of any laid out at none.
+wxSize InitialSize(wxWindow* pParent)
+{
+  const wxSize tSize = pParent != nullptr ? pParent->GetClientSize() : wxSize();
+  return tSize.GetWidth() > 100 && tSize.GetHeight() > 100 ? tSize : wxSize(600, 400);
+}
+
 } // namespace
 
 CSelectionFrame::CSelectionFrame(wxWindow* pParent, VWX::CPerspectivePtr perspective, uint32_t nTypeID,
                                  VWX::CConnectionNodeFactory* pFactory, const VCM::CString& strTypeName,
                                  IFormServer* pServer)
-  : wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER, wxPanelNameStr),
+  : wxPanel(pParent, wxID_ANY, wxDefaultPosition, InitialSize(pParent), wxTAB_TRAVERSAL | wxNO_BORDER,
+            wxPanelNameStr),
     IWndDetail(perspective, WND_TYPE_FORM_EDITOR, false), m_pNotebook(nullptr), m_pFrame(nullptr),
     m_pXRCView(nullptr), m_bPopulated(false)
 {
@@ -32,7 +41,7 @@ CSelectionFrame::CSelectionFrame(wxWindow* pParent, VWX::CPerspectivePtr perspec
     pServer = m_pOwnServer.get();
   }
   CClientServices& tClient = CClientServices::Get();
-  m_pNotebook = new wxNotebook(this, ID_NOTEBOOK);
+  m_pNotebook = new wxNotebook(this, ID_NOTEBOOK, wxDefaultPosition, GetClientSize());
   m_pFrame = new CFrame(m_pNotebook, nTypeID, pServer, strTypeName, &tClient);
   m_pXRCView = new VWX::CXRCEditWnd(m_pNotebook, perspective, tClient.HasLargeToolbars());
   m_pXRCView->SetSaveAction([this](const VCM::CString& strXrc) { return SaveText(strXrc); });

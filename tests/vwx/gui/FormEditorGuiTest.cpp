@@ -1,0 +1,341 @@
+// The form editor of an issue type in the full client against the local
+// server on 127.0.0.1, reached the way a user does: the Administration
+// perspective, the server, "Issue Types", the type, "Form". The designer's
+// toolbar follows its history, saving stores the form or says why not, the
+// test dialog shows the form, and the "XRC" tab edits its text.
+
+#include "GuiHarness.h"
+#include "LocalServer.h"
+#include "ModalDriver.h"
+#include "VRMConnection.h"
+#include "VRMConnectionProxy.h"
+#include "VROIssueTypeEnum.h"
+#include "VWEDisplayPanel.h"
+#include "VWEDisplayTree.h"
+#include "VWEFrame.h"
+#include "VWESelectionFrame.h"
+#include "VWXApplication.h"
+#include "VWXConnectionNode.h"
+#include "VWXConnectionNodeFactory.h"
+#include "VWXFrame.h"
+#include "VWXIssueAdminNode.h"
+#include "VWXPerspective.h"
+#include "VWXServerNodeFactory.h"
+#include "VWXTextEditorCtrl.h"
+#include "VWXXRCEditWnd.h"
+
+#include <wx/msgdlg.h>
+#include <wx/notebook.h>
+#include <wx/toolbar.h>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace {
+
+using namespace VWX;
+using TEST::CLocalServer;
+using TEST::CModalDriver;
+using TEST::LocalRegistration;
+using TEST::MainFrame;
+using TEST::RunInFullClient;
+
+typedef VRW::TObjectInvokeRef<VRM::CConnection> TConnection;
+
+CNodePtr ChildNamed(CNode& node, const char* pszName)
+{
+  node.Refresh(0, true, false);
+  for (int i = 0; i < node.GetChildren().GetCount(); ++i)
+    if (node.GetChildren()[i]->GetTreeTxt().ToUTF8String() == pszName)
+      return node.GetChildren()[i];
+  ADD_FAILURE() << "no child " << pszName;
+  return CNodePtr();
+}
+
+CPerspective* AdminPerspective()
+{
+  MainFrame().CreateAdminPerspective();
+  const VCM::CArray<CPerspective*>& aPerspectives = MainFrame().GetPerspectives();
+  for (int i = 0; i < aPerspectives.GetCount(); ++i)
+    if (aPerspectives[i]->GetType() == PSP_ADMINISTRATION)
+      return aPerspectives[i];
+  return nullptr;
+}
+
+// The Bug type's form opened from the Administration perspective of a
+// connected demo server; offline again afterwards.
+void RunOnBugForm(const std::function<void(VWE::CSelectionFrame&, CConnectionNode&, CLocalServer&)>& fnTest,
+                  const std::vector<std::string>& aExtra = {})
+{
+  TEST::CGuiHome tHome;
+  CLocalServer tServer(aExtra, "alice");
+  ASSERT_NE(tServer.Port(), 0);
+  RunInFullClient([&] {
+    VRM::CServerInfo info = LocalRegistration(tServer.Port(), L"alice");
+    ASSERT_TRUE(info.Add());
+    CConnectionNode* pNode =
+      static_cast<CConnectionNode*>(wxGetApp().GetServerNodeFactory().GetConnectionNode(info));
+    pNode->Connect();
+    ASSERT_TRUE(pNode->GetConnection()->IsConnected());
+    CNodePtr types = ChildNamed(*pNode, "Issue Types");
+    ASSERT_TRUE(types);
+    CNodePtr bug = ChildNamed(*types, "Bug");
+    ASSERT_TRUE(bug);
+    CNodePtr form = ChildNamed(*bug, "Form");
+    ASSERT_TRUE(form);
+    CPerspective* pPsp = AdminPerspective();
+    ASSERT_NE(pPsp, nullptr);
+    pPsp->SelectNode(form);
+    VWE::CSelectionFrame* pWnd = dynamic_cast<VWE::CSelectionFrame*>(pPsp->GetDisplayIWnd());
+    ASSERT_NE(pWnd, nullptr);
+    fnTest(*pWnd, *pNode, tServer);
+    pNode->GetConnection()->GoOffline();
+  });
+}
+
+// Each tool's state as the toolbar's update pass leaves it.
+std::string ToolStates(VWE::CFrame& frame)
+{
+  wxToolBar* pBar = frame.GetToolBar();
+  pBar->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+  std::string strStates;
+  for (int nId : {VWE::CFrame::ID_SAVE, VWE::CFrame::ID_UNDO, VWE::CFrame::ID_REDO, VWE::CFrame::ID_TEST})
+    strStates += pBar->GetToolEnabled(nId) ? '1' : '0';
+  return strStates;
+}
+
+void Press(VWE::CFrame& frame, int nId)
+{
+  wxCommandEvent tEvent(wxEVT_MENU, nId);
+  frame.GetToolBar()->ProcessWindowEvent(tEvent);
+}
+
+std::vector<std::string> TreeTexts(VWE::CDisplayTree& tree)
+{
+  std::vector<std::string> aTexts;
+  std::function<void(wxTreeItemId)> fnWalk = [&](wxTreeItemId item) {
+    aTexts.push_back(tree.GetItemText(item).utf8_string());
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = tree.GetFirstChild(item, cookie); child.IsOk(); child = tree.GetNextChild(item, cookie))
+      fnWalk(child);
+  };
+  if (tree.GetRootItem().IsOk())
+    fnWalk(tree.GetRootItem());
+  return aTexts;
+}
+
+bool Has(const std::vector<std::string>& aTexts, const std::string& strText)
+{
+  for (const std::string& str : aTexts)
+    if (str.find(strText) != std::string::npos)
+      return true;
+  return false;
+}
+
+VCM::CString StoredForm(CConnectionNode& node)
+{
+  TConnection connection = node.GetConnection()->GetRawConnection();
+  VCM::CString strText;
+  EXPECT_EQ(connection->GetIssueTypeEnum()->GetXRC(1, 0, 0, strText), 0);
+  return strText;
+}
+
+// A static text put at the end of the form's top sizer.
+void InsertStaticText(VWE::CFrame& frame)
+{
+  VWE::CDisplayPanel* pCanvas = frame.m_pDisplayPanel;
+  int nPos = 0;
+  VWE::CCtrlBase* pTop = pCanvas->m_pRootCtrl->GetFirstChild(nPos);
+  ASSERT_NE(pTop, nullptr);
+  ASSERT_NE(pCanvas->AppendCtrl(pTop, VWE::CCtrlBase::ctrlStaticText), nullptr);
+}
+
+// What a message box of the toolkit or of the client says.
+CModalDriver::TStep ReadMessage(std::string& strMessage, std::string& strCaption)
+{
+  return [&strMessage, &strCaption](wxDialog& tDialog) {
+    strCaption = tDialog.GetTitle().utf8_string();
+    if (wxMessageDialog* pBox = dynamic_cast<wxMessageDialog*>(&tDialog))
+      strMessage = pBox->GetMessage().utf8_string();
+    else
+      strMessage = tDialog.GetLabel().utf8_string();
+  };
+}
+
+TEST(FormEditorGuiTest, TheTypesFormOpensWithItsStoredFormAndTheToolbarFollowsTheHistory)
+{
+  RunOnBugForm([](VWE::CSelectionFrame& wnd, CConnectionNode& node, CLocalServer&) {
+    wxNotebook* pBook = wnd.GetNotebook();
+    ASSERT_EQ(pBook->GetPageCount(), 2u);
+    EXPECT_EQ(pBook->GetPageText(0), "Form Editor");
+    EXPECT_EQ(pBook->GetPageText(1), "XRC");
+    EXPECT_EQ(pBook->GetSelection(), 0);
+    VWE::CFrame& frame = *wnd.GetFrame();
+    const std::vector<std::string> aTree = TreeTexts(*frame.GetControlTree());
+    for (const char* pszText : {"Box Sizer - Vertical", "Static Text - 'Summary:'", "History", "Files"})
+      EXPECT_TRUE(Has(aTree, pszText)) << pszText;
+    EXPECT_EQ(frame.GetXRCText(), StoredForm(node)) << "the stored form, read whole";
+    EXPECT_FALSE(wnd.GetXRCView()->IsModified());
+    EXPECT_EQ(wnd.GetXRCView()->GetXRC(), frame.GetXRCText());
+
+    EXPECT_EQ(ToolStates(frame), "0001") << "Save, Undo, Redo greyed; Test enabled";
+    wxToolBar* pBar = frame.GetToolBar();
+    EXPECT_EQ(pBar->GetToolShortHelp(VWE::CFrame::ID_SAVE), "Save");
+    EXPECT_EQ(pBar->GetToolShortHelp(VWE::CFrame::ID_TEST), "Test Form");
+    EXPECT_EQ(pBar->GetToolBitmapSize(), wxSize(16, 16));
+    EXPECT_GE(pBar->GetMinSize().GetHeight(), 24);
+
+    InsertStaticText(frame);
+    EXPECT_EQ(ToolStates(frame), "1101") << "after an insert";
+    Press(frame, VWE::CFrame::ID_UNDO);
+    EXPECT_EQ(ToolStates(frame), "1011") << "after undo the form stays modified";
+    Press(frame, VWE::CFrame::ID_REDO);
+    EXPECT_EQ(ToolStates(frame), "1101") << "after redo";
+
+    Press(frame, VWE::CFrame::ID_SAVE);
+    EXPECT_EQ(StoredForm(node), frame.GetXRCText()) << "stored byte for byte";
+    EXPECT_EQ(ToolStates(frame), "0001");
+  });
+}
+
+TEST(FormEditorGuiTest, ASaveThatCannotReachTheServerOrIsRefusedKeepsTheFormModified)
+{
+  RunOnBugForm([](VWE::CSelectionFrame& wnd, CConnectionNode& node, CLocalServer& server) {
+    VWE::CFrame& frame = *wnd.GetFrame();
+    const VCM::CString strStored = StoredForm(node);
+    InsertStaticText(frame);
+    // The right to edit issue types taken away; the next login has it not.
+    server.Exec("UPDATE user SET rights = rights & ~16 WHERE name = 'alice'");
+    node.GetConnection()->GoOffline();
+    node.Connect();
+    ASSERT_TRUE(node.GetConnection()->IsConnected());
+    CModalDriver tDriver;
+    std::string strMessage, strCaption;
+    tDriver.Answer(wxID_OK, ReadMessage(strMessage, strCaption));
+    EXPECT_FALSE(frame.Save());
+    EXPECT_EQ(strMessage, "Unable to save the issue form (access denied).");
+    EXPECT_TRUE(frame.IsDirty());
+    EXPECT_EQ(StoredForm(node), strStored) << "nothing stored";
+
+    node.GetConnection()->GoOffline();
+    tDriver.Answer(wxID_OK, ReadMessage(strMessage, strCaption));
+    EXPECT_FALSE(frame.Save());
+    EXPECT_EQ(strMessage, "The form was not saved: the server is not connected.");
+    EXPECT_TRUE(frame.IsDirty());
+    EXPECT_EQ(ToolStates(frame).substr(0, 1), "1") << "Save still offered";
+  });
+}
+
+TEST(FormEditorGuiTest, LeavingAModifiedFormAsksAndNoKeepsItModified)
+{
+  RunOnBugForm([](VWE::CSelectionFrame& wnd, CConnectionNode& node, CLocalServer&) {
+    VWE::CFrame& frame = *wnd.GetFrame();
+    const VCM::CString strStored = StoredForm(node);
+    InsertStaticText(frame);
+    CModalDriver tDriver;
+    std::string strMessage, strCaption;
+    tDriver.Answer(wxID_NO, ReadMessage(strMessage, strCaption));
+    wnd.OnNavigateAway(false);
+    EXPECT_EQ(strMessage, "Do you want to save your changes?");
+    EXPECT_EQ(strCaption, "");
+    EXPECT_EQ(StoredForm(node), strStored);
+    EXPECT_TRUE(frame.IsDirty());
+    strMessage.clear();
+    tDriver.Answer(wxID_NO, ReadMessage(strMessage, strCaption));
+    wnd.OnNavigateAway(false);
+    EXPECT_EQ(strMessage, "Do you want to save your changes?") << "asked again";
+    EXPECT_TRUE(tDriver.AllUsed());
+  });
+}
+
+TEST(FormEditorGuiTest, TheXrcTabCarriesTheDesignersTextBothWaysAndKeepsAnUnreadableText)
+{
+  RunOnBugForm([](VWE::CSelectionFrame& wnd, CConnectionNode& node, CLocalServer&) {
+    VWE::CFrame& frame = *wnd.GetFrame();
+    wxNotebook* pBook = wnd.GetNotebook();
+    InsertStaticText(frame);
+    pBook->SetSelection(1);
+    EXPECT_EQ(wnd.GetXRCView()->GetXRC(), frame.GetXRCText()) << "the designer's text with the new control";
+    EXPECT_NE(wnd.GetXRCView()->GetXRC().ToUTF8String().find("wxStaticText"), std::string::npos);
+
+    // Back without typing: rebuilt from the text, still modified, no undo.
+    pBook->SetSelection(0);
+    EXPECT_EQ(pBook->GetSelection(), 0);
+    EXPECT_TRUE(frame.IsDirty());
+    EXPECT_FALSE(frame.m_pDisplayPanel->m_tHistory.CanUndo());
+
+    // A label typed in the text with CR LF line ends reaches the canvas.
+    pBook->SetSelection(1);
+    wxString strText = wnd.GetXRCView()->GetXRC();
+    ASSERT_TRUE(strText.Replace(L"Summary:", L"Headline:") > 0);
+    strText.Replace(L"\n", L"\r\n");
+    wnd.GetXRCView()->GetEditor()->SetText(strText);
+    pBook->SetSelection(0);
+    EXPECT_EQ(pBook->GetSelection(), 0);
+    EXPECT_TRUE(Has(TreeTexts(*frame.GetControlTree()), "Static Text - 'Headline:'"));
+    EXPECT_EQ(frame.GetXRCText().ToUTF8String().find('\r'), std::string::npos);
+
+    // A text the reader refuses stays on "XRC" and the designer keeps its form.
+    pBook->SetSelection(1);
+    const VCM::CString strBefore = frame.GetXRCText();
+    wnd.GetXRCView()->GetEditor()->SetText(L"<resource><object class=");
+    CModalDriver tDriver;
+    std::string strMessage, strCaption;
+    tDriver.Answer(wxID_OK, ReadMessage(strMessage, strCaption));
+    pBook->SetSelection(0);
+    EXPECT_EQ(pBook->GetSelection(), 1) << "the change is vetoed";
+    EXPECT_FALSE(strMessage.empty()) << "the reader's error is shown";
+    EXPECT_EQ(frame.GetXRCText(), strBefore);
+    // Saving it sends nothing and leaves the text modified.
+    const VCM::CString strStored = StoredForm(node);
+    tDriver.Answer(wxID_OK, ReadMessage(strMessage, strCaption));
+    EXPECT_FALSE(wnd.GetXRCView()->SaveFile());
+    EXPECT_EQ(StoredForm(node), strStored);
+    EXPECT_TRUE(wnd.GetXRCView()->IsModified());
+
+    // A good text saved from the tab: stored, neither tab modified.
+    wnd.GetXRCView()->Populate(strBefore);
+    wnd.GetXRCView()->GetEditor()->SetText(strBefore);
+    EXPECT_TRUE(wnd.GetXRCView()->SaveFile());
+    EXPECT_EQ(StoredForm(node), frame.GetXRCText());
+    EXPECT_FALSE(frame.IsDirty());
+    EXPECT_FALSE(wnd.GetXRCView()->IsModified());
+  });
+}
+
+TEST(FormEditorGuiTest, TestShowsTheFormAndAnotherTypesPanelGivesAnEmptyDialog)
+{
+  RunOnBugForm([](VWE::CSelectionFrame& wnd, CConnectionNode&, CLocalServer&) {
+    VWE::CFrame& frame = *wnd.GetFrame();
+    CModalDriver tDriver;
+    std::string strTitle;
+    size_t nChildren = 0;
+    tDriver.Answer(wxID_OK, [&](wxDialog& tDialog) {
+      strTitle = tDialog.GetTitle().utf8_string();
+      nChildren = tDialog.GetChildren().GetCount();
+      EXPECT_NE(tDialog.FindWindow("ID_DIALOG_BUG"), nullptr) << "the form's live panel";
+    });
+    Press(frame, VWE::CFrame::ID_TEST);
+    EXPECT_EQ(strTitle, "Test");
+    EXPECT_GE(nChildren, 1u);
+
+    wxString strOther = frame.GetXRCText();
+    ASSERT_TRUE(strOther.Replace(L"ID_DIALOG_BUG", L"ID_DIALOG_TASK") > 0);
+    ASSERT_TRUE(frame.LoadFromXrc(strOther, true));
+    tDriver.Answer(wxID_OK, [&](wxDialog& tDialog) {
+      strTitle = tDialog.GetTitle().utf8_string();
+      EXPECT_EQ(tDialog.FindWindow("ID_DIALOG_BUG"), nullptr);
+      EXPECT_EQ(tDialog.FindWindow("ID_DIALOG_TASK"), nullptr) << "no panel of another type's name";
+    });
+    Press(frame, VWE::CFrame::ID_TEST);
+    EXPECT_EQ(strTitle, "Test");
+    EXPECT_TRUE(tDriver.AllUsed());
+  });
+}
+
+} // namespace
+} // namespace KOLVEX
