@@ -251,7 +251,8 @@ void CFrame::OnNavigateAway()
                                                  VCM::CString(), VCM::CString(), wxYES_NO | wxICON_QUESTION)
                         : wxMessageBox(L"Do you want to save your changes?", wxEmptyString,
                                        wxYES_NO | wxICON_QUESTION, this);
-  if (nAnswer == wxYES)
+  // The toolkit's box answers with button identifiers.
+  if (nAnswer == wxID_YES || nAnswer == wxYES)
     Save();
 }
 

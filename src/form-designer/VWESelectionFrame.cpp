@@ -50,13 +50,11 @@ CSelectionFrame::CSelectionFrame(wxWindow* pParent, VWX::CPerspectivePtr perspec
   wxBoxSizer* pSizer = new wxBoxSizer(wxVERTICAL);
   pSizer->Add(m_pNotebook, 1, wxEXPAND, 0);
   SetSizer(pSizer);
-  m_pNotebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGING, &CSelectionFrame::OnSelectionChanging, this);
   m_pNotebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CSelectionFrame::OnSelectionChanged, this);
 }
 
 CSelectionFrame::~CSelectionFrame()
 {
-  m_pNotebook->Unbind(wxEVT_NOTEBOOK_PAGE_CHANGING, &CSelectionFrame::OnSelectionChanging, this);
   m_pNotebook->Unbind(wxEVT_NOTEBOOK_PAGE_CHANGED, &CSelectionFrame::OnSelectionChanged, this);
 }
 
@@ -96,16 +94,18 @@ bool CSelectionFrame::TakeText()
 }
 
 // Leaving the text for the designer rebuilds the designer from it; a text
-// it cannot read vetoes the change and stays where it was typed.
-void CSelectionFrame::OnSelectionChanging(wxBookCtrlEvent& event)
-{
-  if (event.GetOldSelection() == static_cast<int>(XRC_PAGE) && !TakeText())
-    event.Veto();
-}
-
+// it cannot read brings the text back, so nothing typed there is lost. The
+// check is made once the page has changed: the toolkit does not always
+// honour a veto of a change chosen in code.
 void CSelectionFrame::OnSelectionChanged(wxBookCtrlEvent& event)
 {
-  if (event.GetSelection() == static_cast<int>(XRC_PAGE))
+  const int nNew = event.GetSelection();
+  if (event.GetOldSelection() == static_cast<int>(XRC_PAGE) && nNew != static_cast<int>(XRC_PAGE) && !TakeText())
+  {
+    m_pNotebook->ChangeSelection(XRC_PAGE);
+    return;
+  }
+  if (nNew == static_cast<int>(XRC_PAGE))
     m_pXRCView->Populate(m_pFrame->GetXRCText());
   Layout();
 }

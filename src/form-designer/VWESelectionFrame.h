@@ -53,7 +53,6 @@ private:
   bool SaveText(const VCM::CString& strXrc);
   // Reads the text into the designer; false, with the reader's error shown.
   bool TakeText();
-  void OnSelectionChanging(wxBookCtrlEvent& event);
   void OnSelectionChanged(wxBookCtrlEvent& event);
 
   std::unique_ptr<CConnectionFormServer> m_pOwnServer;

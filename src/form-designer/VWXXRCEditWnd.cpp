@@ -73,7 +73,7 @@ void CXRCEditWnd::OnNavigateAway(bool)
   const int nAnswer = pApp != nullptr ? pApp->DisplayMessage(strQuestion, nStyle, this, VCM::CString(L"Save Changes"),
                                                              VCM::CString(L"MsgXRCSaveChanges"))
                                       : wxMessageBox(strQuestion, L"Save Changes", nStyle, this);
-  if (nAnswer == wxYES)
+  if (nAnswer == wxID_YES || nAnswer == wxYES)
     SaveFile();
 }
 

@@ -75,6 +75,8 @@ void RunOnBugForm(const std::function<void(VWE::CSelectionFrame&, CConnectionNod
   CLocalServer tServer(aExtra, "alice");
   ASSERT_NE(tServer.Port(), 0);
   RunInFullClient([&] {
+    // Message boxes are shown, for the tests' drivers to answer.
+    TEST::CProbe::Record().nMessageBoxAnswer = -1;
     VRM::CServerInfo info = LocalRegistration(tServer.Port(), L"alice");
     ASSERT_TRUE(info.Add());
     CConnectionNode* pNode =
