@@ -66,15 +66,18 @@ CPerspective* AdminPerspective()
   return nullptr;
 }
 
-// The Bug type's form opened from the Administration perspective of a
-// connected demo server; offline again afterwards.
-void RunOnBugForm(const std::function<void(VWE::CSelectionFrame&, CConnectionNode&, CLocalServer&)>& fnTest,
-                  const std::vector<std::string>& aExtra = {})
+typedef std::function<void(VWE::CSelectionFrame&, CConnectionNode&, CLocalServer&)> TFormTest;
+
+// The type's form opened from the Administration perspective of a
+// connected demo server, after fnSetup changed the server's store and the
+// main window; offline again afterwards.
+void RunOnForm(const char* pszType, const std::function<void(CLocalServer&)>& fnSetup, const TFormTest& fnTest)
 {
   TEST::CGuiHome tHome;
-  CLocalServer tServer(aExtra, "alice");
+  CLocalServer tServer({}, "alice");
   ASSERT_NE(tServer.Port(), 0);
   RunInFullClient([&] {
+    fnSetup(tServer);
     // Message boxes are shown, for the tests' drivers to answer.
     TEST::CProbe::Record().nMessageBoxAnswer = -1;
     VRM::CServerInfo info = LocalRegistration(tServer.Port(), L"alice");
@@ -85,9 +88,9 @@ void RunOnBugForm(const std::function<void(VWE::CSelectionFrame&, CConnectionNod
     ASSERT_TRUE(pNode->GetConnection()->IsConnected());
     CNodePtr types = ChildNamed(*pNode, "Issue Types");
     ASSERT_TRUE(types);
-    CNodePtr bug = ChildNamed(*types, "Bug");
-    ASSERT_TRUE(bug);
-    CNodePtr form = ChildNamed(*bug, "Form");
+    CNodePtr type = ChildNamed(*types, pszType);
+    ASSERT_TRUE(type);
+    CNodePtr form = ChildNamed(*type, "Form");
     ASSERT_TRUE(form);
     CPerspective* pPsp = AdminPerspective();
     ASSERT_NE(pPsp, nullptr);
@@ -97,6 +100,11 @@ void RunOnBugForm(const std::function<void(VWE::CSelectionFrame&, CConnectionNod
     fnTest(*pWnd, *pNode, tServer);
     pNode->GetConnection()->GoOffline();
   });
+}
+
+void RunOnBugForm(const TFormTest& fnTest)
+{
+  RunOnForm("Bug", [](CLocalServer&) {}, fnTest);
 }
 
 // Each tool's state as the toolbar's update pass leaves it.
@@ -337,6 +345,73 @@ TEST(FormEditorGuiTest, TestShowsTheFormAndAnotherTypesPanelGivesAnEmptyDialog)
     EXPECT_EQ(strTitle, "Test");
     EXPECT_TRUE(tDriver.AllUsed());
   });
+}
+
+// A type with a string, an enumeration, a users and a date field, in
+// that order on the server.
+void AddTrialType(CLocalServer& server)
+{
+  server.Exec("INSERT INTO issue_type (id, name) VALUES (201, 'Trial')");
+  server.Exec("INSERT INTO issue_field (id, type_id, name, value_type) VALUES (301, 201, 'Text', 0), "
+              "(302, 201, 'Choice', 3), (303, 201, 'Owner', 5), (304, 201, 'Due', 4)");
+}
+
+std::string FieldsFor(VWE::CFrame& frame, VWE::CCtrlBase::TCtrlType eKind)
+{
+  VCM::CArray<VCM::CString> astrNames;
+  wxArrayInt anIds;
+  int nSelected = -1;
+  frame.GetFields(eKind, VCM::CString(), astrNames, anIds, nSelected);
+  std::string strNames;
+  for (int i = 0; i < astrNames.GetCount(); ++i)
+    strNames += (i > 0 ? "," : "") + astrNames[i].ToUTF8String();
+  return strNames;
+}
+
+TEST(FormEditorGuiTest, EachControlIsOfferedTheTypesFieldsItCanShowInTheServersOrder)
+{
+  RunOnForm("Trial", AddTrialType, [](VWE::CSelectionFrame& wnd, CConnectionNode&, CLocalServer&) {
+    VWE::CFrame& frame = *wnd.GetFrame();
+    const struct
+    {
+      VWE::CCtrlBase::TCtrlType eKind;
+      const char* pszFields;
+    } aCases[] = {
+      {VWE::CCtrlBase::ctrlTextCtrl, "Text,Choice,Owner"},
+      {VWE::CCtrlBase::ctrlComboBox, "Choice,Owner"},
+      {VWE::CCtrlBase::ctrlDatePicker, "Due"},
+      {VWE::CCtrlBase::ctrlRichTextCtrl, "Text"},
+      {VWE::CCtrlBase::ctrlCheckBox, ""},
+    };
+    for (const auto& tCase : aCases)
+      EXPECT_EQ(FieldsFor(frame, tCase.eKind), tCase.pszFields) << "kind " << tCase.eKind;
+
+    // Behind the dialog's empty first choice, the third suitable field is
+    // the fourth entry.
+    VCM::CArray<VCM::CString> astrNames;
+    wxArrayInt anIds;
+    astrNames.Add(VCM::CString());
+    anIds.Add(0);
+    int nSelected = -1;
+    frame.GetFields(VWE::CCtrlBase::ctrlTextCtrl, VCM::CString(L"Owner"), astrNames, anIds, nSelected);
+    EXPECT_EQ(nSelected, 3);
+    EXPECT_EQ(anIds[3], 303);
+  });
+}
+
+TEST(FormEditorGuiTest, TheToolbarFollowsTheMainWindowsLargeToolbars)
+{
+  RunOnForm(
+    "Bug", [](CLocalServer&) { MainFrame().SetToolbarStatus(CFrameBase::TOOLBAR_LARGE); },
+    [](VWE::CSelectionFrame& wnd, CConnectionNode&, CLocalServer&) {
+      wxToolBar* pBar = wnd.GetFrame()->GetToolBar();
+      EXPECT_EQ(pBar->GetToolBitmapSize(), wxSize(24, 24));
+      EXPECT_GE(pBar->GetMinSize().GetHeight(), 32);
+      EXPECT_EQ(pBar->GetToolShortHelp(VWE::CFrame::ID_UNDO), "Undo... (Ctrl+Z)");
+      EXPECT_EQ(pBar->GetToolLongHelp(VWE::CFrame::ID_REDO), "Redo the last Undone change");
+      EXPECT_EQ(pBar->GetToolLongHelp(VWE::CFrame::ID_TEST), "Allows you to test the issue form");
+      MainFrame().SetToolbarStatus(CFrameBase::TOOLBAR_SMALL);
+    });
 }
 
 } // namespace
