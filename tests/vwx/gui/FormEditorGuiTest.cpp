@@ -19,6 +19,7 @@
 #include "VWXConnectionNodeFactory.h"
 #include "VWXFrame.h"
 #include "VWXIssueAdminNode.h"
+#include "VWXMsgBoxBase.h"
 #include "VWXPerspective.h"
 #include "VWXServerNodeFactory.h"
 #include "VWXTextEditorCtrl.h"
@@ -26,6 +27,7 @@
 
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
+#include <wx/stattext.h>
 #include <wx/toolbar.h>
 
 #include <gtest/gtest.h>
@@ -170,9 +172,14 @@ CModalDriver::TStep ReadMessage(std::string& strMessage, std::string& strCaption
   return [&strMessage, &strCaption](wxDialog& tDialog) {
     strCaption = tDialog.GetTitle().utf8_string();
     if (wxMessageDialog* pBox = dynamic_cast<wxMessageDialog*>(&tDialog))
+    {
       strMessage = pBox->GetMessage().utf8_string();
-    else
-      strMessage = tDialog.GetLabel().utf8_string();
+      return;
+    }
+    wxStaticText* pText = wxDynamicCast(wxWindow::FindWindowByName("stcMessage", &tDialog), wxStaticText);
+    wxString strText = pText != nullptr ? pText->GetLabel() : wxString("<none>");
+    strText.Replace("\n", " ");
+    strMessage = strText.utf8_string();
   };
 }
 
@@ -258,7 +265,45 @@ TEST(FormEditorGuiTest, LeavingAModifiedFormAsksAndNoKeepsItModified)
     tDriver.Answer(wxID_NO, ReadMessage(strMessage, strCaption));
     wnd.OnNavigateAway(false);
     EXPECT_EQ(strMessage, "Do you want to save your changes?") << "asked again";
+
+    // Yes with the server gone: the not-saved message comes while the
+    // window is still there, and the form keeps its changes.
+    node.GetConnection()->GoOffline();
+    std::vector<std::string> aMessages;
+    tDriver.Answer(wxID_YES, [&](wxDialog&) { aMessages.push_back("question"); });
+    tDriver.Answer(wxID_OK, [&](wxDialog& tDialog) {
+      ReadMessage(strMessage, strCaption)(tDialog);
+      aMessages.push_back(strMessage);
+      EXPECT_TRUE(frame.IsShownOnScreen()) << "before the window goes";
+    });
+    wnd.OnNavigateAway(false);
+    EXPECT_EQ(aMessages,
+              (std::vector<std::string>{"question", "The form was not saved: the server is not connected."}));
+    EXPECT_TRUE(frame.IsDirty());
     EXPECT_TRUE(tDriver.AllUsed());
+  });
+}
+
+TEST(FormEditorGuiTest, LeavingTheXrcTabWithAnEditedTextAsksUnderItsOwnNameAndRemembersATickedAnswer)
+{
+  RunOnBugForm([](VWE::CSelectionFrame& wnd, CConnectionNode& node, CLocalServer&) {
+    const VCM::CString strStored = StoredForm(node);
+    wnd.GetNotebook()->SetSelection(1);
+    wxString strText = wnd.GetXRCView()->GetXRC();
+    ASSERT_TRUE(strText.Replace(L"Summary:", L"Headline:") > 0);
+    wnd.GetXRCView()->GetEditor()->SetText(strText);
+    CModalDriver tDriver;
+    std::string strMessage, strCaption;
+    tDriver.Script({ReadMessage(strMessage, strCaption), CModalDriver::Tick(CMessageBoxBase::ID_DONT_SHOW_AGAIN),
+                    CModalDriver::Press("btnNo")});
+    wnd.OnNavigateAway(false);
+    EXPECT_EQ(strMessage, "Do you want to save changes?");
+    EXPECT_EQ(strCaption, "Save Changes");
+    EXPECT_EQ(StoredForm(node), strStored) << "No stores nothing";
+    // The ticked No is replayed: no box the second time.
+    wnd.OnNavigateAway(false);
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_EQ(tDriver.GetEntered().size(), 1u);
   });
 }
 
