@@ -2,7 +2,7 @@
 
 #include "VRMConnection.h"
 #include "VRMConnectionProxy.h"
-#include "VROIssueFieldEnum.h"
+#include "VWEFieldListSource.h"
 #include "VROIssueTypeEnum.h"
 #include "VWXConnectionNodeFactory.h"
 
@@ -29,17 +29,8 @@ bool CConnectionFormServer::IsOnline()
 bool CConnectionFormServer::GetTypeFields(uint32_t nTypeID, VCM::CArray<VRO::TIssueField>& atFields)
 {
   VRW::TObjectInvokeRef<VRM::CConnection> connection = OnlineConnection(m_pFactory);
-  VRO::CIssueFieldEnum* pFields = connection.IsOk() ? connection->GetIssueFieldEnum() : nullptr;
-  if (pFields == nullptr)
-    return false;
-  VRO::TIssueField field;
-  unsigned int nPosition = 0;
-  for (bool bMore = pFields->GetFirst(field, nPosition); bMore; bMore = pFields->GetNext(field, nPosition))
-  {
-    if (field.nTypeID == nTypeID)
-      atFields.Add(field);
-  }
-  return true;
+  return VWE::CFieldListSource::ReadTypeFields(connection.IsOk() ? connection->GetIssueFieldEnum() : nullptr, nTypeID,
+                                               atFields);
 }
 
 // A connection that went since IsOnline answers as no status the server
