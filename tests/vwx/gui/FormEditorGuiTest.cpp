@@ -73,10 +73,11 @@ typedef std::function<void(VWE::CSelectionFrame&, CConnectionNode&, CLocalServer
 // The type's form opened from the Administration perspective of a
 // connected demo server, after fnSetup changed the server's store and the
 // main window; offline again afterwards.
-void RunOnForm(const char* pszType, const std::function<void(CLocalServer&)>& fnSetup, const TFormTest& fnTest)
+void RunOnForm(const char* pszType, const std::function<void(CLocalServer&)>& fnSetup, const TFormTest& fnTest,
+               const std::vector<std::string>& aServerFlags = {})
 {
   TEST::CGuiHome tHome;
-  CLocalServer tServer({}, "alice");
+  CLocalServer tServer(aServerFlags, "alice");
   ASSERT_NE(tServer.Port(), 0);
   RunInFullClient([&] {
     fnSetup(tServer);
@@ -457,6 +458,39 @@ TEST(FormEditorGuiTest, TheToolbarFollowsTheMainWindowsLargeToolbars)
       EXPECT_EQ(pBar->GetToolLongHelp(VWE::CFrame::ID_TEST), "Allows you to test the issue form");
       MainFrame().SetToolbarStatus(CFrameBase::TOOLBAR_SMALL);
     });
+}
+
+// The server's answer to the form as it is sent (issue types are objects
+// of type 15, storing a form their method 11): a refusal, and a connection
+// that closes instead of answering.
+TEST(FormEditorGuiTest, ASaveTheServerRefusesOrThatThrowsIsReportedAndTheFrameLives)
+{
+  const struct
+  {
+    const char* pszAnswer;
+    const char* pszMessage;
+  } aCases[] = {{"15:11:1", "Unable to save the issue form (the form is too large)."}, {"15:11:close", nullptr}};
+  for (const auto& tCase : aCases)
+  {
+    RunOnForm(
+      "Bug", [](CLocalServer&) {},
+      [&](VWE::CSelectionFrame& wnd, CConnectionNode&, CLocalServer&) {
+        VWE::CFrame& frame = *wnd.GetFrame();
+        InsertStaticText(frame);
+        CModalDriver tDriver;
+        std::string strMessage, strCaption;
+        tDriver.Answer(wxID_OK, ReadMessage(strMessage, strCaption));
+        Press(frame, VWE::CFrame::ID_SAVE);
+        EXPECT_TRUE(tDriver.AllUsed()) << tCase.pszAnswer << ": a message";
+        if (tCase.pszMessage != nullptr)
+          EXPECT_EQ(strMessage, tCase.pszMessage);
+        else
+          EXPECT_FALSE(strMessage.empty());
+        EXPECT_TRUE(frame.IsDirty()) << tCase.pszAnswer;
+        EXPECT_EQ(ToolStates(frame).substr(0, 1), "1") << tCase.pszAnswer;
+      },
+      {"--force-answer", tCase.pszAnswer});
+  }
 }
 
 } // namespace
