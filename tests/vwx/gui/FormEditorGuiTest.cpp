@@ -58,14 +58,17 @@ CNodePtr ChildNamed(CNode& node, const char* pszName)
   return CNodePtr();
 }
 
+// The View menu's "Administration" (Ctrl+8), as the main window gets it.
 CPerspective* AdminPerspective()
 {
-  MainFrame().CreateAdminPerspective();
-  const VCM::CArray<CPerspective*>& aPerspectives = MainFrame().GetPerspectives();
-  for (int i = 0; i < aPerspectives.GetCount(); ++i)
-    if (aPerspectives[i]->GetType() == PSP_ADMINISTRATION)
-      return aPerspectives[i];
-  return nullptr;
+  const int ID_PSP_ADMIN = 20294;
+  wxCommandEvent tEvent(wxEVT_MENU, ID_PSP_ADMIN);
+  tEvent.SetEventObject(&MainFrame());
+  MainFrame().GetEventHandler()->ProcessEvent(tEvent);
+  CPerspectivePtr active = MainFrame().GetActivePerspective();
+  if (!active || active->GetType() != PSP_ADMINISTRATION)
+    return nullptr;
+  return active.GetPerspective();
 }
 
 typedef std::function<void(VWE::CSelectionFrame&, CConnectionNode&, CLocalServer&)> TFormTest;
