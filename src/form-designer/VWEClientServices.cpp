@@ -1,8 +1,8 @@
 #include "VWEClientServices.h"
 
 #include "VWEDisplayTree.h"
-#include "VWEPropertiesDlg.h"
 #include "VWEFrame.h"
+#include "VWEPropertiesDlg.h"
 #include "VWXApplication.h"
 #include "VWXCommonMenu.h"
 #include "VWXDialog.h"

@@ -2,8 +2,8 @@
 
 #include "VRMConnection.h"
 #include "VRMConnectionProxy.h"
-#include "VWEFieldListSource.h"
 #include "VROIssueTypeEnum.h"
+#include "VWEFieldListSource.h"
 #include "VWXConnectionNodeFactory.h"
 
 namespace KOLVEX {

@@ -41,10 +41,14 @@ VCM::CString RefusalReason(uint8_t nStatus)
 {
   switch (nStatus)
   {
-  case 4: return VCM::CString(L"access denied");
-  case 1: return VCM::CString(L"the form is too large");
-  case IFormServer::STATUS_NOT_SENT: return VCM::CString(L"the server is not connected");
-  default: return VCM::CString(wxString::Format(L"error %u", static_cast<unsigned>(nStatus)));
+  case 4:
+    return VCM::CString(L"access denied");
+  case 1:
+    return VCM::CString(L"the form is too large");
+  case IFormServer::STATUS_NOT_SENT:
+    return VCM::CString(L"the server is not connected");
+  default:
+    return VCM::CString(wxString::Format(L"error %u", static_cast<unsigned>(nStatus)));
   }
 }
 
@@ -68,8 +72,15 @@ wxEND_EVENT_TABLE()
 CFrame::CFrame(wxWindow* pParent, uint32_t nTypeID, IFormServer* pServer, const VCM::CString& strTypeName,
                IDesignerClient* pClient)
   : wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, wxPanelNameStr),
-    m_pDisplayPanel(nullptr), m_pDisplayTree(nullptr), m_pFieldSource(nullptr), m_pServer(pServer),
-    m_nTypeID(nTypeID), m_strTypeName(strTypeName), m_pTree(nullptr), m_pClient(pClient), m_pToolBar(nullptr),
+    m_pDisplayPanel(nullptr),
+    m_pDisplayTree(nullptr),
+    m_pFieldSource(nullptr),
+    m_pServer(pServer),
+    m_nTypeID(nTypeID),
+    m_strTypeName(strTypeName),
+    m_pTree(nullptr),
+    m_pClient(pClient),
+    m_pToolBar(nullptr),
     m_pSplitter(nullptr)
 {
   Build();
@@ -78,8 +89,15 @@ CFrame::CFrame(wxWindow* pParent, uint32_t nTypeID, IFormServer* pServer, const 
 
 CFrame::CFrame(wxWindow* pParent, IFieldSource* pFieldSource)
   : wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, wxPanelNameStr),
-    m_pDisplayPanel(nullptr), m_pDisplayTree(nullptr), m_pFieldSource(pFieldSource), m_pServer(nullptr),
-    m_nTypeID(0), m_pTree(nullptr), m_pClient(nullptr), m_pToolBar(nullptr), m_pSplitter(nullptr)
+    m_pDisplayPanel(nullptr),
+    m_pDisplayTree(nullptr),
+    m_pFieldSource(pFieldSource),
+    m_pServer(nullptr),
+    m_nTypeID(0),
+    m_pTree(nullptr),
+    m_pClient(nullptr),
+    m_pToolBar(nullptr),
+    m_pSplitter(nullptr)
 {
   Build();
 }
@@ -88,8 +106,8 @@ CFrame::CFrame(wxWindow* pParent, IFieldSource* pFieldSource)
 void CFrame::Build()
 {
   BuildToolBar();
-  m_pSplitter = new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                     wxSP_3D | wxSP_LIVE_UPDATE, L"splitter");
+  m_pSplitter =
+    new wxSplitterWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_3D | wxSP_LIVE_UPDATE, L"splitter");
   m_pSplitter->SetMinimumPaneSize(MIN_PANE);
   m_pTree = new CDisplayTree(m_pSplitter, this);
   m_pDisplayPanel = new CDisplayPanel(m_pSplitter, this);
@@ -246,11 +264,11 @@ void CFrame::OnNavigateAway()
 {
   if (!IsDirty())
     return;
-  const int nAnswer = m_pClient != nullptr
-                        ? m_pClient->ShowMessage(this, VCM::CString(L"Do you want to save your changes?"),
-                                                 VCM::CString(), VCM::CString(), wxYES_NO | wxICON_QUESTION)
-                        : wxMessageBox(L"Do you want to save your changes?", wxEmptyString,
-                                       wxYES_NO | wxICON_QUESTION, this);
+  const int nAnswer =
+    m_pClient != nullptr
+      ? m_pClient->ShowMessage(this, VCM::CString(L"Do you want to save your changes?"), VCM::CString(), VCM::CString(),
+                               wxYES_NO | wxICON_QUESTION)
+      : wxMessageBox(L"Do you want to save your changes?", wxEmptyString, wxYES_NO | wxICON_QUESTION, this);
   // The toolkit's box answers with button identifiers.
   if (nAnswer == wxID_YES || nAnswer == wxYES)
     Save();

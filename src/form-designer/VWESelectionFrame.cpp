@@ -30,10 +30,12 @@ wxSize InitialSize(wxWindow* pParent)
 CSelectionFrame::CSelectionFrame(wxWindow* pParent, VWX::CPerspectivePtr perspective, uint32_t nTypeID,
                                  VWX::CConnectionNodeFactory* pFactory, const VCM::CString& strTypeName,
                                  IFormServer* pServer)
-  : wxPanel(pParent, wxID_ANY, wxDefaultPosition, InitialSize(pParent), wxTAB_TRAVERSAL | wxNO_BORDER,
-            wxPanelNameStr),
-    IWndDetail(perspective, WND_TYPE_FORM_EDITOR, false), m_pNotebook(nullptr), m_pFrame(nullptr),
-    m_pXRCView(nullptr), m_bPopulated(false)
+  : wxPanel(pParent, wxID_ANY, wxDefaultPosition, InitialSize(pParent), wxTAB_TRAVERSAL | wxNO_BORDER, wxPanelNameStr),
+    IWndDetail(perspective, WND_TYPE_FORM_EDITOR, false),
+    m_pNotebook(nullptr),
+    m_pFrame(nullptr),
+    m_pXRCView(nullptr),
+    m_bPopulated(false)
 {
   if (pServer == nullptr)
   {
@@ -88,8 +90,8 @@ bool CSelectionFrame::TakeText()
 {
   if (m_pFrame->LoadFromXrc(m_pXRCView->GetXRC(), true))
     return true;
-  CClientServices::Get().ShowMessage(this, m_pFrame->m_pDisplayPanel->GetLastXrcError(), VCM::CString(),
-                                     VCM::CString(), wxOK | wxICON_EXCLAMATION);
+  CClientServices::Get().ShowMessage(this, m_pFrame->m_pDisplayPanel->GetLastXrcError(), VCM::CString(), VCM::CString(),
+                                     wxOK | wxICON_EXCLAMATION);
   return false;
 }
 

@@ -19,7 +19,9 @@ const int SAVE_COMMAND = CTextEditorCtrl::ID_SAVE;
 
 CXRCEditWnd::CXRCEditWnd(wxWindow* pParent, CPerspectivePtr perspective, bool bBigToolbar)
   : wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER, wxPanelNameStr),
-    IWndDetail(perspective, WND_TYPE_XRC_EDITOR, false), m_pEditor(nullptr), m_pToolbar(nullptr),
+    IWndDetail(perspective, WND_TYPE_XRC_EDITOR, false),
+    m_pEditor(nullptr),
+    m_pToolbar(nullptr),
     m_bForwarding(false)
 {
   m_pEditor = new CTextEditorCtrl(this, wxBORDER_RAISED);

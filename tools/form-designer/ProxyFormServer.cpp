@@ -1,8 +1,8 @@
 #include "ProxyFormServer.h"
 
 #include "VRMConnection.h"
-#include "VWEFieldListSource.h"
 #include "VROIssueTypeEnum.h"
+#include "VWEFieldListSource.h"
 
 namespace KOLVEX {
 namespace FORMTOOL {

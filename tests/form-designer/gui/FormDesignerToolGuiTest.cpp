@@ -58,9 +58,9 @@ TEST(FormDesignerTool, WritesTheGoldenTextBackAndItsModel)
 TEST(FormDesignerTool, ReadsTheFormTheServerStoresForAType)
 {
   KOLVEX::TEST::CTempDir dir;
-  KOLVEX::SRV::TEST::CServerProcess server({"--data", dir.GetPath() + "/data", "--port", "0", "--seed-demo",
-                                            "--add-user", "ann"},
-                                           dir.GetPath() + "/server.txt", "secret\n");
+  KOLVEX::SRV::TEST::CServerProcess server(
+    {"--data", dir.GetPath() + "/data", "--port", "0", "--seed-demo", "--add-user", "ann"},
+    dir.GetPath() + "/server.txt", "secret\n");
   ASSERT_NE(server.Port(), 0);
   const std::string strPort = std::to_string(server.Port());
   const std::string strState = dir.GetPath() + "/s.txt";
@@ -70,8 +70,7 @@ TEST(FormDesignerTool, ReadsTheFormTheServerStoresForAType)
   std::ofstream(dir.GetPath() + "/right") << "secret\n";
   std::ofstream(dir.GetPath() + "/wrong") << "wrong\n";
   const std::string strRight = " < '" + dir.GetPath() + "/right'";
-  ASSERT_EQ(RunTool("--type 1 " + strLogin + strRight, strErrors), 0)
-    << KOLVEX::TEST::CTempDir::ReadAll(strErrors);
+  ASSERT_EQ(RunTool("--type 1 " + strLogin + strRight, strErrors), 0) << KOLVEX::TEST::CTempDir::ReadAll(strErrors);
   const std::string strDump = KOLVEX::TEST::CTempDir::ReadAll(strState);
   EXPECT_EQ(strDump.find("6 id=0 name=\"ID_DIALOG_BUG\"\n"), 0u) << strDump;
   EXPECT_NE(strDump.find(" name=\"SummaryLabel\""), std::string::npos) << strDump;

@@ -88,8 +88,7 @@ void RunOnForm(const char* pszType, const std::function<void(CLocalServer&)>& fn
     TEST::CProbe::Record().nMessageBoxAnswer = -1;
     VRM::CServerInfo info = LocalRegistration(tServer.Port(), L"alice");
     ASSERT_TRUE(info.Add());
-    CConnectionNode* pNode =
-      static_cast<CConnectionNode*>(wxGetApp().GetServerNodeFactory().GetConnectionNode(info));
+    CConnectionNode* pNode = static_cast<CConnectionNode*>(wxGetApp().GetServerNodeFactory().GetConnectionNode(info));
     pNode->Connect();
     ASSERT_TRUE(pNode->GetConnection()->IsConnected());
     CNodePtr types = ChildNamed(*pNode, "Issue Types");
@@ -110,7 +109,8 @@ void RunOnForm(const char* pszType, const std::function<void(CLocalServer&)>& fn
 
 void RunOnBugForm(const TFormTest& fnTest)
 {
-  RunOnForm("Bug", [](CLocalServer&) {}, fnTest);
+  RunOnForm(
+    "Bug", [](CLocalServer&) {}, fnTest);
 }
 
 // Each tool's state as the toolbar's update pass leaves it.
