@@ -67,10 +67,10 @@ wxBEGIN_EVENT_TABLE(CFrame, wxPanel)
   EVT_UPDATE_UI(CFrame::ID_TEST, CFrame::OnUpdateAlways)
   EVT_UPDATE_UI(CFrame::ID_DELETE, CFrame::OnUpdateAlways)
 wxEND_EVENT_TABLE()
-// clang-format on
+  // clang-format on
 
-CFrame::CFrame(wxWindow* pParent, uint32_t nTypeID, IFormServer* pServer, const VCM::CString& strTypeName,
-               IDesignerClient* pClient)
+  CFrame::CFrame(wxWindow* pParent, uint32_t nTypeID, IFormServer* pServer, const VCM::CString& strTypeName,
+                 IDesignerClient* pClient)
   : wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE, wxPanelNameStr),
     m_pDisplayPanel(nullptr),
     m_pDisplayTree(nullptr),

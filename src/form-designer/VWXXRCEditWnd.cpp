@@ -82,29 +82,23 @@ void CXRCEditWnd::OnNavigateAway(bool)
 void CXRCEditWnd::OnCommand(wxCommandEvent& event)
 {
   if (event.GetId() == SAVE_COMMAND)
-  {
     SaveFile();
-    return;
-  }
-  if (m_bForwarding)
-  {
-    event.Skip();
-    return;
-  }
-  m_bForwarding = true;
-  const bool bHandled = m_pEditor->GetEventHandler()->ProcessEvent(event);
-  m_bForwarding = false;
-  if (!bHandled)
-    event.Skip();
+  else
+    ForwardToEditor(event);
 }
 
 void CXRCEditWnd::OnUpdateUI(wxUpdateUIEvent& event)
 {
   if (event.GetId() == SAVE_COMMAND)
-  {
     event.Enable(IsModified());
-    return;
-  }
+  else
+    ForwardToEditor(event);
+}
+
+// The toolbar's commands and questions are the editor's own but come here,
+// the toolbar's handler; what the editor leaves goes on up.
+void CXRCEditWnd::ForwardToEditor(wxEvent& event)
+{
   if (m_bForwarding)
   {
     event.Skip();

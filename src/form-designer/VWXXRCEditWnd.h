@@ -42,6 +42,7 @@ public:
 private:
   void OnCommand(wxCommandEvent& event);
   void OnUpdateUI(wxUpdateUIEvent& event);
+  void ForwardToEditor(wxEvent& event);
 
   CTextEditorCtrl* m_pEditor;
   CTextEditorToolbar* m_pToolbar;
