@@ -15,6 +15,13 @@ namespace {
 
 const int SAVE_COMMAND = CTextEditorCtrl::ID_SAVE;
 
+// The toolbar's Save and this window's Ctrl+S send the first; the editor's
+// own Ctrl+S, while it has the keyboard, asks its host with the second.
+bool IsSave(int nId)
+{
+  return nId == SAVE_COMMAND || nId == CTextEditorCtrl::ID_HOST_SAVE;
+}
+
 } // namespace
 
 CXRCEditWnd::CXRCEditWnd(wxWindow* pParent, CPerspectivePtr perspective, bool bBigToolbar)
@@ -81,7 +88,7 @@ void CXRCEditWnd::OnNavigateAway(bool)
 
 void CXRCEditWnd::OnCommand(wxCommandEvent& event)
 {
-  if (event.GetId() == SAVE_COMMAND)
+  if (IsSave(event.GetId()))
     SaveFile();
   else
     ForwardToEditor(event);
@@ -89,7 +96,7 @@ void CXRCEditWnd::OnCommand(wxCommandEvent& event)
 
 void CXRCEditWnd::OnUpdateUI(wxUpdateUIEvent& event)
 {
-  if (event.GetId() == SAVE_COMMAND)
+  if (IsSave(event.GetId()))
     event.Enable(IsModified());
   else
     ForwardToEditor(event);

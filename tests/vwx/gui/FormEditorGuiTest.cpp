@@ -356,13 +356,19 @@ TEST(FormEditorGuiTest, TheXrcTabCarriesTheDesignersTextBothWaysAndKeepsAnUnread
     EXPECT_EQ(StoredForm(node), strStored);
     EXPECT_TRUE(wnd.GetXRCView()->IsModified());
 
-    // A good text saved from the tab: stored, neither tab modified.
-    wnd.GetXRCView()->Populate(strBefore);
+    // A good text saved with Ctrl+S as the editor sends it while it has the
+    // keyboard: stored, neither tab modified, and leaving asks nothing.
     wnd.GetXRCView()->GetEditor()->SetText(strBefore);
-    EXPECT_TRUE(wnd.GetXRCView()->SaveFile());
+    wxCommandEvent tSave(wxEVT_MENU, CTextEditorCtrl::ID_HOST_SAVE);
+    wnd.GetXRCView()->GetEditor()->ProcessWindowEvent(tSave);
     EXPECT_EQ(StoredForm(node), frame.GetXRCText());
     EXPECT_FALSE(frame.IsDirty());
     EXPECT_FALSE(wnd.GetXRCView()->IsModified());
+    EXPECT_TRUE(tDriver.AllUsed());
+    wnd.OnNavigateAway(false);
+    pBook->SetSelection(0);
+    wnd.OnNavigateAway(false);
+    EXPECT_EQ(tDriver.GetEntered().size(), 2u) << "no question after the save";
   });
 }
 
