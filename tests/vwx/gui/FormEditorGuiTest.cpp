@@ -395,9 +395,22 @@ TEST(FormEditorGuiTest, TestShowsTheFormAndAnotherTypesPanelGivesAnEmptyDialog)
       strTitle = tDialog.GetTitle().utf8_string();
       EXPECT_EQ(tDialog.FindWindow("ID_DIALOG_BUG"), nullptr);
       EXPECT_EQ(tDialog.FindWindow("ID_DIALOG_TASK"), nullptr) << "no panel of another type's name";
+      EXPECT_NE(tDialog.FindWindow("TestError"), nullptr) << "the loader's reason";
     });
     Press(frame, VWE::CFrame::ID_TEST);
     EXPECT_EQ(strTitle, "Test");
+
+    // The name corrected in the XRC tab: the form shows again.
+    wxNotebook* pBook = wnd.GetNotebook();
+    pBook->SetSelection(1);
+    wxString strText = wnd.GetXRCView()->GetXRC();
+    ASSERT_TRUE(strText.Replace(L"ID_DIALOG_TASK", L"ID_DIALOG_BUG") > 0);
+    wnd.GetXRCView()->GetEditor()->SetText(strText);
+    pBook->SetSelection(0);
+    bool bPanel = false;
+    tDriver.Answer(wxID_OK, [&](wxDialog& tDialog) { bPanel = tDialog.FindWindow("ID_DIALOG_BUG") != nullptr; });
+    Press(frame, VWE::CFrame::ID_TEST);
+    EXPECT_TRUE(bPanel);
     EXPECT_TRUE(tDriver.AllUsed());
   });
 }
