@@ -11,6 +11,7 @@
 
 #include "BenchRatio.h"
 #include "BenchRun.h"
+#include "FormBenchForm.h"
 #include "FormHandLoad.h"
 #include "GuiBenchToolkit.h"
 
@@ -38,36 +39,14 @@ using KOLVEX::VCM::CString;
 using KOLVEX::VWE::CCtrlBase;
 using KOLVEX::VWE::CDisplayPanel;
 
-const int PER_GRID = 19;
 const int REPEATS = 5;
 const double GENERATE_MIN_SECONDS = 2.0;
-const CCtrlBase::TCtrlType WINDOW_KINDS[] = {
-  CCtrlBase::ctrlStaticText,  CCtrlBase::ctrlTextCtrl,       CCtrlBase::ctrlMultiLineTextCtrl,
-  CCtrlBase::ctrlPanel,       CCtrlBase::ctrlNotebook,       CCtrlBase::ctrlCheckBox,
-  CCtrlBase::ctrlForeign,     CCtrlBase::ctrlForeignFiles,   CCtrlBase::ctrlForeignHistory,
-  CCtrlBase::ctrlComboBox,    CCtrlBase::ctrlListCtrl,       CCtrlBase::ctrlDatePicker,
-  CCtrlBase::ctrlButton,      CCtrlBase::ctrlRichTextCtrl,   CCtrlBase::ctrlHyperLink};
-const int KIND_COUNT = sizeof WINDOW_KINDS / sizeof WINDOW_KINDS[0];
 // The core parser's own options.
 const int PARSE_OPTIONS = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 
 void BuildForm(CDisplayPanel& canvas, int nPanels)
 {
-  canvas.LoadFromXrc(CString(), false);
-  canvas.m_pRootCtrl->SetName(L"ID_BENCH");
-  CCtrlBase* pTop = canvas.AppendCtrl(canvas.m_pRootCtrl, CCtrlBase::ctrlVerticalSizer);
-  for (int nPanel = 0; nPanel < nPanels; ++nPanel)
-  {
-    CCtrlBase* pPanel = canvas.AppendCtrl(pTop, CCtrlBase::ctrlPanel);
-    pPanel->SetName(wxString::Format(L"P%d", nPanel));
-    CCtrlBase* pGrid = canvas.AppendCtrl(pPanel, CCtrlBase::ctrlFlexGridSizer);
-    for (int i = 0; i < PER_GRID; ++i)
-    {
-      CCtrlBase* pCtrl = canvas.AppendCtrl(pGrid, WINDOW_KINDS[(nPanel + i) % KIND_COUNT]);
-      pCtrl->SetName(wxString::Format(L"C%d_%d", nPanel, i));
-    }
-  }
-  canvas.RefitPanel(nullptr);
+  KOLVEX::BENCH::BuildBenchForm(canvas, nPanels);
 }
 
 // The form's text per size, written once.

@@ -25,6 +25,14 @@ public:
   wxImageList* GetNodeImages() override;
   void ShowContextMenu(CDisplayTree& tree) override;
   bool EditProperties(CFrame& frame, CCtrlBase& ctrl) override;
+  wxBitmap GetToolBitmap(int nImage, bool bBig) override;
+  bool HasLargeToolbars() override;
+  int ShowMessage(wxWindow* pParent, const VCM::CString& strMessage, const VCM::CString& strCaption,
+                  const VCM::CString& strName, long nStyle) override;
+  // The form through the safe loader of the issue forms, never the global
+  // resources: a dialog holding only the loader's reason when the panel
+  // cannot be made.
+  void TestForm(CFrame& frame, const VCM::CString& strXrc, const VCM::CString& strPanelName) override;
 
   // The tree's entries between the common opening and closing ones.
   static void BuildContextMenu(CDisplayTree& tree, VWX::CCommonMenu& tMenu);

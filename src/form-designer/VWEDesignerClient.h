@@ -5,7 +5,13 @@
 // (CClientServices, kolvex-form-designer-client) answers through this.
 // Without one the tree shows no images and offers neither menu nor dialog.
 
+#include "VCMString.h"
+
+#include <wx/bitmap.h>
+#include <wx/msgdlg.h>
+
 class wxImageList;
+class wxWindow;
 
 namespace KOLVEX {
 namespace VWE {
@@ -25,6 +31,19 @@ public:
   virtual void ShowContextMenu(CDisplayTree& tree) = 0;
   // Runs the properties dialog modally; true when it ended with OK.
   virtual bool EditProperties(CFrame& frame, CCtrlBase& ctrl) = 0;
+
+  // The frame's toolbar picture of that index; none without a client.
+  virtual wxBitmap GetToolBitmap(int /*nImage*/, bool /*bBig*/) { return wxBitmap(); }
+  // True when the main window shows large toolbars.
+  virtual bool HasLargeToolbars() { return false; }
+  // A message box; a named one may remember a ticked answer.
+  virtual int ShowMessage(wxWindow* pParent, const VCM::CString& strMessage, const VCM::CString& strCaption,
+                          const VCM::CString& /*strName*/, long nStyle)
+  {
+    return wxMessageBox(strMessage, strCaption, nStyle, pParent);
+  }
+  // Shows the form in a modal test dialog; without a client nothing shows.
+  virtual void TestForm(CFrame& /*frame*/, const VCM::CString& /*strXrc*/, const VCM::CString& /*strPanelName*/) {}
 };
 
 } // namespace VWE

@@ -1,5 +1,6 @@
 #include "VWEFieldListSource.h"
 
+#include "VROIssueFieldEnum.h"
 #include "VWEFieldTypes.h"
 
 namespace KOLVEX {
@@ -18,6 +19,21 @@ void CFieldListSource::GetFields(CCtrlBase::TCtrlType eKind, const VCM::CString&
     if (tField.strName == strCurrentField)
       nSelected = static_cast<int>(anIds.GetCount()) - 1;
   }
+}
+
+bool CFieldListSource::ReadTypeFields(VRO::CIssueFieldEnum* pFields, uint32_t nTypeID,
+                                      VCM::CArray<VRO::TIssueField>& atFields)
+{
+  if (pFields == nullptr)
+    return false;
+  VRO::TIssueField field;
+  unsigned int nPosition = 0;
+  for (bool bMore = pFields->GetFirst(field, nPosition); bMore; bMore = pFields->GetNext(field, nPosition))
+  {
+    if (field.nTypeID == nTypeID)
+      atFields.Add(field);
+  }
+  return true;
 }
 
 } // namespace VWE

@@ -5,6 +5,9 @@
 #include "VWEFieldSource.h"
 
 namespace KOLVEX {
+namespace VRO {
+class CIssueFieldEnum;
+}
 namespace VWE {
 
 class CFieldListSource : public IFieldSource
@@ -14,6 +17,9 @@ public:
 
   void GetFields(CCtrlBase::TCtrlType eKind, const VCM::CString& strCurrentField, VCM::CArray<VCM::CString>& astrNames,
                  wxArrayInt& anIds, int& nSelected) override;
+  // Appends the type's fields of a server's list, in the server's order;
+  // false without a list.
+  static bool ReadTypeFields(VRO::CIssueFieldEnum* pFields, uint32_t nTypeID, VCM::CArray<VRO::TIssueField>& atFields);
 
 private:
   VCM::CArray<VRO::TIssueField> m_atFields;

@@ -5,6 +5,7 @@
 
 #include "VWAAnnotateTool.h"
 #include "VWCCompareTool.h"
+#include "VWEFormEditorTool.h"
 #include "VWMMergeDialogTool.h"
 
 namespace KOLVEX {
@@ -14,6 +15,7 @@ namespace {
 VWM::CMergeDialogTool s_tMergeTool;
 VWA::CAnnotateTool s_tAnnotateTool;
 VWC::CCompareTool s_tCompareTool;
+VWE::CFormEditorTool s_tFormEditorTool;
 
 } // namespace
 } // namespace VWX

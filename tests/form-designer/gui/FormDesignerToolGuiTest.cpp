@@ -1,6 +1,8 @@
 // The form designer as a program: a golden text loaded and written back
-// with its model, and a broken text refused with the line it breaks on.
+// with its model, a broken text refused with the line it breaks on, and the
+// form a local server stores read with the type's fields.
 
+#include "ServerProcess.h"
 #include "TempDir.h"
 #include "XrcForms.h"
 
@@ -51,4 +53,40 @@ TEST(FormDesignerTool, WritesTheGoldenTextBackAndItsModel)
   EXPECT_TRUE(nLine != std::string::npos && nLine + 5 < strMessage.size() &&
               std::isdigit(static_cast<unsigned char>(strMessage[nLine + 5])))
     << strMessage;
+}
+
+TEST(FormDesignerTool, ReadsTheFormTheServerStoresForAType)
+{
+  KOLVEX::TEST::CTempDir dir;
+  KOLVEX::SRV::TEST::CServerProcess server(
+    {"--data", dir.GetPath() + "/data", "--port", "0", "--seed-demo", "--add-user", "ann"},
+    dir.GetPath() + "/server.txt", "secret\n");
+  ASSERT_NE(server.Port(), 0);
+  const std::string strPort = std::to_string(server.Port());
+  const std::string strState = dir.GetPath() + "/s.txt";
+  const std::string strErrors = dir.GetPath() + "/errors.txt";
+  const std::string strLogin = "--server " + strPort + " --user ann --state '" + strState + "'";
+  // The password comes on the standard input.
+  std::ofstream(dir.GetPath() + "/right") << "secret\n";
+  std::ofstream(dir.GetPath() + "/wrong") << "wrong\n";
+  const std::string strRight = " < '" + dir.GetPath() + "/right'";
+  ASSERT_EQ(RunTool("--type 1 " + strLogin + strRight, strErrors), 0) << KOLVEX::TEST::CTempDir::ReadAll(strErrors);
+  const std::string strDump = KOLVEX::TEST::CTempDir::ReadAll(strState);
+  EXPECT_EQ(strDump.find("6 id=0 name=\"ID_DIALOG_BUG\"\n"), 0u) << strDump;
+  EXPECT_NE(strDump.find(" name=\"SummaryLabel\""), std::string::npos) << strDump;
+
+  // An unknown type and a refused login: exit 3, with the reason.
+  const struct
+  {
+    const char* pszArguments;
+    const char* pszReason;
+  } aCases[] = {{"--type 99 ", "no such issue type"},
+                {"--type 1 ", "the server cannot be reached or refused the login"}};
+  const std::string astrPasswords[] = {strRight, " < '" + dir.GetPath() + "/wrong'"};
+  for (int i = 0; i < 2; ++i)
+  {
+    EXPECT_EQ(RunTool(aCases[i].pszArguments + strLogin + astrPasswords[i], strErrors), 3) << aCases[i].pszReason;
+    EXPECT_NE(KOLVEX::TEST::CTempDir::ReadAll(strErrors).find(aCases[i].pszReason), std::string::npos)
+      << KOLVEX::TEST::CTempDir::ReadAll(strErrors);
+  }
 }

@@ -8,6 +8,7 @@
 #include "TempDir.h"
 #include "VWAAnnotateTool.h"
 #include "VWCCompareTool.h"
+#include "VWEFormEditorTool.h"
 #include "VWMMergeDialogTool.h"
 #include "VWXApplication.h"
 
@@ -117,11 +118,12 @@ int main(int argc, char** argv)
   wxSetAssertHandler(&FailOnAssert);
   ::testing::UnitTest::GetInstance()->listeners().Append(new CScreenshotOnFailure);
   ::testing::UnitTest::GetInstance()->listeners().Append(new CBusyCursorLeft);
-  // The program installs the merge dialog, the annotate window and the
-  // stream compare window for its whole run, as the deliverable library
-  // does when it loads.
+  // The program installs the merge dialog, the annotate window, the
+  // stream compare window and the form editor for its whole run, as the
+  // deliverable library does when it loads.
   const KOLVEX::VWM::CMergeDialogTool tMergeTool;
   const KOLVEX::VWA::CAnnotateTool tAnnotateTool;
   const KOLVEX::VWC::CCompareTool tCompareTool;
+  const KOLVEX::VWE::CFormEditorTool tFormEditorTool;
   return RUN_ALL_TESTS();
 }

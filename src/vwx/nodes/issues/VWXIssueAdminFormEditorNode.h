@@ -22,6 +22,10 @@ public:
   // The factory keeps the node under the type's ID and never updates it.
   const VRO::TIssueType& GetIssueType() const { return m_tType; }
   uint32_t GetKey() const { return m_tType.nId; }
+  int32_t GetDisplayWndType() override;
+  // The form editor over the type's stored form; null, with the reason
+  // shown, when the program has no form editor or the form cannot be read.
+  IWndDetail* GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pPrevious, unsigned int nFlags) override;
 
 private:
   VRO::TIssueType m_tType;

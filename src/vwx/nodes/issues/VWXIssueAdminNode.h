@@ -1,5 +1,5 @@
 #pragma once
-// The issue administration of a server; its issue types come with the issue administration.
+// The issue administration of a server: its issue types.
 
 #include "VWXConnectionNodeFactory.h"
 #include "VWXImageFactory.h"
@@ -15,6 +15,9 @@ public:
     : CNode(NODE_TYPE_ISSUE_ADMIN, pFactory, IMG_APPLICATION, IMG_APPLICATION, VCM::CString(L"Issue Types"), STYLE_CAN_OPEN)
   {
   }
+
+  // The server's issue types, in the server's order, when it is online.
+  void DoRefresh(VCM::CArray<CNodePtr>& aChildren) override;
 };
 
 } // namespace VWX

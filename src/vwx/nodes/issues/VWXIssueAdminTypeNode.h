@@ -22,6 +22,8 @@ public:
 
   VCM::CString GetTreeTxt() const override { return m_tType.strName; }
   const VRO::TIssueType& GetIssueType() const { return m_tType; }
+  // The type's form.
+  void DoRefresh(VCM::CArray<CNodePtr>& aChildren) override;
   uint32_t GetKey() const { return m_tType.nId; }
   // No refresh: the type's own lists refresh themselves.
   void UpdateType(const VRO::TIssueType& type)
