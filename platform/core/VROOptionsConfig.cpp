@@ -264,6 +264,18 @@ int COptionsConfig::FileAddBinaryTolerance() const
   return static_cast<int>(nValue >= 1 && nValue <= 100 ? nValue : DEFAULT_TOLERANCE);
 }
 
+void COptionsConfig::SetFileAddBinaryTolerance(unsigned int nTolerance)
+{
+  WriteNumber(L"/Workspace/FileAddBinaryTolerance", static_cast<long>(nTolerance));
+}
+
+uint32_t COptionsConfig::ReadCount(const wchar_t* pszKey) const
+{
+  static const long DEFAULT_COUNT = 100;
+  const long nValue = ReadNumber(pszKey, DEFAULT_COUNT);
+  return static_cast<uint32_t>(nValue >= 0 ? nValue : DEFAULT_COUNT);
+}
+
 uint32_t COptionsConfig::FetchChangeCount() const
 {
   static const long DEFAULT_COUNT = 500;

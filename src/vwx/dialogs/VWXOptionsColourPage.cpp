@@ -1,6 +1,7 @@
 #include "VWXOptionsColourPage.h"
 
 #include "VROOptionsConfig.h"
+#include "VWXHelpDefsHelper.h"
 #include "VWXMainFrame.h"
 
 #include <wx/sizer.h>
@@ -47,6 +48,12 @@ void COptionsColourPage::DoOk()
 {
   if (CFrameBase* pFrame = GetMainFrameBase())
     pFrame->ReloadChangeColours();
+}
+
+bool COptionsColourPage::GetHelpLocation(VCM::CString& strLocation)
+{
+  strLocation = CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, 4, 7, VCM::CString());
+  return true;
 }
 
 } // namespace VWX

@@ -14,6 +14,7 @@ public:
 
   void OnCreateControls(wxSizer* pSizer) override;
   void DoOk() override;
+  bool GetHelpLocation(VCM::CString& strLocation) override;
 };
 
 } // namespace VWX

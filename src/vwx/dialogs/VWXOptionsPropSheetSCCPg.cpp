@@ -1,0 +1,16 @@
+#include "VWXOptionsPropSheetSCCPg.h"
+
+namespace KOLVEX {
+namespace VWX {
+
+COptionsPropSheetSCCPg::COptionsPropSheetSCCPg(CPropertySheetBase* pSheet)
+  : COptionsFlagsPage(pSheet, L"SCCOptions", 3, L"#scc",
+                      {
+    {L"chkSubmitFromSCC", &VRO::COptionsConfig::ShouldSubmitFromSCC, &VRO::COptionsConfig::SetSubmitFromSCC},
+    {L"chkSubmitFromDelete", &VRO::COptionsConfig::ShouldSubmitFromSCCDelete, &VRO::COptionsConfig::SetSubmitFromSCCDelete},
+                      })
+{
+}
+
+} // namespace VWX
+} // namespace KOLVEX
