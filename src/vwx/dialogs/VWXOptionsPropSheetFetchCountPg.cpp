@@ -2,7 +2,7 @@
 
 #include "VROOptionsConfig.h"
 #include "VWXApplication.h"
-#include "VWXMainFrame.h"
+#include "VWXFrame.h"
 #include "VWXHelpDefsHelper.h"
 #include "VWXOptionsAwaitingReaders.h"
 
@@ -52,12 +52,6 @@ const TKindText KINDS[COptionsPropSheetFetchCountPg::KIND_COUNT] = {
 
 } // namespace
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(COptionsPropSheetFetchCountPg, CPropertySheetPageBase)
-  EVT_RADIOBUTTON(wxID_ANY, COptionsPropSheetFetchCountPg::EnableControls)
-wxEND_EVENT_TABLE()
-// clang-format on
-
 COptionsPropSheetFetchCountPg::COptionsPropSheetFetchCountPg(CPropertySheetBase* pSheet)
   : CPropertySheetPageBase(pSheet)
 {
@@ -100,6 +94,7 @@ void COptionsPropSheetFetchCountPg::OnCreateControls(wxSizer* pSizer)
                0, wxEXPAND);
   pColumn->Add(pGrid, 1, wxTOP, 20);
   EnableCountFields();
+  Bind(wxEVT_RADIOBUTTON, &COptionsPropSheetFetchCountPg::EnableControls, this);
 }
 
 wxStaticBoxSizer* COptionsPropSheetFetchCountPg::CreateFetchCtrls(wxWindow* pParent, const wchar_t* pszBox,
@@ -172,7 +167,8 @@ bool COptionsPropSheetFetchCountPg::OnOk()
   options.SetFetchEventCount(anCount[KIND_EVENTS]);
   options.SetFetchMessageCount(anCount[KIND_MESSAGES]);
   options.SetFetchChangeCount(anCount[KIND_CHANGES]);
-  if (CFrameBase* pFrame = GetMainFrameBase())
+  // The lists the counts cut are drawn again.
+  if (CFrame* pFrame = wxGetApp().GetFrame())
     pFrame->Refresh(true);
   return true;
 }

@@ -55,8 +55,6 @@ private:
   void EnableCountFields();
 
   TFetch m_aFetch[KIND_COUNT];
-
-  wxDECLARE_EVENT_TABLE();
 };
 
 } // namespace VWX

@@ -44,13 +44,13 @@ void Tell(const wchar_t* pszText)
   wxGetApp().DisplayMessage(pszText, wxOK | wxICON_EXCLAMATION, nullptr, VCM::CString(), VCM::CString());
 }
 
-void Bind(wxWindow* pPage, const wchar_t* pszName, bool* pbValue)
+void BindValue(wxWindow* pPage, const wchar_t* pszName, bool* pbValue)
 {
   if (wxWindow* pCtrl = pPage->FindWindow(pszName))
     pCtrl->SetValidator(wxGenericValidator(pbValue));
 }
 
-void Bind(wxWindow* pPage, const wchar_t* pszName, wxString* pstrValue)
+void BindValue(wxWindow* pPage, const wchar_t* pszName, wxString* pstrValue)
 {
   if (wxWindow* pCtrl = pPage->FindWindow(pszName))
     pCtrl->SetValidator(wxGenericValidator(pstrValue));
@@ -63,14 +63,6 @@ void CompleteFileNames(wxWindow* pPage, const wchar_t* pszName)
 }
 
 } // namespace
-
-// clang-format off
-wxBEGIN_EVENT_TABLE(COptionsPropSheetGenPg, CPropertySheetPageBase)
-  EVT_RADIOBUTTON(wxID_ANY, COptionsPropSheetGenPg::OnRadioButton)
-  EVT_BUTTON(XRCID("btnSelWorkspaceDir"), COptionsPropSheetGenPg::OnSelectWorkspaceDir)
-  EVT_BUTTON(XRCID("btnSelDatabaseDir"), COptionsPropSheetGenPg::OnSelectDatabaseDir)
-wxEND_EVENT_TABLE()
-// clang-format on
 
 COptionsPropSheetGenPg::COptionsPropSheetGenPg(CPropertySheetBase* pSheet)
   : CPropertySheetPageBase(pSheet, L"GeneralOptions"),
@@ -95,14 +87,14 @@ void COptionsPropSheetGenPg::OnCreateControls()
   m_bShowDeletes = options.ShowDeletedMappingItems();
   m_bUpdatePreviews = options.GetUpdatePreviews();
   m_bWSMonAutoConnect = options.GetWSMonAutoConnect();
-  Bind(this, L"chkShowChanges", &m_bShowChanges);
-  Bind(this, L"chkShowDeletes", &m_bShowDeletes);
-  Bind(this, L"chkUpdatePreviews", &m_bUpdatePreviews);
-  Bind(this, L"chkWSMon", &m_bWSMonAutoConnect);
+  BindValue(this, L"chkShowChanges", &m_bShowChanges);
+  BindValue(this, L"chkShowDeletes", &m_bShowDeletes);
+  BindValue(this, L"chkUpdatePreviews", &m_bUpdatePreviews);
+  BindValue(this, L"chkWSMon", &m_bWSMonAutoConnect);
   m_pWorkspaceHome = wxDynamicCast(FindWindow(L"btnWorkspaceHome"), wxRadioButton);
   m_pWorkspaceDir = wxDynamicCast(FindWindow(L"btnWorkspaceDir"), wxRadioButton);
   m_strWorkspaceDir = options.GetDefaultWorkspaceDir();
-  Bind(this, L"edtWorkspaceDir", &m_strWorkspaceDir);
+  BindValue(this, L"edtWorkspaceDir", &m_strWorkspaceDir);
   if (m_pWorkspaceHome != nullptr && m_pWorkspaceDir != nullptr && !m_strWorkspaceDir.empty())
   {
     m_pWorkspaceHome->SetValue(false);
@@ -110,12 +102,15 @@ void COptionsPropSheetGenPg::OnCreateControls()
   }
   m_strDatabaseDir = options.GetBaseDatabaseDir();
   m_strDatabaseDirRead = m_strDatabaseDir;
-  Bind(this, L"edtDatabaseDir", &m_strDatabaseDir);
+  BindValue(this, L"edtDatabaseDir", &m_strDatabaseDir);
   CompleteFileNames(this, L"edtDatabaseDir");
   COptionsAwaitingReaders::Enable(this, L"edtDatabaseDir");
   COptionsAwaitingReaders::Enable(this, L"btnSelDatabaseDir");
   EnableDisableCtrls();
   CheckWSMonCtrls();
+  Bind(wxEVT_RADIOBUTTON, &COptionsPropSheetGenPg::OnRadioButton, this);
+  Bind(wxEVT_BUTTON, &COptionsPropSheetGenPg::OnSelectWorkspaceDir, this, XRCID("btnSelWorkspaceDir"));
+  Bind(wxEVT_BUTTON, &COptionsPropSheetGenPg::OnSelectDatabaseDir, this, XRCID("btnSelDatabaseDir"));
 }
 
 bool COptionsPropSheetGenPg::IsDirSelected() const

@@ -46,8 +46,6 @@ private:
   wxString m_strDatabaseDirRead;
   wxRadioButton* m_pWorkspaceHome;
   wxRadioButton* m_pWorkspaceDir;
-
-  wxDECLARE_EVENT_TABLE();
 };
 
 } // namespace VWX

@@ -25,12 +25,6 @@ const int ITEM_THEMES[] = {1, 2, 0};
 
 } // namespace
 
-// clang-format off
-wxBEGIN_EVENT_TABLE(COptionsPropSheetWindowsPg, CPropertySheetPageBase)
-  EVT_BUTTON(XRCID("btnDeleteConfigSettings"), COptionsPropSheetWindowsPg::OnDeleteConfigSettings)
-wxEND_EVENT_TABLE()
-// clang-format on
-
 COptionsPropSheetWindowsPg::COptionsPropSheetWindowsPg(CPropertySheetBase* pSheet)
   : CPropertySheetPageBase(pSheet, L"WindowsOptions")
 {
@@ -64,6 +58,7 @@ void COptionsPropSheetWindowsPg::OnCreateControls()
                  wxDynamicCast(FindWindow(KIND_BOXES[n]), wxCheckBox));
   if (wxChoice* pTheme = wxDynamicCast(FindWindow(L"cmbColorTheme"), wxChoice))
     pTheme->SetSelection(ItemOfTheme(options.GetGUITheme()));
+  Bind(wxEVT_BUTTON, &COptionsPropSheetWindowsPg::OnDeleteConfigSettings, this, XRCID("btnDeleteConfigSettings"));
 }
 
 bool COptionsPropSheetWindowsPg::OnOk()

@@ -32,8 +32,6 @@ private:
   void OnDeleteConfigSettings(wxCommandEvent& event);
 
   bool m_abFloat[KIND_COUNT];
-
-  wxDECLARE_EVENT_TABLE();
 };
 
 } // namespace VWX

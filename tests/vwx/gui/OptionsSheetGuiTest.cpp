@@ -7,6 +7,8 @@
 #include "ControlsFixture.h"
 #include "MergeViewFixture.h"
 #include "VROOptionsConfig.h"
+#include "VWXDlgConfig.h"
+#include "VWXFrame.h"
 #include "VWXFrameDefs.h"
 #include "VWXOptionsAwaitingReaders.h"
 #include "VWXOptionsPropSheet.h"
@@ -19,9 +21,11 @@
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 #include <wx/treebook.h>
+#include <wx/xrc/xmlres.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -128,7 +132,10 @@ protected:
   {
     for (int nAnswer : aAnswers)
       m_pDriver->Answer(nAnswer, [&](wxDialog& tBox) {
-        aTold.push_back(tBox.GetTitle().utf8_string() + ": " + TEST::CMergeLook::MessageOf(tBox));
+        // The box wraps long texts.
+        std::string strText = TEST::CMergeLook::MessageOf(tBox);
+        std::replace(strText.begin(), strText.end(), '\n', ' ');
+        aTold.push_back(tBox.GetTitle().utf8_string() + ": " + strText);
       });
     CModalDriver::PressId(wxID_OK)(tSheet);
   }
@@ -163,8 +170,10 @@ TEST_F(OptionsSheetTest, ToolsOptionsShowsEveryPageInOrderWithItsHelp)
   EXPECT_EQ(strSelected, "Workspace");
   EXPECT_EQ(aTree, (std::vector<std::string>{"Workspace", "Submit", "Update", "Adding Files", "SCC", "Fetch Counts",
                                              "File", "  Preferences", "  Colours", "Find", "Window"}));
+  // "File" shows its first page, Preferences, and Help follows what is shown.
   EXPECT_EQ(aHelp, (std::vector<std::string>{
-                     "kolvex-user-guide:ch04.html", "kolvex-user-guide:ch04s07.html", "kolvex-user-guide:ch04s04.html",
+                     "kolvex-user-guide:ch04s05.html#file-types", "kolvex-user-guide:ch04s07.html",
+                     "kolvex-user-guide:ch04s04.html",
                      "kolvex-user-guide:ch04s09.html", "kolvex-user-guide:ch04s03.html#scc",
                      "kolvex-user-guide:ch04.html", "kolvex-user-guide:ch04s02.html#submit",
                      "kolvex-user-guide:ch04s02.html#update", "kolvex-user-guide:ch04s03.html#adding-files",
@@ -406,7 +415,9 @@ TEST_F(OptionsSheetTest, FetchCountsEnableTheirFieldAtOnceAndStoreTheLeadingNumb
       nFourthY = aStatic[3]->GetPosition().y;
     }
     wxTextCtrl* pChanges = Named<wxTextCtrl>(tPage, "edtFetchChanges");
-    pChanges->SetValue(L"1234567");
+    pChanges->Clear();
+    pChanges->WriteText(L"12345");
+    pChanges->WriteText(L"6");
     strTyped = pChanges->GetValue().utf8_string();
     bBefore = pChanges->IsEnabled();
     ClickRadio(Named<wxRadioButton>(tPage, "rdoFetchSomeChanges"));
@@ -426,7 +437,7 @@ TEST_F(OptionsSheetTest, FetchCountsEnableTheirFieldAtOnceAndStoreTheLeadingNumb
   {
     VRO::COptionsConfig options;
     EXPECT_FALSE(options.IsFetchAllChanges());
-    EXPECT_EQ(options.FetchChangeCount(), 500u) << "a stored 1 reads as itself";
+    EXPECT_EQ(options.FetchChangeCount(), 1u);
   }
   std::unique_ptr<wxFileConfig> pFile = VRO::COptionsConfig::OpenFile();
   EXPECT_EQ(pFile->ReadLong(L"/Changesets/FetchChangeCount", -1), 1);
@@ -491,10 +502,9 @@ TEST_F(OptionsSheetTest, TheWindowPageMapsTheThemeAndTellsOfAChangeOnce)
 TEST_F(OptionsSheetTest, ForgettingDialogSettingsHoldsThroughCancel)
 {
   const std::string strRc = HomePath() + "/.kolvexrc";
-  {
-    std::ofstream tOut(strRc, std::ios::app);
-    tOut << "[Dlgs/SomeDialog]\nx=10\n[Dlgs/MessageBoxes]\nConDBPathChanged=1\n";
-  }
+  CDlgConfig(L"SomeDialog", 0, 0).Write(L"x", 10L);
+  CDlgConfig(L"ConDBPathChanged", 0, 0).Write(L"answer", 1L);
+  ASSERT_NE(FileText(strRc).find("SomeDialog"), std::string::npos);
   RunOptions([&](COptionsPropSheet& tSheet) {
     CModalDriver::Press("btnDeleteConfigSettings")(tSheet);
     CModalDriver::PressId(wxID_CANCEL)(tSheet);
