@@ -1,6 +1,5 @@
 #include "VWXOptionsFlagsPage.h"
 
-#include "VWXHelpDefsHelper.h"
 #include "VWXOptionsAwaitingReaders.h"
 
 #include <wx/valgen.h>
@@ -8,20 +7,12 @@
 namespace KOLVEX {
 namespace VWX {
 
-namespace {
-
-// The user guide's chapter on client options.
-const int HELP_CHAPTER = 4;
-
-} // namespace
-
-COptionsFlagsPage::COptionsFlagsPage(CPropertySheetBase* pSheet, const wchar_t* pszResource, int nHelpSection,
-                                     const wchar_t* pszAnchor, const std::vector<TFlag>& aFlags)
+COptionsFlagsPage::COptionsFlagsPage(CPropertySheetBase* pSheet, const wchar_t* pszResource,
+                                     const VCM::CString& strHelpLocation, const std::vector<TFlag>& aFlags)
   : CPropertySheetPageBase(pSheet, pszResource),
     m_aFlags(aFlags),
     m_aValues(aFlags.size(), TValue{false}),
-    m_nHelpSection(nHelpSection),
-    m_pszAnchor(pszAnchor)
+    m_strHelpLocation(strHelpLocation)
 {
 }
 
@@ -47,8 +38,7 @@ bool COptionsFlagsPage::OnOk()
 
 bool COptionsFlagsPage::GetHelpLocation(VCM::CString& strLocation)
 {
-  strLocation = CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER, m_nHelpSection,
-                                                     VCM::CString(m_pszAnchor));
+  strLocation = m_strHelpLocation;
   return true;
 }
 

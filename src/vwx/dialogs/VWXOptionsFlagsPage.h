@@ -25,10 +25,8 @@ public:
     TSetter pfnSet;
   };
 
-  // The help location is the user guide's chapter on client options, that
-  // section and anchor ("#submit", or empty).
-  COptionsFlagsPage(CPropertySheetBase* pSheet, const wchar_t* pszResource, int nHelpSection,
-                    const wchar_t* pszAnchor, const std::vector<TFlag>& aFlags);
+  COptionsFlagsPage(CPropertySheetBase* pSheet, const wchar_t* pszResource, const VCM::CString& strHelpLocation,
+                    const std::vector<TFlag>& aFlags);
 
   void OnCreateControls() override;
   bool OnOk() override;
@@ -42,8 +40,7 @@ private:
 
   std::vector<TFlag> m_aFlags;
   std::vector<TValue> m_aValues;
-  int m_nHelpSection;
-  const wchar_t* m_pszAnchor;
+  VCM::CString m_strHelpLocation;
 };
 
 } // namespace VWX

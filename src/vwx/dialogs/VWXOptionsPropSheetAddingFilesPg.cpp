@@ -1,5 +1,7 @@
 #include "VWXOptionsPropSheetAddingFilesPg.h"
 
+#include "VWXHelpDefsHelper.h"
+
 #include "VWXApplication.h"
 
 #include <wx/valtext.h>
@@ -17,7 +19,8 @@ const wchar_t* const PSZ_TOLERANCE_RANGE = L"The tolerance value must be between
 } // namespace
 
 COptionsPropSheetAddingFilesPg::COptionsPropSheetAddingFilesPg(CPropertySheetBase* pSheet)
-  : COptionsFlagsPage(pSheet, L"AddingFilesOptions", 3, L"#adding-files",
+  : COptionsFlagsPage(pSheet, L"AddingFilesOptions",
+                      CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, 4, 3, L"#adding-files"),
                       {
                         {L"chkReadAllOnAdd", &VRO::COptionsConfig::ReadEntireFileOnAdd,
                          &VRO::COptionsConfig::SetReadEntireFileOnAdd},

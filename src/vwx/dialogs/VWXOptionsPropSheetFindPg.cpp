@@ -1,10 +1,13 @@
 #include "VWXOptionsPropSheetFindPg.h"
 
+#include "VWXHelpDefsHelper.h"
+
 namespace KOLVEX {
 namespace VWX {
 
 COptionsPropSheetFindPg::COptionsPropSheetFindPg(CPropertySheetBase* pSheet)
-  : COptionsFlagsPage(pSheet, L"FindOptions", 8, L"",
+  : COptionsFlagsPage(pSheet, L"FindOptions",
+                      CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, 4, 8, L""),
                       {
                         {L"chkUseSelectedText", &VRO::COptionsConfig::FindSelected,
                          &VRO::COptionsConfig::SetFindSelected},

@@ -1,10 +1,13 @@
 #include "VWXOptionsPropSheetSubmitPg.h"
 
+#include "VWXHelpDefsHelper.h"
+
 namespace KOLVEX {
 namespace VWX {
 
 COptionsPropSheetSubmitPg::COptionsPropSheetSubmitPg(CPropertySheetBase* pSheet)
-  : COptionsFlagsPage(pSheet, L"SubmitOptions", 2, L"#submit",
+  : COptionsFlagsPage(pSheet, L"SubmitOptions",
+                      CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, 4, 2, L"#submit"),
                       {
     {L"chkConsistency", &VRO::COptionsConfig::GetAutoCheckConsistency, &VRO::COptionsConfig::SetAutoCheckConsistency},
     {L"chkUpdateBefore", &VRO::COptionsConfig::GetPreSubmitUpdate, &VRO::COptionsConfig::SetPreSubmitUpdate},
