@@ -10,6 +10,7 @@
 #include "VCMFilePath.h"
 #include "VCMIdentity.h"
 #include "VCMString.h"
+#include "VROChangeColours.h"
 #include "VROCompareFonts.h"
 #include "VROFont.h"
 
@@ -215,13 +216,21 @@ public:
   void SetGUITheme(int nTheme);
 
   // The colours that mark files by change state, as colour texts ("#RRGGBB"
-  // or a colour name); true asks for the built-in value, false for the one
-  // configured, which is the built-in one until set.
+  // or a colour name): false asks for the colour in effect under the stored
+  // scheme, true for the stored custom colour (the Default scheme's while
+  // none is stored).
   VCM::CString GetBeingChangedColour(bool bDefault) const;
   VCM::CString GetBeingChangedByOthersColour(bool bDefault) const;
   VCM::CString GetLockedByOthersColour(bool bDefault) const;
   VCM::CString GetConflictColour(bool bDefault) const;
   VCM::CString GetOutOfDateColour(bool bDefault) const;
+  // The scheme of those colours: 1 (Default) until set, but 0 (Custom) for
+  // an options file that holds colours and no scheme, so that colours set
+  // by hand keep; any other stored value reads as 1.
+  TChangeColourScheme GetChangeColourScheme() const;
+  void SetChangeColourScheme(TChangeColourScheme nScheme);
+  // Stores the five custom colours as "#RRGGBB".
+  void SetChangeColours(const TChangeColours& tColours);
 
   // The texts of the find dialogs, newest first, at most twenty; the
   // first empty entry ends the list. Storing skips empty texts and drops
@@ -356,7 +365,8 @@ private:
   uint32_t ReadCount(const wchar_t* pszKey) const;
   bool ReadMyTasks(const wchar_t* pszSection, int& nCount, bool bZeroWhenHidden) const;
   void WriteMyTasks(const wchar_t* pszSection, bool bShown, int nCount);
-  VCM::CString ReadColour(const wchar_t* pszKey, const wchar_t* pszBuiltIn, bool bDefault) const;
+  // The colour of that state (its index in TChangeColours' order).
+  VCM::CString ReadColour(int nState, bool bCustom) const;
   void WriteFlag(const wchar_t* pszKey, bool bValue);
   void WriteNumber(const wchar_t* pszKey, long nValue);
   void Save();

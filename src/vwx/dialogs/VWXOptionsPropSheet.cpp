@@ -1,7 +1,7 @@
 #include "VWXOptionsPropSheet.h"
 
 #include "VWXHelpDefsHelper.h"
-#include "VWXOptionsColourPage.h"
+#include "VWXOptionsPropSheetChangeColourPg.h"
 #include "VWXOptionsPropSheetAddingFilesPg.h"
 #include "VWXOptionsPropSheetFetchCountPg.h"
 #include "VWXOptionsPropSheetFindPg.h"
@@ -40,7 +40,7 @@ COptionsPropSheet::COptionsPropSheet(wxWindow* pParent)
   StartCategory(L"File");
   m_pMIMEPg = new COptionsPropSheetMIMEPg(this);
   AddSubPage(m_pMIMEPg, L"Preferences", false);
-  AddSubPage(new COptionsColourPage(this), L"Colours", false);
+  AddSubPage(new COptionsPropSheetChangeColourPg(this), L"Colours", false);
   AddPage(new COptionsPropSheetFindPg(this), L"Find", false);
   AddPage(new COptionsPropSheetWindowsPg(this), L"Window", false);
 }

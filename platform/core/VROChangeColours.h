@@ -6,6 +6,16 @@
 namespace KOLVEX {
 namespace VRO {
 
+// The colour schemes of the options sheet's Colours page, by value.
+enum TChangeColourScheme : int
+{
+  CHANGE_COLOURS_CUSTOM = 0,
+  CHANGE_COLOURS_DEFAULT = 1,
+  CHANGE_COLOURS_CLASSIC = 2,
+  CHANGE_COLOURS_PASTEL = 3,
+  CHANGE_COLOURS_DARK = 4
+};
+
 class TChangeColours
 {
 public:
@@ -21,6 +31,15 @@ public:
   CColour LockedByOthers;
   CColour Conflict;
   CColour OutOfDate;
+
+  // The colours by state, in the constructor's order (0 to 4).
+  static const int STATE_COUNT = 5;
+  CColour& At(int nState)
+  {
+    CColour* apColours[STATE_COUNT] = {&BeingChanged, &ChangedByOthers, &LockedByOthers, &Conflict, &OutOfDate};
+    return *apColours[nState];
+  }
+  const CColour& At(int nState) const { return const_cast<TChangeColours*>(this)->At(nState); }
 };
 
 } // namespace VRO
