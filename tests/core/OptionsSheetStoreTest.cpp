@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -132,4 +133,69 @@ TEST(OptionsSheetStore, AnEmptyDefaultWorkspaceDirectoryStandsForTheHomeFolder)
   EXPECT_EQ(wxString(tStream.GetRecommendedPath(nullptr).GeneratePath()), strHome + L"/_/demo_dev");
   VRO::COptionsConfig().SetDefaultWorkspaceDir(VCM::CString(strHome + L"/ws"));
   EXPECT_EQ(wxString(tStream.GetRecommendedPath(nullptr).GeneratePath()), strHome + L"/ws/_/demo_dev");
+}
+
+TEST(OptionsSheetStore, ColourTextsReadAsHexOrNamesAndAnythingElseIsUnset)
+{
+  struct TCase
+  {
+    const wchar_t* pszText;
+    bool bSet;
+    int nRed, nGreen, nBlue;
+  };
+  const TCase aCases[] = {{L"#0A141E", true, 10, 20, 30}, {L"red", true, 255, 0, 0},  {L"Light Grey", true, 192, 192, 192},
+                          {L"bogus", false, 0, 0, 0},     {L"#12345", false, 0, 0, 0}, {L"#GG0000", false, 0, 0, 0},
+                          {L"", false, 0, 0, 0}};
+  for (const TCase& tCase : aCases)
+  {
+    SCOPED_TRACE(wxString(tCase.pszText).utf8_string());
+    const VRO::CColour tColour = VRO::CColour::CreateFromRGB(VCM::CString(tCase.pszText));
+    EXPECT_EQ(tColour.IsSet(), tCase.bSet);
+    if (tCase.bSet)
+    {
+      EXPECT_EQ(tColour, VRO::CColour(tCase.nRed, tCase.nGreen, tCase.nBlue));
+    }
+  }
+  EXPECT_EQ(wxString(VRO::CColour(10, 20, 30).GetText()), wxString(L"#0A141E"));
+}
+
+TEST(OptionsSheetStore, TheSchemeDecidesTheColoursInEffectAndKeepsTheCustomOnes)
+{
+  TEST::CTempHome tHome;
+  auto Conflict = [](bool bCustom) { return wxString(VRO::COptionsConfig().GetConflictColour(bCustom)).utf8_string(); };
+  EXPECT_EQ(VRO::COptionsConfig().GetChangeColourScheme(), VRO::CHANGE_COLOURS_DEFAULT);
+  EXPECT_EQ(wxString(VRO::COptionsConfig().GetBeingChangedColour(false)).utf8_string(), "#9EFF3D");
+  EXPECT_EQ(wxString(VRO::COptionsConfig().GetBeingChangedColour(true)).utf8_string(), "#9EFF3D")
+    << "the Default scheme's while no custom colour is stored";
+
+  VRO::COptionsConfig().SetChangeColours(VRO::TChangeColours(VRO::CColour(1, 2, 3), VRO::CColour(4, 5, 6),
+                                                             VRO::CColour(7, 8, 9), VRO::CColour(10, 11, 12),
+                                                             VRO::CColour(13, 14, 15)));
+  VRO::COptionsConfig().SetChangeColourScheme(VRO::CHANGE_COLOURS_PASTEL);
+  EXPECT_EQ(Conflict(false), "#FF8763") << "the Pastel scheme's";
+  EXPECT_EQ(wxString(VRO::COptionsConfig().GetOutOfDateColour(false)).utf8_string(), "#F4C7FE");
+  EXPECT_EQ(Conflict(true), "#0A0B0C") << "the custom colour kept";
+  VRO::COptionsConfig().SetChangeColourScheme(VRO::CHANGE_COLOURS_CUSTOM);
+  EXPECT_EQ(Conflict(false), "#0A0B0C");
+  EXPECT_EQ(VRO::COptionsConfig().GetChangeColourScheme(), VRO::CHANGE_COLOURS_CUSTOM);
+
+  std::unique_ptr<wxFileConfig> pFile = VRO::COptionsConfig::OpenFile();
+  pFile->Write(L"/Colours/Scheme", 9L);
+  ASSERT_TRUE(VRO::COptionsConfig::SaveFile(*pFile));
+  pFile.reset();
+  EXPECT_EQ(VRO::COptionsConfig().GetChangeColourScheme(), VRO::CHANGE_COLOURS_DEFAULT) << "an unknown scheme";
+}
+
+TEST(OptionsSheetStore, AnOldFileWithColoursAndNoSchemeKeepsItsColours)
+{
+  TEST::CTempHome tHome;
+  VRO::COptionsConfig::GetDataDir();
+  {
+    std::ofstream tOut(VRO::COptionsConfig::GetOptionsPath().ToUTF8String());
+    tOut << "[Colours]\nConflict=#D00000\n";
+  }
+  EXPECT_EQ(VRO::COptionsConfig().GetChangeColourScheme(), VRO::CHANGE_COLOURS_CUSTOM);
+  EXPECT_EQ(wxString(VRO::COptionsConfig().GetConflictColour(false)).utf8_string(), "#D00000");
+  EXPECT_EQ(wxString(VRO::COptionsConfig().GetOutOfDateColour(false)).utf8_string(), "#D2E6FA")
+    << "a colour the file lacks is the Default scheme's";
 }

@@ -44,7 +44,30 @@ VRO::TChangeColours StoredColours(const VRO::COptionsConfig& options, bool bCust
                              VRO::CColour::CreateFromRGB(options.GetOutOfDateColour(bCustom)));
 }
 
+bool AskWithDialog(wxWindow* pParent, const wxString& strTitle, wxColour& tColour)
+{
+  wxColourData tData;
+  tData.SetColour(tColour);
+  wxColourDialog tDialog(pParent, &tData);
+  tDialog.SetTitle(strTitle);
+  if (tDialog.ShowModal() != wxID_OK)
+    return false;
+  tColour = tDialog.GetColourData().GetColour();
+  return true;
+}
+
+COptionsPropSheetChangeColourPg::TAskColour& ColourAsker()
+{
+  static COptionsPropSheetChangeColourPg::TAskColour s_fnAsk = AskWithDialog;
+  return s_fnAsk;
+}
+
 } // namespace
+
+void COptionsPropSheetChangeColourPg::SetColourAsker(const TAskColour& fnAsk)
+{
+  ColourAsker() = fnAsk ? fnAsk : TAskColour(AskWithDialog);
+}
 
 COptionsPropSheetChangeColourPg::COptionsPropSheetChangeColourPg(CPropertySheetBase* pSheet)
   : CPropertySheetPageBase(pSheet, L"ChangeColourOptions"), m_tColours(VRO::s_tDefaultChangeColourScheme)
@@ -112,13 +135,9 @@ void COptionsPropSheetChangeColourPg::OnSelectScheme(wxCommandEvent& event)
 void COptionsPropSheetChangeColourPg::OnSelectColour(int nState)
 {
   const VRO::CColour& tColour = m_tColours.At(nState);
-  wxColourData tData;
-  tData.SetColour(wxColour(tColour.Red(), tColour.Green(), tColour.Blue()));
-  wxColourDialog tDialog(this, &tData);
-  tDialog.SetTitle(STATES[nState].pszTitle);
-  if (tDialog.ShowModal() != wxID_OK)
+  wxColour tChosen(tColour.Red(), tColour.Green(), tColour.Blue());
+  if (!ColourAsker()(this, STATES[nState].pszTitle, tChosen))
     return;
-  const wxColour tChosen = tDialog.GetColourData().GetColour();
   m_tColours.At(nState) = VRO::CColour(tChosen.Red(), tChosen.Green(), tChosen.Blue());
   ShowColours();
   SwitchToScheme(VRO::CHANGE_COLOURS_CUSTOM);

@@ -7,6 +7,8 @@
 #include "VROOptionsConfig.h"
 #include "VWXPropertySheetPageBase.h"
 
+#include <functional>
+
 class wxChoice;
 
 namespace KOLVEX {
@@ -25,6 +27,13 @@ public:
 
   // Selects the scheme in the choice, raising no event.
   void SwitchToScheme(VRO::TChangeColourScheme nScheme);
+  // Asks for a colour over the parent in a dialog of that title, starting
+  // at the colour given; false when the user chose none. The toolkit's
+  // dialog hands back only what its own chooser holds, so tests put their
+  // own asker in its place.
+  typedef std::function<bool(wxWindow* pParent, const wxString& strTitle, wxColour& tColour)> TAskColour;
+  static void SetColourAsker(const TAskColour& fnAsk);
+
   // The colours the previews show.
   const VRO::TChangeColours& GetWorkingColours() const { return m_tColours; }
 

@@ -7,14 +7,17 @@
 #include "ControlsFixture.h"
 #include "MergeViewFixture.h"
 #include "VROOptionsConfig.h"
+#include "VWXApplication.h"
 #include "VWXDlgConfig.h"
 #include "VWXFrame.h"
 #include "VWXFrameDefs.h"
 #include "VWXOptionsAwaitingReaders.h"
 #include "VWXOptionsPropSheet.h"
+#include "VWXOptionsPropSheetChangeColourPg.h"
 #include "VWXOptionsPropSheetGenPg.h"
 
 #include <wx/checkbox.h>
+#include <wx/colordlg.h>
 #include <wx/choice.h>
 #include <wx/fileconf.h>
 #include <wx/radiobut.h>
@@ -96,6 +99,7 @@ protected:
   {
     COptionsAwaitingReaders::EnableAll(false);
     COptionsPropSheetGenPg::SetDirAsker(COptionsPropSheetGenPg::TAskDir());
+    COptionsPropSheetChangeColourPg::SetColourAsker(COptionsPropSheetChangeColourPg::TAskColour());
     TEST::CControlsFixture::TearDown();
   }
 
@@ -513,4 +517,117 @@ TEST_F(OptionsSheetTest, ForgettingDialogSettingsHoldsThroughCancel)
   EXPECT_EQ(strText.find("SomeDialog"), std::string::npos) << strText;
   EXPECT_EQ(strText.find("ConDBPathChanged"), std::string::npos) << strText;
   EXPECT_NE(strText.find("OptionsPropSheet"), std::string::npos) << "the sheet wrote its own back as it closed";
+}
+
+namespace {
+
+std::vector<std::string> PreviewColours(wxWindow& tPage)
+{
+  std::vector<std::string> aColours;
+  for (const char* pszName : {"wndPreviewBeingChanged", "wndPreviewBeingChangedByOthers", "wndPreviewLockedByOthers",
+                              "wndPreviewConflict", "wndPreviewOutOfDate"})
+  {
+    wxWindow* pPreview = tPage.FindWindow(pszName);
+    aColours.push_back(pPreview == nullptr ? "missing"
+                                           : pPreview->GetBackgroundColour().GetAsString(wxC2S_CSS_SYNTAX).utf8_string());
+  }
+  return aColours;
+}
+
+void ChooseScheme(wxWindow& tPage, int nScheme)
+{
+  wxChoice* pSchemes = Named<wxChoice>(tPage, "cmbSchemes");
+  ASSERT_NE(pSchemes, nullptr);
+  pSchemes->SetSelection(nScheme);
+  wxCommandEvent tEvent(wxEVT_CHOICE, pSchemes->GetId());
+  tEvent.SetEventObject(pSchemes);
+  tEvent.SetInt(nScheme);
+  pSchemes->GetEventHandler()->ProcessEvent(tEvent);
+}
+
+const std::vector<std::string> DEFAULT_SCHEME = {"rgb(158, 255, 61)", "rgb(61, 206, 255)", "rgb(242, 127, 255)",
+                                                 "rgb(255, 135, 99)", "rgb(210, 230, 250)"};
+
+} // namespace
+
+TEST_F(OptionsSheetTest, TheColoursPageShowsASchemeAndStoresOnlyItsNumber)
+{
+  std::vector<std::string> aShown, aPastel, aTold;
+  std::string strScheme;
+  RunOptions([&](COptionsPropSheet& tSheet) {
+    wxWindow& tPage = Page(tSheet, "Colours");
+    strScheme = Named<wxChoice>(tPage, "cmbSchemes")->GetStringSelection().utf8_string();
+    aShown = PreviewColours(tPage);
+    ChooseScheme(tPage, 3);
+    aPastel = PreviewColours(tPage);
+    PressOk(tSheet, aTold);
+  });
+  EXPECT_EQ(strScheme, "Default");
+  EXPECT_EQ(aShown, DEFAULT_SCHEME);
+  EXPECT_EQ(aPastel, (std::vector<std::string>{"rgb(198, 255, 140)", "rgb(210, 230, 250)", "rgb(255, 255, 128)",
+                                               "rgb(255, 135, 99)", "rgb(244, 199, 254)"}));
+  std::unique_ptr<wxFileConfig> pFile = VRO::COptionsConfig::OpenFile();
+  EXPECT_EQ(pFile->ReadLong(L"/Colours/Scheme", -1), 3);
+  EXPECT_FALSE(pFile->HasEntry(L"/Colours/Conflict")) << "the custom colours untouched";
+  pFile.reset();
+  EXPECT_EQ(wxGetApp().GetFrame()->GetConflictColour(), wxColour(255, 135, 99)) << "the frame reloaded";
+}
+
+TEST_F(OptionsSheetTest, APickedColourMakesTheSchemeCustomAndOkStoresAllFive)
+{
+  VRO::COptionsConfig().SetChangeColourScheme(VRO::CHANGE_COLOURS_CLASSIC);
+  std::vector<std::string> aShown, aTold;
+  std::string strScheme, strTitle, strAfterCancel, strStart;
+  std::vector<std::string> aCancelled;
+  RunOptions([&](COptionsPropSheet& tSheet) {
+    wxWindow& tPage = Page(tSheet, "Colours");
+    bool bChoose = false;
+    COptionsPropSheetChangeColourPg::SetColourAsker([&](wxWindow*, const wxString& strAsked, wxColour& tColour) {
+      strTitle = strAsked.utf8_string();
+      strStart = tColour.GetAsString(wxC2S_CSS_SYNTAX).utf8_string();
+      tColour = wxColour(1, 2, 3);
+      return bChoose;
+    });
+    CModalDriver::Press("btnBeingChanged")(tSheet);
+    strAfterCancel = Named<wxChoice>(tPage, "cmbSchemes")->GetStringSelection().utf8_string();
+    aCancelled = PreviewColours(tPage);
+    bChoose = true;
+    CModalDriver::Press("btnBeingChanged")(tSheet);
+    strScheme = Named<wxChoice>(tPage, "cmbSchemes")->GetStringSelection().utf8_string();
+    aShown = PreviewColours(tPage);
+    PressOk(tSheet, aTold);
+  });
+  EXPECT_EQ(strAfterCancel, "Classic") << "a cancelled colour dialog changes nothing";
+  EXPECT_EQ(aCancelled[0], "rgb(255, 255, 255)");
+  EXPECT_EQ(strTitle, "Files Changed by You");
+  EXPECT_EQ(strStart, "rgb(255, 255, 255)") << "the dialog starts at the colour shown";
+  EXPECT_EQ(strScheme, "Custom");
+  EXPECT_EQ(aShown, (std::vector<std::string>{"rgb(1, 2, 3)", "rgb(255, 255, 255)", "rgb(255, 255, 255)",
+                                              "rgb(255, 135, 99)", "rgb(192, 192, 192)"}));
+  VRO::COptionsConfig options;
+  EXPECT_EQ(options.GetChangeColourScheme(), VRO::CHANGE_COLOURS_CUSTOM);
+  EXPECT_EQ(wxString(options.GetBeingChangedColour(true)).utf8_string(), "#010203");
+  EXPECT_EQ(wxString(options.GetOutOfDateColour(true)).utf8_string(), "#C0C0C0");
+}
+
+TEST_F(OptionsSheetTest, CustomShowsTheStoredColoursAndAnOldFileOpensOnCustom)
+{
+  VRO::COptionsConfig::GetDataDir();
+  {
+    std::ofstream tOut(VRO::COptionsConfig::GetOptionsPath().ToUTF8String(), std::ios::app);
+    tOut << "\n[Colours]\nConflict=#D00000\n";
+  }
+  std::string strScheme;
+  std::vector<std::string> aShown, aCustom;
+  RunOptions([&](COptionsPropSheet& tSheet) {
+    wxWindow& tPage = Page(tSheet, "Colours");
+    strScheme = Named<wxChoice>(tPage, "cmbSchemes")->GetStringSelection().utf8_string();
+    aShown = PreviewColours(tPage);
+    ChooseScheme(tPage, 4);
+    ChooseScheme(tPage, 0);
+    aCustom = PreviewColours(tPage);
+  });
+  EXPECT_EQ(strScheme, "Custom");
+  EXPECT_EQ(aShown[3], "rgb(208, 0, 0)");
+  EXPECT_EQ(aCustom, aShown) << "Custom brings back the stored colours, not the Dark ones shown before";
 }
