@@ -21,8 +21,11 @@ class TChangeColours
 public:
   TChangeColours(const CColour& beingChanged, const CColour& changedByOthers, const CColour& lockedByOthers,
                  const CColour& conflict, const CColour& outOfDate)
-    : BeingChanged(beingChanged), ChangedByOthers(changedByOthers), LockedByOthers(lockedByOthers),
-      Conflict(conflict), OutOfDate(outOfDate)
+    : BeingChanged(beingChanged),
+      ChangedByOthers(changedByOthers),
+      LockedByOthers(lockedByOthers),
+      Conflict(conflict),
+      OutOfDate(outOfDate)
   {
   }
 

@@ -18,14 +18,12 @@ struct TNamedColour
 // The colour names an options file may hold, written without blanks, with
 // the values the client's windows give them.
 const TNamedColour NAMED_COLOURS[] = {
-  {L"black", 0, 0, 0},           {L"white", 255, 255, 255},     {L"red", 255, 0, 0},
-  {L"green", 0, 255, 0},         {L"blue", 0, 0, 255},          {L"yellow", 255, 255, 0},
-  {L"cyan", 0, 255, 255},        {L"magenta", 255, 0, 255},     {L"grey", 128, 128, 128},
-  {L"gray", 128, 128, 128},      {L"lightgrey", 192, 192, 192}, {L"lightgray", 192, 192, 192},
-  {L"darkgrey", 47, 47, 47},     {L"darkgray", 47, 47, 47},     {L"orange", 204, 50, 50},
-  {L"pink", 188, 143, 234},      {L"purple", 176, 0, 255},      {L"brown", 165, 42, 42},
-  {L"navy", 35, 35, 142},        {L"maroon", 142, 35, 107},     {L"gold", 204, 127, 50},
-  {L"darkgreen", 47, 79, 47},    {L"lightblue", 191, 216, 216},
+  {L"black", 0, 0, 0},       {L"white", 255, 255, 255},  {L"red", 255, 0, 0},           {L"green", 0, 255, 0},
+  {L"blue", 0, 0, 255},      {L"yellow", 255, 255, 0},   {L"cyan", 0, 255, 255},        {L"magenta", 255, 0, 255},
+  {L"grey", 128, 128, 128},  {L"gray", 128, 128, 128},   {L"lightgrey", 192, 192, 192}, {L"lightgray", 192, 192, 192},
+  {L"darkgrey", 47, 47, 47}, {L"darkgray", 47, 47, 47},  {L"orange", 204, 50, 50},      {L"pink", 188, 143, 234},
+  {L"purple", 176, 0, 255},  {L"brown", 165, 42, 42},    {L"navy", 35, 35, 142},        {L"maroon", 142, 35, 107},
+  {L"gold", 204, 127, 50},   {L"darkgreen", 47, 79, 47}, {L"lightblue", 191, 216, 216},
 };
 
 int HexDigit(wchar_t c)

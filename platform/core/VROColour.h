@@ -12,9 +12,7 @@ class CColour
 {
 public:
   CColour() : m_nRed(0), m_nGreen(0), m_nBlue(0), m_bSet(true) {}
-  CColour(uint8_t nRed, uint8_t nGreen, uint8_t nBlue) : m_nRed(nRed), m_nGreen(nGreen), m_nBlue(nBlue), m_bSet(true)
-  {
-  }
+  CColour(uint8_t nRed, uint8_t nGreen, uint8_t nBlue) : m_nRed(nRed), m_nGreen(nGreen), m_nBlue(nBlue), m_bSet(true) {}
 
   // The colour of an options text: "#RRGGBB" or a colour name ("red",
   // "light grey"; case and blanks do not matter). Anything else gives an
@@ -31,8 +29,7 @@ public:
 
   bool operator==(const CColour& other) const
   {
-    return m_nRed == other.m_nRed && m_nGreen == other.m_nGreen && m_nBlue == other.m_nBlue &&
-           m_bSet == other.m_bSet;
+    return m_nRed == other.m_nRed && m_nGreen == other.m_nGreen && m_nBlue == other.m_nBlue && m_bSet == other.m_bSet;
   }
   bool operator!=(const CColour& other) const { return !(*this == other); }
 

@@ -305,10 +305,9 @@ void COptionsConfig::SetGUITheme(int nTheme)
 namespace {
 
 // The keys of the custom colours, in TChangeColours' order.
-const wchar_t* const COLOUR_KEYS[TChangeColours::STATE_COUNT] = {L"/Colours/BeingChanged",
-                                                                 L"/Colours/BeingChangedByOthers",
-                                                                 L"/Colours/LockedByOthers", L"/Colours/Conflict",
-                                                                 L"/Colours/OutOfDate"};
+const wchar_t* const COLOUR_KEYS[TChangeColours::STATE_COUNT] = {
+  L"/Colours/BeingChanged", L"/Colours/BeingChangedByOthers", L"/Colours/LockedByOthers", L"/Colours/Conflict",
+  L"/Colours/OutOfDate"};
 const wchar_t* const COLOUR_SCHEME_KEY = L"/Colours/Scheme";
 
 } // namespace

@@ -143,9 +143,10 @@ TEST(OptionsSheetStore, ColourTextsReadAsHexOrNamesAndAnythingElseIsUnset)
     bool bSet;
     int nRed, nGreen, nBlue;
   };
-  const TCase aCases[] = {{L"#0A141E", true, 10, 20, 30}, {L"red", true, 255, 0, 0},  {L"Light Grey", true, 192, 192, 192},
-                          {L"bogus", false, 0, 0, 0},     {L"#12345", false, 0, 0, 0}, {L"#GG0000", false, 0, 0, 0},
-                          {L"", false, 0, 0, 0}};
+  const TCase aCases[] = {
+    {L"#0A141E", true, 10, 20, 30}, {L"red", true, 255, 0, 0},   {L"Light Grey", true, 192, 192, 192},
+    {L"bogus", false, 0, 0, 0},     {L"#12345", false, 0, 0, 0}, {L"#GG0000", false, 0, 0, 0},
+    {L"", false, 0, 0, 0}};
   for (const TCase& tCase : aCases)
   {
     SCOPED_TRACE(wxString(tCase.pszText).utf8_string());

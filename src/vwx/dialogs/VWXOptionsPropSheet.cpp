@@ -1,8 +1,8 @@
 #include "VWXOptionsPropSheet.h"
 
 #include "VWXHelpDefsHelper.h"
-#include "VWXOptionsPropSheetChangeColourPg.h"
 #include "VWXOptionsPropSheetAddingFilesPg.h"
+#include "VWXOptionsPropSheetChangeColourPg.h"
 #include "VWXOptionsPropSheetFetchCountPg.h"
 #include "VWXOptionsPropSheetFindPg.h"
 #include "VWXOptionsPropSheetGenPg.h"

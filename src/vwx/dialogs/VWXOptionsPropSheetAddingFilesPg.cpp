@@ -19,12 +19,12 @@ const wchar_t* const PSZ_TOLERANCE_RANGE = L"The tolerance value must be between
 } // namespace
 
 COptionsPropSheetAddingFilesPg::COptionsPropSheetAddingFilesPg(CPropertySheetBase* pSheet)
-  : COptionsFlagsPage(pSheet, L"AddingFilesOptions",
-                      CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, 4, 3, L"#adding-files"),
-                      {
-                        {L"chkReadAllOnAdd", &VRO::COptionsConfig::ReadEntireFileOnAdd,
-                         &VRO::COptionsConfig::SetReadEntireFileOnAdd},
-                      })
+  : COptionsFlagsPage(
+      pSheet, L"AddingFilesOptions",
+      CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, 4, 3, L"#adding-files"),
+      {
+        {L"chkReadAllOnAdd", &VRO::COptionsConfig::ReadEntireFileOnAdd, &VRO::COptionsConfig::SetReadEntireFileOnAdd},
+      })
 {
 }
 
@@ -55,8 +55,7 @@ bool COptionsPropSheetAddingFilesPg::OnOk()
   unsigned int nTolerance = 0;
   if (!ParseTolerance(m_strTolerance, nTolerance))
   {
-    wxGetApp().DisplayMessage(PSZ_TOLERANCE_RANGE, wxOK | wxICON_EXCLAMATION, nullptr, VCM::CString(),
-                              VCM::CString());
+    wxGetApp().DisplayMessage(PSZ_TOLERANCE_RANGE, wxOK | wxICON_EXCLAMATION, nullptr, VCM::CString(), VCM::CString());
     return false;
   }
   COptionsFlagsPage::OnOk();

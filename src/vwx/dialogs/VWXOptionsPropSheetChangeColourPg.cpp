@@ -92,7 +92,8 @@ void COptionsPropSheetChangeColourPg::OnCreateControls()
     m_apPreviews[n] = new CTextPreviewCtrl(pParent, STATES[n].pszTitle, wxDefaultPosition, wxDefaultSize);
     CWindow::AttachCtrl(STATES[n].pszPreview, m_apPreviews[n]);
     const int nState = n;
-    Bind(wxEVT_BUTTON, [this, nState](wxCommandEvent&) { OnSelectColour(nState); }, XRCID(STATES[n].pszButton));
+    Bind(
+      wxEVT_BUTTON, [this, nState](wxCommandEvent&) { OnSelectColour(nState); }, XRCID(STATES[n].pszButton));
   }
   ShowColours();
   if (wxChoice* pSchemes = GetSchemes())

@@ -89,9 +89,9 @@ void COptionsPropSheetFetchCountPg::OnCreateControls(wxSizer* pSizer)
   pColumn->Add(new wxStaticText(pScrolled, wxID_ANY, PSZ_INTRO), 0);
   wxFlexGridSizer* pGrid = new wxFlexGridSizer(3, 5, 10);
   for (int n = 0; n < KIND_COUNT; ++n)
-    pGrid->Add(CreateFetchCtrls(pScrolled, KINDS[n].pszBox, KINDS[n].pszAll, KINDS[n].pszSome, KINDS[n].pszName,
-                                m_aFetch[n]),
-               0, wxEXPAND);
+    pGrid->Add(
+      CreateFetchCtrls(pScrolled, KINDS[n].pszBox, KINDS[n].pszAll, KINDS[n].pszSome, KINDS[n].pszName, m_aFetch[n]), 0,
+      wxEXPAND);
   pColumn->Add(pGrid, 1, wxTOP, 20);
   EnableCountFields();
   Bind(wxEVT_RADIOBUTTON, &COptionsPropSheetFetchCountPg::EnableControls, this);
@@ -103,14 +103,14 @@ wxStaticBoxSizer* COptionsPropSheetFetchCountPg::CreateFetchCtrls(wxWindow* pPar
 {
   const wxString strName(pszName);
   wxStaticBoxSizer* pBox = new wxStaticBoxSizer(wxVERTICAL, pParent, pszBox != nullptr ? pszBox : L"");
-  wxRadioButton* pAll = new wxRadioButton(pParent, wxID_ANY, pszAll != nullptr ? pszAll : L"", wxDefaultPosition,
-                                          wxDefaultSize, wxRB_GROUP, wxGenericValidator(&tFetch.bAll),
-                                          L"rdoFetchAll" + strName);
+  wxRadioButton* pAll =
+    new wxRadioButton(pParent, wxID_ANY, pszAll != nullptr ? pszAll : L"", wxDefaultPosition, wxDefaultSize, wxRB_GROUP,
+                      wxGenericValidator(&tFetch.bAll), L"rdoFetchAll" + strName);
   pBox->Add(pAll, 0, wxTOP, 5);
   wxBoxSizer* pRow = new wxBoxSizer(wxHORIZONTAL);
-  wxRadioButton* pSome = new wxRadioButton(pParent, wxID_ANY, pszSome != nullptr ? pszSome : L"", wxDefaultPosition,
-                                           wxDefaultSize, 0, wxGenericValidator(&tFetch.bSome),
-                                           L"rdoFetchSome" + strName);
+  wxRadioButton* pSome =
+    new wxRadioButton(pParent, wxID_ANY, pszSome != nullptr ? pszSome : L"", wxDefaultPosition, wxDefaultSize, 0,
+                      wxGenericValidator(&tFetch.bSome), L"rdoFetchSome" + strName);
   pRow->Add(pSome, 0, wxALIGN_CENTER_VERTICAL);
   tFetch.pCount = new wxTextCtrl(pParent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(COUNT_WIDTH, -1), 0,
                                  wxTextValidator(wxFILTER_NUMERIC, &tFetch.strCount), L"edtFetch" + strName);
@@ -152,8 +152,7 @@ bool COptionsPropSheetFetchCountPg::OnOk()
   for (int n = 0; n < KIND_COUNT; ++n)
     if (!ParseCount(m_aFetch[n].strCount, anCount[n]))
     {
-      wxGetApp().DisplayMessage(PSZ_COUNT_RANGE, wxOK | wxICON_EXCLAMATION, nullptr, VCM::CString(),
-                                VCM::CString());
+      wxGetApp().DisplayMessage(PSZ_COUNT_RANGE, wxOK | wxICON_EXCLAMATION, nullptr, VCM::CString(), VCM::CString());
       return false;
     }
   VRO::COptionsConfig options;

@@ -6,13 +6,12 @@ namespace KOLVEX {
 namespace VWX {
 
 COptionsPropSheetFindPg::COptionsPropSheetFindPg(CPropertySheetBase* pSheet)
-  : COptionsFlagsPage(pSheet, L"FindOptions",
-                      CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, 4, 8, L""),
-                      {
-                        {L"chkUseSelectedText", &VRO::COptionsConfig::FindSelected,
-                         &VRO::COptionsConfig::SetFindSelected},
-                        {L"chkHideOnMatch", &VRO::COptionsConfig::HideOnFind, &VRO::COptionsConfig::SetHideOnFind},
-                      })
+  : COptionsFlagsPage(
+      pSheet, L"FindOptions", CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, 4, 8, L""),
+      {
+        {L"chkUseSelectedText", &VRO::COptionsConfig::FindSelected, &VRO::COptionsConfig::SetFindSelected},
+        {L"chkHideOnMatch", &VRO::COptionsConfig::HideOnFind, &VRO::COptionsConfig::SetHideOnFind},
+      })
 {
 }
 

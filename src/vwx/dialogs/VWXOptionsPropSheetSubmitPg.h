@@ -1,7 +1,7 @@
 #pragma once
 // The options sheet's page "Submit": what a submit does around itself: the
-// consistency check and the updates before and after it, reverting unchanged files, and whether the
-// changeset window's items start ticked.
+// consistency check and the updates before and after it, reverting
+// unchanged files, and whether the changeset window's items start ticked.
 
 #include "VWXOptionsFlagsPage.h"
 

@@ -18,8 +18,8 @@ const int HELP_CHAPTER = 4;
 const int HELP_SECTION = 9;
 const wchar_t* const PSZ_RESTART = L"You will need to restart the Kolvex GUI for the theme changes to take effect.";
 // The check boxes of the kinds 0 to 9, in kind order.
-const wchar_t* const KIND_BOXES[] = {L"chkChangeset", L"chkEditor",  L"chkDiff",   L"chkMerge",   L"chkHistory",
-                                     L"chkAnnotate",  L"chkIssue",   L"chkReport", L"chkCompare", L"chkComponents"};
+const wchar_t* const KIND_BOXES[] = {L"chkChangeset", L"chkEditor", L"chkDiff",   L"chkMerge",   L"chkHistory",
+                                     L"chkAnnotate",  L"chkIssue",  L"chkReport", L"chkCompare", L"chkComponents"};
 // The themes of the choice's items: light, dark, classic.
 const int ITEM_THEMES[] = {1, 2, 0};
 

@@ -17,8 +17,8 @@
 #include "VWXOptionsPropSheetGenPg.h"
 
 #include <wx/checkbox.h>
-#include <wx/colordlg.h>
 #include <wx/choice.h>
+#include <wx/colordlg.h>
 #include <wx/fileconf.h>
 #include <wx/radiobut.h>
 #include <wx/statbox.h>
@@ -61,7 +61,8 @@ bool HasKey(const wchar_t* pszKey)
   return VRO::COptionsConfig::OpenFile()->HasEntry(pszKey);
 }
 
-template <class T> T* Named(wxWindow& tParent, const char* pszName)
+template <class T>
+T* Named(wxWindow& tParent, const char* pszName)
 {
   return wxDynamicCast(tParent.FindWindow(pszName), T);
 }
@@ -175,13 +176,12 @@ TEST_F(OptionsSheetTest, ToolsOptionsShowsEveryPageInOrderWithItsHelp)
   EXPECT_EQ(aTree, (std::vector<std::string>{"Workspace", "Submit", "Update", "Adding Files", "SCC", "Fetch Counts",
                                              "File", "  Preferences", "  Colours", "Find", "Window"}));
   // "File" shows its first page, Preferences, and Help follows what is shown.
-  EXPECT_EQ(aHelp, (std::vector<std::string>{
-                     "kolvex-user-guide:ch04s05.html#file-types", "kolvex-user-guide:ch04s07.html",
-                     "kolvex-user-guide:ch04s04.html",
-                     "kolvex-user-guide:ch04s09.html", "kolvex-user-guide:ch04s03.html#scc",
-                     "kolvex-user-guide:ch04.html", "kolvex-user-guide:ch04s02.html#submit",
-                     "kolvex-user-guide:ch04s02.html#update", "kolvex-user-guide:ch04s03.html#adding-files",
-                     "kolvex-user-guide:ch04s08.html"}));
+  EXPECT_EQ(
+    aHelp, (std::vector<std::string>{"kolvex-user-guide:ch04s05.html#file-types", "kolvex-user-guide:ch04s07.html",
+                                     "kolvex-user-guide:ch04s04.html", "kolvex-user-guide:ch04s09.html",
+                                     "kolvex-user-guide:ch04s03.html#scc", "kolvex-user-guide:ch04.html",
+                                     "kolvex-user-guide:ch04s02.html#submit", "kolvex-user-guide:ch04s02.html#update",
+                                     "kolvex-user-guide:ch04s03.html#adding-files", "kolvex-user-guide:ch04s08.html"}));
   EXPECT_NE(FileText(HomePath() + "/.kolvexrc").find("[Dlgs/OptionsPropSheet]"), std::string::npos)
     << FileText(HomePath() + "/.kolvexrc");
 }
@@ -198,22 +198,22 @@ TEST_F(OptionsSheetTest, ControlsWithoutAReaderAreDisabledAndWrittenBackUnchange
   }
   std::vector<std::string> aEnabled, aTold;
   RunOptions([&](COptionsPropSheet& tSheet) {
-    for (const char* pszName : {"chkSubmitFromSCC", "chkSubmitFromDelete", "edtDatabaseDir", "btnSelDatabaseDir",
-                                "rdoFetchSomeChangesets", "rdoFetchSomeIssues", "edtFetchIssues", "rdoFetchAllEvents",
-                                "edtFetchMessages", "chkWSMon", "chkShowDeletes", "rdoFetchSomeChanges",
-                                "chkUpdateBefore", "chkCheckAllItems", "edtWorkspaceDir"})
+    for (const char* pszName :
+         {"chkSubmitFromSCC", "chkSubmitFromDelete", "edtDatabaseDir", "btnSelDatabaseDir", "rdoFetchSomeChangesets",
+          "rdoFetchSomeIssues", "edtFetchIssues", "rdoFetchAllEvents", "edtFetchMessages", "chkWSMon", "chkShowDeletes",
+          "rdoFetchSomeChanges", "chkUpdateBefore", "chkCheckAllItems", "edtWorkspaceDir"})
     {
       wxWindow* pCtrl = tSheet.FindWindow(pszName);
       aEnabled.push_back(std::string(pszName) + (pCtrl == nullptr ? " missing" : pCtrl->IsEnabled() ? " on" : " off"));
     }
     PressOk(tSheet, aTold);
   });
-  EXPECT_EQ(aEnabled, (std::vector<std::string>{
-                        "chkSubmitFromSCC off", "chkSubmitFromDelete off", "edtDatabaseDir off",
-                        "btnSelDatabaseDir off", "rdoFetchSomeChangesets off", "rdoFetchSomeIssues off",
-                        "edtFetchIssues off", "rdoFetchAllEvents off", "edtFetchMessages off", "chkWSMon off",
-                        "chkShowDeletes on", "rdoFetchSomeChanges on", "chkUpdateBefore on", "chkCheckAllItems on",
-                        "edtWorkspaceDir on"}));
+  EXPECT_EQ(aEnabled,
+            (std::vector<std::string>{"chkSubmitFromSCC off", "chkSubmitFromDelete off", "edtDatabaseDir off",
+                                      "btnSelDatabaseDir off", "rdoFetchSomeChangesets off", "rdoFetchSomeIssues off",
+                                      "edtFetchIssues off", "rdoFetchAllEvents off", "edtFetchMessages off",
+                                      "chkWSMon off", "chkShowDeletes on", "rdoFetchSomeChanges on",
+                                      "chkUpdateBefore on", "chkCheckAllItems on", "edtWorkspaceDir on"}));
   EXPECT_TRUE(aTold.empty());
   VRO::COptionsConfig options;
   EXPECT_TRUE(options.ShouldSubmitFromSCC());
@@ -251,7 +251,9 @@ TEST_F(OptionsSheetTest, TheWorkspacePageRefusesEmptyAndRelativeFoldersAndAsksBe
     bool bClosed;
   };
   const std::vector<TCase> aCases = {
-    {"trailing separator, cancelled", strDbDir + "/", {wxID_CANCEL},
+    {"trailing separator, cancelled",
+     strDbDir + "/",
+     {wxID_CANCEL},
      {"Changing Connection Database Path: You will need to restart all Kolvex Clients for the workspace database "
       "changes to take effect."},
      false},
@@ -267,7 +269,8 @@ TEST_F(OptionsSheetTest, TheWorkspacePageRefusesEmptyAndRelativeFoldersAndAsksBe
     bool bOpen = false;
     RunOptions([&](COptionsPropSheet& tSheet) {
       Book(tSheet)->SetSelection(PageOf(Book(tSheet), "Window"));
-      Named<wxTextCtrl>(Page(tSheet, "Workspace"), "edtDatabaseDir")->SetValue(wxString::FromUTF8(tCase.strDatabaseDir));
+      Named<wxTextCtrl>(Page(tSheet, "Workspace"), "edtDatabaseDir")
+        ->SetValue(wxString::FromUTF8(tCase.strDatabaseDir));
       PressOk(tSheet, aSeen, tCase.aAnswers);
       bOpen = tSheet.IsModal();
       strFront = Book(tSheet)->GetPageText(Book(tSheet)->GetSelection()).utf8_string();
@@ -325,9 +328,8 @@ TEST_F(OptionsSheetTest, TheToleranceIsStoredOnlyInItsRangeAndARefusalStopsTheLa
     const wchar_t* pszText;
     int nStored; // 0: refused
   };
-  const TCase aCases[] = {{L"1", 1},  {L"100", 100}, {L"12.9", 12}, {L"0", 0},   {L"101", 0},
-                          {L"-5", 0}, {L"", 0},      {L"abc", 0},   {L"4294967297", 0},
-                          {L"99999999999999999999", 0}};
+  const TCase aCases[] = {{L"1", 1},  {L"100", 100}, {L"12.9", 12}, {L"0", 0},          {L"101", 0},
+                          {L"-5", 0}, {L"", 0},      {L"abc", 0},   {L"4294967297", 0}, {L"99999999999999999999", 0}};
   VRO::COptionsConfig::GetDataDir();
   for (const TCase& tCase : aCases)
   {
@@ -364,9 +366,9 @@ TEST_F(OptionsSheetTest, TheToleranceIsStoredOnlyInItsRangeAndARefusalStopsTheLa
 TEST_F(OptionsSheetTest, UntickedBoxesStoreFalseForEveryKeyOfTheirPage)
 {
   const std::vector<const char*> aBoxes = {
-    "chkConsistency", "chkUpdateBefore",  "chkRevertUnchanged",  "chkUpdateAfter",     "chkCheckAllItems",
-    "chkMerge",       "chkNewChangeset",  "chkSubmitFromSCC",    "chkSubmitFromDelete", "chkUseSelectedText",
-    "chkHideOnMatch", "chkShowChanges",   "chkShowDeletes",      "chkUpdatePreviews"};
+    "chkConsistency", "chkUpdateBefore", "chkRevertUnchanged", "chkUpdateAfter",      "chkCheckAllItems",
+    "chkMerge",       "chkNewChangeset", "chkSubmitFromSCC",   "chkSubmitFromDelete", "chkUseSelectedText",
+    "chkHideOnMatch", "chkShowChanges",  "chkShowDeletes",     "chkUpdatePreviews"};
   for (bool bValue : {true, false})
   {
     SCOPED_TRACE(bValue ? "ticked" : "unticked");
@@ -381,13 +383,20 @@ TEST_F(OptionsSheetTest, UntickedBoxesStoreFalseForEveryKeyOfTheirPage)
     });
     EXPECT_TRUE(aTold.empty());
     VRO::COptionsConfig options;
-    const std::vector<bool> aStored = {options.GetAutoCheckConsistency(), options.GetPreSubmitUpdate(),
-                                       options.GetRevertUnchanged(), options.GetPostSubmitUpdate(),
-                                       options.CheckItemsInChangesetDlg(), options.GetAutoMerge(),
-                                       options.GetCreateNewChangeset(), options.ShouldSubmitFromSCC(),
-                                       options.ShouldSubmitFromSCCDelete(), options.FindSelected(),
-                                       options.HideOnFind(), options.ShowChangesCountInWS(),
-                                       options.ShowDeletedMappingItems(), options.GetUpdatePreviews()};
+    const std::vector<bool> aStored = {options.GetAutoCheckConsistency(),
+                                       options.GetPreSubmitUpdate(),
+                                       options.GetRevertUnchanged(),
+                                       options.GetPostSubmitUpdate(),
+                                       options.CheckItemsInChangesetDlg(),
+                                       options.GetAutoMerge(),
+                                       options.GetCreateNewChangeset(),
+                                       options.ShouldSubmitFromSCC(),
+                                       options.ShouldSubmitFromSCCDelete(),
+                                       options.FindSelected(),
+                                       options.HideOnFind(),
+                                       options.ShowChangesCountInWS(),
+                                       options.ShowDeletedMappingItems(),
+                                       options.GetUpdatePreviews()};
     EXPECT_EQ(aStored, std::vector<bool>(aBoxes.size(), bValue));
   }
 }
@@ -446,9 +455,9 @@ TEST_F(OptionsSheetTest, FetchCountsEnableTheirFieldAtOnceAndStoreTheLeadingNumb
   std::unique_ptr<wxFileConfig> pFile = VRO::COptionsConfig::OpenFile();
   EXPECT_EQ(pFile->ReadLong(L"/Changesets/FetchChangeCount", -1), 1);
   EXPECT_EQ(pFile->ReadLong(L"/Fetch/IssueCount", -1), 0);
-  for (const wchar_t* pszKey : {L"/Fetch/FetchAllChangesets", L"/Fetch/FetchAllIssues", L"/Fetch/FetchAllEvents",
-                                L"/Fetch/FetchAllMessages", L"/Changesets/FetchAllChanges", L"/Fetch/ChangesetCount",
-                                L"/Fetch/EventCount", L"/Fetch/MessageCount"})
+  for (const wchar_t* pszKey :
+       {L"/Fetch/FetchAllChangesets", L"/Fetch/FetchAllIssues", L"/Fetch/FetchAllEvents", L"/Fetch/FetchAllMessages",
+        L"/Changesets/FetchAllChanges", L"/Fetch/ChangesetCount", L"/Fetch/EventCount", L"/Fetch/MessageCount"})
     EXPECT_TRUE(pFile->HasEntry(pszKey)) << wxString(pszKey).utf8_string();
   pFile.reset();
 
@@ -528,8 +537,8 @@ std::vector<std::string> PreviewColours(wxWindow& tPage)
                               "wndPreviewConflict", "wndPreviewOutOfDate"})
   {
     wxWindow* pPreview = tPage.FindWindow(pszName);
-    aColours.push_back(pPreview == nullptr ? "missing"
-                                           : pPreview->GetBackgroundColour().GetAsString(wxC2S_CSS_SYNTAX).utf8_string());
+    aColours.push_back(
+      pPreview == nullptr ? "missing" : pPreview->GetBackgroundColour().GetAsString(wxC2S_CSS_SYNTAX).utf8_string());
   }
   return aColours;
 }
