@@ -8,6 +8,7 @@
 #include "MergeViewFixture.h"
 #include "VROOptionsConfig.h"
 #include "VWXApplication.h"
+#include "VWXDiffOptions.h"
 #include "VWXDlgConfig.h"
 #include "VWXFrame.h"
 #include "VWXFrameDefs.h"
@@ -639,4 +640,27 @@ TEST_F(OptionsSheetTest, CustomShowsTheStoredColoursAndAnOldFileOpensOnCustom)
   EXPECT_EQ(strScheme, "Custom");
   EXPECT_EQ(aShown[3], "rgb(208, 0, 0)");
   EXPECT_EQ(aCustom, aShown) << "Custom brings back the stored colours, not the Dark ones shown before";
+}
+
+TEST_F(OptionsSheetTest, TheFindPageOfTheOptionsSheetIsTheDiffWindowsToo)
+{
+  std::vector<std::string> aTold;
+  RunOptions([&](COptionsPropSheet& tSheet) {
+    CModalDriver::Click(Named<wxCheckBox>(Page(tSheet, "Find"), "chkUseSelectedText"), true);
+    PressOk(tSheet, aTold);
+  });
+  VRO::TMIMEAppFilter tPlain;
+  tPlain.strType = L"text";
+  tPlain.strSubType = L"plain";
+  bool bShown = false;
+  {
+    CDiffOptions tDiffSheet(m_pHost, tPlain);
+    m_pDriver->Script({[&](wxDialog& tDialog) {
+                         wxCheckBox* pBox = Named<wxCheckBox>(tDialog, "chkUseSelectedText");
+                         bShown = pBox != nullptr && pBox->GetValue();
+                       },
+                       CModalDriver::PressId(wxID_CANCEL)});
+    tDiffSheet.RunPropertySheet();
+  }
+  EXPECT_TRUE(bShown) << "the diff window's Options > Find shows what the options sheet stored";
 }
