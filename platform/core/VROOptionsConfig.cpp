@@ -1,5 +1,7 @@
 #include "VROOptionsConfig.h"
 
+#include "VROColourSchemes.h"
+
 #include "VCMDirectories.h"
 #include "VROConfigParseGuard.h"
 #include "VROConfigTextConv.h"
@@ -264,6 +266,18 @@ int COptionsConfig::FileAddBinaryTolerance() const
   return static_cast<int>(nValue >= 1 && nValue <= 100 ? nValue : DEFAULT_TOLERANCE);
 }
 
+void COptionsConfig::SetFileAddBinaryTolerance(unsigned int nTolerance)
+{
+  WriteNumber(L"/Workspace/FileAddBinaryTolerance", static_cast<long>(nTolerance));
+}
+
+uint32_t COptionsConfig::ReadCount(const wchar_t* pszKey) const
+{
+  static const long DEFAULT_COUNT = 100;
+  const long nValue = ReadNumber(pszKey, DEFAULT_COUNT);
+  return static_cast<uint32_t>(nValue >= 0 ? nValue : DEFAULT_COUNT);
+}
+
 uint32_t COptionsConfig::FetchChangeCount() const
 {
   static const long DEFAULT_COUNT = 500;
@@ -288,38 +302,76 @@ void COptionsConfig::SetGUITheme(int nTheme)
   WriteNumber(GUI_THEME_KEY, nTheme);
 }
 
+namespace {
+
+// The keys of the custom colours, in TChangeColours' order.
+const wchar_t* const COLOUR_KEYS[TChangeColours::STATE_COUNT] = {
+  L"/Colours/BeingChanged", L"/Colours/BeingChangedByOthers", L"/Colours/LockedByOthers", L"/Colours/Conflict",
+  L"/Colours/OutOfDate"};
+const wchar_t* const COLOUR_SCHEME_KEY = L"/Colours/Scheme";
+
+} // namespace
+
 VCM::CString COptionsConfig::GetBeingChangedColour(bool bDefault) const
 {
-  return ReadColour(L"/Colours/BeingChanged", L"#0000C0", bDefault);
+  return ReadColour(0, bDefault);
 }
 
 VCM::CString COptionsConfig::GetBeingChangedByOthersColour(bool bDefault) const
 {
-  return ReadColour(L"/Colours/BeingChangedByOthers", L"#008000", bDefault);
+  return ReadColour(1, bDefault);
 }
 
 VCM::CString COptionsConfig::GetLockedByOthersColour(bool bDefault) const
 {
-  return ReadColour(L"/Colours/LockedByOthers", L"#A000A0", bDefault);
+  return ReadColour(2, bDefault);
 }
 
 VCM::CString COptionsConfig::GetConflictColour(bool bDefault) const
 {
-  return ReadColour(L"/Colours/Conflict", L"#D00000", bDefault);
+  return ReadColour(3, bDefault);
 }
 
 VCM::CString COptionsConfig::GetOutOfDateColour(bool bDefault) const
 {
-  return ReadColour(L"/Colours/OutOfDate", L"#A06000", bDefault);
+  return ReadColour(4, bDefault);
 }
 
-VCM::CString COptionsConfig::ReadColour(const wchar_t* pszKey, const wchar_t* pszBuiltIn, bool bDefault) const
+VCM::CString COptionsConfig::ReadColour(int nState, bool bCustom) const
 {
-  if (bDefault)
-    return VCM::CString(pszBuiltIn);
+  const TChangeColourScheme nScheme = GetChangeColourScheme();
+  if (!bCustom && nScheme != CHANGE_COLOURS_CUSTOM)
+    return VRO::GetChangeColourScheme(nScheme).At(nState).GetText();
   wxString strValue;
-  m_pConfig->Read(pszKey, &strValue, pszBuiltIn);
-  return VCM::CString(strValue);
+  if (m_pConfig->Read(COLOUR_KEYS[nState], &strValue))
+    return VCM::CString(strValue);
+  return s_tDefaultChangeColourScheme.At(nState).GetText();
+}
+
+TChangeColourScheme COptionsConfig::GetChangeColourScheme() const
+{
+  long nScheme = CHANGE_COLOURS_DEFAULT;
+  if (!m_pConfig->Read(COLOUR_SCHEME_KEY, &nScheme))
+  {
+    for (const wchar_t* pszKey : COLOUR_KEYS)
+      if (m_pConfig->HasEntry(pszKey))
+        return CHANGE_COLOURS_CUSTOM;
+    return CHANGE_COLOURS_DEFAULT;
+  }
+  return nScheme >= CHANGE_COLOURS_CUSTOM && nScheme <= CHANGE_COLOURS_DARK ? static_cast<TChangeColourScheme>(nScheme)
+                                                                            : CHANGE_COLOURS_DEFAULT;
+}
+
+void COptionsConfig::SetChangeColourScheme(TChangeColourScheme nScheme)
+{
+  WriteNumber(COLOUR_SCHEME_KEY, static_cast<long>(nScheme));
+}
+
+void COptionsConfig::SetChangeColours(const TChangeColours& tColours)
+{
+  for (int n = 0; n < TChangeColours::STATE_COUNT; ++n)
+    m_pConfig->Write(COLOUR_KEYS[n], static_cast<const wxString&>(tColours.At(n).GetText()));
+  Save();
 }
 
 namespace {

@@ -10,6 +10,7 @@
 #include "VCMFilePath.h"
 #include "VCMIdentity.h"
 #include "VCMString.h"
+#include "VROChangeColours.h"
 #include "VROCompareFonts.h"
 #include "VROFont.h"
 
@@ -63,7 +64,40 @@ public:
   // its bytes or only its first ones, and the share of control bytes in
   // percent (1 to 100) beyond which it is binary.
   bool ReadEntireFileOnAdd() const { return ReadFlag(L"/Workspace/ReadEntireFileOnAdd"); }
+  void SetReadEntireFileOnAdd(bool b) { WriteFlag(L"/Workspace/ReadEntireFileOnAdd", b); }
   int FileAddBinaryTolerance() const;
+  void SetFileAddBinaryTolerance(unsigned int nTolerance);
+  // Whether the workspace monitor connects on its own (off until set).
+  bool GetWSMonAutoConnect() const { return ReadFlag(L"/Workspace/MonitorAutoConnect"); }
+  void SetWSMonAutoConnect(bool b) { WriteFlag(L"/Workspace/MonitorAutoConnect", b); }
+  // The folder of the workspace databases kept in the home folder:
+  // $HOME/.kolvex/workspaces until set.
+  VCM::CString GetBaseDatabaseDir() const;
+  void SetBaseDatabaseDir(const VCM::CString& strDir);
+  // The two submit settings of the source-code-control integration.
+  bool ShouldSubmitFromSCC() const { return ReadFlag(L"/SCC/SubmitFromSCC"); }
+  void SetSubmitFromSCC(bool b) { WriteFlag(L"/SCC/SubmitFromSCC", b); }
+  bool ShouldSubmitFromSCCDelete() const { return ReadFlag(L"/SCC/SubmitFromSCCDelete"); }
+  void SetSubmitFromSCCDelete(bool b) { WriteFlag(L"/SCC/SubmitFromSCCDelete", b); }
+  // Whether the lists of submitted changesets, issues, events and file
+  // sync messages fetch every item (the default) or only as many as their
+  // count (100 until set).
+  bool IsFetchAllChangesets() const { return ReadFlag(L"/Fetch/FetchAllChangesets", true); }
+  void SetFetchAllChangesets(bool b) { WriteFlag(L"/Fetch/FetchAllChangesets", b); }
+  bool IsFetchAllIssues() const { return ReadFlag(L"/Fetch/FetchAllIssues", true); }
+  void SetFetchAllIssues(bool b) { WriteFlag(L"/Fetch/FetchAllIssues", b); }
+  bool IsFetchAllEvents() const { return ReadFlag(L"/Fetch/FetchAllEvents", true); }
+  void SetFetchAllEvents(bool b) { WriteFlag(L"/Fetch/FetchAllEvents", b); }
+  bool IsFetchAllMessages() const { return ReadFlag(L"/Fetch/FetchAllMessages", true); }
+  void SetFetchAllMessages(bool b) { WriteFlag(L"/Fetch/FetchAllMessages", b); }
+  uint32_t FetchChangesetCount() const { return ReadCount(L"/Fetch/ChangesetCount"); }
+  void SetFetchChangesetCount(unsigned int n) { WriteNumber(L"/Fetch/ChangesetCount", static_cast<long>(n)); }
+  uint32_t FetchIssueCount() const { return ReadCount(L"/Fetch/IssueCount"); }
+  void SetFetchIssueCount(unsigned int n) { WriteNumber(L"/Fetch/IssueCount", static_cast<long>(n)); }
+  uint32_t FetchEventCount() const { return ReadCount(L"/Fetch/EventCount"); }
+  void SetFetchEventCount(unsigned int n) { WriteNumber(L"/Fetch/EventCount", static_cast<long>(n)); }
+  uint32_t FetchMessageCount() const { return ReadCount(L"/Fetch/MessageCount"); }
+  void SetFetchMessageCount(unsigned int n) { WriteNumber(L"/Fetch/MessageCount", static_cast<long>(n)); }
 
   void SetNoMethodCallTimeout(bool b) { WriteFlag(L"/Connection/NoMethodCallTimeout", b); }
   void SetIgnoreProxyReferrals(bool b) { WriteFlag(L"/Connection/IgnoreProxyReferrals", b); }
@@ -116,7 +150,7 @@ public:
   bool ShowInternalOperations() const { return ReadFlag(L"/Client/ShowInternalOperations"); }
   void SetShowInternalOperations(bool b) { WriteFlag(L"/Client/ShowInternalOperations", b); }
   // The folder new workspaces are proposed in: $HOME/kolvex-workspaces
-  // until set.
+  // until set; a stored empty text (the home folder) answers as it stands.
   VCM::CString GetDefaultWorkspaceDir() const;
   void SetDefaultWorkspaceDir(const VCM::CString& strDir);
   // The stream the last workspace of that registration and repository was
@@ -182,13 +216,21 @@ public:
   void SetGUITheme(int nTheme);
 
   // The colours that mark files by change state, as colour texts ("#RRGGBB"
-  // or a colour name); true asks for the built-in value, false for the one
-  // configured, which is the built-in one until set.
+  // or a colour name): false asks for the colour in effect under the stored
+  // scheme, true for the stored custom colour (the Default scheme's while
+  // none is stored).
   VCM::CString GetBeingChangedColour(bool bDefault) const;
   VCM::CString GetBeingChangedByOthersColour(bool bDefault) const;
   VCM::CString GetLockedByOthersColour(bool bDefault) const;
   VCM::CString GetConflictColour(bool bDefault) const;
   VCM::CString GetOutOfDateColour(bool bDefault) const;
+  // The scheme of those colours: 1 (Default) until set, but 0 (Custom) for
+  // an options file that holds colours and no scheme, so that colours set
+  // by hand keep; any other stored value reads as 1.
+  TChangeColourScheme GetChangeColourScheme() const;
+  void SetChangeColourScheme(TChangeColourScheme nScheme);
+  // Stores the five custom colours as "#RRGGBB".
+  void SetChangeColours(const TChangeColours& tColours);
 
   // The texts of the find dialogs, newest first, at most twenty; the
   // first empty entry ends the list. Storing skips empty texts and drops
@@ -197,8 +239,8 @@ public:
   void SetFindHistory(const VCM::CArray<VCM::CString>& arrHistory);
   // A find dialog hides after each search; it starts from the view's
   // selected text.
-  bool GetHideOnFind() const { return ReadFlag(L"/Find/HideOnFind"); }
-  bool GetFindSelected() const { return ReadFlag(L"/Find/FindSelected"); }
+  bool HideOnFind() const { return ReadFlag(L"/Find/HideOnFind"); }
+  bool FindSelected() const { return ReadFlag(L"/Find/FindSelected"); }
   void SetHideOnFind(bool b) { WriteFlag(L"/Find/HideOnFind", b); }
   void SetFindSelected(bool b) { WriteFlag(L"/Find/FindSelected", b); }
   static const int FIND_HISTORY_SIZE = 20;
@@ -319,9 +361,12 @@ public:
 private:
   bool ReadFlag(const wchar_t* pszKey, bool bDefault = false) const;
   long ReadNumber(const wchar_t* pszKey, long nDefault = 0) const;
+  // A fetch count: 100 until set, a stored value below 0 reading as 100.
+  uint32_t ReadCount(const wchar_t* pszKey) const;
   bool ReadMyTasks(const wchar_t* pszSection, int& nCount, bool bZeroWhenHidden) const;
   void WriteMyTasks(const wchar_t* pszSection, bool bShown, int nCount);
-  VCM::CString ReadColour(const wchar_t* pszKey, const wchar_t* pszBuiltIn, bool bDefault) const;
+  // The colour of that state (its index in TChangeColours' order).
+  VCM::CString ReadColour(int nState, bool bCustom) const;
   void WriteFlag(const wchar_t* pszKey, bool bValue);
   void WriteNumber(const wchar_t* pszKey, long nValue);
   void Save();

@@ -12,6 +12,7 @@ namespace VRO {
 namespace {
 
 const wchar_t* const DEFAULT_WORKSPACE_DIR_KEY = L"/Workspace/DefaultWorkspaceDir";
+const wchar_t* const DATABASE_DIR_KEY = L"/Workspace/DatabaseDir";
 const int MY_TASKS_DEFAULT_COUNT = 5;
 
 wxString LastStreamKey(uint32_t nServerRegistrationID, uint32_t nReposID)
@@ -24,10 +25,25 @@ wxString LastStreamKey(uint32_t nServerRegistrationID, uint32_t nReposID)
 VCM::CString COptionsConfig::GetDefaultWorkspaceDir() const
 {
   wxString strDir;
-  if (m_pConfig->Read(DEFAULT_WORKSPACE_DIR_KEY, &strDir) && !strDir.empty())
+  if (m_pConfig->Read(DEFAULT_WORKSPACE_DIR_KEY, &strDir))
     return VCM::CString(strDir);
   const char* pszHome = std::getenv("HOME");
   return VCM::CString(wxString::FromUTF8(pszHome != nullptr ? pszHome : "") + L"/kolvex-workspaces");
+}
+
+VCM::CString COptionsConfig::GetBaseDatabaseDir() const
+{
+  wxString strDir;
+  if (m_pConfig->Read(DATABASE_DIR_KEY, &strDir))
+    return VCM::CString(strDir);
+  const char* pszHome = std::getenv("HOME");
+  return VCM::CString(wxString::FromUTF8(pszHome != nullptr ? pszHome : "") + L"/.kolvex/workspaces");
+}
+
+void COptionsConfig::SetBaseDatabaseDir(const VCM::CString& strDir)
+{
+  m_pConfig->Write(DATABASE_DIR_KEY, static_cast<const wxString&>(strDir));
+  Save();
 }
 
 void COptionsConfig::SetDefaultWorkspaceDir(const VCM::CString& strDir)

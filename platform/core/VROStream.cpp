@@ -3,12 +3,21 @@
 #include "VROOptionsConfig.h"
 #include "VROReposViewProxy.h"
 
+#include <cstdlib>
+
 namespace KOLVEX {
 namespace VRO {
 
 VCM::CFilePath TStream::GetRecommendedPath(const CReposViewProxy* pView) const
 {
-  VCM::CFilePath path(COptionsConfig().GetDefaultWorkspaceDir());
+  // An empty default folder stands for the home folder.
+  VCM::CString strBase = COptionsConfig().GetDefaultWorkspaceDir();
+  if (strBase.empty())
+  {
+    const char* pszHome = std::getenv("HOME");
+    strBase = VCM::CString(wxString::FromUTF8(pszHome != nullptr ? pszHome : ""));
+  }
+  VCM::CFilePath path(strBase);
   path.Add(PathItem(pView != nullptr ? pView->GetReposName() : VCM::CString()));
   path.Add(PathItem(strName));
   return path;

@@ -79,13 +79,13 @@ TEST(OptionsFindHistory, AShorterHistoryLeavesNoOldEntryBehind)
 TEST(OptionsFindHistory, TheTwoFindFlagsAreOffUntilSetAndKeptApart)
 {
   TEST::CTempHome tHome;
-  EXPECT_FALSE(VRO::COptionsConfig().GetHideOnFind());
-  EXPECT_FALSE(VRO::COptionsConfig().GetFindSelected());
+  EXPECT_FALSE(VRO::COptionsConfig().HideOnFind());
+  EXPECT_FALSE(VRO::COptionsConfig().FindSelected());
   VRO::COptionsConfig().SetHideOnFind(true);
-  EXPECT_TRUE(VRO::COptionsConfig().GetHideOnFind());
-  EXPECT_FALSE(VRO::COptionsConfig().GetFindSelected());
+  EXPECT_TRUE(VRO::COptionsConfig().HideOnFind());
+  EXPECT_FALSE(VRO::COptionsConfig().FindSelected());
   VRO::COptionsConfig().SetFindSelected(true);
   VRO::COptionsConfig().SetHideOnFind(false);
-  EXPECT_FALSE(VRO::COptionsConfig().GetHideOnFind());
-  EXPECT_TRUE(VRO::COptionsConfig().GetFindSelected());
+  EXPECT_FALSE(VRO::COptionsConfig().HideOnFind());
+  EXPECT_TRUE(VRO::COptionsConfig().FindSelected());
 }

@@ -189,7 +189,7 @@ TEST_F(FrameBase, ChangeColoursAreReadLazilyAndAgainAfterAReload)
   tBase.ReloadChangeColours();
   EXPECT_EQ(tBase.GetConflictColour(), wxColour(10, 11, 12));
   EXPECT_EQ(tBase.GetOutOfDateColour(), wxColour(13, 14, 15));
-  EXPECT_EQ(tBase.GetBeingChangedColour(), wxColour(0, 0, 0xc0)) << "the built-in colour while none is set";
+  EXPECT_EQ(tBase.GetBeingChangedColour(), wxColour(158, 255, 61)) << "the Default scheme's colour while none is set";
 }
 
 TEST(PerspectiveKinds, OfferedByFlagWordAndServerAge)

@@ -1,8 +1,16 @@
 #include "VWXOptionsPropSheet.h"
 
 #include "VWXHelpDefsHelper.h"
-#include "VWXOptionsColourPage.h"
+#include "VWXOptionsPropSheetAddingFilesPg.h"
+#include "VWXOptionsPropSheetChangeColourPg.h"
+#include "VWXOptionsPropSheetFetchCountPg.h"
+#include "VWXOptionsPropSheetFindPg.h"
+#include "VWXOptionsPropSheetGenPg.h"
+#include "VWXOptionsPropSheetIntegrationPg.h"
 #include "VWXOptionsPropSheetMIMEPg.h"
+#include "VWXOptionsPropSheetSCCPg.h"
+#include "VWXOptionsPropSheetSubmitPg.h"
+#include "VWXOptionsPropSheetWindowsPg.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -23,11 +31,18 @@ COptionsPropSheet::COptionsPropSheet(wxWindow* pParent)
                            VCM::CString(L"OptionsPropSheet"), IMG_OPTIONS, CDlgConfig::eSizeMedium),
     m_pMIMEPg(nullptr)
 {
-  // A tree book needs a page before its first category.
-  AddPage(new COptionsColourPage(this), L"Colours", true);
+  AddPage(new COptionsPropSheetGenPg(this), L"Workspace", true);
+  AddPage(new COptionsPropSheetSubmitPg(this), L"Submit", false);
+  AddPage(new COptionsPropSheetIntegrationPg(this), L"Update", false);
+  AddPage(new COptionsPropSheetAddingFilesPg(this), L"Adding Files", false);
+  AddPage(new COptionsPropSheetSCCPg(this), L"SCC", false);
+  AddPage(new COptionsPropSheetFetchCountPg(this), L"Fetch Counts", false);
   StartCategory(L"File");
   m_pMIMEPg = new COptionsPropSheetMIMEPg(this);
   AddSubPage(m_pMIMEPg, L"Preferences", false);
+  AddSubPage(new COptionsPropSheetChangeColourPg(this), L"Colours", false);
+  AddPage(new COptionsPropSheetFindPg(this), L"Find", false);
+  AddPage(new COptionsPropSheetWindowsPg(this), L"Window", false);
 }
 
 } // namespace VWX

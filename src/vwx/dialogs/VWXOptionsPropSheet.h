@@ -1,6 +1,7 @@
 #pragma once
-// The client options sheet of the Tools menu, a tree book: the change
-// colours at the top, the file types under "File".
+// The client options sheet of the Tools menu, a tree book of the client's
+// own options: workspace, submit, update, adding files, SCC and fetch
+// counts, the file types and change colours under "File", find and window.
 
 #include "VWXTreeBookPropertySheet.h"
 

@@ -1,24 +1,17 @@
 #pragma once
 // The client-wide find options on a property sheet page: whether the find
-// dialog hides after each search and whether it starts from the selected
-// text. The page stores them itself on OK.
+// dialog starts from the selected text and whether it hides when it finds
+// a match. Every sheet holding the page shows the same two settings.
 
-#include "VWXPropertySheetPageBase.h"
+#include "VWXOptionsFlagsPage.h"
 
 namespace KOLVEX {
 namespace VWX {
 
-class COptionsPropSheetFindPg : public CPropertySheetPageBase
+class COptionsPropSheetFindPg : public COptionsFlagsPage
 {
 public:
   explicit COptionsPropSheetFindPg(CPropertySheetBase* pSheet);
-
-  void OnCreateControls() override;
-  bool OnOk() override;
-
-private:
-  bool m_bHideOnFind;
-  bool m_bFindSelected;
 };
 
 } // namespace VWX

@@ -105,8 +105,8 @@ bool CFindDlg::ShowFindDlg(const wxString& strText)
 {
   Enable();
   const VRO::COptionsConfig tOptions;
-  m_bHideOnFind = tOptions.GetHideOnFind();
-  if (tOptions.GetFindSelected() && !strText.empty())
+  m_bHideOnFind = tOptions.HideOnFind();
+  if (tOptions.FindSelected() && !strText.empty())
     m_pFindCombo->SetValue(strText);
   else
     m_pFindCombo->SetValue(m_nHistoryCount > 0 ? wxString(m_strHistory[0]) : wxString());

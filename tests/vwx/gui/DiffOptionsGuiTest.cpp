@@ -65,8 +65,8 @@ CModalDriver::TStep Enter(const TEntry& tEntry)
     tChosen.SetInt(tEntry.nScheme);
     tChosen.SetEventObject(pSchemes);
     pSchemes->ProcessWindowEvent(tChosen);
-    Check(tDialog, L"chkHideOnFind", tEntry.bHideOnFind);
-    Check(tDialog, L"chkFindSelected", tEntry.bFindSelected);
+    Check(tDialog, L"chkHideOnMatch", tEntry.bHideOnFind);
+    Check(tDialog, L"chkUseSelectedText", tEntry.bFindSelected);
   };
 }
 
@@ -121,8 +121,8 @@ TEST_F(DiffOptionsTest, OkStoresTheOptionsTheSchemeAndCustomFonts)
   ASSERT_TRUE(config.GetMIMEDiffFonts(filter, fonts)) << "the custom scheme stores the fonts";
   EXPECT_TRUE(fonts == VRO::CMIMEAppConfig::GetDiffDefaultFontsScheme()) << "the fonts the page held";
   const VRO::COptionsConfig options;
-  EXPECT_TRUE(options.GetHideOnFind());
-  EXPECT_TRUE(options.GetFindSelected());
+  EXPECT_TRUE(options.HideOnFind());
+  EXPECT_TRUE(options.FindSelected());
 }
 
 TEST_F(DiffOptionsTest, ABuiltInSchemeStoresItsNumberOnly)
@@ -137,7 +137,7 @@ TEST_F(DiffOptionsTest, ABuiltInSchemeStoresItsNumberOnly)
   VRO::TDiffFonts fonts;
   EXPECT_FALSE(config.GetMIMEDiffFonts(TextPlain(), fonts));
   EXPECT_EQ(config.GetMIMETabSize(TextPlain()), 0) << "a text that is no number is 0";
-  EXPECT_FALSE(VRO::COptionsConfig().GetHideOnFind());
+  EXPECT_FALSE(VRO::COptionsConfig().HideOnFind());
 }
 
 // A tab size out of range: the sheet stays open, the options after it are

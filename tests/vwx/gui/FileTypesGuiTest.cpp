@@ -264,7 +264,9 @@ TEST_F(FileTypesTest, ToolsOptionsLeadsToPreferencesAndNewCreatesAFileType)
   Command(ID_OPTIONS);
 
   EXPECT_EQ(strOptionsTitle, "Kolvex Options");
-  EXPECT_EQ(aOptionsTree, (std::vector<std::string>{"Colours", "File", "  Preferences"}));
+  EXPECT_EQ(aOptionsTree,
+            (std::vector<std::string>{"Workspace", "Submit", "Update", "Adding Files", "SCC", "Fetch Counts", "File",
+                                      "  Preferences", "  Colours", "Find", "Window"}));
   EXPECT_EQ(aColumns, (std::vector<std::string>{"Type 100", "Subtype 200", "Extension 200"}));
   EXPECT_EQ(nRowsBefore, 0);
   EXPECT_TRUE(bNewEnabled);

@@ -314,7 +314,7 @@ TEST_F(MergeOptionsTest, ACancelledSheetLeavesTheOptionsFileAsItWas)
   ASSERT_FALSE(strBefore.empty());
   VWX::CMergeOptions tSheet(m_pHost, TextPlain());
   m_pDriver->Script({[&](wxDialog& tDialog) {
-                       for (const wchar_t* pszBox : {L"chkIgnoreCase", L"chkHideOnFind", L"chkFindSelected"})
+                       for (const wchar_t* pszBox : {L"chkIgnoreCase", L"chkHideOnMatch", L"chkUseSelectedText"})
                        {
                          wxCheckBox* pBox = dynamic_cast<wxCheckBox*>(tDialog.FindWindow(pszBox));
                          ASSERT_NE(pBox, nullptr) << wxString(pszBox).utf8_string();

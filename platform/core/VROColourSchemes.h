@@ -14,5 +14,9 @@ extern const TChangeColours s_tClassicChangeColourScheme;
 extern const TChangeColours s_tPastelChangeColourScheme;
 extern const TChangeColours s_tDarkChangeColourScheme;
 
+// The colours of a fixed scheme (1 to 4); the Default scheme's for any
+// other value.
+const TChangeColours& GetChangeColourScheme(TChangeColourScheme nScheme);
+
 } // namespace VRO
 } // namespace KOLVEX

@@ -18,5 +18,20 @@ const TChangeColours s_tPastelChangeColourScheme(CColour(198, 255, 140), CColour
 const TChangeColours s_tDarkChangeColourScheme(CColour(0, 128, 0), CColour(0, 64, 128), CColour(255, 128, 0),
                                                CColour(128, 0, 0), CColour(128, 0, 128));
 
+const TChangeColours& GetChangeColourScheme(TChangeColourScheme nScheme)
+{
+  switch (nScheme)
+  {
+  case CHANGE_COLOURS_CLASSIC:
+    return s_tClassicChangeColourScheme;
+  case CHANGE_COLOURS_PASTEL:
+    return s_tPastelChangeColourScheme;
+  case CHANGE_COLOURS_DARK:
+    return s_tDarkChangeColourScheme;
+  default:
+    return s_tDefaultChangeColourScheme;
+  }
+}
+
 } // namespace VRO
 } // namespace KOLVEX
