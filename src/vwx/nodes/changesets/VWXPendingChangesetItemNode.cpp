@@ -3,14 +3,70 @@
 #include "VROIntegState.h"
 #include "VWXChangesetDlgResolveData.h"
 #include "VWXCommonMenu.h"
+#include "VWXImageFactory.h"
 #include "VWXNodeCallLog.h"
+
+#include <wx/datetime.h>
+#include <wx/string.h>
 
 namespace KOLVEX {
 namespace VWX {
 
+namespace {
+
+const EImageId IMG_ITEM = static_cast<EImageId>(13);
+const EImageId IMG_CONFLICT = static_cast<EImageId>(6);
+const EImageId IMG_CONFLICT_RESOLVED = static_cast<EImageId>(7);
+
+EImageId KindImage(uint16_t nType)
+{
+  switch (nType)
+  {
+  case VRO::TChangeItem::TYPE_ADD:
+    return static_cast<EImageId>(14);
+  case VRO::TChangeItem::TYPE_EDIT:
+    return static_cast<EImageId>(16);
+  case VRO::TChangeItem::TYPE_ADD_FOLDER:
+    return static_cast<EImageId>(21);
+  case VRO::TChangeItem::TYPE_DELETE:
+    return static_cast<EImageId>(15);
+  case VRO::TChangeItem::TYPE_DELETE_FOLDER:
+    return static_cast<EImageId>(22);
+  default:
+    return IMG_ITEM;
+  }
+}
+
+const wchar_t* KindText(uint16_t nType)
+{
+  switch (nType)
+  {
+  case VRO::TChangeItem::TYPE_ADD:
+  case VRO::TChangeItem::TYPE_ADD_FOLDER:
+    return L"Add";
+  case VRO::TChangeItem::TYPE_EDIT:
+    return L"Edit";
+  case VRO::TChangeItem::TYPE_DELETE:
+  case VRO::TChangeItem::TYPE_DELETE_FOLDER:
+    return L"Delete";
+  default:
+    return L"";
+  }
+}
+
+// Only a file's add or edit brings a revision of its own.
+bool HasRevision(uint16_t nType)
+{
+  return nType == VRO::TChangeItem::TYPE_ADD || nType == VRO::TChangeItem::TYPE_EDIT;
+}
+
+} // namespace
+
 CPendingChangesetItemNode::CPendingChangesetItemNode(CNodeFactory* pFactory, const VRO::TChangeItem& item,
                                                      CChangesetDlgResolveData* pResolveData)
-  : CChangeItemNode(NODE_TYPE_PENDING_CHANGESET_ITEM, pFactory, item), m_pResolveData(pResolveData)
+  : CChangeItemNode(NODE_TYPE_PENDING_CHANGESET_ITEM, pFactory, item, IMG_ITEM, item.pszPath.GeneratePath(),
+                    CNode::STYLE_TREE_LEAF),
+    m_pResolveData(pResolveData)
 {
   CNodeCallLog::Record(this, "CPendingChangesetItemNode");
 }
@@ -21,6 +77,49 @@ void CPendingChangesetItemNode::UpdateCurrentChangeItem(const VRO::TChangeItem& 
   SetChangeItem(item);
   m_pResolveData = pResolveData;
   CNodeCallLog::Record(this, "UpdateCurrentChangeItem");
+}
+
+bool CPendingChangesetItemNode::HasConflicts() const
+{
+  return m_pResolveData != nullptr &&
+         m_pResolveData->GetItemConflictType(GetChangeItem()) != VRO::CIntegState::CONFLICT_NONE &&
+         m_pResolveData->GetResolution(GetChangeItem()) != CChangesetDlgResolveData::RESOLUTION_RESOLVED;
+}
+
+VCM::CString CPendingChangesetItemNode::GetListColTxt(int nColumn)
+{
+  const VRO::TChangeItem& item = GetChangeItem();
+  switch (nColumn)
+  {
+  case 0:
+    return item.pszPath.GeneratePath();
+  case 1:
+    return VCM::CString(HasConflicts() ? L"Conflict " : L"") + VCM::CString(KindText(item.nType));
+  case 2:
+    return HasRevision(item.nType) ? VCM::CString(wxString::Format(L"%u", item.nServerNewRevision))
+                                   : VCM::CString();
+  case 3:
+    return HasRevision(item.nType) && !item.oTimestamp.IsZero() ? item.oTimestamp.Format(wxDateTime::Local)
+                                                                 : VCM::CString();
+  case 4:
+    return item.pszRenamePath.GeneratePath();
+  default:
+    return VCM::CString();
+  }
+}
+
+EImageId CPendingChangesetItemNode::GetTreeImage(bool) const
+{
+  // A settled conflict is no conflict to the state any more: the window's
+  // record of it is what tells it from an item that never had one.
+  if (m_pResolveData != nullptr)
+  {
+    if (m_pResolveData->GetResolution(GetChangeItem()) == CChangesetDlgResolveData::RESOLUTION_RESOLVED)
+      return IMG_CONFLICT_RESOLVED;
+    if (m_pResolveData->GetItemConflictType(GetChangeItem()) != VRO::CIntegState::CONFLICT_NONE)
+      return IMG_CONFLICT;
+  }
+  return KindImage(GetChangeItem().nType);
 }
 
 void CPendingChangesetItemNode::PopulateListMenu(CCommonMenu& menu)
@@ -40,8 +139,12 @@ bool CPendingChangesetItemNode::OnListUpdateUI(unsigned int nCommand)
 {
   if (nCommand != ID_ACCEPT_SERVER && nCommand != ID_ACCEPT_LOCAL)
     return CChangeItemNode::OnListUpdateUI(nCommand);
-  return m_pResolveData != nullptr && m_pResolveData->CanSave() &&
-         m_pResolveData->GetItemConflictType(GetChangeItem()) != VRO::CIntegState::CONFLICT_NONE;
+  // Only a text or binary conflict has two sides to take; the kinds of a
+  // delete are settled otherwise.
+  if (m_pResolveData == nullptr || !m_pResolveData->CanSave())
+    return false;
+  const int nType = m_pResolveData->GetItemConflictType(GetChangeItem());
+  return nType == VRO::CIntegState::CONFLICT_TEXT || nType == VRO::CIntegState::CONFLICT_BINARY;
 }
 
 bool CPendingChangesetItemNode::OnListCmd(unsigned int nCommand, CPerspectivePtr perspective)

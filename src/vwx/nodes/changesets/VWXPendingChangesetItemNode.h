@@ -18,6 +18,15 @@ public:
   // The factory met the item again: the fresher record and resolve data
   // are kept.
   void UpdateCurrentChangeItem(const VRO::TChangeItem& item, CChangesetDlgResolveData* pResolveData);
+  // Whether the item is in conflict and not settled yet in the open
+  // resolve window; false without one.
+  bool HasConflicts() const;
+
+  // Under "Path", "Type", "Revision", "Modified" and "Rename Path".
+  VCM::CString GetListColTxt(int nColumn) override;
+  int GetListColCount() const override { return 5; }
+  // A conflict's image (settled or not), else the image of the item's kind.
+  EImageId GetTreeImage(bool bState) const override;
 
   // The resolve window's menu of the item: the server's or the user's
   // whole file taken as its merge.

@@ -1,0 +1,343 @@
+// The pending changesets of A's workspace in the full client against the
+// local server: B submits changes to files A is changing, A updates, and
+// the workspace's "Pending Changesets" lists what the update could not
+// take, with their items' conflicts, columns and order.
+
+#include "ChangesetDlgFixture.h"
+#include "GuiHarness.h"
+#include "ModalDriver.h"
+#include "TwoUsersFixture.h"
+#include "VROIntegState.h"
+#include "VROOptionsConfig.h"
+#include "VRWWorkspace.h"
+#include "VWXChangesetDlg.h"
+#include "VWXChangesetDlgDescriptionCtrl.h"
+#include "VWXChangesetDlgResolveData.h"
+#include "VWXChangesetDlgTopPane.h"
+#include "VWXCommonMenu.h"
+#include "VWXListView.h"
+#include "VWXMappingFolderNode.h"
+#include "VWXMappingNodeFactory.h"
+#include "VWXPendingChangesetItemNode.h"
+#include "VWXPendingChangesetNode.h"
+#include "VWXPendingChangesetsNode.h"
+#include "VWXWsPsp.h"
+#include "WaitFor.h"
+#include "WorkspaceCommandsFixture.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace TEST {
+
+namespace {
+
+using namespace VWX;
+
+const int ID_INTEGRATE = 20131;
+
+std::string Text(const VCM::CString& str)
+{
+  return str.ToUTF8String();
+}
+
+// The pending changesets the folder node lists after a refresh.
+std::vector<CPendingChangesetNode*> ListPending(CPendingChangesetsNode& tFolder)
+{
+  VCM::CArray<CNodePtr> aChildren;
+  tFolder.DoRefreshEx(aChildren);
+  std::vector<CPendingChangesetNode*> aNodes;
+  for (int i = 0; i < aChildren.GetCount(); ++i)
+  {
+    CPendingChangesetNodePtr node(aChildren[i]);
+    aNodes.push_back(static_cast<CPendingChangesetNode*>(node));
+  }
+  return aNodes;
+}
+
+// Whether the workspace's top folder shows the pending changesets' node.
+bool RootShowsPending(TTwoUsers& t)
+{
+  t.pRootA->Refresh(0, true, false);
+  CNodePtr child;
+  unsigned int nCursor = 0;
+  for (bool b = t.pRootA->GetFirstTreeChildItem(child, nCursor); b;
+       b = t.pRootA->GetNextTreeChildItem(child, nCursor))
+    if (child.GetType() == NODE_TYPE_PENDING_CHANGESETS)
+      return true;
+  return false;
+}
+
+// A is changing both files when B submits a.txt, then dir/b.txt, each in
+// a changeset of its own.
+void BSubmitsTwoOfAsFiles(TTwoUsers& t)
+{
+  ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
+  ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"dir/b.txt"));
+  WriteFile(t.strFolderA + "/a.txt", "A's a\n");
+  WriteFile(t.strFolderA + "/dir/b.txt", "A's b\n");
+  ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"a.txt"));
+  WriteFile(t.strFolderB + "/a.txt", "B's a\n");
+  ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B's a"), 0u);
+  ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"dir/b.txt"));
+  WriteFile(t.strFolderB + "/dir/b.txt", "B's b\n");
+  ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B's b"), 0u);
+  VRO::COptionsConfig().SetAutoMerge(false);
+}
+
+bool MenuHas(CNode& tNode, int nId, const std::string& strLabel)
+{
+  CCommonMenu menu(nullptr, false, false, false);
+  tNode.PopulateTreeMenu(menu);
+  wxMenuItem* pItem = menu.FindItem(nId);
+  return pItem != nullptr && pItem->GetItemLabel().utf8_string() == strLabel;
+}
+
+} // namespace
+
+// Nothing pending: the node is hidden. After A's update two changesets
+// wait, listed in the server's order under "Ref No"/"Description", the
+// folder bold and counted; only the first integrates on its own.
+TEST(PendingChangesetsGuiTest, TheFolderCountsItsChangesetsAndOnlyTheFirstIntegrates)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    CPendingChangesetsNode& tFolder = *static_cast<CPendingChangesetsNode*>(t.pFactoryA->GetPendingChangesetsNode());
+    EXPECT_TRUE(ListPending(tFolder).empty());
+    EXPECT_EQ(Text(tFolder.GetTreeTxt()), "Pending Changesets (0)");
+    EXPECT_FALSE(RootShowsPending(t));
+
+    ASSERT_NO_FATAL_FAILURE(BSubmitsTwoOfAsFiles(t));
+    // The update as the Update command runs it, in A's perspective: its
+    // conflict box answered, the first pending changeset's window opens.
+    VRO::COptionsConfig().SetUpdatePreviews(false);
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    {
+      CModalDriver tDriver;
+      tDriver.Answer(wxID_OK, [](wxDialog&) {});
+      ASSERT_TRUE(t.pRootA->DoSynchronousUpdate(CPerspectivePtr(pPsp), true, false, 0, false));
+      ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != nullptr; }));
+    }
+    EXPECT_TRUE(RootShowsPending(t));
+    const std::vector<CPendingChangesetNode*> aPending = ListPending(tFolder);
+    ASSERT_EQ(aPending.size(), 2u);
+    EXPECT_EQ(Text(tFolder.GetTreeTxt()), "Pending Changesets (2)");
+    EXPECT_TRUE(tFolder.IsBold());
+    ASSERT_EQ(tFolder.GetListColCount(), 2);
+    EXPECT_EQ(Text(tFolder.GetListColHeader(0)), "Ref No");
+    EXPECT_EQ(Text(tFolder.GetListColHeader(1)), "Description");
+    EXPECT_EQ(tFolder.GetListColWidth(0), 100);
+    EXPECT_EQ(tFolder.GetListColWidth(1), 400);
+    EXPECT_TRUE(MenuHas(tFolder, ID_INTEGRATE, "&Integrate"));
+    EXPECT_TRUE(tFolder.OnTreeUpdateUI(ID_INTEGRATE));
+
+    // Each shows its ID under "Ref No", conflicts in its image; the
+    // earlier changeset comes first and alone may integrate.
+    EXPECT_LT(aPending[0]->GetChange().nRefNo, aPending[1]->GetChange().nRefNo);
+    for (size_t i = 0; i < aPending.size(); ++i)
+    {
+      SCOPED_TRACE(i);
+      EXPECT_EQ(aPending[i]->GetListColTxt(0), aPending[i]->GetChange().pszID);
+      EXPECT_EQ(aPending[i]->GetTreeImage(false), static_cast<EImageId>(29));
+      EXPECT_EQ(Text(aPending[i]->GetTitle()), "Details of change " + Text(aPending[i]->GetTreeTxt()));
+      EXPECT_TRUE(MenuHas(*aPending[i], ID_INTEGRATE, "&Integrate"));
+      EXPECT_EQ(aPending[i]->OnTreeUpdateUI(ID_INTEGRATE), i == 0);
+      EXPECT_TRUE(aPending[i]->OnTreeUpdateUI(20164));
+      // Not a merge's pending changeset: nothing to delete.
+      EXPECT_FALSE(aPending[i]->OnTreeUpdateUI(20166));
+      const char* const HEADERS[] = {"Path", "Type", "Revision", "Modified", "Rename Path"};
+      for (int nColumn = 0; nColumn < 5; ++nColumn)
+        EXPECT_EQ(Text(aPending[i]->GetListColHeader(nColumn)), HEADERS[nColumn]);
+    }
+    EXPECT_LT(tFolder.Sort(CNodePtr(aPending[0]), CNodePtr(aPending[1]), 0), 0);
+    EXPECT_GT(tFolder.Sort(CNodePtr(aPending[1]), CNodePtr(aPending[0]), 0), 0);
+
+    TProbeRecord& tRecord = CProbe::Record();
+    CChangesetDlg* pDlg = ShownDlg(*pPsp);
+    tRecord.nMessageBoxAnswer = wxID_NO;
+    EXPECT_TRUE(pDlg->PerspectiveClose());
+    tRecord.nMessageBoxAnswer = 5100;
+    EXPECT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }));
+  });
+}
+
+// Under "Ref No" the folder orders by reference number, not by the text
+// shown, and numbers far apart do not wrap round.
+TEST(PendingChangesetsGuiTest, RefNoSortsByNumber)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    CPendingChangesetsNode& tFolder = *static_cast<CPendingChangesetsNode*>(t.pFactoryA->GetPendingChangesetsNode());
+    struct TCase
+    {
+      uint32_t nFirst;
+      const wchar_t* pszFirst;
+      uint32_t nSecond;
+      const wchar_t* pszSecond;
+      int nExpected;
+    };
+    const TCase CASES[] = {
+      {9, L"9", 10, L"10", -1},
+      {10, L"10", 9, L"9", 1},
+      {1, L"z1", 0xFFFFFFF0u, L"a2", -1},
+      {0xFFFFFFF0u, L"y1", 1, L"b2", 1},
+      {7, L"x7", 7, L"y7", 0},
+    };
+    for (const TCase& c : CASES)
+    {
+      SCOPED_TRACE(Text(c.pszFirst));
+      VRO::TChange first;
+      first.nID = 0x7F000001;
+      first.nRefNo = c.nFirst;
+      first.pszID = c.pszFirst;
+      VRO::TChange second = first;
+      second.nID = 0x7F000002;
+      second.nRefNo = c.nSecond;
+      second.pszID = c.pszSecond;
+      CNodePtr a(t.pFactoryA->GetPendingChangesetNode(first, nullptr, false));
+      CNodePtr b(t.pFactoryA->GetPendingChangesetNode(second, nullptr, false));
+      const int nResult = tFolder.Sort(a, b, 0);
+      EXPECT_EQ((nResult > 0) - (nResult < 0), c.nExpected);
+    }
+  });
+}
+
+// An item's row by its kind, without a resolve window: only a file's add
+// or edit shows a revision and time, a time of zero shows none.
+TEST(PendingChangesetsGuiTest, AnItemsRowFollowsItsKind)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    struct TCase
+    {
+      uint16_t nType;
+      bool bTime;
+      const char* pszType;
+      bool bRevision;
+      int nImage;
+    };
+    const TCase CASES[] = {
+      {VRO::TChangeItem::TYPE_ADD, true, "Add", true, 14},
+      {VRO::TChangeItem::TYPE_EDIT, true, "Edit", true, 16},
+      {VRO::TChangeItem::TYPE_EDIT, false, "Edit", true, 16},
+      {VRO::TChangeItem::TYPE_ADD_FOLDER, true, "Add", false, 21},
+      {VRO::TChangeItem::TYPE_DELETE, true, "Delete", false, 15},
+      {VRO::TChangeItem::TYPE_DELETE_FOLDER, true, "Delete", false, 22},
+    };
+    unsigned int nItem = 1;
+    for (const TCase& c : CASES)
+    {
+      SCOPED_TRACE(nItem);
+      VRO::TChangeItem item;
+      item.nChangeID = 0x7F000010;
+      item.pszChangeID = L"kinds";
+      item.nItem = nItem++;
+      item.nType = c.nType;
+      item.pszPath = VCM::CFilePath(L"dir/x.txt");
+      item.pszRenamePath = VCM::CFilePath(L"dir/y.txt");
+      item.nServerNewRevision = 4;
+      if (c.bTime)
+        item.oTimestamp = VCM::CTimestamp(static_cast<int64_t>(1700000000));
+      CPendingChangesetItemNodePtr node = t.pFactoryA->GetPendingChangesetItemNode(item, nullptr);
+      CPendingChangesetItemNode& tNode = *static_cast<CPendingChangesetItemNode*>(node);
+      EXPECT_FALSE(tNode.HasConflicts());
+      EXPECT_EQ(Text(tNode.GetListColTxt(0)), "dir/x.txt");
+      EXPECT_EQ(Text(tNode.GetListColTxt(1)), c.pszType);
+      EXPECT_EQ(Text(tNode.GetListColTxt(2)), c.bRevision ? "4" : "");
+      EXPECT_EQ(tNode.GetListColTxt(3).IsEmpty(), !(c.bRevision && c.bTime));
+      EXPECT_EQ(Text(tNode.GetListColTxt(4)), "dir/y.txt");
+      EXPECT_EQ(tNode.GetTreeImage(false), static_cast<EImageId>(c.nImage));
+    }
+  });
+}
+
+// In the resolve window an unresolved conflict shows "Conflict " and image
+// 6, comes first under any column, and once the server's file is taken
+// shows image 7 and its plain kind.
+TEST(PendingChangesetsGuiTest, ConflictsComeFirstAndShowTheirState)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
+    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"dir/b.txt"));
+    WriteFile(t.strFolderA + "/a.txt", "A's a\n");
+    WriteFile(t.strFolderA + "/dir/b.txt", "A's b\n");
+    ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"a.txt"));
+    ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"dir/b.txt"));
+    WriteFile(t.strFolderB + "/a.txt", "B's a\n");
+    WriteFile(t.strFolderB + "/dir/b.txt", "B's b\n");
+    ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B changes both"), 0u);
+    VRO::COptionsConfig().SetAutoMerge(false);
+    VRO::COptionsConfig().SetUpdatePreviews(false);
+
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    CModalDriver tDriver;
+    tDriver.Answer(wxID_OK, [](wxDialog&) {});
+    ASSERT_TRUE(t.pRootA->DoSynchronousUpdate(CPerspectivePtr(pPsp), true, false, 0, false));
+    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != nullptr; }));
+    CChangesetDlg* pDlg = ShownDlg(*pPsp);
+    CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
+    ASSERT_TRUE(WaitFor([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() == 2; }));
+    auto* pData = dynamic_cast<CChangesetDlgResolveData*>(pDlg->GetData());
+    ASSERT_NE(pData, nullptr);
+    EXPECT_EQ(Text(pDlg->GetTitle()).rfind("Resolve changeset '", 0), 0u) << Text(pDlg->GetTitle());
+
+    CPendingChangesetsNode& tFolder = *static_cast<CPendingChangesetsNode*>(t.pFactoryA->GetPendingChangesetsNode());
+    const std::vector<CPendingChangesetNode*> aPending = ListPending(tFolder);
+    ASSERT_EQ(aPending.size(), 1u);
+    CPendingChangesetNode& tPending = *aPending[0];
+    ASSERT_EQ(tPending.GetResolveData(), pData);
+    CPendingChangesetItemNode* pA = nullptr;
+    CPendingChangesetItemNode* pB = nullptr;
+    for (int i = 0; i < tPending.GetChildren().GetCount(); ++i)
+    {
+      CPendingChangesetItemNodePtr item(tPending.GetChildren()[i]);
+      CPendingChangesetItemNode* pItem = static_cast<CPendingChangesetItemNode*>(item);
+      ASSERT_NE(pItem, nullptr);
+      (Text(pItem->GetListColTxt(0)) == "a.txt" ? pA : pB) = pItem;
+    }
+    ASSERT_NE(pA, nullptr);
+    ASSERT_NE(pB, nullptr);
+    for (CPendingChangesetItemNode* pItem : {pA, pB})
+    {
+      EXPECT_TRUE(pItem->HasConflicts());
+      EXPECT_EQ(Text(pItem->GetListColTxt(1)), "Conflict Edit");
+      EXPECT_EQ(pItem->GetTreeImage(false), static_cast<EImageId>(6));
+      EXPECT_TRUE(pItem->OnListUpdateUI(CPendingChangesetItemNode::ID_ACCEPT_SERVER));
+    }
+    // Both in conflict: by path.
+    EXPECT_LT(tPending.Sort(CNodePtr(pA), CNodePtr(pB), 0), 0);
+
+    ASSERT_TRUE(pA->OnListCmd(CPendingChangesetItemNode::ID_ACCEPT_SERVER, CPerspectivePtr(pPsp)));
+    EXPECT_FALSE(pA->HasConflicts());
+    EXPECT_EQ(Text(pA->GetListColTxt(1)), "Edit");
+    EXPECT_EQ(pA->GetTreeImage(false), static_cast<EImageId>(7));
+    // dir/b.txt, still in conflict, now comes first under every column.
+    for (char nColumn = 0; nColumn < 5; ++nColumn)
+    {
+      SCOPED_TRACE(static_cast<int>(nColumn));
+      EXPECT_GT(tPending.Sort(CNodePtr(pA), CNodePtr(pB), nColumn), 0);
+      EXPECT_LT(tPending.Sort(CNodePtr(pB), CNodePtr(pA), nColumn), 0);
+    }
+
+    // A conflict of a kind the commands do not handle still counts and
+    // shows, with the resolve commands off.
+    VRO::CIntegState* pState = pData->GetState();
+    ASSERT_NE(pState, nullptr);
+    pState->SetConflictType(pState->FindItem(pB->GetChangeItem().tFileID), 6);
+    EXPECT_TRUE(pB->HasConflicts());
+    EXPECT_EQ(pB->GetTreeImage(false), static_cast<EImageId>(6));
+    EXPECT_FALSE(pB->OnListUpdateUI(CPendingChangesetItemNode::ID_ACCEPT_SERVER));
+    EXPECT_FALSE(pB->OnListUpdateUI(CPendingChangesetItemNode::ID_ACCEPT_LOCAL));
+
+    TProbeRecord& tRecord = CProbe::Record();
+    tRecord.nMessageBoxAnswer = wxID_NO;
+    EXPECT_TRUE(pDlg->PerspectiveClose());
+    tRecord.nMessageBoxAnswer = 5100;
+    EXPECT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }));
+  });
+}
+
+} // namespace TEST
+} // namespace KOLVEX
