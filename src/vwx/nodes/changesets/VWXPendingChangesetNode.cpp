@@ -52,8 +52,9 @@ CPendingChangesetNode::CPendingChangesetNode(CMappingNodeFactory* pFactory, cons
     m_pResolveData(pResolveData),
     m_bFlag(bFlag)
 {
+  // One item at a time: the resolve window shows the selected item's
+  // merge below the list.
   SetListSortCol(0);
-  SetMultiSelect(true);
   CNodeCallLog::Record(this, "CPendingChangesetNode");
 }
 
