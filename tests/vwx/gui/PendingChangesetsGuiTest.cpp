@@ -7,6 +7,12 @@
 #include "GuiHarness.h"
 #include "ModalDriver.h"
 #include "TwoUsersFixture.h"
+#include "VDBTransaction.h"
+#include "VRWChangeEnum.h"
+#include "VRWChangeProxy.h"
+#include "VRWLocalChanges.h"
+#include "VRWMergeItems.h"
+#include "VRWWSDatabase.h"
 #include "VROIntegState.h"
 #include "VROOptionsConfig.h"
 #include "VRWWorkspace.h"
@@ -15,6 +21,8 @@
 #include "VWXChangesetDlgResolveData.h"
 #include "VWXChangesetDlgTopPane.h"
 #include "VWXCommonMenu.h"
+#include "VWXDlgConfig.h"
+#include "VWXMsgBoxBase.h"
 #include "VWXListView.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
@@ -24,8 +32,13 @@
 #include "VWXWsPsp.h"
 #include "WaitFor.h"
 #include "WorkspaceCommandsFixture.h"
+#include "WorkspaceItemsFixture.h"
+
+#include <wx/stattext.h>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <string>
 #include <vector>
@@ -96,7 +109,130 @@ bool MenuHas(CNode& tNode, int nId, const std::string& strLabel)
   return pItem != nullptr && pItem->GetItemLabel().utf8_string() == strLabel;
 }
 
+// A merge into A's workspace left waiting: a local changeset of its own
+// and one file still to integrate. Its pending changeset's record, with an
+// empty ID when it could not be made.
+VRO::TChange LeaveAPendingMerge(TTwoUsers& t)
+{
+  VRW::CWorkspace& ws = *t.wsA.GetObject();
+  VCM::CString strID;
+  {
+    VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = ws.GetChangeProxy(nullptr, true);
+    if (!proxy.IsOk() || proxy->CreateLocalChangeset(L"Merge from main", strID, VCM::CIdentity()) != 0 ||
+        proxy->Commit(false))
+      return VRO::TChange();
+  }
+  VDB::TChangeRecord record;
+  if (!VRW::CLocalChanges(ws).FindChange(strID, record))
+    return VRO::TChange();
+  VRW::CMergeItems::TMerge merge;
+  merge.nChangeID = record.ChangeID;
+  merge.nMergeID = 77;
+  VRW::CMergeItems::TItem item;
+  item.strPath = L"a.txt";
+  {
+    VDB::CTransaction transaction(ws.GetDB(), VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS);
+    VRW::CMergeItems(*ws.GetDB()).Add(merge, {item});
+    transaction.Commit();
+  }
+  VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = ws.GetPendingChanges();
+  for (bool b = pending.IsOk() && pending->GetFirst(); b; b = pending->GetNext())
+    if (pending->GetChange().bPendingMerge)
+      return pending->GetChange();
+  return VRO::TChange();
+}
+
+std::vector<std::string> StaticTexts(wxWindow& tWnd)
+{
+  std::vector<std::string> aTexts;
+  for (wxWindow* pChild : tWnd.GetChildren())
+  {
+    if (auto* pText = dynamic_cast<wxStaticText*>(pChild))
+      aTexts.push_back(pText->GetLabel().utf8_string());
+    const std::vector<std::string> aBelow = StaticTexts(*pChild);
+    aTexts.insert(aTexts.end(), aBelow.begin(), aBelow.end());
+  }
+  return aTexts;
+}
+
+size_t MergesLeft(TTwoUsers& t)
+{
+  return VRW::CMergeItems(*t.wsA.GetObject()->GetDB()).Merges().size();
+}
+
 } // namespace
+
+// A merge's pending changeset is deleted after the question, whose Yes is
+// never remembered while a remembered No deletes nothing unasked; without
+// a change proxy both messages are shown and nothing goes.
+TEST(PendingChangesetsGuiTest, DeletingAPendingMerge)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    const VRO::TChange change = LeaveAPendingMerge(t);
+    ASSERT_FALSE(change.pszID.IsEmpty());
+    const std::string strID = Text(change.pszID);
+    CPendingChangesetsNode& tFolder = *static_cast<CPendingChangesetsNode*>(t.pFactoryA->GetPendingChangesetsNode());
+    std::vector<CPendingChangesetNode*> aPending = ListPending(tFolder);
+    ASSERT_EQ(aPending.size(), 1u);
+    CPendingChangesetNode& tNode = *aPending[0];
+    ASSERT_TRUE(tNode.OnTreeUpdateUI(20166));
+    const CPerspectivePtr none;
+
+    {
+      // Without a change proxy: the error, then the warning.
+      CModalDriver tDriver;
+      std::string strTitle;
+      std::vector<std::string> aTexts;
+      tDriver.Answer(wxID_YES, [&](wxDialog& dialog) {
+        strTitle = dialog.GetTitle().utf8_string();
+        aTexts = StaticTexts(dialog);
+      });
+      VRW::CWorkspace::GiveNoChangeProxyOnce();
+      EXPECT_TRUE(tNode.OnTreeCmd(20166, none));
+      EXPECT_EQ(strTitle, "Delete Pending Changeset");
+      EXPECT_NE(std::find(aTexts.begin(), aTexts.end(),
+                          "Are you sure you want to delete pending change '" + strID + "'?"),
+                aTexts.end());
+      EXPECT_TRUE(LogPaneHasRow("Failed to delete pending changeset '" + strID +
+                                "'. Unable to get change proxy for edit."));
+      EXPECT_TRUE(LogPaneHasRow("Failed to delete pending change '" + strID + "'"));
+      EXPECT_EQ(MergesLeft(t), 1u);
+    }
+    {
+      // No, remembered: the next time nothing is asked and nothing goes.
+      CModalDriver tDriver;
+      tDriver.Script({CModalDriver::Tick(CMessageBoxBase::ID_DONT_SHOW_AGAIN), CModalDriver::Press("btnNo")});
+      EXPECT_TRUE(tNode.OnTreeCmd(20166, none));
+      const size_t nShown = tDriver.GetEntered().size();
+      EXPECT_TRUE(tNode.OnTreeCmd(20166, none));
+      EXPECT_EQ(tDriver.GetEntered().size(), nShown) << "not asked again";
+      EXPECT_EQ(MergesLeft(t), 1u);
+      const VWX::CDlgConfig config(L"MsgPendingChangesetDelete", 0, 0);
+      config.Write(L"show", true);
+    }
+    {
+      // Yes with the tick: deleted, listed no more, and asked again later.
+      CModalDriver tDriver;
+      tDriver.Script({CModalDriver::Tick(CMessageBoxBase::ID_DONT_SHOW_AGAIN), CModalDriver::Press("btnYes")});
+      EXPECT_TRUE(tNode.OnTreeCmd(20166, none));
+      EXPECT_TRUE(tDriver.AllUsed());
+      EXPECT_TRUE(LogPaneHasRow("Deleted pending change '" + strID + "'"));
+      EXPECT_EQ(MergesLeft(t), 0u);
+      EXPECT_TRUE(ListPending(tFolder).empty());
+    }
+    {
+      const VRO::TChange again = LeaveAPendingMerge(t);
+      ASSERT_FALSE(again.pszID.IsEmpty());
+      aPending = ListPending(tFolder);
+      ASSERT_EQ(aPending.size(), 1u);
+      CModalDriver tDriver;
+      tDriver.Script({CModalDriver::Press("btnNo")});
+      EXPECT_TRUE(aPending[0]->OnTreeCmd(20166, none));
+      EXPECT_TRUE(tDriver.AllUsed()) << "a remembered Yes would not ask";
+      EXPECT_EQ(MergesLeft(t), 1u);
+    }
+  });
+}
 
 // Nothing pending: the node is hidden. After A's update two changesets
 // wait, listed in the server's order under "Ref No"/"Description", the

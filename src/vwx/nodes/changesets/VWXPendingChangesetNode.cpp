@@ -135,8 +135,11 @@ bool CPendingChangesetNode::OnTreeUpdateUI(unsigned int nCommand)
     return true;
   case ID_INTEGRATE:
     return m_bFlag;
+  case WORKSPACE::ID_DELETE:
+    // An update's changesets come back from the server; only a merge's
+    // own can be dropped.
+    return m_tChange.bPendingMerge;
   default:
-    // Deleting a pending merge waits for the core's own deletion.
     return false;
   }
 }
@@ -155,6 +158,10 @@ bool CPendingChangesetNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr per
   case WORKSPACE::ID_PROPERTIES:
     if (perspective)
       perspective->OpenWindow(CNodePtr(this), WND_LAUNCH_DEFAULT, 0);
+    return true;
+  case WORKSPACE::ID_DELETE:
+    if (m_tChange.bPendingMerge)
+      OnDelete();
     return true;
   default:
     return false;

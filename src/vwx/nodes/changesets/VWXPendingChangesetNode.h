@@ -42,6 +42,9 @@ public:
   // The resolve window went: the items are handed no data at the next
   // refresh.
   void RemoveChangeset();
+  // A merge's pending changeset dropped from the workspace; false, with
+  // the reason shown, when it could not be.
+  bool DeletePendingChangeset();
 
   // The ID and the brief description.
   VCM::CString GetTreeTxt() const override;
@@ -66,6 +69,9 @@ public:
   bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
 
 private:
+  // Asks first; a remembered No skips the question and deletes nothing.
+  void OnDelete();
+
   VRO::TChange m_tChange;
   CChangesetDlgResolveData* m_pResolveData;
   bool m_bFlag;
