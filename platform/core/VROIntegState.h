@@ -101,6 +101,8 @@ public:
   std::string GetResolveFolder() const;
   // A test's seam: the next integrations fail while set.
   static void FailIntegrations(bool bFail);
+  // A test's seam: the next Start of any state fails.
+  static void FailNextStart();
 
 protected:
   // The pending changeset of that ID, or the first one for 0; 0 for none.

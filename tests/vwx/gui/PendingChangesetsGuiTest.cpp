@@ -39,6 +39,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include <string>
 #include <vector>
@@ -234,6 +235,36 @@ TEST(PendingChangesetsGuiTest, DeletingAPendingMerge)
   });
 }
 
+// A's update in A's perspective, its conflict box answered, until the
+// first pending changeset's window shows its items.
+CChangesetDlg* UpdateToFirst(TTwoUsers& t, CWsPsp& tPsp, int nItems)
+{
+  VRO::COptionsConfig().SetUpdatePreviews(false);
+  CModalDriver tDriver;
+  tDriver.Answer(wxID_OK, [](wxDialog&) {});
+  if (!t.pRootA->DoSynchronousUpdate(CPerspectivePtr(&tPsp), true, false, 0, false) ||
+      !WaitFor([&] { return ShownDlg(tPsp) != nullptr; }))
+    return nullptr;
+  CChangesetDlg* pDlg = ShownDlg(tPsp);
+  CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
+  if (!WaitFor([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() == nItems; }))
+    return nullptr;
+  pDlg->GetTopPane()->GetDescriptionCtrl()->SetValue(L"Took B's changes");
+  return pDlg;
+}
+
+// The window's only item settled with the server's file, then saved.
+void AcceptAndSave(CWsPsp& tPsp, CChangesetDlg& tDlg)
+{
+  CListView& tItems = *tDlg.GetTopPane()->GetItemsView();
+  ASSERT_EQ(tItems.GetItemCount(), 1);
+  CNodePtr item = tItems.GetItemNode(0);
+  ASSERT_TRUE(item->OnListCmd(CPendingChangesetItemNode::ID_ACCEPT_SERVER, CPerspectivePtr(&tPsp)));
+  wxCommandEvent tEvent(wxEVT_MENU, 20105);
+  tEvent.SetEventObject(&tDlg);
+  tDlg.GetEventHandler()->ProcessEvent(tEvent);
+}
+
 // Nothing pending: the node is hidden. After A's update two changesets
 // wait, listed in the server's order under "Ref No"/"Description", the
 // folder bold and counted; only the first integrates on its own.
@@ -291,8 +322,11 @@ TEST(PendingChangesetsGuiTest, TheFolderCountsItsChangesetsAndOnlyTheFirstIntegr
     EXPECT_LT(tFolder.Sort(CNodePtr(aPending[0]), CNodePtr(aPending[1]), 0), 0);
     EXPECT_GT(tFolder.Sort(CNodePtr(aPending[1]), CNodePtr(aPending[0]), 0), 0);
 
+    // The update opened the first, named by its ID.
     TProbeRecord& tRecord = CProbe::Record();
     CChangesetDlg* pDlg = ShownDlg(*pPsp);
+    ASSERT_NE(pDlg, nullptr);
+    EXPECT_EQ(Text(pDlg->GetTitle()), "Resolve changeset '" + Text(aPending[0]->GetChange().pszID) + "'");
     tRecord.nMessageBoxAnswer = wxID_NO;
     EXPECT_TRUE(pDlg->PerspectiveClose());
     tRecord.nMessageBoxAnswer = 5100;
@@ -472,6 +506,64 @@ TEST(PendingChangesetsGuiTest, ConflictsComeFirstAndShowTheirState)
     EXPECT_TRUE(pDlg->PerspectiveClose());
     tRecord.nMessageBoxAnswer = 5100;
     EXPECT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }));
+  });
+}
+
+// Saving the first of two conflicting pending changesets integrates the
+// rest, brings the workspace up to date and opens the second in the same
+// perspective; after the second nothing more opens.
+TEST(PendingChangesetsGuiTest, SavingTheFirstOpensTheNextUntilNoneIsLeft)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    ASSERT_NO_FATAL_FAILURE(BSubmitsTwoOfAsFiles(t));
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    CChangesetDlg* pFirst = UpdateToFirst(t, *pPsp, 1);
+    ASSERT_NE(pFirst, nullptr);
+    const std::string strFirst = Text(pFirst->GetTitle());
+    ASSERT_NO_FATAL_FAILURE(AcceptAndSave(*pPsp, *pFirst));
+    ASSERT_TRUE(WaitFor(
+      [&] { return ShownDlg(*pPsp) != nullptr && ShownDlg(*pPsp) != pFirst; }, std::chrono::seconds(20)));
+    CChangesetDlg* pSecond = ShownDlg(*pPsp);
+    EXPECT_NE(Text(pSecond->GetTitle()), strFirst);
+    EXPECT_EQ(Text(pSecond->GetTitle()).rfind("Resolve changeset '", 0), 0u);
+    EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), "B's a\n");
+    CListView& tItems = *pSecond->GetTopPane()->GetItemsView();
+    ASSERT_TRUE(WaitFor([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() == 1; }));
+    EXPECT_EQ(tItems.GetItemText(0).utf8_string(), "dir/b.txt");
+    pSecond->GetTopPane()->GetDescriptionCtrl()->SetValue(L"Took B's b");
+
+    ASSERT_NO_FATAL_FAILURE(AcceptAndSave(*pPsp, *pSecond));
+    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pSecond; }, std::chrono::seconds(20)));
+    for (int i = 0; i < 20; ++i)
+      wxTheApp->ProcessIdle();
+    EXPECT_EQ(ShownDlg(*pPsp), nullptr) << "nothing is left to open";
+    EXPECT_EQ(ReadFile(t.strFolderA + "/dir/b.txt"), "B's b\n");
+    VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = t.wsA.GetObject()->GetPendingChanges();
+    EXPECT_FALSE(pending.IsOk() && pending->GetFirst());
+  });
+}
+
+// When the rest cannot be integrated the user is told, and nothing opens.
+TEST(PendingChangesetsGuiTest, AFailedStartOfTheRestOpensNothing)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    ASSERT_NO_FATAL_FAILURE(BSubmitsTwoOfAsFiles(t));
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    CChangesetDlg* pFirst = UpdateToFirst(t, *pPsp, 1);
+    ASSERT_NE(pFirst, nullptr);
+    VRO::CIntegState::FailNextStart();
+    ASSERT_NO_FATAL_FAILURE(AcceptAndSave(*pPsp, *pFirst));
+    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pFirst; }, std::chrono::seconds(20)));
+    ASSERT_TRUE(WaitFor([&] { return LogPaneHasRow("Failed to integrate the pending changesets."); },
+                        std::chrono::seconds(20)));
+    for (int i = 0; i < 20; ++i)
+      wxTheApp->ProcessIdle();
+    EXPECT_EQ(ShownDlg(*pPsp), nullptr);
+    // The second stays pending for later.
+    CPendingChangesetsNode& tFolder = *static_cast<CPendingChangesetsNode*>(t.pFactoryA->GetPendingChangesetsNode());
+    EXPECT_EQ(ListPending(tFolder).size(), 1u);
   });
 }
 

@@ -8,13 +8,13 @@
 #include "VRWChangeItemEnum.h"
 #include "VRWWorkspace.h"
 #include "VWXChangesetDlg.h"
-#include "VWXChangesetDlgRefreshFactoryFunctor.h"
 #include "VWXChangesetDlgResolveData.h"
 #include "VWXCommonMenu.h"
 #include "VWXImageFactory.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXNodeCallLog.h"
 #include "VWXPendingChangesetItemNode.h"
+#include "VWXPendingConflictFunctor.h"
 #include "VWXPerspective.h"
 #include "VWXWorkspaceCommands.h"
 
@@ -205,8 +205,9 @@ IWndDetail* CPendingChangesetNode::GetDisplayWnd(CPerspectivePtr perspective, IW
   }
   CChangesetDlgResolveData* pData = new CChangesetDlgResolveData(m_tChange, pFactory, pState);
   CChangesetDlg* pDlg = new CChangesetDlg(perspective.GetContainingWnd(), perspective, pData);
-  CChangesetDlgRefreshFactoryFunctor* pFunctor = new CChangesetDlgRefreshFactoryFunctor;
-  pFunctor->m_pFactory = pFactory;
+  CPendingConflictFunctor* pFunctor =
+    new CPendingConflictFunctor(perspective, pFactory, options.GetAutoMerge() ? 2 : 1);
+  pFunctor->SetDlg(pDlg);
   pDlg->SetSaveFunctor(pFunctor);
   return pDlg;
 }
