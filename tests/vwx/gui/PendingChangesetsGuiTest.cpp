@@ -113,7 +113,7 @@ bool MenuHas(CNode& tNode, int nId, const std::string& strLabel)
 // A merge into A's workspace left waiting: a local changeset of its own
 // and one file still to integrate. Its pending changeset's record, with an
 // empty ID when it could not be made.
-VRO::TChange LeaveAPendingMerge(TTwoUsers& t)
+VRO::TChange LeaveAPendingMerge(TTwoUsers& t, int nItems = 1)
 {
   VRW::CWorkspace& ws = *t.wsA.GetObject();
   VCM::CString strID;
@@ -129,11 +129,13 @@ VRO::TChange LeaveAPendingMerge(TTwoUsers& t)
   VRW::CMergeItems::TMerge merge;
   merge.nChangeID = record.ChangeID;
   merge.nMergeID = 77;
-  VRW::CMergeItems::TItem item;
-  item.strPath = L"a.txt";
+  std::vector<VRW::CMergeItems::TItem> aItems(static_cast<size_t>(nItems));
+  for (int i = 0; i < nItems; ++i)
+    aItems[static_cast<size_t>(i)].strPath = i == 0 ? VCM::CString(L"a.txt")
+                                                    : VCM::CString(L"new/f" + std::to_wstring(i) + L".txt");
   {
     VDB::CTransaction transaction(ws.GetDB(), VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS);
-    VRW::CMergeItems(*ws.GetDB()).Add(merge, {item});
+    VRW::CMergeItems(*ws.GetDB()).Add(merge, aItems);
     transaction.Commit();
   }
   VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = ws.GetPendingChanges();
@@ -564,6 +566,58 @@ TEST(PendingChangesetsGuiTest, AFailedStartOfTheRestOpensNothing)
     // The second stays pending for later.
     CPendingChangesetsNode& tFolder = *static_cast<CPendingChangesetsNode*>(t.pFactoryA->GetPendingChangesetsNode());
     EXPECT_EQ(ListPending(tFolder).size(), 1u);
+  });
+}
+
+// A large changeset lists its items under a progress unless the fetch
+// limit is 50 or less; the limit only sizes it, every item is listed.
+TEST(PendingChangesetsGuiTest, ALargeChangesetListsUnderAProgress)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    struct TCase
+    {
+      bool bFetchAll;
+      uint32_t nFetchCount;
+      int nItems;
+      bool bProgress;
+    };
+    const TCase CASES[] = {
+      {true, 500, 51, true},
+      {true, 500, 50, false},
+      {false, 20, 1000, false},
+      {false, 60, 51, true},
+    };
+    std::vector<CPendingChangesetNode::TProgress> aRecord;
+    CPendingChangesetNode::RecordProgress(&aRecord);
+    CPendingChangesetsNode& tFolder = *static_cast<CPendingChangesetsNode*>(t.pFactoryA->GetPendingChangesetsNode());
+    for (const TCase& c : CASES)
+    {
+      SCOPED_TRACE(c.nItems);
+      VRO::COptionsConfig().SetFetchAllChanges(c.bFetchAll);
+      VRO::COptionsConfig().SetFetchChangeCount(c.nFetchCount);
+      const VRO::TChange change = LeaveAPendingMerge(t, c.nItems);
+      ASSERT_FALSE(change.pszID.IsEmpty());
+      const std::vector<CPendingChangesetNode*> aPending = ListPending(tFolder);
+      ASSERT_EQ(aPending.size(), 1u);
+      aRecord.clear();
+      VCM::CArray<CNodePtr> aItems;
+      EXPECT_TRUE(aPending[0]->DoRefreshEx(aItems));
+      EXPECT_EQ(aItems.GetCount(), c.nItems);
+      if (c.bProgress)
+      {
+        ASSERT_EQ(aRecord.size(), 2u);
+        EXPECT_EQ(aRecord[0].strText, L"Preparing to display change items");
+        EXPECT_EQ(aRecord[0].nTotal, 2);
+        EXPECT_EQ(aRecord[1].strText, L"Populating List");
+        EXPECT_EQ(aRecord[1].nTotal, c.bFetchAll ? c.nItems : static_cast<int>(c.nFetchCount));
+      }
+      else
+        EXPECT_TRUE(aRecord.empty());
+      VRW::CMergeItems(*t.wsA.GetObject()->GetDB()).Remove(change.nID & ~VRW::CMergeItems::PENDING_BIT);
+    }
+    CPendingChangesetNode::RecordProgress(nullptr);
+    VRO::COptionsConfig().SetFetchAllChanges(true);
+    VRO::COptionsConfig().SetFetchChangeCount(500);
   });
 }
 

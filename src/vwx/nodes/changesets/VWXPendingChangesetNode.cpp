@@ -2,6 +2,7 @@
 
 #include "VCMBriefDescription.h"
 #include "VRMConnectionProxy.h"
+#include "VRMIConnectionProxyBase.h"
 #include "VROIntegStateMerge.h"
 #include "VROOptionsConfig.h"
 #include "VRWChangeEnum.h"
@@ -212,21 +213,65 @@ IWndDetail* CPendingChangesetNode::GetDisplayWnd(CPerspectivePtr perspective, IW
   return pDlg;
 }
 
+std::vector<CPendingChangesetNode::TProgress>* CPendingChangesetNode::s_pProgressRecord = nullptr;
+
+void CPendingChangesetNode::RecordProgress(std::vector<TProgress>* pRecord)
+{
+  s_pProgressRecord = pRecord;
+}
+
+// A large changeset shows its listing as progress; the fetch limit only
+// sizes it, every item is listed.
 bool CPendingChangesetNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
 {
   CMappingNodeFactory* pFactory = static_cast<CMappingNodeFactory*>(GetNodeFactory());
   VRW::CWorkspacePtr workspace = pFactory != nullptr ? pFactory->GetWorkspace() : VRW::CWorkspacePtr();
   if (!workspace.IsOk())
     return false;
+  const VRO::COptionsConfig options;
+  const uint32_t nLimit = options.IsFetchAllChanges() ? 0 : options.FetchChangeCount();
+  const bool bLarge = (nLimit == 0 || nLimit > LARGE_CHANGESET) && m_tChange.nItemCount > LARGE_CHANGESET;
+  VRM::IConnectionProxyBase* pWsConnection = workspace->GetConnection();
+  // Only what was begun here is ended: another operation's progress may
+  // be showing.
+  const bool bPreparing = bLarge && pWsConnection != nullptr;
+  if (bPreparing)
+    BeginProgress(pWsConnection, true, L"Preparing to display change items", 2);
   VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = workspace->GetPendingChanges();
-  if (!pending.IsOk() || !pending->Find(m_tChange.nID))
-    return true;
-  VRW::TObjectInvokeRef<VRW::CChangeItemEnum> items = pending->GetItems(nullptr);
-  if (!items.IsOk())
-    return true;
-  for (bool bMore = items->GetFirst(); bMore; bMore = items->GetNext())
-    aChildren.Add(CNodePtr(pFactory->GetPendingChangesetItemNode(items->GetItem(), m_pResolveData)));
+  VRW::TObjectInvokeRef<VRW::CChangeItemEnum> items =
+    pending.IsOk() && pending->Find(m_tChange.nID) ? pending->GetItems(nullptr)
+                                                   : VRW::TObjectInvokeRef<VRW::CChangeItemEnum>();
+  if (items.IsOk())
+  {
+    VRM::IConnectionProxyBase* pServer = bLarge ? pFactory->GetConnection() : nullptr;
+    if (pServer != nullptr)
+      BeginProgress(pServer, false, L"Populating List", static_cast<int>(nLimit == 0 ? m_tChange.nItemCount : nLimit));
+    int nCount = 0;
+    for (bool bMore = items->GetFirst(); bMore; bMore = items->GetNext())
+    {
+      CPendingChangesetItemNodePtr node = pFactory->GetPendingChangesetItemNode(items->GetItem(), m_pResolveData);
+      if (static_cast<CPendingChangesetItemNode*>(node) != nullptr)
+        aChildren.Add(CNodePtr(node));
+      if (pServer != nullptr)
+        pServer->OnProgressUpdate(++nCount, nullptr);
+    }
+    if (pServer != nullptr)
+      pServer->OnProgressEnd();
+  }
+  if (bPreparing)
+    pWsConnection->OnMultiProgressEnd();
   return true;
+}
+
+void CPendingChangesetNode::BeginProgress(VRM::IConnectionProxyBase* pConnection, bool bMulti, const wchar_t* pszText,
+                                          int nTotal)
+{
+  if (s_pProgressRecord != nullptr)
+    s_pProgressRecord->push_back(TProgress{pszText, nTotal});
+  if (bMulti)
+    pConnection->OnMultiProgressBegin(pszText, nTotal);
+  else
+    pConnection->OnProgressBegin(pszText, nTotal, false, false);
 }
 
 } // namespace VWX

@@ -5,7 +5,13 @@
 #include "VROChange.h"
 #include "VWXNode.h"
 
+#include <string>
+#include <vector>
+
 namespace KOLVEX {
+namespace VRM {
+class IConnectionProxyBase;
+}
 namespace VWX {
 
 class CChangesetDlgResolveData;
@@ -68,7 +74,22 @@ public:
   IWndDetail* GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pPrevious, unsigned int nFlags) override;
   bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
 
+  // A progress the item list began: its text and total.
+  struct TProgress
+  {
+    std::wstring strText;
+    int nTotal;
+  };
+  // Test seam: while set, every progress the item lists begin is also
+  // recorded there.
+  static void RecordProgress(std::vector<TProgress>* pRecord);
+
 private:
+  // Changesets of more items list them under a progress.
+  static const uint32_t LARGE_CHANGESET = 50;
+  static std::vector<TProgress>* s_pProgressRecord;
+  static void BeginProgress(VRM::IConnectionProxyBase* pConnection, bool bMulti, const wchar_t* pszText, int nTotal);
+
   // Asks first; a remembered No skips the question and deletes nothing.
   void OnDelete();
 
