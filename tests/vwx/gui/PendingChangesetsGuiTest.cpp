@@ -22,6 +22,7 @@
 #include "VWXChangesetDlgTopPane.h"
 #include "VWXCommonMenu.h"
 #include "VWXDlgConfig.h"
+#include "VWXFloatingFrame.h"
 #include "VWXMsgBoxBase.h"
 #include "VWXListView.h"
 #include "VWXMappingFolderNode.h"
@@ -265,6 +266,29 @@ void AcceptAndSave(CWsPsp& tPsp, CChangesetDlg& tDlg)
   wxCommandEvent tEvent(wxEVT_MENU, 20105);
   tEvent.SetEventObject(&tDlg);
   tDlg.GetEventHandler()->ProcessEvent(tEvent);
+}
+
+// The changeset window somewhere inside the window; null without one.
+CChangesetDlg* FindDlg(wxWindow& tWnd)
+{
+  if (auto* pDlg = dynamic_cast<CChangesetDlg*>(&tWnd))
+    return pDlg;
+  for (wxWindow* pChild : tWnd.GetChildren())
+    if (CChangesetDlg* pDlg = FindDlg(*pChild))
+      return pDlg;
+  return nullptr;
+}
+
+// The changeset windows of the floating frames, newest frame last.
+std::vector<CChangesetDlg*> FloatingDlgs()
+{
+  std::vector<CChangesetDlg*> aDlgs;
+  for (wxWindowList::compatibility_iterator n = wxTopLevelWindows.GetFirst(); n; n = n->GetNext())
+    if (CFloatingFrame* pFrame = dynamic_cast<CFloatingFrame*>(n->GetData()))
+      if (!pFrame->IsBeingDeleted())
+        if (CChangesetDlg* pDlg = FindDlg(*pFrame))
+          aDlgs.push_back(pDlg);
+  return aDlgs;
 }
 
 // Nothing pending: the node is hidden. After A's update two changesets
@@ -618,6 +642,51 @@ TEST(PendingChangesetsGuiTest, ALargeChangesetListsUnderAProgress)
     CPendingChangesetNode::RecordProgress(nullptr);
     VRO::COptionsConfig().SetFetchAllChanges(true);
     VRO::COptionsConfig().SetFetchChangeCount(500);
+  });
+}
+
+// A resolve window that floated is followed by the next one in a floating
+// frame of its own, not in the perspective.
+TEST(PendingChangesetsGuiTest, TheNextOpensInAFloatingFrameWhenTheSavedOneFloated)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    ASSERT_NO_FATAL_FAILURE(BSubmitsTwoOfAsFiles(t));
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    CChangesetDlg* pShown = UpdateToFirst(t, *pPsp, 1);
+    ASSERT_NE(pShown, nullptr);
+    TProbeRecord& tRecord = CProbe::Record();
+    tRecord.nMessageBoxAnswer = wxID_NO;
+    EXPECT_TRUE(pShown->PerspectiveClose());
+    tRecord.nMessageBoxAnswer = 5100;
+    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pShown; }));
+
+    CPendingChangesetsNode& tFolder = *static_cast<CPendingChangesetsNode*>(t.pFactoryA->GetPendingChangesetsNode());
+    const std::vector<CPendingChangesetNode*> aPending = ListPending(tFolder);
+    ASSERT_EQ(aPending.size(), 2u);
+    const std::string strSecond = Text(aPending[1]->GetChange().pszID);
+    (new CFloatingFrame(false))->OpenWindow(CNodePtr(aPending[0]), WND_LAUNCH_DEFAULT, 0);
+    ASSERT_TRUE(WaitFor([&] { return FloatingDlgs().size() == 1; }));
+    CChangesetDlg* pFirst = FloatingDlgs()[0];
+    CListView& tItems = *pFirst->GetTopPane()->GetItemsView();
+    ASSERT_TRUE(WaitFor([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() == 1; }));
+    pFirst->GetTopPane()->GetDescriptionCtrl()->SetValue(L"Took B's a");
+    ASSERT_NO_FATAL_FAILURE(AcceptAndSave(*pPsp, *pFirst));
+
+    ASSERT_TRUE(WaitFor(
+      [&] {
+        const std::vector<CChangesetDlg*> aDlgs = FloatingDlgs();
+        return aDlgs.size() == 1 && aDlgs[0] != pFirst;
+      },
+      std::chrono::seconds(20)));
+    CChangesetDlg* pNext = FloatingDlgs()[0];
+    EXPECT_EQ(Text(pNext->GetTitle()), "Resolve changeset '" + strSecond + "'");
+    EXPECT_EQ(ShownDlg(*pPsp), nullptr) << "not in the perspective";
+    tRecord.nMessageBoxAnswer = wxID_NO;
+    EXPECT_TRUE(pNext->PerspectiveClose());
+    tRecord.nMessageBoxAnswer = 5100;
+    for (int i = 0; i < 10; ++i)
+      wxTheApp->ProcessIdle();
   });
 }
 

@@ -75,8 +75,12 @@ void CPendingConflictFunctor::Implement()
   CPerspectivePtr perspective = m_perspective;
   // The functor goes with its window: what the completion needs is copied.
   auto pNext = std::make_shared<CPendingConflictFunctor>(perspective, pFactory, nType);
+  // The completion belongs to where the next one opens: a floating
+  // window's frame goes with the saved window, so the main frame holds it.
+  wxWindow* pOwner = bFloating ? static_cast<wxWindow*>(CFrame::GetMainFrame())
+                               : (perspective ? perspective.GetContainingWnd() : nullptr);
   RunTask(
-    perspective ? perspective.GetContainingWnd() : nullptr,
+    pOwner,
     [workspace, pConnection, nType, pOutcome] {
       if (!HasPending(workspace))
       {
