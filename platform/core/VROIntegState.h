@@ -103,6 +103,9 @@ public:
   static void FailIntegrations(bool bFail);
   // A test's seam: the next Start of any state fails.
   static void FailNextStart();
+  // A test's seam: the next copy of a side over a merge result fails
+  // while writing.
+  static void FailNextWrite();
 
 protected:
   // The pending changeset of that ID, or the first one for 0; 0 for none.

@@ -35,11 +35,13 @@
 #include "WorkspaceCommandsFixture.h"
 #include "WorkspaceItemsFixture.h"
 
+#include <wx/filefn.h>
 #include <wx/stattext.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <chrono>
 
 #include <string>
@@ -687,6 +689,67 @@ TEST(PendingChangesetsGuiTest, TheNextOpensInAFloatingFrameWhenTheSavedOneFloate
     tRecord.nMessageBoxAnswer = 5100;
     for (int i = 0; i < 10; ++i)
       wxTheApp->ProcessIdle();
+  });
+}
+
+// Taking a side that cannot be taken says why and leaves the item in
+// conflict: the user's file gone, or the copy failing while it writes,
+// which keeps no part of it.
+TEST(PendingChangesetsGuiTest, AFailedAcceptSaysWhyAndKeepsTheConflict)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    ASSERT_NO_FATAL_FAILURE(BSubmitsTwoOfAsFiles(t));
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    CChangesetDlg* pDlg = UpdateToFirst(t, *pPsp, 1);
+    ASSERT_NE(pDlg, nullptr);
+    auto* pData = dynamic_cast<CChangesetDlgResolveData*>(pDlg->GetData());
+    ASSERT_NE(pData, nullptr);
+    CPendingChangesetItemNodePtr node(pDlg->GetTopPane()->GetItemsView()->GetItemNode(0));
+    CPendingChangesetItemNode& tItem = *static_cast<CPendingChangesetItemNode*>(node);
+    VRO::CIntegState& tState = *pData->GetState();
+    const std::string strResult = tState.GetMergeResultFile(tState.FindItem(tItem.GetChangeItem().tFileID));
+    ASSERT_FALSE(strResult.empty());
+    const std::string strBefore = ReadFile(strResult);
+
+    struct TCase
+    {
+      const char* pszName;
+      unsigned int nCommand;
+      std::function<void()> fnBreak;
+      std::function<void()> fnMend;
+      std::string strWarning;
+    };
+    const std::string strLocal = t.strFolderA + "/a.txt";
+    const TCase CASES[] = {
+      {"no local file", CPendingChangesetItemNode::ID_ACCEPT_LOCAL,
+       [&] { wxRenameFile(wxString::FromUTF8(strLocal), wxString::FromUTF8(strLocal + ".away")); },
+       [&] { wxRenameFile(wxString::FromUTF8(strLocal + ".away"), wxString::FromUTF8(strLocal)); },
+       "Failed to get local revision."},
+      {"write fails", CPendingChangesetItemNode::ID_ACCEPT_SERVER, [] { VRO::CIntegState::FailNextWrite(); }, [] {},
+       "Failed to write file '" + strResult + "'."},
+    };
+    for (const TCase& c : CASES)
+    {
+      SCOPED_TRACE(c.pszName);
+      c.fnBreak();
+      EXPECT_FALSE(tItem.OnListCmd(c.nCommand, CPerspectivePtr(pPsp)));
+      c.fnMend();
+      EXPECT_TRUE(LogPaneHasRow(c.strWarning));
+      EXPECT_TRUE(tItem.HasConflicts());
+      EXPECT_EQ(tItem.GetTreeImage(false), static_cast<EImageId>(6));
+      EXPECT_EQ(ReadFile(strResult), strBefore);
+      EXPECT_FALSE(wxFileExists(wxString::FromUTF8(strResult + ".kvx-merge"))) << "no partial file is kept";
+    }
+    // Nothing broken: the side is taken.
+    EXPECT_TRUE(tItem.OnListCmd(CPendingChangesetItemNode::ID_ACCEPT_SERVER, CPerspectivePtr(pPsp)));
+    EXPECT_FALSE(tItem.HasConflicts());
+
+    TProbeRecord& tRecord = CProbe::Record();
+    tRecord.nMessageBoxAnswer = wxID_NO;
+    EXPECT_TRUE(pDlg->PerspectiveClose());
+    tRecord.nMessageBoxAnswer = 5100;
+    EXPECT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }));
   });
 }
 

@@ -6,8 +6,14 @@
 #include "VWXImageFactory.h"
 #include "VWXNodeCallLog.h"
 
+#include "VWXFrame.h"
+
 #include <wx/datetime.h>
+#include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/string.h>
+
+#include <string>
 
 namespace KOLVEX {
 namespace VWX {
@@ -151,7 +157,50 @@ bool CPendingChangesetItemNode::OnListCmd(unsigned int nCommand, CPerspectivePtr
 {
   if (nCommand != ID_ACCEPT_SERVER && nCommand != ID_ACCEPT_LOCAL)
     return CChangeItemNode::OnListCmd(nCommand, perspective);
-  return m_pResolveData != nullptr && m_pResolveData->AcceptFile(GetChangeItem(), nCommand == ID_ACCEPT_LOCAL);
+  return OnListUpdateUI(nCommand) && Accept(nCommand == ID_ACCEPT_LOCAL);
+}
+
+// What keeps a side from becoming the merge is said: a missing side, no
+// merge file, or a copy that failed (which leaves the merge file as it
+// was and the item unresolved).
+bool CPendingChangesetItemNode::Accept(bool bLocal)
+{
+  VRO::CIntegState* pState = m_pResolveData->GetState();
+  if (pState == nullptr)
+    return false;
+  const int nItem = pState->FindItem(GetChangeItem().tFileID);
+  const std::string strFrom =
+    pState->GetVersionFile(nItem, bLocal ? VRO::CIntegState::VERSION_LOCAL : VRO::CIntegState::VERSION_SERVER);
+  if (strFrom.empty() || !wxFileExists(wxString::FromUTF8(strFrom)))
+  {
+    Warn(bLocal ? L"Failed to get local revision." : L"Failed to get server revision.");
+    return false;
+  }
+  const std::string strResult = pState->GetMergeResultFile(nItem);
+  if (strResult.empty())
+  {
+    Warn(L"Failed to get merge file.");
+    return false;
+  }
+  const wxString strPath = wxString::FromUTF8(strResult);
+  if (!wxFileName::IsDirWritable(wxFileName(strPath).GetPath()))
+  {
+    Warn(wxString::Format(L"Failed to open file '%s' for writing.", strPath));
+    return false;
+  }
+  if (m_pResolveData->AcceptFile(GetChangeItem(), bLocal))
+  {
+    SetDirty(false);
+    return true;
+  }
+  Warn(wxString::Format(L"Failed to write file '%s'.", strPath));
+  return false;
+}
+
+void CPendingChangesetItemNode::Warn(const wxString& strText)
+{
+  if (CFrame* pFrame = CFrame::GetMainFrame())
+    pFrame->DisplayWarningMsg(strText);
 }
 
 } // namespace VWX

@@ -3,6 +3,8 @@
 
 #include "VWXChangeItemNode.h"
 
+class wxString;
+
 namespace KOLVEX {
 namespace VWX {
 
@@ -40,6 +42,9 @@ public:
   bool OnListCmd(unsigned int nCommand, CPerspectivePtr perspective) override;
 
 private:
+  bool Accept(bool bLocal);
+  static void Warn(const wxString& strText);
+
   CChangesetDlgResolveData* m_pResolveData;
 };
 
