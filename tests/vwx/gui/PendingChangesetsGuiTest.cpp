@@ -14,6 +14,7 @@
 #include "VRWMergeItems.h"
 #include "VRWWSDatabase.h"
 #include "VROIntegState.h"
+#include "VROMIMEAppConfig.h"
 #include "VROOptionsConfig.h"
 #include "VRWWorkspace.h"
 #include "VWXChangesetDlg.h"
@@ -21,6 +22,9 @@
 #include "VWXChangesetDlgResolveData.h"
 #include "VWXChangesetDlgTopPane.h"
 #include "VWXCommonMenu.h"
+#include "VWMMergeCtrl.h"
+#include "VWMMergeFrame.h"
+#include "VWXDiffHeaderCtrl.h"
 #include "VWXDlgConfig.h"
 #include "VWXFloatingFrame.h"
 #include "VWXMsgBoxBase.h"
@@ -747,6 +751,97 @@ TEST(PendingChangesetsGuiTest, AFailedAcceptSaysWhyAndKeepsTheConflict)
 
     TProbeRecord& tRecord = CProbe::Record();
     tRecord.nMessageBoxAnswer = wxID_NO;
+    EXPECT_TRUE(pDlg->PerspectiveClose());
+    tRecord.nMessageBoxAnswer = 5100;
+    EXPECT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }));
+  });
+}
+
+// Resolve Interactively opens the three-way merge window over the file:
+// closing it unsaved changes nothing, saving a result resolves the item.
+TEST(PendingChangesetsGuiTest, ResolveInteractivelyResolvesOnlyWhatIsSaved)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    ASSERT_NO_FATAL_FAILURE(BSubmitsTwoOfAsFiles(t));
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    CChangesetDlg* pDlg = UpdateToFirst(t, *pPsp, 1);
+    ASSERT_NE(pDlg, nullptr);
+    auto* pData = dynamic_cast<CChangesetDlgResolveData*>(pDlg->GetData());
+    ASSERT_NE(pData, nullptr);
+    CPendingChangesetItemNodePtr node(pDlg->GetTopPane()->GetItemsView()->GetItemNode(0));
+    CPendingChangesetItemNode& tItem = *static_cast<CPendingChangesetItemNode*>(node);
+    ASSERT_TRUE(tItem.OnListUpdateUI(CPendingChangesetItemNode::ID_RESOLVE_INTERACTIVELY));
+    ASSERT_TRUE(tItem.OnListUpdateUI(CPendingChangesetItemNode::ID_RESOLVE_USING));
+    VRO::CIntegState& tState = *pData->GetState();
+    const std::string strResult = tState.GetMergeResultFile(tState.FindItem(tItem.GetChangeItem().tFileID));
+    const std::string strBefore = ReadFile(strResult);
+    TProbeRecord& tRecord = CProbe::Record();
+    tRecord.nMessageBoxAnswer = wxID_NO;
+
+    // No merge application chosen for text files yet: Resolve Using says
+    // what to do, and the item stays in conflict.
+    tRecord.aMessageBoxes.clear();
+    EXPECT_FALSE(tItem.OnListCmd(CPendingChangesetItemNode::ID_RESOLVE_USING, CPerspectivePtr(pPsp)));
+    EXPECT_EQ(tRecord.aMessageBoxes,
+              std::vector<std::string>{"You must specify a file type in 'Options' to use external merge applications"});
+    EXPECT_TRUE(tItem.HasConflicts());
+
+    // The built-in merge tool as the text files' merge application.
+    {
+      VRO::CMIMEAppConfig config;
+      VRO::TMIMEAppFilter filter;
+      filter.strType = L"text";
+      filter.strSubType = L"plain";
+      VRO::TMIMEApp app;
+      app.strName = L"Kolvex Merge";
+      app.strPath = VRO::TMIMEApp::KOLVEX_TOOL_PATH;
+      config.AddMIMEApp(VRO::CMIMEAppConfig::APP_MERGE, filter, app);
+      config.SetDefaultApp(VRO::CMIMEAppConfig::APP_MERGE, filter, app.strName);
+    }
+
+    std::string strTitle;
+    std::string strLeft;
+    std::string strRight;
+    {
+      CModalDriver tDriver;
+      tDriver.Script({[&](wxDialog& tDialog) {
+                        strTitle = tDialog.GetTitle().utf8_string();
+                        auto& tFrame = dynamic_cast<VWM::CMergeFrame&>(tDialog);
+                        strLeft = tFrame.GetMergeCtrl()->GetHeader(false)->GetLabelCtrl()->GetLabel().utf8_string();
+                        strRight = tFrame.GetMergeCtrl()->GetHeader(true)->GetLabelCtrl()->GetLabel().utf8_string();
+                        // Closing with the conflict open asks to discard it.
+                        tRecord.nMessageBoxAnswer = wxID_YES;
+                      },
+                      CModalDriver::Close()});
+      EXPECT_FALSE(tItem.OnListCmd(CPendingChangesetItemNode::ID_RESOLVE_INTERACTIVELY, CPerspectivePtr(pPsp)));
+      EXPECT_TRUE(tDriver.AllUsed());
+      tRecord.nMessageBoxAnswer = wxID_NO;
+    }
+    EXPECT_NE(strTitle.find("a.txt"), std::string::npos) << strTitle;
+    EXPECT_EQ(strLeft, "Server Version : /demo/demo_dev/a.txt");
+    EXPECT_EQ(strRight.rfind("Local Version : ", 0), 0u) << strRight;
+    EXPECT_TRUE(tItem.HasConflicts()) << "closed unsaved";
+    EXPECT_EQ(ReadFile(strResult), strBefore);
+
+    {
+      CModalDriver tDriver;
+      tDriver.Script({[&](wxDialog& tDialog) {
+                        for (int nId : {static_cast<int>(VWM::CMergeCtrl::ID_SELECT_FILE1),
+                                        static_cast<int>(VWM::CMergeCtrl::ID_SAVE)})
+                        {
+                          wxCommandEvent event(wxEVT_MENU, nId);
+                          event.SetEventObject(dynamic_cast<VWM::CMergeFrame&>(tDialog).GetToolBar());
+                          tDialog.GetEventHandler()->ProcessEvent(event);
+                        }
+                      },
+                      CModalDriver::Close()});
+      EXPECT_TRUE(tItem.OnListCmd(CPendingChangesetItemNode::ID_RESOLVE_INTERACTIVELY, CPerspectivePtr(pPsp)));
+    }
+    EXPECT_FALSE(tItem.HasConflicts());
+    EXPECT_EQ(tItem.GetTreeImage(false), static_cast<EImageId>(7));
+    EXPECT_EQ(ReadFile(strResult), "B's a\n");
+
     EXPECT_TRUE(pDlg->PerspectiveClose());
     tRecord.nMessageBoxAnswer = 5100;
     EXPECT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }));

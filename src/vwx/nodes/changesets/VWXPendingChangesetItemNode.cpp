@@ -6,13 +6,18 @@
 #include "VWXImageFactory.h"
 #include "VWXNodeCallLog.h"
 
+#include "VFHFileReadStream.h"
+#include "VRMConnectionProxy.h"
+#include "VRWWorkspace.h"
 #include "VWXFrame.h"
+#include "VWXMappingNodeFactory.h"
 
 #include <wx/datetime.h>
 #include <wx/filefn.h>
 #include <wx/filename.h>
 #include <wx/string.h>
 
+#include <memory>
 #include <string>
 
 namespace KOLVEX {
@@ -138,11 +143,17 @@ void CPendingChangesetItemNode::PopulateListMenu(CCommonMenu& menu)
   wxMenu* pResolve = new wxMenu;
   pResolve->Append(ID_ACCEPT_SERVER, strServer.wc_str(), L"Take the server's file as the merge");
   pResolve->Append(ID_ACCEPT_LOCAL, strLocal.wc_str(), L"Keep your own file as the merge");
+  pResolve->AppendSeparator();
+  pResolve->Append(ID_RESOLVE_INTERACTIVELY, L"Resol&ve Interactively",
+                   L"Run the merge utitlity to resolve the conflict");
+  pResolve->Append(ID_RESOLVE_USING, L"Resolve Using", L"Run a selected merge application to resolve the conflict");
   menu.Append(wxID_ANY, VCM::CString(L"Resolve"), pResolve, VCM::CString(L"Resolve the conflict of this file"));
 }
 
 bool CPendingChangesetItemNode::OnListUpdateUI(unsigned int nCommand)
 {
+  if (nCommand == ID_RESOLVE_INTERACTIVELY || nCommand == ID_RESOLVE_USING)
+    return OnListUpdateUI(ID_ACCEPT_SERVER);
   if (nCommand != ID_ACCEPT_SERVER && nCommand != ID_ACCEPT_LOCAL)
     return CChangeItemNode::OnListUpdateUI(nCommand);
   // Only a text or binary conflict has two sides to take; the kinds of a
@@ -155,6 +166,8 @@ bool CPendingChangesetItemNode::OnListUpdateUI(unsigned int nCommand)
 
 bool CPendingChangesetItemNode::OnListCmd(unsigned int nCommand, CPerspectivePtr perspective)
 {
+  if (nCommand == ID_RESOLVE_INTERACTIVELY || nCommand == ID_RESOLVE_USING)
+    return OnListUpdateUI(nCommand) && OnEditResolve(nCommand == ID_RESOLVE_INTERACTIVELY);
   if (nCommand != ID_ACCEPT_SERVER && nCommand != ID_ACCEPT_LOCAL)
     return CChangeItemNode::OnListCmd(nCommand, perspective);
   return OnListUpdateUI(nCommand) && Accept(nCommand == ID_ACCEPT_LOCAL);
@@ -195,6 +208,59 @@ bool CPendingChangesetItemNode::Accept(bool bLocal)
   }
   Warn(wxString::Format(L"Failed to write file '%s'.", strPath));
   return false;
+}
+
+bool CPendingChangesetItemNode::OnEditResolve(bool bUseDefault)
+{
+  VRO::CIntegState* pState = m_pResolveData->GetState();
+  CMappingNodeFactory* pFactory = static_cast<CMappingNodeFactory*>(GetNodeFactory());
+  VRM::CConnectionProxy* pConnection = pFactory != nullptr ? pFactory->GetConnection() : nullptr;
+  if (pState == nullptr || pConnection == nullptr)
+    return false;
+  const VRO::TChangeItem& item = GetChangeItem();
+  const int nItem = pState->FindItem(item.tFileID);
+  struct TSide
+  {
+    VRO::CIntegState::EVersion eVersion;
+    const wchar_t* pszMissing;
+  };
+  const TSide SIDES[] = {{VRO::CIntegState::VERSION_BASE, L"Failed to get base revision."},
+                         {VRO::CIntegState::VERSION_SERVER, L"Failed to get server revision."},
+                         {VRO::CIntegState::VERSION_LOCAL, L"Failed to get local revision."}};
+  VRW::CWorkspacePtr workspace = pFactory->GetWorkspace();
+  const VDB::TMIMERecord type = m_pResolveData->GetMIMERecordFromType(item.pszMIMEType, workspace);
+  // A binary file is read as it is; the merge tool itself refuses it.
+  const unsigned int nMode = type.IsBinary() ? VFH::CFileReadStream::OPEN_BINARY : VFH::CFileReadStream::OPEN_TEXT;
+  std::unique_ptr<VFH::CFileReadStream> aStreams[3];
+  for (int i = 0; i < 3; ++i)
+  {
+    const std::string strFile = pState->GetVersionFile(nItem, SIDES[i].eVersion);
+    aStreams[i] = std::make_unique<VFH::CFileReadStream>();
+    if (strFile.empty() || !aStreams[i]->Open(VCM::CString::FromUTF8Strict(strFile), nMode))
+    {
+      Warn(SIDES[i].pszMissing);
+      return false;
+    }
+    // The merge reads text as wide characters, whatever the file's own
+    // encoding is found to be.
+    if (nMode != VFH::CFileReadStream::OPEN_BINARY)
+      aStreams[i]->SetEncoding(VFH::encAutoDetect, VFH::encWide);
+  }
+  const std::string strResult = pState->GetMergeResultFile(nItem);
+  if (strResult.empty())
+  {
+    Warn(L"Failed to get merge file.");
+    return false;
+  }
+  const VCM::CString strName = item.pszPath.IsEmpty() ? VCM::CString() : item.pszPath.GetLastItem();
+  if (!pConnection->RunMerge(nullptr, aStreams[0].get(), aStreams[1].get(), aStreams[2].get(),
+                             VCM::CString::FromUTF8Strict(strResult), workspace, strName,
+                             m_pResolveData->GetServerHeader(item), m_pResolveData->GetLocalHeader(item), type,
+                             bUseDefault))
+    return false;
+  m_pResolveData->ResolveItem(item);
+  SetDirty(false);
+  return true;
 }
 
 void CPendingChangesetItemNode::Warn(const wxString& strText)

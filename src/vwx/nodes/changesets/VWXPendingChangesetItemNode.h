@@ -34,12 +34,19 @@ public:
   // whole file taken as its merge.
   enum
   {
+    ID_RESOLVE_INTERACTIVELY = 20177,
+    ID_RESOLVE_USING = 20178,
     ID_ACCEPT_SERVER = 20375,
     ID_ACCEPT_LOCAL = 20376
   };
   void PopulateListMenu(CCommonMenu& menu) override;
   bool OnListUpdateUI(unsigned int nCommand) override;
   bool OnListCmd(unsigned int nCommand, CPerspectivePtr perspective) override;
+
+  // The three-way merge of the base, the server's and the user's file
+  // into the merge file: the built-in tool, or the merge application the
+  // user picks; the item is resolved once a result was saved.
+  bool OnEditResolve(bool bUseDefault);
 
 private:
   bool Accept(bool bLocal);
