@@ -8,29 +8,29 @@
 #include "ModalDriver.h"
 #include "TwoUsersFixture.h"
 #include "VDBTransaction.h"
+#include "VROIntegState.h"
+#include "VROMIMEAppConfig.h"
+#include "VROOptionsConfig.h"
 #include "VRWChangeEnum.h"
 #include "VRWChangeProxy.h"
 #include "VRWLocalChanges.h"
 #include "VRWMergeItems.h"
 #include "VRWWSDatabase.h"
-#include "VROIntegState.h"
-#include "VROMIMEAppConfig.h"
-#include "VROOptionsConfig.h"
 #include "VRWWorkspace.h"
+#include "VWMMergeCtrl.h"
+#include "VWMMergeFrame.h"
 #include "VWXChangesetDlg.h"
 #include "VWXChangesetDlgDescriptionCtrl.h"
 #include "VWXChangesetDlgResolveData.h"
 #include "VWXChangesetDlgTopPane.h"
 #include "VWXCommonMenu.h"
-#include "VWMMergeCtrl.h"
-#include "VWMMergeFrame.h"
 #include "VWXDiffHeaderCtrl.h"
 #include "VWXDlgConfig.h"
 #include "VWXFloatingFrame.h"
-#include "VWXMsgBoxBase.h"
 #include "VWXListView.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
+#include "VWXMsgBoxBase.h"
 #include "VWXPendingChangesetItemNode.h"
 #include "VWXPendingChangesetNode.h"
 #include "VWXPendingChangesetsNode.h"
@@ -45,8 +45,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <chrono>
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -85,8 +85,7 @@ bool RootShowsPending(TTwoUsers& t)
   t.pRootA->Refresh(0, true, false);
   CNodePtr child;
   unsigned int nCursor = 0;
-  for (bool b = t.pRootA->GetFirstTreeChildItem(child, nCursor); b;
-       b = t.pRootA->GetNextTreeChildItem(child, nCursor))
+  for (bool b = t.pRootA->GetFirstTreeChildItem(child, nCursor); b; b = t.pRootA->GetNextTreeChildItem(child, nCursor))
     if (child.GetType() == NODE_TYPE_PENDING_CHANGESETS)
       return true;
   return false;
@@ -138,8 +137,8 @@ VRO::TChange LeaveAPendingMerge(TTwoUsers& t, int nItems = 1)
   merge.nMergeID = 77;
   std::vector<VRW::CMergeItems::TItem> aItems(static_cast<size_t>(nItems));
   for (int i = 0; i < nItems; ++i)
-    aItems[static_cast<size_t>(i)].strPath = i == 0 ? VCM::CString(L"a.txt")
-                                                    : VCM::CString(L"new/f" + std::to_wstring(i) + L".txt");
+    aItems[static_cast<size_t>(i)].strPath =
+      i == 0 ? VCM::CString(L"a.txt") : VCM::CString(L"new/f" + std::to_wstring(i) + L".txt");
   {
     VDB::CTransaction transaction(ws.GetDB(), VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS);
     VRW::CMergeItems(*ws.GetDB()).Add(merge, aItems);
@@ -200,11 +199,11 @@ TEST(PendingChangesetsGuiTest, DeletingAPendingMerge)
       VRW::CWorkspace::GiveNoChangeProxyOnce();
       EXPECT_TRUE(tNode.OnTreeCmd(20166, none));
       EXPECT_EQ(strTitle, "Delete Pending Changeset");
-      EXPECT_NE(std::find(aTexts.begin(), aTexts.end(),
-                          "Are you sure you want to delete pending change '" + strID + "'?"),
-                aTexts.end());
-      EXPECT_TRUE(LogPaneHasRow("Failed to delete pending changeset '" + strID +
-                                "'. Unable to get change proxy for edit."));
+      EXPECT_NE(
+        std::find(aTexts.begin(), aTexts.end(), "Are you sure you want to delete pending change '" + strID + "'?"),
+        aTexts.end());
+      EXPECT_TRUE(
+        LogPaneHasRow("Failed to delete pending changeset '" + strID + "'. Unable to get change proxy for edit."));
       EXPECT_TRUE(LogPaneHasRow("Failed to delete pending change '" + strID + "'"));
       EXPECT_EQ(MergesLeft(t), 1u);
     }
@@ -381,11 +380,8 @@ TEST(PendingChangesetsGuiTest, RefNoSortsByNumber)
       int nExpected;
     };
     const TCase CASES[] = {
-      {9, L"9", 10, L"10", -1},
-      {10, L"10", 9, L"9", 1},
-      {1, L"z1", 0xFFFFFFF0u, L"a2", -1},
-      {0xFFFFFFF0u, L"y1", 1, L"b2", 1},
-      {7, L"x7", 7, L"y7", 0},
+      {9, L"9", 10, L"10", -1},          {10, L"10", 9, L"9", 1}, {1, L"z1", 0xFFFFFFF0u, L"a2", -1},
+      {0xFFFFFFF0u, L"y1", 1, L"b2", 1}, {7, L"x7", 7, L"y7", 0},
     };
     for (const TCase& c : CASES)
     {
@@ -554,8 +550,8 @@ TEST(PendingChangesetsGuiTest, SavingTheFirstOpensTheNextUntilNoneIsLeft)
     ASSERT_NE(pFirst, nullptr);
     const std::string strFirst = Text(pFirst->GetTitle());
     ASSERT_NO_FATAL_FAILURE(AcceptAndSave(*pPsp, *pFirst));
-    ASSERT_TRUE(WaitFor(
-      [&] { return ShownDlg(*pPsp) != nullptr && ShownDlg(*pPsp) != pFirst; }, std::chrono::seconds(20)));
+    ASSERT_TRUE(
+      WaitFor([&] { return ShownDlg(*pPsp) != nullptr && ShownDlg(*pPsp) != pFirst; }, std::chrono::seconds(20)));
     CChangesetDlg* pSecond = ShownDlg(*pPsp);
     EXPECT_NE(Text(pSecond->GetTitle()), strFirst);
     EXPECT_EQ(Text(pSecond->GetTitle()).rfind("Resolve changeset '", 0), 0u);
@@ -588,8 +584,8 @@ TEST(PendingChangesetsGuiTest, AFailedStartOfTheRestOpensNothing)
     VRO::CIntegState::FailNextStart();
     ASSERT_NO_FATAL_FAILURE(AcceptAndSave(*pPsp, *pFirst));
     ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pFirst; }, std::chrono::seconds(20)));
-    ASSERT_TRUE(WaitFor([&] { return LogPaneHasRow("Failed to integrate the pending changesets."); },
-                        std::chrono::seconds(20)));
+    ASSERT_TRUE(
+      WaitFor([&] { return LogPaneHasRow("Failed to integrate the pending changesets."); }, std::chrono::seconds(20)));
     for (int i = 0; i < 20; ++i)
       wxTheApp->ProcessIdle();
     EXPECT_EQ(ShownDlg(*pPsp), nullptr);

@@ -107,11 +107,10 @@ VCM::CString CPendingChangesetItemNode::GetListColTxt(int nColumn)
   case 1:
     return VCM::CString(HasConflicts() ? L"Conflict " : L"") + VCM::CString(KindText(item.nType));
   case 2:
-    return HasRevision(item.nType) ? VCM::CString(wxString::Format(L"%u", item.nServerNewRevision))
-                                   : VCM::CString();
+    return HasRevision(item.nType) ? VCM::CString(wxString::Format(L"%u", item.nServerNewRevision)) : VCM::CString();
   case 3:
     return HasRevision(item.nType) && !item.oTimestamp.IsZero() ? item.oTimestamp.Format(wxDateTime::Local)
-                                                                 : VCM::CString();
+                                                                : VCM::CString();
   case 4:
     return item.pszRenamePath.GeneratePath();
   default:

@@ -238,9 +238,9 @@ bool CPendingChangesetNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
   if (bPreparing)
     BeginProgress(pWsConnection, true, L"Preparing to display change items", 2);
   VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = workspace->GetPendingChanges();
-  VRW::TObjectInvokeRef<VRW::CChangeItemEnum> items =
-    pending.IsOk() && pending->Find(m_tChange.nID) ? pending->GetItems(nullptr)
-                                                   : VRW::TObjectInvokeRef<VRW::CChangeItemEnum>();
+  VRW::TObjectInvokeRef<VRW::CChangeItemEnum> items = pending.IsOk() && pending->Find(m_tChange.nID)
+                                                        ? pending->GetItems(nullptr)
+                                                        : VRW::TObjectInvokeRef<VRW::CChangeItemEnum>();
   if (items.IsOk())
   {
     VRM::IConnectionProxyBase* pServer = bLarge ? pFactory->GetConnection() : nullptr;

@@ -24,8 +24,8 @@ const unsigned int ID_NEW = 20118;
 } // namespace
 
 CPendingChangesetsNode::CPendingChangesetsNode(CMappingNodeFactory* pFactory)
-  : CNode(NODE_TYPE_PENDING_CHANGESETS, pFactory, IMG_PENDING_CHANGESETS, IMG_PENDING_CHANGESETS,
-          L"Pending Changesets", CNode::STYLE_TREE_LEAF | CNode::STYLE_CAN_OPEN),
+  : CNode(NODE_TYPE_PENDING_CHANGESETS, pFactory, IMG_PENDING_CHANGESETS, IMG_PENDING_CHANGESETS, L"Pending Changesets",
+          CNode::STYLE_TREE_LEAF | CNode::STYLE_CAN_OPEN),
     m_strTitle(L"Pending Changesets")
 {
   SetListColWidth(CCurrentChangesetNode::N_REFNO_COL, 100);

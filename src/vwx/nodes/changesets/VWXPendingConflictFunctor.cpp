@@ -52,7 +52,8 @@ void Warn(const wchar_t* pszText)
 CPendingConflictFunctor::CPendingConflictFunctor(CPerspectivePtr perspective, CMappingNodeFactory* pFactory,
                                                  int nIntegType)
   : m_perspective(perspective), m_pFactory(pFactory), m_nIntegType(nIntegType)
-{}
+{
+}
 
 void CPendingConflictFunctor::Implement()
 {
