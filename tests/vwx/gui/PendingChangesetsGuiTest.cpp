@@ -296,6 +296,26 @@ std::vector<CChangesetDlg*> FloatingDlgs()
   return aDlgs;
 }
 
+// Closes the resolve window without saving (No to its question) and waits
+// until the perspective no longer shows it.
+void CloseUnsaved(CWsPsp& tPsp, CChangesetDlg& tDlg)
+{
+  TProbeRecord& tRecord = CProbe::Record();
+  tRecord.nMessageBoxAnswer = wxID_NO;
+  EXPECT_TRUE(tDlg.PerspectiveClose());
+  tRecord.nMessageBoxAnswer = 5100;
+  EXPECT_TRUE(WaitFor([&] { return ShownDlg(tPsp) != &tDlg; }));
+}
+
+// B's two changesets, then A's update in A's workspace perspective, with
+// the first pending changeset's window shown.
+CChangesetDlg* TwoPendingAndTheFirstShown(TTwoUsers& t, CWsPsp*& pPsp)
+{
+  BSubmitsTwoOfAsFiles(t);
+  pPsp = OpenWsPsp(t);
+  return pPsp != nullptr && !::testing::Test::HasFatalFailure() ? UpdateToFirst(t, *pPsp, 1) : nullptr;
+}
+
 // Nothing pending: the node is hidden. After A's update two changesets
 // wait, listed in the server's order under "Ref No"/"Description", the
 // folder bold and counted; only the first integrates on its own.
@@ -354,14 +374,10 @@ TEST(PendingChangesetsGuiTest, TheFolderCountsItsChangesetsAndOnlyTheFirstIntegr
     EXPECT_GT(tFolder.Sort(CNodePtr(aPending[1]), CNodePtr(aPending[0]), 0), 0);
 
     // The update opened the first, named by its ID.
-    TProbeRecord& tRecord = CProbe::Record();
     CChangesetDlg* pDlg = ShownDlg(*pPsp);
     ASSERT_NE(pDlg, nullptr);
     EXPECT_EQ(Text(pDlg->GetTitle()), "Resolve changeset '" + Text(aPending[0]->GetChange().pszID) + "'");
-    tRecord.nMessageBoxAnswer = wxID_NO;
-    EXPECT_TRUE(pDlg->PerspectiveClose());
-    tRecord.nMessageBoxAnswer = 5100;
-    EXPECT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }));
+    CloseUnsaved(*pPsp, *pDlg);
   });
 }
 
@@ -529,11 +545,7 @@ TEST(PendingChangesetsGuiTest, ConflictsComeFirstAndShowTheirState)
     EXPECT_FALSE(pB->OnListUpdateUI(CPendingChangesetItemNode::ID_ACCEPT_SERVER));
     EXPECT_FALSE(pB->OnListUpdateUI(CPendingChangesetItemNode::ID_ACCEPT_LOCAL));
 
-    TProbeRecord& tRecord = CProbe::Record();
-    tRecord.nMessageBoxAnswer = wxID_NO;
-    EXPECT_TRUE(pDlg->PerspectiveClose());
-    tRecord.nMessageBoxAnswer = 5100;
-    EXPECT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }));
+    CloseUnsaved(*pPsp, *pDlg);
   });
 }
 
@@ -543,10 +555,8 @@ TEST(PendingChangesetsGuiTest, ConflictsComeFirstAndShowTheirState)
 TEST(PendingChangesetsGuiTest, SavingTheFirstOpensTheNextUntilNoneIsLeft)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
-    ASSERT_NO_FATAL_FAILURE(BSubmitsTwoOfAsFiles(t));
-    CWsPsp* pPsp = OpenWsPsp(t);
-    ASSERT_NE(pPsp, nullptr);
-    CChangesetDlg* pFirst = UpdateToFirst(t, *pPsp, 1);
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pFirst = TwoPendingAndTheFirstShown(t, pPsp);
     ASSERT_NE(pFirst, nullptr);
     const std::string strFirst = Text(pFirst->GetTitle());
     ASSERT_NO_FATAL_FAILURE(AcceptAndSave(*pPsp, *pFirst));
@@ -576,10 +586,8 @@ TEST(PendingChangesetsGuiTest, SavingTheFirstOpensTheNextUntilNoneIsLeft)
 TEST(PendingChangesetsGuiTest, AFailedStartOfTheRestOpensNothing)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
-    ASSERT_NO_FATAL_FAILURE(BSubmitsTwoOfAsFiles(t));
-    CWsPsp* pPsp = OpenWsPsp(t);
-    ASSERT_NE(pPsp, nullptr);
-    CChangesetDlg* pFirst = UpdateToFirst(t, *pPsp, 1);
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pFirst = TwoPendingAndTheFirstShown(t, pPsp);
     ASSERT_NE(pFirst, nullptr);
     VRO::CIntegState::FailNextStart();
     ASSERT_NO_FATAL_FAILURE(AcceptAndSave(*pPsp, *pFirst));
@@ -652,16 +660,10 @@ TEST(PendingChangesetsGuiTest, ALargeChangesetListsUnderAProgress)
 TEST(PendingChangesetsGuiTest, TheNextOpensInAFloatingFrameWhenTheSavedOneFloated)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
-    ASSERT_NO_FATAL_FAILURE(BSubmitsTwoOfAsFiles(t));
-    CWsPsp* pPsp = OpenWsPsp(t);
-    ASSERT_NE(pPsp, nullptr);
-    CChangesetDlg* pShown = UpdateToFirst(t, *pPsp, 1);
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pShown = TwoPendingAndTheFirstShown(t, pPsp);
     ASSERT_NE(pShown, nullptr);
-    TProbeRecord& tRecord = CProbe::Record();
-    tRecord.nMessageBoxAnswer = wxID_NO;
-    EXPECT_TRUE(pShown->PerspectiveClose());
-    tRecord.nMessageBoxAnswer = 5100;
-    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pShown; }));
+    CloseUnsaved(*pPsp, *pShown);
 
     CPendingChangesetsNode& tFolder = *static_cast<CPendingChangesetsNode*>(t.pFactoryA->GetPendingChangesetsNode());
     const std::vector<CPendingChangesetNode*> aPending = ListPending(tFolder);
@@ -684,6 +686,7 @@ TEST(PendingChangesetsGuiTest, TheNextOpensInAFloatingFrameWhenTheSavedOneFloate
     CChangesetDlg* pNext = FloatingDlgs()[0];
     EXPECT_EQ(Text(pNext->GetTitle()), "Resolve changeset '" + strSecond + "'");
     EXPECT_EQ(ShownDlg(*pPsp), nullptr) << "not in the perspective";
+    TProbeRecord& tRecord = CProbe::Record();
     tRecord.nMessageBoxAnswer = wxID_NO;
     EXPECT_TRUE(pNext->PerspectiveClose());
     tRecord.nMessageBoxAnswer = 5100;
@@ -698,10 +701,8 @@ TEST(PendingChangesetsGuiTest, TheNextOpensInAFloatingFrameWhenTheSavedOneFloate
 TEST(PendingChangesetsGuiTest, AFailedAcceptSaysWhyAndKeepsTheConflict)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
-    ASSERT_NO_FATAL_FAILURE(BSubmitsTwoOfAsFiles(t));
-    CWsPsp* pPsp = OpenWsPsp(t);
-    ASSERT_NE(pPsp, nullptr);
-    CChangesetDlg* pDlg = UpdateToFirst(t, *pPsp, 1);
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = TwoPendingAndTheFirstShown(t, pPsp);
     ASSERT_NE(pDlg, nullptr);
     auto* pData = dynamic_cast<CChangesetDlgResolveData*>(pDlg->GetData());
     ASSERT_NE(pData, nullptr);
@@ -745,11 +746,7 @@ TEST(PendingChangesetsGuiTest, AFailedAcceptSaysWhyAndKeepsTheConflict)
     EXPECT_TRUE(tItem.OnListCmd(CPendingChangesetItemNode::ID_ACCEPT_SERVER, CPerspectivePtr(pPsp)));
     EXPECT_FALSE(tItem.HasConflicts());
 
-    TProbeRecord& tRecord = CProbe::Record();
-    tRecord.nMessageBoxAnswer = wxID_NO;
-    EXPECT_TRUE(pDlg->PerspectiveClose());
-    tRecord.nMessageBoxAnswer = 5100;
-    EXPECT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }));
+    CloseUnsaved(*pPsp, *pDlg);
   });
 }
 
@@ -758,10 +755,8 @@ TEST(PendingChangesetsGuiTest, AFailedAcceptSaysWhyAndKeepsTheConflict)
 TEST(PendingChangesetsGuiTest, ResolveInteractivelyResolvesOnlyWhatIsSaved)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
-    ASSERT_NO_FATAL_FAILURE(BSubmitsTwoOfAsFiles(t));
-    CWsPsp* pPsp = OpenWsPsp(t);
-    ASSERT_NE(pPsp, nullptr);
-    CChangesetDlg* pDlg = UpdateToFirst(t, *pPsp, 1);
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = TwoPendingAndTheFirstShown(t, pPsp);
     ASSERT_NE(pDlg, nullptr);
     auto* pData = dynamic_cast<CChangesetDlgResolveData*>(pDlg->GetData());
     ASSERT_NE(pData, nullptr);
@@ -837,10 +832,7 @@ TEST(PendingChangesetsGuiTest, ResolveInteractivelyResolvesOnlyWhatIsSaved)
     EXPECT_FALSE(tItem.HasConflicts());
     EXPECT_EQ(tItem.GetTreeImage(false), static_cast<EImageId>(7));
     EXPECT_EQ(ReadFile(strResult), "B's a\n");
-
-    EXPECT_TRUE(pDlg->PerspectiveClose());
-    tRecord.nMessageBoxAnswer = 5100;
-    EXPECT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }));
+    CloseUnsaved(*pPsp, *pDlg);
   });
 }
 

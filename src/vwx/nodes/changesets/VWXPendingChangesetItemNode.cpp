@@ -29,25 +29,6 @@ const EImageId IMG_ITEM = static_cast<EImageId>(13);
 const EImageId IMG_CONFLICT = static_cast<EImageId>(6);
 const EImageId IMG_CONFLICT_RESOLVED = static_cast<EImageId>(7);
 
-EImageId KindImage(uint16_t nType)
-{
-  switch (nType)
-  {
-  case VRO::TChangeItem::TYPE_ADD:
-    return static_cast<EImageId>(14);
-  case VRO::TChangeItem::TYPE_EDIT:
-    return static_cast<EImageId>(16);
-  case VRO::TChangeItem::TYPE_ADD_FOLDER:
-    return static_cast<EImageId>(21);
-  case VRO::TChangeItem::TYPE_DELETE:
-    return static_cast<EImageId>(15);
-  case VRO::TChangeItem::TYPE_DELETE_FOLDER:
-    return static_cast<EImageId>(22);
-  default:
-    return IMG_ITEM;
-  }
-}
-
 const wchar_t* KindText(uint16_t nType)
 {
   switch (nType)
