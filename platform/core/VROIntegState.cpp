@@ -16,11 +16,23 @@
 #include "VRWWorkspaceUpdater.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <sys/stat.h>
 
 namespace KOLVEX {
 namespace VRO {
+
+namespace {
+
+std::atomic<bool> g_bFailNextStart{false};
+
+} // namespace
+
+void CIntegState::FailNextStart()
+{
+  g_bFailNextStart = true;
+}
 
 uint32_t CIntegState::PendingChange(VRW::CWorkspace& workspace, uint32_t nChangeID)
 {
@@ -45,7 +57,7 @@ bool CIntegState::Start(int nIntegType, bool /*bFlag*/, uint32_t nChangeID)
   // Its own lists only: a derived Cleanup may end more than a start.
   CIntegState::Cleanup();
   m_bConflicts = false;
-  if (!m_workspace.IsOk())
+  if (!m_workspace.IsOk() || g_bFailNextStart.exchange(false))
     return false;
   VRW::CWorkspace& workspace = *m_workspace.GetObject();
   const uint32_t nPending = PendingChange(workspace, nChangeID);

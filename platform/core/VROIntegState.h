@@ -101,6 +101,11 @@ public:
   std::string GetResolveFolder() const;
   // A test's seam: the next integrations fail while set.
   static void FailIntegrations(bool bFail);
+  // A test's seam: the next Start of any state fails.
+  static void FailNextStart();
+  // A test's seam: the next copy of a side over a merge result fails
+  // while writing.
+  static void FailNextWrite();
 
 protected:
   // The pending changeset of that ID, or the first one for 0; 0 for none.

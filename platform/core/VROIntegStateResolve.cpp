@@ -23,6 +23,7 @@ namespace VRO {
 namespace {
 
 std::atomic<bool> g_bFailIntegrations{false};
+std::atomic<bool> g_bFailNextWrite{false};
 
 bool Exists(const std::string& strFile)
 {
@@ -50,6 +51,9 @@ bool CopyOver(const std::string& strFrom, const std::string& strTo)
     if (!in || !out)
       return false;
     out << in.rdbuf();
+    // A test's full disk: what was written so far goes with the failure.
+    if (g_bFailNextWrite.exchange(false))
+      out.setstate(std::ios::failbit);
     out.close();
     if (!out)
     {
@@ -73,6 +77,11 @@ bool CopyOver(const std::string& strFrom, const std::string& strTo)
 void CIntegState::FailIntegrations(bool bFail)
 {
   g_bFailIntegrations = bFail;
+}
+
+void CIntegState::FailNextWrite()
+{
+  g_bFailNextWrite = true;
 }
 
 std::string CIntegState::GetResolveFolder() const

@@ -119,6 +119,11 @@ public:
   // changeset and for the default one while it holds items, which would
   // have nowhere to go.
   int DeleteLocalChangeset(const VCM::CString& strIDText);
+  // Records that Commit drops a merge's pending changeset (its number as
+  // the pending list gives it) with the files still waiting for it; the
+  // merge's local changeset stays. 0 when recorded; 1 for a changeset that
+  // is no merge's or that the workspace does not hold.
+  int DeletePendingChangeset(uint32_t nChangeID);
 
   // Records a new local changeset with that description, named by a fresh
   // identifier text, which strNewID receives. Made at Commit. 0 when
@@ -202,6 +207,7 @@ private:
 
   TObjectRef<CWorkspace> m_tWorkspace;
   std::vector<VCM::CString> m_aDeletedChanges;
+  std::vector<uint32_t> m_aDeletedPending;
   std::vector<VDB::TChangeRecord> m_aCreatedChanges;
   // Item ID (the change item's own) to the identifier text of the local
   // changeset it moves into.

@@ -7,6 +7,7 @@
 
 #include "VDBTransaction.h"
 #include "VRWLocalChanges.h"
+#include "VRWMergeItems.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 
@@ -137,18 +138,33 @@ int CChangeProxy::DeleteLocalChangeset(const VCM::CString& strIDText)
   return 0;
 }
 
+int CChangeProxy::DeletePendingChangeset(uint32_t nChangeID)
+{
+  if (!m_tWorkspace.IsOk() || m_bCommitted || (nChangeID & CMergeItems::PENDING_BIT) == 0)
+    return 1;
+  CMergeItems::TMerge merge;
+  if (!CMergeItems(*m_tWorkspace.GetObject()->GetDB()).FindMerge(nChangeID & ~CMergeItems::PENDING_BIT, merge))
+    return 1;
+  m_aDeletedPending.push_back(nChangeID & ~CMergeItems::PENDING_BIT);
+  return 0;
+}
+
 void CChangeProxy::WriteChangesetRecords()
 {
-  if (m_aCreatedChanges.empty() && m_mapMovedItems.empty() && m_aDeletedChanges.empty())
+  if (m_aCreatedChanges.empty() && m_mapMovedItems.empty() && m_aDeletedChanges.empty() && m_aDeletedPending.empty())
     return;
   VDB::CTransaction transaction(m_tWorkspace.GetObject()->GetDB(), VDB::CDatabase::DEFAULT_BUSY_TIMEOUT_MS);
   CreateRecordedChangesets();
   MoveRecordedItems();
   DeleteRecordedChangesets();
+  CMergeItems merges(*m_tWorkspace.GetObject()->GetDB());
+  for (uint32_t nChangeID : m_aDeletedPending)
+    merges.Remove(nChangeID);
   transaction.Commit();
   m_aCreatedChanges.clear();
   m_mapMovedItems.clear();
   m_aDeletedChanges.clear();
+  m_aDeletedPending.clear();
 }
 
 void CChangeProxy::CreateRecordedChangesets()

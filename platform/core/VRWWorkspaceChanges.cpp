@@ -131,6 +131,8 @@ TObjectInvokeRef<CChangeEnum> CWorkspace::GetPendingChanges()
   {
     VRO::TChange change;
     change.nID = one.first;
+    // The submitted changeset it brings, by which the list sorts.
+    change.nRefNo = one.first;
     change.pszID = VCM::CString(std::to_wstring(one.first));
     change.strDisplayID = change.pszID;
     change.bPending = true;

@@ -170,8 +170,13 @@ VCM::CString CChangesetDlg::GetChangesetDlgTitle(TChangesetDlgAction nAction, co
   else if (nAction == CHANGESET_DLG_VIEW_SHELVED)
     strTitle.DoFormatUnicode(L"%s changeset 'shelveset/%d'", strPrefix.wc_str(), static_cast<int>(change.nID));
   else if (workspace.IsOk() && workspace.GetDB() != nullptr)
+  {
+    // A changeset the local table does not hold (a pending one) is named
+    // by its own ID.
+    const VCM::CString strName = workspace.GetDB()->GetChangeIDDisplayName(change.pszID);
     strTitle.DoFormatUnicode(L"%s changeset '%s'", strPrefix.wc_str(),
-                             workspace.GetDB()->GetChangeIDDisplayName(change.pszID).wc_str());
+                             (strName.IsEmpty() ? change.pszID : strName).wc_str());
+  }
   else
     strTitle = strPrefix;
   return strTitle;

@@ -182,7 +182,10 @@ VCM::CString CChangesetDlgWorkspaceData::GetDisplayChange() const
   const VRW::CWorkspacePtr workspace =
     m_pFactory != nullptr ? m_pFactory->GetWorkspace() : VRW::CWorkspacePtr();
   VRW::CWSDatabase* pDB = workspace.IsOk() ? workspace.GetDB() : nullptr;
-  return pDB != nullptr ? pDB->GetChangeIDDisplayName(m_tChange.pszID) : VCM::CString();
+  const VCM::CString strName = pDB != nullptr ? pDB->GetChangeIDDisplayName(m_tChange.pszID) : VCM::CString();
+  // A pending changeset is the server's, not one of the local table's:
+  // its own ID names it.
+  return strName.IsEmpty() ? m_tChange.pszID : strName;
 }
 
 VCM::CString CChangesetDlgWorkspaceData::GetDisplayStream() const

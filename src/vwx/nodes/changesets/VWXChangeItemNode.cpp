@@ -23,6 +23,25 @@ const VRO::TChangeItem* ItemThrough(CNodePtr node)
 
 } // namespace
 
+EImageId CChangeItemNode::KindImage(uint16_t nType)
+{
+  switch (nType)
+  {
+  case VRO::TChangeItem::TYPE_ADD:
+    return static_cast<EImageId>(14);
+  case VRO::TChangeItem::TYPE_EDIT:
+    return static_cast<EImageId>(16);
+  case VRO::TChangeItem::TYPE_ADD_FOLDER:
+    return static_cast<EImageId>(21);
+  case VRO::TChangeItem::TYPE_DELETE:
+    return static_cast<EImageId>(15);
+  case VRO::TChangeItem::TYPE_DELETE_FOLDER:
+    return static_cast<EImageId>(22);
+  default:
+    return static_cast<EImageId>(13);
+  }
+}
+
 CChangeItemNode::CChangeItemNode(TNodeType nType, CNodeFactory* pFactory, const VRO::TChangeItem& item)
   : CNode(nType, pFactory, IMG_APPLICATION, IMG_APPLICATION, item.pszPath.GeneratePath(), 0), m_tItem(item)
 {

@@ -20,6 +20,9 @@ public:
   // The change item of a node of one of the change-item numbers (42 to 45
   // and 47), through the handle of its number; null for any other node.
   static const VRO::TChangeItem* FindChangeItem(CNodePtr node);
+  // The image of an item of the kind (add, edit, folder add, delete,
+  // folder delete); 13 for any other.
+  static EImageId KindImage(uint16_t nType);
 
 protected:
   CChangeItemNode(TNodeType nType, CNodeFactory* pFactory, const VRO::TChangeItem& item);

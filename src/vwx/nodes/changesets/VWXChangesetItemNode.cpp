@@ -46,21 +46,7 @@ bool CChangesetItemNode::GetChangeItem(VRO::TChangeItem& item) const
 
 EImageId CChangesetItemNode::GetTreeImage(bool /*bState*/) const
 {
-  switch (GetChangeItem().nType)
-  {
-  case VRO::TChangeItem::TYPE_ADD:
-    return static_cast<EImageId>(14);
-  case VRO::TChangeItem::TYPE_EDIT:
-    return static_cast<EImageId>(16);
-  case VRO::TChangeItem::TYPE_ADD_FOLDER:
-    return static_cast<EImageId>(21);
-  case VRO::TChangeItem::TYPE_DELETE:
-    return static_cast<EImageId>(15);
-  case VRO::TChangeItem::TYPE_DELETE_FOLDER:
-    return static_cast<EImageId>(22);
-  default:
-    return static_cast<EImageId>(13);
-  }
+  return KindImage(GetChangeItem().nType);
 }
 
 // Revision and time belong to a file that the changeset added or edited.

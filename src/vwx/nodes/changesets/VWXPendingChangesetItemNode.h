@@ -3,6 +3,8 @@
 
 #include "VWXChangeItemNode.h"
 
+class wxString;
+
 namespace KOLVEX {
 namespace VWX {
 
@@ -18,11 +20,22 @@ public:
   // The factory met the item again: the fresher record and resolve data
   // are kept.
   void UpdateCurrentChangeItem(const VRO::TChangeItem& item, CChangesetDlgResolveData* pResolveData);
+  // Whether the item is in conflict and not settled yet in the open
+  // resolve window; false without one.
+  bool HasConflicts() const;
+
+  // Under "Path", "Type", "Revision", "Modified" and "Rename Path".
+  VCM::CString GetListColTxt(int nColumn) override;
+  int GetListColCount() const override { return 5; }
+  // A conflict's image (settled or not), else the image of the item's kind.
+  EImageId GetTreeImage(bool bState) const override;
 
   // The resolve window's menu of the item: the server's or the user's
   // whole file taken as its merge.
   enum
   {
+    ID_RESOLVE_INTERACTIVELY = 20177,
+    ID_RESOLVE_USING = 20178,
     ID_ACCEPT_SERVER = 20375,
     ID_ACCEPT_LOCAL = 20376
   };
@@ -30,7 +43,15 @@ public:
   bool OnListUpdateUI(unsigned int nCommand) override;
   bool OnListCmd(unsigned int nCommand, CPerspectivePtr perspective) override;
 
+  // The three-way merge of the base, the server's and the user's file
+  // into the merge file: the built-in tool, or the merge application the
+  // user picks; the item is resolved once a result was saved.
+  bool OnEditResolve(bool bUseDefault);
+
 private:
+  bool Accept(bool bLocal);
+  static void Warn(const wxString& strText);
+
   CChangesetDlgResolveData* m_pResolveData;
 };
 

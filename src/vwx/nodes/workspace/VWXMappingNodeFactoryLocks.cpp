@@ -15,6 +15,7 @@
 #include "VWXMappingNodeFactory.h"
 #include "VWXMsgBox.h"
 #include "VWXPendingChangesetNode.h"
+#include "VWXPendingChangesetsNode.h"
 #include "VWXPerspective.h"
 
 namespace KOLVEX {
@@ -125,6 +126,9 @@ int CMappingNodeFactory::LaunchConflictDlg(CPerspectivePtr perspective)
   VRW::CWorkspacePtr workspace(m_tWorkspace);
   if (!workspace.IsOk())
     return 0;
+  // The folder of pending changesets is hidden while empty: listed again,
+  // the tree shows it with what the update left.
+  GetPendingChangesetsNode()->Refresh(0, true, false);
   VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = workspace->GetPendingChanges();
   if (pending.IsOk() && pending->GetFirst())
   {
