@@ -388,6 +388,11 @@ bool CConnectionProxyBase::RunMerge(wxWindow* pParent, VFH::CReadStream* pBase, 
   VRO::TMIMEApp app;
   if (!GetMergeApp(fileType.Type, strResultPath, bUseDefault, app))
     return false;
+  // No default merge application is set for a type until the user sets
+  // one; the client's own resolve tool stands in, so a merge asked for
+  // always opens.
+  if (bUseDefault && app.strPath.empty())
+    app.strPath = VRO::TMIMEApp::KOLVEX_TOOL_PATH;
   wxEvtHandler* pFrame = LaunchFrame(m_pMessageFrame);
   if (app.IsKolvex())
   {

@@ -74,6 +74,33 @@ TEST_P(BuiltInMergeTest, TheDialogGetsEverythingAndItsSavedStateIsTheAnswer)
 
 INSTANTIATE_TEST_SUITE_P(SavedOrNot, BuiltInMergeTest, ::testing::Bool());
 
+// A fresh setup names no merge application for any type: the default merge
+// is the client's own dialog, while choosing one still says none is set.
+class FreshSetupMergeTest : public CLaunchFixture
+{};
+
+TEST_F(FreshSetupMergeTest, TheDefaultMergeIsTheBuiltInDialogUntilAnApplicationIsSet)
+{
+  TEST::CFakeMergeDialog::Reset();
+  TEST::CFakeMergeDialog::s_bSaved = true;
+  const std::string strBase = WideBytes(L"base"), strFile1 = WideBytes(L"one"), strFile2 = WideBytes(L"two");
+  auto fnMerge = [&](bool bUseDefault) {
+    VFH::CMemReadStream base(strBase.data(), strBase.size(), false);
+    VFH::CMemReadStream file1(strFile1.data(), strFile1.size(), false);
+    VFH::CMemReadStream file2(strFile2.data(), strFile2.size(), false);
+    VRW::CWorkspacePtr workspace;
+    return m_tProxy.RunMerge(nullptr, &base, &file1, &file2, L"/w/result.c", workspace, L"Resolve", L"Mine", L"Theirs",
+                             TextType(), bUseDefault);
+  };
+  EXPECT_TRUE(fnMerge(true));
+  EXPECT_EQ(TEST::CFakeMergeDialog::s_tRecord.nMade, 1);
+  EXPECT_EQ(TEST::CFakeMergeDialog::s_tRecord.strFile2, strFile2);
+  EXPECT_FALSE(fnMerge(false));
+  EXPECT_EQ(TEST::CFakeMergeDialog::s_tRecord.nMade, 1) << "a choice among none opens nothing";
+  EXPECT_EQ(m_tApp.GetMessageBoxes().size(), 1u);
+  TEST::CFakeMergeDialog::Reset();
+}
+
 TEST_F(BuiltInMergeTest, TheToolbarFlagFollowsTheFramesStatus)
 {
   m_tFrame.SetToolbarStatus(0);
