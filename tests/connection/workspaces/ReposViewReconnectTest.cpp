@@ -53,7 +53,9 @@ TEST_F(ReposViewReconnectTest, TheFirstCallAfterTheNewLoginUsesTheNewSessionsVie
   Start("A", {"--force-answer", "1:63:close@2"});
   std::vector<WIRE::TWorkspaceRecord> aRecords;
   ASSERT_EQ(ListThroughProxy(aRecords), 0u);
-  const VRO::CReposView* pFirst = m_pView->GetReposViewOnline().GetObject();
+  // Held, so that the new view cannot take the old one's address.
+  const VRW::TObjectInvokeRef<VRO::CReposView> first = m_pView->GetReposViewOnline();
+  const VRO::CReposView* pFirst = first.GetObject();
   ASSERT_NE(pFirst, nullptr);
 
   ASSERT_NO_FATAL_FAILURE(DropAndLogInAgain());
@@ -73,7 +75,8 @@ TEST_F(ReposViewReconnectTest, EveryViewOfTheDroppedSessionIsOpenedAgain)
   // in the dropped session, each must open one of the new session.
   Start("A", {"--force-answer", "1:63:close@1"});
   VRW::TObjectInvokeRef<VRO::CReposViewProxy> other = NewDemoView();
-  const VRO::CReposView* pOld = other->GetReposViewOnline().GetObject();
+  const VRW::TObjectInvokeRef<VRO::CReposView> old = other->GetReposViewOnline();
+  const VRO::CReposView* pOld = old.GetObject();
   ASSERT_NE(pOld, nullptr);
   ASSERT_NO_FATAL_FAILURE(DropAndLogInAgain());
   std::vector<WIRE::TWorkspaceRecord> aRecords;

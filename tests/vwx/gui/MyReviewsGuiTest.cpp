@@ -25,10 +25,12 @@
 #include "VWXChangesetDlgRefreshFunctor.h"
 #include "VWXChangesetDlgReviewData.h"
 #include "VWXCommandIDs.h"
+#include "VWXCommonMenu.h"
 #include "VWXConnectionNode.h"
 #include "VWXFilterCtrl.h"
 #include "VWXFrame.h"
 #include "VWXFrameDefs.h"
+#include "VWXIssueNode.h"
 #include "VWXIssueViewsNode.h"
 #include "VWXIssuesPsp.h"
 #include "VWXListView.h"
@@ -251,6 +253,79 @@ TEST(MyReviewsGuiTest, TheUsersReviewsAreListedFirstAndOpenForReview)
     EXPECT_TRUE(WaitFor([&] { return Utf8(Reviews(t)->GetTreeTxt()) == "My Reviews (1)"; }))
       << Utf8(Reviews(t)->GetTreeTxt());
     EXPECT_GE(ReviewRequests(t, nLogFrom), 1) << "the populated list was read again";
+    EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
+  });
+}
+
+// The id the issue's menu gives an action, 0 when it shows none by that
+// name.
+unsigned int ActionItem(CIssueNode* pIssue, wxWindow* pOwner, const wxString& strAction)
+{
+  CCommonMenu menu(pOwner, false, false, false);
+  pIssue->PopulateTreeMenu(menu);
+  for (size_t i = 0; i < menu.GetMenuItemCount(); ++i)
+  {
+    const wxMenuItem* pItem = menu.FindItemByPosition(i);
+    if (!pItem->IsSeparator() && pItem->GetItemLabelText() == strAction)
+      return static_cast<unsigned int>(pItem->GetId());
+  }
+  return 0;
+}
+
+// An action chosen on a review issue is performed by reviewing: the review
+// window of its held changeset opens. Where the changeset is held no more
+// the user is asked, and only Yes goes on to the action itself.
+TEST(MyReviewsGuiTest, AReviewIssuesActionOpensItsReviewOrAsksWhenTheChangesetIsGone)
+{
+  RunOnDemoRepos(SEEDED, [](TDemoRepos& t) {
+    CStderrCapture tErrors;
+    AddReviewIssue(t, 2, "999", "Gone before it was looked at");
+    CIssuesPsp* pPsp = ListingRows(t, 1);
+    ASSERT_NE(pPsp, nullptr);
+    wxWindow* pOwner = pPsp->GetCtrler()->GetTreeView();
+    auto fnIssue = [&](const char* pszChange) {
+      const std::string strID = Query(t, std::string("SELECT id FROM issue WHERE review_change_id = ") + pszChange);
+      return static_cast<CIssueNode*>(t.pFactory->GetIssueNode(ReadIssue(t, std::stoul(strID))));
+    };
+    CIssueNode* pHeld = fnIssue("3");
+    CIssueNode* pGone = fnIssue("999");
+    ASSERT_TRUE(pHeld != nullptr && pGone != nullptr);
+    const std::string strStates = "SELECT group_concat(state_id) FROM issue WHERE review_change_id IN (3, 999)";
+    const std::string strBefore = Query(t, strStates);
+
+    const unsigned int nAccept = ActionItem(pHeld, pOwner, L"Accept");
+    ASSERT_NE(nAccept, 0u);
+    CProbe::Record().aMessageBoxes.clear();
+    EXPECT_TRUE(pHeld->OnTreeCmd(nAccept, CPerspectivePtr(pPsp)));
+    CChangesetDlg* pDlg = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (pDlg = ShownDlg(pPsp)) != nullptr; }));
+    EXPECT_EQ(pDlg->GetTitle().utf8_string(), "Review changeset '3'");
+    CChangesetDlgReviewData* pData = dynamic_cast<CChangesetDlgReviewData*>(pDlg->GetData());
+    ASSERT_NE(pData, nullptr);
+    EXPECT_EQ(Utf8(pData->GetIssue().strRef), "REV-1");
+    EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
+    EXPECT_EQ(Query(t, strStates), strBefore) << "nothing is performed before the review";
+    pDlg->PerspectiveClose();
+    wxTheApp->ProcessPendingEvents();
+
+    const std::string strQuestion =
+      "The change review for 'REV-2' cannot be found.\nDo you want to perform the action anyway?";
+    const unsigned int nGoneAccept = ActionItem(pGone, pOwner, L"Accept");
+    ASSERT_NE(nGoneAccept, 0u);
+    CProbe::Record().nMessageBoxAnswer = wxID_NO;
+    EXPECT_TRUE(pGone->OnTreeCmd(nGoneAccept, CPerspectivePtr(pPsp)));
+    EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{strQuestion});
+    EXPECT_EQ(ChangesetWindows(pPsp), 0);
+
+    CProbe::Record().aMessageBoxes.clear();
+    CProbe::Record().nMessageBoxAnswer = wxID_YES;
+    CModalDriver tDriver;
+    tDriver.Script({CModalDriver::PressId(wxID_CANCEL)});
+    EXPECT_TRUE(pGone->OnTreeCmd(nGoneAccept, CPerspectivePtr(pPsp)));
+    EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{strQuestion});
+    EXPECT_TRUE(tDriver.AllUsed()) << "Yes opens the action's sheet";
+    EXPECT_EQ(Query(t, strStates), strBefore) << "the sheet was cancelled";
+    CProbe::Record().nMessageBoxAnswer = 5100;
     EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
   });
 }

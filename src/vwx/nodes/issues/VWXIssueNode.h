@@ -84,7 +84,14 @@ private:
   unsigned int NextMenuId(unsigned int& nNext);
   void AddActionItems(CCommonMenu& menu, VRM::CConnection& connection, unsigned int& nNext);
   void AddChildTypeItems(CCommonMenu& menu, VRM::CConnection& connection, unsigned int& nNext);
-  void PerformAction(unsigned int nActionID);
+  void PerformAction(unsigned int nActionID, CPerspectivePtr perspective);
+  // The direct path: the action manager asks what the action needs and
+  // sends it.
+  void PerformActionDirectly(unsigned int nActionID);
+  // A review issue's action is performed by reviewing its changeset: the
+  // review window opens on it. False when the reviewed changeset is not
+  // held any more.
+  bool OpenReviewForAction(unsigned int nActionID, CPerspectivePtr perspective);
   void NewChild(const VRO::TIssueType& type, CPerspectivePtr perspective);
   void RemoveParents();
   // The record as the server holds it now, taken through UpdateIssue.

@@ -6,12 +6,14 @@
 
 #include "VRMConnection.h"
 #include "VRMConnectionProxy.h"
+#include "VROChangeEnum.h"
 #include "VROIssueAction.h"
 #include "VROIssueActionEnum.h"
 #include "VROIssueEnum.h"
 #include "VROIssueTypeEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VROStreamEnum.h"
 #include "VWXApplication.h"
 #include "VWXCommandIDs.h"
 #include "VWXCommonMenu.h"
@@ -22,6 +24,9 @@
 #include "VWXMyIssuesNode.h"
 #include "VWXPerspective.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXReviewChangesetDlgNode.h"
+#include "VWXStreamNode.h"
+#include "VWXStreamNodeFactory.h"
 #include "VWXUserIssueActionMgr.h"
 #include "VWXWndLaunchMode.h"
 
@@ -167,7 +172,7 @@ bool CIssueNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
     unsigned int nActionID = 0;
     VRO::TIssueType child;
     if (m_mapActions.GetAt(nCommand, nActionID))
-      PerformAction(nActionID);
+      PerformAction(nActionID, perspective);
     else if (m_mapChildTypes.GetAt(nCommand, child))
       NewChild(child, perspective);
     return true;
@@ -185,23 +190,70 @@ bool CIssueNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
   return CNode::OnTreeCmd(nCommand, perspective);
 }
 
-// A review issue whose reviewed changeset is gone may still be acted on
-// directly; one whose changeset is there waits for the review window.
-void CIssueNode::PerformAction(unsigned int nActionID)
+// A review issue is acted on by reviewing its changeset; one whose
+// reviewed changeset is gone may still be acted on directly.
+void CIssueNode::PerformAction(unsigned int nActionID, CPerspectivePtr perspective)
+{
+  if (m_tIssue.nReviewChangeId == 0)
+  {
+    PerformActionDirectly(nActionID);
+    return;
+  }
+  if (OpenReviewForAction(nActionID, perspective))
+    return;
+  const wxString strQuestion =
+    wxString::Format(L"The change review for '%s' cannot be found.\nDo you want to perform the action anyway?",
+                     static_cast<const wxString&>(m_tIssue.strRef));
+  CApplication* pApp = CApplication::GetInstance();
+  if (pApp != nullptr && pApp->DisplayMessage(VCM::CString(strQuestion), wxYES_NO | wxICON_QUESTION, nullptr,
+                                              VCM::CString(), VCM::CString()) == wxID_YES)
+    PerformActionDirectly(nActionID);
+}
+
+bool CIssueNode::OpenReviewForAction(unsigned int nActionID, CPerspectivePtr perspective)
+{
+  CReposNodeFactory* pFactory = ReposFactoryOf(GetNodeFactory());
+  VRO::CReposViewProxy* pView = pFactory != nullptr ? pFactory->GetReposView() : nullptr;
+  VRW::TObjectInvokeRef<VRO::CReposView> view =
+    pView != nullptr ? pView->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
+  // Without the server there is nothing to review and nothing to ask.
+  if (!view.IsOk())
+    return true;
+  VRW::TObjectInvokeRef<VRO::CChangeEnum> reviews = view->EnumReviewChanges(0);
+  VRO::TChange change;
+  const bool bFound = reviews.IsOk() && reviews->GetChange(m_tIssue.nReviewChangeId, change);
+  if (reviews.IsOk())
+    reviews->Release();
+  if (!bFound)
+    return false;
+  const wxString strNoStream =
+    L"Unable to perform action on issue because the stream is unavailable.\nPlease consult your issue setup manager.";
+  VRO::CStreamEnum* pStreams = view->GetStreamEnum();
+  VRO::TStream stream;
+  if (pStreams == nullptr || !pStreams->GetByID(change.nStreamID, stream))
+  {
+    Tell(strNoStream);
+    return true;
+  }
+  CStreamNodePtr streamNode = pFactory->GetStreamNode(stream);
+  CStreamNode* pStream = static_cast<CStreamNode*>(streamNode);
+  CStreamNodeFactory* pStreamFactory = pStream != nullptr ? pStream->GetStreamFactory() : nullptr;
+  if (pStreamFactory == nullptr)
+  {
+    Tell(strNoStream);
+    return true;
+  }
+  CNodePtr node(pStreamFactory->GetReviewChangesetDlgNode(change, CHANGESET_DLG_REVIEW, m_tIssue, nActionID));
+  if (static_cast<CNode*>(node) != nullptr && perspective)
+    perspective->OpenWindow(node, WND_LAUNCH_DEFAULT, 0);
+  return true;
+}
+
+void CIssueNode::PerformActionDirectly(unsigned int nActionID)
 {
   CReposNodeFactory* pFactory = ReposFactoryOf(GetNodeFactory());
   if (pFactory == nullptr)
     return;
-  if (m_tIssue.nReviewChangeId != 0)
-  {
-    const wxString strQuestion =
-      wxString::Format(L"The change review for '%s' cannot be found.\nDo you want to perform the action anyway?",
-                       static_cast<const wxString&>(m_tIssue.strRef));
-    CApplication* pApp = CApplication::GetInstance();
-    if (pApp == nullptr || pApp->DisplayMessage(VCM::CString(strQuestion), wxYES_NO | wxICON_QUESTION, nullptr,
-                                                VCM::CString(), VCM::CString()) != wxID_YES)
-      return;
-  }
   CUserIssueActionMgr manager(GetMainFrameWindow(), pFactory);
   VRW::TObjectInvokeRef<VRM::CConnection> connection = OnlineConnectionOf(pFactory);
   if (!connection.IsOk())
