@@ -36,7 +36,7 @@ public:
   CColour OutOfDate;
 
   // The colours by state, in the constructor's order (0 to 4).
-  static const int STATE_COUNT = 5;
+  static constexpr int STATE_COUNT = 5;
   CColour& At(int nState)
   {
     CColour* apColours[STATE_COUNT] = {&BeingChanged, &ChangedByOthers, &LockedByOthers, &Conflict, &OutOfDate};

@@ -12,7 +12,7 @@ namespace VRO {
 struct TIssueFormCtrl
 {
   // Bit 15 of a coordinate marks the pair it belongs to as dialog units.
-  static const uint16_t DIALOG_UNITS = 0x8000;
+  static constexpr uint16_t DIALOG_UNITS = 0x8000;
 
   struct TColour
   {

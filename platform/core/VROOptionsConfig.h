@@ -243,7 +243,7 @@ public:
   bool FindSelected() const { return ReadFlag(L"/Find/FindSelected"); }
   void SetHideOnFind(bool b) { WriteFlag(L"/Find/HideOnFind", b); }
   void SetFindSelected(bool b) { WriteFlag(L"/Find/FindSelected", b); }
-  static const int FIND_HISTORY_SIZE = 20;
+  static constexpr int FIND_HISTORY_SIZE = 20;
 
   // The text editor's font, one for text files and one for binary files
   // shown as a dump: false when none is stored for the kind (the record

@@ -24,8 +24,8 @@ class CIssueSubmitWizard;
 class CIssueSubmitActiveIssuesPage : public CWizardPage
 {
 public:
-  static const int ID_EDIT_ISSUE = 20126;
-  static const int ID_ACTIVATE_ISSUE = 20118;
+  static constexpr int ID_EDIT_ISSUE = 20126;
+  static constexpr int ID_ACTIVATE_ISSUE = 20118;
 
   explicit CIssueSubmitActiveIssuesPage(CIssueSubmitWizard* pWizard);
 

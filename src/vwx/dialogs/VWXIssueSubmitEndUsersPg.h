@@ -19,7 +19,7 @@ namespace VWX {
 class CIssueSubmitEndUsersPage : public CWizardPage
 {
 public:
-  static const int ID_CHANGE_OWNER = 5000;
+  static constexpr int ID_CHANGE_OWNER = 5000;
 
   explicit CIssueSubmitEndUsersPage(CIssueSubmitWizard* pWizard);
 

@@ -25,7 +25,7 @@ public:
   static int ItemOfTheme(int nTheme);
 
 private:
-  static const int KIND_COUNT = 10;
+  static constexpr int KIND_COUNT = 10;
 
   void InitCheckBox(VRO::COptionsConfig& options, bool& bFloat, VRO::COptionsConfig::TFloatingWnd nKind,
                     wxCheckBox* pCheck);

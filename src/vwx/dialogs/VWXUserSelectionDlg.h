@@ -21,8 +21,8 @@ namespace VWX {
 class CUserSelectionDlg : public CListPickerDlg
 {
 public:
-  static const unsigned int N_NO_GROUP_ID = 0xFFFFFFFD;
-  static const unsigned int N_CREATE_NEW_ID = 0xFFFFFFFC;
+  static constexpr unsigned int N_NO_GROUP_ID = 0xFFFFFFFD;
+  static constexpr unsigned int N_CREATE_NEW_ID = 0xFFFFFFFC;
 
   CUserSelectionDlg(wxWindow* pParent, VRM::IConnectionProxyBase* pProxy, const VCM::CArray<unsigned int>& aIDs,
                     bool bListAll, bool bOfferEveryone, bool bOfferNone, bool bSingleSelection, bool bWithGroups);

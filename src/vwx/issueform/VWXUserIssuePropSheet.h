@@ -30,8 +30,8 @@ class CUserIssuePropSheet : public CTreeBookPropertySheet
 {
 public:
   // What RunPropertySheet answers when the sheet cannot open.
-  static const int RESULT_REFUSED = 5115;
-  static const int RESULT_OK = 5100;
+  static constexpr int RESULT_REFUSED = 5115;
+  static constexpr int RESULT_OK = 5100;
 
   // Issue ID 0 makes a new issue of the type.
   CUserIssuePropSheet(wxWindow* pParent, const wxString& strTitle, CReposNodeFactory* pFactory,

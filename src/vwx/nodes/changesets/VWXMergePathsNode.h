@@ -15,11 +15,11 @@ class CMergePathsNode : public CMergeRulesListNode
 {
 public:
   // The columns of a rule's row.
-  static const int N_SRCSTREAM_COL = 0;
-  static const int N_DSTSTREAM_COL = 1;
-  static const int N_TYPE_COL = 2;
-  static const int N_PENDINGCOUNT_COL = 3;
-  static const unsigned int ID_SHOW_AVAILABLE_ONLY = 20267;
+  static constexpr int N_SRCSTREAM_COL = 0;
+  static constexpr int N_DSTSTREAM_COL = 1;
+  static constexpr int N_TYPE_COL = 2;
+  static constexpr int N_PENDINGCOUNT_COL = 3;
+  static constexpr unsigned int ID_SHOW_AVAILABLE_ONLY = 20267;
 
   explicit CMergePathsNode(CReposNodeFactory* pFactory);
 

@@ -19,7 +19,7 @@ class CReposNodeFactory;
 class CMergeRulesListNode : public CNode
 {
 public:
-  static const unsigned int ID_NEW = 20118;
+  static constexpr unsigned int ID_NEW = 20118;
 
   CMergeRulesListNode(TNodeType nType, CNodeFactory* pFactory, EImageId nStateImage, EImageId nImage,
                       const VCM::CString& strName);

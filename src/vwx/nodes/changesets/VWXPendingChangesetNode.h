@@ -86,7 +86,7 @@ public:
 
 private:
   // Changesets of more items list them under a progress.
-  static const uint32_t LARGE_CHANGESET = 50;
+  static constexpr uint32_t LARGE_CHANGESET = 50;
   static std::vector<TProgress>* s_pProgressRecord;
   static void BeginProgress(VRM::IConnectionProxyBase* pConnection, bool bMulti, const wchar_t* pszText, int nTotal);
 

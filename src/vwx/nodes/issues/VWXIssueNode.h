@@ -57,9 +57,9 @@ public:
   VCM::CString GetTabTxt() override;
   // The first and last ids of the menu's actions and new child types,
   // given out anew at every menu.
-  static const unsigned int N_FIRST_MENU_CMD = 20002;
-  static const unsigned int N_LAST_MENU_CMD = 20098;
-  static const unsigned int N_CMD_REMOVE_PARENT = 20209;
+  static constexpr unsigned int N_FIRST_MENU_CMD = 20002;
+  static constexpr unsigned int N_LAST_MENU_CMD = 20098;
+  static constexpr unsigned int N_CMD_REMOVE_PARENT = 20209;
 
   // The type's actions (those valid in the issue's state shown), the new
   // child issues its type allows and Remove Parent Ownership.

@@ -29,7 +29,7 @@ public:
   explicit CIssueViewsNode(CReposNodeFactory* pFactory);
   ~CIssueViewsNode() override;
 
-  static const unsigned int N_CMD_FIND = 20303;
+  static constexpr unsigned int N_CMD_FIND = 20303;
 
   // "&Find": the search of the repository's issues.
   void PopulateTreeMenu(CCommonMenu& menu) override;

@@ -31,10 +31,10 @@ class CMyIssuesNode : public CNode, public IKeyedSort
 public:
   // The New commands take the ids from the first up to the last one;
   // types past it are left out.
-  static const unsigned int N_FIRST_NEW_CMD = 20001;
-  static const unsigned int N_LAST_NEW_CMD = 20098;
-  static const unsigned int N_CMD_SHOW_GROUP_ISSUES = 20267;
-  static const unsigned int N_CMD_FIND = 20303;
+  static constexpr unsigned int N_FIRST_NEW_CMD = 20001;
+  static constexpr unsigned int N_LAST_NEW_CMD = 20098;
+  static constexpr unsigned int N_CMD_SHOW_GROUP_ISSUES = 20267;
+  static constexpr unsigned int N_CMD_FIND = 20303;
 
   explicit CMyIssuesNode(CReposNodeFactory* pFactory);
   ~CMyIssuesNode() override;

@@ -18,12 +18,12 @@ class CStreamNodeFactory;
 class CMyReviewNode : public CDescribedChangesetNode
 {
 public:
-  static const int N_COL_REF = 0;
-  static const int N_COL_DISPLAY = 1;
-  static const int N_COL_STATE = 2;
-  static const int N_COL_OWNER = 3;
-  static const int N_COL_STREAM = 4;
-  static const int N_COL_USER = 5;
+  static constexpr int N_COL_REF = 0;
+  static constexpr int N_COL_DISPLAY = 1;
+  static constexpr int N_COL_STATE = 2;
+  static constexpr int N_COL_OWNER = 3;
+  static constexpr int N_COL_STREAM = 4;
+  static constexpr int N_COL_USER = 5;
 
   // Named after the reference as it is now; a later record does
   // not rename it.
