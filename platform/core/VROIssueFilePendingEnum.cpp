@@ -136,6 +136,7 @@ uint8_t CIssueFilePendingEnum::DeletePending(uint32_t nId)
     *this, METHOD_DELETE_PENDING, [&](WIRE::CWriter& out) { out.PutU32(nId); }, nullptr);
 }
 
+// Each reply's pieces go to the file from where the reply holds them.
 uint8_t CIssueFilePendingEnum::DownloadFileData(uint32_t nId, const VCM::CString& strPath, int)
 {
   std::ofstream out(strPath.ToUTF8String(), std::ios::binary | std::ios::trunc);
@@ -144,7 +145,7 @@ uint8_t CIssueFilePendingEnum::DownloadFileData(uint32_t nId, const VCM::CString
   uint32_t nOffset = 0;
   for (bool bMore = true; bMore;)
   {
-    std::vector<uint8_t> aPiece;
+    size_t nGot = 0;
     const uint8_t nStatus = CRemoteCall::WireStatus(
       *this, METHOD_GET_DATA,
       [&](WIRE::CWriter& to) {
@@ -154,19 +155,19 @@ uint8_t CIssueFilePendingEnum::DownloadFileData(uint32_t nId, const VCM::CString
       [&](WIRE::CReader& in) {
         bMore = in.GetBool();
         const uint16_t nPieces = in.GetU16();
-        for (uint16_t i = 0; i < nPieces; ++i)
+        for (uint16_t i = 0; i < nPieces && out; ++i)
         {
-          const std::vector<uint8_t> aOne = in.GetBinary();
-          aPiece.insert(aPiece.end(), aOne.begin(), aOne.end());
+          const size_t nSize = in.GetU16();
+          out.write(reinterpret_cast<const char*>(in.Take(nSize, "binary data")), static_cast<std::streamsize>(nSize));
+          nGot += nSize;
         }
       });
     if (nStatus != STATUS_OK)
       return nStatus;
-    out.write(reinterpret_cast<const char*>(aPiece.data()), static_cast<std::streamsize>(aPiece.size()));
     if (!out)
       return STATUS_LOCAL_FILE;
-    nOffset += static_cast<uint32_t>(aPiece.size());
-    if (aPiece.empty())
+    nOffset += static_cast<uint32_t>(nGot);
+    if (nGot == 0)
       bMore = false;
   }
   out.close();
