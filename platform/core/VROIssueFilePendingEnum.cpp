@@ -103,6 +103,10 @@ uint8_t CIssueFilePendingEnum::UpdateFileDataPending(uint32_t nId, const VCM::CS
   if (!in)
     return STATUS_LOCAL_FILE;
   std::vector<uint8_t> aCall(PIECE_BYTES * PIECES_PER_CALL);
+  // One call's buffer for all of them: a fresh one for each call would
+  // grow and fault in its memory anew every time.
+  VCM::CBuffer arguments;
+  VCM::CBuffer reply;
   bool bFirst = true;
   for (;;)
   {
@@ -111,19 +115,19 @@ uint8_t CIssueFilePendingEnum::UpdateFileDataPending(uint32_t nId, const VCM::CS
     if (in.bad())
       return STATUS_LOCAL_FILE;
     const bool bLast = in.eof() || in.peek() == std::char_traits<char>::eof();
-    const uint8_t nStatus = CRemoteCall::WireStatus(
-      *this, METHOD_PUT_DATA,
-      [&](WIRE::CWriter& out) {
+    arguments.Reset();
+    arguments.AddWire([&](WIRE::CWriter& out) {
         out.PutU32(nId);
         out.PutU8(static_cast<uint8_t>(nEncoding));
         out.PutBool(bFirst);
         out.PutBool(bLast);
         const size_t nPieces = (nRead + PIECE_BYTES - 1) / PIECE_BYTES;
+        out.Reserve(2 + nRead + 2 * nPieces);
         out.PutU16(static_cast<uint16_t>(nPieces));
         for (size_t i = 0; i < nPieces; ++i)
           out.PutBinary(aCall.data() + i * PIECE_BYTES, std::min(PIECE_BYTES, nRead - i * PIECE_BYTES));
-      },
-      nullptr);
+    });
+    const uint8_t nStatus = CRemoteCall::Status(*this, METHOD_PUT_DATA, arguments, reply);
     if (nStatus != STATUS_OK || bLast)
       return nStatus;
     bFirst = false;
