@@ -117,15 +117,15 @@ uint8_t CIssueFilePendingEnum::UpdateFileDataPending(uint32_t nId, const VCM::CS
     const bool bLast = in.eof() || in.peek() == std::char_traits<char>::eof();
     arguments.Reset();
     arguments.AddWire([&](WIRE::CWriter& out) {
-        out.PutU32(nId);
-        out.PutU8(static_cast<uint8_t>(nEncoding));
-        out.PutBool(bFirst);
-        out.PutBool(bLast);
-        const size_t nPieces = (nRead + PIECE_BYTES - 1) / PIECE_BYTES;
-        out.Reserve(2 + nRead + 2 * nPieces);
-        out.PutU16(static_cast<uint16_t>(nPieces));
-        for (size_t i = 0; i < nPieces; ++i)
-          out.PutBinary(aCall.data() + i * PIECE_BYTES, std::min(PIECE_BYTES, nRead - i * PIECE_BYTES));
+      out.PutU32(nId);
+      out.PutU8(static_cast<uint8_t>(nEncoding));
+      out.PutBool(bFirst);
+      out.PutBool(bLast);
+      const size_t nPieces = (nRead + PIECE_BYTES - 1) / PIECE_BYTES;
+      out.Reserve(2 + nRead + 2 * nPieces);
+      out.PutU16(static_cast<uint16_t>(nPieces));
+      for (size_t i = 0; i < nPieces; ++i)
+        out.PutBinary(aCall.data() + i * PIECE_BYTES, std::min(PIECE_BYTES, nRead - i * PIECE_BYTES));
     });
     const uint8_t nStatus = CRemoteCall::Status(*this, METHOD_PUT_DATA, arguments, reply);
     if (nStatus != STATUS_OK || bLast)

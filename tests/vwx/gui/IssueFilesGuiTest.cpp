@@ -5,8 +5,8 @@
 // never handed to the desktop.
 
 #include "DemoReposFixture.h"
-#include "EnvGuard.h"
 #include "DesktopDefaultApp.h"
+#include "EnvGuard.h"
 #include "GuiHarness.h"
 #include "IssueFormSteps.h"
 #include "ModalDriver.h"
@@ -345,6 +345,22 @@ TEST(IssueFilesGuiTest, ANewIssuesAttachmentIsCommittedUnderItsNewID)
     "A", "secret\n");
 }
 
+// The test recorder as the desktop's default application for ".txt" in a
+// desktop of its own under strDir. The toolkit's folders are asked for
+// first, so that it keeps the real ones it read before the variables
+// changed; the guard puts the variables back.
+void InstallDesktopRecorder(CEnvGuard& tEnv, const std::string& strDir)
+{
+  g_get_user_data_dir();
+  g_get_user_config_dir();
+  g_get_system_data_dirs();
+  g_content_type_get_mime_dirs();
+  InstallRecorderAsDefaultApp(strDir + "/desktop", "txt", KVX_RECORDER_PATH,
+                              [&](const std::string& strName, const std::string& strValue) {
+                                tEnv.Set(strName, strValue);
+                              });
+}
+
 // Open: a read-only copy inside the client's temporary directory, named by
 // a short extension alone, in the built-in viewer of a floating frame; the
 // desktop's default application for ".txt" never runs. An unknown type is
@@ -361,14 +377,7 @@ TEST(IssueFilesGuiTest, OpenShowsAReadOnlyTemporaryCopyInTheBuiltInViewer)
     OWNED_BY_A,
     [&](TDemoRepos& t) {
       CTempDir tDir;
-      g_get_user_data_dir();
-      g_get_user_config_dir();
-      g_get_system_data_dirs();
-      g_content_type_get_mime_dirs();
-      InstallRecorderAsDefaultApp(tDir.GetPath() + "/desktop", "txt", KVX_RECORDER_PATH,
-                                  [&](const std::string& strName, const std::string& strValue) {
-                                    tEnv.Set(strName, strValue);
-                                  });
+      InstallDesktopRecorder(tEnv, tDir.GetPath());
       Seed(t, 1, L"notes.txt", L"text/plain", "shown\n", tDir.GetPath());
       Seed(t, 1, L"x.zz", L"application/x-unknown", "?", tDir.GetPath());
       CUserIssueXRCPropSheet* pSheet = OpenBug1(t);
@@ -432,14 +441,7 @@ TEST(IssueFilesGuiTest, OpenUsesTheExternalEditorConfiguredForTheTypeButNeverThe
       OWNED_BY_A,
       [&](TDemoRepos& t) {
         CTempDir tDir;
-        g_get_user_data_dir();
-        g_get_user_config_dir();
-        g_get_system_data_dirs();
-        g_content_type_get_mime_dirs();
-        InstallRecorderAsDefaultApp(tDir.GetPath() + "/desktop", "txt", KVX_RECORDER_PATH,
-                                    [&](const std::string& strName, const std::string& strValue) {
-                                      tEnv.Set(strName, strValue);
-                                    });
+        InstallDesktopRecorder(tEnv, tDir.GetPath());
         VRO::TMIMEAppFilter text;
         text.strType = L"text";
         text.strSubType = L"plain";
