@@ -355,10 +355,9 @@ void InstallDesktopRecorder(CEnvGuard& tEnv, const std::string& strDir)
   g_get_user_config_dir();
   g_get_system_data_dirs();
   g_content_type_get_mime_dirs();
-  InstallRecorderAsDefaultApp(strDir + "/desktop", "txt", KVX_RECORDER_PATH,
-                              [&](const std::string& strName, const std::string& strValue) {
-                                tEnv.Set(strName, strValue);
-                              });
+  InstallRecorderAsDefaultApp(
+    strDir + "/desktop", "txt", KVX_RECORDER_PATH,
+    [&](const std::string& strName, const std::string& strValue) { tEnv.Set(strName, strValue); });
 }
 
 // Open: a read-only copy inside the client's temporary directory, named by
