@@ -103,6 +103,10 @@ uint8_t CIssueFilePendingEnum::UpdateFileDataPending(uint32_t nId, const VCM::CS
   if (!in)
     return STATUS_LOCAL_FILE;
   std::vector<uint8_t> aCall(PIECE_BYTES * PIECES_PER_CALL);
+  // One call's buffer for all of them: a fresh one for each call would
+  // grow and fault in its memory anew every time.
+  VCM::CBuffer arguments;
+  VCM::CBuffer reply;
   bool bFirst = true;
   for (;;)
   {
@@ -111,19 +115,19 @@ uint8_t CIssueFilePendingEnum::UpdateFileDataPending(uint32_t nId, const VCM::CS
     if (in.bad())
       return STATUS_LOCAL_FILE;
     const bool bLast = in.eof() || in.peek() == std::char_traits<char>::eof();
-    const uint8_t nStatus = CRemoteCall::WireStatus(
-      *this, METHOD_PUT_DATA,
-      [&](WIRE::CWriter& out) {
-        out.PutU32(nId);
-        out.PutU8(static_cast<uint8_t>(nEncoding));
-        out.PutBool(bFirst);
-        out.PutBool(bLast);
-        const size_t nPieces = (nRead + PIECE_BYTES - 1) / PIECE_BYTES;
-        out.PutU16(static_cast<uint16_t>(nPieces));
-        for (size_t i = 0; i < nPieces; ++i)
-          out.PutBinary(aCall.data() + i * PIECE_BYTES, std::min(PIECE_BYTES, nRead - i * PIECE_BYTES));
-      },
-      nullptr);
+    arguments.Reset();
+    arguments.AddWire([&](WIRE::CWriter& out) {
+      out.PutU32(nId);
+      out.PutU8(static_cast<uint8_t>(nEncoding));
+      out.PutBool(bFirst);
+      out.PutBool(bLast);
+      const size_t nPieces = (nRead + PIECE_BYTES - 1) / PIECE_BYTES;
+      out.Reserve(2 + nRead + 2 * nPieces);
+      out.PutU16(static_cast<uint16_t>(nPieces));
+      for (size_t i = 0; i < nPieces; ++i)
+        out.PutBinary(aCall.data() + i * PIECE_BYTES, std::min(PIECE_BYTES, nRead - i * PIECE_BYTES));
+    });
+    const uint8_t nStatus = CRemoteCall::Status(*this, METHOD_PUT_DATA, arguments, reply);
     if (nStatus != STATUS_OK || bLast)
       return nStatus;
     bFirst = false;
@@ -136,6 +140,7 @@ uint8_t CIssueFilePendingEnum::DeletePending(uint32_t nId)
     *this, METHOD_DELETE_PENDING, [&](WIRE::CWriter& out) { out.PutU32(nId); }, nullptr);
 }
 
+// Each reply's pieces go to the file from where the reply holds them.
 uint8_t CIssueFilePendingEnum::DownloadFileData(uint32_t nId, const VCM::CString& strPath, int)
 {
   std::ofstream out(strPath.ToUTF8String(), std::ios::binary | std::ios::trunc);
@@ -144,7 +149,7 @@ uint8_t CIssueFilePendingEnum::DownloadFileData(uint32_t nId, const VCM::CString
   uint32_t nOffset = 0;
   for (bool bMore = true; bMore;)
   {
-    std::vector<uint8_t> aPiece;
+    size_t nGot = 0;
     const uint8_t nStatus = CRemoteCall::WireStatus(
       *this, METHOD_GET_DATA,
       [&](WIRE::CWriter& to) {
@@ -154,19 +159,19 @@ uint8_t CIssueFilePendingEnum::DownloadFileData(uint32_t nId, const VCM::CString
       [&](WIRE::CReader& in) {
         bMore = in.GetBool();
         const uint16_t nPieces = in.GetU16();
-        for (uint16_t i = 0; i < nPieces; ++i)
+        for (uint16_t i = 0; i < nPieces && out; ++i)
         {
-          const std::vector<uint8_t> aOne = in.GetBinary();
-          aPiece.insert(aPiece.end(), aOne.begin(), aOne.end());
+          const size_t nSize = in.GetU16();
+          out.write(reinterpret_cast<const char*>(in.Take(nSize, "binary data")), static_cast<std::streamsize>(nSize));
+          nGot += nSize;
         }
       });
     if (nStatus != STATUS_OK)
       return nStatus;
-    out.write(reinterpret_cast<const char*>(aPiece.data()), static_cast<std::streamsize>(aPiece.size()));
     if (!out)
       return STATUS_LOCAL_FILE;
-    nOffset += static_cast<uint32_t>(aPiece.size());
-    if (aPiece.empty())
+    nOffset += static_cast<uint32_t>(nGot);
+    if (nGot == 0)
       bMore = false;
   }
   out.close();

@@ -79,10 +79,16 @@ void CIssueFileObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
     io.Note("issue files: code " + std::to_string(message.GetCode()) + " is not handled");
     return;
   }
-  std::vector<std::uint8_t> result;
+  // Only consecutive pieces of one download keep the store's contents open.
+  if (message.GetCode() != kGetData) {
+    m_reader.Close();
+  }
+  // The answer's bytes are kept between calls, so a download's pieces
+  // reuse one buffer rather than growing a new one for every reply.
+  m_result.clear();
   std::uint8_t status = TStatus::kFailed;
   try {
-    WIRE::CWriter out(result);
+    WIRE::CWriter out(m_result);
     status = Call(message.Reader(), message.GetCode(), out);
   } catch (const WIRE::EDecodeError& e) {
     io.Note("issue files method " + std::to_string(message.GetCode()) + ": the payload does not decode: " + e.what());
@@ -93,7 +99,7 @@ void CIssueFileObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
   }
   WIRE::CMessage reply = ReplyTo(message, status);
   if (status == TStatus::kOk) {
-    reply.Writer().PutRaw(result.data(), result.size());
+    reply.Writer().PutRaw(m_result.data(), m_result.size());
   }
   io.Note("issue files method " + std::to_string(message.GetCode()) + ": status " + std::to_string(status));
   io.Send(reply);
@@ -207,10 +213,14 @@ std::uint8_t CIssueFileObject::PutData(WIRE::CReader& in) {
   if (count > kPiecesPerCall) {
     throw WIRE::EDecodeError("too many pieces in one call");
   }
-  std::vector<std::uint8_t> piece;
+  // The pieces are taken where the call holds them, and only once the whole
+  // call decoded.
+  std::vector<std::pair<const std::uint8_t*, std::size_t>> pieces;
+  std::size_t bytes = 0;
   for (std::uint16_t i = 0; i < count; ++i) {
-    const std::vector<std::uint8_t> one = in.GetBinary();
-    piece.insert(piece.end(), one.begin(), one.end());
+    const std::size_t size = in.GetU16();
+    pieces.emplace_back(in.Take(size, "binary data"), size);
+    bytes += size;
   }
   ExpectEnd(in);
   TEntry* entry = Find(id);
@@ -220,12 +230,14 @@ std::uint8_t CIssueFileObject::PutData(WIRE::CReader& in) {
   if (first) {
     entry->upload.clear();
   }
-  if (entry->upload.size() + piece.size() > CIssueFileTable::kMaxBytes) {
+  if (entry->upload.size() + bytes > CIssueFileTable::kMaxBytes) {
     entry->upload.clear();
     entry->upload.shrink_to_fit();
     return Refuse(TStatus::kFailed, entry->row.owner, "'" + entry->row.name + "' is larger than 512 MiB");
   }
-  entry->upload.insert(entry->upload.end(), piece.begin(), piece.end());
+  for (const auto& [data, size] : pieces) {
+    entry->upload.insert(entry->upload.end(), data, data + size);
+  }
   if (last) {
     entry->data.swap(entry->upload);
     entry->upload.clear();
@@ -251,8 +263,8 @@ std::uint8_t CIssueFileObject::Delete(WIRE::CReader& in) {
   return TStatus::kOk;
 }
 
-// A stored attachment's piece is read from the store alone, so a large
-// one is never held whole for a download.
+// A stored attachment's pieces are read from the store straight into the
+// reply, so a large one is never held whole for a download.
 std::uint8_t CIssueFileObject::GetData(WIRE::CReader& in, WIRE::CWriter& out) {
   const std::uint32_t id = in.GetU32();
   const std::uint32_t offset = in.GetU32();
@@ -272,10 +284,45 @@ std::uint8_t CIssueFileObject::GetData(WIRE::CReader& in, WIRE::CWriter& out) {
   if (!CIssueFileTable::One(db, m_streamType, id)) {
     return TStatus::kFailed;
   }
-  const std::size_t total = CIssueFileTable::DataSize(db, id);
-  const std::vector<std::uint8_t> piece = CIssueFileTable::DataPiece(db, id, offset, kPieceBytes * kPiecesPerCall);
-  PutPieces(out, offset + piece.size() < total, piece.data(), piece.size());
-  return TStatus::kOk;
+  // A handle kept from the last piece may have ended with a change of the
+  // row: one fresh handle reads what the store holds now.
+  const std::size_t at = out.Size();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (!m_reader.Open(db, id)) {
+      return TStatus::kFailed;
+    }
+    if (PutStoredPieces(out, offset)) {
+      return TStatus::kOk;
+    }
+    out.Truncate(at);
+    m_reader.Close();
+  }
+  return TStatus::kFailed;
+}
+
+// The reply's pieces read from the open contents into the reply itself;
+// the handle closes with the last piece.
+bool CIssueFileObject::PutStoredPieces(WIRE::CWriter& out, std::size_t offset) {
+  const std::size_t total = m_reader.Size();
+  const std::size_t start = std::min(offset, total);
+  const std::size_t size = std::min(kPieceBytes * kPiecesPerCall, total - start);
+  const bool more = start + size < total;
+  out.PutBool(more);
+  const std::size_t count = (size + kPieceBytes - 1) / kPieceBytes;
+  out.PutU16(static_cast<std::uint16_t>(count));
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::size_t piece = std::min(kPieceBytes, size - i * kPieceBytes);
+    out.PutU16(static_cast<std::uint16_t>(piece));
+    const std::size_t place = out.Size();
+    out.Truncate(place + piece);
+    if (!m_reader.Read(start + i * kPieceBytes, m_result.data() + place, piece)) {
+      return false;
+    }
+  }
+  if (!more) {
+    m_reader.Close();
+  }
+  return true;
 }
 
 // A project item's attachments follow its own rule: its owner or the

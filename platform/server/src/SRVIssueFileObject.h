@@ -4,6 +4,7 @@
 #include <map>
 #include <vector>
 
+#include "SRVIssueFileReader.h"
 #include "SRVIssueFileTable.h"
 #include "SRVObjectContext.h"
 #include "SRVServerObject.h"
@@ -62,6 +63,7 @@ private:
   std::uint8_t PutData(WIRE::CReader& in);
   std::uint8_t Delete(WIRE::CReader& in);
   std::uint8_t GetData(WIRE::CReader& in, WIRE::CWriter& out);
+  bool PutStoredPieces(WIRE::CWriter& out, std::size_t offset);
   std::uint8_t Commit(std::uint32_t owner);
   // The entry of a pending addition or of a stored attachment (made).
   TEntry* Find(std::uint32_t id);
@@ -72,6 +74,8 @@ private:
   std::uint32_t m_repositoryId;
   bool m_streamType;
   std::map<std::uint32_t, TEntry> m_pending;
+  CIssueFileReader m_reader;
+  std::vector<std::uint8_t> m_result;
 };
 
 }  // namespace KOLVEX::SRV

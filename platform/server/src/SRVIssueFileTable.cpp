@@ -90,37 +90,6 @@ std::vector<std::uint8_t> CIssueFileTable::Data(sqlite3* db, std::uint32_t id) {
   return row.Step() ? row.Blob(0) : std::vector<std::uint8_t>();
 }
 
-// Both read the blob in place: a piece costs its own bytes, never the
-// whole contents, however large the attachment.
-std::size_t CIssueFileTable::DataSize(sqlite3* db, std::uint32_t id) {
-  sqlite3_blob* blob = nullptr;
-  if (sqlite3_blob_open(db, "main", "issue_file", "data", id, 0, &blob) != SQLITE_OK) {
-    sqlite3_blob_close(blob);
-    return 0;
-  }
-  const int size = sqlite3_blob_bytes(blob);
-  sqlite3_blob_close(blob);
-  return static_cast<std::size_t>(size);
-}
-
-std::vector<std::uint8_t> CIssueFileTable::DataPiece(sqlite3* db, std::uint32_t id, std::size_t offset,
-                                                     std::size_t size) {
-  sqlite3_blob* blob = nullptr;
-  std::vector<std::uint8_t> piece;
-  if (sqlite3_blob_open(db, "main", "issue_file", "data", id, 0, &blob) == SQLITE_OK) {
-    const std::size_t total = static_cast<std::size_t>(sqlite3_blob_bytes(blob));
-    if (offset < total) {
-      piece.resize(std::min(size, total - offset));
-      if (sqlite3_blob_read(blob, piece.data(), static_cast<int>(piece.size()), static_cast<int>(offset)) !=
-          SQLITE_OK) {
-        piece.clear();
-      }
-    }
-  }
-  sqlite3_blob_close(blob);
-  return piece;
-}
-
 std::uint32_t CIssueFileTable::ReserveId(sqlite3* db) {
   std::lock_guard<std::mutex> lock(ReserveMutex());
   static std::uint32_t last = 0;
@@ -140,7 +109,7 @@ void CIssueFileTable::Insert(sqlite3* db, bool streamType, const TRow& row, cons
       .Bind(3, streamType ? 1 : 0)
       .Bind(4, row.name)
       .Bind(5, row.type)
-      .BindBlob(6, data != nullptr ? *data : kNone)
+      .BindBlobInPlace(6, data != nullptr ? *data : kNone)
       .Run();
 }
 
@@ -151,7 +120,7 @@ void CIssueFileTable::Update(sqlite3* db, const TRow& row, const std::vector<std
       .Bind(3, row.type)
       .Run();
   if (data != nullptr) {
-    CStatement(db, "UPDATE issue_file SET data = ?2 WHERE id = ?1").Bind(1, row.id).BindBlob(2, *data).Run();
+    CStatement(db, "UPDATE issue_file SET data = ?2 WHERE id = ?1").Bind(1, row.id).BindBlobInPlace(2, *data).Run();
   }
 }
 

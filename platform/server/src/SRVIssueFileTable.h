@@ -36,9 +36,6 @@ public:
   static std::vector<TRow> List(sqlite3* db, bool streamType, std::uint32_t owner);
   static std::optional<TRow> One(sqlite3* db, bool streamType, std::uint32_t id);
   static std::vector<std::uint8_t> Data(sqlite3* db, std::uint32_t id);
-  static std::size_t DataSize(sqlite3* db, std::uint32_t id);
-  // At most size bytes of the contents from offset on.
-  static std::vector<std::uint8_t> DataPiece(sqlite3* db, std::uint32_t id, std::size_t offset, std::size_t size);
   // A new ID no attachment has and no pending addition holds.
   static std::uint32_t ReserveId(sqlite3* db);
   static void Insert(sqlite3* db, bool streamType, const TRow& row, const std::vector<std::uint8_t>* data);

@@ -45,10 +45,18 @@ CStatement& CStatement::Bind(int index, const std::string& text) {
 }
 
 CStatement& CStatement::BindBlob(int index, const std::vector<std::uint8_t>& bytes) {
+  return BindBytes(index, bytes, SQLITE_TRANSIENT);
+}
+
+CStatement& CStatement::BindBlobInPlace(int index, const std::vector<std::uint8_t>& bytes) {
+  return BindBytes(index, bytes, SQLITE_STATIC);
+}
+
+CStatement& CStatement::BindBytes(int index, const std::vector<std::uint8_t>& bytes, void (*keep)(void*)) {
   // An empty blob is still a value, not NULL.
   static const std::uint8_t kNothing = 0;
   const void* data = bytes.empty() ? &kNothing : bytes.data();
-  if (sqlite3_bind_blob(m_stmt, index, data, static_cast<int>(bytes.size()), SQLITE_TRANSIENT) != SQLITE_OK) {
+  if (sqlite3_bind_blob(m_stmt, index, data, static_cast<int>(bytes.size()), keep) != SQLITE_OK) {
     Fail();
   }
   return *this;

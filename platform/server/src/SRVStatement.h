@@ -31,6 +31,9 @@ public:
   CStatement& Bind(int index, long long value);
   CStatement& Bind(int index, const std::string& text);
   CStatement& BindBlob(int index, const std::vector<std::uint8_t>& bytes);
+  // The same without a copy: the bytes must stay as they are until the
+  // statement ran, which spares copying a large value once more.
+  CStatement& BindBlobInPlace(int index, const std::vector<std::uint8_t>& bytes);
   // True while a row is there; false once the statement is done.
   bool Step();
   // Runs a statement that returns no rows.
@@ -54,6 +57,7 @@ public:
 
 private:
   [[noreturn]] void Fail() const;
+  CStatement& BindBytes(int index, const std::vector<std::uint8_t>& bytes, void (*keep)(void*));
 
   sqlite3* m_db;
   sqlite3_stmt* m_stmt = nullptr;

@@ -5,13 +5,14 @@
 // never handed to the desktop.
 
 #include "DemoReposFixture.h"
-#include "EnvGuard.h"
 #include "DesktopDefaultApp.h"
+#include "EnvGuard.h"
 #include "GuiHarness.h"
 #include "IssueFormSteps.h"
 #include "ModalDriver.h"
 #include "TempDir.h"
 #include "VROIssueFilePendingEnum.h"
+#include "VROMIMEAppConfig.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROUserIssueEnum.h"
@@ -344,6 +345,21 @@ TEST(IssueFilesGuiTest, ANewIssuesAttachmentIsCommittedUnderItsNewID)
     "A", "secret\n");
 }
 
+// The test recorder as the desktop's default application for ".txt" in a
+// desktop of its own under strDir. The toolkit's folders are asked for
+// first, so that it keeps the real ones it read before the variables
+// changed; the guard puts the variables back.
+void InstallDesktopRecorder(CEnvGuard& tEnv, const std::string& strDir)
+{
+  g_get_user_data_dir();
+  g_get_user_config_dir();
+  g_get_system_data_dirs();
+  g_content_type_get_mime_dirs();
+  InstallRecorderAsDefaultApp(
+    strDir + "/desktop", "txt", KVX_RECORDER_PATH,
+    [&](const std::string& strName, const std::string& strValue) { tEnv.Set(strName, strValue); });
+}
+
 // Open: a read-only copy inside the client's temporary directory, named by
 // a short extension alone, in the built-in viewer of a floating frame; the
 // desktop's default application for ".txt" never runs. An unknown type is
@@ -360,14 +376,7 @@ TEST(IssueFilesGuiTest, OpenShowsAReadOnlyTemporaryCopyInTheBuiltInViewer)
     OWNED_BY_A,
     [&](TDemoRepos& t) {
       CTempDir tDir;
-      g_get_user_data_dir();
-      g_get_user_config_dir();
-      g_get_system_data_dirs();
-      g_content_type_get_mime_dirs();
-      InstallRecorderAsDefaultApp(tDir.GetPath() + "/desktop", "txt", KVX_RECORDER_PATH,
-                                  [&](const std::string& strName, const std::string& strValue) {
-                                    tEnv.Set(strName, strValue);
-                                  });
+      InstallDesktopRecorder(tEnv, tDir.GetPath());
       Seed(t, 1, L"notes.txt", L"text/plain", "shown\n", tDir.GetPath());
       Seed(t, 1, L"x.zz", L"application/x-unknown", "?", tDir.GetPath());
       CUserIssueXRCPropSheet* pSheet = OpenBug1(t);
@@ -407,6 +416,81 @@ TEST(IssueFilesGuiTest, OpenShowsAReadOnlyTemporaryCopyInTheBuiltInViewer)
       EXPECT_TRUE(HasRow("Failed to open issue file 'x.zz'. The file type is invalid."));
     },
     "A", "secret\n");
+}
+
+// Open with the type's default editor set in the client's options: an
+// external program gets the read-only copy and no viewer opens; the
+// desktop's default application set there is passed over for the
+// built-in viewer, so it never runs.
+TEST(IssueFilesGuiTest, OpenUsesTheExternalEditorConfiguredForTheTypeButNeverTheDesktopsDefault)
+{
+  struct TCase
+  {
+    const char* pszWhat;
+    bool bExternal;
+  };
+  for (const TCase& tCase : {TCase{"an external editor", true}, TCase{"the desktop's default", false}})
+  {
+    SCOPED_TRACE(tCase.pszWhat);
+    CTempDir tRecord;
+    const std::string strRecord = tRecord.GetPath() + "/record";
+    CEnvGuard tEnv;
+    tEnv.Set("RECORDER_OUT", strRecord);
+    RunOnDemoRepos(
+      OWNED_BY_A,
+      [&](TDemoRepos& t) {
+        CTempDir tDir;
+        InstallDesktopRecorder(tEnv, tDir.GetPath());
+        VRO::TMIMEAppFilter text;
+        text.strType = L"text";
+        text.strSubType = L"plain";
+        VRO::TMIMEApp app = VRO::CMIMEAppConfig::GetDesktopEditorApp();
+        if (tCase.bExternal)
+        {
+          app.strName = L"Recorder";
+          app.strPath = wxString::FromUTF8(KVX_RECORDER_PATH);
+          app.strParams = L"--edit %1";
+        }
+        VRO::CMIMEAppConfig config;
+        config.AddMIMEApp(VRO::CMIMEAppConfig::APP_EDITOR, text, app);
+        config.SetDefaultApp(VRO::CMIMEAppConfig::APP_EDITOR, text, app.strName);
+        Seed(t, 1, L"notes.txt", L"text/plain", "shown\n", tDir.GetPath());
+        CUserIssueXRCPropSheet* pSheet = OpenBug1(t);
+        CListView* pList = FilesList(pSheet);
+        ASSERT_NE(pList, nullptr);
+        ASSERT_TRUE(WaitRows(pList, 1));
+        Select(pList, 0);
+        Command(pList, CIssueFileNode::CMD_OPEN);
+        const auto fnViewer = [] {
+          for (wxWindow* pWindow : wxTopLevelWindows)
+            if (CFloatingFrame* pFrame = dynamic_cast<CFloatingFrame*>(pWindow))
+              if (pFrame->GetTitle().Contains(L"notes.txt"))
+                return true;
+          return false;
+        };
+        if (tCase.bExternal)
+        {
+          ASSERT_TRUE(IdleUntil([&] { return ReadAll(strRecord).find("attachment.txt") != std::string::npos; }));
+          const std::string strArgs = ReadAll(strRecord);
+          const std::string strTemp = wxGetApp().GetTempDirPath().ToUTF8String();
+          const size_t nAt = strArgs.find(strTemp + "/");
+          ASSERT_NE(nAt, std::string::npos) << "the copy is inside the client's temporary directory: " << strArgs;
+          const std::string strCopy = strArgs.substr(nAt, strArgs.find('\0', nAt) - nAt);
+          EXPECT_EQ(strCopy.substr(strCopy.size() - 15), "/attachment.txt");
+          struct stat info;
+          ASSERT_EQ(::stat(strCopy.c_str(), &info), 0);
+          EXPECT_EQ(info.st_mode & 07777, 0400u);
+          EXPECT_FALSE(fnViewer()) << "no built-in viewer beside the program";
+        }
+        else
+        {
+          EXPECT_TRUE(IdleUntil(fnViewer));
+          IdleUntil([] { return false; }, 500);
+          EXPECT_NE(::access(strRecord.c_str(), F_OK), 0) << "the desktop's application never ran";
+        }
+      },
+      "A", "secret\n");
+  }
 }
 
 // Save As writes the stored bytes where the user chose; without the

@@ -3,6 +3,7 @@
 #include "VDBMIMERecord.h"
 #include "VRMConnectionProxy.h"
 #include "VROIssueFilePendingEnum.h"
+#include "VROMIMEApp.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VRWWorkspace.h"
@@ -145,6 +146,21 @@ VCM::CString CIssueFileNode::MakeTempPath(const VCM::CString& strName)
   return VCM::CString(strPath);
 }
 
+namespace {
+
+// Another user's file reaches only a program the user chose for its type:
+// the type's default editor when it is an external program, never the
+// desktop's default application (which would run a script or a desktop
+// entry), otherwise the client's own viewer.
+bool HasOwnExternalEditor(VRM::CConnectionProxy& proxy, const VDB::TMIMERecord& type, const VCM::CString& strPath)
+{
+  VRO::TMIMEApp app;
+  return proxy.GetEditorApp(type.Type, strPath, true, app) && !app.strPath.empty() && !app.IsKolvex() &&
+         !app.IsDefaultApp();
+}
+
+} // namespace
+
 // The copy is made read-only before anything shows it; the desktop's
 // default application never gets it, whatever it would do with its type.
 void CIssueFileNode::OnOpen()
@@ -175,6 +191,12 @@ void CIssueFileNode::OnOpen()
   VRM::CConnectionProxy* pProxy = dynamic_cast<VRM::CConnectionProxy*>(pView->GetProxy());
   if (pProxy == nullptr)
     return;
+  if (HasOwnExternalEditor(*pProxy, type, strPath))
+  {
+    pProxy->RunEditor(CPerspectivePtr(), strPath, file.strName, type, false, VRM::EDITOR_DEFAULT, IMG_FILE,
+                      VRW::TObjectRef<VRW::CWorkspace>(), VCM::CFilePath(), nullptr);
+    return;
+  }
   CFloatingFrame* pFrame = new CFloatingFrame(false);
   pProxy->RunEditor(CPerspectivePtr(pFrame), strPath, file.strName, type, false, VRM::EDITOR_KOLVEX, IMG_FILE,
                     VRW::TObjectRef<VRW::CWorkspace>(), VCM::CFilePath(), nullptr);

@@ -44,6 +44,9 @@ public:
   // How many bytes the output holds, and back to such a count: a value
   // refused half-way leaves nothing of itself behind.
   std::size_t Size() const { return m_out.size(); }
+  // Room for more bytes at once, for a caller who knows a large value's
+  // size: the output then grows once instead of doubling its way there.
+  void Reserve(std::size_t more) { m_out.reserve(m_out.size() + more); }
   void Truncate(std::size_t size) { m_out.resize(size); }
 
 private:
