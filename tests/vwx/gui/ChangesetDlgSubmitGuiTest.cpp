@@ -1934,3 +1934,69 @@ TEST(IssueSubmitWizardGuiTest, TheIssueRoadFromANewBugToItsResolvingSubmit)
 
 } // namespace TEST
 } // namespace KOLVEX
+
+namespace KOLVEX {
+namespace TEST {
+
+// All or nothing: BUG-1 and BUG-2 go with the submit, and BUG-2 is
+// resolved by another user after the wizard, before the submit reaches
+// the server. No changeset is stored, BUG-1 keeps its state, the message
+// names BUG-2's action and the window stays open; submitted again without
+// BUG-2, the changeset is stored and BUG-1 resolved.
+TEST(IssueSubmitWizardGuiTest, AnActionRefusedMeanwhileRefusesTheWholeSubmitAndIsNamed)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+    const VRO::TIssue first = ActiveBugOfA(t, L"First");
+    const VRO::TIssue second = ActiveBugOfA(t, L"Second");
+    ASSERT_NE(first.nId, 0u);
+    ASSERT_NE(second.nId, 0u);
+    ASSERT_EQ(second.strRef, VCM::CString(L"BUG-2"));
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "both\n", L"Both issues");
+    ASSERT_NE(pDlg, nullptr);
+    const int nChangesets = Changesets(t);
+    const std::string strFirst = "SELECT state_id FROM issue WHERE id = " + std::to_string(first.nId);
+    const std::string strSecondID = std::to_string(second.nId);
+    // B resolves BUG-2 once the wizard has ended, as the submit starts.
+    VRO::CSubmitState::SetHook([&](const VRO::CSubmitState::TSubmitCall&) {
+      t.a.tServer.Exec("UPDATE issue SET state_id = 2, owner_id = " + std::to_string(UserID(t.a, "bob")) +
+                       " WHERE id = " + strSecondID);
+      VRO::CSubmitState::SetHook(VRO::CSubmitState::THook());
+      return VRO::CSubmitState::HOOK_GO_ON;
+    });
+    CProbe::Record().aMessageBoxes.clear();
+    CModalDriver tDriver;
+    tDriver.Script({CModalDriver::Press("btnNext"), CModalDriver::Press("btnNext"), CModalDriver::Press("btnNext"),
+                    CModalDriver::Press("btnFinish")});
+    SendCommand(*pDlg, CMD_SUBMIT);
+    ASSERT_TRUE(SubmitEnded(*pPsp, pDlg));
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_EQ(ShownDlg(*pPsp), pDlg) << "the window stays open";
+    EXPECT_EQ(Changesets(t), nChangesets);
+    EXPECT_EQ(Count(t, strFirst.c_str()), "1") << "BUG-1 unchanged";
+    // The connection's error display: a row of the log pane.
+    const std::string strRefused = "The changeset was not submitted: the action 'Resolve' on issue 'BUG-2' was refused.";
+    EXPECT_TRUE(WaitFor([&] {
+      const std::vector<std::string> aRows = LogPaneRows();
+      return std::count(aRows.begin(), aRows.end(), strRefused) == 1;
+    })) << ::testing::PrintToString(LogPaneRows());
+
+    // Again without BUG-2.
+    tDriver.Script({[](wxDialog& dialog) {
+                      wxCheckListBox* pList = WizardOf(dialog).GetActiveIssuesPage()->GetList();
+                      for (unsigned int i = 0; i < pList->GetCount(); ++i)
+                        if (pList->GetString(i).StartsWith("BUG-2 "))
+                          pList->Check(i, false);
+                    },
+                    CModalDriver::Press("btnNext"), CModalDriver::Press("btnNext"), CModalDriver::Press("btnNext"),
+                    CModalDriver::Press("btnFinish")});
+    ASSERT_TRUE(SubmitCloses(*pPsp, *pDlg));
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_EQ(Changesets(t), nChangesets + 1);
+    EXPECT_EQ(Count(t, strFirst.c_str()), "2") << "BUG-1 Resolved";
+  });
+}
+
+} // namespace TEST
+} // namespace KOLVEX
