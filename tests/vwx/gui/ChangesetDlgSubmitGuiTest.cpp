@@ -2000,3 +2000,89 @@ TEST(IssueSubmitWizardGuiTest, AnActionRefusedMeanwhileRefusesTheWholeSubmitAndI
 
 } // namespace TEST
 } // namespace KOLVEX
+
+namespace KOLVEX {
+namespace TEST {
+namespace {
+
+// The requests of the log's text from nFrom on, by code to the connection
+// or to an object, with their counts.
+std::map<std::string, int> RequestsFrom(const std::string& strLog, size_t nFrom)
+{
+  std::istringstream log(strLog.substr(std::min(nFrom, strLog.size())));
+  std::map<std::string, int> mapRequests;
+  for (std::string strLine; std::getline(log, strLine);)
+  {
+    if (strLine.rfind("recv client=", 0) != 0)
+      continue;
+    const size_t nHandle = strLine.find(" handle=");
+    const size_t nCode = strLine.find(" code=");
+    if (nHandle == std::string::npos || nCode == std::string::npos)
+      continue;
+    const std::string strHandle = strLine.substr(nHandle + 8, strLine.find(' ', nHandle + 1) - nHandle - 8);
+    const std::string strCode = strLine.substr(nCode + 6, strLine.find(' ', nCode + 1) - nCode - 6);
+    ++mapRequests[(strHandle == "0" ? "connection " : "object ") + strCode];
+  }
+  return mapRequests;
+}
+
+} // namespace
+
+// With 50 active issues, going back and forth over the pages asks the
+// server for nothing but the reads of each checked issue that the Next of
+// Active Issues makes.
+TEST(IssueSubmitWizardGuiTest, BackAndForthOverFiftyIssuesSendsOnlyTheIssueReads)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES, "--seed-issues", "demo:49:ann"}, [&](TTwoUsers& t) {
+    const VRO::TIssue last = BugInTableOfA(t, L"Fiftieth");
+    ASSERT_EQ(last.strRef, VCM::CString(L"BUG-50"));
+    VCM::CArray<unsigned int> aIDs;
+    for (unsigned int n = 1; n <= 50; ++n)
+      aIDs.Add(n);
+    ASSERT_EQ(t.a.pView->ActivateIssues(aIDs, t.wsA.GetObject()->GetWorkspaceID()), 0);
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "fifty\n", L"Fifty");
+    ASSERT_NE(pDlg, nullptr);
+    std::vector<std::string> aPages;
+    size_t nFrom = 0;
+    std::map<std::string, int> mapFirst, mapBack;
+    CModalDriver tDriver;
+    tDriver.Script({[&](wxDialog&) { nFrom = t.a.tServer.Log().size(); }, CModalDriver::Press("btnNext"),
+                    Note(aPages),
+                    [&](wxDialog&) {
+                      mapFirst = RequestsFrom(t.a.tServer.Log(), nFrom);
+                      nFrom = t.a.tServer.Log().size();
+                    },
+                    CModalDriver::Press("btnBack"), CModalDriver::Press("btnNext"), CModalDriver::Press("btnNext"),
+                    Note(aPages), CModalDriver::Press("btnBack"), CModalDriver::Press("btnBack"), Note(aPages),
+                    [&](wxDialog&) { mapBack = RequestsFrom(t.a.tServer.Log(), nFrom); },
+                    CModalDriver::Press("btnCancel")});
+    SendCommand(*pDlg, CMD_SUBMIT);
+    ASSERT_TRUE(SubmitEnded(*pPsp, pDlg));
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_EQ(aPages, (std::vector<std::string>{"Issue Actions", "Issue Action Description", "Active Issues"}));
+    // Each read is an enumeration of one issue (view method 191), its
+    // fetches (method 0, not counted) and its release; no page makes an
+    // enumeration of anything else. The first Next reads the 50 checked
+    // issues once; in the second look the Next from Active Issues and the
+    // Next from Issue Actions read them once each, the two Backs nothing
+    // more. At most one request to the connection itself falls in a look.
+    auto fnObjects = [](const std::map<std::string, int>& mapRequests) {
+      std::map<std::string, int> mapObjects;
+      int nConnection = 0;
+      for (const auto& tEntry : mapRequests)
+        if (tEntry.first.rfind("object ", 0) == 0 && tEntry.first != "object 0")
+          mapObjects[tEntry.first] = tEntry.second;
+        else if (tEntry.first.rfind("connection ", 0) == 0)
+          nConnection += tEntry.second;
+      EXPECT_LE(nConnection, 1) << ::testing::PrintToString(mapRequests);
+      return mapObjects;
+    };
+    EXPECT_EQ(fnObjects(mapFirst), (std::map<std::string, int>{{"object 191", 50}, {"object 200", 50}}));
+    EXPECT_EQ(fnObjects(mapBack), (std::map<std::string, int>{{"object 191", 100}, {"object 200", 100}}));
+  });
+}
+
+} // namespace TEST
+} // namespace KOLVEX
