@@ -70,9 +70,8 @@ private:
   // log; the reply carries the new changeset's number when it was made,
   // and after a refusal the issue action refused, when one was.
   void LogRefusal(const char* action, std::uint32_t streamId, std::uint8_t status);
-  void SendResult(ISessionIo& io, WIRE::CMessage& call, const char* action, std::uint32_t streamId,
-                  std::uint8_t status, std::uint32_t number,
-                  const std::optional<CSubmitIssues::TRefused>& refused = std::nullopt);
+  void SendResult(ISessionIo& io, WIRE::CMessage& call, const char* action, std::uint32_t streamId, std::uint8_t status,
+                  std::uint32_t number, const std::optional<CSubmitIssues::TRefused>& refused = std::nullopt);
   // The last call of a submit whose token made a changeset already: that
   // changeset is the answer, and nothing is written.
   bool AnswerRepeated(ISessionIo& io, WIRE::CMessage& call);

@@ -28,11 +28,11 @@
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "VWXActiveIssueSelectionDlg.h"
-#include "VWXCommonMenu.h"
 #include "VWXChangesetDlg.h"
 #include "VWXChangesetDlgDescriptionCtrl.h"
 #include "VWXChangesetDlgTopPane.h"
 #include "VWXChangesetDlgWorkspaceData.h"
+#include "VWXCommonMenu.h"
 #include "VWXConnectionNodeFactory.h"
 #include "VWXCurrentChangesetNode.h"
 #include "VWXEditor.h"
@@ -77,8 +77,8 @@
 
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -1781,155 +1781,158 @@ TEST(IssueSubmitWizardGuiTest, TheIssueRoadFromANewBugToItsResolvingSubmit)
   ASSERT_FALSE(strFlags.empty());
   ASSERT_FALSE(strAccess.empty());
   TSeams tSeams;
-  RunWithTwoUsers({"--repository", strFlags, "--connection-access", strAccess, "--seed-issues", "demo:3:ann",
-                   "--seed-review", "ann"},
-                  [&](TTwoUsers& t) {
-    // The demo repository open, as the client starts with it.
-    MainFrame().SetReposContext(CReposNodePtr(t.a.pRepos), false);
-    CIssuesPsp* pIssues = IssuesByKey();
-    ASSERT_NE(pIssues, nullptr);
-    CNodePtr mine(t.a.pFactory->GetMyIssuesNode());
-    CMyIssuesNode* pMine = static_cast<CMyIssuesNode*>(mine.operator->());
-    auto fnShown = [&] { return dynamic_cast<CListView*>(pIssues->GetDisplayIWnd()); };
-    ASSERT_TRUE(WaitFor([&] { return fnShown() != nullptr && !fnShown()->HasPendingWork(); }));
-    const int nBefore = static_cast<CNode*>(mine)->GetChildCount();
+  RunWithTwoUsers(
+    {"--repository", strFlags, "--connection-access", strAccess, "--seed-issues", "demo:3:ann", "--seed-review", "ann"},
+    [&](TTwoUsers& t) {
+      // The demo repository open, as the client starts with it.
+      MainFrame().SetReposContext(CReposNodePtr(t.a.pRepos), false);
+      CIssuesPsp* pIssues = IssuesByKey();
+      ASSERT_NE(pIssues, nullptr);
+      CNodePtr mine(t.a.pFactory->GetMyIssuesNode());
+      CMyIssuesNode* pMine = static_cast<CMyIssuesNode*>(mine.operator->());
+      auto fnShown = [&] { return dynamic_cast<CListView*>(pIssues->GetDisplayIWnd()); };
+      ASSERT_TRUE(WaitFor([&] { return fnShown() != nullptr && !fnShown()->HasPendingWork(); }));
+      const int nBefore = static_cast<CNode*>(mine)->GetChildCount();
 
-    // My Issues -> New Bug, its tab and form.
-    SendTreeCommand(*pIssues, mine, static_cast<int>(CMyIssuesNode::N_FIRST_NEW_CMD));
-    CUserIssueXRCPropSheet* pNew = nullptr;
-    ASSERT_TRUE(WaitFor([&] {
-      for (CUserIssueXRCPropSheet* pSheet : IssueWindows())
-        if (pSheet->GetTitle() == L"New Bug")
-          pNew = pSheet;
-      return pNew != nullptr;
-    }));
-    CNotebook* pBook = pIssues->GetNotebook();
-    EXPECT_EQ(pBook->GetPageText(static_cast<size_t>(pBook->GetSelection())).utf8_string(), "New Bug");
-    FormCtrl<wxTextCtrl>(pNew->GetPanel(), L"Summary")->SetValue(L"Crash on start");
-    ChooseInCombo(FormCtrl<wxComboBox>(pNew->GetPanel(), L"Severity"), L"High");
-    PressIssueOK(pNew);
-    const std::string strMine = "My Issues (" + std::to_string(nBefore + 1) + ")";
-    ASSERT_TRUE(WaitFor([&] { return mine->GetTreeTxt().ToUTF8String() == strMine; })) << mine->GetTreeTxt();
-    EXPECT_TRUE(pMine->IsBold());
-    const unsigned int nID = static_cast<unsigned int>(std::stoul(Count(t, "SELECT max(id) FROM issue")));
-    const std::string strRef = ReadIssue(t.a, nID).strRef.utf8_string();
-    EXPECT_EQ(Count(t, ("SELECT value FROM issue_value WHERE field_id = 1 AND issue_id = " + std::to_string(nID))
-                         .c_str()),
-              "Crash on start");
-    const std::vector<std::string> aLog = LogPaneRows();
-    EXPECT_NE(std::find(aLog.begin(), aLog.end(), "The Bug '" + strRef + "' was created"), aLog.end())
-      << ::testing::PrintToString(aLog);
-    // The form's tab closed with its OK, and the tree's selection did not
-    // change: the user clicks Issue Views, then My Issues again.
-    CTreeView* pTree = pIssues->GetCtrler()->GetTreeView();
-    pTree->SelectNode(CNodePtr(t.a.pFactory->GetIssueViewsNode()));
-    pTree->SelectNode(mine);
-    ASSERT_TRUE(WaitFor([&] { return fnShown() != nullptr; })) << pBook->GetPageCount();
-    CListView* pMineList = fnShown();
-    const std::string strRow = strRef + "|Crash on start|Open|ann|";
-    EXPECT_TRUE(WaitFor([&] { return Rows(pMineList).find(strRow) != std::string::npos; })) << Rows(pMineList);
+      // My Issues -> New Bug, its tab and form.
+      SendTreeCommand(*pIssues, mine, static_cast<int>(CMyIssuesNode::N_FIRST_NEW_CMD));
+      CUserIssueXRCPropSheet* pNew = nullptr;
+      ASSERT_TRUE(WaitFor([&] {
+        for (CUserIssueXRCPropSheet* pSheet : IssueWindows())
+          if (pSheet->GetTitle() == L"New Bug")
+            pNew = pSheet;
+        return pNew != nullptr;
+      }));
+      CNotebook* pBook = pIssues->GetNotebook();
+      EXPECT_EQ(pBook->GetPageText(static_cast<size_t>(pBook->GetSelection())).utf8_string(), "New Bug");
+      FormCtrl<wxTextCtrl>(pNew->GetPanel(), L"Summary")->SetValue(L"Crash on start");
+      ChooseInCombo(FormCtrl<wxComboBox>(pNew->GetPanel(), L"Severity"), L"High");
+      PressIssueOK(pNew);
+      const std::string strMine = "My Issues (" + std::to_string(nBefore + 1) + ")";
+      ASSERT_TRUE(WaitFor([&] { return mine->GetTreeTxt().ToUTF8String() == strMine; })) << mine->GetTreeTxt();
+      EXPECT_TRUE(pMine->IsBold());
+      const unsigned int nID = static_cast<unsigned int>(std::stoul(Count(t, "SELECT max(id) FROM issue")));
+      const std::string strRef = ReadIssue(t.a, nID).strRef.utf8_string();
+      EXPECT_EQ(
+        Count(t, ("SELECT value FROM issue_value WHERE field_id = 1 AND issue_id = " + std::to_string(nID)).c_str()),
+        "Crash on start");
+      const std::vector<std::string> aLog = LogPaneRows();
+      EXPECT_NE(std::find(aLog.begin(), aLog.end(), "The Bug '" + strRef + "' was created"), aLog.end())
+        << ::testing::PrintToString(aLog);
+      // The form's tab closed with its OK, and the tree's selection did not
+      // change: the user clicks Issue Views, then My Issues again.
+      CTreeView* pTree = pIssues->GetCtrler()->GetTreeView();
+      pTree->SelectNode(CNodePtr(t.a.pFactory->GetIssueViewsNode()));
+      pTree->SelectNode(mine);
+      ASSERT_TRUE(WaitFor([&] { return fnShown() != nullptr; })) << pBook->GetPageCount();
+      CListView* pMineList = fnShown();
+      const std::string strRow = strRef + "|Crash on start|Open|ann|";
+      EXPECT_TRUE(WaitFor([&] { return Rows(pMineList).find(strRow) != std::string::npos; })) << Rows(pMineList);
 
-    // My Issues -> Find "crash" -> the row's Comment.
-    std::string strFound, strSheet;
-    CModalDriver tDriver;
-    tDriver.Script({[](wxDialog& tDialog) {
-                      wxDynamicCast(tDialog.FindWindow(XRCID("edtFindText")), wxTextCtrl)->ChangeValue(L"crash");
-                    },
-                    CModalDriver::Press("btnFind"),
-                    [&](wxDialog& tDialog) {
-                      auto& tSearch = dynamic_cast<CIssueSearchDlg&>(tDialog);
-                      ASSERT_TRUE(WaitFor([&] { return !tSearch.IsSearching(); }));
-                      CListView* pList = tSearch.GetListView();
-                      WaitFor([&] { return !pList->HasPendingWork(); });
-                      strFound = Rows(pList);
-                      for (long n = 0; n < pList->GetItemCount(); ++n)
-                        if (pList->GetItemText(n, 0).utf8_string() == strRef)
+      // My Issues -> Find "crash" -> the row's Comment.
+      std::string strFound, strSheet;
+      CModalDriver tDriver;
+      tDriver.Script({[](wxDialog& tDialog) {
+                        wxDynamicCast(tDialog.FindWindow(XRCID("edtFindText")), wxTextCtrl)->ChangeValue(L"crash");
+                      },
+                      CModalDriver::Press("btnFind"),
+                      [&](wxDialog& tDialog) {
+                        auto& tSearch = dynamic_cast<CIssueSearchDlg&>(tDialog);
+                        ASSERT_TRUE(WaitFor([&] { return !tSearch.IsSearching(); }));
+                        CListView* pList = tSearch.GetListView();
+                        WaitFor([&] { return !pList->HasPendingWork(); });
+                        strFound = Rows(pList);
+                        for (long n = 0; n < pList->GetItemCount(); ++n)
+                          if (pList->GetItemText(n, 0).utf8_string() == strRef)
+                          {
+                            CNodePtr row = pList->GetItemNode(n);
+                            const int nComment = MenuItemOf(*row, pList, "Comment");
+                            ASSERT_GE(nComment, 0);
+                            row->OnTreeCmd(static_cast<unsigned int>(nComment), CPerspectivePtr(pIssues));
+                          }
+                      },
+                      CModalDriver::Press("btnClose")});
+      tDriver.Script(
+        {[&](wxDialog& tDialog) {
+           strSheet = tDialog.GetTitle().utf8_string();
+           wxDynamicCast(tDialog.FindWindow(XRCID("edtDescription")), wxTextCtrl)->ChangeValue(L"Looking into it");
+         },
+         CModalDriver::PressId(wxID_OK)});
+      SendTreeCommand(*pIssues, mine, static_cast<int>(CMyIssuesNode::N_CMD_FIND));
+      EXPECT_NE(strFound.find(strRef + "|Crash on start|Open|ann"), std::string::npos) << strFound;
+      EXPECT_EQ(strSheet, "Comment '" + strRef + "'");
+      EXPECT_TRUE(tDriver.AllUsed());
+      CloseIssueWindows();
+
+      // The workspace's submit, the wizard activating the Bug and resolving it.
+      CWsPsp* pPsp = nullptr;
+      CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "no crash\n", L"Start cleanly");
+      ASSERT_NE(pDlg, nullptr);
+      const int nChangesets = Changesets(t);
+      std::vector<std::string> aListed, aActions;
+      std::string strFarewell;
+      tDriver.Script({CModalDriver::PressId(CIssueSubmitActiveIssuesPage::ID_ACTIVATE_ISSUE),
+                      [&](wxDialog& dialog) {
+                        wxCheckListBox* pList = WizardOf(dialog).GetActiveIssuesPage()->GetList();
+                        for (unsigned int i = 0; i < pList->GetCount(); ++i)
+                          aListed.push_back((pList->IsChecked(i) ? "[x] " : "[ ] ") +
+                                            pList->GetString(i).utf8_string());
+                      },
+                      CModalDriver::Press("btnNext"),
+                      [&](wxDialog& dialog) {
+                        if (PageOf(dialog) == "Issue Actions")
                         {
-                          CNodePtr row = pList->GetItemNode(n);
-                          const int nComment = MenuItemOf(*row, pList, "Comment");
-                          ASSERT_GE(nComment, 0);
-                          row->OnTreeCmd(static_cast<unsigned int>(nComment), CPerspectivePtr(pIssues));
+                          wxListCtrl& tList = *WizardOf(dialog).GetActionsPage()->GetList();
+                          aActions = Rows(tList, 0);
+                          const std::vector<std::string> aChosen = Rows(tList, 2);
+                          aActions.insert(aActions.end(), aChosen.begin(), aChosen.end());
                         }
-                    },
-                    CModalDriver::Press("btnClose")});
-    tDriver.Script({[&](wxDialog& tDialog) {
-                      strSheet = tDialog.GetTitle().utf8_string();
-                      wxDynamicCast(tDialog.FindWindow(XRCID("edtDescription")), wxTextCtrl)
-                        ->ChangeValue(L"Looking into it");
-                    },
-                    CModalDriver::PressId(wxID_OK)});
-    SendTreeCommand(*pIssues, mine, static_cast<int>(CMyIssuesNode::N_CMD_FIND));
-    EXPECT_NE(strFound.find(strRef + "|Crash on start|Open|ann"), std::string::npos) << strFound;
-    EXPECT_EQ(strSheet, "Comment '" + strRef + "'");
-    EXPECT_TRUE(tDriver.AllUsed());
-    CloseIssueWindows();
+                      },
+                      CModalDriver::Press("btnNext"), CModalDriver::Press("btnNext"),
+                      [&](wxDialog& dialog) { strFarewell = FarewellOf(dialog); }, CModalDriver::Press("btnFinish")});
+      tDriver.Script({[&](wxDialog& dialog) {
+                        auto& tSelect = dynamic_cast<CActiveIssueSelectionDlg&>(dialog);
+                        tSelect.GetTreeView()->SelectNode(CNodePtr(t.a.pFactory->GetMyIssuesNode()));
+                        CListView* pList = tSelect.GetListView();
+                        ASSERT_TRUE(WaitFor([&] { return pList->GetItemCount() > 0 && !pList->HasPendingWork(); }));
+                        for (long n = 0; n < pList->GetItemCount(); ++n)
+                          pList->SetItemState(
+                            n, pList->GetItemText(n, 0).utf8_string() == strRef ? wxLIST_STATE_SELECTED : 0,
+                            wxLIST_STATE_SELECTED);
+                      },
+                      CModalDriver::Press("btnOk")});
+      ASSERT_TRUE(SubmitCloses(*pPsp, *pDlg));
+      EXPECT_TRUE(tDriver.AllUsed());
+      EXPECT_EQ(aListed, std::vector<std::string>{"[x] " + strRef + " - Crash on start"});
+      EXPECT_EQ(aActions, (std::vector<std::string>{strRef, "Resolve"}));
+      EXPECT_EQ(strFarewell.rfind("The action 'Resolve' will be performed on issue '" + strRef + "'.", 0), 0u)
+        << strFarewell;
+      ASSERT_EQ(Changesets(t), nChangesets + 1);
+      const std::string strChangeset = Count(t, "SELECT max(id) FROM changeset");
+      EXPECT_EQ(Count(t, ("SELECT stream_id FROM changeset WHERE id = " + strChangeset).c_str()), "2") << "demo_dev";
+      const std::string strID = std::to_string(nID);
+      EXPECT_EQ(
+        Count(t, ("SELECT s.name FROM issue i JOIN issue_state s ON s.id = i.state_id WHERE i.id = " + strID).c_str()),
+        "Resolved");
+      EXPECT_EQ(Count(t, ("SELECT group_concat(a.name || ':' || u.name || ':' || h.change_id, ' ') FROM (SELECT * FROM "
+                          "issue_history WHERE issue_id = " +
+                          strID +
+                          " ORDER BY id) h JOIN issue_action a ON a.id = h.action_id JOIN user u ON u.id = "
+                          "h.operator_id")
+                           .c_str()),
+                "Create:ann:0 Comment:ann:0 Resolve:ann:" + strChangeset);
 
-    // The workspace's submit, the wizard activating the Bug and resolving it.
-    CWsPsp* pPsp = nullptr;
-    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "no crash\n", L"Start cleanly");
-    ASSERT_NE(pDlg, nullptr);
-    const int nChangesets = Changesets(t);
-    std::vector<std::string> aListed, aActions;
-    std::string strFarewell;
-    tDriver.Script({CModalDriver::PressId(CIssueSubmitActiveIssuesPage::ID_ACTIVATE_ISSUE),
-                    [&](wxDialog& dialog) {
-                      wxCheckListBox* pList = WizardOf(dialog).GetActiveIssuesPage()->GetList();
-                      for (unsigned int i = 0; i < pList->GetCount(); ++i)
-                        aListed.push_back((pList->IsChecked(i) ? "[x] " : "[ ] ") + pList->GetString(i).utf8_string());
-                    },
-                    CModalDriver::Press("btnNext"),
-                    [&](wxDialog& dialog) {
-                      if (PageOf(dialog) == "Issue Actions")
-                      {
-                        wxListCtrl& tList = *WizardOf(dialog).GetActionsPage()->GetList();
-                        aActions = Rows(tList, 0);
-                        const std::vector<std::string> aChosen = Rows(tList, 2);
-                        aActions.insert(aActions.end(), aChosen.begin(), aChosen.end());
-                      }
-                    },
-                    CModalDriver::Press("btnNext"), CModalDriver::Press("btnNext"),
-                    [&](wxDialog& dialog) { strFarewell = FarewellOf(dialog); }, CModalDriver::Press("btnFinish")});
-    tDriver.Script({[&](wxDialog& dialog) {
-                      auto& tSelect = dynamic_cast<CActiveIssueSelectionDlg&>(dialog);
-                      tSelect.GetTreeView()->SelectNode(CNodePtr(t.a.pFactory->GetMyIssuesNode()));
-                      CListView* pList = tSelect.GetListView();
-                      ASSERT_TRUE(WaitFor([&] { return pList->GetItemCount() > 0 && !pList->HasPendingWork(); }));
-                      for (long n = 0; n < pList->GetItemCount(); ++n)
-                        pList->SetItemState(
-                          n, pList->GetItemText(n, 0).utf8_string() == strRef ? wxLIST_STATE_SELECTED : 0,
-                          wxLIST_STATE_SELECTED);
-                    },
-                    CModalDriver::Press("btnOk")});
-    ASSERT_TRUE(SubmitCloses(*pPsp, *pDlg));
-    EXPECT_TRUE(tDriver.AllUsed());
-    EXPECT_EQ(aListed, std::vector<std::string>{"[x] " + strRef + " - Crash on start"});
-    EXPECT_EQ(aActions, (std::vector<std::string>{strRef, "Resolve"}));
-    EXPECT_EQ(strFarewell.rfind("The action 'Resolve' will be performed on issue '" + strRef + "'.", 0), 0u)
-      << strFarewell;
-    ASSERT_EQ(Changesets(t), nChangesets + 1);
-    const std::string strChangeset = Count(t, "SELECT max(id) FROM changeset");
-    EXPECT_EQ(Count(t, ("SELECT stream_id FROM changeset WHERE id = " + strChangeset).c_str()), "2") << "demo_dev";
-    const std::string strID = std::to_string(nID);
-    EXPECT_EQ(Count(t, ("SELECT s.name FROM issue i JOIN issue_state s ON s.id = i.state_id WHERE i.id = " + strID)
-                         .c_str()),
-              "Resolved");
-    EXPECT_EQ(Count(t, ("SELECT group_concat(a.name || ':' || u.name || ':' || h.change_id, ' ') FROM (SELECT * FROM "
-                        "issue_history WHERE issue_id = " +
-                        strID + " ORDER BY id) h JOIN issue_action a ON a.id = h.action_id JOIN user u ON u.id = "
-                                "h.operator_id")
-                         .c_str()),
-              "Create:ann:0 Comment:ann:0 Resolve:ann:" + strChangeset);
-
-    // Back in the Issues perspective, My Issues reads the new state.
-    ASSERT_EQ(IssuesByKey(), pIssues);
-    pMine->Refresh(0, true, false);
-    pMine->SetDirty(false);
-    const std::string strResolved = strRef + "|Crash on start|Resolved|ann|";
-    EXPECT_TRUE(WaitFor([&] {
-      CListView* pList = fnShown();
-      return pList != nullptr && Rows(pList).find(strResolved) != std::string::npos;
-    })) << (fnShown() != nullptr ? Rows(fnShown()) : std::string());
-  });
+      // Back in the Issues perspective, My Issues reads the new state.
+      ASSERT_EQ(IssuesByKey(), pIssues);
+      pMine->Refresh(0, true, false);
+      pMine->SetDirty(false);
+      const std::string strResolved = strRef + "|Crash on start|Resolved|ann|";
+      EXPECT_TRUE(WaitFor([&] {
+        CListView* pList = fnShown();
+        return pList != nullptr && Rows(pList).find(strResolved) != std::string::npos;
+      }))
+        << (fnShown() != nullptr ? Rows(fnShown()) : std::string());
+    });
 }
 
 } // namespace TEST
@@ -1976,11 +1979,13 @@ TEST(IssueSubmitWizardGuiTest, AnActionRefusedMeanwhileRefusesTheWholeSubmitAndI
     EXPECT_EQ(Changesets(t), nChangesets);
     EXPECT_EQ(Count(t, strFirst.c_str()), "1") << "BUG-1 unchanged";
     // The connection's error display: a row of the log pane.
-    const std::string strRefused = "The changeset was not submitted: the action 'Resolve' on issue 'BUG-2' was refused.";
+    const std::string strRefused =
+      "The changeset was not submitted: the action 'Resolve' on issue 'BUG-2' was refused.";
     EXPECT_TRUE(WaitFor([&] {
       const std::vector<std::string> aRows = LogPaneRows();
       return std::count(aRows.begin(), aRows.end(), strRefused) == 1;
-    })) << ::testing::PrintToString(LogPaneRows());
+    }))
+      << ::testing::PrintToString(LogPaneRows());
 
     // Again without BUG-2.
     tDriver.Script({[](wxDialog& dialog) {
@@ -2048,8 +2053,7 @@ TEST(IssueSubmitWizardGuiTest, BackAndForthOverFiftyIssuesSendsOnlyTheIssueReads
     size_t nFrom = 0;
     std::map<std::string, int> mapFirst, mapBack;
     CModalDriver tDriver;
-    tDriver.Script({[&](wxDialog&) { nFrom = t.a.tServer.Log().size(); }, CModalDriver::Press("btnNext"),
-                    Note(aPages),
+    tDriver.Script({[&](wxDialog&) { nFrom = t.a.tServer.Log().size(); }, CModalDriver::Press("btnNext"), Note(aPages),
                     [&](wxDialog&) {
                       mapFirst = RequestsFrom(t.a.tServer.Log(), nFrom);
                       nFrom = t.a.tServer.Log().size();
