@@ -1006,6 +1006,21 @@ VRO::TIssue ActiveBugOfA(TTwoUsers& t, const wchar_t* pszSummary)
   return bug;
 }
 
+// The step of "Select Issues": My Issues chosen in its tree, and of its
+// rows the one of that reference alone selected.
+CModalDriver::TStep SelectMyIssue(TTwoUsers& t, const std::string& strRef)
+{
+  return [&t, strRef](wxDialog& dialog) {
+    auto& tSelect = dynamic_cast<CActiveIssueSelectionDlg&>(dialog);
+    tSelect.GetTreeView()->SelectNode(CNodePtr(t.a.pFactory->GetMyIssuesNode()));
+    CListView* pList = tSelect.GetListView();
+    ASSERT_TRUE(WaitFor([&] { return pList->GetItemCount() > 0 && !pList->HasPendingWork(); }));
+    for (long n = 0; n < pList->GetItemCount(); ++n)
+      pList->SetItemState(n, pList->GetItemText(n, 0).utf8_string() == strRef ? wxLIST_STATE_SELECTED : 0,
+                          wxLIST_STATE_SELECTED);
+  };
+}
+
 // Submit pressed and every dialog the driver was given answered and closed.
 bool SubmitAnswered(CChangesetDlg& tDlg, CModalDriver& tDriver)
 {
@@ -1546,17 +1561,7 @@ TEST(IssueSubmitWizardGuiTest, AnIssueActivatedFromTheWizardIsResolvedByTheSubmi
                     },
                     CModalDriver::Press("btnNext"), CModalDriver::Press("btnNext"),
                     [&](wxDialog& dialog) { strFarewell = FarewellOf(dialog); }, CModalDriver::Press("btnFinish")});
-    tDriver.Script({[&](wxDialog& dialog) {
-                      auto& tSelect = dynamic_cast<CActiveIssueSelectionDlg&>(dialog);
-                      tSelect.GetTreeView()->SelectNode(CNodePtr(t.a.pFactory->GetMyIssuesNode()));
-                      CListView* pList = tSelect.GetListView();
-                      ASSERT_TRUE(WaitFor([&] { return pList->GetItemCount() > 0 && !pList->HasPendingWork(); }));
-                      for (long n = 0; n < pList->GetItemCount(); ++n)
-                        pList->SetItemState(
-                          n, pList->GetItemText(n, 0).utf8_string() == strRef ? wxLIST_STATE_SELECTED : 0,
-                          wxLIST_STATE_SELECTED);
-                    },
-                    CModalDriver::Press("btnOk")});
+    tDriver.Script({SelectMyIssue(t, strRef), CModalDriver::Press("btnOk")});
     ASSERT_TRUE(SubmitCloses(*pPsp, *pDlg));
     EXPECT_EQ(aBefore, std::vector<std::string>());
     EXPECT_EQ(aListed, std::vector<std::string>{"[x] " + strRef + " - Crash on start"});
@@ -1890,17 +1895,7 @@ TEST(IssueSubmitWizardGuiTest, TheIssueRoadFromANewBugToItsResolvingSubmit)
                       },
                       CModalDriver::Press("btnNext"), CModalDriver::Press("btnNext"),
                       [&](wxDialog& dialog) { strFarewell = FarewellOf(dialog); }, CModalDriver::Press("btnFinish")});
-      tDriver.Script({[&](wxDialog& dialog) {
-                        auto& tSelect = dynamic_cast<CActiveIssueSelectionDlg&>(dialog);
-                        tSelect.GetTreeView()->SelectNode(CNodePtr(t.a.pFactory->GetMyIssuesNode()));
-                        CListView* pList = tSelect.GetListView();
-                        ASSERT_TRUE(WaitFor([&] { return pList->GetItemCount() > 0 && !pList->HasPendingWork(); }));
-                        for (long n = 0; n < pList->GetItemCount(); ++n)
-                          pList->SetItemState(
-                            n, pList->GetItemText(n, 0).utf8_string() == strRef ? wxLIST_STATE_SELECTED : 0,
-                            wxLIST_STATE_SELECTED);
-                      },
-                      CModalDriver::Press("btnOk")});
+      tDriver.Script({SelectMyIssue(t, strRef), CModalDriver::Press("btnOk")});
       ASSERT_TRUE(SubmitCloses(*pPsp, *pDlg));
       EXPECT_TRUE(tDriver.AllUsed());
       EXPECT_EQ(aListed, std::vector<std::string>{"[x] " + strRef + " - Crash on start"});
