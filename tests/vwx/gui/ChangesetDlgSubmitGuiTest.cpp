@@ -4,7 +4,9 @@
 // session the submit talks over, one submit at a time, the issue details,
 // the faults of the core calls (through the core's seams), the pre- and
 // post-submit update options, and saving the description of an amended
-// changeset.
+// changeset; the issue submit wizard's pages, the issue road of a new user
+// of tools/run.sh's server from a new Bug to the submit that resolves it,
+// a submit refused for one issue's action, and the requests of the pages.
 
 #include "ChangesetDlgFixture.h"
 #include "GuiHarness.h"
