@@ -42,16 +42,29 @@ public:
   }
 
   // The same with arguments written and a reply read through the wire
-  // codec; a reply that does not decode is the server's failure.
+  // codec; a reply that does not decode is the server's failure. A
+  // refusal's optional tail, when the server sent one, goes to
+  // fnReadRefusal; one that does not decode is left unread.
   static uint8_t WireStatus(VRM::CMsgTarget& target, uint16_t nMethod,
                             const std::function<void(WIRE::CWriter&)>& fnWrite,
-                            const std::function<void(WIRE::CReader&)>& fnRead)
+                            const std::function<void(WIRE::CReader&)>& fnRead,
+                            const std::function<void(WIRE::CReader&)>& fnReadRefusal = {})
   {
     VCM::CBuffer arguments;
     if (fnWrite)
       arguments.AddWire(fnWrite);
     VCM::CBuffer reply;
     const uint8_t nStatus = Status(target, nMethod, arguments, reply);
+    if (nStatus != STATUS_OK && fnReadRefusal && reply.GetUnreadSize() > 0)
+    {
+      try
+      {
+        reply.GetWire(fnReadRefusal);
+      }
+      catch (const EBaseException&)
+      {
+      }
+    }
     if (nStatus != STATUS_OK || !fnRead)
       return nStatus;
     try

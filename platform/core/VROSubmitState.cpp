@@ -1,5 +1,6 @@
 #include "VROSubmitState.h"
 
+#include "VRMIConnectionProxyBase.h"
 #include "VRMServerDisconnected.h"
 #include "VROIssueRecordCodec.h"
 #include "VRORemoteCall.h"
@@ -126,9 +127,16 @@ uint8_t CSubmitState::Submit(const VCM::CString& strDescription, const VCM::CArr
   const bool bKnown = m_strChange.empty() || (m_tWorkspace.IsOk() && VRW::CLocalChanges(*m_tWorkspace.GetObject())
                                                                        .FindChange(m_strChange, change));
   if (m_tWorkspace.IsOk() && bKnown)
-    nStatus = VRW::CWorkspaceSubmitter(*m_tWorkspace.GetObject(), *this)
-                .Submit(strDescription, m_strChange.empty() ? 0 : change.ChangeID, pItems, bKeepCheckedOut,
-                        nChangesetID, pIssues);
+  {
+    VRW::CWorkspaceSubmitter submitter(*m_tWorkspace.GetObject(), *this);
+    nStatus = submitter.Submit(strDescription, m_strChange.empty() ? 0 : change.ChangeID, pItems, bKeepCheckedOut,
+                               nChangesetID, pIssues);
+    VRW::CWorkspaceSubmitter::TRefusedAction refused;
+    if (nStatus != CRemoteCall::STATUS_OK && submitter.GetRefusedAction(refused) && GetProxy() != nullptr)
+      GetProxy()->DoDisplayErrorMsg(L"The changeset was not submitted: the action '%s' on issue '%s' was refused.",
+                                    wxString::FromUTF8(refused.strAction.c_str()).wc_str(),
+                                    wxString::FromUTF8(refused.strRef.c_str()).wc_str());
+  }
   if (nStatus == CRemoteCall::STATUS_OK)
     m_tWorkspace.GetObject()->NoteSubmitted(nChangesetID);
   if (pChangesetID != nullptr)

@@ -197,6 +197,7 @@ uint8_t CWorkspaceSubmitter::SendItems(const VCM::CString& strDescription, const
                                        uint32_t& nChangesetID, bool& bRepeated, const TIssueActions* pIssues)
 {
   bRepeated = false;
+  m_bRefusedAction = false;
   std::vector<const WIRE::TSubmitItemRecord*> aRecords;
   std::vector<TMove> aMoves;
   for (const TSent& sent : aSent)
@@ -247,6 +248,18 @@ uint8_t CWorkspaceSubmitter::SendItems(const VCM::CString& strDescription, const
           return;
         nChangesetID = in.GetU32();
         bRepeated = !in.AtEnd() && in.GetBool();
+      },
+      [&](WIRE::CReader& in) {
+        // The issue action the server refused the whole submit for.
+        if (!bLast)
+          return;
+        TRefusedAction refused;
+        refused.nIssueID = in.GetU32();
+        refused.strRef = in.GetString();
+        refused.nActionID = in.GetU32();
+        refused.strAction = in.GetString();
+        m_refused = refused;
+        m_bRefusedAction = true;
       });
     if (nStatus != VRO::CRemoteCall::STATUS_OK)
       return nStatus;

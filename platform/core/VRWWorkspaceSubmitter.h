@@ -64,6 +64,15 @@ public:
     std::string strHours;
   };
 
+  // The issue action the server named when it refused the submit for it.
+  struct TRefusedAction
+  {
+    uint32_t nIssueID = 0;
+    std::string strRef;
+    uint32_t nActionID = 0;
+    std::string strAction;
+  };
+
   CWorkspaceSubmitter(CWorkspace& workspace, VRM::CMsgTarget& submit) : m_workspace(workspace), m_submit(submit) {}
 
   // The server's status (0 done); nChangesetID is the new changeset. The
@@ -77,6 +86,13 @@ public:
   // refuses the whole submit for one it refuses (1, 4).
   uint8_t Submit(const VCM::CString& strDescription, uint32_t nChangeID, const VCM::CArray<unsigned int>* pItems,
                  bool bKeepCheckedOut, uint32_t& nChangesetID, const TIssueActions* pIssues = nullptr);
+  // After a refused Submit with issue actions: the action the server named;
+  // false when it named none (an older server, or another refusal).
+  bool GetRefusedAction(TRefusedAction& refused) const
+  {
+    refused = m_refused;
+    return m_bRefusedAction;
+  }
 
   // Sends the local file's bytes piece by piece and puts their digest and
   // size into the record; the server's status (0 done). A shelve uploads
@@ -126,6 +142,8 @@ private:
 
   CWorkspace& m_workspace;
   VRM::CMsgTarget& m_submit;
+  TRefusedAction m_refused;
+  bool m_bRefusedAction = false;
   // The digests whose bytes went up: the server keeps a digest's pieces in
   // the order they came, so bytes sent twice would read as one longer file.
   std::set<WIRE::TRaw20> m_setUploaded;

@@ -2,6 +2,8 @@
 
 #include <set>
 
+#include "SRVIssueRows.h"
+#include "SRVIssueWorkflowRows.h"
 #include "SRVStatus.h"
 #include "kolvex/wire/WIRERecordCodec.h"
 
@@ -27,25 +29,48 @@ bool CSubmitIssues::Read(WIRE::CReader& in) {
 
 void CSubmitIssues::Clear() {
   m_entries.clear();
+  m_refused.reset();
   m_description.clear();
   m_hours.clear();
 }
 
 std::uint8_t CSubmitIssues::Check(CIssueWorkflow& workflow) {
+  m_refused.reset();
   std::set<std::uint32_t> seen;
-  for (TEntry& entry : m_entries) {
+  for (std::size_t n = 0; n < m_entries.size(); ++n) {
+    TEntry& entry = m_entries[n];
     // Two actions on one issue would each be checked against the state the
     // other leaves behind.
-    if (entry.issue.id != 0 && !seen.insert(entry.issue.id).second) {
-      return CIssueWorkflow::kRefused;
+    std::uint8_t status = CIssueWorkflow::kRefused;
+    if (entry.issue.id == 0 || seen.insert(entry.issue.id).second) {
+      status =
+          workflow.CheckAtSubmit(entry.issue, entry.actionId, entry.newOwner, m_description, m_hours, entry.planned);
     }
-    const std::uint8_t status =
-        workflow.CheckAtSubmit(entry.issue, entry.actionId, entry.newOwner, m_description, m_hours, entry.planned);
     if (status != TStatus::kOk) {
+      m_refused = n;
       return status;
     }
   }
   return TStatus::kOk;
+}
+
+std::optional<CSubmitIssues::TRefused> CSubmitIssues::Refused(sqlite3* db, std::uint32_t repositoryId) const {
+  if (!m_refused || *m_refused >= m_entries.size()) {
+    return std::nullopt;
+  }
+  const TEntry& entry = m_entries[*m_refused];
+  TRefused refused{entry.issue.id, entry.issue.ref, entry.actionId, std::to_string(entry.actionId)};
+  std::uint32_t typeId = entry.issue.typeId;
+  if (entry.issue.id != 0) {
+    if (const std::optional<WIRE::TIssueRecord> stored = CIssueRows(db, repositoryId).One(entry.issue.id)) {
+      refused.ref = stored->ref;
+      typeId = stored->typeId;
+    }
+  }
+  if (const std::optional<WIRE::TIssueActionRecord> action = CIssueWorkflowRows(db).Action(entry.actionId, typeId)) {
+    refused.action = action->name;
+  }
+  return refused;
 }
 
 std::vector<std::uint32_t> CSubmitIssues::Write(CIssueWorkflow& workflow, std::uint32_t changesetId) {

@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "SRVIssueWorkflow.h"
 #include "kolvex/wire/WIREIssueRecords.h"
 #include "kolvex/wire/WIREReader.h"
+
+struct sqlite3;
 
 namespace KOLVEX::SRV {
 
@@ -28,6 +31,16 @@ public:
   // 0 when every action may be taken, else the first refusal's status
   // (1 not valid, 4 no right); an issue named twice is refused (1).
   std::uint8_t Check(CIssueWorkflow& workflow);
+  // The action Check refused, as the refusal's reply names it: the issue
+  // and its reference as stored (as sent when there is none), the action
+  // and its name (its number when the type has none of that number).
+  struct TRefused {
+    std::uint32_t issueId = 0;
+    std::string ref;
+    std::uint32_t actionId = 0;
+    std::string action;
+  };
+  std::optional<TRefused> Refused(sqlite3* db, std::uint32_t repositoryId) const;
   // Inside the submit's transaction, after Check: the event-log rows to
   // announce once the transaction is committed.
   std::vector<std::uint32_t> Write(CIssueWorkflow& workflow, std::uint32_t changesetId);
@@ -41,6 +54,8 @@ private:
     CIssueWorkflow::TPlanned planned;
   };
   std::vector<TEntry> m_entries;
+  // The entry Check refused; none while it refused nothing.
+  std::optional<std::size_t> m_refused;
   std::string m_description;
   std::string m_hours;
 };

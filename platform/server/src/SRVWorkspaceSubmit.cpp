@@ -263,9 +263,13 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
   }
   // Every issue action is checked before anything is written.
   std::optional<CIssueWorkflow> workflow;
+  std::optional<CSubmitIssues::TRefused> refused;
   if (status == TStatus::kOk && !issues.Empty()) {
     workflow.emplace(*m_context.hub, m_repositoryId, TIssueCaller::Load(db, m_context.userId, m_context.rights));
     status = issues.Check(*workflow);
+    if (status != TStatus::kOk) {
+      refused = issues.Refused(db, m_repositoryId);
+    }
   }
   std::uint32_t changesetId = 0;
   std::vector<std::uint32_t> issueEvents;
@@ -304,17 +308,25 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
   io.Note("submit to stream " + std::to_string(streamId) + " from workspace " + std::to_string(workspaceId) +
           " of " + std::to_string(items.size()) + " items, " + std::to_string(moves.size()) +
           " moves: status " + std::to_string(status) + ", changeset " + std::to_string(changesetId));
-  SendResult(io, call, "Submit", streamId, status, changesetId);
+  SendResult(io, call, "Submit", streamId, status, changesetId, refused);
 }
 
 void CWorkspaceSubmit::SendResult(ISessionIo& io, WIRE::CMessage& call, const char* action, std::uint32_t streamId,
-                                  std::uint8_t status, std::uint32_t number) {
+                                  std::uint8_t status, std::uint32_t number,
+                                  const std::optional<CSubmitIssues::TRefused>& refused) {
   if (status != TStatus::kOk) {
     LogRefusal(action, streamId, status);
   }
   WIRE::CMessage reply = ReplyTo(call, status);
   if (status == TStatus::kOk) {
     reply.Writer().PutU32(number);
+  } else if (refused) {
+    // A client that reads nothing after a refusal's status ignores it.
+    WIRE::CWriter out = reply.Writer();
+    out.PutU32(refused->issueId);
+    out.PutString(refused->ref);
+    out.PutU32(refused->actionId);
+    out.PutString(refused->action);
   }
   io.Send(reply);
 }

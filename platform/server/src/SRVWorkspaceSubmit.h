@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -66,10 +67,11 @@ private:
   static CShelvesetTable::TItem GetShelvedItem(WIRE::CReader& in, WIRE::TRaw20& sha1, std::uint32_t& size);
   std::uint8_t CheckShelved(std::uint32_t streamId, std::vector<CShelvesetTable::TItem>& items);
   // A refused submit or shelve ("Submit", "Shelve") is a row of the event
-  // log; the reply carries the new changeset's number when it was made.
+  // log; the reply carries the new changeset's number when it was made,
+  // and after a refusal the issue action refused, when one was.
   void LogRefusal(const char* action, std::uint32_t streamId, std::uint8_t status);
-  void SendResult(ISessionIo& io, WIRE::CMessage& call, const char* action, std::uint32_t streamId,
-                  std::uint8_t status, std::uint32_t number);
+  void SendResult(ISessionIo& io, WIRE::CMessage& call, const char* action, std::uint32_t streamId, std::uint8_t status,
+                  std::uint32_t number, const std::optional<CSubmitIssues::TRefused>& refused = std::nullopt);
   // The last call of a submit whose token made a changeset already: that
   // changeset is the answer, and nothing is written.
   bool AnswerRepeated(ISessionIo& io, WIRE::CMessage& call);

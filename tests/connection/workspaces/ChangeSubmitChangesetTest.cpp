@@ -275,7 +275,9 @@ TEST_F(SubmitIssuesTest, OneRefusedActionRefusesTheWholeSubmit)
 }
 
 // Each kind of refusal an action meets refuses the submit with its own
-// status and leaves the issues and the items as they were.
+// status and leaves the issues and the items as they were; the core tells
+// the user which action on which issue was refused, as the server names
+// them (an action of no name of the type by its number).
 TEST_F(SubmitIssuesTest, EveryRefusalOfAnActionIsTheSubmitsStatus)
 {
   const VRO::TIssue first = NewBug(L"first");
@@ -293,21 +295,41 @@ TEST_F(SubmitIssuesTest, EveryRefusalOfAnActionIsTheSubmitsStatus)
     std::vector<uint32_t> aActions;
     std::vector<uint32_t> aOwners;
     int nStatus;
+    // The action and the issue the message names.
+    const char* pszAction;
+    const VRO::TIssue& refused;
   };
   const std::vector<TCase> aCases = {
-    {"one issue named twice", "", {first, first}, {COMMENT, RESOLVE}, {0, 0}, 1},
-    {"a new owner the action does not list", "", {first, second}, {COMMENT, RESOLVE}, {0, UserID("B")}, 1},
-    {"an action of another type's number", "", {first, second}, {COMMENT, 99}, {0, 0}, 1},
+    {"one issue named twice", "", {first, first}, {COMMENT, RESOLVE}, {0, 0}, 1, "Resolve", first},
+    {"a new owner the action does not list",
+     "",
+     {first, second},
+     {COMMENT, RESOLVE},
+     {0, UserID("B")},
+     1,
+     "Resolve",
+     second},
+    {"an action of another type's number", "", {first, second}, {COMMENT, 99}, {0, 0}, 1, "99", second},
     // Comment's operators: a group nobody is in.
-    {"not an operator of the action", "UPDATE issue_action SET operators = x'0001000003E7' WHERE id = 2",
-     {first, second}, {RESOLVE, COMMENT}, {0, 0}, 4},
+    {"not an operator of the action",
+     "UPDATE issue_action SET operators = x'0001000003E7' WHERE id = 2",
+     {first, second},
+     {RESOLVE, COMMENT},
+     {0, 0},
+     4,
+     "Comment",
+     second},
   };
   for (const TCase& tCase : aCases)
   {
     SCOPED_TRACE(tCase.pszName);
     if (tCase.pszSetUp[0] != 0)
       Store().Exec(tCase.pszSetUp);
+    m_tProxy.m_aErrors.clear();
     EXPECT_FALSE(SubmitWith(tCase.aIssues, tCase.aActions, tCase.aOwners, L""));
+    EXPECT_EQ(m_tProxy.m_aErrors, std::vector<VCM::CString>{wxString::Format(
+                                    L"The changeset was not submitted: the action '%s' on issue '%s' was refused.",
+                                    tCase.pszAction, tCase.refused.strRef.wc_str())});
     EXPECT_EQ(Changesets(), strBefore);
     EXPECT_EQ(Issue(first.nId), aFirst);
     EXPECT_EQ(Issue(second.nId), aSecond);

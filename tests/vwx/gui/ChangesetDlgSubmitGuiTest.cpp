@@ -4,7 +4,9 @@
 // session the submit talks over, one submit at a time, the issue details,
 // the faults of the core calls (through the core's seams), the pre- and
 // post-submit update options, and saving the description of an amended
-// changeset.
+// changeset; the issue submit wizard's pages, the issue road of a new user
+// of tools/run.sh's server from a new Bug to the submit that resolves it,
+// a submit refused for one issue's action, and the requests of the pages.
 
 #include "ChangesetDlgFixture.h"
 #include "GuiHarness.h"
@@ -32,17 +34,21 @@
 #include "VWXChangesetDlgDescriptionCtrl.h"
 #include "VWXChangesetDlgTopPane.h"
 #include "VWXChangesetDlgWorkspaceData.h"
+#include "VWXCommonMenu.h"
 #include "VWXConnectionNodeFactory.h"
 #include "VWXCurrentChangesetNode.h"
 #include "VWXEditor.h"
 #include "VWXFrame.h"
 #include "VWXIssueActionSelectionDlg.h"
+#include "VWXIssueSearchDlg.h"
 #include "VWXIssueSubmitActionsPg.h"
 #include "VWXIssueSubmitActiveIssuesPg.h"
 #include "VWXIssueSubmitDescriptionPg.h"
 #include "VWXIssueSubmitEndUsersPg.h"
 #include "VWXIssueSubmitWizard.h"
 #include "VWXIssueTreeView.h"
+#include "VWXIssueViewsNode.h"
+#include "VWXIssuesPsp.h"
 #include "VWXListPickerDlg.h"
 #include "VWXListView.h"
 #include "VWXMappingFileNode.h"
@@ -50,9 +56,12 @@
 #include "VWXMappingNodeFactory.h"
 #include "VWXMyIssuesNode.h"
 #include "VWXMyReviewsNode.h"
+#include "VWXNotebook.h"
+#include "VWXPspCtrler.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXTextEditorCtrl.h"
 #include "VWXTextEditorWnd.h"
+#include "VWXTreeView.h"
 #include "VWXUserIssueXRCPanel.h"
 #include "VWXUserIssueXRCPropSheet.h"
 #include "VWXWizardFarewellPage.h"
@@ -62,15 +71,22 @@
 
 #include <wx/button.h>
 #include <wx/checklst.h>
+#include <wx/combobox.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
+#include <wx/uiaction.h>
+#include <wx/xrc/xmlres.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <fstream>
+#include <iterator>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -1029,6 +1045,21 @@ VRO::TIssue ActiveBugOfA(TTwoUsers& t, const wchar_t* pszSummary)
   return bug;
 }
 
+// The step of "Select Issues": My Issues chosen in its tree, and of its
+// rows the one of that reference alone selected.
+CModalDriver::TStep SelectMyIssue(TTwoUsers& t, const std::string& strRef)
+{
+  return [&t, strRef](wxDialog& dialog) {
+    auto& tSelect = dynamic_cast<CActiveIssueSelectionDlg&>(dialog);
+    tSelect.GetTreeView()->SelectNode(CNodePtr(t.a.pFactory->GetMyIssuesNode()));
+    CListView* pList = tSelect.GetListView();
+    ASSERT_TRUE(WaitFor([&] { return pList->GetItemCount() > 0 && !pList->HasPendingWork(); }));
+    for (long n = 0; n < pList->GetItemCount(); ++n)
+      pList->SetItemState(n, pList->GetItemText(n, 0).utf8_string() == strRef ? wxLIST_STATE_SELECTED : 0,
+                          wxLIST_STATE_SELECTED);
+  };
+}
+
 // Submit pressed and every dialog the driver was given answered and closed.
 bool SubmitAnswered(CChangesetDlg& tDlg, CModalDriver& tDriver)
 {
@@ -1569,17 +1600,7 @@ TEST(IssueSubmitWizardGuiTest, AnIssueActivatedFromTheWizardIsResolvedByTheSubmi
                     },
                     CModalDriver::Press("btnNext"), CModalDriver::Press("btnNext"),
                     [&](wxDialog& dialog) { strFarewell = FarewellOf(dialog); }, CModalDriver::Press("btnFinish")});
-    tDriver.Script({[&](wxDialog& dialog) {
-                      auto& tSelect = dynamic_cast<CActiveIssueSelectionDlg&>(dialog);
-                      tSelect.GetTreeView()->SelectNode(CNodePtr(t.a.pFactory->GetMyIssuesNode()));
-                      CListView* pList = tSelect.GetListView();
-                      ASSERT_TRUE(WaitFor([&] { return pList->GetItemCount() > 0 && !pList->HasPendingWork(); }));
-                      for (long n = 0; n < pList->GetItemCount(); ++n)
-                        pList->SetItemState(
-                          n, pList->GetItemText(n, 0).utf8_string() == strRef ? wxLIST_STATE_SELECTED : 0,
-                          wxLIST_STATE_SELECTED);
-                    },
-                    CModalDriver::Press("btnOk")});
+    tDriver.Script({SelectMyIssue(t, strRef), CModalDriver::Press("btnOk")});
     ASSERT_TRUE(SubmitCloses(*pPsp, *pDlg));
     EXPECT_EQ(aBefore, std::vector<std::string>());
     EXPECT_EQ(aListed, std::vector<std::string>{"[x] " + strRef + " - Crash on start"});
@@ -1735,6 +1756,369 @@ TEST(IssueSubmitWizardGuiTest, ChosenActionsStayWithTheirIssuesOverBackAndNext)
     ASSERT_TRUE(SubmitAnswered(*pDlg, tDriver));
     EXPECT_EQ(aAfter, (std::vector<std::string>{"BUG-1 Comment", "BUG-2 Resolve", "BUG-3 Resolve"}));
     EXPECT_FALSE(bEnabledWithTwo);
+  });
+}
+
+// ---- The issue road -------------------------------------------------------------------------
+
+namespace {
+
+// The value tools/run.sh gives the server's flag, read from the script.
+std::string RunScriptValue(const char* pszFlag)
+{
+  std::ifstream tScript(KOLVEX_TEST_RUN_SCRIPT);
+  const std::string strScript((std::istreambuf_iterator<char>(tScript)), std::istreambuf_iterator<char>());
+  std::smatch tValue;
+  if (!std::regex_search(strScript, tValue, std::regex(std::string(pszFlag) + " ((demo:)?0x[0-9A-Fa-f]+)")))
+    return std::string();
+  return tValue[1].str();
+}
+
+// The tree's menu command with the node selected, as its context menu sends it.
+void SendTreeCommand(CIssuesPsp& tPsp, CNodePtr node, int nCommand)
+{
+  CTreeView* pTree = tPsp.GetCtrler()->GetTreeView();
+  pTree->SelectNode(node);
+  wxCommandEvent tEvent(wxEVT_MENU, nCommand);
+  tEvent.SetEventObject(pTree);
+  pTree->ProcessWindowEvent(tEvent);
+}
+
+// Ctrl+6 typed into the main frame, and the Issues perspective it shows.
+CIssuesPsp* IssuesByKey()
+{
+  MainFrame().Raise();
+  if (!WaitFor([] { return MainFrame().IsShownOnScreen() && MainFrame().IsActive(); }))
+    return nullptr;
+  wxUIActionSimulator().Char('6', wxMOD_CONTROL);
+  CIssuesPsp* pPsp = nullptr;
+  WaitFor([&] {
+    pPsp = dynamic_cast<CIssuesPsp*>(MainFrame().GetActivePerspective().GetPerspective());
+    return pPsp != nullptr && pPsp->GetCtrler() != nullptr && pPsp->GetCtrler()->GetTreeView()->IsShownOnScreen();
+  });
+  return pPsp;
+}
+
+// The item of that label on the node's menu; -1 without one.
+int MenuItemOf(CNode& tNode, wxWindow* pOwner, const char* pszLabel)
+{
+  CCommonMenu menu(pOwner, false, false, false);
+  tNode.PopulateTreeMenu(menu);
+  for (size_t i = 0; i < menu.GetMenuItemCount(); ++i)
+  {
+    const wxMenuItem* pItem = menu.FindItemByPosition(i);
+    if (!pItem->IsSeparator() && pItem->GetItemLabelText().utf8_string() == pszLabel)
+      return pItem->GetId();
+  }
+  return -1;
+}
+
+} // namespace
+
+// The road of a new user of tools/run.sh's server: a Bug made from My
+// Issues, found and commented on, then activated from the wizard and
+// resolved by the submit of a workspace change.
+TEST(IssueSubmitWizardGuiTest, TheIssueRoadFromANewBugToItsResolvingSubmit)
+{
+  const std::string strFlags = RunScriptValue("--repository");
+  const std::string strAccess = RunScriptValue("--connection-access");
+  ASSERT_FALSE(strFlags.empty());
+  ASSERT_FALSE(strAccess.empty());
+  TSeams tSeams;
+  RunWithTwoUsers(
+    {"--repository", strFlags, "--connection-access", strAccess, "--seed-issues", "demo:3:ann", "--seed-review", "ann"},
+    [&](TTwoUsers& t) {
+      // The demo repository open, as the client starts with it.
+      MainFrame().SetReposContext(CReposNodePtr(t.a.pRepos), false);
+      CIssuesPsp* pIssues = IssuesByKey();
+      ASSERT_NE(pIssues, nullptr);
+      CNodePtr mine(t.a.pFactory->GetMyIssuesNode());
+      CMyIssuesNode* pMine = static_cast<CMyIssuesNode*>(mine.operator->());
+      auto fnShown = [&] { return dynamic_cast<CListView*>(pIssues->GetDisplayIWnd()); };
+      ASSERT_TRUE(WaitFor([&] { return fnShown() != nullptr && !fnShown()->HasPendingWork(); }));
+      const int nBefore = static_cast<CNode*>(mine)->GetChildCount();
+
+      // My Issues -> New Bug, its tab and form.
+      SendTreeCommand(*pIssues, mine, static_cast<int>(CMyIssuesNode::N_FIRST_NEW_CMD));
+      CUserIssueXRCPropSheet* pNew = nullptr;
+      ASSERT_TRUE(WaitFor([&] {
+        for (CUserIssueXRCPropSheet* pSheet : IssueWindows())
+          if (pSheet->GetTitle() == L"New Bug")
+            pNew = pSheet;
+        return pNew != nullptr;
+      }));
+      CNotebook* pBook = pIssues->GetNotebook();
+      EXPECT_EQ(pBook->GetPageText(static_cast<size_t>(pBook->GetSelection())).utf8_string(), "New Bug");
+      FormCtrl<wxTextCtrl>(pNew->GetPanel(), L"Summary")->SetValue(L"Crash on start");
+      ChooseInCombo(FormCtrl<wxComboBox>(pNew->GetPanel(), L"Severity"), L"High");
+      PressIssueOK(pNew);
+      const std::string strMine = "My Issues (" + std::to_string(nBefore + 1) + ")";
+      ASSERT_TRUE(WaitFor([&] { return mine->GetTreeTxt().ToUTF8String() == strMine; })) << mine->GetTreeTxt();
+      EXPECT_TRUE(pMine->IsBold());
+      const unsigned int nID = static_cast<unsigned int>(std::stoul(Count(t, "SELECT max(id) FROM issue")));
+      const std::string strRef = ReadIssue(t.a, nID).strRef.utf8_string();
+      EXPECT_EQ(
+        Count(t, ("SELECT value FROM issue_value WHERE field_id = 1 AND issue_id = " + std::to_string(nID)).c_str()),
+        "Crash on start");
+      const std::vector<std::string> aLog = LogPaneRows();
+      EXPECT_NE(std::find(aLog.begin(), aLog.end(), "The Bug '" + strRef + "' was created"), aLog.end())
+        << ::testing::PrintToString(aLog);
+      // The form's tab closed with its OK, and the tree's selection did not
+      // change: the user clicks Issue Views, then My Issues again.
+      CTreeView* pTree = pIssues->GetCtrler()->GetTreeView();
+      pTree->SelectNode(CNodePtr(t.a.pFactory->GetIssueViewsNode()));
+      pTree->SelectNode(mine);
+      ASSERT_TRUE(WaitFor([&] { return fnShown() != nullptr; })) << pBook->GetPageCount();
+      CListView* pMineList = fnShown();
+      const std::string strRow = strRef + "|Crash on start|Open|ann|";
+      EXPECT_TRUE(WaitFor([&] { return Rows(pMineList).find(strRow) != std::string::npos; })) << Rows(pMineList);
+
+      // My Issues -> Find "crash" -> the row's Comment.
+      std::string strFound, strSheet;
+      CModalDriver tDriver;
+      tDriver.Script({[](wxDialog& tDialog) {
+                        wxDynamicCast(tDialog.FindWindow(XRCID("edtFindText")), wxTextCtrl)->ChangeValue(L"crash");
+                      },
+                      CModalDriver::Press("btnFind"),
+                      [&](wxDialog& tDialog) {
+                        auto& tSearch = dynamic_cast<CIssueSearchDlg&>(tDialog);
+                        ASSERT_TRUE(WaitFor([&] { return !tSearch.IsSearching(); }));
+                        CListView* pList = tSearch.GetListView();
+                        WaitFor([&] { return !pList->HasPendingWork(); });
+                        strFound = Rows(pList);
+                        for (long n = 0; n < pList->GetItemCount(); ++n)
+                          if (pList->GetItemText(n, 0).utf8_string() == strRef)
+                          {
+                            CNodePtr row = pList->GetItemNode(n);
+                            const int nComment = MenuItemOf(*row, pList, "Comment");
+                            ASSERT_GE(nComment, 0);
+                            row->OnTreeCmd(static_cast<unsigned int>(nComment), CPerspectivePtr(pIssues));
+                          }
+                      },
+                      CModalDriver::Press("btnClose")});
+      tDriver.Script(
+        {[&](wxDialog& tDialog) {
+           strSheet = tDialog.GetTitle().utf8_string();
+           wxDynamicCast(tDialog.FindWindow(XRCID("edtDescription")), wxTextCtrl)->ChangeValue(L"Looking into it");
+         },
+         CModalDriver::PressId(wxID_OK)});
+      SendTreeCommand(*pIssues, mine, static_cast<int>(CMyIssuesNode::N_CMD_FIND));
+      EXPECT_NE(strFound.find(strRef + "|Crash on start|Open|ann"), std::string::npos) << strFound;
+      EXPECT_EQ(strSheet, "Comment '" + strRef + "'");
+      EXPECT_TRUE(tDriver.AllUsed());
+      CloseIssueWindows();
+
+      // The workspace's submit, the wizard activating the Bug and resolving it.
+      CWsPsp* pPsp = nullptr;
+      CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "no crash\n", L"Start cleanly");
+      ASSERT_NE(pDlg, nullptr);
+      const int nChangesets = Changesets(t);
+      std::vector<std::string> aListed, aActions;
+      std::string strFarewell;
+      tDriver.Script({CModalDriver::PressId(CIssueSubmitActiveIssuesPage::ID_ACTIVATE_ISSUE),
+                      [&](wxDialog& dialog) {
+                        wxCheckListBox* pList = WizardOf(dialog).GetActiveIssuesPage()->GetList();
+                        for (unsigned int i = 0; i < pList->GetCount(); ++i)
+                          aListed.push_back((pList->IsChecked(i) ? "[x] " : "[ ] ") +
+                                            pList->GetString(i).utf8_string());
+                      },
+                      CModalDriver::Press("btnNext"),
+                      [&](wxDialog& dialog) {
+                        if (PageOf(dialog) == "Issue Actions")
+                        {
+                          wxListCtrl& tList = *WizardOf(dialog).GetActionsPage()->GetList();
+                          aActions = Rows(tList, 0);
+                          const std::vector<std::string> aChosen = Rows(tList, 2);
+                          aActions.insert(aActions.end(), aChosen.begin(), aChosen.end());
+                        }
+                      },
+                      CModalDriver::Press("btnNext"), CModalDriver::Press("btnNext"),
+                      [&](wxDialog& dialog) { strFarewell = FarewellOf(dialog); }, CModalDriver::Press("btnFinish")});
+      tDriver.Script({SelectMyIssue(t, strRef), CModalDriver::Press("btnOk")});
+      ASSERT_TRUE(SubmitCloses(*pPsp, *pDlg));
+      EXPECT_TRUE(tDriver.AllUsed());
+      EXPECT_EQ(aListed, std::vector<std::string>{"[x] " + strRef + " - Crash on start"});
+      EXPECT_EQ(aActions, (std::vector<std::string>{strRef, "Resolve"}));
+      EXPECT_EQ(strFarewell.rfind("The action 'Resolve' will be performed on issue '" + strRef + "'.", 0), 0u)
+        << strFarewell;
+      ASSERT_EQ(Changesets(t), nChangesets + 1);
+      const std::string strChangeset = Count(t, "SELECT max(id) FROM changeset");
+      EXPECT_EQ(Count(t, ("SELECT stream_id FROM changeset WHERE id = " + strChangeset).c_str()), "2") << "demo_dev";
+      const std::string strID = std::to_string(nID);
+      EXPECT_EQ(
+        Count(t, ("SELECT s.name FROM issue i JOIN issue_state s ON s.id = i.state_id WHERE i.id = " + strID).c_str()),
+        "Resolved");
+      EXPECT_EQ(Count(t, ("SELECT group_concat(a.name || ':' || u.name || ':' || h.change_id, ' ') FROM (SELECT * FROM "
+                          "issue_history WHERE issue_id = " +
+                          strID +
+                          " ORDER BY id) h JOIN issue_action a ON a.id = h.action_id JOIN user u ON u.id = "
+                          "h.operator_id")
+                           .c_str()),
+                "Create:ann:0 Comment:ann:0 Resolve:ann:" + strChangeset);
+
+      // Back in the Issues perspective, My Issues reads the new state.
+      ASSERT_EQ(IssuesByKey(), pIssues);
+      pMine->Refresh(0, true, false);
+      pMine->SetDirty(false);
+      const std::string strResolved = strRef + "|Crash on start|Resolved|ann|";
+      EXPECT_TRUE(WaitFor([&] {
+        CListView* pList = fnShown();
+        return pList != nullptr && Rows(pList).find(strResolved) != std::string::npos;
+      }))
+        << (fnShown() != nullptr ? Rows(fnShown()) : std::string());
+    });
+}
+
+} // namespace TEST
+} // namespace KOLVEX
+
+namespace KOLVEX {
+namespace TEST {
+
+// All or nothing: BUG-1 and BUG-2 go with the submit, and BUG-2 is
+// resolved by another user after the wizard, before the submit reaches
+// the server. No changeset is stored, BUG-1 keeps its state, the message
+// names BUG-2's action and the window stays open; submitted again without
+// BUG-2, the changeset is stored and BUG-1 resolved.
+TEST(IssueSubmitWizardGuiTest, AnActionRefusedMeanwhileRefusesTheWholeSubmitAndIsNamed)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+    const VRO::TIssue first = ActiveBugOfA(t, L"First");
+    const VRO::TIssue second = ActiveBugOfA(t, L"Second");
+    ASSERT_NE(first.nId, 0u);
+    ASSERT_NE(second.nId, 0u);
+    ASSERT_EQ(second.strRef, VCM::CString(L"BUG-2"));
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "both\n", L"Both issues");
+    ASSERT_NE(pDlg, nullptr);
+    const int nChangesets = Changesets(t);
+    const std::string strFirst = "SELECT state_id FROM issue WHERE id = " + std::to_string(first.nId);
+    const std::string strSecondID = std::to_string(second.nId);
+    // B resolves BUG-2 once the wizard has ended, as the submit starts.
+    VRO::CSubmitState::SetHook([&](const VRO::CSubmitState::TSubmitCall&) {
+      t.a.tServer.Exec("UPDATE issue SET state_id = 2, owner_id = " + std::to_string(UserID(t.a, "bob")) +
+                       " WHERE id = " + strSecondID);
+      VRO::CSubmitState::SetHook(VRO::CSubmitState::THook());
+      return VRO::CSubmitState::HOOK_GO_ON;
+    });
+    CProbe::Record().aMessageBoxes.clear();
+    CModalDriver tDriver;
+    tDriver.Script({CModalDriver::Press("btnNext"), CModalDriver::Press("btnNext"), CModalDriver::Press("btnNext"),
+                    CModalDriver::Press("btnFinish")});
+    SendCommand(*pDlg, CMD_SUBMIT);
+    ASSERT_TRUE(SubmitEnded(*pPsp, pDlg));
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_EQ(ShownDlg(*pPsp), pDlg) << "the window stays open";
+    EXPECT_EQ(Changesets(t), nChangesets);
+    EXPECT_EQ(Count(t, strFirst.c_str()), "1") << "BUG-1 unchanged";
+    // The connection's error display: a row of the log pane.
+    const std::string strRefused =
+      "The changeset was not submitted: the action 'Resolve' on issue 'BUG-2' was refused.";
+    EXPECT_TRUE(WaitFor([&] {
+      const std::vector<std::string> aRows = LogPaneRows();
+      return std::count(aRows.begin(), aRows.end(), strRefused) == 1;
+    }))
+      << ::testing::PrintToString(LogPaneRows());
+
+    // Again without BUG-2.
+    tDriver.Script({[](wxDialog& dialog) {
+                      wxCheckListBox* pList = WizardOf(dialog).GetActiveIssuesPage()->GetList();
+                      for (unsigned int i = 0; i < pList->GetCount(); ++i)
+                        if (pList->GetString(i).StartsWith("BUG-2 "))
+                          pList->Check(i, false);
+                    },
+                    CModalDriver::Press("btnNext"), CModalDriver::Press("btnNext"), CModalDriver::Press("btnNext"),
+                    CModalDriver::Press("btnFinish")});
+    ASSERT_TRUE(SubmitCloses(*pPsp, *pDlg));
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_EQ(Changesets(t), nChangesets + 1);
+    EXPECT_EQ(Count(t, strFirst.c_str()), "2") << "BUG-1 Resolved";
+  });
+}
+
+} // namespace TEST
+} // namespace KOLVEX
+
+namespace KOLVEX {
+namespace TEST {
+namespace {
+
+// The requests of the log's text from nFrom on, by code to the connection
+// or to an object, with their counts.
+std::map<std::string, int> RequestsFrom(const std::string& strLog, size_t nFrom)
+{
+  std::istringstream log(strLog.substr(std::min(nFrom, strLog.size())));
+  std::map<std::string, int> mapRequests;
+  for (std::string strLine; std::getline(log, strLine);)
+  {
+    if (strLine.rfind("recv client=", 0) != 0)
+      continue;
+    const size_t nHandle = strLine.find(" handle=");
+    const size_t nCode = strLine.find(" code=");
+    if (nHandle == std::string::npos || nCode == std::string::npos)
+      continue;
+    const std::string strHandle = strLine.substr(nHandle + 8, strLine.find(' ', nHandle + 1) - nHandle - 8);
+    const std::string strCode = strLine.substr(nCode + 6, strLine.find(' ', nCode + 1) - nCode - 6);
+    ++mapRequests[(strHandle == "0" ? "connection " : "object ") + strCode];
+  }
+  return mapRequests;
+}
+
+} // namespace
+
+// With 50 active issues, going back and forth over the pages asks the
+// server for nothing but the reads of each checked issue that the Next of
+// Active Issues makes.
+TEST(IssueSubmitWizardGuiTest, BackAndForthOverFiftyIssuesSendsOnlyTheIssueReads)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES, "--seed-issues", "demo:49:ann"}, [&](TTwoUsers& t) {
+    const VRO::TIssue last = BugInTableOfA(t, L"Fiftieth");
+    ASSERT_EQ(last.strRef, VCM::CString(L"BUG-50"));
+    VCM::CArray<unsigned int> aIDs;
+    for (unsigned int n = 1; n <= 50; ++n)
+      aIDs.Add(n);
+    ASSERT_EQ(t.a.pView->ActivateIssues(aIDs, t.wsA.GetObject()->GetWorkspaceID()), 0);
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "fifty\n", L"Fifty");
+    ASSERT_NE(pDlg, nullptr);
+    std::vector<std::string> aPages;
+    size_t nFrom = 0;
+    std::map<std::string, int> mapFirst, mapBack;
+    CModalDriver tDriver;
+    tDriver.Script({[&](wxDialog&) { nFrom = t.a.tServer.Log().size(); }, CModalDriver::Press("btnNext"), Note(aPages),
+                    [&](wxDialog&) {
+                      mapFirst = RequestsFrom(t.a.tServer.Log(), nFrom);
+                      nFrom = t.a.tServer.Log().size();
+                    },
+                    CModalDriver::Press("btnBack"), CModalDriver::Press("btnNext"), CModalDriver::Press("btnNext"),
+                    Note(aPages), CModalDriver::Press("btnBack"), CModalDriver::Press("btnBack"), Note(aPages),
+                    [&](wxDialog&) { mapBack = RequestsFrom(t.a.tServer.Log(), nFrom); },
+                    CModalDriver::Press("btnCancel")});
+    SendCommand(*pDlg, CMD_SUBMIT);
+    ASSERT_TRUE(SubmitEnded(*pPsp, pDlg));
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_EQ(aPages, (std::vector<std::string>{"Issue Actions", "Issue Action Description", "Active Issues"}));
+    // Each read is an enumeration of one issue (view method 191), its
+    // fetches (method 0, not counted) and its release; no page makes an
+    // enumeration of anything else. The first Next reads the 50 checked
+    // issues once; in the second look the Next from Active Issues and the
+    // Next from Issue Actions read them once each, the two Backs nothing
+    // more. At most one request to the connection itself falls in a look.
+    auto fnObjects = [](const std::map<std::string, int>& mapRequests) {
+      std::map<std::string, int> mapObjects;
+      int nConnection = 0;
+      for (const auto& tEntry : mapRequests)
+        if (tEntry.first.rfind("object ", 0) == 0 && tEntry.first != "object 0")
+          mapObjects[tEntry.first] = tEntry.second;
+        else if (tEntry.first.rfind("connection ", 0) == 0)
+          nConnection += tEntry.second;
+      EXPECT_LE(nConnection, 1) << ::testing::PrintToString(mapRequests);
+      return mapObjects;
+    };
+    EXPECT_EQ(fnObjects(mapFirst), (std::map<std::string, int>{{"object 191", 50}, {"object 200", 50}}));
+    EXPECT_EQ(fnObjects(mapBack), (std::map<std::string, int>{{"object 191", 100}, {"object 200", 100}}));
   });
 }
 
