@@ -1,9 +1,11 @@
 #include "VWXMergeManagerPsp.h"
 
+#include "KVXValueGuard.h"
 #include "VWXDlgConfig.h"
 #include "VWXFrameDefs.h"
 #include "VWXMergeManagerPspCtrler.h"
 #include "VWXMergesNode.h"
+#include "VWXNotebook.h"
 #include "VWXReposNode.h"
 #include "VWXReposNodeFactory.h"
 
@@ -71,7 +73,7 @@ bool CMergeManagerPsp::HandleBaseCmd(int nCommand)
 {
   if (CTreeNotebookPsp::HandleBaseCmd(nCommand))
     return true;
-  CMergesNode* pMerges = GetMerges();
+  CMergesNode* pMerges = m_bFromNodeWindow ? nullptr : GetMerges();
   return pMerges != nullptr && pMerges->OnTreeCmd(static_cast<unsigned int>(nCommand));
 }
 
@@ -79,7 +81,7 @@ bool CMergeManagerPsp::HandleBaseUpdateUI(unsigned int nCommand)
 {
   if (CTreeNotebookPsp::HandleBaseUpdateUI(nCommand))
     return true;
-  CMergesNode* pMerges = GetMerges();
+  CMergesNode* pMerges = m_bFromNodeWindow ? nullptr : GetMerges();
   return pMerges != nullptr && pMerges->OnTreeUpdateUI(nCommand);
 }
 
@@ -92,10 +94,24 @@ bool CMergeManagerPsp::LetRoutedEventGo(wxEvent& event)
   return true;
 }
 
+// The Merging node's command shares its id with a pending row's Merge
+// Change: a command or update that comes up from a window of the notebook,
+// which has answered it already for its own rows, is not the wizard's.
+bool CMergeManagerPsp::IsFromNodeWindow(const wxEvent& event) const
+{
+  wxWindow* pContainer = GetNotebook();
+  for (wxWindow* pWindow = wxDynamicCast(event.GetEventObject(), wxWindow); pContainer != nullptr && pWindow != nullptr;
+       pWindow = pWindow->GetParent())
+    if (pWindow == pContainer)
+      return true;
+  return false;
+}
+
 void CMergeManagerPsp::OnCmd(wxCommandEvent& event)
 {
   if (LetRoutedEventGo(event))
     return;
+  TValueGuard tGuard(m_bFromNodeWindow, IsFromNodeWindow(event));
   HandleCmd(event.GetId());
 }
 
@@ -106,6 +122,14 @@ void CMergeManagerPsp::OnUpdateUI(wxUpdateUIEvent& event)
   HandleUpdateUI(event);
   if (!event.GetSetEnabled())
     CPerspective::HandleUpdateUI(event);
+}
+
+// The frame hands the updates of a list's menu to the perspective
+// directly, past this panel's table.
+void CMergeManagerPsp::HandleUpdateUI(wxUpdateUIEvent& event)
+{
+  TValueGuard tGuard(m_bFromNodeWindow, m_bFromNodeWindow || IsFromNodeWindow(event));
+  CTreeNotebookPsp::HandleUpdateUI(event);
 }
 
 void CMergeManagerPsp::OnClose(wxCloseEvent& event)

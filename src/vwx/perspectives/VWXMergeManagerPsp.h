@@ -30,11 +30,13 @@ public:
   void PopulateToolbar(wxToolBarBase* pToolBar) override;
   bool HandleBaseCmd(int nCommand) override;
   bool HandleBaseUpdateUI(unsigned int nCommand) override;
+  void HandleUpdateUI(wxUpdateUIEvent& event) override;
   // Whether the last Populate found the getting-started page asked for.
   bool WantedGettingStarted() const { return m_bWantedGettingStarted; }
 
 private:
   CMergesNode* GetMerges() const;
+  bool IsFromNodeWindow(const wxEvent& event) const;
   // As the Streams perspective's table: the routing's second visit of an
   // event is let go unanswered.
   void OnCmd(wxCommandEvent& event);
@@ -44,6 +46,8 @@ private:
   void OnSizeEvent(wxSizeEvent& event);
 
   bool m_bWantedGettingStarted = false;
+  // While an event from a window of the notebook is routed.
+  bool m_bFromNodeWindow = false;
 
   wxDECLARE_EVENT_TABLE();
 };

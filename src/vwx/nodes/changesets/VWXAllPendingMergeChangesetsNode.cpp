@@ -84,8 +84,8 @@ unsigned int CAllPendingMergeChangesetsNode::GetPendingCount() const
   return m_nCount;
 }
 
-// Never more than one count waits; once counted the tree shows it through
-// the Merging node, whose refresh asks the server nothing.
+// Never more than one count waits; once counted the windows showing the
+// node draw it again.
 void CAllPendingMergeChangesetsNode::AskCountWhenIdle() const
 {
   if (m_bCountAsked || wxTheApp == nullptr)
@@ -99,7 +99,7 @@ void CAllPendingMergeChangesetsNode::AskCountWhenIdle() const
       return;
     pThis->RefreshCount();
     if (pThis->m_bCountValid)
-      pThis->RefreshParents(0, true, true);
+      pThis->SetDirty(false);
   });
 }
 
@@ -179,6 +179,16 @@ bool CAllPendingMergeChangesetsNode::OnListMultiCmd(unsigned int nCommand, const
 bool CAllPendingMergeChangesetsNode::OnListMultiUpdateUI(unsigned int nCommand, const VCM::CArray<CNodePtr>& /*aNodes*/)
 {
   return nCommand == TRow::ID_MERGE || nCommand == TRow::ID_MOVE_TO_EXCLUDED || nCommand == TRow::ID_MOVE_TO_UNMERGED;
+}
+
+bool CAllPendingMergeChangesetsNode::OnChildListCmd(unsigned int nCommand, CPerspectivePtr perspective, CNodePtr child)
+{
+  if (nCommand != TRow::ID_MERGE || AsMergeRow(child) == nullptr)
+    return CNode::OnChildListCmd(nCommand, perspective, child);
+  VCM::CArray<CNodePtr> aOne;
+  aOne.Add(child);
+  AutoMerge(aOne);
+  return true;
 }
 
 // One row after the other on the GUI thread, each merged on its own.
