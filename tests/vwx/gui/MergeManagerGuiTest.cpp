@@ -93,6 +93,15 @@ CMergePathChangesetNode* AsRow(CNodePtr node)
            : nullptr;
 }
 
+CNodePtr RowOf(CNode& tList, const char* pszID)
+{
+  for (int i = 0; i < tList.GetChildren().GetCount(); ++i)
+    if (CMergePathChangesetNode* pRow = AsRow(tList.GetChildren()[i]))
+      if (pRow->GetChange().pszID.utf8_string() == pszID)
+        return tList.GetChildren()[i];
+  return CNodePtr();
+}
+
 std::vector<std::string> RefNos(CNode& tList)
 {
   tList.Refresh(0, true, false);
@@ -233,19 +242,18 @@ TEST(MergeManagerGuiTest, ARowThatNeverStartsIsToldAsAFailure)
     SCOPED_TRACE(pszForced);
     RunInMerging({"--force-answer", pszForced}, [](TDemoRepos& t, CMergingPsp& tPsp) {
       CNode* pAll = static_cast<CAllPendingMergeChangesetsNode*>(t.pFactory->GetAllPendingMergeChangesetsNode());
-      const std::vector<std::string> aBefore = RefNos(*pAll);
-      ASSERT_GE(aBefore.size(), 2u);
+      ASSERT_TRUE(Has(RefNos(*pAll), "2") && Has(RefNos(*pAll), "3"));
       VCM::CArray<CNodePtr> aTwo;
-      aTwo.Add(pAll->GetChildren()[0]);
-      aTwo.Add(pAll->GetChildren()[1]);
+      aTwo.Add(RowOf(*pAll, "2"));
+      aTwo.Add(RowOf(*pAll, "3"));
       CProbe::Record().nMessageBoxAnswer = wxID_OK;
       CProbe::Record().aMessageBoxes.clear();
       EXPECT_TRUE(pAll->OnListMultiCmd(CMergePathChangesetNode::ID_MERGE, aTwo, tPsp.GetPerspective()));
       ASSERT_EQ(CProbe::Record().aMessageBoxes.size(), 2u);
       EXPECT_EQ(CProbe::Record().aMessageBoxes[1], FAILED_MESSAGE);
       const std::vector<std::string> aAfter = RefNos(*pAll);
-      EXPECT_FALSE(Has(aAfter, aBefore[0])) << "the first merged";
-      EXPECT_TRUE(Has(aAfter, aBefore[1])) << "the second still pending";
+      EXPECT_FALSE(Has(aAfter, "2")) << "the first merged";
+      EXPECT_TRUE(Has(aAfter, "3")) << "the second still pending";
     });
   }
 }
