@@ -319,5 +319,86 @@ TEST(MergeManagerGuiTest, AStreamsUnmergedChangesListItsRulesPendingRows)
   });
 }
 
+// The count is the sum over every rule, shown before the list is opened;
+// without rules the name is plain; offline the last count stays.
+TEST(MergeManagerGuiTest, TheCountSumsEveryRuleBeforeTheListIsOpened)
+{
+  struct TCase
+  {
+    const char* pszName;
+    const char* pszSql;
+    const char* pszTop;
+  };
+  const TCase CASES[] = {
+    {"the seed's rule and a second with 4",
+     "INSERT INTO merge_state (refno, source, destination, state) "
+     "SELECT id, 3, 1, 1 FROM changeset WHERE stream_id = 3 ORDER BY id LIMIT 4",
+     "All Pending Merges (7)*"},
+    {"no rule", "DELETE FROM merge_path", "All Pending Merges"},
+  };
+  for (const TCase& tCase : CASES)
+  {
+    SCOPED_TRACE(tCase.pszName);
+    TEST::RunOnDemoRepos({"--repository", MERGING_FLAGS}, [&](TDemoRepos& t) {
+      t.tServer.Exec(tCase.pszSql);
+      CMergingPsp tPsp(t);
+      ASSERT_TRUE(tPsp.IsReady());
+      CTreeView& tTree = TreeOf(tPsp);
+      EXPECT_TRUE(WaitFor([&] { return !TopLevel(tTree).empty() && TopLevel(tTree)[0] == tCase.pszTop; }))
+        << ::testing::PrintToString(TopLevel(tTree));
+      CAllPendingMergeChangesetsNode* pAll =
+        static_cast<CAllPendingMergeChangesetsNode*>(t.pFactory->GetAllPendingMergeChangesetsNode());
+
+      t.tServer.Stop();
+      pAll->SetDirty(false);
+      for (int i = 0; i < 10; ++i)
+        tTree.Update();
+      WaitFor([] { return false; }, std::chrono::milliseconds(200));
+      EXPECT_EQ(TopLevel(tTree)[0], tCase.pszTop) << "offline the last count stays";
+    });
+  }
+}
+
+// Ref No on the repository's list and ID on a stream's sort by number;
+// another column by its text.
+TEST(MergeManagerGuiTest, TheNumberColumnsSortByNumber)
+{
+  RunInMerging({}, [](TDemoRepos& t, CMergingPsp&) {
+    CStreamNode* pDev = static_cast<CStreamNode*>(t.pFactory->GetStreamNode(2u));
+    CStreamNode* pDemo = static_cast<CStreamNode*>(t.pFactory->GetStreamNode(1u));
+    ASSERT_TRUE(pDev != nullptr && pDemo != nullptr);
+    VRO::TMergePath rule;
+    rule.nID = 1;
+    rule.nSrcStreamID = 2;
+    rule.nDstStreamID = 1;
+    const auto row = [&](uint32_t nRef, const wchar_t* pszDesc) {
+      VRO::TChange change;
+      change.nID = nRef;
+      change.nRefNo = nRef;
+      change.pszID = VCM::CString(std::to_wstring(nRef).c_str());
+      change.pszDescription = VCM::CString(pszDesc);
+      change.nStreamID = 2;
+      return CNodePtr(pDev->GetStreamFactory()->GetMergePathChangesetNode(rule, change, VDB::MERGE_PATH_CHANGE_PENDING));
+    };
+    CNodePtr nine = row(9, L"b nine");
+    CNodePtr ten = row(10, L"a ten");
+    CNode* pAll = static_cast<CAllPendingMergeChangesetsNode*>(t.pFactory->GetAllPendingMergeChangesetsNode());
+    CNode* pStream = static_cast<CStreamPendingMergesNode*>(pDemo->GetStreamFactory()->GetStreamPendingMergesNode());
+    struct TSort
+    {
+      CNode* pList;
+      char nColumn;
+      int nNineBeforeTen;
+    };
+    const TSort SORTS[] = {{pAll, 2, -1}, {pStream, 0, -1}, {pAll, 3, 1}, {pStream, 1, 1}};
+    for (const TSort& tSort : SORTS)
+    {
+      SCOPED_TRACE(static_cast<int>(tSort.nColumn));
+      const int nOrder = tSort.pList->Sort(nine, ten, tSort.nColumn);
+      EXPECT_EQ(nOrder < 0 ? -1 : (nOrder > 0 ? 1 : 0), tSort.nNineBeforeTen);
+    }
+  });
+}
+
 } // namespace
 } // namespace KOLVEX
