@@ -1,7 +1,9 @@
 #include "VWXMergeManagerPsp.h"
 
 #include "KVXValueGuard.h"
+#include "VWXApplication.h"
 #include "VWXDlgConfig.h"
+#include "VWXGettingStartedMergeNode.h"
 #include "VWXFrameDefs.h"
 #include "VWXMergeManagerPspCtrler.h"
 #include "VWXMergesNode.h"
@@ -37,6 +39,9 @@ void CMergeManagerPsp::Populate()
   bool bShow = true;
   CDlgConfig(L"MergeGettingStarted", 0, 0).Read(L"show", &bShow, true);
   m_bWantedGettingStarted = bShow;
+  CApplication* pApp = CApplication::GetInstance();
+  if (bShow && pApp != nullptr)
+    OpenWindow(CNodePtr(pApp->GetServerNodeFactory().GetGettingStartedMergeNode()), WND_LAUNCH_DEFAULT, 0);
 }
 
 CPspCtrler* CMergeManagerPsp::CreateCtrler(wxWindow* pParent)

@@ -21,8 +21,8 @@ public:
   CMergeManagerPsp(wxWindow* pParent, CReposNodePtr repository);
 
   // The notebook's and the tree's population, then the merging
-  // getting-started page when "/Dlgs/MergeGettingStarted" "show" asks for
-  // it: that page has no window yet, so nothing opens either way.
+  // getting-started page in the notebook when "/Dlgs/MergeGettingStarted"
+  // "show" is true or missing.
   void Populate() override;
   CPspCtrler* CreateCtrler(wxWindow* pParent) override;
   // The repository's Merging node.

@@ -13,7 +13,9 @@
 #include "ModalDriver.h"
 #include "ToolbarClick.h"
 #include "VWXAllPendingMergeChangesetsNode.h"
+#include "VWXDlgConfig.h"
 #include "VWXFrame.h"
+#include "VWXGettingStartedMergePage.h"
 #include "VWXFrameDefs.h"
 #include "VWXListView.h"
 #include "VWXMergeManagerPsp.h"
@@ -28,6 +30,7 @@
 #include "VWXStreamPendingMergesNode.h"
 #include "VWXTreeView.h"
 
+#include <wx/checkbox.h>
 #include <wx/toolbar.h>
 
 #include <gtest/gtest.h>
@@ -397,6 +400,78 @@ TEST(MergeManagerGuiTest, TheNumberColumnsSortByNumber)
       const int nOrder = tSort.pList->Sort(nine, ten, tSort.nColumn);
       EXPECT_EQ(nOrder < 0 ? -1 : (nOrder > 0 ? 1 : 0), tSort.nNineBeforeTen);
     }
+  });
+}
+
+CGettingStartedMergePage* ShownPage(CMergeManagerPsp& tPsp)
+{
+  return dynamic_cast<CGettingStartedMergePage*>(tPsp.GetDisplayIWnd());
+}
+
+// The page opens in the notebook while "show" is true or missing; its box
+// writes the setting, and its links keep to the client's rule.
+TEST(MergeManagerGuiTest, TheGettingStartedPageOpensUntilItsBoxIsCleared)
+{
+  RunInMerging({}, [](TDemoRepos&, CMergingPsp& tPsp) {
+    CMergeManagerPsp* pPsp = Psp(tPsp);
+    CGettingStartedMergePage* pPage = nullptr;
+    ASSERT_TRUE(WaitFor([&] { return (pPage = ShownPage(*pPsp)) != nullptr; }));
+    ASSERT_NE(pPage->GetShowBox(), nullptr);
+    EXPECT_TRUE(pPage->GetShowBox()->GetValue());
+    EXPECT_TRUE(pPage->GetShowBox()->IsShownOnScreen());
+    EXPECT_NE(pPage->ToText().Find(L"Launch Merge Wizard..."), wxNOT_FOUND);
+
+    CModalDriver::Click(pPage->GetShowBox(), false);
+    const std::string strSettings = TEST::DialogSettingsText();
+    const size_t nGroup = strSettings.find("[Dlgs/MergeGettingStarted]");
+    ASSERT_NE(nGroup, std::string::npos) << strSettings;
+    EXPECT_EQ(strSettings.find("show=0", nGroup), strSettings.find('\n', nGroup) + 1) << strSettings;
+    bool bShow = true;
+    CDlgConfig(L"MergeGettingStarted", 0, 0).Read(L"show", &bShow, true);
+    EXPECT_FALSE(bShow);
+    pPsp->Populate();
+    EXPECT_FALSE(pPsp->WantedGettingStarted());
+    CDlgConfig(L"MergeGettingStarted", 0, 0).DeleteAll();
+    pPsp->Populate();
+    EXPECT_TRUE(pPsp->WantedGettingStarted()) << "the key removed, the page is asked for again";
+
+    // A file link opens nothing and writes a row to the log.
+    const size_t nRows = TEST::LogPaneRows().size();
+    EXPECT_FALSE(pPage->FollowLink(L"file:///etc/passwd"));
+    EXPECT_TRUE(WaitFor([&] { return TEST::LogPaneRows().size() > nRows; }));
+    EXPECT_NE(TEST::LogPaneRows().back().find("file:///etc/passwd"), std::string::npos) << TEST::LogPaneRows().back();
+  });
+}
+
+// Help > Getting Started > Merging opens the same page in a frame of its
+// own.
+TEST(MergeManagerGuiTest, TheHelpMenuOpensThePageInAFloatingFrame)
+{
+  RunInMerging({}, [](TDemoRepos&, CMergingPsp&) {
+    CFrame& tFrame = MainFrame();
+    const int nBefore = tFrame.GetFloatingFrames().GetCount();
+    wxUpdateUIEvent tUpdate(FrameDefs::ID_GS_MERGING);
+    tUpdate.SetEventObject(&tFrame);
+    tFrame.ProcessWindowEvent(tUpdate);
+    EXPECT_TRUE(tUpdate.GetEnabled());
+    wxCommandEvent tCommand(wxEVT_MENU, FrameDefs::ID_GS_MERGING);
+    tCommand.SetEventObject(&tFrame);
+    tFrame.ProcessWindowEvent(tCommand);
+    ASSERT_EQ(tFrame.GetFloatingFrames().GetCount(), nBefore + 1);
+    wxWindow* pFloating = wxWindow::FindWindowById(tFrame.GetFloatingFrames()[nBefore]);
+    ASSERT_NE(pFloating, nullptr);
+    bool bHasPage = false;
+    EXPECT_TRUE(WaitFor([&] {
+      wxWindowList aStack(pFloating->GetChildren());
+      for (size_t i = 0; i < aStack.size(); ++i)
+      {
+        bHasPage = bHasPage || dynamic_cast<CGettingStartedMergePage*>(aStack[i]) != nullptr;
+        for (wxWindow* pChild : aStack[i]->GetChildren())
+          aStack.push_back(pChild);
+      }
+      return bHasPage;
+    }));
+    pFloating->Close(true);
   });
 }
 
