@@ -52,9 +52,7 @@ void CGettingStartedMergePage::Populate()
   wxHtmlWindow::Refresh();
 }
 
-void CGettingStartedMergePage::Refresh(CNodePtr, bool)
-{
-}
+void CGettingStartedMergePage::Refresh(CNodePtr, bool) {}
 
 // The page is the same for every repository; its wizard is that of the
 // main window's repository.

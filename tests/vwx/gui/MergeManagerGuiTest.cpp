@@ -15,8 +15,8 @@
 #include "VWXAllPendingMergeChangesetsNode.h"
 #include "VWXDlgConfig.h"
 #include "VWXFrame.h"
-#include "VWXGettingStartedMergePage.h"
 #include "VWXFrameDefs.h"
+#include "VWXGettingStartedMergePage.h"
 #include "VWXListView.h"
 #include "VWXMergeManagerPsp.h"
 #include "VWXMergePathChangesetNode.h"
@@ -115,7 +115,6 @@ std::vector<std::string> RefNos(CNode& tList)
   return aRefs;
 }
 
-
 // What the user sees on choosing the perspective: the pending count in bold
 // before anything is expanded, Merge Rules expanded, the wizard's button;
 // the tool pressed again selects the same perspective.
@@ -132,7 +131,8 @@ TEST(MergeManagerGuiTest, ThePerspectiveShowsThePendingCountTheRulesAndTheWizard
     ASSERT_NE(pPsp->GetFilterTB(), nullptr);
     EXPECT_EQ(Tools(*pPsp->GetFilterTB()), (std::vector<std::string>{"Back (Alt+Left)", "Forward (Alt+Right)",
                                                                      "Up (Alt+Up)", "|", "Launch Merge Wizard..."}));
-    const wxToolBarToolBase* pTool = pPsp->GetFilterTB()->FindById(static_cast<int>(CMergesNode::ID_LAUNCH_MERGE_WIZARD));
+    const wxToolBarToolBase* pTool =
+      pPsp->GetFilterTB()->FindById(static_cast<int>(CMergesNode::ID_LAUNCH_MERGE_WIZARD));
     ASSERT_NE(pTool, nullptr);
     EXPECT_EQ(pTool->GetLongHelp().utf8_string(), "Perform merge between two streams");
     EXPECT_TRUE(pPsp->WantedGettingStarted()) << "no setting: the page is asked for";
@@ -148,7 +148,8 @@ TEST(MergeManagerGuiTest, RepaintingTheTreeAsksTheServerNothing)
 {
   RunInMerging({}, [](TDemoRepos& t, CMergingPsp& tPsp) {
     CTreeView& tTree = TreeOf(tPsp);
-    ASSERT_TRUE(WaitFor([&] { return !TopLevel(tTree).empty() && TopLevel(tTree)[0] == std::string(ALL_PENDING_3) + "*"; }));
+    ASSERT_TRUE(
+      WaitFor([&] { return !TopLevel(tTree).empty() && TopLevel(tTree)[0] == std::string(ALL_PENDING_3) + "*"; }));
     CAllPendingMergeChangesetsNode* pAll =
       static_cast<CAllPendingMergeChangesetsNode*>(t.pFactory->GetAllPendingMergeChangesetsNode());
     const int nAsked = pAll->GetCountRequests();
@@ -186,7 +187,7 @@ TEST(MergeManagerGuiTest, TheWizardButtonOpensTheStreamMergeWizard)
                     [](wxDialog&) { CProbe::Record().aMessageBoxes.clear(); }, CModalDriver::Press("btnFinish"),
                     TEST::Step([&](wxDialog&) {
                       aTitles.push_back(CProbe::Record().aMessageBoxes.empty() ? std::string()
-                                                                             : CProbe::Record().aMessageBoxes.back());
+                                                                               : CProbe::Record().aMessageBoxes.back());
                     }),
                     CModalDriver::Press("btnCancel")});
     ASSERT_TRUE(TEST::ClickTool(Psp(tPsp)->GetFilterTB(), static_cast<int>(CMergesNode::ID_LAUNCH_MERGE_WIZARD)));
@@ -203,8 +204,8 @@ TEST(MergeManagerGuiTest, MergeChangeMergesTheRowOnTheServerAfterOneQuestion)
   RunInMerging({}, [](TDemoRepos& t, CMergingPsp& tPsp) {
     CListView* pList = tPsp.Open({ALL_PENDING_3}, 3);
     ASSERT_NE(pList, nullptr);
-    EXPECT_EQ(Headers(*pList), (std::vector<std::string>{"Source Stream", "Destination Stream", "Ref No",
-                                                         "Description", "Client", "Date"}));
+    EXPECT_EQ(Headers(*pList), (std::vector<std::string>{"Source Stream", "Destination Stream", "Ref No", "Description",
+                                                         "Client", "Date"}));
     CNode* pAll = static_cast<CAllPendingMergeChangesetsNode*>(t.pFactory->GetAllPendingMergeChangesetsNode());
     const std::vector<std::string> aBefore = RefNos(*pAll);
     ASSERT_EQ(aBefore.size(), 3u);
@@ -317,7 +318,8 @@ TEST(MergeManagerGuiTest, AStreamsUnmergedChangesListItsRulesPendingRows)
     CProbe::Record().aMessageBoxes.clear();
     EXPECT_TRUE(pList->OnListMultiCmd(CMergePathChangesetNode::ID_MERGE, aOne, CPerspectivePtr()));
     ASSERT_EQ(CProbe::Record().aMessageBoxes.size(), 1u);
-    EXPECT_EQ(CProbe::Record().aMessageBoxes[0].rfind("Do you want Kolvex to automatically merge this changeset?", 0), 0u)
+    EXPECT_EQ(CProbe::Record().aMessageBoxes[0].rfind("Do you want Kolvex to automatically merge this changeset?", 0),
+              0u)
       << CProbe::Record().aMessageBoxes[0];
   });
 }
@@ -381,7 +383,8 @@ TEST(MergeManagerGuiTest, TheNumberColumnsSortByNumber)
       change.pszID = VCM::CString(std::to_wstring(nRef).c_str());
       change.pszDescription = VCM::CString(pszDesc);
       change.nStreamID = 2;
-      return CNodePtr(pDev->GetStreamFactory()->GetMergePathChangesetNode(rule, change, VDB::MERGE_PATH_CHANGE_PENDING));
+      return CNodePtr(
+        pDev->GetStreamFactory()->GetMergePathChangesetNode(rule, change, VDB::MERGE_PATH_CHANGE_PENDING));
     };
     CNodePtr nine = row(9, L"b nine");
     CNodePtr ten = row(10, L"a ten");

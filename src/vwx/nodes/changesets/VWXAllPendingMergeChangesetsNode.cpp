@@ -56,7 +56,11 @@ bool QuickMerge(VRO::CReposView& view, const TRow& row)
 CAllPendingMergeChangesetsNode::CAllPendingMergeChangesetsNode(CReposNodeFactory* pFactory)
   : CNode(NODE_TYPE_ALL_PENDING_MERGE_CHANGESETS, pFactory, IMAGE, IMAGE, VCM::CString(L"All Pending Merges"),
           STYLE_CAN_OPEN),
-    m_pReposFactory(pFactory), m_nCount(0), m_bCountValid(false), m_bCountAsked(false), m_nCountRequests(0)
+    m_pReposFactory(pFactory),
+    m_nCount(0),
+    m_bCountValid(false),
+    m_bCountAsked(false),
+    m_nCountRequests(0)
 {
   SetMultiSelect(true);
 }
@@ -138,8 +142,8 @@ int CAllPendingMergeChangesetsNode::GetListColCount() const
 
 VCM::CString CAllPendingMergeChangesetsNode::GetListColHeader(int nColumn) const
 {
-  static const wchar_t* const HEADERS[] = {L"Source Stream", L"Destination Stream", L"Ref No",
-                                           L"Description",   L"Client",             L"Date"};
+  static const wchar_t* const HEADERS[] = {
+    L"Source Stream", L"Destination Stream", L"Ref No", L"Description", L"Client", L"Date"};
   return nColumn >= 0 && nColumn <= TRow::N_DATE_COL ? VCM::CString(HEADERS[nColumn]) : VCM::CString();
 }
 

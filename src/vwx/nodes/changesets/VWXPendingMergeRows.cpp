@@ -47,8 +47,7 @@ unsigned int AppendRuleRows(CReposNodeFactory* pFactory, VRO::CReposView& view, 
   {
     if (change.nID == 0)
       continue;
-    aChildren.Add(
-      CNodePtr(pStreamFactory->GetMergePathChangesetNode(rule, change, VDB::MERGE_PATH_CHANGE_PENDING)));
+    aChildren.Add(CNodePtr(pStreamFactory->GetMergePathChangesetNode(rule, change, VDB::MERGE_PATH_CHANGE_PENDING)));
     ++nRows;
   }
   ReleaseChanges(*changes.GetObject());

@@ -75,9 +75,12 @@ EImageId CStreamPendingMergesNode::GetChildTreeImage(CNodePtr child, bool bState
     return child ? child->GetTreeImage(bState) : IMAGE_CHANGESET;
   switch (pRow->GetChange().tItemType)
   {
-  case 3: return IMAGE_TASK;
-  case 2: return IMAGE_FEATURE;
-  default: return IMAGE_CHANGESET;
+  case 3:
+    return IMAGE_TASK;
+  case 2:
+    return IMAGE_FEATURE;
+  default:
+    return IMAGE_CHANGESET;
   }
 }
 
@@ -104,11 +107,16 @@ VCM::CString CStreamPendingMergesNode::GetChildListColTxt(CNodePtr child, int nC
     return VCM::CString();
   switch (nColumn)
   {
-  case 0: return RowID(*pRow);
-  case 1: return pRow->GetListColTxt(TRow::N_DESC_COL);
-  case 2: return pRow->GetListColTxt(TRow::N_CLIENT_COL);
-  case 3: return pRow->GetListColTxt(TRow::N_DATE_COL);
-  default: return VCM::CString();
+  case 0:
+    return RowID(*pRow);
+  case 1:
+    return pRow->GetListColTxt(TRow::N_DESC_COL);
+  case 2:
+    return pRow->GetListColTxt(TRow::N_CLIENT_COL);
+  case 3:
+    return pRow->GetListColTxt(TRow::N_DATE_COL);
+  default:
+    return VCM::CString();
   }
 }
 
@@ -158,7 +166,8 @@ void CStreamPendingMergesNode::MergeRows(const VCM::CArray<CNodePtr>& aNodes)
   {
     if (const TRow* pRow = AsMergeRow(aNodes[i]))
     {
-      bCommonSource = bCommonSource && (aChanges.GetCount() == 0 || aChanges[0].nStreamID == pRow->GetChange().nStreamID);
+      bCommonSource =
+        bCommonSource && (aChanges.GetCount() == 0 || aChanges[0].nStreamID == pRow->GetChange().nStreamID);
       aChanges.Add(pRow->GetChange());
     }
   }
