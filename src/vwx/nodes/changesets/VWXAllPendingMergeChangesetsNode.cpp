@@ -182,7 +182,7 @@ bool CAllPendingMergeChangesetsNode::OnListMultiCmd(unsigned int nCommand, const
 
 bool CAllPendingMergeChangesetsNode::OnListMultiUpdateUI(unsigned int nCommand, const VCM::CArray<CNodePtr>& /*aNodes*/)
 {
-  return nCommand == TRow::ID_MERGE || nCommand == TRow::ID_MOVE_TO_EXCLUDED || nCommand == TRow::ID_MOVE_TO_UNMERGED;
+  return IsPendingListCommand(nCommand);
 }
 
 bool CAllPendingMergeChangesetsNode::OnChildListCmd(unsigned int nCommand, CPerspectivePtr perspective, CNodePtr child)
@@ -228,21 +228,11 @@ void CAllPendingMergeChangesetsNode::AutoMerge(const VCM::CArray<CNodePtr>& aNod
   m_pReposFactory->RefreshPendingMerges();
 }
 
-// Rows of several rules: each row moves on its own rule. Only what the
-// server agreed to changes state; a refusal is told in the log.
+// Each row moves on its own rule; the moves refresh the lists that show
+// merge state.
 void CAllPendingMergeChangesetsNode::MoveRows(const VCM::CArray<CNodePtr>& aNodes, unsigned int nCommand)
 {
-  const VDB::TMergePathChangeState nState =
-    nCommand == TRow::ID_MOVE_TO_EXCLUDED ? VDB::MERGE_PATH_CHANGE_EXCLUDED : VDB::MERGE_PATH_CHANGE_UNMERGED;
-  for (int i = 0; i < aNodes.GetCount(); ++i)
-  {
-    if (TRow* pRow = AsMergeRow(aNodes[i]))
-    {
-      VCM::CArray<CNodePtr> aOne;
-      aOne.Add(aNodes[i]);
-      pRow->UpdateChangeStates(aOne, nState);
-    }
-  }
+  MovePendingMergeRows(aNodes, nCommand);
   Refresh(-1, true, true);
 }
 

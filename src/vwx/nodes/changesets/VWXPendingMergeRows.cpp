@@ -74,6 +74,28 @@ unsigned int AppendPendingMergeRows(CReposNodeFactory* pFactory, VRO::CReposView
   return nRows;
 }
 
+bool IsPendingListCommand(unsigned int nCommand)
+{
+  return nCommand == CMergePathChangesetNode::ID_MERGE || nCommand == CMergePathChangesetNode::ID_MOVE_TO_EXCLUDED ||
+         nCommand == CMergePathChangesetNode::ID_MOVE_TO_UNMERGED;
+}
+
+void MovePendingMergeRows(const VCM::CArray<CNodePtr>& aNodes, unsigned int nCommand)
+{
+  const VDB::TMergePathChangeState nState = nCommand == CMergePathChangesetNode::ID_MOVE_TO_EXCLUDED
+                                              ? VDB::MERGE_PATH_CHANGE_EXCLUDED
+                                              : VDB::MERGE_PATH_CHANGE_UNMERGED;
+  for (int i = 0; i < aNodes.GetCount(); ++i)
+  {
+    if (CMergePathChangesetNode* pRow = AsMergeRow(aNodes[i]))
+    {
+      VCM::CArray<CNodePtr> aOne;
+      aOne.Add(aNodes[i]);
+      pRow->UpdateChangeStates(aOne, nState);
+    }
+  }
+}
+
 bool ComparePendingMergeRows(CNodePtr a, CNodePtr b, int& nOrder)
 {
   const CMergePathChangesetNode* pA = AsMergeRow(a);

@@ -24,6 +24,14 @@ CMergePathChangesetNode* AsMergeRow(CNodePtr node);
 unsigned int AppendPendingMergeRows(CReposNodeFactory* pFactory, VRO::CReposView& view, VRO::CMergePathEnum& rules,
                                     VCM::CArray<CNodePtr>& aChildren);
 
+// Merge Change, Move to Excluded and Move to Unmerged: the commands both
+// pending lists offer for any selection.
+bool IsPendingListCommand(unsigned int nCommand);
+
+// Move to Excluded or Move to Unmerged: each row on its own rule; only what
+// the server agreed to changes state, a refusal is told in the log.
+void MovePendingMergeRows(const VCM::CArray<CNodePtr>& aNodes, unsigned int nCommand);
+
 // Two rows by their numbers, without a subtraction that could overflow;
 // false when either is not a row.
 bool ComparePendingMergeRows(CNodePtr a, CNodePtr b, int& nOrder);

@@ -153,7 +153,7 @@ bool CStreamPendingMergesNode::OnListMultiCmd(unsigned int nCommand, const VCM::
 
 bool CStreamPendingMergesNode::OnListMultiUpdateUI(unsigned int nCommand, const VCM::CArray<CNodePtr>& /*aNodes*/)
 {
-  return nCommand == TRow::ID_MERGE || nCommand == TRow::ID_MOVE_TO_EXCLUDED || nCommand == TRow::ID_MOVE_TO_UNMERGED;
+  return IsPendingListCommand(nCommand);
 }
 
 // Changes of one source go through the repository's merge, which asks how;
@@ -189,17 +189,7 @@ void CStreamPendingMergesNode::MergeRows(const VCM::CArray<CNodePtr>& aNodes)
 // show merge state, this list's parents among them.
 void CStreamPendingMergesNode::MoveRows(const VCM::CArray<CNodePtr>& aNodes, unsigned int nCommand)
 {
-  const VDB::TMergePathChangeState nState =
-    nCommand == TRow::ID_MOVE_TO_EXCLUDED ? VDB::MERGE_PATH_CHANGE_EXCLUDED : VDB::MERGE_PATH_CHANGE_UNMERGED;
-  for (int i = 0; i < aNodes.GetCount(); ++i)
-  {
-    if (TRow* pRow = AsMergeRow(aNodes[i]))
-    {
-      VCM::CArray<CNodePtr> aOne;
-      aOne.Add(aNodes[i]);
-      pRow->UpdateChangeStates(aOne, nState);
-    }
-  }
+  MovePendingMergeRows(aNodes, nCommand);
   RefreshParents(-1, true, true);
 }
 
