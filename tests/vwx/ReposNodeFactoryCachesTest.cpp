@@ -527,7 +527,9 @@ TEST(ReposNodeFactoryCaches, SortChangesOrdersByChangesetNumber)
 
 // --- refreshes and resets -----------------------------------------------------------------------
 
-TEST(ReposNodeFactoryCaches, PendingMergesAreRecountedWhenTheirNodeListsNothing)
+// The count is the server's: without a repository view it stays unknown,
+// and a refresh of the pending lists asks nothing of the rule nodes.
+TEST(ReposNodeFactoryCaches, PendingMergesAreNotCountedWithoutTheServer)
 {
   CReposNodeFactory tRepos(nullptr, nullptr);
   tRepos.RefreshPendingMerges(); // no node yet: nothing to do
@@ -537,11 +539,9 @@ TEST(ReposNodeFactoryCaches, PendingMergesAreRecountedWhenTheirNodeListsNothing)
     static_cast<CAllPendingMergeChangesetsNode*>(Raw(tRepos.GetAllPendingMergeChangesetsNode()));
   EXPECT_FALSE(pAll->IsCountValid());
   tRepos.RefreshPendingMerges();
-  EXPECT_TRUE(pAll->IsCountValid());
-  EXPECT_EQ(pAll->GetCount(), 7u);
-  tRepos.GetMergePathNode(Path(2, 1));
-  tRepos.RefreshPendingMerges();
-  EXPECT_EQ(pAll->GetCount(), 3u) << "the rules' newer records";
+  EXPECT_FALSE(pAll->IsCountValid()) << "offline the count is left as it was";
+  EXPECT_EQ(pAll->GetCount(), 0u);
+  EXPECT_EQ(pAll->GetCountRequests(), 1);
 }
 
 class ReposNodeFactoryWorkspaces : public ::testing::Test

@@ -82,7 +82,8 @@ void CFrame::OnLaunchKnowledgeBase(wxCommandEvent&)
 // class that shows one can be launched.
 bool CFrame::CanLaunchGettingStarted(CNodePtr node)
 {
-  return node && dynamic_cast<CGettingStartedNode*>(static_cast<CNode*>(node)) == nullptr;
+  const CGettingStartedNode* pPage = dynamic_cast<CGettingStartedNode*>(static_cast<CNode*>(node));
+  return node && (pPage == nullptr || pPage->HasPage());
 }
 
 // Until its node has a page the window would be empty: the command, which

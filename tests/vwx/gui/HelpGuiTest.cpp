@@ -429,7 +429,8 @@ public:
 TEST_F(HelpTest, GettingStartedOpensAFrameOnlyForANodeWithAPage)
 {
   CServerNodeFactory& tFactory = wxGetApp().GetServerNodeFactory();
-  for (int nCommand : {ID_GS_WS, ID_GS_STREAM, ID_GS_MERGING, ID_GS_PROJECTS})
+  // Merging has its page; its own test opens it.
+  for (int nCommand : {ID_GS_WS, ID_GS_STREAM, ID_GS_PROJECTS})
   {
     Command(nCommand);
     EXPECT_TRUE(OpenFloatingFrames().empty()) << nCommand;

@@ -265,6 +265,17 @@ const std::map<int, TEffect>& Effects()
         CFrame::SetBrowserLauncher(pfnOld);
         return s_aBrowsed == std::vector<std::string>{KOLVEX_TEST_KB_ADDRESS};
       }}},
+    {ID_GS_MERGING,
+     {"opens the merging getting-started page in a floating frame",
+      [](CFrame& tFrame, const TItem& tItem, CModalDriver&) {
+        const int nBefore = tFrame.GetFloatingFrames().GetCount();
+        Send(tFrame, tItem);
+        const bool bOpened = tFrame.GetFloatingFrames().GetCount() == nBefore + 1;
+        wxWindow* pOpened = bOpened ? wxWindow::FindWindowById(tFrame.GetFloatingFrames()[nBefore]) : nullptr;
+        if (pOpened != nullptr)
+          pOpened->Close(true);
+        return bOpened;
+      }}},
     {wxID_EXIT,
      {"closes the main frame",
       [](CFrame& tFrame, const TItem& tItem, CModalDriver&) {
@@ -334,7 +345,6 @@ TEST(MenuWalkTest, CommandsWithoutTheirWorkAreDisabledAndOpenNothing)
     } aDisabled[] = {
       {"Help/Getting Started/Navigating the GUI", ID_GS_WS},
       {"Help/Getting Started/Streams", ID_GS_STREAM},
-      {"Help/Getting Started/Merging", ID_GS_MERGING},
       {"Help/Getting Started/Projects", ID_GS_PROJECTS},
     };
     for (const auto& tCase : aDisabled)

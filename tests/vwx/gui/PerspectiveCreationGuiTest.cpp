@@ -17,6 +17,7 @@
 #include "VWXIssuesNode.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
+#include "VWXMergesNode.h"
 #include "VWXNotebookPsp.h"
 #include "VWXPerspectivesTB.h"
 #include "VWXPspCtrler.h"
@@ -115,7 +116,7 @@ const TKind KINDS[] = {
   {&CFrame::CreateMyWorkPerspective, PSP_MY_TASKS, "My Tasks", 20288, true},
   {&CFrame::CreateStreamsPerspective, PSP_REPOSITORY, "Streams", 20289, false},
   {&CFrame::CreateProjectsPerspective, PSP_PROJECTS, "Projects", 20290, false},
-  {&CFrame::CreateMergeManagerPerspective, PSP_MERGING, "Merging", 20291, false},
+  {&CFrame::CreateMergeManagerPerspective, PSP_MERGING, "Merge Manager", 20291, false},
   {&CFrame::CreateIssuesPerspective, PSP_ISSUES, "Issues", 20292, false},
   {&CFrame::CreateReportsPerspective, PSP_REPORTS, "Reports", 20293, false},
 };
@@ -155,9 +156,11 @@ TEST(PerspectiveCreationGuiTest, EachKindIsMadeOncePerRepositoryAndSelected)
           pRoot = static_cast<CNode*>(tFirst.Node()->GetFactory()->GetStreamsRoot());
         else if (tKind.nType == PSP_ISSUES)
           pRoot = static_cast<CNode*>(CNodePtr(tFirst.Node()->GetFactory()->GetIssuesNode()));
+        else if (tKind.nType == PSP_MERGING)
+          pRoot = static_cast<CNode*>(CNodePtr(tFirst.Node()->GetFactory()->GetMergesNode()));
         EXPECT_EQ(static_cast<CNode*>(pTree->GetCtrlerRoot()), pRoot)
           << "the Streams perspective's at the repository's Streams node, the Issues perspective's at its Issues "
-             "node, the others' at the repository";
+             "node, the Merge Manager's at its Merging node, the others' at the repository";
       }
       const int nRefreshed = pTree != nullptr ? pTree->GetReposRefreshCount() : 0;
 

@@ -1,5 +1,6 @@
 #pragma once
-// The getting-started page "Merging", once per application; the Help menu opens it once it has a page.
+// The getting-started page "Merging", once per application: the Merge
+// Manager and the Help menu open its page.
 
 #include "VWXGettingStartedNode.h"
 #include "VWXServerNodeFactory.h"
@@ -14,6 +15,9 @@ public:
     : CGettingStartedNode(NODE_TYPE_GETTING_STARTED_MERGE, pFactory, VCM::CString(L"Getting Started: Merging"))
   {
   }
+
+  bool HasPage() const override { return true; }
+  IWndDetail* GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pPrevious, unsigned int nFlags) override;
 };
 
 } // namespace VWX

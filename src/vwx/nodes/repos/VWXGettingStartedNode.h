@@ -1,8 +1,8 @@
 #pragma once
 // A getting-started page of the server level (navigating the client,
 // streams, merging, projects), shown in a window of its own from the Help
-// menu. The server node factory owns one of each kind; until the pages are
-// built a node of this class has none.
+// menu. The server node factory owns one of each kind; a kind whose page is
+// not built yet has none, and the Help menu leaves it disabled.
 
 #include "VWXImageFactory.h"
 #include "VWXNode.h"
@@ -18,6 +18,8 @@ public:
     : CNode(nKind, pFactory, IMG_APPLICATION, IMG_APPLICATION, strTitle, 0)
   {
   }
+
+  virtual bool HasPage() const { return false; }
 };
 
 } // namespace VWX

@@ -1,0 +1,112 @@
+#include "VWXPendingMergeRows.h"
+
+#include "KVXBaseException.h"
+#include "VROMergePathChangeEnum.h"
+#include "VROMergePathEnum.h"
+#include "VROReposView.h"
+#include "VROStreamEnum.h"
+#include "VWXMergePathChangesetNode.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXStreamNode.h"
+#include "VWXStreamNodeFactory.h"
+
+namespace KOLVEX {
+namespace VWX {
+
+namespace {
+
+// The enumeration is let go on the server however the walk ends.
+void ReleaseChanges(VRO::CMergePathChangeEnum& changes)
+{
+  try
+  {
+    changes.Release();
+  }
+  catch (const EBaseException&)
+  {
+    // The line went: the server drops the object with the session.
+  }
+}
+
+unsigned int AppendRuleRows(CReposNodeFactory* pFactory, VRO::CReposView& view, const VRO::TMergePath& rule,
+                            VCM::CArray<CNodePtr>& aChildren)
+{
+  VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum> changes =
+    view.EnumMergePathChanges(rule.nSrcStreamID, rule.nDstStreamID, VDB::MERGE_PATH_CHANGE_PENDING);
+  if (!changes.IsOk())
+    return 0;
+  unsigned int nRows = 0;
+  VRO::TStream stream;
+  VRO::CStreamEnum* pStreams = view.GetStreamEnum();
+  CStreamNode* pStream = pStreams != nullptr && pStreams->GetByID(rule.nSrcStreamID, stream)
+                           ? static_cast<CStreamNode*>(pFactory->GetStreamNode(stream))
+                           : nullptr;
+  CStreamNodeFactory* pStreamFactory = pStream != nullptr ? pStream->GetStreamFactory() : nullptr;
+  VRO::TChange change;
+  for (bool bMore = pStreamFactory != nullptr && changes->GetFirst(change); bMore; bMore = changes->GetNext(change))
+  {
+    if (change.nID == 0)
+      continue;
+    aChildren.Add(CNodePtr(pStreamFactory->GetMergePathChangesetNode(rule, change, VDB::MERGE_PATH_CHANGE_PENDING)));
+    ++nRows;
+  }
+  ReleaseChanges(*changes.GetObject());
+  return nRows;
+}
+
+} // namespace
+
+CMergePathChangesetNode* AsMergeRow(CNodePtr node)
+{
+  CNode* pNode = static_cast<CNode*>(node);
+  return pNode != nullptr && pNode->GetType() == NODE_TYPE_MERGE_PATH_CHANGESET
+           ? static_cast<CMergePathChangesetNode*>(pNode)
+           : nullptr;
+}
+
+unsigned int AppendPendingMergeRows(CReposNodeFactory* pFactory, VRO::CReposView& view, VRO::CMergePathEnum& rules,
+                                    VCM::CArray<CNodePtr>& aChildren)
+{
+  unsigned int nRows = 0;
+  VRO::TMergePath rule;
+  for (bool bMore = pFactory != nullptr && rules.GetFirst(rule); bMore; bMore = rules.GetNext(rule))
+    nRows += AppendRuleRows(pFactory, view, rule, aChildren);
+  return nRows;
+}
+
+bool IsPendingListCommand(unsigned int nCommand)
+{
+  return nCommand == CMergePathChangesetNode::ID_MERGE || nCommand == CMergePathChangesetNode::ID_MOVE_TO_EXCLUDED ||
+         nCommand == CMergePathChangesetNode::ID_MOVE_TO_UNMERGED;
+}
+
+void MovePendingMergeRows(const VCM::CArray<CNodePtr>& aNodes, unsigned int nCommand)
+{
+  const VDB::TMergePathChangeState nState = nCommand == CMergePathChangesetNode::ID_MOVE_TO_EXCLUDED
+                                              ? VDB::MERGE_PATH_CHANGE_EXCLUDED
+                                              : VDB::MERGE_PATH_CHANGE_UNMERGED;
+  for (int i = 0; i < aNodes.GetCount(); ++i)
+  {
+    if (CMergePathChangesetNode* pRow = AsMergeRow(aNodes[i]))
+    {
+      VCM::CArray<CNodePtr> aOne;
+      aOne.Add(aNodes[i]);
+      pRow->UpdateChangeStates(aOne, nState);
+    }
+  }
+}
+
+bool ComparePendingMergeRows(CNodePtr a, CNodePtr b, int& nOrder)
+{
+  const CMergePathChangesetNode* pA = AsMergeRow(a);
+  const CMergePathChangesetNode* pB = AsMergeRow(b);
+  if (pA == nullptr || pB == nullptr)
+    return false;
+  const uint32_t nA = pA->GetChange().nRefNo;
+  const uint32_t nB = pB->GetChange().nRefNo;
+  nOrder = nA < nB ? -1 : (nB < nA ? 1 : 0);
+  return true;
+}
+
+} // namespace VWX
+} // namespace KOLVEX
