@@ -84,9 +84,29 @@ void CUserIssueXRCPropSheet::Populate()
 void CUserIssueXRCPropSheet::OnOK(wxCommandEvent&)
 {
   if (m_bReadOnly)
+  {
     CloseThis();
-  else if (m_pPanel != nullptr && m_pPanel->SaveIssue())
+    return;
+  }
+  if (m_pPanel == nullptr || m_bSaving)
+    return;
+  m_bSaving = true;
+  const bool bSaved = m_pPanel->SaveIssue();
+  m_bSaving = false;
+  // Its perspective let the window go while it saved: nothing shows it.
+  if (m_bDestroyAfterSave)
+    Destroy();
+  else if (bSaved)
     CloseThis();
+}
+
+bool CUserIssueXRCPropSheet::Destroy()
+{
+  if (!m_bSaving)
+    return wxPanel::Destroy();
+  m_bDestroyAfterSave = true;
+  Hide();
+  return true;
 }
 
 void CUserIssueXRCPropSheet::OnCancel(wxCommandEvent&)

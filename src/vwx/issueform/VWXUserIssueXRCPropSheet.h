@@ -38,6 +38,11 @@ public:
   const wxString& GetTitle() const { return m_strTitle; }
   bool IsReadOnly() const { return m_bReadOnly; }
   bool HasResource() const { return m_bResource; }
+  // A save waits for the server, and the wait turns the event loop: a
+  // window replaced or closed meanwhile is only hidden then, and goes once
+  // the save is over.
+  bool Destroy() override;
+  bool IsSaving() const { return m_bSaving; }
 
 private:
   void OnOK(wxCommandEvent& event);
@@ -54,6 +59,8 @@ private:
   unsigned int m_nParentIssueID;
   CIssueDlgFunctor* m_pFunctor;
   bool m_bResource;
+  bool m_bSaving = false;
+  bool m_bDestroyAfterSave = false;
 };
 
 } // namespace VWX

@@ -259,6 +259,38 @@ TEST(IssuesPspGuiTest, ANewIssuesNodeGoesWithItsWindow)
     "A", "secret\n");
 }
 
+// The save waits for the server and the wait turns the event loop: a
+// window closed meanwhile (by another tab replacing it, say) finishes its
+// save and goes afterwards; a second OK during the wait saves nothing more.
+TEST(IssuesPspGuiTest, AWindowClosedWhileItSavesGoesOnceTheIssueIsSaved)
+{
+  RunOnDemoRepos(
+    TWO_OF_A,
+    [](TDemoRepos& t) {
+      CIssuesPsp* pPsp = PressIssuesTool(t);
+      ASSERT_NE(pPsp, nullptr);
+      ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 2; }));
+      CUserIssueXRCPropSheet* pNew = PressNewBug(pPsp, nullptr);
+      ASSERT_NE(pNew, nullptr);
+      FormCtrl<wxTextCtrl>(pNew->GetPanel(), L"Summary")->SetValue(L"Closed while saving");
+      bool bClosedWhileSaving = false;
+      pNew->CallAfter([&bClosedWhileSaving, pNew] {
+        bClosedWhileSaving = pNew->IsSaving();
+        wxCommandEvent again(wxEVT_BUTTON, XRCID("btnOK"));
+        pNew->GetEventHandler()->ProcessEvent(again);
+        pNew->GetOwnerPerspective()->CloseWindow(pNew);
+      });
+      PressIssueOK(pNew);
+      EXPECT_TRUE(bClosedWhileSaving) << "the close came during the save's wait";
+      IdleUntil([] { return IssueWindows().empty(); });
+      EXPECT_TRUE(IssueWindows().empty());
+      EXPECT_EQ(t.tServer.Rows("SELECT count(*) FROM issue"), "3") << "saved once";
+      CNodePtr mine(t.pFactory->GetMyIssuesNode());
+      EXPECT_TRUE(WaitFor([&] { return Text(mine) == "My Issues (3)"; })) << Text(mine);
+    },
+    "A", "secret\n");
+}
+
 // Another user views A's issue.
 TEST(IssuesPspGuiTest, AnotherUsersRowOpensForViewing)
 {
