@@ -119,8 +119,11 @@ public:
     if (m_tFolder.Path().empty() || !WriteImport())
       return;
     m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
+      // The repository tracks no issues: the submit is measured, not the
+      // Submit Issues Wizard a tracking repository shows before it.
       std::vector<std::string>{"--data", m_tFolder.Path() + "/data", "--port", "0", "--add-user", "ann", "--seed-demo",
-                               "--import", std::to_string(DEMO_TEST) + ":" + m_tFolder.Path() + "/import"},
+                               "--repository", "demo:0", "--import",
+                               std::to_string(DEMO_TEST) + ":" + m_tFolder.Path() + "/import"},
       m_tFolder.Path() + "/stderr.txt", "secret\n", 0, std::chrono::seconds(300));
     m_bReady = m_pServer->Port() != 0 && m_tLogin.LogIn(m_pServer->Port()) && MakeWorkspace();
   }
