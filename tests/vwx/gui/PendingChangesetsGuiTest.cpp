@@ -44,6 +44,8 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/weakref.h>
+
 #include <algorithm>
 #include <chrono>
 #include <functional>
@@ -559,9 +561,11 @@ TEST(PendingChangesetsGuiTest, SavingTheFirstOpensTheNextUntilNoneIsLeft)
     CChangesetDlg* pFirst = TwoPendingAndTheFirstShown(t, pPsp);
     ASSERT_NE(pFirst, nullptr);
     const std::string strFirst = Text(pFirst->GetTitle());
+    // Watched, not compared by address: the next window may take the
+    // address of the first once it is gone.
+    const wxWeakRef<CChangesetDlg> tFirst(pFirst);
     ASSERT_NO_FATAL_FAILURE(AcceptAndSave(*pPsp, *pFirst));
-    ASSERT_TRUE(
-      WaitFor([&] { return ShownDlg(*pPsp) != nullptr && ShownDlg(*pPsp) != pFirst; }, std::chrono::seconds(20)));
+    ASSERT_TRUE(WaitFor([&] { return !tFirst && ShownDlg(*pPsp) != nullptr; }, std::chrono::seconds(20)));
     CChangesetDlg* pSecond = ShownDlg(*pPsp);
     EXPECT_NE(Text(pSecond->GetTitle()), strFirst);
     EXPECT_EQ(Text(pSecond->GetTitle()).rfind("Resolve changeset '", 0), 0u);
@@ -571,8 +575,9 @@ TEST(PendingChangesetsGuiTest, SavingTheFirstOpensTheNextUntilNoneIsLeft)
     EXPECT_EQ(tItems.GetItemText(0).utf8_string(), "dir/b.txt");
     pSecond->GetTopPane()->GetDescriptionCtrl()->SetValue(L"Took B's b");
 
+    const wxWeakRef<CChangesetDlg> tSecond(pSecond);
     ASSERT_NO_FATAL_FAILURE(AcceptAndSave(*pPsp, *pSecond));
-    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pSecond; }, std::chrono::seconds(20)));
+    ASSERT_TRUE(WaitFor([&] { return !tSecond; }, std::chrono::seconds(20)));
     for (int i = 0; i < 20; ++i)
       wxTheApp->ProcessIdle();
     EXPECT_EQ(ShownDlg(*pPsp), nullptr) << "nothing is left to open";
@@ -590,8 +595,9 @@ TEST(PendingChangesetsGuiTest, AFailedStartOfTheRestOpensNothing)
     CChangesetDlg* pFirst = TwoPendingAndTheFirstShown(t, pPsp);
     ASSERT_NE(pFirst, nullptr);
     VRO::CIntegState::FailNextStart();
+    const wxWeakRef<CChangesetDlg> tFirst(pFirst);
     ASSERT_NO_FATAL_FAILURE(AcceptAndSave(*pPsp, *pFirst));
-    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pFirst; }, std::chrono::seconds(20)));
+    ASSERT_TRUE(WaitFor([&] { return !tFirst; }, std::chrono::seconds(20)));
     ASSERT_TRUE(
       WaitFor([&] { return LogPaneHasRow("Failed to integrate the pending changesets."); }, std::chrono::seconds(20)));
     for (int i = 0; i < 20; ++i)
