@@ -27,6 +27,50 @@ bool IsValid(const timespec& t)
   return t.tv_nsec >= 0 && t.tv_nsec < 1000000000L;
 }
 
+// Decimal fields of the stored form as Encode writes them: digits, a minus
+// before a signed one, no more digits than surely fit. Whatever else the
+// scanner would also take (a plus, spaces, more digits) is not read here.
+struct CStoredText
+{
+  static const int MAX_DIGITS = 18;
+
+  bool Take(wchar_t c)
+  {
+    if (pNext == pEnd || *pNext != c)
+      return false;
+    ++pNext;
+    return true;
+  }
+
+  bool Unsigned(uint64_t& nValue)
+  {
+    nValue = 0;
+    int nDigits = 0;
+    for (; pNext != pEnd && *pNext >= L'0' && *pNext <= L'9'; ++pNext, ++nDigits)
+    {
+      if (nDigits == MAX_DIGITS)
+        return false;
+      nValue = nValue * 10 + static_cast<uint64_t>(*pNext - L'0');
+    }
+    return nDigits > 0;
+  }
+
+  bool Signed(int64_t& nValue)
+  {
+    const bool bNegative = Take(L'-');
+    uint64_t nMagnitude = 0;
+    if (!Unsigned(nMagnitude))
+      return false;
+    nValue = bNegative ? -static_cast<int64_t>(nMagnitude) : static_cast<int64_t>(nMagnitude);
+    return true;
+  }
+
+  bool AtEnd() const { return pNext == pEnd; }
+
+  const wchar_t* pNext;
+  const wchar_t* pEnd;
+};
+
 } // namespace
 
 timespec CFileStamp::Now()
@@ -108,7 +152,31 @@ VCM::CString CFileStamp::Encode() const
   return VCM::CString(wxString::FromAscii(szText));
 }
 
+// The text Encode writes, read without a conversion or a scanner: a
+// listing reads one stamp per file. Anything else goes to DecodeScanned,
+// which reads exactly what this reads the same way.
 CFileStamp CFileStamp::Decode(const VCM::CString& strStored)
+{
+  CStoredText text{strStored.wc_str(), strStored.wc_str() + strStored.length()};
+  int64_t nModified = 0, nChanged = 0, nRecorded = 0;
+  int64_t nModifiedNs = 0, nChangedNs = 0, nRecordedNs = 0;
+  CFileStamp stamp;
+  if (!(text.Take(L'1') && text.Take(L' ') && text.Signed(nModified) && text.Take(L'.') &&
+        text.Signed(nModifiedNs) && text.Take(L' ') && text.Signed(nChanged) && text.Take(L'.') &&
+        text.Signed(nChangedNs) && text.Take(L' ') && text.Unsigned(stamp.m_nSize) && text.Take(L' ') &&
+        text.Unsigned(stamp.m_nInode) && text.Take(L' ') && text.Unsigned(stamp.m_nDevice) && text.Take(L' ') &&
+        text.Signed(nRecorded) && text.Take(L'.') && text.Signed(nRecordedNs) && text.AtEnd()))
+    return DecodeScanned(strStored);
+  stamp.m_modified = {static_cast<time_t>(nModified), static_cast<long>(nModifiedNs)};
+  stamp.m_changed = {static_cast<time_t>(nChanged), static_cast<long>(nChangedNs)};
+  stamp.m_recorded = {static_cast<time_t>(nRecorded), static_cast<long>(nRecordedNs)};
+  if (!IsValid(stamp.m_modified) || !IsValid(stamp.m_changed) || !IsValid(stamp.m_recorded))
+    return CFileStamp();
+  stamp.m_bSet = true;
+  return stamp;
+}
+
+CFileStamp CFileStamp::DecodeScanned(const VCM::CString& strStored)
 {
   const std::string strText = strStored.ToUTF8String();
   int64_t nModified = 0, nChanged = 0, nRecorded = 0;

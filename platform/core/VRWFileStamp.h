@@ -60,6 +60,7 @@ public:
   static CFileStamp Decode(const VCM::CString& strStored);
 
 private:
+  static CFileStamp DecodeScanned(const VCM::CString& strStored);
   bool IsRacy() const;
 
   bool m_bSet = false;

@@ -115,6 +115,21 @@ TEST(FileStampTest, StoredTextThatDoesNotDecodeIsNoStamp)
   }
 }
 
+// Stored texts other than the one Encode writes that were always read
+// (a plus sign, a longer number of nanoseconds) still give the same stamp.
+TEST(FileStampTest, StoredTextInAnotherSpellingGivesTheSameStamp)
+{
+  const CFileStamp stamp = CFileStamp::Of(File(), LATER);
+  for (const char* pszText : {"1 +1000.500 1000.700 10 5 7 1001.0", "1 1000.0000000000000000000500 1000.700 10 5 7 1001.0",
+                              "1 1000.500 1000.700 0000000000000000000000010 5 7 1001.0"})
+  {
+    SCOPED_TRACE(pszText);
+    const CFileStamp read = CFileStamp::Decode(VCM::CString(wxString::FromUTF8(pszText)));
+    EXPECT_TRUE(read.SameLook(stamp));
+    EXPECT_EQ(read.Encode(), stamp.Encode());
+  }
+}
+
 // A real file: vouched for once the clock has moved past its last change,
 // and no more once rewritten with as many bytes and its time put back.
 TEST(FileStampTest, ARewriteOfTheSameSizeWithItsTimePutBackIsSeen)

@@ -370,11 +370,9 @@ private:
   // The listing's parts, in the order they append.
   void AddRootNodes(VCM::CArray<CNodePtr>& aChildren);
   bool AddDatabaseItems(VCM::CArray<CNodePtr>& aChildren, bool& bFilesShown);
-  // The controlled names the local passes leave out, gathered once for both.
+  // The controlled names the local passes leave out, matched once for both
+  // (and the listed file nodes given their look at the disk on the way).
   struct TListedNames;
-  // Hands each listed file node what the directory read found at its name,
-  // so that its row texts ask nothing more of the disk.
-  void GiveLocalLooks(VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing);
   void AddLocalFiles(VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing, const TListedNames& listed);
   void AddLocalFolders(VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing,
                        const TListedNames& listed);

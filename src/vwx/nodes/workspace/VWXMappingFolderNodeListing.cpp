@@ -1,7 +1,7 @@
 // How a workspace folder lists its children: the root's changeset and
 // issue nodes, the folder's items from the workspace database, and what
 // only the local disk holds. Local names are matched against the listed
-// controlled items through hashed sets gathered once, and the directory is
+// controlled items through one hashed pass over the read, and the directory is
 // read once for both local passes, on a thread of its own while the
 // database items are listed.
 
@@ -36,7 +36,7 @@
 #include <optional>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 namespace KOLVEX {
 namespace VWX {
@@ -81,31 +81,50 @@ bool HasDatabase(const VRW::CWorkspacePtr& workspace)
 
 } // namespace
 
-// The names of the controlled files and folders a list holds: the last
-// item of each one's path, compared exactly. The sets see the names where
-// the nodes keep them; the list holds the nodes while the sets live.
+// Which kinds of controlled item of a list bear the name of each entry of
+// a directory read: the last item of each one's path, compared exactly.
+// One pass over the list matches both kinds and, when asked, hands each
+// listed file node what the read found at its name, so that its row texts
+// ask nothing more of the disk.
 struct CMappingFolderNode::TListedNames
 {
-  explicit TListedNames(const VCM::CArray<CNodePtr>& aChildren)
+  static const char LISTED_FILE = 1;
+  static const char LISTED_FOLDER = 2;
+
+  TListedNames(const VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing, bool bGiveLooks)
+    : aMarks(listing.GetEntries().size(), 0)
   {
-    setFiles.reserve(static_cast<size_t>(aChildren.GetCount()));
+    const std::vector<CLocalDirListing::TEntry>& aEntries = listing.GetEntries();
+    std::unordered_map<std::wstring_view, size_t> mapOnDisk;
+    mapOnDisk.reserve(aEntries.size());
+    for (size_t i = 0; i < aEntries.size(); ++i)
+      mapOnDisk.emplace(ViewOf(aEntries[i].strName), i);
     for (int i = 0; i < aChildren.GetCount(); ++i)
     {
       const TNodeType nType = aChildren[i].GetType();
       if (nType != NODE_TYPE_MAPPING_FILE && nType != NODE_TYPE_MAPPING_FOLDER)
         continue;
-      const CFolderItemNode* pItem = dynamic_cast<const CFolderItemNode*>(static_cast<CNode*>(aChildren[i]));
+      CFolderItemNode* pItem = dynamic_cast<CFolderItemNode*>(static_cast<CNode*>(aChildren[i]));
       if (pItem == nullptr)
         continue;
       const VCM::CFilePath& path = pItem->GetPath();
       const int nItems = path.GetSegmentCount();
-      (nType == NODE_TYPE_MAPPING_FILE ? setFiles : setFolders)
-        .insert(nItems > 0 ? ViewOf(path.GetSegment(nItems - 1)) : std::wstring_view());
+      const auto found = nItems > 0 ? mapOnDisk.find(ViewOf(path.GetSegment(nItems - 1))) : mapOnDisk.end();
+      const bool bFound = found != mapOnDisk.end();
+      if (bFound)
+        aMarks[found->second] |= nType == NODE_TYPE_MAPPING_FILE ? LISTED_FILE : LISTED_FOLDER;
+      if (!bGiveLooks || nType != NODE_TYPE_MAPPING_FILE)
+        continue;
+      if (CMappingFileNode* pFile = dynamic_cast<CMappingFileNode*>(pItem))
+        pFile->TakeLocalLook(bFound ? &aEntries[found->second] : nullptr);
     }
   }
 
-  std::unordered_set<std::wstring_view> setFiles;
-  std::unordered_set<std::wstring_view> setFolders;
+  bool HasFile(size_t nEntry) const { return (aMarks[nEntry] & LISTED_FILE) != 0; }
+  bool HasFolder(size_t nEntry) const { return (aMarks[nEntry] & LISTED_FOLDER) != 0; }
+
+  // Per entry of the read, in its order.
+  std::vector<char> aMarks;
 };
 
 bool CMappingFolderNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
@@ -144,12 +163,9 @@ bool CMappingFolderNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
   }
   if (strLocal.empty() || (!bHeld && !reader->Take(listing)))
     return true;
-  const TListedNames listed(aChildren);
+  const TListedNames listed(aChildren, listing, bFilesShown);
   if (bFilesShown)
-  {
-    GiveLocalLooks(aChildren, listing);
     AddLocalFiles(aChildren, listing, listed);
-  }
   AddLocalFolders(aChildren, listing, listed);
   m_nListingNumber = nNumber;
   return true;
@@ -235,7 +251,7 @@ void CMappingFolderNode::AddLocalFiles(VCM::CArray<CNodePtr>& aChildren)
   CLocalDirListing listing;
   const VCM::CString strLocal = GetLocalPathText();
   if (!strLocal.empty() && listing.Read(strLocal))
-    AddLocalFiles(aChildren, listing, TListedNames(aChildren));
+    AddLocalFiles(aChildren, listing, TListedNames(aChildren, listing, false));
 }
 
 void CMappingFolderNode::AddLocalFolders(VCM::CArray<CNodePtr>& aChildren)
@@ -243,27 +259,7 @@ void CMappingFolderNode::AddLocalFolders(VCM::CArray<CNodePtr>& aChildren)
   CLocalDirListing listing;
   const VCM::CString strLocal = GetLocalPathText();
   if (!strLocal.empty() && listing.Read(strLocal))
-    AddLocalFolders(aChildren, listing, TListedNames(aChildren));
-}
-
-void CMappingFolderNode::GiveLocalLooks(VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing)
-{
-  std::unordered_map<std::wstring_view, const CLocalDirListing::TEntry*> mapOnDisk;
-  mapOnDisk.reserve(listing.GetEntries().size());
-  for (const CLocalDirListing::TEntry& entry : listing.GetEntries())
-    mapOnDisk.emplace(ViewOf(entry.strName), &entry);
-  for (int i = 0; i < aChildren.GetCount(); ++i)
-  {
-    if (aChildren[i].GetType() != NODE_TYPE_MAPPING_FILE)
-      continue;
-    CMappingFileNode* pFile = dynamic_cast<CMappingFileNode*>(static_cast<CNode*>(aChildren[i]));
-    if (pFile == nullptr)
-      continue;
-    const VCM::CFilePath& path = pFile->GetPath();
-    const int nItems = path.GetSegmentCount();
-    const auto found = nItems > 0 ? mapOnDisk.find(ViewOf(path.GetSegment(nItems - 1))) : mapOnDisk.end();
-    pFile->TakeLocalLook(found != mapOnDisk.end() ? found->second : nullptr);
-  }
+    AddLocalFolders(aChildren, listing, TListedNames(aChildren, listing, false));
 }
 
 void CMappingFolderNode::AddLocalFiles(VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing,
@@ -272,9 +268,10 @@ void CMappingFolderNode::AddLocalFiles(VCM::CArray<CNodePtr>& aChildren, const C
   CMappingNodeFactory* pFactory = GetMappingFactory();
   if (pFactory == nullptr || !pFactory->GetWorkspace().IsOk())
     return;
-  for (const CLocalDirListing::TEntry& entry : listing.GetEntries())
-    if (!entry.bDirectory && listed.setFiles.count(ViewOf(entry.strName)) == 0)
-      aChildren.Add(CNodePtr(pFactory->GetMappingClientFileNode(ChildPathOf(entry.strName))));
+  const std::vector<CLocalDirListing::TEntry>& aEntries = listing.GetEntries();
+  for (size_t i = 0; i < aEntries.size(); ++i)
+    if (!aEntries[i].bDirectory && !listed.HasFile(i))
+      aChildren.Add(CNodePtr(pFactory->GetMappingClientFileNode(ChildPathOf(aEntries[i].strName))));
 }
 
 void CMappingFolderNode::AddLocalFolders(VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing,
@@ -283,13 +280,14 @@ void CMappingFolderNode::AddLocalFolders(VCM::CArray<CNodePtr>& aChildren, const
   CMappingNodeFactory* pFactory = GetMappingFactory();
   if (pFactory == nullptr || !pFactory->GetWorkspace().IsOk())
     return;
-  for (const CLocalDirListing::TEntry& entry : listing.GetEntries())
+  const std::vector<CLocalDirListing::TEntry>& aEntries = listing.GetEntries();
+  for (size_t i = 0; i < aEntries.size(); ++i)
   {
+    const CLocalDirListing::TEntry& entry = aEntries[i];
     if (!entry.bDirectory || IsMetadataFolder(entry.strName))
       continue;
     // The workspace database keeps a link as a file, whatever it leads to.
-    const auto& setControlled = entry.bLink ? listed.setFiles : listed.setFolders;
-    if (setControlled.count(ViewOf(entry.strName)) != 0)
+    if (entry.bLink ? listed.HasFile(i) : listed.HasFolder(i))
       continue;
     const VCM::CFilePath childPath = ChildPathOf(entry.strName);
     if (entry.bLink)
