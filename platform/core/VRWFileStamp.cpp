@@ -161,11 +161,11 @@ CFileStamp CFileStamp::Decode(const VCM::CString& strStored)
   int64_t nModified = 0, nChanged = 0, nRecorded = 0;
   int64_t nModifiedNs = 0, nChangedNs = 0, nRecordedNs = 0;
   CFileStamp stamp;
-  if (!(text.Take(L'1') && text.Take(L' ') && text.Signed(nModified) && text.Take(L'.') &&
-        text.Signed(nModifiedNs) && text.Take(L' ') && text.Signed(nChanged) && text.Take(L'.') &&
-        text.Signed(nChangedNs) && text.Take(L' ') && text.Unsigned(stamp.m_nSize) && text.Take(L' ') &&
-        text.Unsigned(stamp.m_nInode) && text.Take(L' ') && text.Unsigned(stamp.m_nDevice) && text.Take(L' ') &&
-        text.Signed(nRecorded) && text.Take(L'.') && text.Signed(nRecordedNs) && text.AtEnd()))
+  if (!(text.Take(L'1') && text.Take(L' ') && text.Signed(nModified) && text.Take(L'.') && text.Signed(nModifiedNs) &&
+        text.Take(L' ') && text.Signed(nChanged) && text.Take(L'.') && text.Signed(nChangedNs) && text.Take(L' ') &&
+        text.Unsigned(stamp.m_nSize) && text.Take(L' ') && text.Unsigned(stamp.m_nInode) && text.Take(L' ') &&
+        text.Unsigned(stamp.m_nDevice) && text.Take(L' ') && text.Signed(nRecorded) && text.Take(L'.') &&
+        text.Signed(nRecordedNs) && text.AtEnd()))
     return DecodeScanned(strStored);
   stamp.m_modified = {static_cast<time_t>(nModified), static_cast<long>(nModifiedNs)};
   stamp.m_changed = {static_cast<time_t>(nChanged), static_cast<long>(nChangedNs)};

@@ -120,14 +120,20 @@ TEST(FileStampTest, StoredTextThatDoesNotDecodeIsNoStamp)
 TEST(FileStampTest, StoredTextInAnotherSpellingGivesTheSameStamp)
 {
   const CFileStamp stamp = CFileStamp::Of(File(), LATER);
-  for (const char* pszText : {"1 +1000.500 1000.700 10 5 7 1001.0", "1 1000.0000000000000000000500 1000.700 10 5 7 1001.0",
-                              "1 1000.500 1000.700 0000000000000000000000010 5 7 1001.0"})
+  for (const char* pszText :
+       {"1 +1000.500 1000.700 10 5 7 1001.0", "1 1000.0000000000000000000500 1000.700 10 5 7 1001.0",
+        "1 1000.500 1000.700 0000000000000000000000010 5 7 1001.0"})
   {
     SCOPED_TRACE(pszText);
     const CFileStamp read = CFileStamp::Decode(VCM::CString(wxString::FromUTF8(pszText)));
     EXPECT_TRUE(read.SameLook(stamp));
     EXPECT_EQ(read.Encode(), stamp.Encode());
   }
+  struct stat before1970 = File();
+  before1970.st_mtim = {-5, 500};
+  const CFileStamp old = CFileStamp::Of(before1970, LATER);
+  EXPECT_EQ(old.Encode().ToUTF8String(), "1 -5.500 1000.700 10 5 7 1001.0");
+  EXPECT_TRUE(CFileStamp::Decode(old.Encode()).SameLook(old)) << "a time before 1970 read back";
 }
 
 // A real file: vouched for once the clock has moved past its last change,
