@@ -33,9 +33,9 @@
 #include "VWXPendingChangesetsNode.h"
 #include "VWXReposNodeFactory.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 namespace KOLVEX {
@@ -79,6 +79,57 @@ bool HasDatabase(const VRW::CWorkspacePtr& workspace)
   }
 }
 
+// The entries of a directory read by name, in one open-addressed table of
+// their positions: a folder of 100,000 files would otherwise cost as many
+// allocations of hashed nodes at each listing. The first of equal names
+// is found.
+class CEntryIndex
+{
+public:
+  static const size_t NONE = SIZE_MAX;
+
+  explicit CEntryIndex(const std::vector<CLocalDirListing::TEntry>& aEntries) : m_aEntries(aEntries)
+  {
+    size_t nSlots = 16;
+    while (nSlots < 2 * aEntries.size())
+      nSlots *= 2;
+    m_aSlots.assign(nSlots, 0);
+    for (size_t i = 0; i < aEntries.size(); ++i)
+    {
+      const std::wstring_view name = ViewOf(aEntries[i].strName);
+      size_t n = HashOf(name) & (nSlots - 1);
+      for (; m_aSlots[n] != 0; n = (n + 1) & (nSlots - 1))
+        if (ViewOf(aEntries[m_aSlots[n] - 1].strName) == name)
+          break;
+      if (m_aSlots[n] == 0)
+        m_aSlots[n] = i + 1;
+    }
+  }
+
+  size_t Find(std::wstring_view name) const
+  {
+    const size_t nMask = m_aSlots.size() - 1;
+    for (size_t n = HashOf(name) & nMask; m_aSlots[n] != 0; n = (n + 1) & nMask)
+      if (ViewOf(m_aEntries[m_aSlots[n] - 1].strName) == name)
+        return m_aSlots[n] - 1;
+    return NONE;
+  }
+
+private:
+  // FNV-1a over the characters.
+  static size_t HashOf(std::wstring_view name)
+  {
+    uint64_t nHash = 14695981039346656037ull;
+    for (const wchar_t c : name)
+      nHash = (nHash ^ static_cast<uint64_t>(c)) * 1099511628211ull;
+    return static_cast<size_t>(nHash ^ (nHash >> 29));
+  }
+
+  const std::vector<CLocalDirListing::TEntry>& m_aEntries;
+  // Position + 1 of an entry; 0 for an empty slot.
+  std::vector<size_t> m_aSlots;
+};
+
 } // namespace
 
 // Which kinds of controlled item of a list bear the name of each entry of
@@ -95,10 +146,7 @@ struct CMappingFolderNode::TListedNames
     : aMarks(listing.GetEntries().size(), 0)
   {
     const std::vector<CLocalDirListing::TEntry>& aEntries = listing.GetEntries();
-    std::unordered_map<std::wstring_view, size_t> mapOnDisk;
-    mapOnDisk.reserve(aEntries.size());
-    for (size_t i = 0; i < aEntries.size(); ++i)
-      mapOnDisk.emplace(ViewOf(aEntries[i].strName), i);
+    const CEntryIndex index(aEntries);
     for (int i = 0; i < aChildren.GetCount(); ++i)
     {
       const TNodeType nType = aChildren[i].GetType();
@@ -109,14 +157,14 @@ struct CMappingFolderNode::TListedNames
         continue;
       const VCM::CFilePath& path = pItem->GetPath();
       const int nItems = path.GetSegmentCount();
-      const auto found = nItems > 0 ? mapOnDisk.find(ViewOf(path.GetSegment(nItems - 1))) : mapOnDisk.end();
-      const bool bFound = found != mapOnDisk.end();
+      const size_t nFound = nItems > 0 ? index.Find(ViewOf(path.GetSegment(nItems - 1))) : CEntryIndex::NONE;
+      const bool bFound = nFound != CEntryIndex::NONE;
       if (bFound)
-        aMarks[found->second] |= nType == NODE_TYPE_MAPPING_FILE ? LISTED_FILE : LISTED_FOLDER;
+        aMarks[nFound] |= nType == NODE_TYPE_MAPPING_FILE ? LISTED_FILE : LISTED_FOLDER;
       if (!bGiveLooks || nType != NODE_TYPE_MAPPING_FILE)
         continue;
       if (CMappingFileNode* pFile = dynamic_cast<CMappingFileNode*>(pItem))
-        pFile->TakeLocalLook(bFound ? &aEntries[found->second] : nullptr);
+        pFile->TakeLocalLook(bFound ? &aEntries[nFound] : nullptr);
     }
   }
 
