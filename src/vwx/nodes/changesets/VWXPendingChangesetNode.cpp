@@ -1,6 +1,7 @@
 #include "VWXPendingChangesetNode.h"
 
 #include "VCMBriefDescription.h"
+#include "VCMStringCompare.h"
 #include "VRMConnectionProxy.h"
 #include "VRMIConnectionProxyBase.h"
 #include "VROIntegStateMerge.h"
@@ -112,9 +113,11 @@ int CPendingChangesetNode::Sort(CNodePtr a, CNodePtr b, char nColumn)
   if (pFirst == nullptr || pSecond == nullptr)
     return CNode::Sort(a, b, nColumn);
   // What still keeps the integration back is what the user looks for.
-  const bool bFirst = pFirst->HasConflicts();
-  if (bFirst != pSecond->HasConflicts())
+  const bool bFirst = pFirst->HasConflictsForSort();
+  if (bFirst != pSecond->HasConflictsForSort())
     return bFirst ? -1 : 1;
+  if (nColumn == N_PATH_COL)
+    return VCM::StringCompare(pFirst->GetPathText(), pSecond->GetPathText(), true, false);
   if (nColumn == N_REVISION_COL)
     return Compare(pFirst->GetChangeItem().nServerNewRevision, pSecond->GetChangeItem().nServerNewRevision);
   if (nColumn == N_MODIFIED_COL)
