@@ -47,6 +47,8 @@
 #include <wx/weakref.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <chrono>
 #include <functional>
 
@@ -606,6 +608,30 @@ TEST(PendingChangesetsGuiTest, AFailedStartOfTheRestOpensNothing)
     // The second stays pending for later.
     CPendingChangesetsNode& tFolder = *static_cast<CPendingChangesetsNode*>(t.pFactoryA->GetPendingChangesetsNode());
     EXPECT_EQ(ListPending(tFolder).size(), 1u);
+  });
+}
+
+// The integration runs on a worker: what the core throws there comes back
+// as the command's warning, and the pending changesets stay.
+TEST(PendingChangesetsGuiTest, AnIntegrationThatThrowsIsToldAsTheCommandsWarning)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pFirst = TwoPendingAndTheFirstShown(t, pPsp);
+    ASSERT_NE(pFirst, nullptr);
+    CloseUnsaved(*pPsp, *pFirst);
+    CPendingChangesetsNode& tFolder = *static_cast<CPendingChangesetsNode*>(t.pFactoryA->GetPendingChangesetsNode());
+    ASSERT_EQ(ListPending(tFolder).size(), 2u);
+
+    VRO::CIntegState::ThrowFromNextStart(ENOSPC);
+    EXPECT_TRUE(tFolder.OnTreeCmd(ID_INTEGRATE, CPerspectivePtr(pPsp)));
+    const std::string strWarning =
+      std::string("Handled exception when processing changeset command '20131' (") + std::strerror(ENOSPC) + ")";
+    ASSERT_TRUE(WaitFor([&] { return LogPaneHasRow(strWarning); }, std::chrono::seconds(20))) << strWarning;
+    for (int i = 0; i < 20; ++i)
+      wxTheApp->ProcessIdle();
+    EXPECT_EQ(ShownDlg(*pPsp), nullptr);
+    EXPECT_EQ(ListPending(tFolder).size(), 2u);
   });
 }
 
