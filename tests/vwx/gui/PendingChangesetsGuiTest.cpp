@@ -527,6 +527,15 @@ TEST(PendingChangesetsGuiTest, ConflictsComeFirstAndShowTheirState)
     // Both in conflict: by path.
     EXPECT_LT(tPending.Sort(CNodePtr(pA), CNodePtr(pB), 0), 0);
 
+    // Both rows may be chosen at once; the merge below shows one item's
+    // only while one is selected.
+    EXPECT_FALSE(tItems.HasFlag(wxLC_SINGLE_SEL));
+    tItems.SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    tItems.SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    ASSERT_TRUE(WaitFor([&] { return tItems.GetSelectedItemCount() == 2 && !pDlg->GetSelectedNode(); }));
+    tItems.SetItemState(1, 0, wxLIST_STATE_SELECTED);
+    ASSERT_TRUE(WaitFor([&] { return static_cast<bool>(pDlg->GetSelectedNode()); }));
+
     ASSERT_TRUE(pA->OnListCmd(CPendingChangesetItemNode::ID_ACCEPT_SERVER, CPerspectivePtr(pPsp)));
     EXPECT_FALSE(pA->HasConflicts());
     EXPECT_EQ(Text(pA->GetListColTxt(1)), "Edit");

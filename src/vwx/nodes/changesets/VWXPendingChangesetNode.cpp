@@ -54,9 +54,10 @@ CPendingChangesetNode::CPendingChangesetNode(CMappingNodeFactory* pFactory, cons
     m_pResolveData(pResolveData),
     m_bFlag(bFlag)
 {
-  // One item at a time: the resolve window shows the selected item's
-  // merge below the list.
+  // Several items may be chosen at once; the resolve window shows a
+  // merge below the list only while one item is selected.
   SetListSortCol(0);
+  SetMultiSelect(true);
   CNodeCallLog::Record(this, "CPendingChangesetNode");
 }
 
