@@ -489,11 +489,17 @@ TEST(MergeRuleDlgGuiTest, DeleteAsksWithNoFirstAndOnYesTheRuleLeavesEveryList)
     // that asks nothing.
     CProbe::Record().nMessageBoxAnswer = -1;
     std::string strCaption;
+    std::string strDefault;
     CModalDriver tDriver;
-    tDriver.Script(
-      {[&](wxDialog& tDialog) { strCaption = tDialog.GetTitle().utf8_string(); }, CModalDriver::Press("btnNo")});
+    tDriver.Script({[&](wxDialog& tDialog) {
+                      strCaption = tDialog.GetTitle().utf8_string();
+                      wxWindow* pDefault = tDialog.GetDefaultItem();
+                      strDefault = pDefault != nullptr ? pDefault->GetName().utf8_string() : std::string();
+                    },
+                    CModalDriver::Press("btnNo")});
     EXPECT_TRUE(pRule->OnTreeCmd(CMergePathNode::ID_DELETE, tPsp.GetPerspective()));
     EXPECT_EQ(strCaption, "Delete Merge Rule");
+    EXPECT_EQ(strDefault, "btnNo") << "Enter answers No";
     const CDlgConfig tRemembered(CMergePathNode::PSZ_MSG_DELETE, 0, 0);
     ASSERT_TRUE(tRemembered.Write(L"show", false));
     ASSERT_TRUE(tRemembered.Write(L"retcode", static_cast<long>(wxID_NO)));

@@ -195,14 +195,18 @@ TEST(PendingChangesetsGuiTest, DeletingAPendingMerge)
       // Without a change proxy: the error, then the warning.
       CModalDriver tDriver;
       std::string strTitle;
+      std::string strDefault;
       std::vector<std::string> aTexts;
       tDriver.Answer(wxID_YES, [&](wxDialog& dialog) {
         strTitle = dialog.GetTitle().utf8_string();
         aTexts = StaticTexts(dialog);
+        wxWindow* pDefault = dialog.GetDefaultItem();
+        strDefault = pDefault != nullptr ? pDefault->GetName().utf8_string() : std::string();
       });
       VRW::CWorkspace::GiveNoChangeProxyOnce();
       EXPECT_TRUE(tNode.OnTreeCmd(20166, none));
       EXPECT_EQ(strTitle, "Delete Pending Changeset");
+      EXPECT_EQ(strDefault, "btnNo") << "Enter answers No";
       EXPECT_NE(
         std::find(aTexts.begin(), aTexts.end(), "Are you sure you want to delete pending change '" + strID + "'?"),
         aTexts.end());
