@@ -543,6 +543,54 @@ TEST(MergeRuleDlgGuiTest, ARefusedDeleteIsToldAndTheRuleStays)
   });
 }
 
+// A second user whose rights on demo's files leave out Edit: the server
+// itself refuses both the save and the delete of the rule into demo.
+TEST(MergeRuleDlgGuiTest, ASecondUserWithoutTheRightOnTheDestinationIsRefusedBothWays)
+{
+  const std::vector<std::string> aArgs = {"--repository", MERGING_FLAGS, "--add-user", "ann"};
+  TEST::RunOnDemoRepos(
+    aArgs,
+    [](TDemoRepos& t) {
+      CMergingPsp tPsp(t);
+      ASSERT_TRUE(tPsp.IsReady());
+      const unsigned int nDemo = StreamId(t, L"demo");
+      const unsigned int nDev = StreamId(t, L"demo_dev");
+      const std::string strAnn = t.tServer.Rows("SELECT id FROM user WHERE name = 'ann'");
+      ASSERT_FALSE(strAnn.empty());
+      // demo's own file list: ann may do everything, nobody else anything.
+      t.tServer.Exec("INSERT INTO stream_permission (stream_id, kind, position, principal_id, mask) VALUES (" +
+                     std::to_string(nDemo) + ", 0, 0, " + strAnn + ", 65535)");
+      const std::string strBefore = RuleRows(t, nDev, nDemo);
+      ASSERT_FALSE(strBefore.empty());
+
+      std::vector<std::string> aTold;
+      bool bOpen = false;
+      CModalDriver tDriver;
+      tDriver.Script({[&](wxDialog&) { CProbe::Record().aMessageBoxes.clear(); }, Type("edtIncludeFilter", L"*.h"),
+                      CModalDriver::Press("btnOK"),
+                      [&](wxDialog& tDialog) {
+                        aTold = Messages();
+                        bOpen = tDialog.IsModal();
+                      },
+                      CModalDriver::Press("btnCancel")});
+      CMergePathDlg tDlg(&MainFrame(), t.pFactory, SeededRule(t), 0, 0);
+      EXPECT_EQ(tDlg.ShowModal(), wxID_CANCEL);
+      EXPECT_EQ(aTold, std::vector<std::string>{"You do not have permission to change merge rules of this stream."});
+      EXPECT_TRUE(bOpen);
+      EXPECT_EQ(RuleRows(t, nDev, nDemo), strBefore) << "nothing changed";
+
+      CMergePathNode* pRule = RuleNode(tPsp);
+      ASSERT_NE(pRule, nullptr);
+      CProbe::Record().nMessageBoxAnswer = wxID_YES;
+      CProbe::Record().aMessageBoxes.clear();
+      EXPECT_TRUE(pRule->OnTreeCmd(CMergePathNode::ID_DELETE, tPsp.GetPerspective()));
+      EXPECT_EQ(Messages(), (std::vector<std::string>{
+                              DELETE_QUESTION, "You do not have permission to change merge rules of this stream."}));
+      EXPECT_EQ(RuleRows(t, nDev, nDemo), strBefore) << "the rule kept";
+    },
+    "bob", "secret\n");
+}
+
 TEST(MergeRuleDlgGuiTest, ARuleBetweenTwoStreamsIsTheSameNodeInBothStreamLists)
 {
   RunInMerging({}, [](TDemoRepos& t, CMergingPsp& tPsp) {
