@@ -289,6 +289,41 @@ TEST(MergeManagerGuiTest, MoveToExcludedTakesTheRowsOutOfBothPendingLists)
   });
 }
 
+// A second user whose rights on demo's files leave out Edit: the server
+// refuses the move, the row's warning line says so and the row is still
+// pending after the refresh.
+TEST(MergeManagerGuiTest, AMoveTheServerRefusesASecondUserIsToldAndTheRowStaysPending)
+{
+  const std::vector<std::string> aArgs = {"--repository", MERGING_FLAGS, "--add-user", "ann"};
+  TEST::RunOnDemoRepos(
+    aArgs,
+    [](TDemoRepos& t) {
+      CMergingPsp tPsp(t);
+      ASSERT_TRUE(tPsp.IsReady());
+      const std::string strAnn = t.tServer.Rows("SELECT id FROM user WHERE name = 'ann'");
+      ASSERT_FALSE(strAnn.empty());
+      t.tServer.Exec("INSERT INTO stream_permission (stream_id, kind, position, principal_id, mask) VALUES (" +
+                     std::to_string(TEST::StreamNamed(t, L"demo").nID) + ", 0, 0, " + strAnn + ", 65535)");
+      CNode* pAll = static_cast<CAllPendingMergeChangesetsNode*>(t.pFactory->GetAllPendingMergeChangesetsNode());
+      const std::vector<std::string> aBefore = RefNos(*pAll);
+      ASSERT_EQ(aBefore.size(), 3u);
+      VCM::CArray<CNodePtr> aOne;
+      aOne.Add(RowOf(*pAll, aBefore[0].c_str()));
+      ASSERT_TRUE(static_cast<CNode*>(aOne[0]) != nullptr);
+      EXPECT_TRUE(pAll->OnListMultiCmd(CMergePathChangesetNode::ID_MOVE_TO_UNMERGED, aOne, tPsp.GetPerspective()));
+      const std::string strWarning = "Failed to move changeset '" + aBefore[0] + "'.";
+      EXPECT_TRUE(WaitFor([&] {
+        for (const std::string& strRow : TEST::LogPaneRows())
+          if (strRow == strWarning)
+            return true;
+        return false;
+      })) << ::testing::PrintToString(TEST::LogPaneRows());
+      EXPECT_EQ(RefNos(*pAll), aBefore) << "still pending";
+      EXPECT_EQ(AsRow(aOne[0])->GetState(), VDB::MERGE_PATH_CHANGE_PENDING);
+    },
+    "bob", "secret\n");
+}
+
 // The stream's own list: four columns, its rows' images by item type, Merge
 // Change of rows of one source straight to the repository's question.
 TEST(MergeManagerGuiTest, AStreamsUnmergedChangesListItsRulesPendingRows)
