@@ -223,12 +223,22 @@ TEST(MergeManagerGuiTest, MergeChangeMergesTheRowOnTheServerAfterOneQuestion)
     EXPECT_EQ(CProbe::Record().aMessageStyles.back(), wxOK | wxCANCEL | wxICON_QUESTION);
     EXPECT_EQ(RefNos(*pAll), aBefore);
 
+    const std::string strDemo = std::to_string(TEST::StreamNamed(t, L"demo").nID);
+    const std::string strCountDemo = "SELECT COUNT(*) FROM changeset WHERE stream_id = " + strDemo;
+    const std::string strDemoBefore = t.tServer.Rows(strCountDemo.c_str());
+    // The changesets the store links to 2 as merged from it, by stream.
+    const char* const LINKED_TO_TWO = "SELECT d.stream_id FROM integration g JOIN changeset d ON d.id = "
+                                      "g.dest_changeset WHERE g.source_changeset = 2";
+    EXPECT_EQ(t.tServer.Rows(LINKED_TO_TWO), "") << "nothing merged from 2 yet";
+
     CProbe::Record().nMessageBoxAnswer = wxID_OK;
     CProbe::Record().aMessageBoxes.clear();
     EXPECT_NE(TEST::ChooseFromContextMenu(*pList, nRow, L"Merge Change"), wxNOT_FOUND);
     EXPECT_TRUE(TEST::IdleUntil([] { return !CProbe::Record().aMessageBoxes.empty(); }));
     WaitFor([] { return false; }, std::chrono::milliseconds(300));
     EXPECT_EQ(CProbe::Record().aMessageBoxes, (std::vector<std::string>{ONE_QUESTION})) << "no failure told";
+    EXPECT_EQ(std::stoi(t.tServer.Rows(strCountDemo.c_str())), std::stoi(strDemoBefore) + 1) << "one new changeset";
+    EXPECT_EQ(t.tServer.Rows(LINKED_TO_TWO), strDemo) << "the new changeset in demo, linked to 2";
     const std::vector<std::string> aAfter = RefNos(*pAll);
     EXPECT_EQ(aAfter.size(), 2u);
     EXPECT_FALSE(Has(aAfter, "2"));
