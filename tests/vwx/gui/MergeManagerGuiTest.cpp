@@ -32,6 +32,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/toolbar.h>
+#include <wx/xrc/xmlres.h>
 
 #include <gtest/gtest.h>
 
@@ -366,6 +367,95 @@ TEST(MergeManagerGuiTest, AStreamsUnmergedChangesListItsRulesPendingRows)
     EXPECT_EQ(CProbe::Record().aMessageBoxes[0].rfind("Do you want Kolvex to automatically merge this changeset?", 0),
               0u)
       << CProbe::Record().aMessageBoxes[0];
+  });
+}
+
+// demo's "Unmerged Changes" with the seed's second rule into demo, from a
+// task stream (demo_test, two changesets waiting) while demo_dev is a feature
+// stream: each row's image follows its stream's project item; rows of the
+// two sources are asked about once and then merged each from its own
+// stream.
+TEST(MergeManagerGuiTest, RowsOfTwoSourcesShowTheirItemsImageAndMergeEachFromItsOwnStream)
+{
+  RunInMerging({"--seed-changesets", "3:2:1"}, [](TDemoRepos& t, CMergingPsp&) {
+    const std::string strDemo = std::to_string(TEST::StreamNamed(t, L"demo").nID);
+    const std::string strDev = std::to_string(TEST::StreamNamed(t, L"demo_dev").nID);
+    const std::string strTest = std::to_string(TEST::StreamNamed(t, L"demo_test").nID);
+    ASSERT_EQ(strTest, "3") << "the seeded changesets' stream";
+    ASSERT_FALSE(t.tServer
+                   .Rows(("SELECT id FROM merge_path WHERE source_stream_id = " + strTest +
+                          " AND dest_stream_id = " + strDemo)
+                           .c_str())
+                   .empty());
+    t.tServer.Exec("INSERT INTO merge_state (refno, source, destination, state) SELECT id, " + strTest + ", " +
+                   strDemo + ", 1 FROM changeset WHERE stream_id = " + strTest +
+                   " AND description LIKE 'Bulk change %'");
+    t.tServer.Exec("INSERT INTO stream_data (repository_id, kind, stream_id, name, description) SELECT "
+                   "repository_id, 3, id, 'Task 1', 'A task' FROM stream WHERE id = " +
+                   strTest);
+    t.tServer.Exec("INSERT INTO stream_data (repository_id, kind, stream_id, name, description) SELECT "
+                   "repository_id, 2, id, 'Feature 1', 'A feature' FROM stream WHERE id = " +
+                   strDev);
+    CStreamNode* pDemo = static_cast<CStreamNode*>(t.pFactory->GetStreamNode(std::stoul(strDemo)));
+    ASSERT_NE(pDemo, nullptr);
+    CStreamPendingMergesNode* pList =
+      static_cast<CStreamPendingMergesNode*>(pDemo->GetStreamFactory()->GetStreamPendingMergesNode());
+    ASSERT_EQ(RefNos(*pList).size(), 5u);
+    CNodePtr fromDev;
+    CNodePtr fromTest;
+    for (int i = 0; i < pList->GetChildren().GetCount(); ++i)
+    {
+      CNodePtr row = pList->GetChildren()[i];
+      CMergePathChangesetNode* pRow = AsRow(row);
+      ASSERT_NE(pRow, nullptr);
+      const bool bTask = std::to_string(pRow->GetChange().nStreamID) == strTest;
+      EXPECT_EQ(pList->GetChildListImage(row, false),
+                bTask ? CStreamPendingMergesNode::IMAGE_TASK : CStreamPendingMergesNode::IMAGE_FEATURE)
+        << pRow->GetChange().pszID.utf8_string();
+      (bTask ? fromTest : fromDev) = row;
+    }
+    ASSERT_TRUE(static_cast<CNode*>(fromDev) != nullptr && static_cast<CNode*>(fromTest) != nullptr);
+    const std::string strDevID = AsRow(fromDev)->GetChange().pszID.utf8_string();
+    const std::string strTestID = AsRow(fromTest)->GetChange().pszID.utf8_string();
+
+    VCM::CArray<CNodePtr> aTwo;
+    aTwo.Add(fromDev);
+    aTwo.Add(fromTest);
+    CProbe::Record().nMessageBoxAnswer = -1;
+    std::vector<std::string> aAsked;
+    std::string strCaption;
+    CModalDriver tDriver;
+    tDriver.Script({[&](wxDialog& tDialog) {
+                      strCaption = tDialog.GetTitle().utf8_string();
+                      // The box wraps its text in lines of its own.
+                      if (wxWindow* pText = tDialog.FindWindow(XRCID("stcMessage")))
+                      {
+                        wxString strText = pText->GetLabel();
+                        strText.Replace("\n", " ");
+                        aAsked.push_back(strText.utf8_string());
+                      }
+                    },
+                    CModalDriver::Press("btnOK")});
+    EXPECT_TRUE(pList->OnListMultiCmd(CMergePathChangesetNode::ID_MERGE, aTwo, CPerspectivePtr()));
+    EXPECT_EQ(aAsked, std::vector<std::string>{
+                        "You have selected to merge changes from different streams. Are you sure you want to "
+                        "automatically merge these changesets without a preview? Each changeset will be merged "
+                        "individually."});
+    EXPECT_EQ(strCaption, "Auto-Merge Changeset(s)");
+    const std::string strFromDev = "quick merge of change '" + strDevID + "' from stream " + strDev + " into stream " +
+                                   strDemo;
+    const std::string strFromTest = "quick merge of change '" + strTestID + "' from stream " + strTest +
+                                    " into stream " + strDemo;
+    EXPECT_TRUE(TEST::IdleUntil([&] { return t.tServer.LogHas(strFromDev) && t.tServer.LogHas(strFromTest); }))
+      << t.tServer.Log();
+    WaitFor([] { return false; }, std::chrono::milliseconds(300));
+    size_t nMerges = 0;
+    const std::string strLog = t.tServer.Log();
+    for (size_t nAt = strLog.find("quick merge of change '"); nAt != std::string::npos;
+         nAt = strLog.find("quick merge of change '", nAt + 1))
+      ++nMerges;
+    EXPECT_EQ(nMerges, 2u) << strLog;
+    EXPECT_EQ(tDriver.GetEntered().size(), 1u) << "asked nothing more";
   });
 }
 
