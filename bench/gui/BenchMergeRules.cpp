@@ -15,8 +15,8 @@
 #include "VROOptionsConfig.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
-#include "VWXMergePathNode.h"
 #include "VWXListView.h"
+#include "VWXMergePathNode.h"
 #include "VWXMergePathsNode.h"
 #include "VWXReposNodeFactory.h"
 

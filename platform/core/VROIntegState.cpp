@@ -2,8 +2,8 @@
 
 #include "KVXBaseException.h"
 #include "VDBIterator.h"
-#include "VFHFileError.h"
 #include "VDBTransaction.h"
+#include "VFHFileError.h"
 #include "VRMIConnectionProxyBase.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"

@@ -328,7 +328,8 @@ TEST(MergeManagerGuiTest, AMoveTheServerRefusesASecondUserIsToldAndTheRowStaysPe
           if (strRow == strWarning)
             return true;
         return false;
-      })) << ::testing::PrintToString(TEST::LogPaneRows());
+      }))
+        << ::testing::PrintToString(TEST::LogPaneRows());
       EXPECT_EQ(RefNos(*pAll), aBefore) << "still pending";
       EXPECT_EQ(AsRow(aOne[0])->GetState(), VDB::MERGE_PATH_CHANGE_PENDING);
     },
@@ -382,11 +383,11 @@ TEST(MergeManagerGuiTest, RowsOfTwoSourcesShowTheirItemsImageAndMergeEachFromIts
     const std::string strDev = std::to_string(TEST::StreamNamed(t, L"demo_dev").nID);
     const std::string strTest = std::to_string(TEST::StreamNamed(t, L"demo_test").nID);
     ASSERT_EQ(strTest, "3") << "the seeded changesets' stream";
-    ASSERT_FALSE(t.tServer
-                   .Rows(("SELECT id FROM merge_path WHERE source_stream_id = " + strTest +
-                          " AND dest_stream_id = " + strDemo)
-                           .c_str())
-                   .empty());
+    ASSERT_FALSE(
+      t.tServer
+        .Rows(("SELECT id FROM merge_path WHERE source_stream_id = " + strTest + " AND dest_stream_id = " + strDemo)
+                .c_str())
+        .empty());
     t.tServer.Exec("INSERT INTO merge_state (refno, source, destination, state) SELECT id, " + strTest + ", " +
                    strDemo + ", 1 FROM changeset WHERE stream_id = " + strTest +
                    " AND description LIKE 'Bulk change %'");
@@ -442,10 +443,10 @@ TEST(MergeManagerGuiTest, RowsOfTwoSourcesShowTheirItemsImageAndMergeEachFromIts
                         "automatically merge these changesets without a preview? Each changeset will be merged "
                         "individually."});
     EXPECT_EQ(strCaption, "Auto-Merge Changeset(s)");
-    const std::string strFromDev = "quick merge of change '" + strDevID + "' from stream " + strDev + " into stream " +
-                                   strDemo;
-    const std::string strFromTest = "quick merge of change '" + strTestID + "' from stream " + strTest +
-                                    " into stream " + strDemo;
+    const std::string strFromDev =
+      "quick merge of change '" + strDevID + "' from stream " + strDev + " into stream " + strDemo;
+    const std::string strFromTest =
+      "quick merge of change '" + strTestID + "' from stream " + strTest + " into stream " + strDemo;
     EXPECT_TRUE(TEST::IdleUntil([&] { return t.tServer.LogHas(strFromDev) && t.tServer.LogHas(strFromTest); }))
       << t.tServer.Log();
     WaitFor([] { return false; }, std::chrono::milliseconds(300));
