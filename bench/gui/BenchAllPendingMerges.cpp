@@ -7,6 +7,7 @@
 // run takes 20 rules of 5 against one of 100.
 
 #include "BenchFolder.h"
+#include "BenchListWindow.h"
 #include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
@@ -19,10 +20,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <wx/frame.h>
-
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -82,42 +80,28 @@ public:
         !m_tLogin.LogIn(m_pServer->Port(), L"bench"))
       return;
     m_pRepos = std::make_unique<VWX::CReposNodeFactory>(nullptr, m_tLogin.View());
-    m_pFrame = new wxFrame(nullptr, wxID_ANY, L"all pending merges", wxDefaultPosition, wxSize(900, 600));
-    m_pList = new VWX::CListView(m_pFrame, VWX::CPerspectivePtr(), VWX::IWndDetail::WND_TYPE_LIST_VIEW, wxID_ANY,
-                                 wxLC_REPORT, VWX::CListView::OPTION_POOLED);
-    m_pList->Initialise();
-    m_pFrame->Show();
+    m_pWindow = std::make_unique<BENCH::CBenchListWindow>(L"all pending merges");
     m_nRules = nRules;
     m_nPending = nPending;
   }
   ~CPendingMergesSetting()
   {
-    if (m_pList != nullptr)
-      m_pList->OnNavigateAway(true);
-    if (m_pFrame != nullptr)
-      m_pFrame->Destroy();
+    m_pWindow.reset();
     m_pRepos.reset();
     m_tLogin.LogOut();
     m_pServer.reset();
   }
 
-  bool IsReady() const { return m_pList != nullptr; }
+  bool IsReady() const { return m_pWindow != nullptr; }
   VWX::CNode* Node() const
   {
     return static_cast<VWX::CAllPendingMergeChangesetsNode*>(m_pRepos->GetAllPendingMergeChangesetsNode());
   }
-  VWX::CListView& List() const { return *m_pList; }
+  VWX::CListView& List() const { return m_pWindow->List(); }
   uint32_t Rules() const { return m_nRules; }
   uint32_t Rows() const { return m_nRules * m_nPending; }
   // The requests the server has received so far.
-  size_t Received() const
-  {
-    std::ifstream tLog(m_strLog);
-    size_t nCount = 0;
-    for (std::string strLine; std::getline(tLog, strLine);)
-      nCount += strLine.rfind("recv ", 0) == 0 ? 1 : 0;
-    return nCount;
-  }
+  size_t Received() const { return BENCH::CBenchListWindow::ReceivedRequests(m_strLog); }
 
 private:
   BENCH::CBenchFolder m_tFolder;
@@ -125,8 +109,7 @@ private:
   std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
   BENCH::CLocalLogin m_tLogin;
   std::unique_ptr<VWX::CReposNodeFactory> m_pRepos;
-  wxFrame* m_pFrame = nullptr;
-  VWX::CListView* m_pList = nullptr;
+  std::unique_ptr<BENCH::CBenchListWindow> m_pWindow;
   uint32_t m_nRules = 0;
   uint32_t m_nPending = 0;
 };

@@ -5,6 +5,7 @@
 // server nothing (its frame log). A smoke run stores 50 rules.
 
 #include "BenchFolder.h"
+#include "BenchListWindow.h"
 #include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
@@ -23,11 +24,8 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
-#include <wx/frame.h>
-
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,35 +68,21 @@ public:
         !m_tLogin.LogIn(m_pServer->Port()))
       return;
     m_pRepos = std::make_unique<VWX::CReposNodeFactory>(nullptr, m_tLogin.View());
-    m_pFrame = new wxFrame(nullptr, wxID_ANY, L"merge rules", wxDefaultPosition, wxSize(900, 600));
-    m_pList = new VWX::CListView(m_pFrame, VWX::CPerspectivePtr(), VWX::IWndDetail::WND_TYPE_LIST_VIEW, wxID_ANY,
-                                 wxLC_REPORT, VWX::CListView::OPTION_POOLED);
-    m_pList->Initialise();
-    m_pFrame->Show();
+    m_pWindow = std::make_unique<BENCH::CBenchListWindow>(L"merge rules");
   }
   ~CRulesSetting() override
   {
-    if (m_pList != nullptr)
-      m_pList->OnNavigateAway(true);
-    if (m_pFrame != nullptr)
-      m_pFrame->Destroy();
+    m_pWindow.reset();
     m_pRepos.reset();
     m_tLogin.LogOut();
     m_pServer.reset();
   }
 
-  bool IsReady() const { return m_pList != nullptr; }
-  VWX::CListView& List() const { return *m_pList; }
+  bool IsReady() const { return m_pWindow != nullptr; }
+  VWX::CListView& List() const { return m_pWindow->List(); }
   std::string FrameLog() const { return m_tFolder.Path() + "/frames.log"; }
   // The requests the server has received so far.
-  size_t Received() const
-  {
-    std::ifstream tLog(FrameLog());
-    size_t nCount = 0;
-    for (std::string strLine; std::getline(tLog, strLine);)
-      nCount += strLine.rfind("recv ", 0) == 0 ? 1 : 0;
-    return nCount;
-  }
+  size_t Received() const { return BENCH::CBenchListWindow::ReceivedRequests(FrameLog()); }
   VWX::CNode* Rules() const { return static_cast<VWX::CNode*>(VWX::CNodePtr(m_pRepos->GetMergePathsNode())); }
   VWX::CReposNodeFactory& Factory() const { return *m_pRepos; }
   VRO::CReposViewProxy* View() const { return m_tLogin.View(); }
@@ -108,8 +92,7 @@ private:
   std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
   BENCH::CLocalLogin m_tLogin;
   std::unique_ptr<VWX::CReposNodeFactory> m_pRepos;
-  wxFrame* m_pFrame = nullptr;
-  VWX::CListView* m_pList = nullptr;
+  std::unique_ptr<BENCH::CBenchListWindow> m_pWindow;
 };
 
 void MergeRulesRefresh(benchmark::State& state)

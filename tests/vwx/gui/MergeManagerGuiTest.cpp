@@ -311,10 +311,7 @@ TEST(MergeManagerGuiTest, AMoveTheServerRefusesASecondUserIsToldAndTheRowStaysPe
     [](TDemoRepos& t) {
       CMergingPsp tPsp(t);
       ASSERT_TRUE(tPsp.IsReady());
-      const std::string strAnn = t.tServer.Rows("SELECT id FROM user WHERE name = 'ann'");
-      ASSERT_FALSE(strAnn.empty());
-      t.tServer.Exec("INSERT INTO stream_permission (stream_id, kind, position, principal_id, mask) VALUES (" +
-                     std::to_string(TEST::StreamNamed(t, L"demo").nID) + ", 0, 0, " + strAnn + ", 65535)");
+      ASSERT_NO_FATAL_FAILURE(OnlyAnnChangesFilesOf(t, TEST::StreamNamed(t, L"demo").nID));
       CNode* pAll = static_cast<CAllPendingMergeChangesetsNode*>(t.pFactory->GetAllPendingMergeChangesetsNode());
       const std::vector<std::string> aBefore = RefNos(*pAll);
       ASSERT_EQ(aBefore.size(), 3u);

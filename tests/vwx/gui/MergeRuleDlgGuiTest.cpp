@@ -362,25 +362,30 @@ TEST(MergeRuleDlgGuiTest, ARuleDeletedWhileItsDialogIsOpenIsNotMadeAgain)
   });
 }
 
-// The server's answer to the update forced; what the user is told, with
-// the dialog still open.
+// OK in the seeded rule's dialog: what the user is told, with the dialog
+// still open.
+void ExpectTheSeededRulesSaveRefused(TDemoRepos& t, const char* pszTold, const std::string& strWhy)
+{
+  std::vector<std::string> aTold;
+  bool bOpen = false;
+  CModalDriver tDriver;
+  tDriver.Script({[&](wxDialog&) { CProbe::Record().aMessageBoxes.clear(); }, CModalDriver::Press("btnOK"),
+                  [&](wxDialog& tDialog) {
+                    aTold = Messages();
+                    bOpen = tDialog.IsModal();
+                  },
+                  CModalDriver::Press("btnCancel")});
+  CMergePathDlg tDlg(&MainFrame(), t.pFactory, SeededRule(t), 0, 0);
+  EXPECT_EQ(tDlg.ShowModal(), wxID_CANCEL);
+  EXPECT_EQ(aTold, std::vector<std::string>{pszTold}) << strWhy;
+  EXPECT_TRUE(bOpen) << strWhy;
+}
+
+// The server's answer to the update forced.
 void ExpectSaveRefused(const char* pszForced, const char* pszTold)
 {
-  RunInMerging({"--force-answer", pszForced}, [&](TDemoRepos& t, CMergingPsp&) {
-    std::vector<std::string> aTold;
-    bool bOpen = false;
-    CModalDriver tDriver;
-    tDriver.Script({[&](wxDialog&) { CProbe::Record().aMessageBoxes.clear(); }, CModalDriver::Press("btnOK"),
-                    [&](wxDialog& tDialog) {
-                      aTold = Messages();
-                      bOpen = tDialog.IsModal();
-                    },
-                    CModalDriver::Press("btnCancel")});
-    CMergePathDlg tDlg(&MainFrame(), t.pFactory, SeededRule(t), 0, 0);
-    EXPECT_EQ(tDlg.ShowModal(), wxID_CANCEL);
-    EXPECT_EQ(aTold, std::vector<std::string>{pszTold}) << pszForced;
-    EXPECT_TRUE(bOpen) << pszForced;
-  });
+  RunInMerging({"--force-answer", pszForced},
+               [&](TDemoRepos& t, CMergingPsp&) { ExpectTheSeededRulesSaveRefused(t, pszTold, pszForced); });
 }
 
 TEST(MergeRuleDlgGuiTest, ARefusedSaveIsToldByItsStatusAndTheDialogStays)
@@ -529,18 +534,24 @@ TEST(MergeRuleDlgGuiTest, DeleteAsksWithNoFirstAndOnYesTheRuleLeavesEveryList)
   });
 }
 
+// Yes to the seeded rule's Delete question: the permission sentence
+// follows and the rule stays on the server.
+void ExpectTheSeededRulesDeleteRefused(TDemoRepos& t, CMergingPsp& tPsp)
+{
+  CMergePathNode* pRule = RuleNode(tPsp);
+  ASSERT_NE(pRule, nullptr);
+  CProbe::Record().nMessageBoxAnswer = wxID_YES;
+  CProbe::Record().aMessageBoxes.clear();
+  EXPECT_TRUE(pRule->OnTreeCmd(CMergePathNode::ID_DELETE, tPsp.GetPerspective()));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{
+                          DELETE_QUESTION, "You do not have permission to change merge rules of this stream."}));
+  EXPECT_FALSE(RuleRows(t, StreamId(t, L"demo_dev"), StreamId(t, L"demo")).empty());
+}
+
 TEST(MergeRuleDlgGuiTest, ARefusedDeleteIsToldAndTheRuleStays)
 {
-  RunInMerging({"--force-answer", "47:2:4"}, [](TDemoRepos& t, CMergingPsp& tPsp) {
-    CMergePathNode* pRule = RuleNode(tPsp);
-    ASSERT_NE(pRule, nullptr);
-    CProbe::Record().nMessageBoxAnswer = wxID_YES;
-    CProbe::Record().aMessageBoxes.clear();
-    EXPECT_TRUE(pRule->OnTreeCmd(CMergePathNode::ID_DELETE, tPsp.GetPerspective()));
-    EXPECT_EQ(Messages(), (std::vector<std::string>{
-                            DELETE_QUESTION, "You do not have permission to change merge rules of this stream."}));
-    EXPECT_FALSE(RuleRows(t, StreamId(t, L"demo_dev"), StreamId(t, L"demo")).empty());
-  });
+  RunInMerging({"--force-answer", "47:2:4"},
+               [](TDemoRepos& t, CMergingPsp& tPsp) { ExpectTheSeededRulesDeleteRefused(t, tPsp); });
 }
 
 // A second user whose rights on demo's files leave out Edit: the server
@@ -554,39 +565,12 @@ TEST(MergeRuleDlgGuiTest, ASecondUserWithoutTheRightOnTheDestinationIsRefusedBot
       CMergingPsp tPsp(t);
       ASSERT_TRUE(tPsp.IsReady());
       const unsigned int nDemo = StreamId(t, L"demo");
-      const unsigned int nDev = StreamId(t, L"demo_dev");
-      const std::string strAnn = t.tServer.Rows("SELECT id FROM user WHERE name = 'ann'");
-      ASSERT_FALSE(strAnn.empty());
-      // demo's own file list: ann may do everything, nobody else anything.
-      t.tServer.Exec("INSERT INTO stream_permission (stream_id, kind, position, principal_id, mask) VALUES (" +
-                     std::to_string(nDemo) + ", 0, 0, " + strAnn + ", 65535)");
-      const std::string strBefore = RuleRows(t, nDev, nDemo);
+      ASSERT_NO_FATAL_FAILURE(OnlyAnnChangesFilesOf(t, nDemo));
+      const std::string strBefore = RuleRows(t, StreamId(t, L"demo_dev"), nDemo);
       ASSERT_FALSE(strBefore.empty());
-
-      std::vector<std::string> aTold;
-      bool bOpen = false;
-      CModalDriver tDriver;
-      tDriver.Script({[&](wxDialog&) { CProbe::Record().aMessageBoxes.clear(); }, Type("edtIncludeFilter", L"*.h"),
-                      CModalDriver::Press("btnOK"),
-                      [&](wxDialog& tDialog) {
-                        aTold = Messages();
-                        bOpen = tDialog.IsModal();
-                      },
-                      CModalDriver::Press("btnCancel")});
-      CMergePathDlg tDlg(&MainFrame(), t.pFactory, SeededRule(t), 0, 0);
-      EXPECT_EQ(tDlg.ShowModal(), wxID_CANCEL);
-      EXPECT_EQ(aTold, std::vector<std::string>{"You do not have permission to change merge rules of this stream."});
-      EXPECT_TRUE(bOpen);
-      EXPECT_EQ(RuleRows(t, nDev, nDemo), strBefore) << "nothing changed";
-
-      CMergePathNode* pRule = RuleNode(tPsp);
-      ASSERT_NE(pRule, nullptr);
-      CProbe::Record().nMessageBoxAnswer = wxID_YES;
-      CProbe::Record().aMessageBoxes.clear();
-      EXPECT_TRUE(pRule->OnTreeCmd(CMergePathNode::ID_DELETE, tPsp.GetPerspective()));
-      EXPECT_EQ(Messages(), (std::vector<std::string>{
-                              DELETE_QUESTION, "You do not have permission to change merge rules of this stream."}));
-      EXPECT_EQ(RuleRows(t, nDev, nDemo), strBefore) << "the rule kept";
+      ExpectTheSeededRulesSaveRefused(t, "You do not have permission to change merge rules of this stream.", "bob");
+      EXPECT_EQ(RuleRows(t, StreamId(t, L"demo_dev"), nDemo), strBefore) << "nothing changed";
+      ExpectTheSeededRulesDeleteRefused(t, tPsp);
     },
     "bob", "secret\n");
 }

@@ -192,6 +192,17 @@ inline bool Has(const std::vector<std::string>& aTexts, const std::string& strTe
   return false;
 }
 
+// The stream's own file list grants ann everything and nobody else
+// anything: a second user then lacks Edit there, the right merges into
+// the stream ask.
+inline void OnlyAnnChangesFilesOf(TDemoRepos& t, unsigned int nStreamID)
+{
+  const std::string strAnn = t.tServer.Rows("SELECT id FROM user WHERE name = 'ann'");
+  ASSERT_FALSE(strAnn.empty());
+  t.tServer.Exec("INSERT INTO stream_permission (stream_id, kind, position, principal_id, mask) VALUES (" +
+                 std::to_string(nStreamID) + ", 0, 0, " + strAnn + ", 65535)");
+}
+
 // In the full client on the demo with merge rules, its Merging perspective
 // chosen.
 inline void RunInMerging(const std::vector<std::string>& aExtra,
