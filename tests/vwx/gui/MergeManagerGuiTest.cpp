@@ -305,13 +305,7 @@ TEST(MergeManagerGuiTest, MoveToExcludedTakesTheRowsOutOfBothPendingLists)
 // pending after the refresh.
 TEST(MergeManagerGuiTest, AMoveTheServerRefusesASecondUserIsToldAndTheRowStaysPending)
 {
-  const std::vector<std::string> aArgs = {"--repository", MERGING_FLAGS, "--add-user", "ann"};
-  TEST::RunOnDemoRepos(
-    aArgs,
-    [](TDemoRepos& t) {
-      CMergingPsp tPsp(t);
-      ASSERT_TRUE(tPsp.IsReady());
-      ASSERT_NO_FATAL_FAILURE(OnlyAnnChangesFilesOf(t, TEST::StreamNamed(t, L"demo").nID));
+  RunInMergingAsBobWithoutEditOnDemo([](TDemoRepos& t, CMergingPsp& tPsp) {
       CNode* pAll = static_cast<CAllPendingMergeChangesetsNode*>(t.pFactory->GetAllPendingMergeChangesetsNode());
       const std::vector<std::string> aBefore = RefNos(*pAll);
       ASSERT_EQ(aBefore.size(), 3u);
@@ -329,8 +323,7 @@ TEST(MergeManagerGuiTest, AMoveTheServerRefusesASecondUserIsToldAndTheRowStaysPe
         << ::testing::PrintToString(TEST::LogPaneRows());
       EXPECT_EQ(RefNos(*pAll), aBefore) << "still pending";
       EXPECT_EQ(AsRow(aOne[0])->GetState(), VDB::MERGE_PATH_CHANGE_PENDING);
-    },
-    "bob", "secret\n");
+  });
 }
 
 // The stream's own list: four columns, its rows' images by item type, Merge

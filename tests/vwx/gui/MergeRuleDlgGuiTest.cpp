@@ -543,8 +543,8 @@ void ExpectTheSeededRulesDeleteRefused(TDemoRepos& t, CMergingPsp& tPsp)
   CProbe::Record().nMessageBoxAnswer = wxID_YES;
   CProbe::Record().aMessageBoxes.clear();
   EXPECT_TRUE(pRule->OnTreeCmd(CMergePathNode::ID_DELETE, tPsp.GetPerspective()));
-  EXPECT_EQ(Messages(), (std::vector<std::string>{
-                          DELETE_QUESTION, "You do not have permission to change merge rules of this stream."}));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{DELETE_QUESTION,
+                                                  "You do not have permission to change merge rules of this stream."}));
   EXPECT_FALSE(RuleRows(t, StreamId(t, L"demo_dev"), StreamId(t, L"demo")).empty());
 }
 
@@ -558,21 +558,14 @@ TEST(MergeRuleDlgGuiTest, ARefusedDeleteIsToldAndTheRuleStays)
 // itself refuses both the save and the delete of the rule into demo.
 TEST(MergeRuleDlgGuiTest, ASecondUserWithoutTheRightOnTheDestinationIsRefusedBothWays)
 {
-  const std::vector<std::string> aArgs = {"--repository", MERGING_FLAGS, "--add-user", "ann"};
-  TEST::RunOnDemoRepos(
-    aArgs,
-    [](TDemoRepos& t) {
-      CMergingPsp tPsp(t);
-      ASSERT_TRUE(tPsp.IsReady());
+  RunInMergingAsBobWithoutEditOnDemo([](TDemoRepos& t, CMergingPsp& tPsp) {
       const unsigned int nDemo = StreamId(t, L"demo");
-      ASSERT_NO_FATAL_FAILURE(OnlyAnnChangesFilesOf(t, nDemo));
       const std::string strBefore = RuleRows(t, StreamId(t, L"demo_dev"), nDemo);
       ASSERT_FALSE(strBefore.empty());
       ExpectTheSeededRulesSaveRefused(t, "You do not have permission to change merge rules of this stream.", "bob");
       EXPECT_EQ(RuleRows(t, StreamId(t, L"demo_dev"), nDemo), strBefore) << "nothing changed";
       ExpectTheSeededRulesDeleteRefused(t, tPsp);
-    },
-    "bob", "secret\n");
+  });
 }
 
 TEST(MergeRuleDlgGuiTest, ARuleBetweenTwoStreamsIsTheSameNodeInBothStreamLists)
