@@ -168,7 +168,12 @@ void MeasureRefreshAndPaint(benchmark::State& state, CPendingMergesSetting& sett
   state.counters["requests_per_repaint"] = static_cast<double>(nRepaint);
   // The request target is told beside the times, so that the ratio of
   // the times is still had while it is missed.
-  state.SetLabel(nMostRequests <= setting.Rules() + 3 ? "requests met" : "requests MISSED (rules + 3)");
+  // The first refresh also fetches what the later ones find cached: with
+  // a single refresh (a smoke run) there is none to judge.
+  if (state.iterations() < 2)
+    state.SetLabel("requests not judged (one refresh)");
+  else
+    state.SetLabel(nMostRequests <= setting.Rules() + 3 ? "requests met" : "requests MISSED (rules + 3)");
   if (nRows < static_cast<int>(setting.Rows()))
     state.SkipWithError("the list came short");
   else if (nRepaint != 0)

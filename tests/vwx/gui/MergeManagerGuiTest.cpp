@@ -306,23 +306,23 @@ TEST(MergeManagerGuiTest, MoveToExcludedTakesTheRowsOutOfBothPendingLists)
 TEST(MergeManagerGuiTest, AMoveTheServerRefusesASecondUserIsToldAndTheRowStaysPending)
 {
   RunInMergingAsBobWithoutEditOnDemo([](TDemoRepos& t, CMergingPsp& tPsp) {
-      CNode* pAll = static_cast<CAllPendingMergeChangesetsNode*>(t.pFactory->GetAllPendingMergeChangesetsNode());
-      const std::vector<std::string> aBefore = RefNos(*pAll);
-      ASSERT_EQ(aBefore.size(), 3u);
-      VCM::CArray<CNodePtr> aOne;
-      aOne.Add(RowOf(*pAll, aBefore[0].c_str()));
-      ASSERT_TRUE(static_cast<CNode*>(aOne[0]) != nullptr);
-      EXPECT_TRUE(pAll->OnListMultiCmd(CMergePathChangesetNode::ID_MOVE_TO_UNMERGED, aOne, tPsp.GetPerspective()));
-      const std::string strWarning = "Failed to move changeset '" + aBefore[0] + "'.";
-      EXPECT_TRUE(WaitFor([&] {
-        for (const std::string& strRow : TEST::LogPaneRows())
-          if (strRow == strWarning)
-            return true;
-        return false;
-      }))
-        << ::testing::PrintToString(TEST::LogPaneRows());
-      EXPECT_EQ(RefNos(*pAll), aBefore) << "still pending";
-      EXPECT_EQ(AsRow(aOne[0])->GetState(), VDB::MERGE_PATH_CHANGE_PENDING);
+    CNode* pAll = static_cast<CAllPendingMergeChangesetsNode*>(t.pFactory->GetAllPendingMergeChangesetsNode());
+    const std::vector<std::string> aBefore = RefNos(*pAll);
+    ASSERT_EQ(aBefore.size(), 3u);
+    VCM::CArray<CNodePtr> aOne;
+    aOne.Add(RowOf(*pAll, aBefore[0].c_str()));
+    ASSERT_TRUE(static_cast<CNode*>(aOne[0]) != nullptr);
+    EXPECT_TRUE(pAll->OnListMultiCmd(CMergePathChangesetNode::ID_MOVE_TO_UNMERGED, aOne, tPsp.GetPerspective()));
+    const std::string strWarning = "Failed to move changeset '" + aBefore[0] + "'.";
+    EXPECT_TRUE(WaitFor([&] {
+      for (const std::string& strRow : TEST::LogPaneRows())
+        if (strRow == strWarning)
+          return true;
+      return false;
+    }))
+      << ::testing::PrintToString(TEST::LogPaneRows());
+    EXPECT_EQ(RefNos(*pAll), aBefore) << "still pending";
+    EXPECT_EQ(AsRow(aOne[0])->GetState(), VDB::MERGE_PATH_CHANGE_PENDING);
   });
 }
 

@@ -559,12 +559,12 @@ TEST(MergeRuleDlgGuiTest, ARefusedDeleteIsToldAndTheRuleStays)
 TEST(MergeRuleDlgGuiTest, ASecondUserWithoutTheRightOnTheDestinationIsRefusedBothWays)
 {
   RunInMergingAsBobWithoutEditOnDemo([](TDemoRepos& t, CMergingPsp& tPsp) {
-      const unsigned int nDemo = StreamId(t, L"demo");
-      const std::string strBefore = RuleRows(t, StreamId(t, L"demo_dev"), nDemo);
-      ASSERT_FALSE(strBefore.empty());
-      ExpectTheSeededRulesSaveRefused(t, "You do not have permission to change merge rules of this stream.", "bob");
-      EXPECT_EQ(RuleRows(t, StreamId(t, L"demo_dev"), nDemo), strBefore) << "nothing changed";
-      ExpectTheSeededRulesDeleteRefused(t, tPsp);
+    const unsigned int nDemo = StreamId(t, L"demo");
+    const std::string strBefore = RuleRows(t, StreamId(t, L"demo_dev"), nDemo);
+    ASSERT_FALSE(strBefore.empty());
+    ExpectTheSeededRulesSaveRefused(t, "You do not have permission to change merge rules of this stream.", "bob");
+    EXPECT_EQ(RuleRows(t, StreamId(t, L"demo_dev"), nDemo), strBefore) << "nothing changed";
+    ExpectTheSeededRulesDeleteRefused(t, tPsp);
   });
 }
 
