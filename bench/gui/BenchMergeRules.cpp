@@ -1,9 +1,11 @@
 // A repository with 1,000 merge rules on a local server: refreshing its
-// "Merge Rules" node against walking the same enumeration and making or
-// finding the 1,000 rule nodes alone, at most 1.5 times as long. A smoke
-// run stores 50 rules.
+// "Merge Rules" node and showing it in a list that paints, against walking
+// the same enumeration and making or finding the 1,000 rule nodes alone,
+// at most 1.5 times as long; painting and scrolling the list ask the
+// server nothing (its frame log). A smoke run stores 50 rules.
 
 #include "BenchFolder.h"
+#include "BenchListWindow.h"
 #include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
@@ -14,6 +16,7 @@
 #include "VROOptionsConfig.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VWXListView.h"
 #include "VWXMergePathNode.h"
 #include "VWXMergePathsNode.h"
 #include "VWXReposNodeFactory.h"
@@ -21,6 +24,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -58,21 +62,27 @@ public:
       return;
     m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
       std::vector<std::string>{"--data", m_tFolder.Path() + "/data", "--port", "0", "--add-user", "ann", "--seed-demo",
-                               "--repository", "demo:0x80002"},
+                               "--repository", "demo:0x80002", "--log", FrameLog()},
       m_tFolder.Path() + "/stderr.txt", "secret\n", 0, std::chrono::seconds(120));
     if (m_pServer->Port() == 0 || !StoreRules(m_tFolder.Path() + "/data/server.sqlite") ||
         !m_tLogin.LogIn(m_pServer->Port()))
       return;
     m_pRepos = std::make_unique<VWX::CReposNodeFactory>(nullptr, m_tLogin.View());
+    m_pWindow = std::make_unique<BENCH::CBenchListWindow>(L"merge rules");
   }
   ~CRulesSetting() override
   {
+    m_pWindow.reset();
     m_pRepos.reset();
     m_tLogin.LogOut();
     m_pServer.reset();
   }
 
-  bool IsReady() const { return m_pRepos != nullptr; }
+  bool IsReady() const { return m_pWindow != nullptr; }
+  VWX::CListView& List() const { return m_pWindow->List(); }
+  std::string FrameLog() const { return m_tFolder.Path() + "/frames.log"; }
+  // The requests the server has received so far.
+  size_t Received() const { return BENCH::CBenchListWindow::ReceivedRequests(FrameLog()); }
   VWX::CNode* Rules() const { return static_cast<VWX::CNode*>(VWX::CNodePtr(m_pRepos->GetMergePathsNode())); }
   VWX::CReposNodeFactory& Factory() const { return *m_pRepos; }
   VRO::CReposViewProxy* View() const { return m_tLogin.View(); }
@@ -82,6 +92,7 @@ private:
   std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
   BENCH::CLocalLogin m_tLogin;
   std::unique_ptr<VWX::CReposNodeFactory> m_pRepos;
+  std::unique_ptr<BENCH::CBenchListWindow> m_pWindow;
 };
 
 void MergeRulesRefresh(benchmark::State& state)
@@ -95,12 +106,29 @@ void MergeRulesRefresh(benchmark::State& state)
   int nRows = 0;
   for (auto _ : state)
   {
+    setting.List().OnNavigateAway(false);
     setting.Rules()->Refresh(0, true, false);
-    nRows = setting.Rules()->GetChildCount();
+    setting.List().SetNode(VWX::CNodePtr(setting.Rules()));
+    setting.List().PopulateIfNecessary(true);
+    setting.List().Update();
+    nRows = setting.List().GetItemCount();
   }
+  // Painting again and scrolling to the end read the rows' own records.
+  const size_t nBefore = setting.Received();
+  for (int nRow = 0; nRow < nRows; nRow += 50)
+  {
+    setting.List().EnsureVisible(std::min(nRow, nRows - 1));
+    setting.List().Update();
+  }
+  setting.List().wxWindow::Refresh();
+  setting.List().Update();
+  const size_t nPainted = setting.Received() - nBefore;
   state.counters["rules"] = nRows;
+  state.counters["requests_while_painting"] = static_cast<double>(nPainted);
   if (nRows < RULES)
     state.SkipWithError("the list came short");
+  else if (nPainted != 0)
+    state.SkipWithError("the list asked the server while it painted");
 }
 
 // The same enumeration walked, each rule's node had from the factory.

@@ -10,6 +10,7 @@
 //     folder the refresh lists again ("per_stream").
 
 #include "BenchFolder.h"
+#include "BenchListWindow.h"
 #include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
@@ -28,7 +29,6 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -103,14 +103,7 @@ public:
   std::vector<VWX::CNodePtr>& Deletable() { return m_aDeletable; }
 
   // The requests the server has received so far.
-  size_t Received() const
-  {
-    std::ifstream tLog(m_strLog);
-    size_t nCount = 0;
-    for (std::string strLine; std::getline(tLog, strLine);)
-      nCount += strLine.rfind("recv ", 0) == 0 ? 1 : 0;
-    return nCount;
-  }
+  size_t Received() const { return BENCH::CBenchListWindow::ReceivedRequests(m_strLog); }
 
 private:
   BENCH::CBenchFolder m_tFolder{"kvx-stream-delete"};

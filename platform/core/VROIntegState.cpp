@@ -3,6 +3,7 @@
 #include "KVXBaseException.h"
 #include "VDBIterator.h"
 #include "VDBTransaction.h"
+#include "VFHFileError.h"
 #include "VRMIConnectionProxyBase.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
@@ -26,12 +27,18 @@ namespace VRO {
 namespace {
 
 std::atomic<bool> g_bFailNextStart{false};
+std::atomic<int> g_nThrowFromNextStart{0};
 
 } // namespace
 
 void CIntegState::FailNextStart()
 {
   g_bFailNextStart = true;
+}
+
+void CIntegState::ThrowFromNextStart(int nErrno)
+{
+  g_nThrowFromNextStart = nErrno;
 }
 
 uint32_t CIntegState::PendingChange(VRW::CWorkspace& workspace, uint32_t nChangeID)
@@ -57,6 +64,8 @@ bool CIntegState::Start(int nIntegType, bool /*bFlag*/, uint32_t nChangeID)
   // Its own lists only: a derived Cleanup may end more than a start.
   CIntegState::Cleanup();
   m_bConflicts = false;
+  if (const int nErrno = g_nThrowFromNextStart.exchange(0))
+    throw VFH::EFileError(nErrno);
   if (!m_workspace.IsOk() || g_bFailNextStart.exchange(false))
     return false;
   VRW::CWorkspace& workspace = *m_workspace.GetObject();

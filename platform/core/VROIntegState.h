@@ -103,6 +103,9 @@ public:
   static void FailIntegrations(bool bFail);
   // A test's seam: the next Start of any state fails.
   static void FailNextStart();
+  // A test's seam: the next Start of any state throws the file error of
+  // that errno, as a disk failing under the workspace would.
+  static void ThrowFromNextStart(int nErrno);
   // A test's seam: the next copy of a side over a merge result fails
   // while writing.
   static void FailNextWrite();

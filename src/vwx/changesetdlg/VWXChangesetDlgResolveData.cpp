@@ -265,6 +265,7 @@ bool CChangesetDlgResolveData::IsUnresolved(const VRO::TChangeItem& item) const
 void CChangesetDlgResolveData::ResolveItem(const VRO::TChangeItem& item)
 {
   m_mapResolutions[item.tFileID] = RESOLUTION_RESOLVED;
+  ++m_nResolved;
   ReshowSelected();
 }
 

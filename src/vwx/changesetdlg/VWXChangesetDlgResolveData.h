@@ -78,6 +78,9 @@ public:
   // The item's conflict type as the state says; 0 without a state.
   int GetItemConflictType(const VRO::TChangeItem& item) const;
   EResolution GetResolution(const VRO::TChangeItem& item) const;
+  // How many times an item was settled: what an item knew of its
+  // conflict before holds while this is unchanged.
+  unsigned int GetResolvedCount() const { return m_nResolved; }
   // Whether the item still keeps the integration back.
   bool IsUnresolved(const VRO::TChangeItem& item) const;
   // The message that lists the paths still in conflict.
@@ -123,6 +126,7 @@ private:
   CChangesetDlgMessagePg* m_pMessagePg;
   // The resolution record, by file.
   std::map<unsigned int, EResolution> m_mapResolutions;
+  unsigned int m_nResolved = 0;
   // Refills the original-change frame, when open, for the item.
   void FollowOriginalChange(const VRO::TChangeItem& item);
   // The frame's window identifier, 0 while none is open.

@@ -121,9 +121,19 @@ int CMessageBoxDialog::ShowModal()
 }
 
 // The most cautious answer the style offers takes the focus, so that a
-// stray Enter does not confirm.
+// stray Enter does not confirm. A caller asking No as the default also
+// has Enter answer No wherever the focus is (the check boxes included).
 void CMessageBoxDialog::FocusFirstAnswer()
 {
+  if ((m_nStyle & wxNO_DEFAULT) != 0 && (m_nStyle & wxNO) != 0)
+  {
+    if (wxButton* pNo = wxDynamicCast(FindWindow(XRCID("btnNo")), wxButton))
+    {
+      pNo->SetDefault();
+      pNo->SetFocus();
+      return;
+    }
+  }
   for (const TStyleButton& tButton : FOCUS_ORDER)
   {
     if ((m_nStyle & tButton.nBit) == 0)

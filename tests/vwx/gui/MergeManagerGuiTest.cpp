@@ -32,6 +32,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/toolbar.h>
+#include <wx/xrc/xmlres.h>
 
 #include <gtest/gtest.h>
 
@@ -223,12 +224,22 @@ TEST(MergeManagerGuiTest, MergeChangeMergesTheRowOnTheServerAfterOneQuestion)
     EXPECT_EQ(CProbe::Record().aMessageStyles.back(), wxOK | wxCANCEL | wxICON_QUESTION);
     EXPECT_EQ(RefNos(*pAll), aBefore);
 
+    const std::string strDemo = std::to_string(TEST::StreamNamed(t, L"demo").nID);
+    const std::string strCountDemo = "SELECT COUNT(*) FROM changeset WHERE stream_id = " + strDemo;
+    const std::string strDemoBefore = t.tServer.Rows(strCountDemo.c_str());
+    // The changesets the store links to 2 as merged from it, by stream.
+    const char* const LINKED_TO_TWO = "SELECT d.stream_id FROM integration g JOIN changeset d ON d.id = "
+                                      "g.dest_changeset WHERE g.source_changeset = 2";
+    EXPECT_EQ(t.tServer.Rows(LINKED_TO_TWO), "") << "nothing merged from 2 yet";
+
     CProbe::Record().nMessageBoxAnswer = wxID_OK;
     CProbe::Record().aMessageBoxes.clear();
     EXPECT_NE(TEST::ChooseFromContextMenu(*pList, nRow, L"Merge Change"), wxNOT_FOUND);
     EXPECT_TRUE(TEST::IdleUntil([] { return !CProbe::Record().aMessageBoxes.empty(); }));
     WaitFor([] { return false; }, std::chrono::milliseconds(300));
     EXPECT_EQ(CProbe::Record().aMessageBoxes, (std::vector<std::string>{ONE_QUESTION})) << "no failure told";
+    EXPECT_EQ(std::stoi(t.tServer.Rows(strCountDemo.c_str())), std::stoi(strDemoBefore) + 1) << "one new changeset";
+    EXPECT_EQ(t.tServer.Rows(LINKED_TO_TWO), strDemo) << "the new changeset in demo, linked to 2";
     const std::vector<std::string> aAfter = RefNos(*pAll);
     EXPECT_EQ(aAfter.size(), 2u);
     EXPECT_FALSE(Has(aAfter, "2"));
@@ -289,6 +300,32 @@ TEST(MergeManagerGuiTest, MoveToExcludedTakesTheRowsOutOfBothPendingLists)
   });
 }
 
+// A second user whose rights on demo's files leave out Edit: the server
+// refuses the move, the row's warning line says so and the row is still
+// pending after the refresh.
+TEST(MergeManagerGuiTest, AMoveTheServerRefusesASecondUserIsToldAndTheRowStaysPending)
+{
+  RunInMergingAsBobWithoutEditOnDemo([](TDemoRepos& t, CMergingPsp& tPsp) {
+    CNode* pAll = static_cast<CAllPendingMergeChangesetsNode*>(t.pFactory->GetAllPendingMergeChangesetsNode());
+    const std::vector<std::string> aBefore = RefNos(*pAll);
+    ASSERT_EQ(aBefore.size(), 3u);
+    VCM::CArray<CNodePtr> aOne;
+    aOne.Add(RowOf(*pAll, aBefore[0].c_str()));
+    ASSERT_TRUE(static_cast<CNode*>(aOne[0]) != nullptr);
+    EXPECT_TRUE(pAll->OnListMultiCmd(CMergePathChangesetNode::ID_MOVE_TO_UNMERGED, aOne, tPsp.GetPerspective()));
+    const std::string strWarning = "Failed to move changeset '" + aBefore[0] + "'.";
+    EXPECT_TRUE(WaitFor([&] {
+      for (const std::string& strRow : TEST::LogPaneRows())
+        if (strRow == strWarning)
+          return true;
+      return false;
+    }))
+      << ::testing::PrintToString(TEST::LogPaneRows());
+    EXPECT_EQ(RefNos(*pAll), aBefore) << "still pending";
+    EXPECT_EQ(AsRow(aOne[0])->GetState(), VDB::MERGE_PATH_CHANGE_PENDING);
+  });
+}
+
 // The stream's own list: four columns, its rows' images by item type, Merge
 // Change of rows of one source straight to the repository's question.
 TEST(MergeManagerGuiTest, AStreamsUnmergedChangesListItsRulesPendingRows)
@@ -321,6 +358,95 @@ TEST(MergeManagerGuiTest, AStreamsUnmergedChangesListItsRulesPendingRows)
     EXPECT_EQ(CProbe::Record().aMessageBoxes[0].rfind("Do you want Kolvex to automatically merge this changeset?", 0),
               0u)
       << CProbe::Record().aMessageBoxes[0];
+  });
+}
+
+// demo's "Unmerged Changes" with the seed's second rule into demo, from a
+// task stream (demo_test, two changesets waiting) while demo_dev is a feature
+// stream: each row's image follows its stream's project item; rows of the
+// two sources are asked about once and then merged each from its own
+// stream.
+TEST(MergeManagerGuiTest, RowsOfTwoSourcesShowTheirItemsImageAndMergeEachFromItsOwnStream)
+{
+  RunInMerging({"--seed-changesets", "3:2:1"}, [](TDemoRepos& t, CMergingPsp&) {
+    const std::string strDemo = std::to_string(TEST::StreamNamed(t, L"demo").nID);
+    const std::string strDev = std::to_string(TEST::StreamNamed(t, L"demo_dev").nID);
+    const std::string strTest = std::to_string(TEST::StreamNamed(t, L"demo_test").nID);
+    ASSERT_EQ(strTest, "3") << "the seeded changesets' stream";
+    ASSERT_FALSE(
+      t.tServer
+        .Rows(("SELECT id FROM merge_path WHERE source_stream_id = " + strTest + " AND dest_stream_id = " + strDemo)
+                .c_str())
+        .empty());
+    t.tServer.Exec("INSERT INTO merge_state (refno, source, destination, state) SELECT id, " + strTest + ", " +
+                   strDemo + ", 1 FROM changeset WHERE stream_id = " + strTest +
+                   " AND description LIKE 'Bulk change %'");
+    t.tServer.Exec("INSERT INTO stream_data (repository_id, kind, stream_id, name, description) SELECT "
+                   "repository_id, 3, id, 'Task 1', 'A task' FROM stream WHERE id = " +
+                   strTest);
+    t.tServer.Exec("INSERT INTO stream_data (repository_id, kind, stream_id, name, description) SELECT "
+                   "repository_id, 2, id, 'Feature 1', 'A feature' FROM stream WHERE id = " +
+                   strDev);
+    CStreamNode* pDemo = static_cast<CStreamNode*>(t.pFactory->GetStreamNode(std::stoul(strDemo)));
+    ASSERT_NE(pDemo, nullptr);
+    CStreamPendingMergesNode* pList =
+      static_cast<CStreamPendingMergesNode*>(pDemo->GetStreamFactory()->GetStreamPendingMergesNode());
+    ASSERT_EQ(RefNos(*pList).size(), 5u);
+    CNodePtr fromDev;
+    CNodePtr fromTest;
+    for (int i = 0; i < pList->GetChildren().GetCount(); ++i)
+    {
+      CNodePtr row = pList->GetChildren()[i];
+      CMergePathChangesetNode* pRow = AsRow(row);
+      ASSERT_NE(pRow, nullptr);
+      const bool bTask = std::to_string(pRow->GetChange().nStreamID) == strTest;
+      EXPECT_EQ(pList->GetChildListImage(row, false),
+                bTask ? CStreamPendingMergesNode::IMAGE_TASK : CStreamPendingMergesNode::IMAGE_FEATURE)
+        << pRow->GetChange().pszID.utf8_string();
+      (bTask ? fromTest : fromDev) = row;
+    }
+    ASSERT_TRUE(static_cast<CNode*>(fromDev) != nullptr && static_cast<CNode*>(fromTest) != nullptr);
+    const std::string strDevID = AsRow(fromDev)->GetChange().pszID.utf8_string();
+    const std::string strTestID = AsRow(fromTest)->GetChange().pszID.utf8_string();
+
+    VCM::CArray<CNodePtr> aTwo;
+    aTwo.Add(fromDev);
+    aTwo.Add(fromTest);
+    CProbe::Record().nMessageBoxAnswer = -1;
+    std::vector<std::string> aAsked;
+    std::string strCaption;
+    CModalDriver tDriver;
+    tDriver.Script({[&](wxDialog& tDialog) {
+                      strCaption = tDialog.GetTitle().utf8_string();
+                      // The box wraps its text in lines of its own.
+                      if (wxWindow* pText = tDialog.FindWindow(XRCID("stcMessage")))
+                      {
+                        wxString strText = pText->GetLabel();
+                        strText.Replace("\n", " ");
+                        aAsked.push_back(strText.utf8_string());
+                      }
+                    },
+                    CModalDriver::Press("btnOK")});
+    EXPECT_TRUE(pList->OnListMultiCmd(CMergePathChangesetNode::ID_MERGE, aTwo, CPerspectivePtr()));
+    EXPECT_EQ(aAsked, std::vector<std::string>{
+                        "You have selected to merge changes from different streams. Are you sure you want to "
+                        "automatically merge these changesets without a preview? Each changeset will be merged "
+                        "individually."});
+    EXPECT_EQ(strCaption, "Auto-Merge Changeset(s)");
+    const std::string strFromDev =
+      "quick merge of change '" + strDevID + "' from stream " + strDev + " into stream " + strDemo;
+    const std::string strFromTest =
+      "quick merge of change '" + strTestID + "' from stream " + strTest + " into stream " + strDemo;
+    EXPECT_TRUE(TEST::IdleUntil([&] { return t.tServer.LogHas(strFromDev) && t.tServer.LogHas(strFromTest); }))
+      << t.tServer.Log();
+    WaitFor([] { return false; }, std::chrono::milliseconds(300));
+    size_t nMerges = 0;
+    const std::string strLog = t.tServer.Log();
+    for (size_t nAt = strLog.find("quick merge of change '"); nAt != std::string::npos;
+         nAt = strLog.find("quick merge of change '", nAt + 1))
+      ++nMerges;
+    EXPECT_EQ(nMerges, 2u) << strLog;
+    EXPECT_EQ(tDriver.GetEntered().size(), 1u) << "asked nothing more";
   });
 }
 

@@ -362,25 +362,30 @@ TEST(MergeRuleDlgGuiTest, ARuleDeletedWhileItsDialogIsOpenIsNotMadeAgain)
   });
 }
 
-// The server's answer to the update forced; what the user is told, with
-// the dialog still open.
+// OK in the seeded rule's dialog: what the user is told, with the dialog
+// still open.
+void ExpectTheSeededRulesSaveRefused(TDemoRepos& t, const char* pszTold, const std::string& strWhy)
+{
+  std::vector<std::string> aTold;
+  bool bOpen = false;
+  CModalDriver tDriver;
+  tDriver.Script({[&](wxDialog&) { CProbe::Record().aMessageBoxes.clear(); }, CModalDriver::Press("btnOK"),
+                  [&](wxDialog& tDialog) {
+                    aTold = Messages();
+                    bOpen = tDialog.IsModal();
+                  },
+                  CModalDriver::Press("btnCancel")});
+  CMergePathDlg tDlg(&MainFrame(), t.pFactory, SeededRule(t), 0, 0);
+  EXPECT_EQ(tDlg.ShowModal(), wxID_CANCEL);
+  EXPECT_EQ(aTold, std::vector<std::string>{pszTold}) << strWhy;
+  EXPECT_TRUE(bOpen) << strWhy;
+}
+
+// The server's answer to the update forced.
 void ExpectSaveRefused(const char* pszForced, const char* pszTold)
 {
-  RunInMerging({"--force-answer", pszForced}, [&](TDemoRepos& t, CMergingPsp&) {
-    std::vector<std::string> aTold;
-    bool bOpen = false;
-    CModalDriver tDriver;
-    tDriver.Script({[&](wxDialog&) { CProbe::Record().aMessageBoxes.clear(); }, CModalDriver::Press("btnOK"),
-                    [&](wxDialog& tDialog) {
-                      aTold = Messages();
-                      bOpen = tDialog.IsModal();
-                    },
-                    CModalDriver::Press("btnCancel")});
-    CMergePathDlg tDlg(&MainFrame(), t.pFactory, SeededRule(t), 0, 0);
-    EXPECT_EQ(tDlg.ShowModal(), wxID_CANCEL);
-    EXPECT_EQ(aTold, std::vector<std::string>{pszTold}) << pszForced;
-    EXPECT_TRUE(bOpen) << pszForced;
-  });
+  RunInMerging({"--force-answer", pszForced},
+               [&](TDemoRepos& t, CMergingPsp&) { ExpectTheSeededRulesSaveRefused(t, pszTold, pszForced); });
 }
 
 TEST(MergeRuleDlgGuiTest, ARefusedSaveIsToldByItsStatusAndTheDialogStays)
@@ -489,11 +494,17 @@ TEST(MergeRuleDlgGuiTest, DeleteAsksWithNoFirstAndOnYesTheRuleLeavesEveryList)
     // that asks nothing.
     CProbe::Record().nMessageBoxAnswer = -1;
     std::string strCaption;
+    std::string strDefault;
     CModalDriver tDriver;
-    tDriver.Script(
-      {[&](wxDialog& tDialog) { strCaption = tDialog.GetTitle().utf8_string(); }, CModalDriver::Press("btnNo")});
+    tDriver.Script({[&](wxDialog& tDialog) {
+                      strCaption = tDialog.GetTitle().utf8_string();
+                      wxWindow* pDefault = tDialog.GetDefaultItem();
+                      strDefault = pDefault != nullptr ? pDefault->GetName().utf8_string() : std::string();
+                    },
+                    CModalDriver::Press("btnNo")});
     EXPECT_TRUE(pRule->OnTreeCmd(CMergePathNode::ID_DELETE, tPsp.GetPerspective()));
     EXPECT_EQ(strCaption, "Delete Merge Rule");
+    EXPECT_EQ(strDefault, "btnNo") << "Enter answers No";
     const CDlgConfig tRemembered(CMergePathNode::PSZ_MSG_DELETE, 0, 0);
     ASSERT_TRUE(tRemembered.Write(L"show", false));
     ASSERT_TRUE(tRemembered.Write(L"retcode", static_cast<long>(wxID_NO)));
@@ -523,17 +534,37 @@ TEST(MergeRuleDlgGuiTest, DeleteAsksWithNoFirstAndOnYesTheRuleLeavesEveryList)
   });
 }
 
+// Yes to the seeded rule's Delete question: the permission sentence
+// follows and the rule stays on the server.
+void ExpectTheSeededRulesDeleteRefused(TDemoRepos& t, CMergingPsp& tPsp)
+{
+  CMergePathNode* pRule = RuleNode(tPsp);
+  ASSERT_NE(pRule, nullptr);
+  CProbe::Record().nMessageBoxAnswer = wxID_YES;
+  CProbe::Record().aMessageBoxes.clear();
+  EXPECT_TRUE(pRule->OnTreeCmd(CMergePathNode::ID_DELETE, tPsp.GetPerspective()));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{DELETE_QUESTION,
+                                                  "You do not have permission to change merge rules of this stream."}));
+  EXPECT_FALSE(RuleRows(t, StreamId(t, L"demo_dev"), StreamId(t, L"demo")).empty());
+}
+
 TEST(MergeRuleDlgGuiTest, ARefusedDeleteIsToldAndTheRuleStays)
 {
-  RunInMerging({"--force-answer", "47:2:4"}, [](TDemoRepos& t, CMergingPsp& tPsp) {
-    CMergePathNode* pRule = RuleNode(tPsp);
-    ASSERT_NE(pRule, nullptr);
-    CProbe::Record().nMessageBoxAnswer = wxID_YES;
-    CProbe::Record().aMessageBoxes.clear();
-    EXPECT_TRUE(pRule->OnTreeCmd(CMergePathNode::ID_DELETE, tPsp.GetPerspective()));
-    EXPECT_EQ(Messages(), (std::vector<std::string>{
-                            DELETE_QUESTION, "You do not have permission to change merge rules of this stream."}));
-    EXPECT_FALSE(RuleRows(t, StreamId(t, L"demo_dev"), StreamId(t, L"demo")).empty());
+  RunInMerging({"--force-answer", "47:2:4"},
+               [](TDemoRepos& t, CMergingPsp& tPsp) { ExpectTheSeededRulesDeleteRefused(t, tPsp); });
+}
+
+// A second user whose rights on demo's files leave out Edit: the server
+// itself refuses both the save and the delete of the rule into demo.
+TEST(MergeRuleDlgGuiTest, ASecondUserWithoutTheRightOnTheDestinationIsRefusedBothWays)
+{
+  RunInMergingAsBobWithoutEditOnDemo([](TDemoRepos& t, CMergingPsp& tPsp) {
+    const unsigned int nDemo = StreamId(t, L"demo");
+    const std::string strBefore = RuleRows(t, StreamId(t, L"demo_dev"), nDemo);
+    ASSERT_FALSE(strBefore.empty());
+    ExpectTheSeededRulesSaveRefused(t, "You do not have permission to change merge rules of this stream.", "bob");
+    EXPECT_EQ(RuleRows(t, StreamId(t, L"demo_dev"), nDemo), strBefore) << "nothing changed";
+    ExpectTheSeededRulesDeleteRefused(t, tPsp);
   });
 }
 

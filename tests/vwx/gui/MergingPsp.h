@@ -192,6 +192,32 @@ inline bool Has(const std::vector<std::string>& aTexts, const std::string& strTe
   return false;
 }
 
+// The stream's own file list grants ann everything and nobody else
+// anything: a second user then lacks Edit there, the right merges into
+// the stream ask.
+inline void OnlyAnnChangesFilesOf(TDemoRepos& t, unsigned int nStreamID)
+{
+  const std::string strAnn = t.tServer.Rows("SELECT id FROM user WHERE name = 'ann'");
+  ASSERT_FALSE(strAnn.empty());
+  t.tServer.Exec("INSERT INTO stream_permission (stream_id, kind, position, principal_id, mask) VALUES (" +
+                 std::to_string(nStreamID) + ", 0, 0, " + strAnn + ", 65535)");
+}
+
+// As RunInMerging, logged in as bob, a second user beside ann, who may not
+// change demo's files: what merges into demo is his to be refused.
+inline void RunInMergingAsBobWithoutEditOnDemo(const std::function<void(TDemoRepos&, CMergingPsp&)>& fnTest)
+{
+  RunOnDemoRepos(
+    {"--repository", MERGING_FLAGS, "--add-user", "ann"},
+    [&](TDemoRepos& t) {
+      CMergingPsp tPsp(t);
+      ASSERT_TRUE(tPsp.IsReady());
+      ASSERT_NO_FATAL_FAILURE(OnlyAnnChangesFilesOf(t, StreamNamed(t, L"demo").nID));
+      fnTest(t, tPsp);
+    },
+    "bob", "secret\n");
+}
+
 // In the full client on the demo with merge rules, its Merging perspective
 // chosen.
 inline void RunInMerging(const std::vector<std::string>& aExtra,

@@ -266,6 +266,44 @@ TEST_F(MsgBoxTest, FocusStartsOnTheMostCautiousAnswerAndOnlyTheStyleButtonsShow)
   }
 }
 
+// Asking No as the default makes it the button Enter presses; a box that
+// does not ask keeps no default button of its own.
+TEST_F(MsgBoxTest, NoIsTheDefaultButtonOnlyWhenTheStyleAsksIt)
+{
+  const struct
+  {
+    unsigned int nStyle;
+    const char* pszDefault;
+  } aCases[] = {
+    {wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, "btnNo"},
+    {wxYES_NO | wxCANCEL | wxNO_DEFAULT, "btnNo"},
+    {wxYES_NO, nullptr},
+    {wxYES_NO | wxCANCEL, nullptr},
+    // No is not offered: nothing to make the default.
+    {wxOK | wxCANCEL | wxNO_DEFAULT, nullptr},
+  };
+  for (const auto& tCase : aCases)
+  {
+    SCOPED_TRACE(tCase.nStyle);
+    wxWindow* pDefault = nullptr;
+    wxWindow* pExpected = nullptr;
+    wxWindow* pFocus = nullptr;
+    CMessageBox tBox(nullptr, L"Kit", L"Which?", tCase.nStyle, L"MsgKitDefault");
+    m_pDriver->Script({[&](wxDialog& tDialog) {
+      pDefault = tDialog.GetDefaultItem();
+      pExpected = tCase.pszDefault != nullptr ? Child(tDialog, tCase.pszDefault) : nullptr;
+      pFocus = wxWindow::FindFocus();
+      tDialog.EndModal(wxID_CANCEL);
+    }});
+    tBox.ShowModal();
+    EXPECT_EQ(pDefault, pExpected);
+    if (pExpected != nullptr)
+    {
+      EXPECT_EQ(pFocus, pExpected);
+    }
+  }
+}
+
 TEST_F(MsgBoxTest, PictureAndExtraTextShowWhenThereAreAny)
 {
   CMessageBox tBox(nullptr, L"Kit", L"Files & folders will be updated.", wxOK | wxICON_INFORMATION, L"MsgKitExtra",

@@ -47,7 +47,9 @@
 #include <wx/weakref.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <functional>
 
 #include <string>
@@ -193,14 +195,18 @@ TEST(PendingChangesetsGuiTest, DeletingAPendingMerge)
       // Without a change proxy: the error, then the warning.
       CModalDriver tDriver;
       std::string strTitle;
+      std::string strDefault;
       std::vector<std::string> aTexts;
       tDriver.Answer(wxID_YES, [&](wxDialog& dialog) {
         strTitle = dialog.GetTitle().utf8_string();
         aTexts = StaticTexts(dialog);
+        wxWindow* pDefault = dialog.GetDefaultItem();
+        strDefault = pDefault != nullptr ? pDefault->GetName().utf8_string() : std::string();
       });
       VRW::CWorkspace::GiveNoChangeProxyOnce();
       EXPECT_TRUE(tNode.OnTreeCmd(20166, none));
       EXPECT_EQ(strTitle, "Delete Pending Changeset");
+      EXPECT_EQ(strDefault, "btnNo") << "Enter answers No";
       EXPECT_NE(
         std::find(aTexts.begin(), aTexts.end(), "Are you sure you want to delete pending change '" + strID + "'?"),
         aTexts.end());
@@ -525,6 +531,15 @@ TEST(PendingChangesetsGuiTest, ConflictsComeFirstAndShowTheirState)
     // Both in conflict: by path.
     EXPECT_LT(tPending.Sort(CNodePtr(pA), CNodePtr(pB), 0), 0);
 
+    // Both rows may be chosen at once; the merge below shows one item's
+    // only while one is selected.
+    EXPECT_FALSE(tItems.HasFlag(wxLC_SINGLE_SEL));
+    tItems.SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    tItems.SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    ASSERT_TRUE(WaitFor([&] { return tItems.GetSelectedItemCount() == 2 && !pDlg->GetSelectedNode(); }));
+    tItems.SetItemState(1, 0, wxLIST_STATE_SELECTED);
+    ASSERT_TRUE(WaitFor([&] { return static_cast<bool>(pDlg->GetSelectedNode()); }));
+
     ASSERT_TRUE(pA->OnListCmd(CPendingChangesetItemNode::ID_ACCEPT_SERVER, CPerspectivePtr(pPsp)));
     EXPECT_FALSE(pA->HasConflicts());
     EXPECT_EQ(Text(pA->GetListColTxt(1)), "Edit");
@@ -606,6 +621,30 @@ TEST(PendingChangesetsGuiTest, AFailedStartOfTheRestOpensNothing)
     // The second stays pending for later.
     CPendingChangesetsNode& tFolder = *static_cast<CPendingChangesetsNode*>(t.pFactoryA->GetPendingChangesetsNode());
     EXPECT_EQ(ListPending(tFolder).size(), 1u);
+  });
+}
+
+// The integration runs on a worker: what the core throws there comes back
+// as the command's warning, and the pending changesets stay.
+TEST(PendingChangesetsGuiTest, AnIntegrationThatThrowsIsToldAsTheCommandsWarning)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pFirst = TwoPendingAndTheFirstShown(t, pPsp);
+    ASSERT_NE(pFirst, nullptr);
+    CloseUnsaved(*pPsp, *pFirst);
+    CPendingChangesetsNode& tFolder = *static_cast<CPendingChangesetsNode*>(t.pFactoryA->GetPendingChangesetsNode());
+    ASSERT_EQ(ListPending(tFolder).size(), 2u);
+
+    VRO::CIntegState::ThrowFromNextStart(ENOSPC);
+    EXPECT_TRUE(tFolder.OnTreeCmd(ID_INTEGRATE, CPerspectivePtr(pPsp)));
+    const std::string strWarning =
+      std::string("Handled exception when processing changeset command '20131' (") + std::strerror(ENOSPC) + ")";
+    ASSERT_TRUE(WaitFor([&] { return LogPaneHasRow(strWarning); }, std::chrono::seconds(20))) << strWarning;
+    for (int i = 0; i < 20; ++i)
+      wxTheApp->ProcessIdle();
+    EXPECT_EQ(ShownDlg(*pPsp), nullptr);
+    EXPECT_EQ(ListPending(tFolder).size(), 2u);
   });
 }
 

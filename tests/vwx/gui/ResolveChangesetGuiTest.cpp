@@ -184,6 +184,11 @@ void ExpectIntegrated(TTwoUsers& t, TOpened& o, const char* pszA, const char* ps
 wxWindow* Show(CChangesetDlg& tDlg, const std::string& strRow)
 {
   CListView& tItems = *tDlg.GetTopPane()->GetItemsView();
+  // As a plain click does: the list takes several rows, only this one
+  // stays selected.
+  for (long i = 0; i < tItems.GetItemCount(); ++i)
+    if (tItems.GetItemText(i).utf8_string() != strRow)
+      tItems.SetItemState(i, 0, wxLIST_STATE_SELECTED);
   if (!SelectRow(tItems, strRow))
     return nullptr;
   const std::string strWas = SelectedRow(tItems);

@@ -58,8 +58,10 @@ CPendingChangesetItemNode::CPendingChangesetItemNode(CNodeFactory* pFactory, con
                                                      CChangesetDlgResolveData* pResolveData)
   : CChangeItemNode(NODE_TYPE_PENDING_CHANGESET_ITEM, pFactory, item, IMG_ITEM, item.pszPath.GeneratePath(),
                     CNode::STYLE_TREE_LEAF),
-    m_pResolveData(pResolveData)
+    m_pResolveData(pResolveData),
+    m_strPathText(item.pszPath.GeneratePath())
 {
+  TakeConflictState();
   CNodeCallLog::Record(this, "CPendingChangesetItemNode");
 }
 
@@ -68,11 +70,38 @@ void CPendingChangesetItemNode::UpdateCurrentChangeItem(const VRO::TChangeItem& 
 {
   SetChangeItem(item);
   m_pResolveData = pResolveData;
+  m_strPathText = item.pszPath.GeneratePath();
+  TakeConflictState();
   CNodeCallLog::Record(this, "UpdateCurrentChangeItem");
+}
+
+unsigned long CPendingChangesetItemNode::s_nConflictQueries = 0;
+
+unsigned long CPendingChangesetItemNode::GetConflictQueryCount()
+{
+  return s_nConflictQueries;
+}
+
+void CPendingChangesetItemNode::TakeConflictState()
+{
+  m_bConflictsTaken = HasConflicts();
+  m_nTakenAtResolution = m_pResolveData != nullptr ? m_pResolveData->GetResolvedCount() : 0;
+}
+
+bool CPendingChangesetItemNode::HasConflictsForSort() const
+{
+  // An item settled since the refresh no longer sorts among the conflicts.
+  if (m_pResolveData != nullptr && m_pResolveData->GetResolvedCount() != m_nTakenAtResolution)
+  {
+    m_bConflictsTaken = HasConflicts();
+    m_nTakenAtResolution = m_pResolveData->GetResolvedCount();
+  }
+  return m_bConflictsTaken;
 }
 
 bool CPendingChangesetItemNode::HasConflicts() const
 {
+  ++s_nConflictQueries;
   return m_pResolveData != nullptr &&
          m_pResolveData->GetItemConflictType(GetChangeItem()) != VRO::CIntegState::CONFLICT_NONE &&
          m_pResolveData->GetResolution(GetChangeItem()) != CChangesetDlgResolveData::RESOLUTION_RESOLVED;
@@ -84,7 +113,7 @@ VCM::CString CPendingChangesetItemNode::GetListColTxt(int nColumn)
   switch (nColumn)
   {
   case 0:
-    return item.pszPath.GeneratePath();
+    return m_strPathText;
   case 1:
     return VCM::CString(HasConflicts() ? L"Conflict " : L"") + VCM::CString(KindText(item.nType));
   case 2:

@@ -23,6 +23,15 @@ public:
   // Whether the item is in conflict and not settled yet in the open
   // resolve window; false without one.
   bool HasConflicts() const;
+  // HasConflicts as it was when the list was last refreshed, or when an
+  // item was last resolved since: a sort compares every pair many times
+  // and asks the resolve data about each item once at most.
+  bool HasConflictsForSort() const;
+  // The path as the "Path" column shows it, made once per refresh.
+  const VCM::CString& GetPathText() const { return m_strPathText; }
+  // Test seam: how many times items asked their resolve data whether they
+  // are in conflict.
+  static unsigned long GetConflictQueryCount();
 
   // Under "Path", "Type", "Revision", "Modified" and "Rename Path".
   VCM::CString GetListColTxt(int nColumn) override;
@@ -52,7 +61,14 @@ private:
   bool Accept(bool bLocal);
   static void Warn(const wxString& strText);
 
+  void TakeConflictState();
+
   CChangesetDlgResolveData* m_pResolveData;
+  VCM::CString m_strPathText;
+  // HasConflicts at the resolve data's count of resolutions below.
+  mutable bool m_bConflictsTaken = false;
+  mutable unsigned int m_nTakenAtResolution = 0;
+  static unsigned long s_nConflictQueries;
 };
 
 } // namespace VWX

@@ -1,6 +1,7 @@
 #include "VWXPendingChangesetNode.h"
 
 #include "VCMBriefDescription.h"
+#include "VCMStringCompare.h"
 #include "VRMConnectionProxy.h"
 #include "VRMIConnectionProxyBase.h"
 #include "VROIntegStateMerge.h"
@@ -53,9 +54,10 @@ CPendingChangesetNode::CPendingChangesetNode(CMappingNodeFactory* pFactory, cons
     m_pResolveData(pResolveData),
     m_bFlag(bFlag)
 {
-  // One item at a time: the resolve window shows the selected item's
-  // merge below the list.
+  // Several items may be chosen at once; the resolve window shows a
+  // merge below the list only while one item is selected.
   SetListSortCol(0);
+  SetMultiSelect(true);
   CNodeCallLog::Record(this, "CPendingChangesetNode");
 }
 
@@ -112,9 +114,11 @@ int CPendingChangesetNode::Sort(CNodePtr a, CNodePtr b, char nColumn)
   if (pFirst == nullptr || pSecond == nullptr)
     return CNode::Sort(a, b, nColumn);
   // What still keeps the integration back is what the user looks for.
-  const bool bFirst = pFirst->HasConflicts();
-  if (bFirst != pSecond->HasConflicts())
+  const bool bFirst = pFirst->HasConflictsForSort();
+  if (bFirst != pSecond->HasConflictsForSort())
     return bFirst ? -1 : 1;
+  if (nColumn == N_PATH_COL)
+    return VCM::StringCompare(pFirst->GetPathText(), pSecond->GetPathText(), true, false);
   if (nColumn == N_REVISION_COL)
     return Compare(pFirst->GetChangeItem().nServerNewRevision, pSecond->GetChangeItem().nServerNewRevision);
   if (nColumn == N_MODIFIED_COL)

@@ -41,6 +41,7 @@ class CConnectionProxy;
 } // namespace VRM
 
 namespace VRW {
+class CChangeEnum;
 class CChangeProxy;
 } // namespace VRW
 
@@ -248,7 +249,13 @@ public:
   // workspace's top folder, on a background task unless bSynchronous.
   void IntegratePendingChanges(CPerspectivePtr perspective, unsigned int nChangeID, bool bSynchronous);
   void OnIntegratePendingWorker(void* pTask);
+  // The worker's integration of the pending changeset the list stands on;
+  // what the core throws reaches the completion as a warning of the
+  // command that asked for it.
+  void IntegrateFound(VRW::TObjectInvokeRef<VRW::CChangeEnum>& pending, unsigned int nChangeID, bool& bConflicts);
   void OnIntegratePendingWorkerComplete(void* pTask);
+  // The integrate command of the pending changesets' menus.
+  static constexpr unsigned int ID_INTEGRATE_COMMAND = 20131;
   // Brings the whole workspace to the stream's head after an integration;
   // any thread, through the workspace's own view.
   static void SynchroniseAfterIntegration(VRW::CWorkspacePtr workspace);

@@ -3,6 +3,7 @@
 // the workspace's pending changesets, which runs on a task of its own and
 // renews the nodes in its completion.
 
+#include "KVXBaseException.h"
 #include "VRMConnectionProxy.h"
 #include "VROIntegState.h"
 #include "VROIntegStateMerge.h"
@@ -34,6 +35,9 @@ struct TIntegrateTask
   CPerspectivePtr perspective;
   unsigned int nChangeID = 0;
   bool bConflicts = false;
+  // What the core threw on the worker, told once back on the GUI thread.
+  bool bThrew = false;
+  VCM::CString strException;
 };
 
 void EndProgress(VRM::IConnectionProxyBase** ppProgress)
@@ -187,31 +191,44 @@ void CMappingNodeFactory::IntegratePendingChanges(CPerspectivePtr perspective, u
 void CMappingNodeFactory::OnIntegratePendingWorker(void* pData)
 {
   TIntegrateTask* pTask = static_cast<TIntegrateTask*>(pData);
-  VRO::COptionsConfig options;
   VRW::CWorkspacePtr workspace(m_tWorkspace);
   VRW::TObjectInvokeRef<VRW::CChangeEnum> pending =
     workspace.IsOk() ? workspace->GetPendingChanges() : VRW::TObjectInvokeRef<VRW::CChangeEnum>();
   const bool bFound =
     pending.IsOk() && ((pTask->nChangeID != 0 && pending->Find(pTask->nChangeID)) || pending->GetFirst());
-  if (bFound)
+  try
   {
-    VRM::CConnectionProxy* pConnection = GetConnection();
-    std::unique_ptr<VRO::CIntegState> state;
-    bool bMerge = false;
-    pending->GetProperties().GetProperty(VRW::CChangeEnum::PROPERTY_NEEDS_INTEGRATION, bMerge);
-    if (bMerge)
-      state.reset(new VRO::CIntegStateMerge(pConnection, workspace, options.GetCreateNewChangeset(), VCM::CString()));
-    else
-      state.reset(new VRO::CIntegState(pConnection, workspace, options.GetCreateNewChangeset(), VCM::CString()));
-    if (state->Start(options.GetAutoMerge() ? 2 : 1, false, pTask->nChangeID))
-      state->Finalise();
-    else
-      state->Cleanup();
-    pTask->bConflicts = state->HasConflicts();
-    state.reset();
-    SynchroniseAfterIntegration(workspace);
+    if (bFound)
+      IntegrateFound(pending, pTask->nChangeID, pTask->bConflicts);
+  }
+  catch (const EBaseException& e)
+  {
+    pTask->bThrew = true;
+    pTask->strException = e.GetErrorMessage();
   }
   EndProgress(pTask->ppProgress);
+}
+
+void CMappingNodeFactory::IntegrateFound(VRW::TObjectInvokeRef<VRW::CChangeEnum>& pending, unsigned int nChangeID,
+                                         bool& bConflicts)
+{
+  VRO::COptionsConfig options;
+  VRW::CWorkspacePtr workspace(m_tWorkspace);
+  VRM::CConnectionProxy* pConnection = GetConnection();
+  std::unique_ptr<VRO::CIntegState> state;
+  bool bMerge = false;
+  pending->GetProperties().GetProperty(VRW::CChangeEnum::PROPERTY_NEEDS_INTEGRATION, bMerge);
+  if (bMerge)
+    state.reset(new VRO::CIntegStateMerge(pConnection, workspace, options.GetCreateNewChangeset(), VCM::CString()));
+  else
+    state.reset(new VRO::CIntegState(pConnection, workspace, options.GetCreateNewChangeset(), VCM::CString()));
+  if (state->Start(options.GetAutoMerge() ? 2 : 1, false, nChangeID))
+    state->Finalise();
+  else
+    state->Cleanup();
+  bConflicts = state->HasConflicts();
+  state.reset();
+  SynchroniseAfterIntegration(workspace);
 }
 
 void CMappingNodeFactory::SynchroniseAfterIntegration(VRW::CWorkspacePtr workspace)
@@ -227,6 +244,11 @@ void CMappingNodeFactory::SynchroniseAfterIntegration(VRW::CWorkspacePtr workspa
 void CMappingNodeFactory::OnIntegratePendingWorkerComplete(void* pData)
 {
   std::unique_ptr<TIntegrateTask> pTask(static_cast<TIntegrateTask*>(pData));
+  VRM::CConnectionProxy* pConnection = GetConnection();
+  if (pTask->bThrew && pConnection != nullptr)
+    pConnection->DoDisplayWarningMsg(L"Handled exception when processing changeset command '%d' (%s)",
+                                     static_cast<int>(ID_INTEGRATE_COMMAND),
+                                     static_cast<const wchar_t*>(pTask->strException.wc_str()));
   if (pTask->bConflicts)
     LaunchConflictDlg(pTask->perspective);
   Refresh(true);
