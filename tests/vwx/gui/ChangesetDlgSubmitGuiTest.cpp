@@ -76,6 +76,7 @@
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 #include <wx/xrc/xmlres.h>
 
 #include <gtest/gtest.h>
@@ -1154,6 +1155,62 @@ TEST(IssueSubmitWizardGuiTest, AnActiveIssueIsResolvedByTheSubmitWithTheWizardsA
   });
 }
 
+// The wizard stands on the frame's modal stack while it lives (twice while
+// it is shown: once for its life, once for its modal run) and leaves it
+// when the submit is over. Its details are read on the submit's worker,
+// and the issue lookups they make go over the submit's own session.
+TEST(IssueSubmitWizardGuiTest, TheDetailsAreReadOnTheWorkerOverTheSubmitsSession)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+    const VRO::TIssue bug = ActiveBugOfA(t, L"Typo in a.txt");
+    ASSERT_NE(bug.nId, 0u);
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "typo fixed\n", L"Fix a.txt");
+    ASSERT_NE(pDlg, nullptr);
+    CFrame* pFrame = CFrame::GetMainFrame();
+    ASSERT_NE(pFrame, nullptr);
+    const int nModalBefore = pFrame->HaveModalDialogs();
+    std::atomic<int> nDetails{0};
+    std::atomic<bool> bDetailsOnGui{true};
+    CIssueSubmitWizard::SetDetailsHook(
+      [&](VCM::CArray<VRO::TIssue>&, VCM::CArray<unsigned int>&, VCM::CArray<unsigned int>&) {
+        ++nDetails;
+        bDetailsOnGui = wxIsMainThread();
+      });
+    int nModalShown = -1;
+    bool bTopIsWizard = false;
+    wxWeakRef<wxWindow> tWizard;
+    size_t nFrom = 0;
+    CModalDriver tDriver;
+    tDriver.Script({[&](wxDialog& dialog) {
+                      tWizard = &dialog;
+                      nModalShown = pFrame->HaveModalDialogs();
+                      bTopIsWizard = pFrame->GetTopModalDlg() == &dialog;
+                    },
+                    CModalDriver::Press("btnNext"), CModalDriver::Press("btnNext"),
+                    [&](wxDialog& dialog) {
+                      WizardOf(dialog).GetDescriptionPage()->GetDescriptionCtrl()->ChangeValue(L"Fix typo");
+                      WizardOf(dialog).GetDescriptionPage()->GetHoursCtrl()->ChangeValue(L"2");
+                    },
+                    CModalDriver::Press("btnNext"), [&](wxDialog&) { nFrom = t.a.tServer.Log().size(); },
+                    CModalDriver::Press("btnFinish")});
+    ASSERT_TRUE(SubmitCloses(*pPsp, *pDlg));
+    EXPECT_EQ(nModalShown, nModalBefore + 2);
+    EXPECT_TRUE(bTopIsWizard);
+    EXPECT_EQ(nDetails.load(), 1);
+    EXPECT_FALSE(bDetailsOnGui.load()) << "the details are read on the worker";
+    const std::string strLog = t.a.tServer.Log();
+    const std::set<std::string> setClone = NewClients(strLog, nFrom);
+    const std::set<std::string> setReads = ClientsOf(strLog, nFrom, 191);
+    EXPECT_EQ(setClone.size(), 1u) << "the submit's clone";
+    EXPECT_EQ(setReads, setClone) << "the issue lookups after Finish go over the clone alone";
+    EXPECT_TRUE(WaitFor([&] { return tWizard.get() == nullptr; })) << "the wizard goes with the submit";
+    EXPECT_EQ(pFrame->HaveModalDialogs(), nModalBefore);
+    EXPECT_EQ(Count(t, ("SELECT state_id FROM issue WHERE id = " + std::to_string(bug.nId)).c_str()), "2");
+  });
+}
+
 // The description page's checks, Next only: hours that are no number are
 // refused whatever the actions ask, a decimal fraction passes, and Back
 // takes the page as it is.
@@ -2105,7 +2162,8 @@ TEST(IssueSubmitWizardGuiTest, BackAndForthOverFiftyIssuesSendsOnlyTheIssueReads
     // enumeration of anything else. The first Next reads the 50 checked
     // issues once; in the second look the Next from Active Issues and the
     // Next from Issue Actions read them once each, the two Backs nothing
-    // more. At most one request to the connection itself falls in a look.
+    // more. The connection itself is asked nothing: the wizard had its
+    // tables before its first page.
     auto fnObjects = [](const std::map<std::string, int>& mapRequests) {
       std::map<std::string, int> mapObjects;
       int nConnection = 0;
@@ -2114,7 +2172,7 @@ TEST(IssueSubmitWizardGuiTest, BackAndForthOverFiftyIssuesSendsOnlyTheIssueReads
           mapObjects[tEntry.first] = tEntry.second;
         else if (tEntry.first.rfind("connection ", 0) == 0)
           nConnection += tEntry.second;
-      EXPECT_LE(nConnection, 1) << ::testing::PrintToString(mapRequests);
+      EXPECT_EQ(nConnection, 0) << ::testing::PrintToString(mapRequests);
       return mapObjects;
     };
     EXPECT_EQ(fnObjects(mapFirst), (std::map<std::string, int>{{"object 191", 50}, {"object 200", 50}}));
