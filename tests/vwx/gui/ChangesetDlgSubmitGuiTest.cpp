@@ -1920,11 +1920,8 @@ TEST(IssueSubmitWizardGuiTest, TheIssueRoadFromANewBugToItsResolvingSubmit)
       const std::vector<std::string> aLog = LogPaneRows();
       EXPECT_NE(std::find(aLog.begin(), aLog.end(), "The Bug '" + strRef + "' was created"), aLog.end())
         << ::testing::PrintToString(aLog);
-      // The form's tab closed with its OK, and the tree's selection did not
-      // change: the user clicks Issue Views, then My Issues again.
-      CTreeView* pTree = pIssues->GetCtrler()->GetTreeView();
-      pTree->SelectNode(CNodePtr(t.a.pFactory->GetIssueViewsNode()));
-      pTree->SelectNode(mine);
+      // The form's tab closed with its OK and the tree's selection did not
+      // change: the notebook shows My Issues again by itself.
       ASSERT_TRUE(WaitFor([&] { return fnShown() != nullptr; })) << pBook->GetPageCount();
       CListView* pMineList = fnShown();
       const std::string strRow = strRef + "|Crash on start|Open|ann|";

@@ -259,6 +259,52 @@ TEST(IssuesPspGuiTest, ANewIssuesNodeGoesWithItsWindow)
     "A", "secret\n");
 }
 
+// The tree item's own click, as the mouse gives it.
+void ClickItem(CTreeView* pTree, CNodePtr node)
+{
+  const wxTreeItemId item = pTree->FindItem(static_cast<CNode*>(node));
+  wxRect tRect;
+  ASSERT_TRUE(item.IsOk() && pTree->GetBoundingRect(item, tRect, true));
+  wxUIActionSimulator tInput;
+  tInput.MouseMove(pTree->ClientToScreen(wxPoint(tRect.x + 4, tRect.y + tRect.height / 2)));
+  Settle();
+  tInput.MouseClick();
+}
+
+// A new issue's form replaces My Issues' list in its tab. Once its OK has
+// closed that tab, the notebook shows the tree's selection again, with the
+// new row, and a click on the still-selected My Issues keeps it.
+TEST(IssuesPspGuiTest, AfterANewIssuesOKTheSelectedNodesListIsShownAgain)
+{
+  RunOnDemoRepos(
+    TWO_OF_A,
+    [](TDemoRepos& t) {
+      CIssuesPsp* pPsp = PressIssuesTool(t);
+      ASSERT_NE(pPsp, nullptr);
+      ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 2; }));
+      CNodePtr mine(t.pFactory->GetMyIssuesNode());
+      CTreeView* pTree = pPsp->GetCtrler()->GetTreeView();
+      CUserIssueXRCPropSheet* pNew = PressNewBug(pPsp, nullptr);
+      ASSERT_NE(pNew, nullptr);
+      FormCtrl<wxTextCtrl>(pNew->GetPanel(), L"Summary")->SetValue(L"Shown again");
+      PressIssueOK(pNew);
+      ASSERT_TRUE(WaitFor([&] { return Text(mine) == "My Issues (3)"; })) << Text(mine);
+      EXPECT_EQ(pTree->GetSelectedNode(), mine);
+      CNotebook* pBook = pPsp->GetNotebook();
+      EXPECT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 3; }))
+        << "tabs: " << pBook->GetPageCount();
+      EXPECT_EQ(pBook->GetPageCount(), 1u);
+      EXPECT_EQ(SelectedTabText(pPsp), "My Issues (3)");
+
+      // A click on the selected item keeps showing it.
+      ClickItem(pTree, mine);
+      Settle();
+      EXPECT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 3; }))
+        << "tabs: " << pBook->GetPageCount();
+    },
+    "A", "secret\n");
+}
+
 // The save waits for the server and the wait turns the event loop: a
 // window closed meanwhile (by another tab replacing it, say) finishes its
 // save and goes afterwards; a second OK during the wait saves nothing more.
