@@ -363,11 +363,15 @@ TEST(IssuesPspGuiTest, AnotherUsersRowOpensForViewing)
       pPsp->OpenWindow(CNodePtr(pRow), WND_LAUNCH_DEFAULT, 0);
       EXPECT_TRUE(WaitFor([&] { return IssueWindowTitle() == "View 'BUG-1'"; })) << IssueWindowTitle();
       CloseIssueWindows();
-      // The server gone, the row's window is the offline view.
+      // Its tab closed, the notebook shows the tree's selection again.
+      EXPECT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr; }));
+      // The server gone, the row's window in its new tab is the offline view.
       t.pServer->GetConnection()->GoOffline();
       pPsp->OpenWindow(CNodePtr(pRow), WND_LAUNCH_NEW_TAB, 0);
-      EXPECT_TRUE(
-        WaitFor([&] { return dynamic_cast<COfflineView*>(pPsp->GetNotebook()->GetCurrentPage()) != nullptr; }));
+      CNotebook* pBook = pPsp->GetNotebook();
+      EXPECT_TRUE(WaitFor([&] {
+        return pBook->GetPageCount() == 2 && dynamic_cast<COfflineView*>(pBook->GetPage(1)) != nullptr;
+      })) << pBook->GetPageCount();
       EXPECT_TRUE(IssueWindows().empty());
     },
     "B", "secret\n");
