@@ -1117,6 +1117,7 @@ TEST(IssueSubmitWizardGuiTest, AnActiveIssueIsResolvedByTheSubmitWithTheWizardsA
     std::vector<std::string> aActions;
     std::string strFarewell;
     bool bChecked = false;
+    bool bFromResource = false;
     CModalDriver tDriver;
     tDriver.Script({Note(aPages),
                     [&](wxDialog& dialog) {
@@ -1126,7 +1127,11 @@ TEST(IssueSubmitWizardGuiTest, AnActiveIssueIsResolvedByTheSubmitWithTheWizardsA
                       bChecked = pList->GetCount() == 1 && pList->IsChecked(0);
                     },
                     CModalDriver::Press("btnNext"), Note(aPages),
-                    [&](wxDialog& dialog) { aActions = Rows(*WizardOf(dialog).GetActionsPage()->GetList(), 2); },
+                    [&](wxDialog& dialog) {
+                      CIssueSubmitActionsPage* pPage = WizardOf(dialog).GetActionsPage();
+                      aActions = Rows(*pPage->GetList(), 2);
+                      bFromResource = !pPage->IsResourceMissing() && pPage->GetList()->GetParent() == pPage;
+                    },
                     CModalDriver::Press("btnNext"), Note(aPages),
                     [&](wxDialog& dialog) {
                       WizardOf(dialog).GetDescriptionPage()->GetDescriptionCtrl()->ChangeValue(L"Fix typo");
@@ -1140,6 +1145,7 @@ TEST(IssueSubmitWizardGuiTest, AnActiveIssueIsResolvedByTheSubmitWithTheWizardsA
     EXPECT_EQ(aListed, std::vector<std::string>{"BUG-1 - Typo in a.txt"});
     EXPECT_TRUE(bChecked) << "an issue new to the list comes checked";
     EXPECT_EQ(aActions, std::vector<std::string>{"Resolve"}) << "the type's default submission action";
+    EXPECT_TRUE(bFromResource) << "the page's controls come from its resource";
     EXPECT_EQ(strFarewell, "The action 'Resolve' will be performed on issue 'BUG-1'.\n\nAfter the action has been "
                            "performed the owner will be user 'ann'.\n\nThe description for the actions will be:\n\n"
                            "Fix typo\n\nThe actions took 2 hours to complete.");
