@@ -175,8 +175,8 @@ void CChangesetDlgWorkspaceData::OnSubmitWorker(TSubmitParams& params)
       return;
     }
     if (params.pWizard != nullptr)
-      params.bDetails = params.pWizard->GetDetails(params.aIssues, params.aActions, params.aOwners,
-                                                   params.strIssueText, params.strHours);
+      params.bDetails = params.pWizard->GetDetails(params.aIssues, params.aActions, params.aOwners, params.strIssueText,
+                                                   params.strHours);
     const VRO::COptionsConfig options;
     if (options.GetPreSubmitUpdate() && !PreSubmitUpdate(params.pFactory))
       return;

@@ -6,9 +6,9 @@
 #include "VWXFloatingFrame.h"
 #include "VWXNotebook.h"
 #include "VWXPspCtrler.h"
+#include "VWXPspRouting.h"
 #include "VWXReposNode.h"
 #include "VWXReposNodeFactory.h"
-#include "VWXPspRouting.h"
 #include "VWXSplitPspSplitter.h"
 #include "VWXTreeView.h"
 

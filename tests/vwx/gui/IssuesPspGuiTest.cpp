@@ -369,9 +369,9 @@ TEST(IssuesPspGuiTest, AnotherUsersRowOpensForViewing)
       t.pServer->GetConnection()->GoOffline();
       pPsp->OpenWindow(CNodePtr(pRow), WND_LAUNCH_NEW_TAB, 0);
       CNotebook* pBook = pPsp->GetNotebook();
-      EXPECT_TRUE(WaitFor([&] {
-        return pBook->GetPageCount() == 2 && dynamic_cast<COfflineView*>(pBook->GetPage(1)) != nullptr;
-      })) << pBook->GetPageCount();
+      EXPECT_TRUE(WaitFor(
+        [&] { return pBook->GetPageCount() == 2 && dynamic_cast<COfflineView*>(pBook->GetPage(1)) != nullptr; }))
+        << pBook->GetPageCount();
       EXPECT_TRUE(IssueWindows().empty());
     },
     "B", "secret\n");
