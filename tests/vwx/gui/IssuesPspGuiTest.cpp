@@ -97,6 +97,17 @@ std::string IssueWindowTitle()
 
 const std::vector<std::string> TWO_OF_A = {"--add-user", "B", "--seed-issues", "demo:2:A"};
 
+// The Issues tool pressed and its perspective once My Issues' list shows
+// A's two seeded issues; null before.
+CIssuesPsp* IssuesListingTwo(TDemoRepos& t)
+{
+  CIssuesPsp* pPsp = PressIssuesTool(t);
+  if (pPsp == nullptr ||
+      !WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 2; }))
+    return nullptr;
+  return pPsp;
+}
+
 // The items a node's menu adds after the fixed ones: label and id, "|"
 // for a separator, "(off)" after a disabled item.
 std::string MenuItems(CNode* pNode, wxWindow* pOwner)
@@ -160,9 +171,8 @@ TEST(IssuesPspGuiTest, ARowOpensItsIssueAndNewOpensAnEmptyOne)
   RunOnDemoRepos(
     TWO_OF_A,
     [](TDemoRepos& t) {
-      CIssuesPsp* pPsp = PressIssuesTool(t);
+      CIssuesPsp* pPsp = IssuesListingTwo(t);
       ASSERT_NE(pPsp, nullptr);
-      ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 2; }));
       ASSERT_TRUE(DoubleClickRow(ShownList(pPsp), L"BUG-1"));
       EXPECT_TRUE(WaitFor([&] { return IssueWindowTitle() == "Amend 'BUG-1'"; })) << IssueWindowTitle();
       EXPECT_EQ(SelectedTabText(pPsp), "BUG-1");
@@ -219,9 +229,8 @@ TEST(IssuesPspGuiTest, ANewIssuesNodeGoesWithItsWindow)
   RunOnDemoRepos(
     TWO_OF_A,
     [](TDemoRepos& t) {
-      CIssuesPsp* pPsp = PressIssuesTool(t);
+      CIssuesPsp* pPsp = IssuesListingTwo(t);
       ASSERT_NE(pPsp, nullptr);
-      ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 2; }));
       DeletedIssueNodes().clear();
       CNode::SetDestructionObserver(&RecordIssueNodeDeletion);
       CUserIssueXRCPropSheet* pFirst = PressNewBug(pPsp, nullptr);
@@ -279,9 +288,8 @@ TEST(IssuesPspGuiTest, AfterANewIssuesOKTheSelectedNodesListIsShownAgain)
   RunOnDemoRepos(
     TWO_OF_A,
     [](TDemoRepos& t) {
-      CIssuesPsp* pPsp = PressIssuesTool(t);
+      CIssuesPsp* pPsp = IssuesListingTwo(t);
       ASSERT_NE(pPsp, nullptr);
-      ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 2; }));
       CNodePtr mine(t.pFactory->GetMyIssuesNode());
       CTreeView* pTree = pPsp->GetCtrler()->GetTreeView();
       CUserIssueXRCPropSheet* pNew = PressNewBug(pPsp, nullptr);
@@ -313,9 +321,8 @@ TEST(IssuesPspGuiTest, AWindowClosedWhileItSavesGoesOnceTheIssueIsSaved)
   RunOnDemoRepos(
     TWO_OF_A,
     [](TDemoRepos& t) {
-      CIssuesPsp* pPsp = PressIssuesTool(t);
+      CIssuesPsp* pPsp = IssuesListingTwo(t);
       ASSERT_NE(pPsp, nullptr);
-      ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 2; }));
       CUserIssueXRCPropSheet* pNew = PressNewBug(pPsp, nullptr);
       ASSERT_NE(pNew, nullptr);
       FormCtrl<wxTextCtrl>(pNew->GetPanel(), L"Summary")->SetValue(L"Closed while saving");
@@ -385,9 +392,8 @@ TEST(IssuesPspGuiTest, MakeInactiveEmptiesTheActiveWorkspace)
   RunOnDemoRepos(
     TWO_OF_A,
     [](TDemoRepos& t) {
-      CIssuesPsp* pPsp = PressIssuesTool(t);
+      CIssuesPsp* pPsp = IssuesListingTwo(t);
       ASSERT_NE(pPsp, nullptr);
-      ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 2; }));
       VCM::CArray<unsigned int> aActive(1);
       aActive.Add(1);
       ASSERT_EQ(t.pView->GetUserIssueEnum()->Activate(aActive, 77), 0);
@@ -432,9 +438,8 @@ TEST(IssuesPspGuiTest, ShowGroupIssuesListsTheIssuesOfTheUsersGroups)
       t.tServer.Exec("UPDATE issue SET owner_id = " + std::to_string(group.nID) + " WHERE number = 3");
       // The user's groups as the server holds them now.
       pConnection->GetUserEnum()->Reset();
-      CIssuesPsp* pPsp = PressIssuesTool(t);
+      CIssuesPsp* pPsp = IssuesListingTwo(t);
       ASSERT_NE(pPsp, nullptr);
-      ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 2; }));
       CMyIssuesNode* pMine = static_cast<CMyIssuesNode*>(t.pFactory->GetMyIssuesNode());
 
       EXPECT_EQ(MenuItems(pMine, pPsp->GetCtrler()->GetTreeView()),
@@ -462,9 +467,8 @@ TEST(IssuesPspGuiTest, AnIssuesMenuOffersItsActionsAndChildIssues)
   RunOnDemoRepos(
     TWO_OF_A,
     [](TDemoRepos& t) {
-      CIssuesPsp* pPsp = PressIssuesTool(t);
+      CIssuesPsp* pPsp = IssuesListingTwo(t);
       ASSERT_NE(pPsp, nullptr);
-      ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 2; }));
       VRO::TUserIssue first;
       ASSERT_TRUE(t.pView->GetUserIssueEnum()->GetByID(1, first));
       CMyIssueNode* pRow = static_cast<CMyIssueNode*>(t.pFactory->GetMyIssueNode(first));
@@ -506,9 +510,8 @@ TEST(IssuesPspGuiTest, AnIssuesMenuStopsAtItsLastIdAndSaysSoOnce)
         t.tServer.Exec("INSERT INTO issue_action (id, type_id, name, end_state, operators) VALUES (" +
                        std::to_string(2000 + i) + ", " + std::to_string(nBug) + ", 'Extra" + std::to_string(i) +
                        "', 0, " + strA + ")");
-      CIssuesPsp* pPsp = PressIssuesTool(t);
+      CIssuesPsp* pPsp = IssuesListingTwo(t);
       ASSERT_NE(pPsp, nullptr);
-      ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 2; }));
       VRO::TUserIssue first;
       ASSERT_TRUE(t.pView->GetUserIssueEnum()->GetByID(1, first));
       CMyIssueNode* pRow = static_cast<CMyIssueNode*>(t.pFactory->GetMyIssueNode(first));
