@@ -1364,6 +1364,7 @@ TEST(IssueSubmitWizardGuiTest, TheOwnersOfEachActionFollowItsEndUsers)
     std::vector<std::vector<std::string>> aSeen;
     std::vector<std::string> aPages;
     std::string strFarewell;
+    unsigned int nNobodyOwner = 0;
     CModalDriver tDriver;
     std::vector<CModalDriver::TStep> aSteps{CModalDriver::Press("btnNext")};
     std::vector<std::vector<CModalDriver::TStep>> aChoosers;
@@ -1386,6 +1387,13 @@ TEST(IssueSubmitWizardGuiTest, TheOwnersOfEachActionFollowItsEndUsers)
         aSteps.push_back([&](wxDialog& dialog) {
           CIssueSubmitWizard& tWizard = WizardOf(dialog);
           strFarewell = tWizard.GetFarewellText().utf8_string();
+          // The details a Finish here would give the submit.
+          VCM::CArray<VRO::TIssue> aIssues;
+          VCM::CArray<unsigned int> aActions, aOwners;
+          VCM::CString strText, strHours;
+          if (tWizard.OnFinished() && tWizard.GetDetails(aIssues, aActions, aOwners, strText, strHours) &&
+              aOwners.GetCount() == 1)
+            nNobodyOwner = aOwners[0];
         });
       aSteps.push_back(CModalDriver::Press("btnBack"));
       // The chooser of the case picks its action.
@@ -1412,6 +1420,7 @@ TEST(IssueSubmitWizardGuiTest, TheOwnersOfEachActionFollowItsEndUsers)
       EXPECT_EQ(aPages[i], aCases[i].strPage);
     }
     EXPECT_NE(strFarewell.find("the owner will be group '[None]'"), std::string::npos) << strFarewell;
+    EXPECT_EQ(nNobodyOwner, VRO::N_NONE_USER_ID) << "the details give no owner as such";
   });
 }
 
