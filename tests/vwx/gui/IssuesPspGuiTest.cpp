@@ -102,8 +102,7 @@ const std::vector<std::string> TWO_OF_A = {"--add-user", "B", "--seed-issues", "
 CIssuesPsp* IssuesListingTwo(TDemoRepos& t)
 {
   CIssuesPsp* pPsp = PressIssuesTool(t);
-  if (pPsp == nullptr ||
-      !WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 2; }))
+  if (pPsp == nullptr || !WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 2; }))
     return nullptr;
   return pPsp;
 }
