@@ -38,6 +38,8 @@ void CChangesetDlgSubmitGuard::Restore()
     }
   }
   m_pRefreshOff.reset();
+  if (wxWindow* pWizard = m_tWizard.get())
+    pWizard->Destroy();
   if (m_tDlg.get() != nullptr && m_pData != nullptr)
     m_pData->EndSubmitting();
 }

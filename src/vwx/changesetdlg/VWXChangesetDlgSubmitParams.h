@@ -1,7 +1,7 @@
 #pragma once
 // The record of one submit from the changeset window of a workspace: what
 // Submit() took on the GUI thread for the worker (the description, the
-// checked items, the issue details), the workspace's own view and
+// checked items, the issue wizard), the workspace's own view and
 // connection the submit's clone stands in for, and what the worker found.
 // CChangesetDlgSubmitGuard owns it.
 
@@ -24,7 +24,8 @@ class CMappingNodeFactory;
 
 struct TSubmitParams
 {
-  // Not owned: a child of the changeset window, used on the GUI thread.
+  // The finished wizard of a repository that tracks issues, whose details
+  // the worker reads; the guard destroys it when the submit is over.
   CIssueSubmitWizard* pWizard = nullptr;
   VCM::CString strDescription;
   bool bChecksShown = false;
@@ -42,7 +43,7 @@ struct TSubmitParams
   VCM::CString strChangeID;
   bool bIssueTracking = false;
   CConnectionNodeFactory* pConnectionFactory = nullptr;
-  // The wizard's details, collected on the GUI thread after it ran.
+  // The wizard's details, collected on the worker.
   bool bDetails = false;
   VCM::CArray<VRO::TIssue> aIssues;
   VCM::CArray<unsigned int> aActions;

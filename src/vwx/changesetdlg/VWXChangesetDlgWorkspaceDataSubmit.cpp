@@ -1,6 +1,6 @@
 // The submit of a workspace's local changeset from its changeset window.
 // Submit() takes on the GUI thread everything the worker needs (the
-// description, the checked items, the issue details), switches the
+// description, the checked items, the finished issue wizard), switches the
 // workspace to a clone of its connection and starts the worker; the worker
 // asks no factory and touches no window, and every call it makes goes
 // over the clone; the completion, while the window is there, refreshes,
@@ -128,22 +128,20 @@ bool CChangesetDlgWorkspaceData::StartSubmit(const VCM::CString& strDescription)
   params.strChangeID = m_tChange.pszID;
   params.bIssueTracking = HasIssueTracking();
   params.pConnectionFactory = m_pFactory->GetConnectionFactory();
-  if (m_tWizard)
-    m_tWizard->Destroy();
-  params.pWizard = new CIssueSubmitWizard(m_pDlg, m_pFactory, strDescription, false);
-  m_tWizard = params.pWizard;
   params.bChecksShown = pTop->AreChecksEnabled();
   if (params.bChecksShown)
     pTop->GetSelectedChangeItems(params.aCheckedItems, true);
   if (params.bIssueTracking)
   {
+    if (m_tWizard)
+      m_tWizard->Destroy();
+    // The guard destroys the wizard, cancelled or not, once the submit is
+    // over: its details are read on the worker.
+    params.pWizard = new CIssueSubmitWizard(nullptr, m_pFactory, strDescription, false);
+    m_tWizard = params.pWizard;
+    guard->KeepWizard(params.pWizard);
     if (!params.pWizard->Run())
-    {
-      params.pWizard->Destroy();
       return false;
-    }
-    params.bDetails = params.pWizard->GetDetails(params.aIssues, params.aActions, params.aOwners,
-                                                 params.strIssueText, params.strHours);
   }
   if (params.workspace.IsOk())
   {
@@ -176,6 +174,9 @@ void CChangesetDlgWorkspaceData::OnSubmitWorker(TSubmitParams& params)
       Warn(NOT_CONNECTED);
       return;
     }
+    if (params.pWizard != nullptr)
+      params.bDetails = params.pWizard->GetDetails(params.aIssues, params.aActions, params.aOwners, params.strIssueText,
+                                                   params.strHours);
     const VRO::COptionsConfig options;
     if (options.GetPreSubmitUpdate() && !PreSubmitUpdate(params.pFactory))
       return;

@@ -23,7 +23,8 @@ const int IMAGE_ACTION = 37;
 } // namespace
 
 CIssueSubmitActionsPage::CIssueSubmitActionsPage(CIssueSubmitWizard* pWizard)
-  : CWizardPage(pWizard, VCM::CString(L"Issue Actions"), VCM::CString(L"Which action(s) would you like to perform?")),
+  : CWizardPage(pWizard, VCM::CString(L"IssueSubmitActionsPg"), VCM::CString(L"Issue Actions"),
+                VCM::CString(L"Which action(s) would you like to perform?")),
     m_pWizard(pWizard),
     m_pList(nullptr),
     m_pAction(nullptr),
@@ -31,17 +32,34 @@ CIssueSubmitActionsPage::CIssueSubmitActionsPage(CIssueSubmitWizard* pWizard)
 {
 }
 
+// The controls come from the page's resource; without it the page is built
+// the same in code, so that a submit is never left without its actions.
 void CIssueSubmitActionsPage::OnCreateControls()
 {
   AssertGuiThread();
-  wxBoxSizer* pSizer = new wxBoxSizer(wxVERTICAL);
-  m_pList =
-    new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 150), wxLC_REPORT, wxDefaultValidator, L"lstActions");
+  m_pList = wxDynamicCast(FindWindow(L"lstActions"), wxListCtrl);
+  m_pAction = wxDynamicCast(FindWindow(L"btnAction"), wxButton);
+  m_pIssue = wxDynamicCast(FindWindow(L"btnIssue"), wxButton);
+  if (m_pList == nullptr || m_pAction == nullptr || m_pIssue == nullptr)
+    BuildControls();
   if (CFrameBase* pFrame = GetMainFrameBase())
     m_pList->SetImageList(pFrame->GetImageList(), wxIMAGE_LIST_SMALL);
   m_pList->AppendColumn(L"Ref", wxLIST_FORMAT_LEFT, 125);
   m_pList->AppendColumn(L"Description", wxLIST_FORMAT_LEFT, 200);
   m_pList->AppendColumn(L"Action", wxLIST_FORMAT_LEFT, 100);
+  m_pAction->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SelectAction(); });
+  m_pIssue->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnEditIssue(); });
+  m_pList->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent&) { UpdateButtons(); });
+  m_pList->Bind(wxEVT_LIST_ITEM_DESELECTED, [this](wxListEvent&) { UpdateButtons(); });
+  m_pList->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { SelectAction(); });
+}
+
+void CIssueSubmitActionsPage::BuildControls()
+{
+  DestroyChildren();
+  wxBoxSizer* pSizer = new wxBoxSizer(wxVERTICAL);
+  m_pList =
+    new wxListCtrl(this, wxID_ANY, wxDefaultPosition, wxSize(-1, 150), wxLC_REPORT, wxDefaultValidator, L"lstActions");
   pSizer->Add(m_pList, 1, wxEXPAND | wxBOTTOM, 5);
   wxBoxSizer* pButtons = new wxBoxSizer(wxHORIZONTAL);
   m_pAction = new wxButton(this, wxXmlResource::GetXRCID(L"btnAction"), L"Choose action", wxDefaultPosition,
@@ -52,11 +70,6 @@ void CIssueSubmitActionsPage::OnCreateControls()
   pButtons->Add(m_pIssue, 0, 0, 0);
   pSizer->Add(pButtons, 0, wxALIGN_RIGHT, 0);
   SetSizer(pSizer);
-  m_pAction->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { SelectAction(); });
-  m_pIssue->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { OnEditIssue(); });
-  m_pList->Bind(wxEVT_LIST_ITEM_SELECTED, [this](wxListEvent&) { UpdateButtons(); });
-  m_pList->Bind(wxEVT_LIST_ITEM_DESELECTED, [this](wxListEvent&) { UpdateButtons(); });
-  m_pList->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent&) { SelectAction(); });
 }
 
 bool CIssueSubmitActionsPage::OnEnter(CWizard::TDirection)

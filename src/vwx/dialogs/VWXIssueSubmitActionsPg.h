@@ -45,6 +45,8 @@ public:
   wxButton* GetIssueButton() const { return m_pIssue; }
 
 private:
+  // The page's controls made in code, for a missing resource.
+  void BuildControls();
   // The row selected when exactly one is, else -1.
   long SingleSelection() const;
   void UpdateButtons();

@@ -17,6 +17,7 @@
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
 #include "VWXFloatingFrame.h"
+#include "VWXFrame.h"
 #include "VWXHelpDefsHelper.h"
 #include "VWXIssueNode.h"
 #include "VWXIssueSubmitActionsPg.h"
@@ -41,7 +42,7 @@ const wchar_t NONE_NAME[] = L"[None]";
 const unsigned int END_USERS_AND_GROUPS = 0;
 const unsigned int END_GROUPS = 1;
 
-// Set and read on the GUI thread only.
+// Set on the GUI thread before a submit starts, read by its worker.
 CIssueSubmitWizard::TDetailsHook s_fnDetailsHook;
 
 } // namespace
@@ -74,9 +75,17 @@ CIssueSubmitWizard::CIssueSubmitWizard(wxWindow* pParent, CMappingNodeFactory* p
     m_pFarewellPage(nullptr),
     m_bFinished(false)
 {
+  if (m_pFactory != nullptr)
+    m_workspace = m_pFactory->GetWorkspace();
+  if (CFrame* pFrame = CFrame::GetMainFrame())
+    pFrame->RunModalDialog(this);
 }
 
-CIssueSubmitWizard::~CIssueSubmitWizard() = default;
+CIssueSubmitWizard::~CIssueSubmitWizard()
+{
+  if (CFrame* pFrame = CFrame::GetMainFrame())
+    pFrame->EndModalDialog(this);
+}
 
 CReposNodeFactory* CIssueSubmitWizard::GetReposFactory() const
 {
@@ -95,7 +104,9 @@ VRW::TObjectInvokeRef<VRM::CConnection> CIssueSubmitWizard::GetLiveConnection() 
 }
 
 // A server that cannot be reached leaves the tables as they were; the
-// first page then refuses to go on.
+// first page then refuses to go on. The connection's tables the pages look
+// up are had here, so that moving over the pages asks the server for
+// nothing but the issues themselves.
 bool CIssueSubmitWizard::Run()
 {
   ++m_nRuns;
@@ -104,7 +115,13 @@ bool CIssueSubmitWizard::Run()
   {
     VRW::TObjectInvokeRef<VRM::CConnection> connection = GetLiveConnection();
     if (connection.IsOk())
+    {
       connection->UpdateUserIssueTypeTbl();
+      connection->GetIssueTypeEnum();
+      connection->GetIssueStateEnum();
+      connection->GetIssueActionEnum();
+      connection->GetIssueFieldEnum();
+    }
   }
   catch (const EBaseException&)
   {
@@ -334,7 +351,16 @@ bool CIssueSubmitWizard::ChosenOwner(unsigned int nIssueID, TIssueEndUser& owner
 bool CIssueSubmitWizard::ReadIssue(unsigned int nIssueID, VRO::TIssue& issue)
 {
   CReposNodeFactory* pRepos = GetReposFactory();
-  VRO::CReposViewProxy* pProxy = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
+  return ReadIssueFrom(pRepos != nullptr ? pRepos->GetReposView() : nullptr, nIssueID, issue);
+}
+
+bool CIssueSubmitWizard::ReadIssueOfWorkspace(unsigned int nIssueID, VRO::TIssue& issue) const
+{
+  return ReadIssueFrom(m_workspace.IsOk() ? m_workspace->GetReposViewProxy() : nullptr, nIssueID, issue);
+}
+
+bool CIssueSubmitWizard::ReadIssueFrom(VRO::CReposViewProxy* pProxy, unsigned int nIssueID, VRO::TIssue& issue)
+{
   VRW::TObjectInvokeRef<VRO::CReposView> view =
     pProxy != nullptr ? pProxy->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
   if (!view.IsOk())
@@ -443,7 +469,14 @@ bool CIssueSubmitWizard::GetDetails(VCM::CArray<VRO::TIssue>& aIssues, VCM::CArr
 {
   if (!m_bFinished)
     return false;
-  aIssues = m_aDoneIssues;
+  aIssues.RemoveAll(false);
+  for (int i = 0; i < m_aDoneIssues.GetCount(); ++i)
+  {
+    VRO::TIssue issue;
+    if (!ReadIssueOfWorkspace(m_aDoneIssues[i].nId, issue))
+      return false;
+    aIssues.Add(issue);
+  }
   aActions = m_aDoneActions;
   aOwners = m_aDoneOwners;
   strDescription = m_strDoneDescription;

@@ -5,8 +5,10 @@
 // one description and the hours. Pages the answers leave nothing to ask on
 // are skipped. Run and the pages work on the GUI thread; OnFinished copies
 // the answers into plain members, which are all GetDetails reads, so the
-// submit may ask for them from its worker. It is made as a child of the
-// changeset window and goes with it.
+// submit asks for them from its worker. It stands on the frame's modal
+// stack for its whole life. It has no parent window: the submit that made
+// it destroys it once its worker is done, so a changeset window closed
+// meanwhile does not take it from under the worker.
 
 #include "VCMArray.h"
 #include "VCMString.h"
@@ -15,6 +17,7 @@
 #include "VROIssueAction.h"
 #include "VROUserIssue.h"
 #include "VRWObjectInvokeRef.h"
+#include "VRWWorkspacePtr.h"
 #include "VWXWizard.h"
 
 #include <functional>
@@ -22,6 +25,9 @@
 #include <vector>
 
 namespace KOLVEX {
+namespace VRO {
+class CReposViewProxy;
+}
 namespace VWX {
 
 class CIssueSubmitActionsPage;
@@ -67,8 +73,10 @@ public:
   // The user's tables brought up to date, the pages made once and the
   // wizard run from the Active Issues page; false when the user cancelled.
   bool Run();
-  // False when the details cannot be collected. Reads only what
-  // OnFinished copied.
+  // False when the details cannot be collected: not finished, or a chosen
+  // issue the workspace's current view (the submit's clone while it runs)
+  // no longer finds. Reads no control and asks no factory, so the submit's
+  // worker may call it.
   bool GetDetails(VCM::CArray<VRO::TIssue>& aIssues, VCM::CArray<unsigned int>& aActions,
                   VCM::CArray<unsigned int>& aOwners, VCM::CString& strDescription, VCM::CString& strHours);
 
@@ -126,6 +134,9 @@ public:
   int GetRunCount() const { return m_nRuns; }
 
 private:
+  // A fresh copy of the issue over the workspace's current view.
+  bool ReadIssueOfWorkspace(unsigned int nIssueID, VRO::TIssue& issue) const;
+  static bool ReadIssueFrom(VRO::CReposViewProxy* pProxy, unsigned int nIssueID, VRO::TIssue& issue);
   bool OwnsIssue(VRM::CConnection& connection, const VRO::TIssue& issue) const;
   void AddCandidates(VRM::CConnection& connection, const VRO::TIssue& issue, const VRO::TIssueAction& action,
                      std::vector<TIssueEndUser>& aOut) const;
@@ -135,6 +146,8 @@ private:
   unsigned int ChosenAction(unsigned int nIssueID) const;
 
   CMappingNodeFactory* m_pFactory;
+  // Taken on the GUI thread, for GetDetails on the worker.
+  VRW::CWorkspacePtr m_workspace;
   VCM::CString m_strChangeDescription;
   bool m_bIssueRequired;
   int m_nRuns;

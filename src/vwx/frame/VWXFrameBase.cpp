@@ -219,6 +219,17 @@ void CFrameBase::EndModalDialog()
     m_aModalDlgs.RemoveAt(m_aModalDlgs.GetCount() - 1, 1);
 }
 
+void CFrameBase::EndModalDialog(wxWindow* pWindow)
+{
+  const long nId = pWindow != nullptr ? pWindow->GetId() : wxID_NONE;
+  for (int i = m_aModalDlgs.GetCount() - 1; i >= 0; --i)
+    if (m_aModalDlgs[i] == nId)
+    {
+      m_aModalDlgs.RemoveAt(i, 1);
+      return;
+    }
+}
+
 wxWindow* CFrameBase::GetTopModalDlg() const
 {
   return WindowOf(m_aModalDlgs[m_aModalDlgs.GetCount() - 1]);

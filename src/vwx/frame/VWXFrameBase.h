@@ -81,6 +81,9 @@ public:
   void DestroyNonModalDlgs();
   void RunModalDialog(wxWindow* pWindow);
   void EndModalDialog();
+  // Takes that window off the stack wherever it is, for a dialog that
+  // stays on it for its whole life and may go while others are above it.
+  void EndModalDialog(wxWindow* pWindow);
   int HaveModalDialogs() const { return m_aModalDlgs.GetCount(); }
   // The stack must not be empty: callers ask HaveModalDialogs first.
   wxWindow* GetTopModalDlg() const;

@@ -6,10 +6,11 @@
 #include "VWXFloatingFrame.h"
 #include "VWXNotebook.h"
 #include "VWXPspCtrler.h"
+#include "VWXPspRouting.h"
 #include "VWXReposNode.h"
 #include "VWXReposNodeFactory.h"
-#include "VWXPspRouting.h"
 #include "VWXSplitPspSplitter.h"
+#include "VWXTreeView.h"
 
 #include <wx/panel.h>
 #include <wx/sizer.h>
@@ -194,7 +195,32 @@ bool CNotebookPsp::CloseWindow(wxWindow* pWindow)
   const int nIndex = pNotebook->GetPageIndex(pWindow);
   if (nIndex == wxNOT_FOUND || !pNotebook->RemovePage(static_cast<size_t>(nIndex)))
     return false;
-  return CPerspective::CloseWindow(pWindow);
+  if (!CPerspective::CloseWindow(pWindow))
+    return false;
+  ShowSelectionWhenEmpty();
+  return true;
+}
+
+// A window that closes itself (a new issue's form after its OK) may have
+// replaced the tree selection's own window in its tab: the notebook then
+// shows that selection again rather than nothing, since a tree does not
+// report a click on the item already selected as a new selection. Later,
+// once the closing window's handler is over.
+void CNotebookPsp::ShowSelectionWhenEmpty()
+{
+  CNotebook* pNotebook = m_pNotebook;
+  if (pNotebook == nullptr || pNotebook->GetPageCount() != 0 || pNotebook->IsBeingDeleted())
+    return;
+  wxWeakRef<CNotebook> notebook(pNotebook);
+  pNotebook->CallAfter([this, notebook] {
+    CPspCtrler* pCtrler = GetCtrler();
+    CTreeView* pTree = pCtrler != nullptr ? pCtrler->GetTreeView() : nullptr;
+    if (notebook.get() == nullptr || notebook->GetPageCount() != 0 || pTree == nullptr)
+      return;
+    CNodePtr node = pTree->GetSelectedNode();
+    if (node)
+      OpenWindow(node, WND_LAUNCH_CURRENT_TAB, 0);
+  });
 }
 
 bool CNotebookPsp::CloseAllTabs()

@@ -79,6 +79,8 @@ protected:
 private:
   void BuildNotebook();
   void BuildCtrler();
+  // With no tab left, the controller's selection shown again.
+  void ShowSelectionWhenEmpty();
   // The node that stands for the own node, or the node itself.
   CNodePtr GetNodeToRefresh(CNodePtr node, bool bFlag) const;
 

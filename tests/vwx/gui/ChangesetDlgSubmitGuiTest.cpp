@@ -76,6 +76,7 @@
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 #include <wx/xrc/xmlres.h>
 
 #include <gtest/gtest.h>
@@ -1116,6 +1117,7 @@ TEST(IssueSubmitWizardGuiTest, AnActiveIssueIsResolvedByTheSubmitWithTheWizardsA
     std::vector<std::string> aActions;
     std::string strFarewell;
     bool bChecked = false;
+    bool bFromResource = false;
     CModalDriver tDriver;
     tDriver.Script({Note(aPages),
                     [&](wxDialog& dialog) {
@@ -1125,7 +1127,11 @@ TEST(IssueSubmitWizardGuiTest, AnActiveIssueIsResolvedByTheSubmitWithTheWizardsA
                       bChecked = pList->GetCount() == 1 && pList->IsChecked(0);
                     },
                     CModalDriver::Press("btnNext"), Note(aPages),
-                    [&](wxDialog& dialog) { aActions = Rows(*WizardOf(dialog).GetActionsPage()->GetList(), 2); },
+                    [&](wxDialog& dialog) {
+                      CIssueSubmitActionsPage* pPage = WizardOf(dialog).GetActionsPage();
+                      aActions = Rows(*pPage->GetList(), 2);
+                      bFromResource = !pPage->IsResourceMissing() && pPage->GetList()->GetParent() == pPage;
+                    },
                     CModalDriver::Press("btnNext"), Note(aPages),
                     [&](wxDialog& dialog) {
                       WizardOf(dialog).GetDescriptionPage()->GetDescriptionCtrl()->ChangeValue(L"Fix typo");
@@ -1139,6 +1145,7 @@ TEST(IssueSubmitWizardGuiTest, AnActiveIssueIsResolvedByTheSubmitWithTheWizardsA
     EXPECT_EQ(aListed, std::vector<std::string>{"BUG-1 - Typo in a.txt"});
     EXPECT_TRUE(bChecked) << "an issue new to the list comes checked";
     EXPECT_EQ(aActions, std::vector<std::string>{"Resolve"}) << "the type's default submission action";
+    EXPECT_TRUE(bFromResource) << "the page's controls come from its resource";
     EXPECT_EQ(strFarewell, "The action 'Resolve' will be performed on issue 'BUG-1'.\n\nAfter the action has been "
                            "performed the owner will be user 'ann'.\n\nThe description for the actions will be:\n\n"
                            "Fix typo\n\nThe actions took 2 hours to complete.");
@@ -1151,6 +1158,62 @@ TEST(IssueSubmitWizardGuiTest, AnActiveIssueIsResolvedByTheSubmitWithTheWizardsA
                         std::to_string(bug.nId) + " AND action_id = 3")
                          .c_str()),
               "3 " + strChangeset + " Fix typo 2.000000");
+  });
+}
+
+// The wizard stands on the frame's modal stack while it lives (twice while
+// it is shown: once for its life, once for its modal run) and leaves it
+// when the submit is over. Its details are read on the submit's worker,
+// and the issue lookups they make go over the submit's own session.
+TEST(IssueSubmitWizardGuiTest, TheDetailsAreReadOnTheWorkerOverTheSubmitsSession)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+    const VRO::TIssue bug = ActiveBugOfA(t, L"Typo in a.txt");
+    ASSERT_NE(bug.nId, 0u);
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "typo fixed\n", L"Fix a.txt");
+    ASSERT_NE(pDlg, nullptr);
+    CFrame* pFrame = CFrame::GetMainFrame();
+    ASSERT_NE(pFrame, nullptr);
+    const int nModalBefore = pFrame->HaveModalDialogs();
+    std::atomic<int> nDetails{0};
+    std::atomic<bool> bDetailsOnGui{true};
+    CIssueSubmitWizard::SetDetailsHook(
+      [&](VCM::CArray<VRO::TIssue>&, VCM::CArray<unsigned int>&, VCM::CArray<unsigned int>&) {
+        ++nDetails;
+        bDetailsOnGui = wxIsMainThread();
+      });
+    int nModalShown = -1;
+    bool bTopIsWizard = false;
+    wxWeakRef<wxWindow> tWizard;
+    size_t nFrom = 0;
+    CModalDriver tDriver;
+    tDriver.Script({[&](wxDialog& dialog) {
+                      tWizard = &dialog;
+                      nModalShown = pFrame->HaveModalDialogs();
+                      bTopIsWizard = pFrame->GetTopModalDlg() == &dialog;
+                    },
+                    CModalDriver::Press("btnNext"), CModalDriver::Press("btnNext"),
+                    [&](wxDialog& dialog) {
+                      WizardOf(dialog).GetDescriptionPage()->GetDescriptionCtrl()->ChangeValue(L"Fix typo");
+                      WizardOf(dialog).GetDescriptionPage()->GetHoursCtrl()->ChangeValue(L"2");
+                    },
+                    CModalDriver::Press("btnNext"), [&](wxDialog&) { nFrom = t.a.tServer.Log().size(); },
+                    CModalDriver::Press("btnFinish")});
+    ASSERT_TRUE(SubmitCloses(*pPsp, *pDlg));
+    EXPECT_EQ(nModalShown, nModalBefore + 2);
+    EXPECT_TRUE(bTopIsWizard);
+    EXPECT_EQ(nDetails.load(), 1);
+    EXPECT_FALSE(bDetailsOnGui.load()) << "the details are read on the worker";
+    const std::string strLog = t.a.tServer.Log();
+    const std::set<std::string> setClone = NewClients(strLog, nFrom);
+    const std::set<std::string> setReads = ClientsOf(strLog, nFrom, 191);
+    EXPECT_EQ(setClone.size(), 1u) << "the submit's clone";
+    EXPECT_EQ(setReads, setClone) << "the issue lookups after Finish go over the clone alone";
+    EXPECT_TRUE(WaitFor([&] { return tWizard.get() == nullptr; })) << "the wizard goes with the submit";
+    EXPECT_EQ(pFrame->HaveModalDialogs(), nModalBefore);
+    EXPECT_EQ(Count(t, ("SELECT state_id FROM issue WHERE id = " + std::to_string(bug.nId)).c_str()), "2");
   });
 }
 
@@ -1301,6 +1364,7 @@ TEST(IssueSubmitWizardGuiTest, TheOwnersOfEachActionFollowItsEndUsers)
     std::vector<std::vector<std::string>> aSeen;
     std::vector<std::string> aPages;
     std::string strFarewell;
+    unsigned int nNobodyOwner = 0;
     CModalDriver tDriver;
     std::vector<CModalDriver::TStep> aSteps{CModalDriver::Press("btnNext")};
     std::vector<std::vector<CModalDriver::TStep>> aChoosers;
@@ -1323,6 +1387,13 @@ TEST(IssueSubmitWizardGuiTest, TheOwnersOfEachActionFollowItsEndUsers)
         aSteps.push_back([&](wxDialog& dialog) {
           CIssueSubmitWizard& tWizard = WizardOf(dialog);
           strFarewell = tWizard.GetFarewellText().utf8_string();
+          // The details a Finish here would give the submit.
+          VCM::CArray<VRO::TIssue> aIssues;
+          VCM::CArray<unsigned int> aActions, aOwners;
+          VCM::CString strText, strHours;
+          if (tWizard.OnFinished() && tWizard.GetDetails(aIssues, aActions, aOwners, strText, strHours) &&
+              aOwners.GetCount() == 1)
+            nNobodyOwner = aOwners[0];
         });
       aSteps.push_back(CModalDriver::Press("btnBack"));
       // The chooser of the case picks its action.
@@ -1349,6 +1420,7 @@ TEST(IssueSubmitWizardGuiTest, TheOwnersOfEachActionFollowItsEndUsers)
       EXPECT_EQ(aPages[i], aCases[i].strPage);
     }
     EXPECT_NE(strFarewell.find("the owner will be group '[None]'"), std::string::npos) << strFarewell;
+    EXPECT_EQ(nNobodyOwner, VRO::N_NONE_USER_ID) << "the details give no owner as such";
   });
 }
 
@@ -1863,11 +1935,8 @@ TEST(IssueSubmitWizardGuiTest, TheIssueRoadFromANewBugToItsResolvingSubmit)
       const std::vector<std::string> aLog = LogPaneRows();
       EXPECT_NE(std::find(aLog.begin(), aLog.end(), "The Bug '" + strRef + "' was created"), aLog.end())
         << ::testing::PrintToString(aLog);
-      // The form's tab closed with its OK, and the tree's selection did not
-      // change: the user clicks Issue Views, then My Issues again.
-      CTreeView* pTree = pIssues->GetCtrler()->GetTreeView();
-      pTree->SelectNode(CNodePtr(t.a.pFactory->GetIssueViewsNode()));
-      pTree->SelectNode(mine);
+      // The form's tab closed with its OK and the tree's selection did not
+      // change: the notebook shows My Issues again by itself.
       ASSERT_TRUE(WaitFor([&] { return fnShown() != nullptr; })) << pBook->GetPageCount();
       CListView* pMineList = fnShown();
       const std::string strRow = strRef + "|Crash on start|Open|ann|";
@@ -2105,7 +2174,8 @@ TEST(IssueSubmitWizardGuiTest, BackAndForthOverFiftyIssuesSendsOnlyTheIssueReads
     // enumeration of anything else. The first Next reads the 50 checked
     // issues once; in the second look the Next from Active Issues and the
     // Next from Issue Actions read them once each, the two Backs nothing
-    // more. At most one request to the connection itself falls in a look.
+    // more. The connection itself is asked nothing: the wizard had its
+    // tables before its first page.
     auto fnObjects = [](const std::map<std::string, int>& mapRequests) {
       std::map<std::string, int> mapObjects;
       int nConnection = 0;
@@ -2114,7 +2184,7 @@ TEST(IssueSubmitWizardGuiTest, BackAndForthOverFiftyIssuesSendsOnlyTheIssueReads
           mapObjects[tEntry.first] = tEntry.second;
         else if (tEntry.first.rfind("connection ", 0) == 0)
           nConnection += tEntry.second;
-      EXPECT_LE(nConnection, 1) << ::testing::PrintToString(mapRequests);
+      EXPECT_EQ(nConnection, 0) << ::testing::PrintToString(mapRequests);
       return mapObjects;
     };
     EXPECT_EQ(fnObjects(mapFirst), (std::map<std::string, int>{{"object 191", 50}, {"object 200", 50}}));

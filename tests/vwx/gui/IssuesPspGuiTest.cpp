@@ -97,6 +97,16 @@ std::string IssueWindowTitle()
 
 const std::vector<std::string> TWO_OF_A = {"--add-user", "B", "--seed-issues", "demo:2:A"};
 
+// The Issues tool pressed and its perspective once My Issues' list shows
+// A's two seeded issues; null before.
+CIssuesPsp* IssuesListingTwo(TDemoRepos& t)
+{
+  CIssuesPsp* pPsp = PressIssuesTool(t);
+  if (pPsp == nullptr || !WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 2; }))
+    return nullptr;
+  return pPsp;
+}
+
 // The items a node's menu adds after the fixed ones: label and id, "|"
 // for a separator, "(off)" after a disabled item.
 std::string MenuItems(CNode* pNode, wxWindow* pOwner)
@@ -160,9 +170,8 @@ TEST(IssuesPspGuiTest, ARowOpensItsIssueAndNewOpensAnEmptyOne)
   RunOnDemoRepos(
     TWO_OF_A,
     [](TDemoRepos& t) {
-      CIssuesPsp* pPsp = PressIssuesTool(t);
+      CIssuesPsp* pPsp = IssuesListingTwo(t);
       ASSERT_NE(pPsp, nullptr);
-      ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 2; }));
       ASSERT_TRUE(DoubleClickRow(ShownList(pPsp), L"BUG-1"));
       EXPECT_TRUE(WaitFor([&] { return IssueWindowTitle() == "Amend 'BUG-1'"; })) << IssueWindowTitle();
       EXPECT_EQ(SelectedTabText(pPsp), "BUG-1");
@@ -219,9 +228,8 @@ TEST(IssuesPspGuiTest, ANewIssuesNodeGoesWithItsWindow)
   RunOnDemoRepos(
     TWO_OF_A,
     [](TDemoRepos& t) {
-      CIssuesPsp* pPsp = PressIssuesTool(t);
+      CIssuesPsp* pPsp = IssuesListingTwo(t);
       ASSERT_NE(pPsp, nullptr);
-      ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 2; }));
       DeletedIssueNodes().clear();
       CNode::SetDestructionObserver(&RecordIssueNodeDeletion);
       CUserIssueXRCPropSheet* pFirst = PressNewBug(pPsp, nullptr);
@@ -259,6 +267,51 @@ TEST(IssuesPspGuiTest, ANewIssuesNodeGoesWithItsWindow)
     "A", "secret\n");
 }
 
+// The tree item's own click, as the mouse gives it.
+void ClickItem(CTreeView* pTree, CNodePtr node)
+{
+  const wxTreeItemId item = pTree->FindItem(static_cast<CNode*>(node));
+  wxRect tRect;
+  ASSERT_TRUE(item.IsOk() && pTree->GetBoundingRect(item, tRect, true));
+  wxUIActionSimulator tInput;
+  tInput.MouseMove(pTree->ClientToScreen(wxPoint(tRect.x + 4, tRect.y + tRect.height / 2)));
+  Settle();
+  tInput.MouseClick();
+}
+
+// A new issue's form replaces My Issues' list in its tab. Once its OK has
+// closed that tab, the notebook shows the tree's selection again, with the
+// new row, and a click on the still-selected My Issues keeps it.
+TEST(IssuesPspGuiTest, AfterANewIssuesOKTheSelectedNodesListIsShownAgain)
+{
+  RunOnDemoRepos(
+    TWO_OF_A,
+    [](TDemoRepos& t) {
+      CIssuesPsp* pPsp = IssuesListingTwo(t);
+      ASSERT_NE(pPsp, nullptr);
+      CNodePtr mine(t.pFactory->GetMyIssuesNode());
+      CTreeView* pTree = pPsp->GetCtrler()->GetTreeView();
+      CUserIssueXRCPropSheet* pNew = PressNewBug(pPsp, nullptr);
+      ASSERT_NE(pNew, nullptr);
+      FormCtrl<wxTextCtrl>(pNew->GetPanel(), L"Summary")->SetValue(L"Shown again");
+      PressIssueOK(pNew);
+      ASSERT_TRUE(WaitFor([&] { return Text(mine) == "My Issues (3)"; })) << Text(mine);
+      EXPECT_EQ(pTree->GetSelectedNode(), mine);
+      CNotebook* pBook = pPsp->GetNotebook();
+      EXPECT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 3; }))
+        << "tabs: " << pBook->GetPageCount();
+      EXPECT_EQ(pBook->GetPageCount(), 1u);
+      EXPECT_EQ(SelectedTabText(pPsp), "My Issues (3)");
+
+      // A click on the selected item keeps showing it.
+      ClickItem(pTree, mine);
+      Settle();
+      EXPECT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 3; }))
+        << "tabs: " << pBook->GetPageCount();
+    },
+    "A", "secret\n");
+}
+
 // The save waits for the server and the wait turns the event loop: a
 // window closed meanwhile (by another tab replacing it, say) finishes its
 // save and goes afterwards; a second OK during the wait saves nothing more.
@@ -267,9 +320,8 @@ TEST(IssuesPspGuiTest, AWindowClosedWhileItSavesGoesOnceTheIssueIsSaved)
   RunOnDemoRepos(
     TWO_OF_A,
     [](TDemoRepos& t) {
-      CIssuesPsp* pPsp = PressIssuesTool(t);
+      CIssuesPsp* pPsp = IssuesListingTwo(t);
       ASSERT_NE(pPsp, nullptr);
-      ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 2; }));
       CUserIssueXRCPropSheet* pNew = PressNewBug(pPsp, nullptr);
       ASSERT_NE(pNew, nullptr);
       FormCtrl<wxTextCtrl>(pNew->GetPanel(), L"Summary")->SetValue(L"Closed while saving");
@@ -317,11 +369,15 @@ TEST(IssuesPspGuiTest, AnotherUsersRowOpensForViewing)
       pPsp->OpenWindow(CNodePtr(pRow), WND_LAUNCH_DEFAULT, 0);
       EXPECT_TRUE(WaitFor([&] { return IssueWindowTitle() == "View 'BUG-1'"; })) << IssueWindowTitle();
       CloseIssueWindows();
-      // The server gone, the row's window is the offline view.
+      // Its tab closed, the notebook shows the tree's selection again.
+      EXPECT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr; }));
+      // The server gone, the row's window in its new tab is the offline view.
       t.pServer->GetConnection()->GoOffline();
       pPsp->OpenWindow(CNodePtr(pRow), WND_LAUNCH_NEW_TAB, 0);
-      EXPECT_TRUE(
-        WaitFor([&] { return dynamic_cast<COfflineView*>(pPsp->GetNotebook()->GetCurrentPage()) != nullptr; }));
+      CNotebook* pBook = pPsp->GetNotebook();
+      EXPECT_TRUE(WaitFor(
+        [&] { return pBook->GetPageCount() == 2 && dynamic_cast<COfflineView*>(pBook->GetPage(1)) != nullptr; }))
+        << pBook->GetPageCount();
       EXPECT_TRUE(IssueWindows().empty());
     },
     "B", "secret\n");
@@ -335,9 +391,8 @@ TEST(IssuesPspGuiTest, MakeInactiveEmptiesTheActiveWorkspace)
   RunOnDemoRepos(
     TWO_OF_A,
     [](TDemoRepos& t) {
-      CIssuesPsp* pPsp = PressIssuesTool(t);
+      CIssuesPsp* pPsp = IssuesListingTwo(t);
       ASSERT_NE(pPsp, nullptr);
-      ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 2; }));
       VCM::CArray<unsigned int> aActive(1);
       aActive.Add(1);
       ASSERT_EQ(t.pView->GetUserIssueEnum()->Activate(aActive, 77), 0);
@@ -382,9 +437,8 @@ TEST(IssuesPspGuiTest, ShowGroupIssuesListsTheIssuesOfTheUsersGroups)
       t.tServer.Exec("UPDATE issue SET owner_id = " + std::to_string(group.nID) + " WHERE number = 3");
       // The user's groups as the server holds them now.
       pConnection->GetUserEnum()->Reset();
-      CIssuesPsp* pPsp = PressIssuesTool(t);
+      CIssuesPsp* pPsp = IssuesListingTwo(t);
       ASSERT_NE(pPsp, nullptr);
-      ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 2; }));
       CMyIssuesNode* pMine = static_cast<CMyIssuesNode*>(t.pFactory->GetMyIssuesNode());
 
       EXPECT_EQ(MenuItems(pMine, pPsp->GetCtrler()->GetTreeView()),
@@ -412,9 +466,8 @@ TEST(IssuesPspGuiTest, AnIssuesMenuOffersItsActionsAndChildIssues)
   RunOnDemoRepos(
     TWO_OF_A,
     [](TDemoRepos& t) {
-      CIssuesPsp* pPsp = PressIssuesTool(t);
+      CIssuesPsp* pPsp = IssuesListingTwo(t);
       ASSERT_NE(pPsp, nullptr);
-      ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 2; }));
       VRO::TUserIssue first;
       ASSERT_TRUE(t.pView->GetUserIssueEnum()->GetByID(1, first));
       CMyIssueNode* pRow = static_cast<CMyIssueNode*>(t.pFactory->GetMyIssueNode(first));
@@ -456,9 +509,8 @@ TEST(IssuesPspGuiTest, AnIssuesMenuStopsAtItsLastIdAndSaysSoOnce)
         t.tServer.Exec("INSERT INTO issue_action (id, type_id, name, end_state, operators) VALUES (" +
                        std::to_string(2000 + i) + ", " + std::to_string(nBug) + ", 'Extra" + std::to_string(i) +
                        "', 0, " + strA + ")");
-      CIssuesPsp* pPsp = PressIssuesTool(t);
+      CIssuesPsp* pPsp = IssuesListingTwo(t);
       ASSERT_NE(pPsp, nullptr);
-      ASSERT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 2; }));
       VRO::TUserIssue first;
       ASSERT_TRUE(t.pView->GetUserIssueEnum()->GetByID(1, first));
       CMyIssueNode* pRow = static_cast<CMyIssueNode*>(t.pFactory->GetMyIssueNode(first));
