@@ -591,9 +591,9 @@ TEST(StreamHistoryGuiTest, AChangesetsMenuNeverConnectsAndOpensOffline)
     for (int i = 0; i < 10; ++i)
       aMenu = FinishedMenu(CNodePtr(pRow), CNodePtr(pHistory));
     EXPECT_EQ(Frames(t), nBefore) << "no version request";
-    for (const char* pszOn : {"Properties", "Compare with Previous"})
+    for (const char* pszOn : {"Properties", "Compare with Previous", "Merge Change To", "Rollback"})
       EXPECT_NE(std::find(aMenu.begin(), aMenu.end(), pszOn), aMenu.end()) << pszOn;
-    for (const char* pszOff : {"Merge Change To", "Rollback", "  Stream From", "Get Files"})
+    for (const char* pszOff : {"  Stream From", "Get Files"})
       EXPECT_EQ(std::find(aMenu.begin(), aMenu.end(), pszOff), aMenu.end()) << pszOff;
 
     // Two changesets: "Compare" and "Merge Changes To".

@@ -4,6 +4,7 @@
 // Its own list holds the changeset's items as the server lists them, and
 // opening it shows the changeset window in view mode.
 
+#include "VROCustomAction.h"
 #include "VWXChangeRecordNode.h"
 
 #include <cstdint>
@@ -96,9 +97,24 @@ public:
   // whatever the gate says.
   static bool IsCommandBuilt(unsigned int nCommand);
 
+  // The custom actions offered on changesets, fetched once while the
+  // connection is up; a command that finds it down drops them, so the next
+  // one fetches them again.
+  void GetCustomActions();
+  bool AreCustomActionsLoaded() const { return m_bCustomActionsLoaded; }
+  const VCM::CArray<VRO::TCustomAction>& GetCachedCustomActions() const { return m_aCustomActions; }
+
 private:
+  // The command procedures: each ends its command whatever its outcome.
+  void MergeTo(bool bForced);
+  void Rollback();
+  void LaunchCustomActions();
+
   CStreamNodeFactory* GetStreamFactory() const;
   VCM::CString StreamPath() const;
+
+  VCM::CArray<VRO::TCustomAction> m_aCustomActions;
+  bool m_bCustomActionsLoaded = false;
 };
 
 } // namespace VWX
