@@ -799,8 +799,11 @@ TEST(StreamHistoryGuiTest, AChangesetsMenuListsItsEntriesInOrder)
                           "  Version From | Create a version baased on this changeset",
                           "  Release From | Create a release baased on this changeset", "Get Files", "-", "Advanced",
                           "  Merge Change To (Forced) | Force the change to be merged to the selected stream", "-"}));
-    for (unsigned int nCommand : {20106u, 20140u, 20141u, 20154u, 20192u, 20193u, 20204u, 20341u, 20343u})
+    // Those whose procedure this client has are on while connected.
+    for (unsigned int nCommand : {20140u, 20141u, 20204u, 20341u, 20343u})
       EXPECT_FALSE(pRow->OnTreeUpdateUI(nCommand)) << nCommand;
+    for (unsigned int nCommand : {20106u, 20154u, 20192u, 20193u})
+      EXPECT_TRUE(pRow->OnTreeUpdateUI(nCommand)) << nCommand;
     EXPECT_TRUE(pRow->OnTreeUpdateUI(CChangesetNode::ID_OPEN));
   });
 }
