@@ -33,7 +33,12 @@
 #include "VWXStreamsPsp.h"
 #include "WaitFor.h"
 #include "WorkspaceSheetSteps.h"
+#include "TempDir.h"
+#include "VROWorkspaceEnum.h"
+#include "VRWWorkspace.h"
 
+#include <wx/dir.h>
+#include <wx/filefn.h>
 #include <wx/listbox.h>
 #include <wx/msgdlg.h>
 #include <wx/treectrl.h>
@@ -41,6 +46,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+
+#include <unistd.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -165,6 +173,44 @@ size_t Fetches(const std::string& strLog, uint16_t nHandle)
       ++nCount;
   return nCount;
 }
+
+// The client's workspaces of the repository by their friendly names.
+std::vector<std::string> Workspaces(TDemoRepos& t)
+{
+  std::vector<std::string> aNames;
+  VRO::CWorkspaceEnum* pWorkspaces = t.pView->GetWorkspaceEnum();
+  VRW::TObjectRef<VRW::CWorkspace> workspace;
+  for (bool bMore = pWorkspaces != nullptr && pWorkspaces->GetFirst(workspace); bMore;
+       bMore = pWorkspaces->GetNext(workspace))
+    aNames.push_back(workspace.GetObject()->GetFriendlyName().utf8_string());
+  return aNames;
+}
+
+bool IsEmptyFolder(const std::string& strFolder)
+{
+  wxDir dir(wxString::FromUTF8(strFolder));
+  return dir.IsOpened() && !dir.HasFiles() && !dir.HasSubDirs();
+}
+
+// Get Files answered with that folder, or cancelled; the seam is put
+// back at the end.
+class CDownloadFolder
+{
+public:
+  explicit CDownloadFolder(const std::string& strFolder, bool bChosen = true)
+  {
+    CChangesetNode::SetDownloadFolderAsker([this, strFolder, bChosen](wxWindow*, wxString& strChosen) {
+      ++nAsked;
+      strChosen = wxString::FromUTF8(strFolder);
+      return bChosen;
+    });
+  }
+  ~CDownloadFolder() { CChangesetNode::SetDownloadFolderAsker(CChangesetNode::TAskFolder()); }
+  CDownloadFolder(const CDownloadFolder&) = delete;
+  CDownloadFolder& operator=(const CDownloadFolder&) = delete;
+
+  int nAsked = 0;
+};
 
 } // namespace
 
@@ -328,6 +374,107 @@ TEST(ChangesetCommandsGuiTest, CustomActionsListThoseOfChangesetsAndAreFetchedAg
     EXPECT_EQ(strTitle, "Select Action");
     EXPECT_EQ(aListed, std::vector<std::string>{"on changesets"});
     EXPECT_TRUE(IdleUntil([&] { return t.tServer.LogHas("custom action 'on changesets'"); })) << t.tServer.Log();
+  });
+}
+
+// "Get Files" on 3: cancelled, nothing is registered or written; into an
+// empty folder the stream's files as 3 left them, told in the frame, and
+// the workspace made for it is gone again.
+TEST(ChangesetCommandsGuiTest, GetFilesWritesTheStreamAsTheChangesetLeftItAndKeepsNoWorkspace)
+{
+  RunOnDemoRepos({"--repository", HISTORY, "--profile", "2016/1"}, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    CListView* pList = OpenDevHistory(t, tPsp);
+    ASSERT_NE(pList, nullptr);
+    const std::vector<std::string> aBefore = Workspaces(t);
+    CTempDir tDir;
+    {
+      CDownloadFolder tCancel(tDir.GetPath(), false);
+      EXPECT_NE(ChooseFromContextMenu(*pList, pList->FindItem(-1, "3"), L"Get Files"), wxNOT_FOUND);
+      EXPECT_EQ(tCancel.nAsked, 1);
+    }
+    EXPECT_TRUE(IsEmptyFolder(tDir.GetPath()));
+    EXPECT_EQ(Workspaces(t), aBefore);
+    EXPECT_FALSE(t.tServer.LogHas("Temporary Workspace"));
+
+    CDownloadFolder tChosen(tDir.GetPath());
+    EXPECT_NE(ChooseFromContextMenu(*pList, pList->FindItem(-1, "3"), L"Get Files"), wxNOT_FOUND);
+    EXPECT_EQ(CTempDir::ReadAll(tDir.GetPath() + "/a.txt"), "a 3\n");
+    EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty()) << "an empty folder is not asked about";
+    const std::string strDone =
+      "The 'demo_dev' files at changeset '3' have successfully downloaded to '" + tDir.GetPath() + "'.";
+    EXPECT_TRUE(WaitFor([&] {
+      const std::vector<std::string> aLog = LogPaneRows();
+      return std::find(aLog.begin(), aLog.end(), strDone) != aLog.end();
+    }));
+    EXPECT_EQ(Workspaces(t), aBefore) << "the workspace made for it is removed";
+  });
+}
+
+// A folder that holds files is asked about, and Cancel writes nothing; a
+// link in it to a folder outside is not written through.
+TEST(ChangesetCommandsGuiTest, GetFilesAsksBeforeWritingOverAndWritesNothingThroughALink)
+{
+  RunOnDemoRepos({"--repository", HISTORY, "--profile", "2016/1"}, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    CListView* pList = OpenDevHistory(t, tPsp);
+    ASSERT_NE(pList, nullptr);
+    const std::vector<std::string> aBefore = Workspaces(t);
+    CTempDir tDir;
+    std::ofstream(tDir.GetPath() + "/mine.txt") << "mine\n";
+    CTempDir tOutside;
+    ASSERT_EQ(::symlink(tOutside.GetPath().c_str(), (tDir.GetPath() + "/dir").c_str()), 0);
+    CDownloadFolder tChosen(tDir.GetPath());
+
+    CProbe::Record().nMessageBoxAnswer = wxID_CANCEL;
+    EXPECT_NE(ChooseFromContextMenu(*pList, pList->FindItem(-1, "5"), L"Get Files"), wxNOT_FOUND);
+    EXPECT_EQ(CProbe::Record().aMessageBoxes,
+              std::vector<std::string>{"Files in this directory will be overwritten by Kolvex."});
+    EXPECT_EQ(CProbe::Record().aMessageStyles, std::vector<long>{wxOK | wxCANCEL | wxICON_EXCLAMATION});
+    EXPECT_FALSE(wxFileExists(wxString::FromUTF8(tDir.GetPath() + "/a.txt")));
+    EXPECT_EQ(Workspaces(t), aBefore);
+
+    CProbe::Record().aMessageBoxes.clear();
+    CProbe::Record().aMessageStyles.clear();
+    CProbe::Record().nMessageBoxAnswer = wxID_OK;
+    EXPECT_NE(ChooseFromContextMenu(*pList, pList->FindItem(-1, "5"), L"Get Files"), wxNOT_FOUND);
+    EXPECT_TRUE(IsEmptyFolder(tOutside.GetPath())) << "nothing written through the link";
+    EXPECT_EQ(CTempDir::ReadAll(tDir.GetPath() + "/mine.txt"), "mine\n");
+    EXPECT_EQ(Workspaces(t), aBefore);
+    ASSERT_GE(CProbe::Record().aMessageBoxes.size(), 1u);
+    EXPECT_EQ(CProbe::Record().aMessageBoxes[0], "Files in this directory will be overwritten by Kolvex.");
+  });
+}
+
+// A folder another workspace holds takes no workspace for the download:
+// the failure is told with the stream, the changeset and the folder, and
+// nothing is left registered.
+TEST(ChangesetCommandsGuiTest, GetFilesTellsAFailureAfterTheFolderWasChosen)
+{
+  RunOnDemoRepos({"--repository", HISTORY, "--profile", "2016/1"}, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    CListView* pList = OpenDevHistory(t, tPsp);
+    ASSERT_NE(pList, nullptr);
+    CTempDir tHeld;
+    VCM::CArray<VCM::CFilePath> aRoots, aFolders;
+    aRoots.Add(VCM::CFilePath());
+    VCM::CFilePath folder;
+    ASSERT_TRUE(folder.Parse(wxString::FromUTF8(tHeld.GetPath()), -1, false));
+    aFolders.Add(folder);
+    uint32_t nHolder = 0;
+    ASSERT_TRUE(t.pView->GetWorkspaceEnum()->AddWorkspace(DEMO_DEV, 1, L"demo_dev", aRoots, aFolders, &nHolder, false,
+                                                          false, false, L"holder", false, false));
+    const std::vector<std::string> aBefore = Workspaces(t);
+    CDownloadFolder tChosen(tHeld.GetPath());
+    CProbe::Record().nMessageBoxAnswer = wxID_OK;
+    EXPECT_NE(ChooseFromContextMenu(*pList, pList->FindItem(-1, "5"), L"Get Files"), wxNOT_FOUND);
+    const std::vector<std::string>& aMessages = CProbe::Record().aMessageBoxes;
+    ASSERT_FALSE(aMessages.empty());
+    EXPECT_EQ(aMessages.back(), "Failed to download the 'demo_dev' files at changeset '5' to '" + tHeld.GetPath() +
+                                  "'. The folder may hold some of them.");
+    EXPECT_EQ(CProbe::Record().aMessageStyles.back(), wxOK | wxICON_EXCLAMATION);
+    EXPECT_EQ(Workspaces(t), aBefore);
+    EXPECT_FALSE(wxFileExists(wxString::FromUTF8(tHeld.GetPath() + "/a.txt")));
   });
 }
 

@@ -74,8 +74,8 @@ CChangesetNode::TMenuGate CChangesetNode::GetMenuGate() const
   return gate;
 }
 
-// The streams, versions and releases made from a changeset and its files
-// have no procedure in this client yet: they stay off.
+// The streams, versions and releases made from a changeset have no
+// procedure in this client yet: they stay off.
 bool CChangesetNode::IsCommandBuilt(unsigned int nCommand)
 {
   switch (nCommand)
@@ -85,6 +85,7 @@ bool CChangesetNode::IsCommandBuilt(unsigned int nCommand)
   case ID_MERGE_FORCED:
   case ID_ROLLBACK:
   case ID_CUSTOM_ACTIONS:
+  case ID_GET_FILES:
     return true;
   default:
     return false;
@@ -113,6 +114,9 @@ bool CChangesetNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspectiv
     return true;
   case ID_CUSTOM_ACTIONS:
     LaunchCustomActions();
+    return true;
+  case ID_GET_FILES:
+    GetFiles(perspective);
     return true;
   default:
     return false;
