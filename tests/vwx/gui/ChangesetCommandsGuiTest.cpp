@@ -12,10 +12,13 @@
 #include "ModalDriver.h"
 #include "RepositoryPspDriver.h"
 #include "StderrCapture.h"
+#include "TempDir.h"
 #include "VRMConnection.h"
 #include "VRMConnectionProxy.h"
 #include "VROCustomActionEnum.h"
 #include "VROReposViewProxy.h"
+#include "VROWorkspaceEnum.h"
+#include "VRWWorkspace.h"
 #include "VWXApplication.h"
 #include "VWXArchivedChangesetsNode.h"
 #include "VWXChangesetNode.h"
@@ -33,9 +36,6 @@
 #include "VWXStreamsPsp.h"
 #include "WaitFor.h"
 #include "WorkspaceSheetSteps.h"
-#include "TempDir.h"
-#include "VROWorkspaceEnum.h"
-#include "VRWWorkspace.h"
 
 #include <wx/dir.h>
 #include <wx/filefn.h>
@@ -48,9 +48,9 @@
 #include <algorithm>
 #include <fstream>
 
-#include <unistd.h>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace KOLVEX {
@@ -282,9 +282,9 @@ TEST(ChangesetCommandsGuiTest, TheForcedMergeSkipsTheQuestionButNotTheRefusal)
     CProbe::Record().aMessageBoxes.clear();
     tDriver.Script({PickStream(t, DEMO)});
     EXPECT_NE(ChooseFromContextMenu(*pList, nFive, L"Merge Change To (Forced)"), wxNOT_FOUND);
-    EXPECT_TRUE(IdleUntil([&] {
-      return t.tServer.LogHas("slow merge start from stream 2 references '5' into stream 1, rollback 0");
-    })) << t.tServer.Log();
+    EXPECT_TRUE(IdleUntil(
+      [&] { return t.tServer.LogHas("slow merge start from stream 2 references '5' into stream 1, rollback 0"); }))
+      << t.tServer.Log();
     EXPECT_TRUE(IdleUntil([] { return ModalFrames().size() == 1u; }));
     EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty()) << "no question";
     const std::vector<CFloatingFrame*> aFrames = ModalFrames();
@@ -307,9 +307,9 @@ TEST(ChangesetCommandsGuiTest, RollbackOpensTheReversingMergeOfTheChangesetInIts
     ASSERT_NE(pList, nullptr);
     ASSERT_TRUE(ModalFrames().empty());
     EXPECT_NE(ChooseFromContextMenu(*pList, pList->FindItem(-1, "4"), L"Rollback"), wxNOT_FOUND);
-    EXPECT_TRUE(IdleUntil([&] {
-      return t.tServer.LogHas("slow merge start from stream 2 references '4' into stream 2, rollback 1");
-    })) << t.tServer.Log();
+    EXPECT_TRUE(IdleUntil(
+      [&] { return t.tServer.LogHas("slow merge start from stream 2 references '4' into stream 2, rollback 1"); }))
+      << t.tServer.Log();
     EXPECT_TRUE(IdleUntil([] { return ModalFrames().size() == 1u; }));
     const std::vector<CFloatingFrame*> aFrames = ModalFrames();
     ASSERT_EQ(aFrames.size(), 1u);

@@ -80,12 +80,8 @@ void CChangesetNode::GetCustomActions()
   // The connection keeps the enumeration: a stale cache is read anew from
   // the server.
   pActions->Reset();
-  m_aCustomActions.RemoveAll(true);
-  VRO::TCustomAction action;
-  unsigned int nPosition = 0;
-  for (bool bMore = pActions->GetFirst(action, nPosition); bMore; bMore = pActions->GetNext(action, nPosition))
-    if ((action.nAvailability & CUSTOM_ACTION_CHANGESET) != 0)
-      m_aCustomActions.Add(action);
+  VCM::CArray<unsigned int> aCommandIDs;
+  CSelectCustomActionDlg::CollectActions(*pActions, CUSTOM_ACTION_CHANGESET, m_aCustomActions, aCommandIDs);
   m_bCustomActionsLoaded = true;
 }
 

@@ -57,9 +57,9 @@ bool MayWriteInto(const wxString& strFolder)
   if (dir.IsOpened() && !dir.HasFiles(wxEmptyString) && !dir.HasSubDirs(wxEmptyString))
     return true;
   CApplication* pApp = CApplication::GetInstance();
-  return pApp != nullptr && pApp->DisplayMessage(L"Files in this directory will be overwritten by Kolvex.",
-                                                 MESSAGE_OK_CANCEL_WARNING, nullptr, VCM::CString(),
-                                                 VCM::CString()) == wxID_OK;
+  return pApp != nullptr &&
+         pApp->DisplayMessage(L"Files in this directory will be overwritten by Kolvex.", MESSAGE_OK_CANCEL_WARNING,
+                              nullptr, VCM::CString(), VCM::CString()) == wxID_OK;
 }
 
 } // namespace
@@ -123,8 +123,8 @@ bool CChangesetNode::DownloadInto(CPerspectivePtr perspective, const VCM::CFileP
   aRootPaths.Add(VCM::CFilePath());
   VCM::CArray<VCM::CFilePath> aMappedPaths;
   aMappedPaths.Add(folder);
-  if (!pWorkspaces->AddWorkspace(stream.nID, 1, stream.strName, aRootPaths, aMappedPaths, &nWorkspaceID, false,
-                                 false, false, L"Temporary Workspace", false, false) ||
+  if (!pWorkspaces->AddWorkspace(stream.nID, 1, stream.strName, aRootPaths, aMappedPaths, &nWorkspaceID, false, false,
+                                 false, L"Temporary Workspace", false, false) ||
       nWorkspaceID == 0)
     return false;
   VRW::TObjectRef<VRW::CWorkspace> workspace = pWorkspaces->GetWorkspaceByID(nWorkspaceID);

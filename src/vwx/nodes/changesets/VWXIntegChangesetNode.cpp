@@ -188,8 +188,8 @@ bool CIntegChangesetNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
     return true;
   VRM::IConnectionProxyBase* pConnection = bProgress ? pProxy->GetProxy() : nullptr;
   if (pConnection != nullptr)
-    pConnection->OnProgressBegin(L"Populating List", static_cast<int>(nFetchLimit != 0 ? nFetchLimit : change.nItemCount),
-                                 false, false);
+    pConnection->OnProgressBegin(L"Populating List",
+                                 static_cast<int>(nFetchLimit != 0 ? nFetchLimit : change.nItemCount), false, false);
   VRO::TChangeItem item;
   int nWalked = 0;
   for (bool bMore = items->GetFirst(item); bMore; bMore = items->GetNext(item))
