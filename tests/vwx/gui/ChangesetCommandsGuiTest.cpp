@@ -47,6 +47,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 
 #include <sstream>
 #include <string>
@@ -98,6 +99,19 @@ CListView* OpenDevHistory(TDemoRepos& t, CRepositoryPspDriver& tPsp)
     return pHistory != nullptr && !pHistory->IsLoading() && pList != nullptr && pList->FindItem(-1, "1") >= 0;
   });
   return bLoaded ? pList : nullptr;
+}
+
+// demo_dev's "History" shown in the Streams perspective of a client of a
+// 2016/1 server whose repository has those flags.
+void RunOnDevHistory(const char* pszFlags,
+                     const std::function<void(TDemoRepos&, CRepositoryPspDriver&, CListView*)>& fnTest)
+{
+  RunOnDemoRepos({"--repository", pszFlags, "--profile", "2016/1"}, [&](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    CListView* pList = OpenDevHistory(t, tPsp);
+    ASSERT_NE(pList, nullptr);
+    fnTest(t, tPsp, pList);
+  });
 }
 
 // The row's changeset node, as the history holds it.
@@ -219,11 +233,8 @@ public:
 // cancelled picker does nothing.
 TEST(ChangesetCommandsGuiTest, MergeChangeToRefusesItsOwnStreamAndMergesIntoAnother)
 {
-  RunOnDemoRepos({"--repository", HISTORY, "--profile", "2016/1"}, [](TDemoRepos& t) {
+  RunOnDevHistory(HISTORY, [](TDemoRepos& t, CRepositoryPspDriver& /*tPsp*/, CListView* pList) {
     CStderrCapture tErrors;
-    CRepositoryPspDriver tPsp(t);
-    CListView* pList = OpenDevHistory(t, tPsp);
-    ASSERT_NE(pList, nullptr);
     const long nFive = pList->FindItem(-1, "5");
     ASSERT_GE(nFive, 0);
     const std::string strMerges = t.tServer.Rows("SELECT count(*) FROM merge_log");
@@ -265,10 +276,7 @@ TEST(ChangesetCommandsGuiTest, MergeChangeToRefusesItsOwnStreamAndMergesIntoAnot
 // in one modal frame; into its own stream it is refused as the normal one.
 TEST(ChangesetCommandsGuiTest, TheForcedMergeSkipsTheQuestionButNotTheRefusal)
 {
-  RunOnDemoRepos({"--repository", HISTORY, "--profile", "2016/1"}, [](TDemoRepos& t) {
-    CRepositoryPspDriver tPsp(t);
-    CListView* pList = OpenDevHistory(t, tPsp);
-    ASSERT_NE(pList, nullptr);
+  RunOnDevHistory(HISTORY, [](TDemoRepos& t, CRepositoryPspDriver& /*tPsp*/, CListView* pList) {
     const long nFive = pList->FindItem(-1, "5");
     const std::string strMerges = t.tServer.Rows("SELECT count(*) FROM merge_log");
 
@@ -301,10 +309,7 @@ TEST(ChangesetCommandsGuiTest, TheForcedMergeSkipsTheQuestionButNotTheRefusal)
 // modal frame.
 TEST(ChangesetCommandsGuiTest, RollbackOpensTheReversingMergeOfTheChangesetInItsOwnStream)
 {
-  RunOnDemoRepos({"--repository", HISTORY, "--profile", "2016/1"}, [](TDemoRepos& t) {
-    CRepositoryPspDriver tPsp(t);
-    CListView* pList = OpenDevHistory(t, tPsp);
-    ASSERT_NE(pList, nullptr);
+  RunOnDevHistory(HISTORY, [](TDemoRepos& t, CRepositoryPspDriver& /*tPsp*/, CListView* pList) {
     ASSERT_TRUE(ModalFrames().empty());
     EXPECT_NE(ChooseFromContextMenu(*pList, pList->FindItem(-1, "4"), L"Rollback"), wxNOT_FOUND);
     EXPECT_TRUE(IdleUntil(
@@ -326,10 +331,7 @@ TEST(ChangesetCommandsGuiTest, RollbackOpensTheReversingMergeOfTheChangesetInIts
 // connection down drops the list, and the next one fetches it again.
 TEST(ChangesetCommandsGuiTest, CustomActionsListThoseOfChangesetsAndAreFetchedAgainAfterADrop)
 {
-  RunOnDemoRepos({"--repository", HISTORY_ACTIONS, "--profile", "2016/1"}, [](TDemoRepos& t) {
-    CRepositoryPspDriver tPsp(t);
-    CListView* pList = OpenDevHistory(t, tPsp);
-    ASSERT_NE(pList, nullptr);
+  RunOnDevHistory(HISTORY_ACTIONS, [](TDemoRepos& t, CRepositoryPspDriver& tPsp, CListView* pList) {
     CChangesetNode* pThree = Row(t, "3");
     ASSERT_NE(pThree, nullptr);
     ASSERT_TRUE(pThree->GetMenuGate().ListsCustomActions());
@@ -382,10 +384,7 @@ TEST(ChangesetCommandsGuiTest, CustomActionsListThoseOfChangesetsAndAreFetchedAg
 // the workspace made for it is gone again.
 TEST(ChangesetCommandsGuiTest, GetFilesWritesTheStreamAsTheChangesetLeftItAndKeepsNoWorkspace)
 {
-  RunOnDemoRepos({"--repository", HISTORY, "--profile", "2016/1"}, [](TDemoRepos& t) {
-    CRepositoryPspDriver tPsp(t);
-    CListView* pList = OpenDevHistory(t, tPsp);
-    ASSERT_NE(pList, nullptr);
+  RunOnDevHistory(HISTORY, [](TDemoRepos& t, CRepositoryPspDriver& /*tPsp*/, CListView* pList) {
     const std::vector<std::string> aBefore = Workspaces(t);
     CTempDir tDir;
     {
@@ -415,10 +414,7 @@ TEST(ChangesetCommandsGuiTest, GetFilesWritesTheStreamAsTheChangesetLeftItAndKee
 // link in it to a folder outside is not written through.
 TEST(ChangesetCommandsGuiTest, GetFilesAsksBeforeWritingOverAndWritesNothingThroughALink)
 {
-  RunOnDemoRepos({"--repository", HISTORY, "--profile", "2016/1"}, [](TDemoRepos& t) {
-    CRepositoryPspDriver tPsp(t);
-    CListView* pList = OpenDevHistory(t, tPsp);
-    ASSERT_NE(pList, nullptr);
+  RunOnDevHistory(HISTORY, [](TDemoRepos& t, CRepositoryPspDriver& /*tPsp*/, CListView* pList) {
     const std::vector<std::string> aBefore = Workspaces(t);
     CTempDir tDir;
     std::ofstream(tDir.GetPath() + "/mine.txt") << "mine\n";
@@ -451,10 +447,7 @@ TEST(ChangesetCommandsGuiTest, GetFilesAsksBeforeWritingOverAndWritesNothingThro
 // nothing is left registered.
 TEST(ChangesetCommandsGuiTest, GetFilesTellsAFailureAfterTheFolderWasChosen)
 {
-  RunOnDemoRepos({"--repository", HISTORY, "--profile", "2016/1"}, [](TDemoRepos& t) {
-    CRepositoryPspDriver tPsp(t);
-    CListView* pList = OpenDevHistory(t, tPsp);
-    ASSERT_NE(pList, nullptr);
+  RunOnDevHistory(HISTORY, [](TDemoRepos& t, CRepositoryPspDriver& /*tPsp*/, CListView* pList) {
     CTempDir tHeld;
     VCM::CArray<VCM::CFilePath> aRoots, aFolders;
     aRoots.Add(VCM::CFilePath());

@@ -43,12 +43,15 @@ using namespace VWX;
 
 const int IMG_NOT_TAKEN_IN = 41;
 
-void SetSynchronisedTo(VRW::CWorkspace& ws, uint32_t nChangeset)
+// A's workspace recorded as synchronised to that changeset.
+void SetSynchronisedTo(TTwoUsers& t, uint32_t nChangeset)
 {
+  VRW::CWorkspace& ws = *t.wsA.GetObject();
   VDB::TWSStreamRecord stream;
   ASSERT_TRUE(ws.GetDB()->GetStreamRecord(1, stream));
   stream.SyncChangesetID = nChangeset;
   ws.GetDB()->PutStreamRecord(stream);
+  t.pFactoryA->ResetSynchronisedChangesetRef();
 }
 
 CIntegChangesetsNode* SubmittedOf(TTwoUsers& t)
@@ -67,6 +70,13 @@ CListView* Show(CWsPsp& tPsp, CNode* pNode)
     return pList != nullptr && pList->GetNode() == CNodePtr(pNode) && pList->GetItemCount() > 0;
   });
   return pList != nullptr && pList->GetNode() == CNodePtr(pNode) ? pList : nullptr;
+}
+
+// A's "Submitted Changesets" shown in A's workspace perspective.
+CListView* ShowSubmitted(TTwoUsers& t, CWsPsp*& pPsp)
+{
+  pPsp = OpenWsPsp(t);
+  return pPsp != nullptr ? Show(*pPsp, SubmittedOf(t)) : nullptr;
 }
 
 // Each row's "Ref No" and image, "3:28".
@@ -95,13 +105,11 @@ std::string Tail(const std::vector<std::string>& aRows, size_t nCount)
 TEST(WorkspaceSubmittedChangesetsGuiTest, TheChangesetsStillToComeComeFirstThenThoseTakenInLastFirst)
 {
   RunWithTwoUsers({"--repository", "demo:0x22"}, [](TTwoUsers& t) {
-    ASSERT_NO_FATAL_FAILURE(SetSynchronisedTo(*t.wsA.GetObject(), 3));
-    t.pFactoryA->ResetSynchronisedChangesetRef();
-    CWsPsp* pPsp = OpenWsPsp(t);
-    ASSERT_NE(pPsp, nullptr);
-    CIntegChangesetsNode* pNode = SubmittedOf(t);
-    CListView* pList = Show(*pPsp, pNode);
+    ASSERT_NO_FATAL_FAILURE(SetSynchronisedTo(t, 3));
+    CWsPsp* pPsp = nullptr;
+    CListView* pList = ShowSubmitted(t, pPsp);
     ASSERT_NE(pList, nullptr);
+    CIntegChangesetsNode* pNode = SubmittedOf(t);
     EXPECT_EQ(ListHeaders(*pList), (std::vector<std::string>{"Ref No", "Description", "Client", "Date"}));
     // The seed may submit more to the stream after 5: still to come too.
     const std::vector<std::string> aRows = RowsAndImages(*pList, *pNode);
@@ -131,13 +139,11 @@ TEST(WorkspaceSubmittedChangesetsGuiTest, TheChangesetsStillToComeComeFirstThenT
 TEST(WorkspaceSubmittedChangesetsGuiTest, AWorkspaceThatTookInNothingListsTheWholeStreamAsToCome)
 {
   RunWithTwoUsers({"--repository", "demo:0x22"}, [](TTwoUsers& t) {
-    ASSERT_NO_FATAL_FAILURE(SetSynchronisedTo(*t.wsA.GetObject(), 0));
-    t.pFactoryA->ResetSynchronisedChangesetRef();
-    CWsPsp* pPsp = OpenWsPsp(t);
-    ASSERT_NE(pPsp, nullptr);
-    CIntegChangesetsNode* pNode = SubmittedOf(t);
-    CListView* pList = Show(*pPsp, pNode);
+    ASSERT_NO_FATAL_FAILURE(SetSynchronisedTo(t, 0));
+    CWsPsp* pPsp = nullptr;
+    CListView* pList = ShowSubmitted(t, pPsp);
     ASSERT_NE(pList, nullptr);
+    CIntegChangesetsNode* pNode = SubmittedOf(t);
     const std::vector<std::string> aRows = RowsAndImages(*pList, *pNode);
     EXPECT_EQ(Tail(aRows, 5), "5:41 4:41 3:41 2:41 1:41 ");
     for (const std::string& strRow : aRows)
@@ -180,10 +186,8 @@ TEST(WorkspaceSubmittedChangesetsGuiTest, TakenInRowsSortByNumberAndTime)
 TEST(WorkspaceSubmittedChangesetsGuiTest, ATakenInChangesetListsItsItemsOpensAndSynchronisesTheWorkspace)
 {
   RunWithTwoUsers({"--repository", "demo:0x22"}, [](TTwoUsers& t) {
-    CWsPsp* pPsp = OpenWsPsp(t);
-    ASSERT_NE(pPsp, nullptr);
-    CIntegChangesetsNode* pNode = SubmittedOf(t);
-    CListView* pList = Show(*pPsp, pNode);
+    CWsPsp* pPsp = nullptr;
+    CListView* pList = ShowSubmitted(t, pPsp);
     ASSERT_NE(pList, nullptr);
     const long nThree = pList->FindItem(-1, "3");
     ASSERT_GE(nThree, 0);

@@ -17,6 +17,7 @@ class wxWindow;
 namespace KOLVEX {
 namespace VWX {
 
+class CReposNodeFactory;
 class CStreamNodeFactory;
 
 class CChangesetNode : public CChangeRecordNode
@@ -108,6 +109,10 @@ public:
   void GetCustomActions();
   bool AreCustomActionsLoaded() const { return m_bCustomActionsLoaded; }
   const VCM::CArray<VRO::TCustomAction>& GetCachedCustomActions() const { return m_aCustomActions; }
+
+  // Asks for the stream to merge changesets of the source stream into; a
+  // cancelled picker, or the source stream chosen (told), is false.
+  static bool PickMergeTarget(CReposNodeFactory* pRepos, unsigned int nSrcStreamID, unsigned int& nDstStreamID);
 
   // How Get Files asks for its folder (the toolkit's folder dialog unless a
   // test puts its own; null puts it back): false for Cancel, else the

@@ -40,21 +40,25 @@ void CChangesetNode::MergeTo(bool bForced)
 {
   CStreamNodeFactory* pFactory = GetStreamFactory();
   CReposNodeFactory* pRepos = pFactory != nullptr ? pFactory->GetReposFactory() : nullptr;
-  if (pRepos == nullptr)
+  const unsigned int nSrcStreamID = pFactory != nullptr ? pFactory->GetStream().nID : 0;
+  unsigned int nDstStreamID = 0;
+  if (pRepos == nullptr || !PickMergeTarget(pRepos, nSrcStreamID, nDstStreamID))
     return;
-  CStreamSelectionDlg picker(GetMainFrameWindow(), pRepos, 0);
-  if (picker.ShowModal() != wxID_OK)
-    return;
-  const unsigned int nSrcStreamID = pFactory->GetStream().nID;
-  const unsigned int nDstStreamID = picker.GetStreamID();
-  if (nDstStreamID == nSrcStreamID)
-  {
-    Tell(L"You cannot merge a change into itself. Select another stream.");
-    return;
-  }
   VCM::CArray<VRO::TChange> aChanges;
   aChanges.Add(GetChange());
   pRepos->MergeChangesets(nSrcStreamID, nDstStreamID, aChanges, bForced, false, false);
+}
+
+bool CChangesetNode::PickMergeTarget(CReposNodeFactory* pRepos, unsigned int nSrcStreamID, unsigned int& nDstStreamID)
+{
+  CStreamSelectionDlg picker(GetMainFrameWindow(), pRepos, 0);
+  if (picker.ShowModal() != wxID_OK)
+    return false;
+  nDstStreamID = picker.GetStreamID();
+  if (nDstStreamID != nSrcStreamID)
+    return true;
+  Tell(L"You cannot merge a change into itself. Select another stream.");
+  return false;
 }
 
 // The rollback says itself why it could not start.

@@ -43,7 +43,7 @@ VCM::CString CIntegChangesetItemNode::GetListColTxt(int nColumn)
   }
   case CIntegChangesetNode::N_MODIFIED_COL:
     return HasRevision(item.nType) && !item.oTimestamp.IsZero() ? item.oTimestamp.Format(wxDateTime::Local)
-                                                                  : VCM::CString();
+                                                                : VCM::CString();
   case CIntegChangesetNode::N_RENAME_COL:
     return item.pszRenamePath.GeneratePath();
   default:
