@@ -591,9 +591,9 @@ TEST(StreamHistoryGuiTest, AChangesetsMenuNeverConnectsAndOpensOffline)
     for (int i = 0; i < 10; ++i)
       aMenu = FinishedMenu(CNodePtr(pRow), CNodePtr(pHistory));
     EXPECT_EQ(Frames(t), nBefore) << "no version request";
-    for (const char* pszOn : {"Properties", "Compare with Previous"})
+    for (const char* pszOn : {"Properties", "Compare with Previous", "Merge Change To", "Rollback", "Get Files"})
       EXPECT_NE(std::find(aMenu.begin(), aMenu.end(), pszOn), aMenu.end()) << pszOn;
-    for (const char* pszOff : {"Merge Change To", "Rollback", "  Stream From", "Get Files"})
+    for (const char* pszOff : {"  Stream From"})
       EXPECT_EQ(std::find(aMenu.begin(), aMenu.end(), pszOff), aMenu.end()) << pszOff;
 
     // Two changesets: "Compare" and "Merge Changes To".
@@ -799,8 +799,11 @@ TEST(StreamHistoryGuiTest, AChangesetsMenuListsItsEntriesInOrder)
                           "  Version From | Create a version baased on this changeset",
                           "  Release From | Create a release baased on this changeset", "Get Files", "-", "Advanced",
                           "  Merge Change To (Forced) | Force the change to be merged to the selected stream", "-"}));
-    for (unsigned int nCommand : {20106u, 20140u, 20141u, 20154u, 20192u, 20193u, 20204u, 20341u, 20343u})
+    // Those whose procedure this client has are on while connected.
+    for (unsigned int nCommand : {20140u, 20141u, 20341u, 20343u})
       EXPECT_FALSE(pRow->OnTreeUpdateUI(nCommand)) << nCommand;
+    for (unsigned int nCommand : {20106u, 20154u, 20192u, 20193u, 20204u})
+      EXPECT_TRUE(pRow->OnTreeUpdateUI(nCommand)) << nCommand;
     EXPECT_TRUE(pRow->OnTreeUpdateUI(CChangesetNode::ID_OPEN));
   });
 }

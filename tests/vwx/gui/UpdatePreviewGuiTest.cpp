@@ -73,6 +73,18 @@ VWX::CIntegChangesetsNode* ChangesetsNodeOf(TTwoUsers& t)
   return static_cast<VWX::CIntegChangesetsNode*>(t.pFactoryA->GetIntegChangesetsNode());
 }
 
+// The node's children still to be taken in: the stream's changesets above
+// the workspace's, those an update would bring.
+int ToComeOf(TTwoUsers& t)
+{
+  const VCM::CArray<VWX::CNodePtr>& aChildren = ChangesetsNodeOf(t)->GetChildren();
+  int nToCome = 0;
+  for (int i = 0; i < aChildren.GetCount(); ++i)
+    if (aChildren[i].GetType() == VWX::NODE_TYPE_CHANGESET)
+      ++nToCome;
+  return nToCome;
+}
+
 // What a shown preview lists: the headers, then the rows' cells.
 struct TListed
 {
@@ -192,7 +204,7 @@ TEST(UpdatePreviewGuiTest, ThePreviewRules)
       CUpdatePreviewDlg preview(&MainWindow(), t.pFactoryA);
       EXPECT_TRUE(preview.RunDialog());
       EXPECT_TRUE(tDriver.GetEntered().empty());
-      EXPECT_EQ(ChangesetsNodeOf(t)->GetChildCount(), 1) << "A's own changeset was there to be passed over";
+      EXPECT_EQ(ToComeOf(t), 1) << "A's own changeset was there to be passed over";
     }
     const unsigned int nB = BSubmitsA(t, "B's revision\n");
     {
@@ -221,7 +233,7 @@ TEST(UpdatePreviewGuiTest, ThePreviewRules)
       CUpdatePreviewDlg preview(&MainWindow(), t.pFactoryA);
       EXPECT_FALSE(preview.RunDialog());
       EXPECT_TRUE(tDriver.AllUsed());
-      EXPECT_EQ(ChangesetsNodeOf(t)->GetChildCount(), 4);
+      EXPECT_EQ(ToComeOf(t), 4);
       ASSERT_EQ(tListed.aRows.size(), 1u);
       EXPECT_EQ(tListed.aRows[0][0], std::to_string(nB));
     }

@@ -16,7 +16,6 @@
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamNodeFactory.h"
 #include "VWXStreamOnlineView.h"
-#include "VWXStreamSelectionDlg.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -128,16 +127,10 @@ void CArchivedChangesetsNode::MergeChanges(const VCM::CArray<CNodePtr>& aNodes)
     aChanges.Add(static_cast<CChangesetNode*>(static_cast<CNode*>(aNodes[i]))->GetChange());
   aChanges.Sort(SortChangesets);
   CStreamNodeFactory* pFactory = GetStreamFactory();
-  CStreamSelectionDlg picker(GetMainFrameWindow(), pFactory->GetReposFactory(), 0);
-  if (picker.ShowModal() != wxID_OK)
-    return;
   const unsigned int nSrcStreamID = pFactory->GetStream().nID;
-  const unsigned int nDstStreamID = picker.GetStreamID();
-  if (nDstStreamID == nSrcStreamID)
-  {
-    Tell(L"You cannot merge a change into itself. Select another stream.");
+  unsigned int nDstStreamID = 0;
+  if (!CChangesetNode::PickMergeTarget(pFactory->GetReposFactory(), nSrcStreamID, nDstStreamID))
     return;
-  }
   VRW::TObjectInvokeRef<VRO::CReposView> view = GetStreamOnlineView(pFactory);
   if (!view.IsOk())
     return;

@@ -23,6 +23,28 @@ const VRO::TChangeItem* ItemThrough(CNodePtr node)
 
 } // namespace
 
+const wchar_t* CChangeItemNode::KindText(uint16_t nType)
+{
+  switch (nType)
+  {
+  case VRO::TChangeItem::TYPE_ADD:
+  case VRO::TChangeItem::TYPE_ADD_FOLDER:
+    return L"Add";
+  case VRO::TChangeItem::TYPE_EDIT:
+    return L"Edit";
+  case VRO::TChangeItem::TYPE_DELETE:
+  case VRO::TChangeItem::TYPE_DELETE_FOLDER:
+    return L"Delete";
+  default:
+    return L"";
+  }
+}
+
+bool CChangeItemNode::HasRevision(uint16_t nType)
+{
+  return nType == VRO::TChangeItem::TYPE_ADD || nType == VRO::TChangeItem::TYPE_EDIT;
+}
+
 EImageId CChangeItemNode::KindImage(uint16_t nType)
 {
   switch (nType)

@@ -23,6 +23,11 @@ public:
   // The image of an item of the kind (add, edit, folder add, delete,
   // folder delete); 13 for any other.
   static EImageId KindImage(uint16_t nType);
+  // What the item did in the lists' words: "Add", "Edit", "Delete"; empty
+  // for another kind.
+  static const wchar_t* KindText(uint16_t nType);
+  // Only a file's add or edit brings a revision and a time of its own.
+  static bool HasRevision(uint16_t nType);
 
 protected:
   CChangeItemNode(TNodeType nType, CNodeFactory* pFactory, const VRO::TChangeItem& item);

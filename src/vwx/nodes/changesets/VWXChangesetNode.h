@@ -4,13 +4,20 @@
 // Its own list holds the changeset's items as the server lists them, and
 // opening it shows the changeset window in view mode.
 
+#include "VCMFilePath.h"
+#include "VROCustomAction.h"
 #include "VWXChangeRecordNode.h"
 
 #include <cstdint>
+#include <functional>
+
+class wxString;
+class wxWindow;
 
 namespace KOLVEX {
 namespace VWX {
 
+class CReposNodeFactory;
 class CStreamNodeFactory;
 
 class CChangesetNode : public CChangeRecordNode
@@ -96,9 +103,39 @@ public:
   // whatever the gate says.
   static bool IsCommandBuilt(unsigned int nCommand);
 
+  // The custom actions offered on changesets, fetched once while the
+  // connection is up; a command that finds it down drops them, so the next
+  // one fetches them again.
+  void GetCustomActions();
+  bool AreCustomActionsLoaded() const { return m_bCustomActionsLoaded; }
+  const VCM::CArray<VRO::TCustomAction>& GetCachedCustomActions() const { return m_aCustomActions; }
+
+  // Asks for the stream to merge changesets of the source stream into; a
+  // cancelled picker, or the source stream chosen (told), is false.
+  static bool PickMergeTarget(CReposNodeFactory* pRepos, unsigned int nSrcStreamID, unsigned int& nDstStreamID);
+
+  // How Get Files asks for its folder (the toolkit's folder dialog unless a
+  // test puts its own; null puts it back): false for Cancel, else the
+  // chosen folder in strChosen.
+  typedef std::function<bool(wxWindow* pParent, wxString& strChosen)> TAskFolder;
+  static void SetDownloadFolderAsker(const TAskFolder& fnAsk);
+
 private:
+  // The command procedures: each ends its command whatever its outcome.
+  void GetFiles(CPerspectivePtr perspective);
+  // The files of the stream as of this changeset written into the folder
+  // through a workspace registered for the while; false when a step
+  // failed.
+  bool DownloadInto(CPerspectivePtr perspective, const VCM::CFilePath& folder, uint32_t& nWorkspaceID);
+  void MergeTo(bool bForced);
+  void Rollback();
+  void LaunchCustomActions();
+
   CStreamNodeFactory* GetStreamFactory() const;
   VCM::CString StreamPath() const;
+
+  VCM::CArray<VRO::TCustomAction> m_aCustomActions;
+  bool m_bCustomActionsLoaded = false;
 };
 
 } // namespace VWX

@@ -74,12 +74,22 @@ CChangesetNode::TMenuGate CChangesetNode::GetMenuGate() const
   return gate;
 }
 
-// Opening is the node's own; rollback, merges, the streams, versions and
-// releases made from it, its files and its custom actions come with the
-// changeset commands, and stay off until then.
+// The streams, versions and releases made from a changeset have no
+// procedure in this client yet: they stay off.
 bool CChangesetNode::IsCommandBuilt(unsigned int nCommand)
 {
-  return nCommand == ID_OPEN;
+  switch (nCommand)
+  {
+  case ID_OPEN:
+  case ID_MERGE:
+  case ID_MERGE_FORCED:
+  case ID_ROLLBACK:
+  case ID_CUSTOM_ACTIONS:
+  case ID_GET_FILES:
+    return true;
+  default:
+    return false;
+  }
 }
 
 bool CChangesetNode::OnTreeUpdateUI(unsigned int nCommand)
@@ -89,11 +99,28 @@ bool CChangesetNode::OnTreeUpdateUI(unsigned int nCommand)
 
 bool CChangesetNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
 {
-  if (nCommand != ID_OPEN)
+  switch (nCommand)
+  {
+  case ID_OPEN:
+    if (perspective)
+      perspective->OpenWindow(CNodePtr(this), WND_LAUNCH_DEFAULT, 0);
+    return true;
+  case ID_MERGE:
+  case ID_MERGE_FORCED:
+    MergeTo(nCommand == ID_MERGE_FORCED);
+    return true;
+  case ID_ROLLBACK:
+    Rollback();
+    return true;
+  case ID_CUSTOM_ACTIONS:
+    LaunchCustomActions();
+    return true;
+  case ID_GET_FILES:
+    GetFiles(perspective);
+    return true;
+  default:
     return false;
-  if (perspective)
-    perspective->OpenWindow(CNodePtr(this), WND_LAUNCH_DEFAULT, 0);
-  return true;
+  }
 }
 
 // Runs the open command directly: a changeset seen offline still opens.

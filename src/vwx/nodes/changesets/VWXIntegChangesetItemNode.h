@@ -1,6 +1,6 @@
 #pragma once
-// The node of an item of a workspace's submitted changeset. So far its
-// change item; its columns come with the changeset lists.
+// An item of a changeset a workspace has taken in: its path, what it did,
+// the revision it made and when, and the path a move took it to.
 
 #include "VWXChangeItemNode.h"
 
@@ -13,6 +13,13 @@ public:
   CIntegChangesetItemNode(CNodeFactory* pFactory, const VRO::TChangeItem& item);
   // The factory met the item again: the fresher record is kept.
   void UpdateCurrentChangeItem(const VRO::TChangeItem& item);
+  // The record; false when it names no changeset.
+  bool GetChangeItem(VRO::TChangeItem& item) const;
+  using CChangeItemNode::GetChangeItem;
+
+  VCM::CString GetListColTxt(int nColumn) override;
+  EImageId GetTreeImage(bool bState) const override;
+  int GetListColCount() const override;
 };
 
 } // namespace VWX

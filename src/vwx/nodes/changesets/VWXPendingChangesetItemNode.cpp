@@ -29,29 +29,6 @@ const EImageId IMG_ITEM = static_cast<EImageId>(13);
 const EImageId IMG_CONFLICT = static_cast<EImageId>(6);
 const EImageId IMG_CONFLICT_RESOLVED = static_cast<EImageId>(7);
 
-const wchar_t* KindText(uint16_t nType)
-{
-  switch (nType)
-  {
-  case VRO::TChangeItem::TYPE_ADD:
-  case VRO::TChangeItem::TYPE_ADD_FOLDER:
-    return L"Add";
-  case VRO::TChangeItem::TYPE_EDIT:
-    return L"Edit";
-  case VRO::TChangeItem::TYPE_DELETE:
-  case VRO::TChangeItem::TYPE_DELETE_FOLDER:
-    return L"Delete";
-  default:
-    return L"";
-  }
-}
-
-// Only a file's add or edit brings a revision of its own.
-bool HasRevision(uint16_t nType)
-{
-  return nType == VRO::TChangeItem::TYPE_ADD || nType == VRO::TChangeItem::TYPE_EDIT;
-}
-
 } // namespace
 
 CPendingChangesetItemNode::CPendingChangesetItemNode(CNodeFactory* pFactory, const VRO::TChangeItem& item,

@@ -1,0 +1,110 @@
+// The commands of a submitted changeset: merging it into another stream,
+// rolling it back in its own stream and running the custom actions offered
+// on changesets. Each starts from the node's record and its stream.
+
+#include "VWXChangesetNode.h"
+
+#include "VRMConnectionProxy.h"
+#include "VROCustomActionEnum.h"
+#include "VROReposViewProxy.h"
+#include "VWXApplication.h"
+#include "VWXConnectionNodeFactory.h"
+#include "VWXCustomActionLoad.h"
+#include "VWXMainFrame.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXSelectCustomActionDlg.h"
+#include "VWXStreamNodeFactory.h"
+#include "VWXStreamSelectionDlg.h"
+
+namespace KOLVEX {
+namespace VWX {
+
+namespace {
+
+const long MESSAGE_OK_WARNING = wxOK | wxICON_EXCLAMATION;
+// The availability bit of the custom actions offered on changesets.
+const uint32_t CUSTOM_ACTION_CHANGESET = 0x10;
+
+void Tell(const VCM::CString& strText)
+{
+  if (CApplication* pApp = CApplication::GetInstance())
+    pApp->DisplayMessage(strText, MESSAGE_OK_WARNING, nullptr, VCM::CString(), VCM::CString());
+}
+
+} // namespace
+
+// The forced merge skips the merge's questions, but a changeset merged into
+// the stream it was submitted to would apply its changes a second time: it
+// is refused as the normal merge refuses it.
+void CChangesetNode::MergeTo(bool bForced)
+{
+  CStreamNodeFactory* pFactory = GetStreamFactory();
+  CReposNodeFactory* pRepos = pFactory != nullptr ? pFactory->GetReposFactory() : nullptr;
+  const unsigned int nSrcStreamID = pFactory != nullptr ? pFactory->GetStream().nID : 0;
+  unsigned int nDstStreamID = 0;
+  if (pRepos == nullptr || !PickMergeTarget(pRepos, nSrcStreamID, nDstStreamID))
+    return;
+  VCM::CArray<VRO::TChange> aChanges;
+  aChanges.Add(GetChange());
+  pRepos->MergeChangesets(nSrcStreamID, nDstStreamID, aChanges, bForced, false, false);
+}
+
+bool CChangesetNode::PickMergeTarget(CReposNodeFactory* pRepos, unsigned int nSrcStreamID, unsigned int& nDstStreamID)
+{
+  CStreamSelectionDlg picker(GetMainFrameWindow(), pRepos, 0);
+  if (picker.ShowModal() != wxID_OK)
+    return false;
+  nDstStreamID = picker.GetStreamID();
+  if (nDstStreamID != nSrcStreamID)
+    return true;
+  Tell(L"You cannot merge a change into itself. Select another stream.");
+  return false;
+}
+
+// The rollback says itself why it could not start.
+void CChangesetNode::Rollback()
+{
+  CStreamNodeFactory* pFactory = GetStreamFactory();
+  CReposNodeFactory* pRepos = pFactory != nullptr ? pFactory->GetReposFactory() : nullptr;
+  if (pRepos != nullptr)
+    pRepos->RollbackChangeset(pFactory->GetStream().nID, GetChange());
+}
+
+void CChangesetNode::GetCustomActions()
+{
+  CStreamNodeFactory* pFactory = GetStreamFactory();
+  CReposNodeFactory* pRepos = pFactory != nullptr ? pFactory->GetReposFactory() : nullptr;
+  CConnectionNodeFactory* pServer = pRepos != nullptr ? pRepos->GetConnectionFactory() : nullptr;
+  CCustomActionLoad load(pServer != nullptr ? pServer->GetConnection() : nullptr, m_bCustomActionsLoaded);
+  VRO::CReposViewProxy* pView = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
+  VRO::CCustomActionEnum* pActions =
+    pView != nullptr ? load.Actions(pView->GetReposID(), pFactory->GetStream().nID) : nullptr;
+  if (pActions == nullptr)
+    return;
+  // The connection keeps the enumeration: a stale cache is read anew from
+  // the server.
+  pActions->Reset();
+  VCM::CArray<unsigned int> aCommandIDs;
+  CSelectCustomActionDlg::CollectActions(*pActions, CUSTOM_ACTION_CHANGESET, m_aCustomActions, aCommandIDs);
+  m_bCustomActionsLoaded = true;
+}
+
+void CChangesetNode::LaunchCustomActions()
+{
+  GetCustomActions();
+  if (!m_bCustomActionsLoaded || m_aCustomActions.GetCount() == 0)
+    return;
+  CStreamNodeFactory* pFactory = GetStreamFactory();
+  CReposNodeFactory* pRepos = pFactory->GetReposFactory();
+  CConnectionNodeFactory* pServer = pRepos->GetConnectionFactory();
+  VRM::CConnectionProxy* pConnection = pServer != nullptr ? pServer->GetConnection() : nullptr;
+  VRO::CReposViewProxy* pView = pRepos->GetReposView();
+  if (pConnection == nullptr || pView == nullptr)
+    return;
+  CSelectCustomActionDlg tDlg(GetMainFrameWindow(), pConnection, m_aCustomActions, pView->GetReposID(),
+                              pFactory->GetStream().nID, GetChange().nServerRefNo);
+  tDlg.ShowModal();
+}
+
+} // namespace VWX
+} // namespace KOLVEX

@@ -1,0 +1,475 @@
+// The commands of a submitted changeset as a user meets them on the rows
+// of demo_dev's "History" in the Streams perspective, against the local
+// server: merging it into another stream (with the merge's question, or
+// forced into the interactive merge), rolling it back in its own stream,
+// and the custom actions offered on changesets.
+
+#include "ContextMenuChoice.h"
+#include "CustomActionRecords.h"
+#include "DemoReposFixture.h"
+#include "GuiHarness.h"
+#include "IdleDriver.h"
+#include "ModalDriver.h"
+#include "RepositoryPspDriver.h"
+#include "StderrCapture.h"
+#include "TempDir.h"
+#include "VRMConnection.h"
+#include "VRMConnectionProxy.h"
+#include "VROCustomActionEnum.h"
+#include "VROReposViewProxy.h"
+#include "VROWorkspaceEnum.h"
+#include "VRWWorkspace.h"
+#include "VWXApplication.h"
+#include "VWXArchivedChangesetsNode.h"
+#include "VWXChangesetNode.h"
+#include "VWXConnectionNode.h"
+#include "VWXFloatingFrame.h"
+#include "VWXFrame.h"
+#include "VWXListView.h"
+#include "VWXMainFrame.h"
+#include "VWXPspCtrler.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXSelectCustomActionDlg.h"
+#include "VWXStreamAndStreamFolderTreeCtrl.h"
+#include "VWXStreamNode.h"
+#include "VWXStreamNodeFactory.h"
+#include "VWXStreamsPsp.h"
+#include "WaitFor.h"
+#include "WorkspaceSheetSteps.h"
+
+#include <wx/dir.h>
+#include <wx/filefn.h>
+#include <wx/listbox.h>
+#include <wx/msgdlg.h>
+#include <wx/treectrl.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <functional>
+
+#include <sstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace KOLVEX {
+namespace TEST {
+
+namespace {
+
+using namespace VWX;
+
+const uint32_t DEMO = 1;
+const uint32_t DEMO_DEV = 2;
+// Issues and the history feature: "History" under each stream.
+const char HISTORY[] = "demo:0x22";
+// The same with custom actions.
+const char HISTORY_ACTIONS[] = "demo:0x20022";
+const char MERGE_QUESTION[] =
+  "Do you want Kolvex to automatically merge this changeset? 'No' will launch the Resolve Tool so you can preview and "
+  "edit what changes get merged.";
+const char REFUSAL[] = "You cannot merge a change into itself. Select another stream.";
+
+CStreamNodeFactory* DevFactory(TDemoRepos& t)
+{
+  CStreamNodePtr stream = t.pFactory->GetStreamNode(DEMO_DEV);
+  CStreamNode* pStream = static_cast<CStreamNode*>(stream);
+  return pStream != nullptr ? pStream->GetStreamFactory() : nullptr;
+}
+
+CArchivedChangesetsNode* DevHistory(TDemoRepos& t)
+{
+  CStreamNodeFactory* pDev = DevFactory(t);
+  return pDev != nullptr
+           ? static_cast<CArchivedChangesetsNode*>(static_cast<CNode*>(CNodePtr(pDev->GetArchivedChangesetsNode())))
+           : nullptr;
+}
+
+// demo_dev's "History" shown in the Streams perspective, loaded.
+CListView* OpenDevHistory(TDemoRepos& t, CRepositoryPspDriver& tPsp)
+{
+  if (!tPsp.IsReady() || !tPsp.ClickItem("demo_dev/History"))
+    return nullptr;
+  CArchivedChangesetsNode* pHistory = DevHistory(t);
+  CListView* pList = nullptr;
+  const bool bLoaded = WaitFor([&] {
+    pList = dynamic_cast<CListView*>(tPsp.GetPerspective()->GetDisplayIWnd());
+    return pHistory != nullptr && !pHistory->IsLoading() && pList != nullptr && pList->FindItem(-1, "1") >= 0;
+  });
+  return bLoaded ? pList : nullptr;
+}
+
+// demo_dev's "History" shown in the Streams perspective of a client of a
+// 2016/1 server whose repository has those flags.
+void RunOnDevHistory(const char* pszFlags,
+                     const std::function<void(TDemoRepos&, CRepositoryPspDriver&, CListView*)>& fnTest)
+{
+  RunOnDemoRepos({"--repository", pszFlags, "--profile", "2016/1"}, [&](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    CListView* pList = OpenDevHistory(t, tPsp);
+    ASSERT_NE(pList, nullptr);
+    fnTest(t, tPsp, pList);
+  });
+}
+
+// The row's changeset node, as the history holds it.
+CChangesetNode* Row(TDemoRepos& t, const char* pszID)
+{
+  CArchivedChangesetsNode* pHistory = DevHistory(t);
+  for (int i = 0; pHistory != nullptr && i < pHistory->GetChildren().GetCount(); ++i)
+  {
+    CNodePtr child = pHistory->GetChildren()[i];
+    if (child.GetType() == NODE_TYPE_CHANGESET &&
+        static_cast<CChangesetNode*>(static_cast<CNode*>(child))->GetChange().pszID == VCM::CString(pszID))
+      return static_cast<CChangesetNode*>(static_cast<CNode*>(child));
+  }
+  return nullptr;
+}
+
+// Picks the stream in the picker's tree as a double click would.
+CModalDriver::TStep PickStream(TDemoRepos& t, uint32_t nStreamID)
+{
+  return [&t, nStreamID](wxDialog& tDialog) {
+    CStreamAndStreamFolderTreeCtrl* pTree = StreamsPageOf(tDialog);
+    ASSERT_NE(pTree, nullptr);
+    wxTreeItemId item = pTree->FindItem(static_cast<CNodePtr>(t.pFactory->GetStreamNode(nStreamID)));
+    ASSERT_TRUE(item.IsOk());
+    pTree->SelectItem(item);
+    wxTreeEvent tEvent(wxEVT_TREE_ITEM_ACTIVATED, pTree, item);
+    pTree->GetEventHandler()->ProcessEvent(tEvent);
+  };
+}
+
+// The shown modal floating frames.
+std::vector<CFloatingFrame*> ModalFrames()
+{
+  std::vector<CFloatingFrame*> aFrames;
+  const VCM::CArray<long>& anIDs = MainFrame().GetFloatingFrames();
+  for (int i = 0; i < anIDs.GetCount(); ++i)
+  {
+    CFloatingFrame* pFrame = dynamic_cast<CFloatingFrame*>(wxWindow::FindWindowById(anIDs[i]));
+    if (pFrame != nullptr && pFrame->IsModal() && pFrame->IsShown() && !pFrame->IsClosed())
+      aFrames.push_back(pFrame);
+  }
+  return aFrames;
+}
+
+void CloseFrames()
+{
+  for (CFloatingFrame* pFrame : ModalFrames())
+    pFrame->Close(true);
+  IdleUntil([] { return ModalFrames().empty(); });
+}
+
+int Count(const std::string& strText, const std::string& strPart)
+{
+  int nCount = 0;
+  for (size_t nAt = strText.find(strPart); nAt != std::string::npos; nAt = strText.find(strPart, nAt + 1))
+    ++nCount;
+  return nCount;
+}
+
+bool WorkersDone()
+{
+  return IdleUntil([] { return App().GetCommandWorkerCount() == 0; });
+}
+
+// The server's answers to fetches of that enumeration.
+size_t Fetches(const std::string& strLog, uint16_t nHandle)
+{
+  const std::string strPart = " handle=" + std::to_string(nHandle) + " code=0 ";
+  size_t nCount = 0;
+  std::istringstream tLines(strLog);
+  for (std::string strLine; std::getline(tLines, strLine);)
+    if (strLine.rfind("recv ", 0) == 0 && strLine.find(strPart) != std::string::npos)
+      ++nCount;
+  return nCount;
+}
+
+// The client's workspaces of the repository by their friendly names.
+std::vector<std::string> Workspaces(TDemoRepos& t)
+{
+  std::vector<std::string> aNames;
+  VRO::CWorkspaceEnum* pWorkspaces = t.pView->GetWorkspaceEnum();
+  VRW::TObjectRef<VRW::CWorkspace> workspace;
+  for (bool bMore = pWorkspaces != nullptr && pWorkspaces->GetFirst(workspace); bMore;
+       bMore = pWorkspaces->GetNext(workspace))
+    aNames.push_back(workspace.GetObject()->GetFriendlyName().utf8_string());
+  return aNames;
+}
+
+bool IsEmptyFolder(const std::string& strFolder)
+{
+  wxDir dir(wxString::FromUTF8(strFolder));
+  return dir.IsOpened() && !dir.HasFiles() && !dir.HasSubDirs();
+}
+
+// Get Files answered with that folder, or cancelled; the seam is put
+// back at the end.
+class CDownloadFolder
+{
+public:
+  explicit CDownloadFolder(const std::string& strFolder, bool bChosen = true)
+  {
+    CChangesetNode::SetDownloadFolderAsker([this, strFolder, bChosen](wxWindow*, wxString& strChosen) {
+      ++nAsked;
+      strChosen = wxString::FromUTF8(strFolder);
+      return bChosen;
+    });
+  }
+  ~CDownloadFolder() { CChangesetNode::SetDownloadFolderAsker(CChangesetNode::TAskFolder()); }
+  CDownloadFolder(const CDownloadFolder&) = delete;
+  CDownloadFolder& operator=(const CDownloadFolder&) = delete;
+
+  int nAsked = 0;
+};
+
+} // namespace
+
+// "Merge Change To" on 5: its own stream is refused and nothing merges;
+// demo asks the merge's question and Yes merges it on the server; a
+// cancelled picker does nothing.
+TEST(ChangesetCommandsGuiTest, MergeChangeToRefusesItsOwnStreamAndMergesIntoAnother)
+{
+  RunOnDevHistory(HISTORY, [](TDemoRepos& t, CRepositoryPspDriver& /*tPsp*/, CListView* pList) {
+    CStderrCapture tErrors;
+    const long nFive = pList->FindItem(-1, "5");
+    ASSERT_GE(nFive, 0);
+    const std::string strMerges = t.tServer.Rows("SELECT count(*) FROM merge_log");
+
+    CModalDriver tDriver;
+    tDriver.Answer(wxID_CANCEL);
+    EXPECT_NE(ChooseFromContextMenu(*pList, nFive, L"Merge Change To"), wxNOT_FOUND);
+    EXPECT_EQ(tDriver.GetEntered().size(), 1u) << "the picker";
+    EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
+
+    tDriver.Script({PickStream(t, DEMO_DEV)});
+    EXPECT_NE(ChooseFromContextMenu(*pList, nFive, L"Merge Change To"), wxNOT_FOUND);
+    EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{REFUSAL});
+    EXPECT_EQ(CProbe::Record().aMessageStyles, std::vector<long>{wxOK | wxICON_EXCLAMATION});
+    EXPECT_EQ(t.tServer.Rows("SELECT count(*) FROM merge_log"), strMerges);
+
+    CProbe::Record().aMessageBoxes.clear();
+    CProbe::Record().aMessageStyles.clear();
+    CProbe::Record().nMessageBoxAnswer = wxID_YES;
+    tDriver.Script({PickStream(t, DEMO)});
+    EXPECT_NE(ChooseFromContextMenu(*pList, nFive, L"Merge Change To"), wxNOT_FOUND);
+    EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{MERGE_QUESTION});
+    ASSERT_TRUE(WorkersDone());
+    EXPECT_TRUE(IdleUntil([&] { return t.tServer.LogHas("quick merge of change '5' from stream 2 into stream 1"); }))
+      << t.tServer.Log();
+    EXPECT_EQ(Count(t.tServer.Log(), "quick merge of change"), 1);
+    // demo lacks what 5 builds on: the server cannot merge it by itself,
+    // and the merge goes on in the interactive merge.
+    const std::string strKinds = t.tServer.Rows("SELECT kind, source_stream_id, dest_stream_id FROM merge_log");
+    EXPECT_EQ(strKinds.rfind("quick|2|1", 0), 0u) << strKinds;
+    EXPECT_EQ(Count(strKinds, "quick"), 1) << strKinds;
+    CloseFrames();
+    EXPECT_TRUE(WorkersDone());
+    EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>{});
+  });
+}
+
+// The forced merge asks nothing: into demo it opens the interactive merge
+// in one modal frame; into its own stream it is refused as the normal one.
+TEST(ChangesetCommandsGuiTest, TheForcedMergeSkipsTheQuestionButNotTheRefusal)
+{
+  RunOnDevHistory(HISTORY, [](TDemoRepos& t, CRepositoryPspDriver& /*tPsp*/, CListView* pList) {
+    const long nFive = pList->FindItem(-1, "5");
+    const std::string strMerges = t.tServer.Rows("SELECT count(*) FROM merge_log");
+
+    CModalDriver tDriver;
+    tDriver.Script({PickStream(t, DEMO_DEV)});
+    EXPECT_NE(ChooseFromContextMenu(*pList, nFive, L"Merge Change To (Forced)"), wxNOT_FOUND);
+    EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{REFUSAL});
+    EXPECT_EQ(t.tServer.Rows("SELECT count(*) FROM merge_log"), strMerges);
+    EXPECT_FALSE(t.tServer.LogHas("slow merge start"));
+
+    CProbe::Record().aMessageBoxes.clear();
+    tDriver.Script({PickStream(t, DEMO)});
+    EXPECT_NE(ChooseFromContextMenu(*pList, nFive, L"Merge Change To (Forced)"), wxNOT_FOUND);
+    EXPECT_TRUE(IdleUntil(
+      [&] { return t.tServer.LogHas("slow merge start from stream 2 references '5' into stream 1, rollback 0"); }))
+      << t.tServer.Log();
+    EXPECT_TRUE(IdleUntil([] { return ModalFrames().size() == 1u; }));
+    EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty()) << "no question";
+    const std::vector<CFloatingFrame*> aFrames = ModalFrames();
+    ASSERT_EQ(aFrames.size(), 1u);
+    ASSERT_TRUE(aFrames[0]->GetNode());
+    EXPECT_EQ(aFrames[0]->GetNode()->GetTreeTxt(), VCM::CString(L"Merge Changeset"));
+    EXPECT_FALSE(t.tServer.LogHas("quick merge of change"));
+    CloseFrames();
+    EXPECT_TRUE(WorkersDone());
+  });
+}
+
+// Rollback on 4: the interactive merge of 4 back into demo_dev, in one
+// modal frame.
+TEST(ChangesetCommandsGuiTest, RollbackOpensTheReversingMergeOfTheChangesetInItsOwnStream)
+{
+  RunOnDevHistory(HISTORY, [](TDemoRepos& t, CRepositoryPspDriver& /*tPsp*/, CListView* pList) {
+    ASSERT_TRUE(ModalFrames().empty());
+    EXPECT_NE(ChooseFromContextMenu(*pList, pList->FindItem(-1, "4"), L"Rollback"), wxNOT_FOUND);
+    EXPECT_TRUE(IdleUntil(
+      [&] { return t.tServer.LogHas("slow merge start from stream 2 references '4' into stream 2, rollback 1"); }))
+      << t.tServer.Log();
+    EXPECT_TRUE(IdleUntil([] { return ModalFrames().size() == 1u; }));
+    const std::vector<CFloatingFrame*> aFrames = ModalFrames();
+    ASSERT_EQ(aFrames.size(), 1u);
+    ASSERT_TRUE(aFrames[0]->GetNode());
+    EXPECT_EQ(aFrames[0]->GetNode()->GetTreeTxt(), VCM::CString(L"Merge Changeset"));
+    EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
+    CloseFrames();
+    EXPECT_TRUE(WorkersDone());
+  });
+}
+
+// "Custom &Actions" on 3: with none offered on changesets nothing opens;
+// one offered on changesets is listed and run; a command that finds the
+// connection down drops the list, and the next one fetches it again.
+TEST(ChangesetCommandsGuiTest, CustomActionsListThoseOfChangesetsAndAreFetchedAgainAfterADrop)
+{
+  RunOnDevHistory(HISTORY_ACTIONS, [](TDemoRepos& t, CRepositoryPspDriver& tPsp, CListView* pList) {
+    CChangesetNode* pThree = Row(t, "3");
+    ASSERT_NE(pThree, nullptr);
+    ASSERT_TRUE(pThree->GetMenuGate().ListsCustomActions());
+    VRW::TObjectInvokeRef<VRM::CConnection> connection = t.pServer->GetConnection()->GetConnectionOnline();
+    ASSERT_TRUE(connection.IsOk());
+    VRO::CCustomActionEnum* pActions = connection->GetCustomActionEnum(t.pView->GetReposID(), DEMO_DEV, true);
+    ASSERT_NE(pActions, nullptr);
+    AddCustomActions(*pActions, {{L"on streams", 0x4}, {L"on workspaces", 0x8}});
+
+    CModalDriver tDriver;
+    EXPECT_NE(ChooseFromContextMenu(*pList, pList->FindItem(-1, "3"), L"Custom Actions"), wxNOT_FOUND);
+    EXPECT_TRUE(tDriver.GetEntered().empty()) << "no action of changesets: nothing opens";
+    EXPECT_TRUE(pThree->AreCustomActionsLoaded());
+
+    // The empty list stays loaded until a command finds the connection
+    // down.
+    AddCustomActions(*pActions, {{L"on changesets", 0x10}});
+    t.pServer->GetConnection()->GoOffline();
+    EXPECT_TRUE(pThree->OnTreeCmd(CChangesetNode::ID_CUSTOM_ACTIONS, CPerspectivePtr()));
+    EXPECT_FALSE(pThree->AreCustomActionsLoaded());
+    EXPECT_TRUE(tDriver.GetEntered().empty());
+    t.pServer->GetConnection()->GoOnline();
+    ASSERT_TRUE(t.pServer->GetConnection()->GetConnectionOnline().IsOk());
+    connection = t.pServer->GetConnection()->GetConnectionOnline();
+    pActions = connection->GetCustomActionEnum(t.pView->GetReposID(), DEMO_DEV, true);
+    ASSERT_NE(pActions, nullptr);
+    CListView* pShown = dynamic_cast<CListView*>(tPsp.GetPerspective()->GetDisplayIWnd());
+    ASSERT_NE(pShown, nullptr);
+
+    const size_t nBefore = Fetches(t.tServer.Log(), pActions->GetHandle());
+    std::vector<std::string> aListed;
+    std::string strTitle;
+    tDriver.Script({[&](wxDialog& tDialog) {
+                      strTitle = tDialog.GetTitle().utf8_string();
+                      wxListBox* pNames = dynamic_cast<CSelectCustomActionDlg&>(tDialog).GetList();
+                      for (unsigned int i = 0; i < pNames->GetCount(); ++i)
+                        aListed.push_back(pNames->GetString(i).utf8_string());
+                    },
+                    CModalDriver::PressId(wxID_OK)});
+    EXPECT_NE(ChooseFromContextMenu(*pShown, pShown->FindItem(-1, "3"), L"Custom Actions"), wxNOT_FOUND);
+    EXPECT_EQ(Fetches(t.tServer.Log(), pActions->GetHandle()), nBefore + 1) << "fetched again";
+    EXPECT_EQ(strTitle, "Select Action");
+    EXPECT_EQ(aListed, std::vector<std::string>{"on changesets"});
+    EXPECT_TRUE(IdleUntil([&] { return t.tServer.LogHas("custom action 'on changesets'"); })) << t.tServer.Log();
+  });
+}
+
+// "Get Files" on 3: cancelled, nothing is registered or written; into an
+// empty folder the stream's files as 3 left them, told in the frame, and
+// the workspace made for it is gone again.
+TEST(ChangesetCommandsGuiTest, GetFilesWritesTheStreamAsTheChangesetLeftItAndKeepsNoWorkspace)
+{
+  RunOnDevHistory(HISTORY, [](TDemoRepos& t, CRepositoryPspDriver& /*tPsp*/, CListView* pList) {
+    const std::vector<std::string> aBefore = Workspaces(t);
+    CTempDir tDir;
+    {
+      CDownloadFolder tCancel(tDir.GetPath(), false);
+      EXPECT_NE(ChooseFromContextMenu(*pList, pList->FindItem(-1, "3"), L"Get Files"), wxNOT_FOUND);
+      EXPECT_EQ(tCancel.nAsked, 1);
+    }
+    EXPECT_TRUE(IsEmptyFolder(tDir.GetPath()));
+    EXPECT_EQ(Workspaces(t), aBefore);
+    EXPECT_FALSE(t.tServer.LogHas("Temporary Workspace"));
+
+    CDownloadFolder tChosen(tDir.GetPath());
+    EXPECT_NE(ChooseFromContextMenu(*pList, pList->FindItem(-1, "3"), L"Get Files"), wxNOT_FOUND);
+    EXPECT_EQ(CTempDir::ReadAll(tDir.GetPath() + "/a.txt"), "a 3\n");
+    EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty()) << "an empty folder is not asked about";
+    const std::string strDone =
+      "The 'demo_dev' files at changeset '3' have successfully downloaded to '" + tDir.GetPath() + "'.";
+    EXPECT_TRUE(WaitFor([&] {
+      const std::vector<std::string> aLog = LogPaneRows();
+      return std::find(aLog.begin(), aLog.end(), strDone) != aLog.end();
+    }));
+    EXPECT_EQ(Workspaces(t), aBefore) << "the workspace made for it is removed";
+  });
+}
+
+// A folder that holds files is asked about, and Cancel writes nothing; a
+// link in it to a folder outside is not written through.
+TEST(ChangesetCommandsGuiTest, GetFilesAsksBeforeWritingOverAndWritesNothingThroughALink)
+{
+  RunOnDevHistory(HISTORY, [](TDemoRepos& t, CRepositoryPspDriver& /*tPsp*/, CListView* pList) {
+    const std::vector<std::string> aBefore = Workspaces(t);
+    CTempDir tDir;
+    std::ofstream(tDir.GetPath() + "/mine.txt") << "mine\n";
+    CTempDir tOutside;
+    ASSERT_EQ(::symlink(tOutside.GetPath().c_str(), (tDir.GetPath() + "/dir").c_str()), 0);
+    CDownloadFolder tChosen(tDir.GetPath());
+
+    CProbe::Record().nMessageBoxAnswer = wxID_CANCEL;
+    EXPECT_NE(ChooseFromContextMenu(*pList, pList->FindItem(-1, "5"), L"Get Files"), wxNOT_FOUND);
+    EXPECT_EQ(CProbe::Record().aMessageBoxes,
+              std::vector<std::string>{"Files in this directory will be overwritten by Kolvex."});
+    EXPECT_EQ(CProbe::Record().aMessageStyles, std::vector<long>{wxOK | wxCANCEL | wxICON_EXCLAMATION});
+    EXPECT_FALSE(wxFileExists(wxString::FromUTF8(tDir.GetPath() + "/a.txt")));
+    EXPECT_EQ(Workspaces(t), aBefore);
+
+    CProbe::Record().aMessageBoxes.clear();
+    CProbe::Record().aMessageStyles.clear();
+    CProbe::Record().nMessageBoxAnswer = wxID_OK;
+    EXPECT_NE(ChooseFromContextMenu(*pList, pList->FindItem(-1, "5"), L"Get Files"), wxNOT_FOUND);
+    EXPECT_TRUE(IsEmptyFolder(tOutside.GetPath())) << "nothing written through the link";
+    EXPECT_EQ(CTempDir::ReadAll(tDir.GetPath() + "/mine.txt"), "mine\n");
+    EXPECT_EQ(Workspaces(t), aBefore);
+    ASSERT_GE(CProbe::Record().aMessageBoxes.size(), 1u);
+    EXPECT_EQ(CProbe::Record().aMessageBoxes[0], "Files in this directory will be overwritten by Kolvex.");
+  });
+}
+
+// A folder another workspace holds takes no workspace for the download:
+// the failure is told with the stream, the changeset and the folder, and
+// nothing is left registered.
+TEST(ChangesetCommandsGuiTest, GetFilesTellsAFailureAfterTheFolderWasChosen)
+{
+  RunOnDevHistory(HISTORY, [](TDemoRepos& t, CRepositoryPspDriver& /*tPsp*/, CListView* pList) {
+    CTempDir tHeld;
+    VCM::CArray<VCM::CFilePath> aRoots, aFolders;
+    aRoots.Add(VCM::CFilePath());
+    VCM::CFilePath folder;
+    ASSERT_TRUE(folder.Parse(wxString::FromUTF8(tHeld.GetPath()), -1, false));
+    aFolders.Add(folder);
+    uint32_t nHolder = 0;
+    ASSERT_TRUE(t.pView->GetWorkspaceEnum()->AddWorkspace(DEMO_DEV, 1, L"demo_dev", aRoots, aFolders, &nHolder, false,
+                                                          false, false, L"holder", false, false));
+    const std::vector<std::string> aBefore = Workspaces(t);
+    CDownloadFolder tChosen(tHeld.GetPath());
+    CProbe::Record().nMessageBoxAnswer = wxID_OK;
+    EXPECT_NE(ChooseFromContextMenu(*pList, pList->FindItem(-1, "5"), L"Get Files"), wxNOT_FOUND);
+    const std::vector<std::string>& aMessages = CProbe::Record().aMessageBoxes;
+    ASSERT_FALSE(aMessages.empty());
+    EXPECT_EQ(aMessages.back(), "Failed to download the 'demo_dev' files at changeset '5' to '" + tHeld.GetPath() +
+                                  "'. The folder may hold some of them.");
+    EXPECT_EQ(CProbe::Record().aMessageStyles.back(), wxOK | wxICON_EXCLAMATION);
+    EXPECT_EQ(Workspaces(t), aBefore);
+    EXPECT_FALSE(wxFileExists(wxString::FromUTF8(tHeld.GetPath() + "/a.txt")));
+  });
+}
+
+} // namespace TEST
+} // namespace KOLVEX
