@@ -121,6 +121,9 @@ uint8_t CMergeState::Ask(uint32_t& nMergeID, std::vector<TServerItem>& aItems)
   uint8_t nStatus = CRemoteCall::WireStatus(*this, METHOD_START, nullptr, [&](WIRE::CReader& in) {
     nMergeID = in.GetU32();
     nCount = in.GetU32();
+    // A merge by issue learns its source stream from the server.
+    if (m_nMode == MODE_ISSUES)
+      m_nSourceStreamID = in.GetU32();
   });
   while (nStatus == CRemoteCall::STATUS_OK && aItems.size() < nCount)
   {

@@ -220,6 +220,11 @@ std::uint8_t CWorkspaceMergePlan::MakeForIssues(const TRequest& request, CWorksp
   if (byStream.empty()) {
     return kNothingToMerge;
   }
+  // The workspace fetches a merge's revisions from one source stream: the
+  // issues' changesets of several streams are merged one stream at a time.
+  if (byStream.size() > 1) {
+    return 1;
+  }
   merge.sourceStreamId = byStream.begin()->first;
   if (!request.pairs.empty()) {
     merge.sourceFolder = request.pairs.front().sourceFolder;

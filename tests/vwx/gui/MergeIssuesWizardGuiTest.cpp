@@ -1,0 +1,308 @@
+// The merge issues wizard into A's workspace of demo against the local
+// server, in the full client: the workspace root's "Merge &Issues" opens
+// it, its pages move by the merge type, the issue view page refuses what
+// is not a view, the issues page lists the issues the server offers for
+// the workspace's stream, and Finish merges the chosen issues' changesets
+// into the workspace as one pending merge changeset shown in a window of
+// its own. Also every offered issue at once and a merge the server does
+// not begin.
+
+#include "GuiHarness.h"
+#include "IdleDriver.h"
+#include "MergeWizardSteps.h"
+#include "RecordingClientSide.h"
+#include "TwoUsersFixture.h"
+#include "VRMConnectionProxyBase.h"
+#include "VROReposViewProxy.h"
+#include "VRWChangeEnum.h"
+#include "VWXCommonMenu.h"
+#include "VWXFloatingFrame.h"
+#include "VWXFrame.h"
+#include "VWXFrameBase.h"
+#include "VWXIssueNode.h"
+#include "VWXIssueViewTreeCtrl.h"
+#include "VWXListView.h"
+#include "VWXMappingFolderNode.h"
+#include "VWXMappingNodeFactory.h"
+#include "VWXMergeIssuesNode.h"
+#include "VWXMergeIssuesWizIssuesPage.h"
+#include "VWXMergeIssuesWizViewPage.h"
+#include "VWXMergeIssuesWizard.h"
+#include "VWXReposNodeFactory.h"
+
+#include <wx/dialog.h>
+#include <wx/radiobut.h>
+#include <wx/xrc/xmlres.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace {
+
+using namespace TEST;
+
+const unsigned int CMD_MERGE_ISSUES = 20199;
+const char OPEN_BUG[] = "Greeting reads wrong on dev";
+const char RESOLVED_BUG[] = "Greeting fixed on dev";
+
+VWX::CMergeIssuesWizard& IssuesWizardOf(wxDialog& dialog)
+{
+  VWX::CMergeIssuesWizard* pWizard = dynamic_cast<VWX::CMergeIssuesWizard*>(&dialog);
+  EXPECT_NE(pWizard, nullptr) << dialog.GetTitle();
+  return *pWizard;
+}
+
+bool MenuOffers(VWX::CMappingFolderNode& root, const char* pszLabel)
+{
+  VWX::CCommonMenu tMenu(&MainFrame(), false, false, false);
+  root.PopulateTreeMenu(tMenu);
+  tMenu.Finalise(VWX::CNodePtr(&root), VWX::CNodePtr(), nullptr);
+  return tMenu.FindItem(pszLabel) != wxNOT_FOUND;
+}
+
+bool IsRadioOn(wxDialog& dialog, const char* pszName)
+{
+  wxRadioButton* pButton = dynamic_cast<wxRadioButton*>(dialog.FindWindow(wxXmlResource::GetXRCID(pszName)));
+  return pButton != nullptr && pButton->GetValue();
+}
+
+VWX::CListView* IssuesList(wxDialog& dialog)
+{
+  VWX::CMergeIssuesWizIssuesPage* pPage = IssuesWizardOf(dialog).GetIssuesPage();
+  return pPage != nullptr ? pPage->GetListView() : nullptr;
+}
+
+// The rows as "[x] description|status", in the order of the list.
+std::vector<std::string> IssueRows(wxDialog& dialog)
+{
+  std::vector<std::string> aRows;
+  VWX::CListView* pList = IssuesList(dialog);
+  for (long nRow = 0; pList != nullptr && nRow < pList->GetItemCount(); ++nRow)
+  {
+    VWX::CNodePtr node = pList->GetItemNode(nRow);
+    aRows.push_back((node && node->IsChecked() ? "[x] " : "[ ] ") + pList->GetItemText(nRow, 1).utf8_string() + "|" +
+                    pList->GetItemText(nRow, 2).utf8_string());
+  }
+  return aRows;
+}
+
+std::vector<std::string> IssueHeaders(wxDialog& dialog)
+{
+  std::vector<std::string> aHeaders;
+  VWX::CListView* pList = IssuesList(dialog);
+  for (int nColumn = 0; pList != nullptr && nColumn < pList->GetColumnCount(); ++nColumn)
+  {
+    wxListItem tItem;
+    tItem.SetMask(wxLIST_MASK_TEXT);
+    pList->GetColumn(nColumn, tItem);
+    aHeaders.push_back(tItem.GetText().utf8_string());
+  }
+  return aHeaders;
+}
+
+CModalDriver::TStep TickIssue(const char* pszDescription)
+{
+  return [pszDescription](wxDialog& dialog) {
+    VWX::CListView* pList = IssuesList(dialog);
+    ASSERT_NE(pList, nullptr);
+    bool bFound = false;
+    for (long nRow = 0; nRow < pList->GetItemCount(); ++nRow)
+    {
+      const bool bThis = pList->GetItemText(nRow, 1).utf8_string() == pszDescription;
+      pList->SetItemState(nRow, bThis ? wxLIST_STATE_SELECTED : 0, wxLIST_STATE_SELECTED);
+      bFound = bFound || bThis;
+    }
+    ASSERT_TRUE(bFound) << ::testing::PrintToString(IssueRows(dialog));
+    pList->DoEditCheck(true);
+  };
+}
+
+CModalDriver::TStep SelectView(const char* pszName)
+{
+  return [pszName](wxDialog& dialog) {
+    VWX::CMergeIssuesWizViewPage* pPage = IssuesWizardOf(dialog).GetViewPage();
+    ASSERT_NE(pPage, nullptr);
+    const wxTreeItemId item = pPage->GetTree()->FindItem(wxString::FromUTF8(pszName));
+    ASSERT_TRUE(item.IsOk()) << pszName;
+    pPage->GetTree()->SelectItem(item);
+  };
+}
+
+size_t FloatingFrames()
+{
+  size_t nCount = 0;
+  for (wxWindow* pWindow : wxTopLevelWindows)
+    nCount += dynamic_cast<VWX::CFloatingFrame*>(pWindow) != nullptr && !pWindow->IsBeingDeleted() ? 1 : 0;
+  return nCount;
+}
+
+void CloseFloatingFrames()
+{
+  for (wxWindow* pWindow : wxTopLevelWindows)
+    if (dynamic_cast<VWX::CFloatingFrame*>(pWindow) != nullptr)
+      pWindow->Close(true);
+  IdleUntil([] { return FloatingFrames() == 0; });
+}
+
+// The workspace's first pending changeset, when it is a merge's: its ID.
+uint32_t PendingMerge(TMergeDemo& d)
+{
+  VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = d.ws.GetObject()->GetPendingChanges();
+  if (!pending.IsOk() || !pending->GetFirst())
+    return 0;
+  bool bMerge = false;
+  pending->GetProperties().GetProperty(VRW::CChangeEnum::PROPERTY_NEEDS_INTEGRATION, bMerge);
+  return bMerge ? pending->GetChange().nID : 0;
+}
+
+// Integrates the merge changeset as its window's command does and waits
+// for the workspace's worker.
+std::string IntegratedFile(TMergeDemo& d, uint32_t nChangeID, const std::string& strPath)
+{
+  d.pFactory->IntegratePendingChanges(VWX::CPerspectivePtr(), nChangeID, false);
+  EXPECT_TRUE(IdleUntil([] { return App().GetCommandWorkerCount() == 0; }));
+  return ReadFile(d.strFolder + "/" + strPath);
+}
+
+bool ProgressOpen(TMergeDemo& d)
+{
+  VRM::CConnectionProxyBase* pConnection = dynamic_cast<VRM::CConnectionProxyBase*>(d.t.pView->GetProxy());
+  return pConnection != nullptr && pConnection->GetMultiProgressState() != 0;
+}
+
+// ---- The main road -------------------------------------------------------------------------
+
+TEST(MergeIssuesWizardGuiTest, PagesMoveByTypeTheViewPageWantsAViewAndTheTickedIssueIsMerged)
+{
+  RunOnMergeDemo({}, [](TMergeDemo& d) {
+    ASSERT_TRUE(MenuOffers(*d.pRoot, "Merge &Issues"));
+    CRecordingClientSide tClient;
+    CModalDriver tDriver;
+    tDriver.Script({
+      Step([](wxDialog& dialog) {
+        EXPECT_EQ(dialog.GetTitle(), "Merge Issues Wizard");
+        EXPECT_EQ(PageTitle(dialog), "Merge Type");
+        EXPECT_EQ(PageQuestion(dialog), "What would you like to merge?");
+        EXPECT_TRUE(IsRadioOn(dialog, "btnSelectedIssues"));
+        EXPECT_FALSE(IsRadioOn(dialog, "btnAllIssues"));
+        EXPECT_FALSE(IsRadioOn(dialog, "btnIssueView"));
+      }),
+      CModalDriver::Press("btnNext"),
+      Step([](wxDialog& dialog) {
+        EXPECT_EQ(PageTitle(dialog), "Issues") << "the view page is skipped";
+        EXPECT_EQ(PageQuestion(dialog), "Which Issues would you like to merge?");
+        EXPECT_EQ(IssueHeaders(dialog), (std::vector<std::string>{"Ref", "Description", "Status"}));
+        EXPECT_EQ(IssueRows(dialog), (std::vector<std::string>{std::string("[ ] ") + OPEN_BUG + "|Open",
+                                                               std::string("[ ] ") + RESOLVED_BUG + "|Resolved"}));
+      }),
+      TickIssue(RESOLVED_BUG),
+      CModalDriver::Press("btnBack"),
+      ExpectPage("Merge Type"),
+      ChooseType("btnIssueView"),
+      CModalDriver::Press("btnNext"),
+      Step([](wxDialog& dialog) {
+        EXPECT_EQ(PageTitle(dialog), "Issue View");
+        EXPECT_EQ(PageQuestion(dialog), "Which view would you like to use?");
+      }),
+      CModalDriver::Press("btnNext"),
+      ExpectPage("Issue View"),
+      SelectView("Views"),
+      CModalDriver::Press("btnNext"),
+      Step([](wxDialog& dialog) {
+        EXPECT_EQ(PageTitle(dialog), "Issue View") << "a folder is no view";
+        EXPECT_EQ(CProbe::Record().aMessageBoxes, (std::vector<std::string>{"You must select a valid issue view.",
+                                                                             "You must select a valid issue view."}));
+        CProbe::Record().aMessageBoxes.clear();
+      }),
+      SelectView("Open bugs"),
+      CModalDriver::Press("btnNext"),
+      Step([](wxDialog& dialog) {
+        EXPECT_EQ(PageTitle(dialog), "Issues");
+        EXPECT_EQ(IssueRows(dialog), (std::vector<std::string>{std::string("[ ] ") + OPEN_BUG + "|Open"}))
+          << "the view keeps the open bug, the list comes anew without ticks";
+        VWX::CMergeIssuesNode* pNode =
+          static_cast<VWX::CMergeIssuesNode*>(IssuesWizardOf(dialog).GetIssuesPage()->GetMergeIssuesNode());
+        ASSERT_NE(pNode, nullptr);
+        VWX::CNodePtr child;
+        unsigned int nPosition = 0;
+        ASSERT_TRUE(pNode->GetNextChildItem(child, nPosition));
+        VWX::CIssueNode* pIssue = VWX::CMergeIssuesNode::AsIssue(child);
+        ASSERT_NE(pIssue, nullptr);
+        EXPECT_EQ(static_cast<VWX::CIssueNode*>(
+                    IssuesWizardOf(dialog).GetReposFactory()->GetIssueNode(pIssue->GetIssue())),
+                  pIssue)
+          << "the row is the factory's own issue node";
+      }),
+      CModalDriver::Press("btnFinish"),
+      Step([](wxDialog& dialog) {
+        EXPECT_EQ(PageTitle(dialog), "Issues");
+        EXPECT_EQ(CProbe::Record().aMessageBoxes, (std::vector<std::string>{"You must check one or more issues."}));
+      }),
+      TickIssue(OPEN_BUG),
+      CModalDriver::Press("btnFinish"),
+    });
+    EXPECT_TRUE(d.pRoot->OnTreeCmd(CMD_MERGE_ISSUES, VWX::CPerspectivePtr()));
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_EQ(tDriver.GetOpen(), 0) << "Finish closed the wizard";
+    EXPECT_EQ(tClient.aMessages, (std::vector<std::string>{"Merging Issues (7)"}));
+    EXPECT_FALSE(ProgressOpen(d));
+    EXPECT_EQ(FloatingFrames(), 1u) << "the merge changeset's own window";
+    const uint32_t nMerge = PendingMerge(d);
+    ASSERT_NE(nMerge, 0u);
+    EXPECT_EQ(IntegratedFile(d, nMerge, "a.txt"), "a 2\n");
+    CloseFloatingFrames();
+  });
+}
+
+TEST(MergeIssuesWizardGuiTest, AllIssuesFinishesOnTheTypePageAndMergesEveryOfferedIssue)
+{
+  RunOnMergeDemo({}, [](TMergeDemo& d) {
+    CModalDriver tDriver;
+    tDriver.Script({
+      ChooseType("btnAllIssues"),
+      Step([](wxDialog& dialog) {
+        EXPECT_FALSE(IsButtonOn(dialog, "btnNext"));
+        EXPECT_TRUE(IsButtonOn(dialog, "btnFinish")) << "at once";
+      }),
+      CModalDriver::Press("btnFinish"),
+    });
+    EXPECT_TRUE(d.pRoot->OnTreeCmd(CMD_MERGE_ISSUES, VWX::CPerspectivePtr()));
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_EQ(tDriver.GetOpen(), 0);
+    EXPECT_TRUE(d.t.tServer.LogHas("merged issues into stream 1, view 0, kind 1"));
+    const uint32_t nMerge = PendingMerge(d);
+    ASSERT_NE(nMerge, 0u);
+    EXPECT_EQ(IntegratedFile(d, nMerge, "a.txt"), "a 3\n") << "changeset 3 after 2";
+    CloseFloatingFrames();
+  });
+}
+
+// A merge the server does not begin says so, ends the progress and keeps
+// the wizard on its page.
+TEST(MergeIssuesWizardGuiTest, AMergeTheServerDoesNotBeginIsToldAndTheWizardStays)
+{
+  RunOnMergeDemo({"--force-answer", "1:173:1"}, [](TMergeDemo& d) {
+    CModalDriver tDriver;
+    tDriver.Script({
+      ChooseType("btnAllIssues"),
+      CModalDriver::Press("btnFinish"),
+      Step([&](wxDialog& dialog) {
+        EXPECT_EQ(PageTitle(dialog), "Merge Type");
+        EXPECT_EQ(CProbe::Record().aMessageBoxes,
+                  (std::vector<std::string>{"Failed to merge issues. The merge could not be started."}));
+        EXPECT_FALSE(ProgressOpen(d));
+      }),
+      CModalDriver::Press("btnCancel"),
+    });
+    EXPECT_TRUE(d.pRoot->OnTreeCmd(CMD_MERGE_ISSUES, VWX::CPerspectivePtr()));
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_EQ(PendingMerge(d), 0u);
+    EXPECT_EQ(FloatingFrames(), 0u);
+  });
+}
+
+} // namespace
+} // namespace KOLVEX
