@@ -32,7 +32,7 @@ server_log="$(mktemp /tmp/kolvex-demo-server.XXXXXX)"
 # demo_dev's review changeset, so that the user has a review to perform;
 # later runs add none.
 issue_seed=()
-[ -e "$data_dir" ] || issue_seed=(--seed-issues "demo:3:${USER:-demo}" --seed-review "${USER:-demo}")
+[ -e "$data_dir" ] || issue_seed=(--seed-issues "demo:3:${USER:-demo}" --seed-review "${USER:-demo}" --seed-merge-issues)
 printf 'demo\n' | build/default/platform/server/kolvex-local-server --data "$data_dir" --port "$port" --seed-demo \
   --repository demo:0x2D8A2 --connection-access 0x3100 \
   --add-user "${USER:-demo}" "${issue_seed[@]}" >"$server_log" 2>&1 &

@@ -7,7 +7,6 @@
 #include "SRVGuideSeed.h"
 #include "SRVIssueFormTable.h"
 #include "SRVIssueSchema.h"
-#include "SRVMergeIssueSeed.h"
 #include "SRVStatement.h"
 #include "SRVStreamFolderSeed.h"
 
@@ -45,7 +44,7 @@ bool CDemoSeed::AddLaterSteps() {
   static const TStep kSteps[kVersion - 1] = {&CDemoSeed::AddFileTypesAndPlugIns, &CDemoSeed::AddChangesetClients,
                                              &CDemoSeed::AddIssueWorkflow,       &CDemoSeed::AddStreamFolders,
                                              &CDemoSeed::AddCompareStreams,      &CDemoSeed::AddGuideHistory,
-                                             &CDemoSeed::AddOldIssueForm,        &CDemoSeed::AddMergeIssues};
+                                             &CDemoSeed::AddOldIssueForm};
   const int stored = StoredVersion();
   if (stored < 1 || stored >= kVersion) {
     return false;
@@ -98,9 +97,5 @@ void CDemoSeed::AddGuideHistory(sqlite3* db) { CGuideSeed(db).Add(); }
 
 // Version 8: Bug's form "General" as servers before 2006.2 describe forms.
 void CDemoSeed::AddOldIssueForm(sqlite3* db) { CIssueFormTable::SeedDemo(db); }
-
-// Version 9: two Bug issues naming demo_dev's changesets 2 and 3, and the
-// issue view "Open bugs" in the folder "Views".
-void CDemoSeed::AddMergeIssues(sqlite3* db) { CMergeIssueSeed::Add(db); }
 
 }  // namespace KOLVEX::SRV

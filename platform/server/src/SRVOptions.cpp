@@ -54,6 +54,7 @@ std::string COptions::Usage() {
          "         [--project-item REPOSITORY:KIND:NAME[:DESCRIPTION] [--item-owner NAME]\n"
          "          [--item-state N] [--item-priority N] [--item-stream-parent STREAM]]...\n"
          "         [--seed-issues REPOSITORY:N[:USER]]... [--seed-review USER]\n"
+         "         [--seed-merge-issues]\n"
          "         [--fixed-challenge] [--refuse TEXT] [--refuse-at hello|request]\n"
          "         [--refer HOST:PORT] [--refer-at details|request] [--compression]\n"
          "         [--echo N] [--echo-handle H] [--user-rights LIST] [--post-login before|after]\n"
@@ -272,6 +273,10 @@ void COptions::ApplyItemValue(const std::string& name, const std::string& value)
 }
 
 bool COptions::ApplySwitch(const std::string& name) {
+  if (name == "--seed-merge-issues") {
+    seedMergeIssues = true;
+    return true;
+  }
   if (name == "--seed-demo") {
     seedDemo = true;
   } else if (name == "--fixed-challenge") {

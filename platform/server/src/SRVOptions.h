@@ -27,6 +27,9 @@ public:
   unsigned keepAliveMs = 0;  // 0: no keep-alive
   std::uint32_t keepAliveStart = 1;
   bool seedDemo = false;  // fill an empty store with the demo repository
+  // --seed-merge-issues: the demo's two bugs naming demo_dev's changesets 2
+  // and 3 and the issue view "Open bugs" (CMergeIssueSeed), after the seed.
+  bool seedMergeIssues = false;
   TServerDetails details;
   TLoginOptions login;
   TLimits limits;

@@ -177,7 +177,7 @@ bool ProgressOpen(TMergeDemo& d)
 
 TEST(MergeIssuesWizardGuiTest, PagesMoveByTypeTheViewPageWantsAViewAndTheTickedIssueIsMerged)
 {
-  RunOnMergeDemo({}, [](TMergeDemo& d) {
+  RunOnMergeDemo({"--seed-merge-issues"}, [](TMergeDemo& d) {
     ASSERT_TRUE(MenuOffers(*d.pRoot, "Merge &Issues"));
     CRecordingClientSide tClient;
     CModalDriver tDriver;
@@ -259,7 +259,7 @@ TEST(MergeIssuesWizardGuiTest, PagesMoveByTypeTheViewPageWantsAViewAndTheTickedI
 
 TEST(MergeIssuesWizardGuiTest, AllIssuesFinishesOnTheTypePageAndMergesEveryOfferedIssue)
 {
-  RunOnMergeDemo({}, [](TMergeDemo& d) {
+  RunOnMergeDemo({"--seed-merge-issues"}, [](TMergeDemo& d) {
     CModalDriver tDriver;
     tDriver.Script({
       ChooseType("btnAllIssues"),
@@ -284,7 +284,7 @@ TEST(MergeIssuesWizardGuiTest, AllIssuesFinishesOnTheTypePageAndMergesEveryOffer
 // the wizard on its page.
 TEST(MergeIssuesWizardGuiTest, AMergeTheServerDoesNotBeginIsToldAndTheWizardStays)
 {
-  RunOnMergeDemo({"--force-answer", "1:173:1"}, [](TMergeDemo& d) {
+  RunOnMergeDemo({"--seed-merge-issues", "--force-answer", "1:173:1"}, [](TMergeDemo& d) {
     CModalDriver tDriver;
     tDriver.Script({
       ChooseType("btnAllIssues"),
