@@ -96,8 +96,7 @@ VRW::TObjectInvokeRef<CIssueEnum> CReposView::GetIssueEnum(const VCM::CString& s
   });
 }
 
-VRW::TObjectInvokeRef<CIssueEnum> CReposView::GetMergedIssueEnum(uint32_t nStreamID, uint32_t nViewID,
-                                                                 uint32_t nKind)
+VRW::TObjectInvokeRef<CIssueEnum> CReposView::GetMergedIssueEnum(uint32_t nStreamID, uint32_t nViewID, uint32_t nKind)
 {
   return BeginIssues(*this, METHOD_GET_MERGED_ISSUE_ENUM, [&](WIRE::CWriter& out) {
     out.PutU32(nStreamID);

@@ -58,8 +58,8 @@ void MergedIssues(const TViewCall& c) {
   if (viewId != 0) {
     view = CIssueViewTable(c.db).Find(c.repositoryId, viewId);
   }
-  c.io.Note("merged issues into stream " + std::to_string(streamId) + ", view " + std::to_string(viewId) +
-            ", kind " + std::to_string(kind));
+  c.io.Note("merged issues into stream " + std::to_string(streamId) + ", view " + std::to_string(viewId) + ", kind " +
+            std::to_string(kind));
   if (kind != 1 || !c.StreamIsOurs(streamId) || (viewId != 0 && (!view || view->folder))) {
     c.io.Send(ReplyTo(c.call, TStatus::kFailed));
     return;

@@ -17,8 +17,7 @@ public:
   static constexpr std::uint8_t kIssueViewEnumType = 22;
 
   // False when the call is not one of these.
-  static bool OnCall(const TObjectContext& context, std::uint32_t repositoryId, ISessionIo& io,
-                     WIRE::CMessage& call);
+  static bool OnCall(const TObjectContext& context, std::uint32_t repositoryId, ISessionIo& io, WIRE::CMessage& call);
 };
 
 }  // namespace KOLVEX::SRV

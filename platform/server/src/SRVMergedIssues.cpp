@@ -32,9 +32,9 @@ std::vector<CMergedIssues::TLink> CMergedIssues::Unmerged() const {
     if (readable.count(link.streamId) == 0) {
       readable[link.streamId] = access.Grants(link.streamId, m_userId, CStreamAccess::kRead);
       if (readable[link.streamId]) {
-        brought[link.streamId] = CIntegratedChanges(m_db, m_repositoryId, link.streamId, CIntegratedChanges::kAlong,
-                                                    m_destStreamId)
-                                     .ItemsBroughtOver();
+        brought[link.streamId] =
+            CIntegratedChanges(m_db, m_repositoryId, link.streamId, CIntegratedChanges::kAlong, m_destStreamId)
+                .ItemsBroughtOver();
       }
     }
     if (!readable[link.streamId]) {

@@ -18,7 +18,9 @@ const wchar_t CMergeIssuesWizIssuesPage::PSZ_NONE_CHECKED_MSG[] = L"You must che
 CMergeIssuesWizIssuesPage::CMergeIssuesWizIssuesPage(CMergeIssuesWizard* pWizard)
   : CWizardPage(pWizard, VCM::CString(L"MergeIssuesIssuesPg"), VCM::CString(L"Issues"),
                 VCM::CString(L"Which Issues would you like to merge?")),
-    m_pWizard(pWizard), m_pListView(nullptr), m_nChildPos(0)
+    m_pWizard(pWizard),
+    m_pListView(nullptr),
+    m_nChildPos(0)
 {
   if (CReposNodeFactory* pRepos = m_pWizard->GetReposFactory())
     m_ptrMergeIssuesNode = pRepos->GetMergeIssuesNode();
@@ -61,8 +63,7 @@ bool CMergeIssuesWizIssuesPage::OnExit(CWizard::TDirection nDirection)
   uint32_t nIssueID = 0;
   if (nDirection != CWizard::DIR_FINISH || GetFirstSelectedIssue(nIssueID))
     return true;
-  wxGetApp().DisplayMessage(PSZ_NONE_CHECKED_MSG, wxOK | wxICON_EXCLAMATION, nullptr, VCM::CString(),
-                            VCM::CString());
+  wxGetApp().DisplayMessage(PSZ_NONE_CHECKED_MSG, wxOK | wxICON_EXCLAMATION, nullptr, VCM::CString(), VCM::CString());
   return false;
 }
 

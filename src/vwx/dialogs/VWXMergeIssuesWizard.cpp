@@ -33,8 +33,7 @@ const uint32_t MERGED_ISSUES_KIND = 1;
 
 VCM::CString MergeIssuesHelp()
 {
-  return CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::ADMIN_GUIDE, HELP_CHAPTER, HELP_SECTION,
-                                              VCM::CString());
+  return CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::ADMIN_GUIDE, HELP_CHAPTER, HELP_SECTION, VCM::CString());
 }
 
 // Ends the multi-step progress once, on every way out of the merge, an
@@ -76,10 +75,13 @@ const wchar_t CMergeIssuesWizard::PSZ_START_FAILED_MSG[] =
   L"Failed to merge issues. Please check the event log for more details.";
 
 CMergeIssuesWizard::CMergeIssuesWizard(wxWindow* pParent, CMappingNodeFactory* pFactory)
-  : CWizard(pParent, VCM::CString(L"Merge Issues Wizard"), MergeIssuesHelp().wc_str(),
-            VCM::CString(L"WizMergeIssues"), WIZARD_ICON, CDlgConfig::eSizeMedium),
-    m_pFactory(pFactory), m_tWorkspace(pFactory != nullptr ? pFactory->GetWorkspace() : VRW::CWorkspacePtr()),
-    m_pTypePage(nullptr), m_pViewPage(nullptr), m_pIssuesPage(nullptr)
+  : CWizard(pParent, VCM::CString(L"Merge Issues Wizard"), MergeIssuesHelp().wc_str(), VCM::CString(L"WizMergeIssues"),
+            WIZARD_ICON, CDlgConfig::eSizeMedium),
+    m_pFactory(pFactory),
+    m_tWorkspace(pFactory != nullptr ? pFactory->GetWorkspace() : VRW::CWorkspacePtr()),
+    m_pTypePage(nullptr),
+    m_pViewPage(nullptr),
+    m_pIssuesPage(nullptr)
 {
 }
 
@@ -144,9 +146,9 @@ bool CMergeIssuesWizard::CollectIssues(VCM::CArray<unsigned int>& aIssueIDs)
     return true;
   }
   VRW::TObjectInvokeRef<VRO::CReposView> online = OnlineView(GetReposFactory());
-  VRW::TObjectInvokeRef<VRO::CIssueEnum> issues =
-    online.IsOk() ? online->GetMergedIssueEnum(GetStreamID(), 0, MERGED_ISSUES_KIND)
-                  : VRW::TObjectInvokeRef<VRO::CIssueEnum>();
+  VRW::TObjectInvokeRef<VRO::CIssueEnum> issues = online.IsOk()
+                                                    ? online->GetMergedIssueEnum(GetStreamID(), 0, MERGED_ISSUES_KIND)
+                                                    : VRW::TObjectInvokeRef<VRO::CIssueEnum>();
   if (!issues.IsOk())
     return false;
   VRO::TIssue issue;

@@ -214,7 +214,7 @@ TEST(MergeIssuesWizardGuiTest, PagesMoveByTypeTheViewPageWantsAViewAndTheTickedI
       Step([](wxDialog& dialog) {
         EXPECT_EQ(PageTitle(dialog), "Issue View") << "a folder is no view";
         EXPECT_EQ(CProbe::Record().aMessageBoxes, (std::vector<std::string>{"You must select a valid issue view.",
-                                                                             "You must select a valid issue view."}));
+                                                                            "You must select a valid issue view."}));
         CProbe::Record().aMessageBoxes.clear();
       }),
       SelectView("Open bugs"),
@@ -231,9 +231,9 @@ TEST(MergeIssuesWizardGuiTest, PagesMoveByTypeTheViewPageWantsAViewAndTheTickedI
         ASSERT_TRUE(pNode->GetNextChildItem(child, nPosition));
         VWX::CIssueNode* pIssue = VWX::CMergeIssuesNode::AsIssue(child);
         ASSERT_NE(pIssue, nullptr);
-        EXPECT_EQ(static_cast<VWX::CIssueNode*>(
-                    IssuesWizardOf(dialog).GetReposFactory()->GetIssueNode(pIssue->GetIssue())),
-                  pIssue)
+        EXPECT_EQ(
+          static_cast<VWX::CIssueNode*>(IssuesWizardOf(dialog).GetReposFactory()->GetIssueNode(pIssue->GetIssue())),
+          pIssue)
           << "the row is the factory's own issue node";
       }),
       CModalDriver::Press("btnFinish"),

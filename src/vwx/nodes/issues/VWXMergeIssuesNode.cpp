@@ -24,7 +24,8 @@ const uint32_t MERGED_ISSUES_KIND = 1;
 } // namespace
 
 CMergeIssuesNode::CMergeIssuesNode(CReposNodeFactory* pFactory)
-  : CNode(NODE_TYPE_MERGE_ISSUES, pFactory, IMAGE, IMAGE, VCM::CString(L"Merge Issues"), STYLE), m_nStreamID(0),
+  : CNode(NODE_TYPE_MERGE_ISSUES, pFactory, IMAGE, IMAGE, VCM::CString(L"Merge Issues"), STYLE),
+    m_nStreamID(0),
     m_nViewID(0)
 {
   SetListColWidth(DESC_COL, DESC_COL_WIDTH);
