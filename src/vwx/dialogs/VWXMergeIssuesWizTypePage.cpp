@@ -3,11 +3,10 @@
 #include "VWXMergeIssuesWizIssuesPage.h"
 #include "VWXMergeIssuesWizViewPage.h"
 #include "VWXMergeIssuesWizard.h"
+#include "VWXMergeWizTypePage.h"
 
 #include <wx/radiobut.h>
 #include <wx/settings.h>
-
-#include <algorithm>
 
 namespace KOLVEX {
 namespace VWX {
@@ -24,8 +23,6 @@ wxBEGIN_EVENT_TABLE(CMergeIssuesWizTypePage, CWizardPage)
   EVT_RADIOBUTTON(wxID_ANY, CMergeIssuesWizTypePage::OnRadioButton)
 wxEND_EVENT_TABLE()
 
-// The toolkit learns the size of the bold font only when it next draws:
-// each button is given the room of its bold label at once.
 CMergeIssuesWizTypePage::CMergeIssuesWizTypePage(CMergeIssuesWizard* pWizard)
   : CWizardPage(pWizard, VCM::CString(L"MergeIssuesTypePg"), VCM::CString(L"Merge Type"),
                 VCM::CString(L"What would you like to merge?")),
@@ -35,12 +32,7 @@ CMergeIssuesWizTypePage::CMergeIssuesWizTypePage(CMergeIssuesWizard* pWizard)
   for (const wchar_t* pszName : {ALL_ISSUES, SELECTED_ISSUES, ISSUE_VIEW})
     if (wxRadioButton* pButton = dynamic_cast<wxRadioButton*>(FindWindow(pszName)))
     {
-      const wxString strLabel = wxControl::RemoveMnemonics(pButton->GetLabel());
-      const wxSize tPlain = pButton->GetBestSize();
-      const int nPlainText = pButton->GetTextExtent(strLabel).x;
-      pButton->SetFont(tBold);
-      const int nBoldText = pButton->GetTextExtent(strLabel).x;
-      pButton->SetMinSize(wxSize(tPlain.x + std::max(0, nBoldText - nPlainText), tPlain.y));
+      CMergeWizTypePage::SetBoldFont(pButton, tBold);
       pButton->SetValue(pszName == SELECTED_ISSUES);
     }
   Layout();

@@ -2,7 +2,6 @@
 
 #include "KVXBaseException.h"
 #include "VCMArray.h"
-#include "VRMIConnectionProxyBase.h"
 #include "VROIssueEnum.h"
 #include "VROMergeState.h"
 #include "VROOptionsConfig.h"
@@ -14,6 +13,7 @@
 #include "VWXFloatingFrame.h"
 #include "VWXHelpDefsHelper.h"
 #include "VWXMappingNodeFactory.h"
+#include "VWXMergeProgressGuard.h"
 #include "VWXMergeIssuesWizIssuesPage.h"
 #include "VWXMergeIssuesWizTypePage.h"
 #include "VWXMergeIssuesWizViewPage.h"
@@ -35,28 +35,6 @@ VCM::CString MergeIssuesHelp()
 {
   return CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::ADMIN_GUIDE, HELP_CHAPTER, HELP_SECTION, VCM::CString());
 }
-
-// Ends the multi-step progress once, on every way out of the merge, an
-// exception included.
-class CProgressGuard
-{
-public:
-  explicit CProgressGuard(VRM::IConnectionProxyBase* pConnection) : m_pConnection(pConnection)
-  {
-    if (m_pConnection != nullptr)
-      m_pConnection->OnMultiProgressBegin(L"Merging Issues", PROGRESS_STEPS);
-  }
-  ~CProgressGuard()
-  {
-    if (m_pConnection != nullptr)
-      m_pConnection->OnMultiProgressEnd();
-  }
-  CProgressGuard(const CProgressGuard&) = delete;
-  CProgressGuard& operator=(const CProgressGuard&) = delete;
-
-private:
-  VRM::IConnectionProxyBase* m_pConnection;
-};
 
 VRW::TObjectInvokeRef<VRO::CReposView> OnlineView(CReposNodeFactory* pRepos)
 {
@@ -204,7 +182,7 @@ const wchar_t* CMergeIssuesWizard::Merge(const VCM::CArray<unsigned int>& aIssue
   VRW::TObjectInvokeRef<VRO::CReposView> online = OnlineView(GetReposFactory());
   if (pProxy == nullptr || !online.IsOk())
     return PSZ_OFFLINE_MSG;
-  const CProgressGuard progress(pProxy->GetProxy());
+  const CMergeProgressGuard progress(pProxy->GetProxy(), VCM::CString(L"Merging Issues"), PROGRESS_STEPS);
   VRO::COptionsConfig options;
   const int nIntegType = options.GetAutoMerge() ? 2 : 1;
   // A file changed on disk that the update could not bring up to date

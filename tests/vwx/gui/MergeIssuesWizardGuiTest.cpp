@@ -12,10 +12,14 @@
 #include "MergeWizardSteps.h"
 #include "RecordingClientSide.h"
 #include "TwoUsersFixture.h"
+#include "TDBThrowExcept.h"
+#include "VRMConnectionProxy.h"
 #include "VRMConnectionProxyBase.h"
+#include "VRMServerDisconnected.h"
 #include "VROReposViewProxy.h"
 #include "VRWChangeEnum.h"
 #include "VWXCommonMenu.h"
+#include "VWXConnectionNode.h"
 #include "VWXFloatingFrame.h"
 #include "VWXFrame.h"
 #include "VWXFrameBase.h"
@@ -36,6 +40,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -167,6 +172,17 @@ std::string IntegratedFile(TMergeDemo& d, uint32_t nChangeID, const std::string&
   return ReadFile(d.strFolder + "/" + strPath);
 }
 
+// The workspace updates the server was asked for: each begins with the
+// workspace's state (method 66), also when nothing is new.
+size_t Updates(TMergeDemo& d)
+{
+  const std::string strLog = d.t.tServer.Log();
+  size_t nCount = 0;
+  for (size_t nAt = strLog.find(" code=66 "); nAt != std::string::npos; nAt = strLog.find(" code=66 ", nAt + 1))
+    ++nCount;
+  return nCount;
+}
+
 bool ProgressOpen(TMergeDemo& d)
 {
   VRM::CConnectionProxyBase* pConnection = dynamic_cast<VRM::CConnectionProxyBase*>(d.t.pView->GetProxy());
@@ -280,27 +296,73 @@ TEST(MergeIssuesWizardGuiTest, AllIssuesFinishesOnTheTypePageAndMergesEveryOffer
   });
 }
 
-// A merge the server does not begin says so, ends the progress and keeps
-// the wizard on its page.
-TEST(MergeIssuesWizardGuiTest, AMergeTheServerDoesNotBeginIsToldAndTheWizardStays)
+// Each failure of Finish tells one message of its own and keeps the
+// wizard on its page with the progress ended and nothing merged: no issue
+// to merge (nothing is even updated), the repository gone, a merge the
+// server does not begin or start, and a core exception during the begin.
+TEST(MergeIssuesWizardGuiTest, EachFailureOfFinishIsToldOnceAndTheWizardStays)
 {
-  RunOnMergeDemo({"--seed-merge-issues", "--force-answer", "1:173:1"}, [](TMergeDemo& d) {
-    CModalDriver tDriver;
-    tDriver.Script({
-      ChooseType("btnAllIssues"),
-      CModalDriver::Press("btnFinish"),
-      Step([&](wxDialog& dialog) {
-        EXPECT_EQ(PageTitle(dialog), "Merge Type");
-        EXPECT_EQ(CProbe::Record().aMessageBoxes,
-                  (std::vector<std::string>{"Failed to merge issues. The merge could not be started."}));
-        EXPECT_FALSE(ProgressOpen(d));
-      }),
-      CModalDriver::Press("btnCancel"),
+  struct TCase
+  {
+    const char* pszWhat;
+    std::vector<std::string> aFlags;
+    std::function<void(TMergeDemo&)> fnBreak;
+    std::function<void()> fnMend;
+    std::string strBox;
+    long nStyle;
+    bool bUpdated;
+  };
+  const std::string strLost = VRM::EServerDisconnected().GetErrorMessage().utf8_string();
+  const auto nothing = [](TMergeDemo&) {};
+  const auto none = [] {};
+  const TCase aCases[] = {
+    {"no issue to merge", {}, nothing, none, "There are no issues to merge.", wxOK | wxICON_EXCLAMATION, false},
+    {"offline", {"--seed-merge-issues"}, [](TMergeDemo& d) { d.t.pServer->GetConnection()->GoOffline(); }, none,
+     "Failed to merge issues. The server cannot be reached.", wxOK | wxICON_EXCLAMATION, false},
+    {"begin refused", {"--seed-merge-issues", "--force-answer", "1:173:1"}, nothing, none,
+     "Failed to merge issues. The merge could not be started.", wxOK | wxICON_EXCLAMATION, true},
+    {"start refused", {"--seed-merge-issues", "--force-answer", "31:3:5"}, nothing, none,
+     "Failed to merge issues. Please check the event log for more details.", wxOK | wxICON_EXCLAMATION, true},
+    {"an exception", {"--seed-merge-issues"}, [](TMergeDemo&) { TDB::SetThrowExceptOnBeginMerge(true); },
+     [] { TDB::SetThrowExceptOnBeginMerge(false); }, strLost, wxOK | wxICON_ERROR, true},
+  };
+  for (const TCase& c : aCases)
+    RunOnMergeDemo(c.aFlags, [&](TMergeDemo& d) {
+      CModalDriver tDriver;
+      bool bStayed = false;
+      bool bProgressOpen = true;
+      const size_t nUpdatesBefore = Updates(d);
+      tDriver.Script({
+        ChooseType("btnAllIssues"),
+        Step([&](wxDialog&) { c.fnBreak(d); }),
+        CModalDriver::Press("btnFinish"),
+        Step([&](wxDialog& dialog) {
+          c.fnMend();
+          bStayed = PageTitle(dialog) == "Merge Type";
+          bProgressOpen = ProgressOpen(d);
+        }),
+        CModalDriver::Press("btnCancel"),
+      });
+      EXPECT_TRUE(d.pRoot->OnTreeCmd(CMD_MERGE_ISSUES, VWX::CPerspectivePtr())) << c.pszWhat;
+      c.fnMend();
+      EXPECT_TRUE(tDriver.AllUsed()) << c.pszWhat;
+      EXPECT_TRUE(bStayed) << c.pszWhat;
+      EXPECT_FALSE(bProgressOpen) << c.pszWhat;
+      EXPECT_EQ(CProbe::Record().aMessageBoxes, (std::vector<std::string>{c.strBox})) << c.pszWhat;
+      EXPECT_EQ(CProbe::Record().aMessageStyles, (std::vector<long>{c.nStyle})) << c.pszWhat;
+      EXPECT_EQ(Updates(d) > nUpdatesBefore, c.bUpdated) << c.pszWhat << ": the workspace's update";
+      EXPECT_EQ(PendingMerge(d), 0u) << c.pszWhat;
+      EXPECT_EQ(FloatingFrames(), 0u) << c.pszWhat;
     });
+}
+
+TEST(MergeIssuesWizardGuiTest, HelpOpensTheMergingOfIssuesInTheServerSettingsChapter)
+{
+  RunOnMergeDemo({"--seed-merge-issues"}, [](TMergeDemo& d) {
+    CModalDriver tDriver;
+    tDriver.Script({CModalDriver::Press("btnHelp"), CModalDriver::Press("btnCancel")});
     EXPECT_TRUE(d.pRoot->OnTreeCmd(CMD_MERGE_ISSUES, VWX::CPerspectivePtr()));
-    EXPECT_TRUE(tDriver.AllUsed());
-    EXPECT_EQ(PendingMerge(d), 0u);
-    EXPECT_EQ(FloatingFrames(), 0u);
+    EXPECT_EQ(MainFrameBase().GetLastHelpLocation().ToUTF8String(), "kolvex-admin-guide:ch03.html");
   });
 }
 
