@@ -59,6 +59,9 @@ public:
     std::optional<std::string> user;
   };
   std::vector<TIssueSeed> issueSeeds;
+  // --seed-linked-issues STREAM:N: N Bug issues whose history names the
+  // stream's last changeset, for the benchmarks of merges by issue.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> linkedIssueSeeds;
   // --seed-review USER: the demo's issue type Review and the review issue
   // of demo_dev's review changeset, the user's; after the users.
   std::optional<std::string> reviewSeedUser;

@@ -119,6 +119,9 @@ CServer::CServer(const COptions& options)
   for (const COptions::TIssueSeed& seed : m_options.issueSeeds) {
     CIssueSeed::Run(m_store.Handle(), seed.repository, seed.count, seed.user);
   }
+  for (const auto& [stream, count] : m_options.linkedIssueSeeds) {
+    CIssueSeed::RunLinked(m_store.Handle(), stream, count);
+  }
   if (m_options.seedMergeIssues) {
     CMergeIssueSeed::Add(m_store.Handle());
   }
