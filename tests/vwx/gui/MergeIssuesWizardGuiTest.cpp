@@ -11,8 +11,8 @@
 #include "IdleDriver.h"
 #include "MergeWizardSteps.h"
 #include "RecordingClientSide.h"
-#include "TwoUsersFixture.h"
 #include "TDBThrowExcept.h"
+#include "TwoUsersFixture.h"
 #include "VRMConnectionProxy.h"
 #include "VRMConnectionProxyBase.h"
 #include "VRMServerDisconnected.h"
@@ -273,6 +273,37 @@ TEST(MergeIssuesWizardGuiTest, PagesMoveByTypeTheViewPageWantsAViewAndTheTickedI
   });
 }
 
+// A repository that tracks no issues offers no merge of them.
+TEST(MergeIssuesWizardGuiTest, WithoutTheRepositorysIssuesTheRootOffersNoMergeOfIssues)
+{
+  RunOnMergeDemo({"--repository", "demo:0x298A0"}, [](TMergeDemo& d) {
+    EXPECT_TRUE(MenuOffers(*d.pRoot, "&Merge Changes")) << "the menu is there";
+    EXPECT_FALSE(MenuOffers(*d.pRoot, "Merge &Issues"));
+  });
+}
+
+// The list is the node's: new parameters drop its rows at once, before
+// any refresh.
+TEST(MergeIssuesWizardGuiTest, NewParametersDropTheListsRowsAtOnce)
+{
+  RunOnMergeDemo({"--seed-merge-issues"}, [](TMergeDemo& d) {
+    VWX::CMergeIssuesNode* pNode =
+      static_cast<VWX::CMergeIssuesNode*>(d.pFactory->GetReposFactory()->GetMergeIssuesNode());
+    ASSERT_NE(pNode, nullptr);
+    pNode->SetParams(1, 0);
+    pNode->Refresh(0, true, false);
+    VWX::CNodePtr child;
+    unsigned int nPosition = 0;
+    EXPECT_TRUE(pNode->GetNextChildItem(child, nPosition));
+    pNode->SetParams(2, 0);
+    nPosition = 0;
+    EXPECT_FALSE(pNode->GetNextChildItem(child, nPosition)) << "no row is left of the last parameters";
+    pNode->Refresh(0, true, false);
+    nPosition = 0;
+    EXPECT_FALSE(pNode->GetNextChildItem(child, nPosition)) << "demo_dev's own changesets need no merge";
+  });
+}
+
 TEST(MergeIssuesWizardGuiTest, AllIssuesFinishesOnTheTypePageAndMergesEveryOfferedIssue)
 {
   RunOnMergeDemo({"--seed-merge-issues"}, [](TMergeDemo& d) {
@@ -317,14 +348,34 @@ TEST(MergeIssuesWizardGuiTest, EachFailureOfFinishIsToldOnceAndTheWizardStays)
   const auto none = [] {};
   const TCase aCases[] = {
     {"no issue to merge", {}, nothing, none, "There are no issues to merge.", wxOK | wxICON_EXCLAMATION, false},
-    {"offline", {"--seed-merge-issues"}, [](TMergeDemo& d) { d.t.pServer->GetConnection()->GoOffline(); }, none,
-     "Failed to merge issues. The server cannot be reached.", wxOK | wxICON_EXCLAMATION, false},
-    {"begin refused", {"--seed-merge-issues", "--force-answer", "1:173:1"}, nothing, none,
-     "Failed to merge issues. The merge could not be started.", wxOK | wxICON_EXCLAMATION, true},
-    {"start refused", {"--seed-merge-issues", "--force-answer", "31:3:5"}, nothing, none,
-     "Failed to merge issues. Please check the event log for more details.", wxOK | wxICON_EXCLAMATION, true},
-    {"an exception", {"--seed-merge-issues"}, [](TMergeDemo&) { TDB::SetThrowExceptOnBeginMerge(true); },
-     [] { TDB::SetThrowExceptOnBeginMerge(false); }, strLost, wxOK | wxICON_ERROR, true},
+    {"offline",
+     {"--seed-merge-issues"},
+     [](TMergeDemo& d) { d.t.pServer->GetConnection()->GoOffline(); },
+     none,
+     "Failed to merge issues. The server cannot be reached.",
+     wxOK | wxICON_EXCLAMATION,
+     false},
+    {"begin refused",
+     {"--seed-merge-issues", "--force-answer", "1:173:1"},
+     nothing,
+     none,
+     "Failed to merge issues. The merge could not be started.",
+     wxOK | wxICON_EXCLAMATION,
+     true},
+    {"start refused",
+     {"--seed-merge-issues", "--force-answer", "31:3:5"},
+     nothing,
+     none,
+     "Failed to merge issues. Please check the event log for more details.",
+     wxOK | wxICON_EXCLAMATION,
+     true},
+    {"an exception",
+     {"--seed-merge-issues"},
+     [](TMergeDemo&) { TDB::SetThrowExceptOnBeginMerge(true); },
+     [] { TDB::SetThrowExceptOnBeginMerge(false); },
+     strLost,
+     wxOK | wxICON_ERROR,
+     true},
   };
   for (const TCase& c : aCases)
     RunOnMergeDemo(c.aFlags, [&](TMergeDemo& d) {
