@@ -18,6 +18,8 @@
 
 #include <sys/stat.h>
 
+#include <functional>
+
 namespace KOLVEX {
 namespace TEST {
 namespace {
@@ -79,7 +81,10 @@ protected:
            Store("SELECT * FROM workspace_merge_change");
   }
 
-  bool Merge(const TMergeCase& c, uint8_t* pStatus = nullptr)
+  // A merge of the workspace with what fnChoose gives it, started: true
+  // when Start wrote it (then finalised), else cleaned up; its status in
+  // pStatus.
+  bool RunMerge(const std::function<void(VRO::CMergeState&)>& fnChoose, uint8_t* pStatus)
   {
     VRW::TObjectInvokeRef<VRO::CReposView> view = ViewOf(D())->GetReposViewOnline();
     VRW::TObjectInvokeRef<VRO::CMergeState> merge =
@@ -87,6 +92,26 @@ protected:
     EXPECT_TRUE(merge.IsOk());
     if (!merge.IsOk())
       return false;
+    fnChoose(*merge.GetObject());
+    const bool bStarted = merge->Start();
+    if (pStatus != nullptr)
+      *pStatus = merge->GetStartStatus();
+    if (bStarted)
+      merge->Finalise();
+    else
+      merge->Cleanup();
+    merge->Release();
+    return bStarted;
+  }
+
+  bool Merge(const TMergeCase& c, uint8_t* pStatus = nullptr)
+  {
+    return RunMerge([&](VRO::CMergeState& merge) { Choose(merge, c); }, pStatus);
+  }
+
+  static void Choose(VRO::CMergeState& state, const TMergeCase& c)
+  {
+    VRO::CMergeState* merge = &state;
     merge->SetSourceStream(c.nSource);
     if (c.bAll)
       merge->ProcessAllChanges();
@@ -98,15 +123,6 @@ protected:
     }
     merge->AddSrcDestPair(VCM::CFilePath(), VCM::CFilePath(), VCM::CString::FromUTF8Strict(c.strDescription));
     merge->SetOptions(c.nOptions);
-    const bool bStarted = merge->Start();
-    if (pStatus != nullptr)
-      *pStatus = merge->GetStartStatus();
-    if (bStarted)
-      merge->Finalise();
-    else
-      merge->Cleanup();
-    merge->Release();
-    return bStarted;
   }
 
   // The first pending changeset of the workspace.
@@ -260,24 +276,10 @@ protected:
   // True when Start wrote the merge; its status in nStatus.
   bool MergeIssues(const std::vector<uint32_t>& aIssues, uint8_t& nStatus)
   {
-    VRW::TObjectInvokeRef<VRO::CReposView> view = ViewOf(D())->GetReposViewOnline();
-    VRW::TObjectInvokeRef<VRO::CMergeState> merge =
-      view.IsOk() ? view->BeginMerge(VRW::CWorkspacePtr(&D())) : VRW::TObjectInvokeRef<VRO::CMergeState>();
-    EXPECT_TRUE(merge.IsOk());
-    if (!merge.IsOk())
-      return false;
     VCM::CArray<unsigned int> aIDs;
     for (uint32_t nID : aIssues)
       aIDs.Add(nID);
-    merge->ProcessIssues(aIDs);
-    const bool bStarted = merge->Start();
-    nStatus = merge->GetStartStatus();
-    if (bStarted)
-      merge->Finalise();
-    else
-      merge->Cleanup();
-    merge->Release();
-    return bStarted;
+    return RunMerge([&](VRO::CMergeState& merge) { merge.ProcessIssues(aIDs); }, &nStatus);
   }
 
   size_t Offered()
