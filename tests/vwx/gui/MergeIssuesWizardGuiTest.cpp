@@ -16,6 +16,7 @@
 #include "VRMConnectionProxy.h"
 #include "VRMConnectionProxyBase.h"
 #include "VRMServerDisconnected.h"
+#include "VROOptionsConfig.h"
 #include "VROReposViewProxy.h"
 #include "VRWChangeEnum.h"
 #include "VWXCommonMenu.h"
@@ -26,6 +27,7 @@
 #include "VWXIssueNode.h"
 #include "VWXIssueViewTreeCtrl.h"
 #include "VWXListView.h"
+#include "VWXMainFrame.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXMergeIssuesNode.h"
@@ -33,6 +35,7 @@
 #include "VWXMergeIssuesWizViewPage.h"
 #include "VWXMergeIssuesWizard.h"
 #include "VWXReposNodeFactory.h"
+#include "WorkspaceCommandsFixture.h"
 
 #include <wx/dialog.h>
 #include <wx/radiobut.h>
@@ -174,9 +177,9 @@ std::string IntegratedFile(TMergeDemo& d, uint32_t nChangeID, const std::string&
 
 // The workspace updates the server was asked for: each begins with the
 // workspace's state (method 66), also when nothing is new.
-size_t Updates(TMergeDemo& d)
+size_t Updates(const CLocalServer& tServer)
 {
-  const std::string strLog = d.t.tServer.Log();
+  const std::string strLog = tServer.Log();
   size_t nCount = 0;
   for (size_t nAt = strLog.find(" code=66 "); nAt != std::string::npos; nAt = strLog.find(" code=66 ", nAt + 1))
     ++nCount;
@@ -382,7 +385,7 @@ TEST(MergeIssuesWizardGuiTest, EachFailureOfFinishIsToldOnceAndTheWizardStays)
       CModalDriver tDriver;
       bool bStayed = false;
       bool bProgressOpen = true;
-      const size_t nUpdatesBefore = Updates(d);
+      const size_t nUpdatesBefore = Updates(d.t.tServer);
       tDriver.Script({
         ChooseType("btnAllIssues"),
         Step([&](wxDialog&) { c.fnBreak(d); }),
@@ -401,7 +404,7 @@ TEST(MergeIssuesWizardGuiTest, EachFailureOfFinishIsToldOnceAndTheWizardStays)
       EXPECT_FALSE(bProgressOpen) << c.pszWhat;
       EXPECT_EQ(CProbe::Record().aMessageBoxes, (std::vector<std::string>{c.strBox})) << c.pszWhat;
       EXPECT_EQ(CProbe::Record().aMessageStyles, (std::vector<long>{c.nStyle})) << c.pszWhat;
-      EXPECT_EQ(Updates(d) > nUpdatesBefore, c.bUpdated) << c.pszWhat << ": the workspace's update";
+      EXPECT_EQ(Updates(d.t.tServer) > nUpdatesBefore, c.bUpdated) << c.pszWhat << ": the workspace's update";
       EXPECT_EQ(PendingMerge(d), 0u) << c.pszWhat;
       EXPECT_EQ(FloatingFrames(), 0u) << c.pszWhat;
     });
@@ -415,6 +418,65 @@ TEST(MergeIssuesWizardGuiTest, HelpOpensTheMergingOfIssuesInTheServerSettingsCha
     EXPECT_TRUE(d.pRoot->OnTreeCmd(CMD_MERGE_ISSUES, VWX::CPerspectivePtr()));
     EXPECT_EQ(MainFrameBase().GetLastHelpLocation().ToUTF8String(), "kolvex-admin-guide:ch03.html");
   });
+}
+
+// On A's workspace of demo_dev: the bugs name demo_dev's own changesets,
+// so there is nothing to merge and the workspace is not even updated. An
+// issue naming demo_test's changeset 6 is offered; a file A edited and B
+// submitted makes the update conflict, and a stopped server cannot be
+// reached: each is told and the wizard stays.
+TEST(MergeIssuesWizardGuiTest, OnDemoDevNothingIsToMergeAndAConflictingUpdateOrAStoppedServerIsTold)
+{
+  struct TCase
+  {
+    const char* pszWhat;
+    bool bLinkTest;
+    std::function<void(TTwoUsers&)> fnBreak;
+    std::string strBox;
+  };
+  const TCase aCases[] = {
+    {"nothing to merge", false, [](TTwoUsers&) {}, "There are no issues to merge."},
+    {"a conflicting update", true,
+     [](TTwoUsers& t) {
+       ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
+       WriteFile(t.strFolderA + "/a.txt", "A's own text\n");
+       ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"a.txt"));
+       WriteFile(t.strFolderB + "/a.txt", "B's revision 6\n");
+       ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B changes a.txt"), 0u);
+       VRO::COptionsConfig().SetAutoMerge(false);
+     },
+     "Failed to merge issues. The workspace could not be updated to the latest changes."},
+    {"a stopped server", true, [](TTwoUsers& t) { t.a.tServer.Stop(); },
+     "Failed to merge issues. The server cannot be reached."},
+  };
+  for (const TCase& c : aCases)
+    RunWithTwoUsers({"--seed-merge-issues"}, [&](TTwoUsers& t) {
+      if (c.bLinkTest)
+        t.a.tServer.Exec("INSERT INTO issue_history (issue_id, action_id, operator_id, change_id, description, hours, "
+                         "time) SELECT issue_id, 2, 0, 6, '', '', 0 FROM issue_value WHERE value = 'Greeting reads "
+                         "wrong on dev'");
+      c.fnBreak(t);
+      const size_t nUpdatesBefore = Updates(t.a.tServer);
+      CProbe::Record().aMessageBoxes.clear();
+      CModalDriver tDriver;
+      bool bStayed = false;
+      tDriver.Script({
+        ChooseType("btnAllIssues"),
+        CModalDriver::Press("btnFinish"),
+        Step([&](wxDialog& dialog) { bStayed = PageTitle(dialog) == "Merge Type"; }),
+        CModalDriver::Press("btnCancel"),
+      });
+      VWX::CMergeIssuesWizard wizard(VWX::GetMainFrameWindow(), t.pFactoryA);
+      EXPECT_FALSE(wizard.Run()) << c.pszWhat;
+      VRO::COptionsConfig().SetAutoMerge(true);
+      EXPECT_TRUE(tDriver.AllUsed()) << c.pszWhat;
+      EXPECT_TRUE(bStayed) << c.pszWhat;
+      EXPECT_EQ(CProbe::Record().aMessageBoxes, (std::vector<std::string>{c.strBox})) << c.pszWhat;
+      if (std::string(c.pszWhat) == "nothing to merge")
+      {
+        EXPECT_EQ(Updates(t.a.tServer), nUpdatesBefore) << "no update before there is something to merge";
+      }
+    });
 }
 
 } // namespace
