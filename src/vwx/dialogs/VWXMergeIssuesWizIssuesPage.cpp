@@ -20,7 +20,7 @@ CMergeIssuesWizIssuesPage::CMergeIssuesWizIssuesPage(CMergeIssuesWizard* pWizard
                 VCM::CString(L"Which Issues would you like to merge?")),
     m_pWizard(pWizard),
     m_pListView(nullptr),
-    m_nChildPos(0)
+    m_nSelPos(0)
 {
   if (CReposNodeFactory* pRepos = m_pWizard->GetReposFactory())
     m_ptrMergeIssuesNode = pRepos->GetMergeIssuesNode();
@@ -61,25 +61,25 @@ bool CMergeIssuesWizIssuesPage::OnEnter(CWizard::TDirection nDirection)
 bool CMergeIssuesWizIssuesPage::OnExit(CWizard::TDirection nDirection)
 {
   uint32_t nIssueID = 0;
-  if (nDirection != CWizard::DIR_FINISH || GetFirstSelectedIssue(nIssueID))
+  if (nDirection != CWizard::DIR_FINISH || GetFirstSelectedIssueID(nIssueID))
     return true;
   wxGetApp().DisplayMessage(PSZ_NONE_CHECKED_MSG, wxOK | wxICON_EXCLAMATION, nullptr, VCM::CString(), VCM::CString());
   return false;
 }
 
-bool CMergeIssuesWizIssuesPage::GetFirstSelectedIssue(uint32_t& nIssueID)
+bool CMergeIssuesWizIssuesPage::GetFirstSelectedIssueID(uint32_t& nIssueID)
 {
-  m_nChildPos = 0;
-  return GetNextSelectedIssue(nIssueID);
+  m_nSelPos = 0;
+  return GetNextSelectedIssueID(nIssueID);
 }
 
-bool CMergeIssuesWizIssuesPage::GetNextSelectedIssue(uint32_t& nIssueID)
+bool CMergeIssuesWizIssuesPage::GetNextSelectedIssueID(uint32_t& nIssueID)
 {
   CNode* pNode = static_cast<CMergeIssuesNode*>(m_ptrMergeIssuesNode);
   CNodePtr child;
   if (pNode == nullptr)
     return false;
-  while (pNode->GetNextChildItem(child, m_nChildPos))
+  while (pNode->GetNextChildItem(child, m_nSelPos))
   {
     const CIssueNode* pIssue = CMergeIssuesNode::AsIssue(child);
     if (pIssue != nullptr && pIssue->IsChecked())

@@ -29,8 +29,8 @@ public:
 
   // The ticked issues' IDs in the order of the node's children. One walk
   // at a time: the position lives in the page.
-  bool GetFirstSelectedIssue(uint32_t& nIssueID);
-  bool GetNextSelectedIssue(uint32_t& nIssueID);
+  bool GetFirstSelectedIssueID(uint32_t& nIssueID);
+  bool GetNextSelectedIssueID(uint32_t& nIssueID);
 
   CListView* GetListView() const { return m_pListView; }
   CMergeIssuesNodePtr GetMergeIssuesNode() const { return m_ptrMergeIssuesNode; }
@@ -39,7 +39,7 @@ private:
   CMergeIssuesWizard* m_pWizard;
   CListView* m_pListView;
   CMergeIssuesNodePtr m_ptrMergeIssuesNode;
-  unsigned int m_nChildPos;
+  unsigned int m_nSelPos;
 };
 
 } // namespace VWX

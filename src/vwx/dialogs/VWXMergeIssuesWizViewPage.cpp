@@ -14,16 +14,16 @@ const wchar_t CMergeIssuesWizViewPage::PSZ_NO_VIEW_MSG[] = L"You must select a v
 CMergeIssuesWizViewPage::CMergeIssuesWizViewPage(CMergeIssuesWizard* pWizard)
   : CWizardPage(pWizard, VCM::CString(L"MergeIssuesViewPg"), VCM::CString(L"Issue View"),
                 VCM::CString(L"Which view would you like to use?")),
-    m_pTree(nullptr)
+    m_pViewTree(nullptr)
 {
-  m_pTree = new CIssueViewTreeCtrl(this, pWizard->GetReposFactory());
-  CWindow::AttachCtrl(L"lstViews", m_pTree);
+  m_pViewTree = new CIssueViewTreeCtrl(this, pWizard->GetReposFactory());
+  CWindow::AttachCtrl(L"lstViews", m_pViewTree);
 }
 
 uint32_t CMergeIssuesWizViewPage::GetIssueViewID() const
 {
-  const wxTreeItemId item = m_pTree->GetSelection();
-  return item.IsOk() ? m_pTree->GetIssueViewID(item) : 0;
+  const wxTreeItemId item = m_pViewTree->GetSelection();
+  return item.IsOk() ? m_pViewTree->GetIssueViewID(item) : 0;
 }
 
 bool CMergeIssuesWizViewPage::OnExit(CWizard::TDirection nDirection)

@@ -22,10 +22,10 @@ public:
   bool OnExit(CWizard::TDirection nDirection) override;
   // The selected view's ID; 0 for none, a folder or an item without data.
   uint32_t GetIssueViewID() const;
-  CIssueViewTreeCtrl* GetTree() const { return m_pTree; }
+  CIssueViewTreeCtrl* GetTree() const { return m_pViewTree; }
 
 private:
-  CIssueViewTreeCtrl* m_pTree;
+  CIssueViewTreeCtrl* m_pViewTree;
 };
 
 } // namespace VWX

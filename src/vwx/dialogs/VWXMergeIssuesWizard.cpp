@@ -118,8 +118,8 @@ bool CMergeIssuesWizard::CollectIssues(VCM::CArray<unsigned int>& aIssueIDs)
   if (GetMergeType() != MERGE_ALL)
   {
     uint32_t nIssueID = 0;
-    for (bool bMore = m_pIssuesPage->GetFirstSelectedIssue(nIssueID); bMore;
-         bMore = m_pIssuesPage->GetNextSelectedIssue(nIssueID))
+    for (bool bMore = m_pIssuesPage->GetFirstSelectedIssueID(nIssueID); bMore;
+         bMore = m_pIssuesPage->GetNextSelectedIssueID(nIssueID))
       aIssueIDs.Add(nIssueID);
     return true;
   }

@@ -42,7 +42,7 @@ public:
 
   // Makes the pages once and runs from the type page; true when the
   // wizard ended with the merge done.
-  bool Run();
+  virtual bool Run();
   bool OnFinished() override;
 
   int GetMergeType() const;
