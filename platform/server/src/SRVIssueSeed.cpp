@@ -56,8 +56,9 @@ void CIssueSeed::Run(sqlite3* db, const std::string& repository, std::uint32_t c
 }
 
 void CIssueSeed::RunLinked(sqlite3* db, std::uint32_t streamId, std::uint32_t count) {
-  CStatement last(db, "SELECT c.id, r.name FROM changeset c JOIN repository r ON r.id = c.repository_id "
-                      "WHERE c.stream_id = ?1 ORDER BY c.id DESC LIMIT 1");
+  CStatement last(db,
+                  "SELECT c.id, r.name FROM changeset c JOIN repository r ON r.id = c.repository_id "
+                  "WHERE c.stream_id = ?1 ORDER BY c.id DESC LIMIT 1");
   last.Bind(1, streamId);
   if (!last.Step()) {
     throw EStartupError("--seed-linked-issues: stream " + std::to_string(streamId) + " has no changeset");

@@ -28,15 +28,16 @@ private:
 
 } // namespace
 
-CIssueViewTreeCtrl::CIssueViewTreeCtrl(wxWindow* pParent, CReposNodeFactory* pFactory, wxWindowID nID)
-  : wxTreeCtrl(pParent, nID, wxDefaultPosition, wxSize(300, 200),
-               wxTR_HAS_BUTTONS | wxTR_HIDE_ROOT | wxTR_SINGLE | wxTR_LINES_AT_ROOT)
+// The folders stand at the top: the root is hidden.
+CIssueViewTreeCtrl::CIssueViewTreeCtrl(wxWindow* pParent, CReposNodeFactory* pFactory, unsigned int nInitialID,
+                                       TMode /*nMode*/, int nID, const wxPoint& tPos, const wxSize& tSize, long nStyle)
+  : wxTreeCtrl(pParent, nID, tPos, tSize, nStyle | wxTR_HIDE_ROOT | wxTR_SINGLE | wxTR_LINES_AT_ROOT)
 {
   AddRoot(wxString());
-  Fill(pFactory);
+  Fill(pFactory, nInitialID);
 }
 
-void CIssueViewTreeCtrl::Fill(CReposNodeFactory* pFactory)
+void CIssueViewTreeCtrl::Fill(CReposNodeFactory* pFactory, unsigned int nInitialID)
 {
   VRO::CReposViewProxy* pProxy = pFactory != nullptr ? pFactory->GetReposView() : nullptr;
   VRW::TObjectInvokeRef<VRO::CReposView> online =
@@ -73,6 +74,8 @@ void CIssueViewTreeCtrl::Fill(CReposNodeFactory* pFactory)
                                            new CViewData(pView->nID, pView->bFolder));
       if (pView->bFolder)
         mapFolders[pView->nID] = item;
+      if (nInitialID != 0 && pView->nID == nInitialID)
+        SelectItem(item);
       bPlaced = true;
     }
     aLeft.swap(aLater);
@@ -83,16 +86,18 @@ void CIssueViewTreeCtrl::Fill(CReposNodeFactory* pFactory)
     Expand(folder.second);
 }
 
-bool CIssueViewTreeCtrl::IsFolder(const wxTreeItemId& item) const
+bool CIssueViewTreeCtrl::IsFolder() const
 {
+  const wxTreeItemId item = GetSelection();
   const CViewData* pData = item.IsOk() ? dynamic_cast<CViewData*>(GetItemData(item)) : nullptr;
-  return pData != nullptr && pData->IsFolder();
+  return pData == nullptr || pData->IsFolder();
 }
 
-uint32_t CIssueViewTreeCtrl::GetIssueViewID(const wxTreeItemId& item) const
+uint32_t CIssueViewTreeCtrl::GetIssueViewID() const
 {
+  const wxTreeItemId item = GetSelection();
   const CViewData* pData = item.IsOk() ? dynamic_cast<CViewData*>(GetItemData(item)) : nullptr;
-  return pData != nullptr && !pData->IsFolder() ? pData->GetID() : 0;
+  return pData != nullptr ? pData->GetID() : 0;
 }
 
 wxTreeItemId CIssueViewTreeCtrl::FindItem(const wxString& strName) const

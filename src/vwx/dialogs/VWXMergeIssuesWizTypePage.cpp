@@ -20,10 +20,9 @@ const wchar_t ISSUE_VIEW[] = L"btnIssueView";
 } // namespace
 
 wxBEGIN_EVENT_TABLE(CMergeIssuesWizTypePage, CWizardPage)
-  EVT_RADIOBUTTON(wxID_ANY, CMergeIssuesWizTypePage::OnRadioButton)
-wxEND_EVENT_TABLE()
+  EVT_RADIOBUTTON(wxID_ANY, CMergeIssuesWizTypePage::OnRadioButton) wxEND_EVENT_TABLE()
 
-CMergeIssuesWizTypePage::CMergeIssuesWizTypePage(CMergeIssuesWizard* pWizard)
+    CMergeIssuesWizTypePage::CMergeIssuesWizTypePage(CMergeIssuesWizard* pWizard)
   : CWizardPage(pWizard, VCM::CString(L"MergeIssuesTypePg"), VCM::CString(L"Merge Type"),
                 VCM::CString(L"What would you like to merge?")),
     m_pWizard(pWizard)
@@ -59,9 +58,12 @@ CWizardPage* CMergeIssuesWizTypePage::GetNext()
 {
   switch (GetMergeType())
   {
-  case CMergeIssuesWizard::MERGE_SELECTED: return m_pWizard->GetIssuesPage();
-  case CMergeIssuesWizard::MERGE_VIEW: return m_pWizard->GetViewPage();
-  default: return nullptr;
+  case CMergeIssuesWizard::MERGE_SELECTED:
+    return m_pWizard->GetIssuesPage();
+  case CMergeIssuesWizard::MERGE_VIEW:
+    return m_pWizard->GetViewPage();
+  default:
+    return nullptr;
   }
 }
 

@@ -16,19 +16,19 @@ CMergeIssuesWizViewPage::CMergeIssuesWizViewPage(CMergeIssuesWizard* pWizard)
                 VCM::CString(L"Which view would you like to use?")),
     m_pViewTree(nullptr)
 {
-  m_pViewTree = new CIssueViewTreeCtrl(this, pWizard->GetReposFactory());
+  m_pViewTree = new CIssueViewTreeCtrl(this, pWizard->GetReposFactory(), 0, CIssueViewTreeCtrl::MODE_ALL, wxID_ANY,
+                                       wxDefaultPosition, wxDefaultSize, wxTR_HAS_BUTTONS);
   CWindow::AttachCtrl(L"lstViews", m_pViewTree);
 }
 
 uint32_t CMergeIssuesWizViewPage::GetIssueViewID() const
 {
-  const wxTreeItemId item = m_pViewTree->GetSelection();
-  return item.IsOk() ? m_pViewTree->GetIssueViewID(item) : 0;
+  return m_pViewTree->GetIssueViewID();
 }
 
 bool CMergeIssuesWizViewPage::OnExit(CWizard::TDirection nDirection)
 {
-  if (nDirection == CWizard::DIR_BACKWARD || GetIssueViewID() != 0)
+  if (nDirection == CWizard::DIR_BACKWARD || (!m_pViewTree->IsFolder() && GetIssueViewID() != 0))
     return true;
   wxGetApp().DisplayMessage(PSZ_NO_VIEW_MSG, wxOK | wxICON_EXCLAMATION, nullptr, VCM::CString(), VCM::CString());
   return false;

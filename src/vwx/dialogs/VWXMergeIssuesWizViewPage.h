@@ -20,7 +20,7 @@ public:
   explicit CMergeIssuesWizViewPage(CMergeIssuesWizard* pWizard);
 
   bool OnExit(CWizard::TDirection nDirection) override;
-  // The selected view's ID; 0 for none, a folder or an item without data.
+  // The selected view's (or folder's) ID; 0 for none.
   uint32_t GetIssueViewID() const;
   CIssueViewTreeCtrl* GetTree() const { return m_pViewTree; }
 

@@ -13,10 +13,10 @@
 #include "VWXFloatingFrame.h"
 #include "VWXHelpDefsHelper.h"
 #include "VWXMappingNodeFactory.h"
-#include "VWXMergeProgressGuard.h"
 #include "VWXMergeIssuesWizIssuesPage.h"
 #include "VWXMergeIssuesWizTypePage.h"
 #include "VWXMergeIssuesWizViewPage.h"
+#include "VWXMergeProgressGuard.h"
 #include "VWXPendingChangesetNode.h"
 #include "VWXReposNodeFactory.h"
 

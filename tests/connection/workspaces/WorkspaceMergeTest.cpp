@@ -9,8 +9,8 @@
 #include "StoreRows.h"
 
 #include "VROIntegStateMerge.h"
-#include "VROIssueEnum.h"
 #include "VROIntegStateRemote.h"
+#include "VROIssueEnum.h"
 #include "VROMergeState.h"
 #include "VROSlowMergeState.h"
 #include "VRWChangeItemEnum.h"
@@ -269,8 +269,8 @@ protected:
 
   uint32_t IssueOf(const char* pszSummary)
   {
-    return static_cast<uint32_t>(std::stoul(
-      Store((std::string("SELECT issue_id FROM issue_value WHERE value = '") + pszSummary + "'").c_str())));
+    return static_cast<uint32_t>(
+      std::stoul(Store((std::string("SELECT issue_id FROM issue_value WHERE value = '") + pszSummary + "'").c_str())));
   }
 
   // True when Start wrote the merge; its status in nStatus.
@@ -284,8 +284,7 @@ protected:
 
   size_t Offered()
   {
-    VRW::TObjectInvokeRef<VRO::CIssueEnum> issues =
-      ViewOf(D())->GetReposViewOnline()->GetMergedIssueEnum(DEMO, 0, 1);
+    VRW::TObjectInvokeRef<VRO::CIssueEnum> issues = ViewOf(D())->GetReposViewOnline()->GetMergedIssueEnum(DEMO, 0, 1);
     size_t nCount = 0;
     VRO::TIssue issue;
     unsigned int nPosition = 0;
@@ -298,9 +297,9 @@ protected:
   void StoreExec(const char* pszSql)
   {
     sqlite3* pDb = nullptr;
-    ASSERT_EQ(sqlite3_open_v2((m_tDir.File("server-data") + "/server.sqlite").c_str(), &pDb, SQLITE_OPEN_READWRITE,
-                              nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(
+      sqlite3_open_v2((m_tDir.File("server-data") + "/server.sqlite").c_str(), &pDb, SQLITE_OPEN_READWRITE, nullptr),
+      SQLITE_OK);
     sqlite3_busy_timeout(pDb, 5000);
     EXPECT_EQ(sqlite3_exec(pDb, pszSql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(pDb);
     sqlite3_close(pDb);
@@ -326,9 +325,9 @@ TEST_F(IssueMergeTest, AnIssuesChangesetMergesFromItsStreamAndOnceSubmittedTheIs
   EXPECT_EQ(ReadFile(m_strDemo + "/a.txt"), "a 2\n");
   unsigned int nChangeset = 0;
   ASSERT_EQ(Submit(D(), L"bug", &nChangeset), 0);
-  EXPECT_EQ(Store(("SELECT source_changeset FROM integration WHERE dest_changeset = " + std::to_string(nChangeset))
-                    .c_str()),
-            "2");
+  EXPECT_EQ(
+    Store(("SELECT source_changeset FROM integration WHERE dest_changeset = " + std::to_string(nChangeset)).c_str()),
+    "2");
   EXPECT_EQ(Offered(), 1u) << "only the resolved bug is left";
 }
 
