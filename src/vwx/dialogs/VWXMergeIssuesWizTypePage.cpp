@@ -20,9 +20,10 @@ const wchar_t ISSUE_VIEW[] = L"btnIssueView";
 } // namespace
 
 wxBEGIN_EVENT_TABLE(CMergeIssuesWizTypePage, CWizardPage)
-  EVT_RADIOBUTTON(wxID_ANY, CMergeIssuesWizTypePage::OnRadioButton) wxEND_EVENT_TABLE()
+  EVT_RADIOBUTTON(wxID_ANY, CMergeIssuesWizTypePage::OnRadioButton)
+wxEND_EVENT_TABLE()
 
-    CMergeIssuesWizTypePage::CMergeIssuesWizTypePage(CMergeIssuesWizard* pWizard)
+CMergeIssuesWizTypePage::CMergeIssuesWizTypePage(CMergeIssuesWizard* pWizard)
   : CWizardPage(pWizard, VCM::CString(L"MergeIssuesTypePg"), VCM::CString(L"Merge Type"),
                 VCM::CString(L"What would you like to merge?")),
     m_pWizard(pWizard)
