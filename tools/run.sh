@@ -29,10 +29,11 @@ server_log="$(mktemp /tmp/kolvex-demo-server.XXXXXX)"
 # issue field's custom values in "Select Values" (0x1000).
 # A fresh data directory gets three Bugs of the user's, so that My Issues
 # of the Issues perspective has something to show, and the review issue of
-# demo_dev's review changeset, so that the user has a review to perform;
-# later runs add none.
+# demo_dev's review changeset, so that the user has a review to perform,
+# and the two bugs naming demo_dev's changesets with the issue view "Open
+# bugs", so that Merge Issues has something to merge; later runs add none.
 issue_seed=()
-[ -e "$data_dir" ] || issue_seed=(--seed-issues "demo:3:${USER:-demo}" --seed-review "${USER:-demo}")
+[ -e "$data_dir" ] || issue_seed=(--seed-issues "demo:3:${USER:-demo}" --seed-review "${USER:-demo}" --seed-merge-issues)
 printf 'demo\n' | build/default/platform/server/kolvex-local-server --data "$data_dir" --port "$port" --seed-demo \
   --repository demo:0x2D8A2 --connection-access 0x3100 \
   --add-user "${USER:-demo}" "${issue_seed[@]}" >"$server_log" 2>&1 &

@@ -1,20 +1,28 @@
 #pragma once
-// Remote object of type 22: issue views. The server creates it and addresses
-// it by its handle; the requests it offers come with the views that use it.
+// Remote object of type 22: the issue view folders and views of a
+// repository, in id order (a folder before what it holds), as the
+// repository view's call hands them out (docs/wire-format.md). Release
+// tells the server the client is done with it.
 
-#include "VRMMsgTarget.h"
+#include "VROEnumBase.h"
+#include "VROIssueView.h"
 
 #include <cstdint>
 
 namespace KOLVEX {
 namespace VRO {
 
-class CIssueViewEnum : public VRM::CMsgTarget
+class CIssueViewEnum : public CEnumBase<TIssueView>
 {
   wxDECLARE_ABSTRACT_CLASS(CIssueViewEnum);
 
 public:
   CIssueViewEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);
+
+protected:
+  bool WriteRec(VCM::CBuffer& buffer, const TIssueView& record) override;
+  bool ReadRec(TIssueView& record, VCM::CBuffer& buffer) override;
+  unsigned int GetRecID(const TIssueView& record) override { return record.nID; }
 };
 
 } // namespace VRO

@@ -55,9 +55,13 @@ void CMergeState::AddSelectedChange(const VCM::CString& strID)
   m_aReferences.push_back(strID);
 }
 
-void CMergeState::ProcessIssues(const VCM::CArray<unsigned int>& /*aIssueIDs*/)
+// The issues travel as the references' texts: their IDs in decimal.
+void CMergeState::ProcessIssues(const VCM::CArray<unsigned int>& aIssueIDs)
 {
   m_nMode = MODE_ISSUES;
+  m_aReferences.clear();
+  for (int i = 0; i < aIssueIDs.GetCount(); ++i)
+    m_aReferences.push_back(VCM::CString(std::to_wstring(aIssueIDs[i])));
 }
 
 void CMergeState::AddSrcDestPair(const VCM::CFilePath& source, const VCM::CFilePath& dest,
@@ -88,7 +92,7 @@ uint8_t CMergeState::Prepare()
 uint8_t CMergeState::SendReferences()
 {
   size_t nFirst = 0;
-  while ((m_nMode == MODE_SELECTED || m_nMode == MODE_ROLLBACK) && nFirst < m_aReferences.size())
+  while (m_nMode != MODE_ALL && nFirst < m_aReferences.size())
   {
     std::vector<std::string> aBatch;
     size_t nBytes = 0;
@@ -117,6 +121,9 @@ uint8_t CMergeState::Ask(uint32_t& nMergeID, std::vector<TServerItem>& aItems)
   uint8_t nStatus = CRemoteCall::WireStatus(*this, METHOD_START, nullptr, [&](WIRE::CReader& in) {
     nMergeID = in.GetU32();
     nCount = in.GetU32();
+    // A merge by issue learns its source stream from the server.
+    if (m_nMode == MODE_ISSUES)
+      m_nSourceStreamID = in.GetU32();
   });
   while (nStatus == CRemoteCall::STATUS_OK && aItems.size() < nCount)
   {

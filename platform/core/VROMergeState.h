@@ -59,7 +59,9 @@ public:
   // The changesets AddSelectedChange names taken back out of the
   // workspace's stream, their own (a rollback): no links follow.
   void RollbackSelectedChanges();
-  // The changesets of the issues: none yet, so Start finds nothing.
+  // The changesets the issues' histories name that are not integrated
+  // into the workspace's stream, each from its own stream (no source
+  // stream is needed); none left, and Start finds nothing.
   void ProcessIssues(const VCM::CArray<unsigned int>& aIssueIDs);
   // The source's folder onto the workspace stream's (empty: the streams'
   // roots) and the merge changeset's description; one pair per merge.

@@ -27,6 +27,7 @@ class CFileRevnEnum;
 class CFileHistoryEnum;
 class CIssueEnum;
 class CIssueHistoryEnum;
+class CIssueViewEnum;
 class CIssueFilePendingEnum;
 class CMergePathChangeEnum;
 class CMergeState;
@@ -298,6 +299,18 @@ public:
   // owner comparisons joined by OR); empty for a text of any other form.
   // The flags are passed on.
   VRW::TObjectInvokeRef<CIssueEnum> GetIssueEnum(const VCM::CString& strFilter, bool bFirst, bool bSecond);
+  // The issues whose history names a changeset of another stream of the
+  // repository not fully integrated into the stream (only what the user
+  // may read), in type and ID order; a view (not 0) keeps those of its
+  // types and states. nKind is 1; the server refuses an unknown view.
+  VRW::TObjectInvokeRef<CIssueEnum> GetMergedIssueEnum(uint32_t nStreamID, uint32_t nViewID, uint32_t nKind);
+  // The repository's issue view folders and views.
+  VRW::TObjectInvokeRef<CIssueViewEnum> GetIssueViewEnum();
+  enum : uint16_t
+  {
+    METHOD_GET_MERGED_ISSUE_ENUM = 210,
+    METHOD_GET_ISSUE_VIEW_ENUM = 211
+  };
   // The history of the repository's issues, asked issue by issue.
   VRW::TObjectInvokeRef<CIssueHistoryEnum> GetIssueHistoryEnum();
   // The attachments of issues (bStreamTypeItem false) or of stream-type

@@ -3,6 +3,7 @@
 
 #include "VROIssueEnum.h"
 #include "VROIssueHistoryEnum.h"
+#include "VROIssueViewEnum.h"
 #include "VRORecordCodec.h"
 #include "VRORemoteCall.h"
 #include "VROUserIssueEnum.h"
@@ -93,6 +94,21 @@ VRW::TObjectInvokeRef<CIssueEnum> CReposView::GetIssueEnum(const VCM::CString& s
     out.PutBool(bFirst);
     out.PutBool(bSecond);
   });
+}
+
+VRW::TObjectInvokeRef<CIssueEnum> CReposView::GetMergedIssueEnum(uint32_t nStreamID, uint32_t nViewID, uint32_t nKind)
+{
+  return BeginIssues(*this, METHOD_GET_MERGED_ISSUE_ENUM, [&](WIRE::CWriter& out) {
+    out.PutU32(nStreamID);
+    out.PutU32(nViewID);
+    out.PutU32(nKind);
+  });
+}
+
+VRW::TObjectInvokeRef<CIssueViewEnum> CReposView::GetIssueViewEnum()
+{
+  VCM::CBuffer arguments;
+  return CRemoteCall::Begin<CIssueViewEnum>(*this, METHOD_GET_ISSUE_VIEW_ENUM, arguments);
 }
 
 VRW::TObjectInvokeRef<CIssueHistoryEnum> CReposView::GetIssueHistoryEnum()

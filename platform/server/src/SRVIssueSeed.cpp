@@ -55,4 +55,28 @@ void CIssueSeed::Run(sqlite3* db, const std::string& repository, std::uint32_t c
   transaction.Commit();
 }
 
+void CIssueSeed::RunLinked(sqlite3* db, std::uint32_t streamId, std::uint32_t count) {
+  CStatement last(db,
+                  "SELECT c.id, r.name FROM changeset c JOIN repository r ON r.id = c.repository_id "
+                  "WHERE c.stream_id = ?1 ORDER BY c.id DESC LIMIT 1");
+  last.Bind(1, streamId);
+  if (!last.Step()) {
+    throw EStartupError("--seed-linked-issues: stream " + std::to_string(streamId) + " has no changeset");
+  }
+  const long long changeset = last.Int(0);
+  const std::string repository = last.Text(1);
+  CStatement counter(db, "SELECT counter FROM issue_type WHERE name = 'Bug'");
+  const long long first = counter.Step() ? counter.Int(0) + 1 : 1;
+  Run(db, repository, count, std::nullopt);
+  CStoreTransaction transaction(db);
+  CStatement(db,
+             "INSERT INTO issue_history (issue_id, action_id, operator_id, change_id, description, hours, time) "
+             "SELECT i.id, 1, 0, ?1, '', '', 0 FROM issue i JOIN issue_type t ON t.id = i.type_id "
+             "WHERE t.name = 'Bug' AND i.number >= ?2")
+      .Bind(1, changeset)
+      .Bind(2, first)
+      .Run();
+  transaction.Commit();
+}
+
 }  // namespace KOLVEX::SRV

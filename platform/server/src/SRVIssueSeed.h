@@ -18,6 +18,10 @@ public:
   // without the type Bug and its workflow.
   static void Run(sqlite3* db, const std::string& repository, std::uint32_t count,
                   const std::optional<std::string>& user);
+  // N such issues of the stream's repository, owned by none, each with a
+  // history entry naming the stream's last changeset. Throws EStartupError
+  // for an unknown stream, one without changesets, or a store without Bug.
+  static void RunLinked(sqlite3* db, std::uint32_t streamId, std::uint32_t count);
 };
 
 }  // namespace KOLVEX::SRV

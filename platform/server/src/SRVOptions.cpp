@@ -54,6 +54,8 @@ std::string COptions::Usage() {
          "         [--project-item REPOSITORY:KIND:NAME[:DESCRIPTION] [--item-owner NAME]\n"
          "          [--item-state N] [--item-priority N] [--item-stream-parent STREAM]]...\n"
          "         [--seed-issues REPOSITORY:N[:USER]]... [--seed-review USER]\n"
+         "         [--seed-linked-issues STREAM:N]...\n"
+         "         [--seed-merge-issues]\n"
          "         [--fixed-challenge] [--refuse TEXT] [--refuse-at hello|request]\n"
          "         [--refer HOST:PORT] [--refer-at details|request] [--compression]\n"
          "         [--echo N] [--echo-handle H] [--user-rights LIST] [--post-login before|after]\n"
@@ -180,6 +182,13 @@ bool COptions::ApplyContent(const std::string& name, const std::string& value) {
     seed.count = static_cast<std::uint32_t>(Number(name, value.substr(first + 1, second - first - 1), 10000000));
     seed.items = static_cast<std::uint32_t>(Number(name, value.substr(second + 1), 1000));
     bulkSeeds.push_back(seed);
+  } else if (name == "--seed-linked-issues") {
+    const std::size_t colon = value.find(':');
+    if (colon == std::string::npos || colon == 0 || colon + 1 == value.size()) {
+      throw EStartupError("--seed-linked-issues needs STREAM:N, not '" + value + "'");
+    }
+    linkedIssueSeeds.emplace_back(static_cast<std::uint32_t>(Number(name, value.substr(0, colon), 0xFFFFFFFFu)),
+                                  static_cast<std::uint32_t>(Number(name, value.substr(colon + 1), 1000000)));
   } else if (name == "--load-history") {
     // The path may hold colons; the stream is before the first, the list
     // after the last.
@@ -272,6 +281,10 @@ void COptions::ApplyItemValue(const std::string& name, const std::string& value)
 }
 
 bool COptions::ApplySwitch(const std::string& name) {
+  if (name == "--seed-merge-issues") {
+    seedMergeIssues = true;
+    return true;
+  }
   if (name == "--seed-demo") {
     seedDemo = true;
   } else if (name == "--fixed-challenge") {

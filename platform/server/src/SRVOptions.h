@@ -27,6 +27,9 @@ public:
   unsigned keepAliveMs = 0;  // 0: no keep-alive
   std::uint32_t keepAliveStart = 1;
   bool seedDemo = false;  // fill an empty store with the demo repository
+  // --seed-merge-issues: the demo's two bugs naming demo_dev's changesets 2
+  // and 3 and the issue view "Open bugs" (CMergeIssueSeed), after the seed.
+  bool seedMergeIssues = false;
   TServerDetails details;
   TLoginOptions login;
   TLimits limits;
@@ -56,6 +59,9 @@ public:
     std::optional<std::string> user;
   };
   std::vector<TIssueSeed> issueSeeds;
+  // --seed-linked-issues STREAM:N: N Bug issues whose history names the
+  // stream's last changeset, for the benchmarks of merges by issue.
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> linkedIssueSeeds;
   // --seed-review USER: the demo's issue type Review and the review issue
   // of demo_dev's review changeset, the user's; after the users.
   std::optional<std::string> reviewSeedUser;

@@ -10,6 +10,7 @@
 #include "SRVFileRevisionSource.h"
 #include "SRVHub.h"
 #include "SRVIssueFileObject.h"
+#include "SRVIssueMergeMethods.h"
 #include "SRVIssueMethods.h"
 #include "SRVItemPermissions.h"
 #include "SRVMergeBegin.h"
@@ -77,6 +78,9 @@ void CReposViewObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
     return;
   }
   if (message.GetCallerId() != 0 && CIssueMethods::OnCall(m_context, m_repositoryId, io, message)) {
+    return;
+  }
+  if (message.GetCallerId() != 0 && CIssueMergeMethods::OnCall(m_context, m_repositoryId, io, message)) {
     return;
   }
   if (message.GetCallerId() != 0 && CIssueFileObject::OnCall(m_context, m_repositoryId, io, message)) {

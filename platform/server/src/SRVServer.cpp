@@ -1,5 +1,7 @@
 #include "SRVServer.h"
 
+#include "SRVMergeIssueSeed.h"
+
 #include "SRVStreamWork.h"
 
 #include "SRVProjectItems.h"
@@ -116,6 +118,12 @@ CServer::CServer(const COptions& options)
   }
   for (const COptions::TIssueSeed& seed : m_options.issueSeeds) {
     CIssueSeed::Run(m_store.Handle(), seed.repository, seed.count, seed.user);
+  }
+  for (const auto& [stream, count] : m_options.linkedIssueSeeds) {
+    CIssueSeed::RunLinked(m_store.Handle(), stream, count);
+  }
+  if (m_options.seedMergeIssues) {
+    CMergeIssueSeed::Add(m_store.Handle());
   }
   if (m_options.reviewSeedUser && !m_store.SeedDemoReview(*m_options.reviewSeedUser)) {
     throw EStartupError("--seed-review " + *m_options.reviewSeedUser + ": there is no such user");

@@ -26,6 +26,7 @@
 #include "SRVIssueFileTable.h"
 #include "SRVIssueSchema.h"
 #include "SRVMergeRules.h"
+#include "SRVIssueViewTable.h"
 #include "SRVWorkspaceMergeTable.h"
 #include "SRVStreamAccess.h"
 #include "SRVStreamProperties.h"
@@ -208,6 +209,7 @@ void CStore::CreateTables() {
   CProjectItems::CreateTables(m_db);
   CMergeRules::CreateTables(m_db);
   CWorkspaceMergeTable::CreateTables(m_db);
+  CIssueViewTable::CreateTables(m_db);
   CStreamProperties::CreateTables(m_db);
   CStreamAccess::MoveOlderLists(m_db);
   CChangesetClientTable::CreateTables(m_db);

@@ -132,6 +132,10 @@ std::uint8_t CWorkspaceMergeObject::Start(ISessionIo& io, WIRE::CMessage& reply)
           std::to_string(m_items.size()) + " items");
   reply.Writer().PutU32(m_mergeId);
   reply.Writer().PutU32(static_cast<std::uint32_t>(m_items.size()));
+  // A merge by issue names no source: its stream follows.
+  if (m_request.mode == CWorkspaceMergePlan::kIssues) {
+    reply.Writer().PutU32(merge.sourceStreamId);
+  }
   return TStatus::kOk;
 }
 

@@ -9,6 +9,7 @@
 #include "SRVFileTree.h"
 #include "SRVIntegratedChanges.h"
 #include "SRVMergeRules.h"
+#include "SRVMergedIssues.h"
 #include "SRVStatement.h"
 #include "SRVStreamAccess.h"
 #include "kolvex/wire/WIREMergeRecords.h"
@@ -46,6 +47,15 @@ std::uint8_t CWorkspaceMergePlan::Check(const TRequest& request, std::uint32_t d
               pair.description.size() <= CMergeRules::kMaxDescription;
   }
   const bool rollback = request.mode == kRollback;
+  if (request.mode == kIssues) {
+    // The issues name their changesets, each of its own stream.
+    for (const std::string& reference : request.references) {
+      bounded = bounded && !reference.empty() && reference.size() <= 10 &&
+                std::all_of(reference.begin(), reference.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+                std::stoull(reference) <= 0xFFFFFFFFull;
+    }
+    return bounded && changes.RepositoryOf(destStreamId) == m_repositoryId ? 0 : 1;
+  }
   if (!bounded || (request.sourceStreamId == destStreamId) != rollback ||
       changes.RepositoryOf(request.sourceStreamId) != m_repositoryId ||
       changes.RepositoryOf(destStreamId) != m_repositoryId) {
@@ -199,9 +209,51 @@ std::vector<CWorkspaceMergePlan::TItem> CWorkspaceMergePlan::ReversedItems(
   return items;
 }
 
+std::uint8_t CWorkspaceMergePlan::MakeForIssues(const TRequest& request, CWorkspaceMergeTable::TMerge& merge,
+                                                std::vector<TItem>& items) const {
+  std::vector<std::uint32_t> issues;
+  for (const std::string& reference : request.references) {
+    issues.push_back(static_cast<std::uint32_t>(std::stoull(reference)));
+  }
+  const std::map<std::uint32_t, std::vector<std::uint32_t>> byStream =
+      CMergedIssues(m_db, m_repositoryId, m_userId, merge.destStreamId).Changesets(issues);
+  if (byStream.empty()) {
+    return kNothingToMerge;
+  }
+  // The workspace fetches a merge's revisions from one source stream: the
+  // issues' changesets of several streams are merged one stream at a time.
+  if (byStream.size() > 1) {
+    return 1;
+  }
+  merge.sourceStreamId = byStream.begin()->first;
+  if (!request.pairs.empty()) {
+    merge.sourceFolder = request.pairs.front().sourceFolder;
+    merge.destFolder = request.pairs.front().destFolder;
+  }
+  // A path two streams both bring keeps the first stream's item: the
+  // workspace takes one item per file.
+  std::set<std::string> paths;
+  for (const auto& [stream, ids] : byStream) {
+    CWorkspaceMergeTable::TMerge one = merge;
+    one.sourceStreamId = stream;
+    one.changesets = ids;
+    for (const TItem& item : Items(one)) {
+      if (paths.insert(item.path).second) {
+        items.push_back(item);
+      }
+    }
+    merge.changesets.insert(merge.changesets.end(), ids.begin(), ids.end());
+  }
+  std::sort(merge.changesets.begin(), merge.changesets.end());
+  return items.empty() ? kNothingToMerge : 0;
+}
+
 std::uint8_t CWorkspaceMergePlan::Make(const TRequest& request, CWorkspaceMergeTable::TMerge& merge,
                                        std::vector<TItem>& items) const {
   std::uint8_t status = Check(request, merge.destStreamId);
+  if (status == 0 && request.mode == kIssues) {
+    return MakeForIssues(request, merge, items);
+  }
   std::vector<std::uint32_t> chosen;
   if (status == 0) {
     status = Choose(request, merge.destStreamId, chosen);

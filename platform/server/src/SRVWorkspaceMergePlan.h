@@ -13,7 +13,8 @@ namespace KOLVEX::SRV {
 
 // What a workspace merge brings from a source stream into the workspace's
 // stream: the changesets it takes (all those not fully integrated and not
-// excluded on the rule, or the ones selected) and one item per file they
+// excluded on the rule, the ones selected, or those of chosen issues not
+// yet integrated, each from its own stream) and one item per file they
 // touch, naming the source's revision after the newest of them that
 // touched it, the source's bytes before the first of them (the base of the
 // workspace's three-way decision) and the workspace stream's file.
@@ -76,6 +77,10 @@ private:
   std::uint8_t Check(const TRequest& request, std::uint32_t destStreamId) const;
   std::uint8_t Choose(const TRequest& request, std::uint32_t destStreamId, std::vector<std::uint32_t>& chosen) const;
   std::vector<TItem> Items(const CWorkspaceMergeTable::TMerge& merge) const;
+  // The issues' changesets not yet in the destination, each from its own
+  // stream; the merge's source is the first of those streams.
+  std::uint8_t MakeForIssues(const TRequest& request, CWorkspaceMergeTable::TMerge& merge,
+                             std::vector<TItem>& items) const;
   // Per path the changeset touched: the stream's file before it, the
   // changeset's own bytes as the base.
   std::vector<TItem> ReversedItems(const CWorkspaceMergeTable::TMerge& merge) const;

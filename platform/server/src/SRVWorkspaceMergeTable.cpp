@@ -102,8 +102,11 @@ void CWorkspaceMergeTable::Submitted(const TMerge& merge, std::uint32_t changese
       const std::optional<std::string> path = MapPath(merge, item.path);
       items += path && submittedPaths.count(*path) != 0 ? 1 : 0;
     }
-    if (items > 0) {
-      rules.Merged(source, merge.sourceStreamId, merge.destStreamId, changesetId, items);
+    // A merge by issue brings changesets of several streams: each is
+    // linked from its own.
+    const std::optional<CChangeTable::TChangeset> change = changes.Find(source);
+    if (items > 0 && change) {
+      rules.Merged(source, change->streamId, merge.destStreamId, changesetId, items);
     }
   }
   Delete(merge.id);

@@ -30,11 +30,12 @@ public:
   bool Accept4WayMergeConflicts() const;
   // True without its check box.
   bool KeepChangesetDescriptions() const;
+  // Gives the button its bold font and at once the room of its bold label.
+  static void SetBoldFont(wxWindow* pButton, const wxFont& tBold);
 
 private:
   void OnRadioButton(wxCommandEvent& event);
   bool IsOn(const wchar_t* pszName, bool bMissing) const;
-  static void SetBoldFont(wxWindow* pButton, const wxFont& tBold);
 
   CMergeWizard* m_pWizard;
 

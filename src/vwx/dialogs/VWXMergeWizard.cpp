@@ -14,6 +14,7 @@
 #include "VWXApplication.h"
 #include "VWXHelpDefsHelper.h"
 #include "VWXMappingNodeFactory.h"
+#include "VWXMergeProgressGuard.h"
 #include "VWXMergeWizChangesPage.h"
 #include "VWXMergeWizDstStreamPage.h"
 #include "VWXMergeWizStreamPage.h"
@@ -47,28 +48,6 @@ VCM::CString WorkspaceMergeHelp()
   return CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::ADMIN_GUIDE, HELP_CHAPTER, HELP_SECTION_WORKSPACE,
                                               VCM::CString());
 }
-
-// Ends the multi-step progress once, on every way out of the merge, an
-// exception included.
-class CProgressGuard
-{
-public:
-  CProgressGuard(VRM::IConnectionProxyBase* pConnection, const VCM::CString& strText) : m_pConnection(pConnection)
-  {
-    if (m_pConnection != nullptr)
-      m_pConnection->OnMultiProgressBegin(strText.wc_str(), PROGRESS_STEPS);
-  }
-  ~CProgressGuard()
-  {
-    if (m_pConnection != nullptr)
-      m_pConnection->OnMultiProgressEnd();
-  }
-  CProgressGuard(const CProgressGuard&) = delete;
-  CProgressGuard& operator=(const CProgressGuard&) = delete;
-
-private:
-  VRM::IConnectionProxyBase* m_pConnection;
-};
 
 VRO::TStreamData StreamData(unsigned int nStreamID)
 {
@@ -244,7 +223,7 @@ bool CMergeWizard::MergeIntoWorkspace()
   const int nIntegType = options.GetAutoMerge() ? 2 : 1;
   const VCM::CString strText(
     wxString::Format(L"Merging files/folders from '%s'", static_cast<const wxString&>(GetStreamPath())));
-  const CProgressGuard progress(pProxy->GetProxy(), strText);
+  const CMergeProgressGuard progress(pProxy->GetProxy(), strText, PROGRESS_STEPS);
   // A file changed on disk that the update could not bring up to date
   // would meet the merge's changes: the merge waits for the user.
   VCM::CArray<VCM::CString> aConflicts;

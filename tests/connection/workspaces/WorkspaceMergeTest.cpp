@@ -10,12 +10,15 @@
 
 #include "VROIntegStateMerge.h"
 #include "VROIntegStateRemote.h"
+#include "VROIssueEnum.h"
 #include "VROMergeState.h"
 #include "VROSlowMergeState.h"
 #include "VRWChangeItemEnum.h"
 #include "VRWWSDatabase.h"
 
 #include <sys/stat.h>
+
+#include <functional>
 
 namespace KOLVEX {
 namespace TEST {
@@ -78,7 +81,10 @@ protected:
            Store("SELECT * FROM workspace_merge_change");
   }
 
-  bool Merge(const TMergeCase& c, uint8_t* pStatus = nullptr)
+  // A merge of the workspace with what fnChoose gives it, started: true
+  // when Start wrote it (then finalised), else cleaned up; its status in
+  // pStatus.
+  bool RunMerge(const std::function<void(VRO::CMergeState&)>& fnChoose, uint8_t* pStatus)
   {
     VRW::TObjectInvokeRef<VRO::CReposView> view = ViewOf(D())->GetReposViewOnline();
     VRW::TObjectInvokeRef<VRO::CMergeState> merge =
@@ -86,6 +92,26 @@ protected:
     EXPECT_TRUE(merge.IsOk());
     if (!merge.IsOk())
       return false;
+    fnChoose(*merge.GetObject());
+    const bool bStarted = merge->Start();
+    if (pStatus != nullptr)
+      *pStatus = merge->GetStartStatus();
+    if (bStarted)
+      merge->Finalise();
+    else
+      merge->Cleanup();
+    merge->Release();
+    return bStarted;
+  }
+
+  bool Merge(const TMergeCase& c, uint8_t* pStatus = nullptr)
+  {
+    return RunMerge([&](VRO::CMergeState& merge) { Choose(merge, c); }, pStatus);
+  }
+
+  static void Choose(VRO::CMergeState& state, const TMergeCase& c)
+  {
+    VRO::CMergeState* merge = &state;
     merge->SetSourceStream(c.nSource);
     if (c.bAll)
       merge->ProcessAllChanges();
@@ -97,15 +123,6 @@ protected:
     }
     merge->AddSrcDestPair(VCM::CFilePath(), VCM::CFilePath(), VCM::CString::FromUTF8Strict(c.strDescription));
     merge->SetOptions(c.nOptions);
-    const bool bStarted = merge->Start();
-    if (pStatus != nullptr)
-      *pStatus = merge->GetStartStatus();
-    if (bStarted)
-      merge->Finalise();
-    else
-      merge->Cleanup();
-    merge->Release();
-    return bStarted;
   }
 
   // The first pending changeset of the workspace.
@@ -241,6 +258,96 @@ TEST_F(WorkspaceMergeTest, ASourceTheUserMayNotReadGivesNothing)
   EXPECT_FALSE(Merge({"unreadable", 3, {"6"}, "", 0, false}, &nStatus));
   EXPECT_EQ(nStatus, 4);
   EXPECT_EQ(Store("SELECT * FROM merge_log"), strBefore);
+}
+
+// Merges by issue: the demo's open bug names demo_dev's changeset 2, the
+// resolved one changeset 3; neither is integrated into demo.
+class IssueMergeTest : public WorkspaceMergeTest
+{
+protected:
+  std::vector<std::string> ServerArgs() const override { return {"--seed-merge-issues"}; }
+
+  uint32_t IssueOf(const char* pszSummary)
+  {
+    return static_cast<uint32_t>(
+      std::stoul(Store((std::string("SELECT issue_id FROM issue_value WHERE value = '") + pszSummary + "'").c_str())));
+  }
+
+  // True when Start wrote the merge; its status in nStatus.
+  bool MergeIssues(const std::vector<uint32_t>& aIssues, uint8_t& nStatus)
+  {
+    VCM::CArray<unsigned int> aIDs;
+    for (uint32_t nID : aIssues)
+      aIDs.Add(nID);
+    return RunMerge([&](VRO::CMergeState& merge) { merge.ProcessIssues(aIDs); }, &nStatus);
+  }
+
+  size_t Offered()
+  {
+    VRW::TObjectInvokeRef<VRO::CIssueEnum> issues = ViewOf(D())->GetReposViewOnline()->GetMergedIssueEnum(DEMO, 0, 1);
+    size_t nCount = 0;
+    VRO::TIssue issue;
+    unsigned int nPosition = 0;
+    for (bool bMore = issues.IsOk() && issues->GetFirst(issue, nPosition); bMore;
+         bMore = issues->GetNext(issue, nPosition))
+      ++nCount;
+    return nCount;
+  }
+
+  void StoreExec(const char* pszSql)
+  {
+    sqlite3* pDb = nullptr;
+    ASSERT_EQ(
+      sqlite3_open_v2((m_tDir.File("server-data") + "/server.sqlite").c_str(), &pDb, SQLITE_OPEN_READWRITE, nullptr),
+      SQLITE_OK);
+    sqlite3_busy_timeout(pDb, 5000);
+    EXPECT_EQ(sqlite3_exec(pDb, pszSql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(pDb);
+    sqlite3_close(pDb);
+  }
+};
+
+// The open bug's changeset comes in from its own stream; once its merge is
+// submitted, the bug is no longer offered for demo.
+TEST_F(IssueMergeTest, AnIssuesChangesetMergesFromItsStreamAndOnceSubmittedTheIssueIsNoLongerOffered)
+{
+  ASSERT_EQ(Offered(), 2u);
+  uint8_t nStatus = 0xFF;
+  ASSERT_TRUE(MergeIssues({IssueOf("Greeting reads wrong on dev")}, nStatus));
+  EXPECT_EQ(nStatus, 0);
+  VRO::TChange change;
+  bool bMerge = false;
+  ASSERT_TRUE(Pending(change, &bMerge));
+  EXPECT_TRUE(bMerge);
+  EXPECT_EQ(Store("SELECT kind, source_stream_id, dest_stream_id, refs FROM merge_log"), "workspace|2|1|2");
+  bool bConflicts = true;
+  ASSERT_TRUE(Integrate(bConflicts));
+  EXPECT_FALSE(bConflicts);
+  EXPECT_EQ(ReadFile(m_strDemo + "/a.txt"), "a 2\n");
+  unsigned int nChangeset = 0;
+  ASSERT_EQ(Submit(D(), L"bug", &nChangeset), 0);
+  EXPECT_EQ(
+    Store(("SELECT source_changeset FROM integration WHERE dest_changeset = " + std::to_string(nChangeset)).c_str()),
+    "2");
+  EXPECT_EQ(Offered(), 1u) << "only the resolved bug is left";
+}
+
+// Nothing to merge writes nothing; the changesets of one issue in two
+// streams are refused rather than fetched from the wrong one.
+TEST_F(IssueMergeTest, NothingToMergeAndChangesetsOfTwoStreamsStartNothing)
+{
+  const std::string strBefore = Written();
+  uint8_t nStatus = 0xFF;
+  EXPECT_FALSE(MergeIssues({999}, nStatus));
+  EXPECT_EQ(nStatus, 5) << "no such issue: nothing to merge";
+  EXPECT_EQ(Written(), strBefore);
+  const uint32_t nOpen = IssueOf("Greeting reads wrong on dev");
+  StoreExec(("INSERT INTO issue_history (issue_id, action_id, operator_id, change_id, description, hours, time) "
+             "VALUES (" +
+             std::to_string(nOpen) + ", 2, 0, 6, '', '', 0)")
+              .c_str());
+  EXPECT_FALSE(MergeIssues({nOpen}, nStatus));
+  EXPECT_EQ(nStatus, 1);
+  EXPECT_EQ(Written(), strBefore);
 }
 
 // The interactive merge: its start makes a temporary workspace of the

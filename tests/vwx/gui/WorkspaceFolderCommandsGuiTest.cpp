@@ -23,7 +23,6 @@
 #include "VWXMainFrame.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
-#include "VWXMergeIssuesWizard.h"
 #include "VWXStreamCompareNode.h"
 #include "VWXUnshelveDlg.h"
 #include "VWXWSChangesetDlgNode.h"
@@ -336,15 +335,13 @@ TEST(WorkspaceFolderCommandsGuiTest, StatisticsAreSavedWhereTheSaveDialogSaysAnd
   });
 }
 
-// The merge of issues and the shelved changesets only say that this
-// client does not do them yet: their rows stay off, and their dialogs
-// change nothing. (The merge of changes is the merge wizard's, with a
-// test of its own.)
-TEST(WorkspaceFolderCommandsGuiTest, MergeIssuesAndShelvedChangesetDialogsSayWhatTheyOfferAndStayOff)
+// The shelved changesets only say that this client does not do them yet:
+// their row stays off, and the dialog changes nothing. (The merges of
+// changes and of issues are their wizards', with tests of their own.)
+TEST(WorkspaceFolderCommandsGuiTest, ShelvedChangesetDialogSaysWhatItOffersAndStaysOff)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
-    for (unsigned int nCommand : {20199u, 20200u})
-      EXPECT_FALSE(t.pRootA->OnTreeUpdateUI(nCommand)) << nCommand;
+    EXPECT_FALSE(t.pRootA->OnTreeUpdateUI(20200u));
     CModalDriver tDriver;
     std::vector<std::string> aTitles;
     std::vector<std::string> aTexts;
@@ -353,14 +350,11 @@ TEST(WorkspaceFolderCommandsGuiTest, MergeIssuesAndShelvedChangesetDialogsSayWha
       wxMessageDialog* pBox = dynamic_cast<wxMessageDialog*>(&dialog);
       aTexts.push_back(pBox != nullptr ? pBox->GetMessage().utf8_string() : std::string());
     };
-    tDriver.Answer(wxID_CANCEL, inspect);
     tDriver.Answer(wxID_OK, inspect);
-    VWX::CMergeIssuesWizard issues(VWX::GetMainFrameWindow(), t.pFactoryA);
-    EXPECT_FALSE(issues.Run());
     VWX::CUnshelveDlg unshelve(VWX::GetMainFrameWindow(), t.pFactoryA);
     EXPECT_TRUE(unshelve.RunDialog());
-    EXPECT_EQ(aTitles, (std::vector<std::string>{"Merge Issues", "Get Shelved Changeset"}));
-    ASSERT_EQ(aTexts.size(), 2u);
+    EXPECT_EQ(aTitles, (std::vector<std::string>{"Get Shelved Changeset"}));
+    ASSERT_EQ(aTexts.size(), 1u);
     for (const std::string& strText : aTexts)
       EXPECT_NE(strText.find("changes nothing"), std::string::npos) << strText;
   });
