@@ -273,7 +273,7 @@ bool CWorkspaceEnum::AddWorkspace(uint32_t nStreamID, int nLineEnding, const VCM
   row.StreamPath = strStreamPath;
   row.FriendlyName = strFriendlyName;
   row.Name = strFriendlyName.empty() ? VCM::CFilePath(strStreamPath).GetLastItem() : strFriendlyName;
-  row.DBInHome = bDBInHome;
+  VRW::CWorkspace::PlaceDatabase(row, bDBInHome);
   row.SetMultiPathEntries(aRootPaths, aMappedPaths);
   CWorkspaceCalls calls(*view.GetObject());
   if (calls.Add(CWorkspaceCalls::Record(row, nFlags), row.MappingID) != CWorkspaceCalls::STATUS_OK || row.MappingID == 0)

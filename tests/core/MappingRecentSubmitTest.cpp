@@ -53,7 +53,9 @@ TEST(MappingRecentSubmit, TheTimeIsKeptAndARowOfAnOlderTableReadsItUnset)
     EXPECT_FALSE(ReadTime(1).IsSet());
     EXPECT_EQ(ReadTime(2), VCM::CTimestamp(1700000000));
   }
-  // The table as it was before the column: without it and its catalogue row.
+  // The table as it was before the column: without it, the one added after
+  // it, and their catalogue rows.
+  TEST::DropStoredField(strPath, "mapping", "DBFolder");
   TEST::DropStoredField(strPath, "mapping", "RecentSubmitTime");
   VRM::CConnectDB db{VCM::CFilePath()};
   EXPECT_FALSE(ReadTime(2).IsSet()) << "the row of the older table";

@@ -296,6 +296,64 @@ TEST(WorkspaceCreateGuiTest, TheChosenOptionsBecomeTheDefaults)
   });
 }
 
+// Tools > Options points the home-kept databases at another folder: after
+// the restart the sheet asks for, a new workspace's database is made there,
+// and the workspace made before still opens its own.
+TEST(WorkspaceCreateGuiTest, ANewDatabaseFolderServesTheWorkspacesMadeAfterARestart)
+{
+  RunOnDemoClient({"--repository", DEMO_FLAGS}, [](TDemoClient& t) {
+    MainFrame().SetReposContext(VWX::CReposNodePtr(t.pRepos), false);
+    VRO::COptionsConfig().SetStoreWorkspaceInHomeDir(true);
+    VRW::CWorkspace::ForgetHomeDatabaseFolder();
+    const uint32_t nOld = CreateThroughSheet(t, L"/demo/demo_dev");
+    ASSERT_NE(nOld, 0u);
+    CMappingFolderNode* pOld = RootOf(t, nOld);
+    ASSERT_NE(pOld, nullptr);
+    const std::string strOldDB = pOld->GetMappingFactory()->GetWorkspace()->GetDBPath().ToUTF8String();
+
+    const std::string strFolder = t.strHome + "/dbs";
+    bool bEnabled = false;
+    {
+    CModalDriver tDriver;
+    tDriver.Script({[&](wxDialog& sheet) {
+      wxTextCtrl* pBox = wxDynamicCast(sheet.FindWindow(L"edtDatabaseDir"), wxTextCtrl);
+      ASSERT_NE(pBox, nullptr);
+      bEnabled = pBox->IsEnabled() && sheet.FindWindow(L"btnSelDatabaseDir")->IsEnabled();
+      pBox->SetValue(wxString::FromUTF8(strFolder));
+      CModalDriver::PressId(wxID_OK)(sheet);
+    }});
+    wxCommandEvent tOptions(wxEVT_MENU, VWX::FrameDefs::ID_OPTIONS);
+    tOptions.SetEventObject(&MainFrame());
+    MainFrame().GetEventHandler()->ProcessEvent(tOptions);
+    EXPECT_TRUE(tDriver.AllUsed());
+    }
+    EXPECT_TRUE(bEnabled);
+    // The probe answers the client's boxes with OK.
+    EXPECT_TRUE(Told("You will need to restart all Kolvex Clients for the workspace database changes to take effect."));
+    EXPECT_EQ(wxString(VRO::COptionsConfig().GetBaseDatabaseDir()).utf8_string(), strFolder);
+
+    // The restart the question asks for.
+    VRW::CWorkspace::ForgetHomeDatabaseFolder();
+    const uint32_t nNew = CreateThroughSheet(t, L"/demo/demo_test");
+    ASSERT_NE(nNew, 0u);
+    CMappingFolderNode* pNew = RootOf(t, nNew);
+    ASSERT_NE(pNew, nullptr);
+    const std::string strNewDB = pNew->GetMappingFactory()->GetWorkspace()->GetDBPath().ToUTF8String();
+    EXPECT_EQ(strNewDB.rfind(strFolder + "/ws-", 0), 0u) << strNewDB;
+    EXPECT_TRUE(wxFileExists(strNewDB));
+
+    // The workspace made before, as a client started afresh reads it from
+    // its mapping row: still its own database.
+    ASSERT_NE(t.pRepos->GetFactory(), nullptr);
+    VRO::CWorkspaceEnum fresh(t.pRepos->GetFactory()->GetReposView());
+    VRW::TObjectRef<VRW::CWorkspace> old = fresh.GetWorkspaceByID(nOld);
+    ASSERT_TRUE(old.IsOk());
+    EXPECT_EQ(old.GetObject()->GetDBPath().ToUTF8String(), strOldDB);
+    EXPECT_EQ(strOldDB.rfind(t.strHome + "/.kolvex/workspaces/", 0), 0u) << strOldDB;
+    EXPECT_TRUE(wxFileExists(strOldDB));
+  });
+}
+
 // The picker's pages follow its flags: the Streams page for stream flags,
 // none for project flags while the project pages are not built.
 TEST(WorkspaceCreateGuiTest, ThePickersPagesFollowItsFlags)
