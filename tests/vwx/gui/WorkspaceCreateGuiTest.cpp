@@ -314,18 +314,18 @@ TEST(WorkspaceCreateGuiTest, ANewDatabaseFolderServesTheWorkspacesMadeAfterARest
     const std::string strFolder = t.strHome + "/dbs";
     bool bEnabled = false;
     {
-    CModalDriver tDriver;
-    tDriver.Script({[&](wxDialog& sheet) {
-      wxTextCtrl* pBox = wxDynamicCast(sheet.FindWindow(L"edtDatabaseDir"), wxTextCtrl);
-      ASSERT_NE(pBox, nullptr);
-      bEnabled = pBox->IsEnabled() && sheet.FindWindow(L"btnSelDatabaseDir")->IsEnabled();
-      pBox->SetValue(wxString::FromUTF8(strFolder));
-      CModalDriver::PressId(wxID_OK)(sheet);
-    }});
-    wxCommandEvent tOptions(wxEVT_MENU, VWX::FrameDefs::ID_OPTIONS);
-    tOptions.SetEventObject(&MainFrame());
-    MainFrame().GetEventHandler()->ProcessEvent(tOptions);
-    EXPECT_TRUE(tDriver.AllUsed());
+      CModalDriver tDriver;
+      tDriver.Script({[&](wxDialog& sheet) {
+        wxTextCtrl* pBox = wxDynamicCast(sheet.FindWindow(L"edtDatabaseDir"), wxTextCtrl);
+        ASSERT_NE(pBox, nullptr);
+        bEnabled = pBox->IsEnabled() && sheet.FindWindow(L"btnSelDatabaseDir")->IsEnabled();
+        pBox->SetValue(wxString::FromUTF8(strFolder));
+        CModalDriver::PressId(wxID_OK)(sheet);
+      }});
+      wxCommandEvent tOptions(wxEVT_MENU, VWX::FrameDefs::ID_OPTIONS);
+      tOptions.SetEventObject(&MainFrame());
+      MainFrame().GetEventHandler()->ProcessEvent(tOptions);
+      EXPECT_TRUE(tDriver.AllUsed());
     }
     EXPECT_TRUE(bEnabled);
     // The probe answers the client's boxes with OK.
