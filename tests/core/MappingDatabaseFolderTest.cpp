@@ -3,13 +3,12 @@
 // that column, so that workspaces made before a change of the options'
 // folder still find their databases.
 
+#include "MappingRows.h"
 #include "OlderTableFile.h"
 #include "TempHome.h"
 #include "VCMFilePath.h"
-#include "VDBIterator.h"
 #include "VDBMappingRecord.h"
 #include "VRMConnectDB.h"
-#include "VRMConnectDBAutoAttach.h"
 #include "VROOptionsConfig.h"
 #include "VRWWorkspace.h"
 
@@ -24,32 +23,14 @@ namespace {
 
 VDB::TMappingRecord HomeRow(uint32_t nID)
 {
-  VDB::TMappingRecord row;
-  row.MappingID = nID;
-  row.ConnectionID = 1;
-  row.ReposID = 1;
-  row.Name = L"Main";
+  VDB::TMappingRecord row = TEST::MainMappingRow(nID);
   VRW::CWorkspace::PlaceDatabase(row, true);
   return row;
 }
 
-void PutRow(VDB::TMappingRecord row)
-{
-  VRM::CConnectDB* pDB = VRM::CConnectDB::GetDB();
-  VRM::CConnectDBAutoAttach attach(pDB);
-  VDB::CIterator<VDB::TMappingRecord> it(pDB->GetMappingTable(), 0, nullptr);
-  it.Add(&row, true);
-}
-
 std::string ReadFile(uint32_t nID)
 {
-  VRM::CConnectDB* pDB = VRM::CConnectDB::GetDB();
-  VRM::CConnectDBAutoAttach attach(pDB);
-  VDB::CIterator<VDB::TMappingRecord> it(pDB->GetMappingTable(), 0, nullptr);
-  VDB::TMappingRecord row;
-  row.MappingID = nID;
-  EXPECT_TRUE(it.GetEqual(&row, false));
-  return VRW::CWorkspace::GetDBFile(row);
+  return VRW::CWorkspace::GetDBFile(TEST::ReadMappingRow(nID));
 }
 
 } // namespace
@@ -61,14 +42,14 @@ TEST(MappingDatabaseFolder, TheFolderIsReadOncePerProcessAndKeptWithEachRow)
   const std::string strBuiltIn = strHome + "/.kolvex/workspaces";
   VRW::CWorkspace::ForgetHomeDatabaseFolder();
   VRM::CConnectDB db{VCM::CFilePath()};
-  PutRow(HomeRow(1));
+  TEST::PutMappingRow(HomeRow(1));
   VRO::COptionsConfig().SetBaseDatabaseDir(VCM::CString(wxString::FromUTF8(strHome + "/dbs")));
-  PutRow(HomeRow(2));
+  TEST::PutMappingRow(HomeRow(2));
   EXPECT_EQ(ReadFile(1), strBuiltIn + "/ws-1-1-1.db");
   EXPECT_EQ(ReadFile(2), strBuiltIn + "/ws-1-1-2.db") << "the folder read first serves until the next start";
 
   VRW::CWorkspace::ForgetHomeDatabaseFolder();
-  PutRow(HomeRow(3));
+  TEST::PutMappingRow(HomeRow(3));
   VDB::TMappingRecord kept;
   VRW::CWorkspace::PlaceDatabase(kept, false);
   EXPECT_TRUE(kept.DBFolder.empty()) << "a database kept with the workspace names no home folder";
@@ -85,13 +66,13 @@ TEST(MappingDatabaseFolder, ARowOfAnOlderTableReadsTheBuiltInFolder)
   const VCM::CString strPath = VRM::CConnectDB::GetDefaultPath();
   {
     VRM::CConnectDB db{VCM::CFilePath()};
-    PutRow(HomeRow(1));
+    TEST::PutMappingRow(HomeRow(1));
     EXPECT_EQ(ReadFile(1), strHome + "/dbs/ws-1-1-1.db");
   }
   TEST::DropStoredField(strPath, "mapping", "DBFolder");
   VRM::CConnectDB db{VCM::CFilePath()};
   EXPECT_EQ(ReadFile(1), strHome + "/.kolvex/workspaces/ws-1-1-1.db")
     << "the folder every home-kept database lay in before";
-  PutRow(HomeRow(2));
+  TEST::PutMappingRow(HomeRow(2));
   EXPECT_EQ(ReadFile(2), strHome + "/dbs/ws-1-1-2.db") << "the column added when the table was opened";
 }

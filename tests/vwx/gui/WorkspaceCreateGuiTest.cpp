@@ -305,11 +305,16 @@ TEST(WorkspaceCreateGuiTest, ANewDatabaseFolderServesTheWorkspacesMadeAfterARest
     MainFrame().SetReposContext(VWX::CReposNodePtr(t.pRepos), false);
     VRO::COptionsConfig().SetStoreWorkspaceInHomeDir(true);
     VRW::CWorkspace::ForgetHomeDatabaseFolder();
-    const uint32_t nOld = CreateThroughSheet(t, L"/demo/demo_dev");
-    ASSERT_NE(nOld, 0u);
-    CMappingFolderNode* pOld = RootOf(t, nOld);
-    ASSERT_NE(pOld, nullptr);
-    const std::string strOldDB = pOld->GetMappingFactory()->GetWorkspace()->GetDBPath().ToUTF8String();
+    // A new workspace of the stream made through the sheet and the database
+    // its node opens; empty when either failed.
+    auto fnNew = [&t](const wchar_t* pszStream, uint32_t& nID) {
+      nID = CreateThroughSheet(t, pszStream);
+      CMappingFolderNode* pRoot = nID != 0 ? RootOf(t, nID) : nullptr;
+      return pRoot != nullptr ? pRoot->GetMappingFactory()->GetWorkspace()->GetDBPath().ToUTF8String() : std::string();
+    };
+    uint32_t nOld = 0;
+    const std::string strOldDB = fnNew(L"/demo/demo_dev", nOld);
+    ASSERT_FALSE(strOldDB.empty());
 
     const std::string strFolder = t.strHome + "/dbs";
     bool bEnabled = false;
@@ -334,11 +339,8 @@ TEST(WorkspaceCreateGuiTest, ANewDatabaseFolderServesTheWorkspacesMadeAfterARest
 
     // The restart the question asks for.
     VRW::CWorkspace::ForgetHomeDatabaseFolder();
-    const uint32_t nNew = CreateThroughSheet(t, L"/demo/demo_test");
-    ASSERT_NE(nNew, 0u);
-    CMappingFolderNode* pNew = RootOf(t, nNew);
-    ASSERT_NE(pNew, nullptr);
-    const std::string strNewDB = pNew->GetMappingFactory()->GetWorkspace()->GetDBPath().ToUTF8String();
+    uint32_t nNew = 0;
+    const std::string strNewDB = fnNew(L"/demo/demo_test", nNew);
     EXPECT_EQ(strNewDB.rfind(strFolder + "/ws-", 0), 0u) << strNewDB;
     EXPECT_TRUE(wxFileExists(strNewDB));
 
