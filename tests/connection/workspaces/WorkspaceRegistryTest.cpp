@@ -87,6 +87,24 @@ TEST_F(WorkspaceRegistryTest, AWorkspaceStoredAtHomeKeepsItsDatabaseUnderTheHome
   EXPECT_FALSE(Exists(strDB));
 }
 
+// Nothing but the workspace makes the folder of one kept at home (the
+// database goes elsewhere), and the first update writes only below folders
+// that exist: the folder is made with the workspace.
+TEST_F(WorkspaceRegistryTest, AWorkspaceKeptAtHomeInAFolderNotYetMadeIsFilledByItsFirstUpdate)
+{
+  Start();
+  const std::string strW = m_tDir.File("new/W");
+  ASSERT_FALSE(Exists(strW));
+  const uint32_t nID = AddMain(strW, true);
+  ASSERT_NE(nID, 0u);
+  EXPECT_TRUE(Exists(strW));
+  VRW::TObjectRef<VRW::CWorkspace> workspace = Workspaces().GetWorkspaceByID(nID);
+  VCM::CArray<VCM::CString> aConflicts;
+  EXPECT_TRUE(UpdateWorkspace(workspace, 1, aConflicts));
+  EXPECT_TRUE(Exists(strW + "/a.txt"));
+  EXPECT_FALSE(Exists(strW + "/.kolvex"));
+}
+
 // The options' folder counts from the next start; a workspace made before
 // keeps its database where it was made, also read afresh after the change.
 TEST_F(WorkspaceRegistryTest, ANewDatabaseFolderServesTheWorkspacesMadeAfterTheNextStart)

@@ -298,7 +298,7 @@ TEST(WorkspaceCreateGuiTest, TheChosenOptionsBecomeTheDefaults)
 
 // Tools > Options points the home-kept databases at another folder: after
 // the restart the sheet asks for, a new workspace's database is made there,
-// and the workspace made before still opens its own.
+// and the workspace made before still lists its files from its own.
 TEST(WorkspaceCreateGuiTest, ANewDatabaseFolderServesTheWorkspacesMadeAfterARestart)
 {
   RunOnDemoClient({"--repository", DEMO_FLAGS}, [](TDemoClient& t) {
@@ -312,9 +312,11 @@ TEST(WorkspaceCreateGuiTest, ANewDatabaseFolderServesTheWorkspacesMadeAfterARest
       CMappingFolderNode* pRoot = nID != 0 ? RootOf(t, nID) : nullptr;
       return pRoot != nullptr ? pRoot->GetMappingFactory()->GetWorkspace()->GetDBPath().ToUTF8String() : std::string();
     };
-    uint32_t nOld = 0;
-    const std::string strOldDB = fnNew(L"/demo/demo_dev", nOld);
-    ASSERT_FALSE(strOldDB.empty());
+    CMappingFolderNode* pOld = nullptr;
+    ASSERT_NE(OpenNewWorkspaceRoot(t, L"/demo/demo_dev", L"a.txt", pOld), nullptr) << "filled by its first update";
+    const uint32_t nOld = pOld->GetMappingFactory()->GetWorkspace()->GetWorkspaceID();
+    const std::string strOldDB = pOld->GetMappingFactory()->GetWorkspace()->GetDBPath().ToUTF8String();
+    MainFrame().SetReposContext(VWX::CReposNodePtr(t.pRepos), false);
 
     const std::string strFolder = t.strHome + "/dbs";
     bool bEnabled = false;
@@ -353,6 +355,9 @@ TEST(WorkspaceCreateGuiTest, ANewDatabaseFolderServesTheWorkspacesMadeAfterARest
     EXPECT_EQ(old.GetObject()->GetDBPath().ToUTF8String(), strOldDB);
     EXPECT_EQ(strOldDB.rfind(t.strHome + "/.kolvex/workspaces/", 0), 0u) << strOldDB;
     EXPECT_TRUE(wxFileExists(strOldDB));
+    std::vector<std::string> aOld;
+    EXPECT_TRUE(IdleUntil([&] { return Lists(aOld = ChildTexts(*pOld), "a.txt"); }))
+      << ::testing::PrintToString(aOld);
   });
 }
 
