@@ -17,10 +17,10 @@
 #include "VRWWorkspace.h"
 
 #include <algorithm>
-#include <wx/filename.h>
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
+#include <wx/filename.h>
 
 namespace KOLVEX {
 namespace VRO {

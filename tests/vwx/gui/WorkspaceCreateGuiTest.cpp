@@ -356,8 +356,7 @@ TEST(WorkspaceCreateGuiTest, ANewDatabaseFolderServesTheWorkspacesMadeAfterARest
     EXPECT_EQ(strOldDB.rfind(t.strHome + "/.kolvex/workspaces/", 0), 0u) << strOldDB;
     EXPECT_TRUE(wxFileExists(strOldDB));
     std::vector<std::string> aOld;
-    EXPECT_TRUE(IdleUntil([&] { return Lists(aOld = ChildTexts(*pOld), "a.txt"); }))
-      << ::testing::PrintToString(aOld);
+    EXPECT_TRUE(IdleUntil([&] { return Lists(aOld = ChildTexts(*pOld), "a.txt"); })) << ::testing::PrintToString(aOld);
   });
 }
 
