@@ -88,6 +88,10 @@ public:
   // UTC seconds of the last submit from the workspace, 0 before the first
   // (and in the rows of a table older than the column).
   uint32_t RecentSubmitTime;
+  // The folder a home-kept workspace's database was made in, so that a
+  // later change of the options' folder leaves it where it is; empty in the
+  // rows of a table older than the column, which read the built-in folder.
+  VCM::CString DBFolder;
 };
 
 } // namespace VDB

@@ -17,6 +17,7 @@ const TFieldDef CMappingTable::s_atFieldDefs[] = {
   {L"StreamLocked", 1, 0},
   {L"DBInHome", 1, 0},
   {L"RecentSubmitTime", 3, 0},
+  {L"DBFolder", 5, 0},
   {nullptr, 0, 0},
 };
 
@@ -32,7 +33,7 @@ const TRecordField CMappingTable::s_atRecordFields[] = {
   TRecordField(&TMappingRecord::StreamPath),   TRecordField(&TMappingRecord::Name),
   TRecordField(&TMappingRecord::FriendlyName), TRecordField(&TMappingRecord::PathMaps),
   TRecordField(&TMappingRecord::StreamLocked), TRecordField(&TMappingRecord::DBInHome),
-  TRecordField(&TMappingRecord::RecentSubmitTime),
+  TRecordField(&TMappingRecord::RecentSubmitTime), TRecordField(&TMappingRecord::DBFolder),
 };
 
 } // namespace VDB

@@ -17,7 +17,7 @@ public:
   static const TFieldDef s_atFieldDefs[];
   static const TIndexDef s_atIndexDefs[];
   // The record's members, in the order of s_atFieldDefs.
-  static const TRecordField s_atRecordFields[11];
+  static const TRecordField s_atRecordFields[12];
 };
 
 } // namespace VDB

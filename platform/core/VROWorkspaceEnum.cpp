@@ -20,6 +20,7 @@
 #include <cstdio>
 #include <memory>
 #include <unistd.h>
+#include <wx/filename.h>
 
 namespace KOLVEX {
 namespace VRO {
@@ -210,6 +211,20 @@ void RemoveDBFile(const std::string& strFile)
     rmdir(strFile.substr(0, nSlash).c_str());
 }
 
+// The local folders of a workspace whose database is kept at home: nothing
+// else makes them before the first update, which writes only below folders
+// that exist. The first that cannot be made, or empty when all are there.
+VCM::CString MakeLocalFolders(const VCM::CArray<VCM::CFilePath>& aLocal)
+{
+  for (int i = 0; i < aLocal.GetCount(); ++i)
+  {
+    const wxString strFolder = aLocal[i].GeneratePath(L'/', true);
+    if (!wxFileName::DirExists(strFolder) && !wxFileName::Mkdir(strFolder, wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL))
+      return VCM::CString(strFolder);
+  }
+  return VCM::CString();
+}
+
 } // namespace
 
 bool CWorkspaceEnum::ValidateMappingArrays(const VCM::CArray<VCM::CFilePath>& aMappedPaths,
@@ -273,7 +288,7 @@ bool CWorkspaceEnum::AddWorkspace(uint32_t nStreamID, int nLineEnding, const VCM
   row.StreamPath = strStreamPath;
   row.FriendlyName = strFriendlyName;
   row.Name = strFriendlyName.empty() ? VCM::CFilePath(strStreamPath).GetLastItem() : strFriendlyName;
-  row.DBInHome = bDBInHome;
+  VRW::CWorkspace::PlaceDatabase(row, bDBInHome);
   row.SetMultiPathEntries(aRootPaths, aMappedPaths);
   CWorkspaceCalls calls(*view.GetObject());
   if (calls.Add(CWorkspaceCalls::Record(row, nFlags), row.MappingID) != CWorkspaceCalls::STATUS_OK || row.MappingID == 0)
@@ -284,6 +299,14 @@ bool CWorkspaceEnum::AddWorkspace(uint32_t nStreamID, int nLineEnding, const VCM
     calls.Delete(row.MappingID);
     RemoveDBFile(strFile);
   };
+  const VCM::CString strUnmade = bDBInHome ? MakeLocalFolders(aMappedPaths) : VCM::CString();
+  if (!strUnmade.empty())
+  {
+    fnUndo();
+    if (m_pView->GetProxy() != nullptr)
+      m_pView->GetProxy()->DoDisplayErrorMsg(L"The folder '%s' cannot be made.", strUnmade.wc_str());
+    return false;
+  }
   try
   {
     {

@@ -75,7 +75,7 @@ bool CWorkspace::SameRow(const VDB::TMappingRecord& a, const VDB::TMappingRecord
   return a.MappingID == b.MappingID && a.ConnectionID == b.ConnectionID && a.ReposID == b.ReposID &&
          a.StreamID == b.StreamID && a.StreamPath == b.StreamPath && a.Name == b.Name &&
          a.FriendlyName == b.FriendlyName && a.PathMaps == b.PathMaps && a.StreamLocked == b.StreamLocked &&
-         a.DBInHome == b.DBInHome && a.RecentSubmitTime == b.RecentSubmitTime;
+         a.DBInHome == b.DBInHome && a.RecentSubmitTime == b.RecentSubmitTime && a.DBFolder == b.DBFolder;
 }
 
 std::string CWorkspace::GetDBFile(const VDB::TMappingRecord& record)
@@ -89,7 +89,9 @@ std::string CWorkspace::GetDBFile(const VDB::TMappingRecord& record)
 std::string CWorkspace::GetDBFile(const VDB::TMappingRecord& record, const VCM::CArray<VCM::CFilePath>& aLocal)
 {
   std::string strFolder;
-  if (record.DBInHome)
+  if (record.DBInHome && !record.DBFolder.empty())
+    strFolder = record.DBFolder.ToUTF8String();
+  else if (record.DBInHome)
   {
     const char* pszHome = getenv("HOME");
     strFolder = std::string(pszHome != nullptr ? pszHome : "") + "/.kolvex/workspaces";

@@ -206,9 +206,19 @@ public:
   const VCM::CFilePath& GetPathMapSource(int nMap) const { return m_aStreamPaths[nMap]; }
   const VCM::CFilePath& GetPathMapDest(int nMap) const { return m_aLocalPaths[nMap]; }
 
-  // Where the workspace database lies: in the root's ".kolvex" folder, or
-  // in "$HOME/.kolvex/workspaces" when the workspace keeps it at home.
+  // Where the workspace database lies: in the root's ".kolvex" folder, or,
+  // when the workspace keeps it at home, in the folder its mapping row
+  // names (the built-in "$HOME/.kolvex/workspaces" for older rows).
   bool IsWorkspaceStoredInHomeDir() const { return m_bDBInHome; }
+  // The folder new home-kept databases are made in: the options' database
+  // folder, read once per process (a change takes effect at the next start)
+  // and again only for another HOME.
+  static VCM::CString GetHomeDatabaseFolder();
+  // What the next process would read; for tests that restart the client.
+  static void ForgetHomeDatabaseFolder();
+  // Marks the record kept at home or not, naming the folder a new home-kept
+  // database goes in.
+  static void PlaceDatabase(VDB::TMappingRecord& record, bool bInHome);
   VCM::CString GetDBPath() const;
   // The database file's name without ".db" for a workspace of that record.
   static VCM::CString GetDBPath(const VDB::TMappingRecord& record);

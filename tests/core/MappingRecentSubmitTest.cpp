@@ -1,13 +1,12 @@
 // The mapping table's time of a workspace's last submit: kept with the
 // row, and unset in the rows of a table made before the column.
 
+#include "MappingRows.h"
 #include "OlderTableFile.h"
 #include "TempHome.h"
 #include "VCMFilePath.h"
-#include "VDBIterator.h"
 #include "VDBMappingRecord.h"
 #include "VRMConnectDB.h"
-#include "VRMConnectDBAutoAttach.h"
 
 #include <gtest/gtest.h>
 
@@ -17,27 +16,14 @@ namespace {
 
 void PutRow(uint32_t nID, const VCM::CTimestamp& time)
 {
-  VRM::CConnectDB* pDB = VRM::CConnectDB::GetDB();
-  VRM::CConnectDBAutoAttach attach(pDB);
-  VDB::CIterator<VDB::TMappingRecord> it(pDB->GetMappingTable(), 0, nullptr);
-  VDB::TMappingRecord row;
-  row.MappingID = nID;
-  row.ConnectionID = 1;
-  row.ReposID = 1;
-  row.Name = L"Main";
+  VDB::TMappingRecord row = TEST::MainMappingRow(nID);
   row.SetRecentSubmitTime(time);
-  it.Add(&row, true);
+  TEST::PutMappingRow(row);
 }
 
 VCM::CTimestamp ReadTime(uint32_t nID)
 {
-  VRM::CConnectDB* pDB = VRM::CConnectDB::GetDB();
-  VRM::CConnectDBAutoAttach attach(pDB);
-  VDB::CIterator<VDB::TMappingRecord> it(pDB->GetMappingTable(), 0, nullptr);
-  VDB::TMappingRecord row;
-  row.MappingID = nID;
-  EXPECT_TRUE(it.GetEqual(&row, false));
-  return row.GetRecentSubmitTime();
+  return TEST::ReadMappingRow(nID).GetRecentSubmitTime();
 }
 
 } // namespace
@@ -53,7 +39,9 @@ TEST(MappingRecentSubmit, TheTimeIsKeptAndARowOfAnOlderTableReadsItUnset)
     EXPECT_FALSE(ReadTime(1).IsSet());
     EXPECT_EQ(ReadTime(2), VCM::CTimestamp(1700000000));
   }
-  // The table as it was before the column: without it and its catalogue row.
+  // The table as it was before the column: without it, the one added after
+  // it, and their catalogue rows.
+  TEST::DropStoredField(strPath, "mapping", "DBFolder");
   TEST::DropStoredField(strPath, "mapping", "RecentSubmitTime");
   VRM::CConnectDB db{VCM::CFilePath()};
   EXPECT_FALSE(ReadTime(2).IsSet()) << "the row of the older table";

@@ -12,9 +12,6 @@ const wchar_t* const AWAITING[] = {
   // The source-code-control integration is not part of this client.
   L"chkSubmitFromSCC",
   L"chkSubmitFromDelete",
-  // Workspace databases are still made in the built-in folder.
-  L"edtDatabaseDir",
-  L"btnSelDatabaseDir",
   // No list of submitted changesets, issues, events or file sync messages
   // is cut by a count yet.
   L"rdoFetchAllChangesets",

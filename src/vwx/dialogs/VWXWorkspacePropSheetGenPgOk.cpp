@@ -182,7 +182,7 @@ bool CWorkspacePropSheetGenPg::CheckDatabaseLocation()
   VDB::TMappingRecord record;
   record.ConnectionID = m_pSheet->GetRepos()->GetConnectionID();
   record.ReposID = m_pSheet->GetRepos()->GetReposID();
-  record.StoreDBInHomeDir(m_bStoreInHome);
+  VRW::CWorkspace::PlaceDatabase(record, m_bStoreInHome);
   record.SetMultiPathEntries(m_aRootPaths, m_aMappedPaths);
   wxString strDB = wxString::FromUTF8(VRW::CWorkspace::GetDBFile(record));
   strDB.EndsWith(L".db", &strDB);

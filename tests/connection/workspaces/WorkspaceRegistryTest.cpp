@@ -10,6 +10,7 @@
 #include "VDBMappingRecord.h"
 #include "VRMConnectDB.h"
 #include "VRMConnectDBAutoAttach.h"
+#include "VROOptionsConfig.h"
 #include "VROWorkspaceCalls.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
@@ -84,6 +85,57 @@ TEST_F(WorkspaceRegistryTest, AWorkspaceStoredAtHomeKeepsItsDatabaseUnderTheHome
   EXPECT_FALSE(Exists(strW + "/.kolvex"));
   EXPECT_EQ(Workspaces().DeleteWorkspace(nID), 0u);
   EXPECT_FALSE(Exists(strDB));
+}
+
+// Nothing but the workspace makes the folder of one kept at home (the
+// database goes elsewhere), and the first update writes only below folders
+// that exist: the folder is made with the workspace.
+TEST_F(WorkspaceRegistryTest, AWorkspaceKeptAtHomeInAFolderNotYetMadeIsFilledByItsFirstUpdate)
+{
+  Start();
+  const std::string strW = m_tDir.File("new/W");
+  ASSERT_FALSE(Exists(strW));
+  const uint32_t nID = AddMain(strW, true);
+  ASSERT_NE(nID, 0u);
+  EXPECT_TRUE(Exists(strW));
+  VRW::TObjectRef<VRW::CWorkspace> workspace = Workspaces().GetWorkspaceByID(nID);
+  VCM::CArray<VCM::CString> aConflicts;
+  EXPECT_TRUE(UpdateWorkspace(workspace, 1, aConflicts));
+  EXPECT_TRUE(Exists(strW + "/a.txt"));
+  EXPECT_FALSE(Exists(strW + "/.kolvex"));
+}
+
+// The options' folder counts from the next start; a workspace made before
+// keeps its database where it was made, also read afresh after the change.
+TEST_F(WorkspaceRegistryTest, ANewDatabaseFolderServesTheWorkspacesMadeAfterTheNextStart)
+{
+  Start();
+  const std::string strHome = m_tHome.GetPath();
+  VRW::CWorkspace::ForgetHomeDatabaseFolder();
+  const uint32_t nOld = AddMain(NewFolder("Old"), true, L"Old");
+  ASSERT_NE(nOld, 0u);
+  VRO::COptionsConfig().SetBaseDatabaseDir(VCM::CString(wxString::FromUTF8(strHome + "/dbs")));
+  VRW::CWorkspace::ForgetHomeDatabaseFolder();
+  const uint32_t nNew = AddMain(NewFolder("New"), true, L"New");
+  ASSERT_NE(nNew, 0u);
+  const std::string strNewDB = strHome + "/dbs/ws-1-1-" + std::to_string(nNew) + ".db";
+  EXPECT_EQ(Workspaces().GetWorkspaceByID(nNew).GetObject()->GetDBPath().ToUTF8String(), strNewDB);
+  EXPECT_EQ(Mode(strNewDB), 0600u);
+  EXPECT_EQ(Mode(strHome + "/dbs"), 0700u);
+
+  // The rows as a client started afresh reads them.
+  m_pView = NewDemoView();
+  VRW::TObjectRef<VRW::CWorkspace> old = Workspaces().GetWorkspaceByID(nOld);
+  ASSERT_TRUE(old.IsOk());
+  const std::string strOldDB = old.GetObject()->GetDBPath().ToUTF8String();
+  EXPECT_EQ(strOldDB, strHome + "/.kolvex/workspaces/ws-1-1-" + std::to_string(nOld) + ".db");
+  EXPECT_TRUE(Exists(strOldDB));
+  VDB::TWSStreamRecord stream;
+  EXPECT_TRUE(old.GetObject()->GetDB()->GetStreamRecord(1, stream)) << "the old database, not a new empty one";
+  EXPECT_EQ(Workspaces().DeleteWorkspace(nNew), 0u);
+  EXPECT_FALSE(Exists(strNewDB));
+  EXPECT_EQ(Workspaces().DeleteWorkspace(nOld), 0u);
+  EXPECT_FALSE(Exists(strOldDB));
 }
 
 TEST_F(WorkspaceRegistryTest, TheOwnerAloneChangesOrDeletesARegistryRow)

@@ -13,6 +13,7 @@
 #include "VWEDisplayPanel.h"
 #include "VWEDisplayTree.h"
 #include "VWEFrame.h"
+#include "VWEPropertiesDlg.h"
 #include "VWESelectionFrame.h"
 #include "VWXApplication.h"
 #include "VWXConnectionNode.h"
@@ -27,6 +28,7 @@
 
 #include <wx/msgdlg.h>
 #include <wx/notebook.h>
+#include <wx/propgrid/propgrid.h>
 #include <wx/stattext.h>
 #include <wx/toolbar.h>
 
@@ -47,6 +49,9 @@ using TEST::MainFrame;
 using TEST::RunInFullClient;
 
 typedef VRW::TObjectInvokeRef<VRM::CConnection> TConnection;
+
+// The control tree's "Properties" command.
+const int ID_PROPERTIES = 20164;
 
 CNodePtr ChildNamed(CNode& node, const char* pszName)
 {
@@ -464,6 +469,69 @@ TEST(FormEditorGuiTest, EachControlIsOfferedTheTypesFieldsItCanShowInTheServersO
     frame.GetFields(VWE::CCtrlBase::ctrlTextCtrl, VCM::CString(L"Owner"), astrNames, anIds, nSelected);
     EXPECT_EQ(nSelected, 3);
     EXPECT_EQ(anIds[3], 303);
+  });
+}
+
+// The "Field" row of the properties dialog, run from the control tree's
+// command for each kind of control: its choices behind the empty first one,
+// and the bound field shown; a static text has no such row.
+TEST(FormEditorGuiTest, ThePropertiesDialogsFieldRowOffersWhatTheControlCanShow)
+{
+  RunOnForm("Trial", AddTrialType, [](VWE::CSelectionFrame& wnd, CConnectionNode&, CLocalServer&) {
+    VWE::CFrame& frame = *wnd.GetFrame();
+    VWE::CDisplayPanel* pCanvas = frame.m_pDisplayPanel;
+    int nPos = 0;
+    VWE::CCtrlBase* pTop = pCanvas->m_pRootCtrl->GetFirstChild(nPos);
+    if (pTop == nullptr)
+      pTop = pCanvas->AppendCtrl(pCanvas->m_pRootCtrl, VWE::CCtrlBase::ctrlVerticalSizer);
+    ASSERT_NE(pTop, nullptr);
+    const struct
+    {
+      VWE::CCtrlBase::TCtrlType eKind;
+      const wchar_t* pszBound;
+      const char* pszRow; // "-": no "Field" row
+      const char* pszShown;
+    } aCases[] = {
+      {VWE::CCtrlBase::ctrlTextCtrl, L"Owner", ",Text,Choice,Owner", "Owner"},
+      {VWE::CCtrlBase::ctrlComboBox, L"", ",Choice,Owner", ""},
+      {VWE::CCtrlBase::ctrlDatePicker, L"Due", ",Due", "Due"},
+      {VWE::CCtrlBase::ctrlRichTextCtrl, L"", ",Text", ""},
+      {VWE::CCtrlBase::ctrlCheckBox, L"", "-", ""},
+      {VWE::CCtrlBase::ctrlStaticText, L"", "-", ""},
+    };
+    VWE::CDisplayTree& tree = *frame.GetControlTree();
+    for (const auto& tCase : aCases)
+    {
+      SCOPED_TRACE(tCase.pszRow);
+      VWE::CCtrlBase* pCtrl = pCanvas->AppendCtrl(pTop, tCase.eKind);
+      ASSERT_NE(pCtrl, nullptr);
+      pCtrl->SetField(VCM::CString(tCase.pszBound));
+      pCanvas->RefitPanel(pCanvas->m_pRootCtrl);
+      tree.SelectItem(pCtrl->GetTreeItem());
+      std::string strRow = "-", strShown;
+      CModalDriver tDriver;
+      tDriver.Script({[&](wxDialog& tDialog) {
+                        VWE::CPropertiesDlg* pDialog = dynamic_cast<VWE::CPropertiesDlg*>(&tDialog);
+                        ASSERT_NE(pDialog, nullptr);
+                        wxPGProperty* pRow = pDialog->GetGrid()->GetPropertyByName("Field");
+                        if (pRow == nullptr)
+                          return;
+                        strRow.clear();
+                        const wxPGChoices& tChoices = pRow->GetChoices();
+                        for (unsigned int i = 0; i < tChoices.GetCount(); ++i)
+                          strRow += (i > 0 ? "," : "") + tChoices.GetLabel(i).utf8_string();
+                        strShown = pRow->GetValueAsString().utf8_string();
+                      },
+                      CModalDriver::PressId(wxID_CANCEL)});
+      wxCommandEvent tEvent(wxEVT_MENU, ID_PROPERTIES);
+      tEvent.SetEventObject(&tree);
+      tree.ProcessWindowEvent(tEvent);
+      EXPECT_TRUE(tDriver.AllUsed());
+      EXPECT_EQ(strRow, tCase.pszRow);
+      EXPECT_EQ(strShown, tCase.pszShown);
+      // One control at a time: the editor's pane stays the size it was.
+      pCanvas->DeleteCtrl(pCtrl);
+    }
   });
 }
 

@@ -210,8 +210,8 @@ TEST_F(OptionsSheetTest, ControlsWithoutAReaderAreDisabledAndWrittenBackUnchange
     PressOk(tSheet, aTold);
   });
   EXPECT_EQ(aEnabled,
-            (std::vector<std::string>{"chkSubmitFromSCC off", "chkSubmitFromDelete off", "edtDatabaseDir off",
-                                      "btnSelDatabaseDir off", "rdoFetchSomeChangesets off", "rdoFetchSomeIssues off",
+            (std::vector<std::string>{"chkSubmitFromSCC off", "chkSubmitFromDelete off", "edtDatabaseDir on",
+                                      "btnSelDatabaseDir on", "rdoFetchSomeChangesets off", "rdoFetchSomeIssues off",
                                       "edtFetchIssues off", "rdoFetchAllEvents off", "edtFetchMessages off",
                                       "chkWSMon off", "chkShowDeletes on", "rdoFetchSomeChanges on",
                                       "chkUpdateBefore on", "chkCheckAllItems on", "edtWorkspaceDir on"}));

@@ -296,6 +296,70 @@ TEST(WorkspaceCreateGuiTest, TheChosenOptionsBecomeTheDefaults)
   });
 }
 
+// Tools > Options points the home-kept databases at another folder: after
+// the restart the sheet asks for, a new workspace's database is made there,
+// and the workspace made before still lists its files from its own.
+TEST(WorkspaceCreateGuiTest, ANewDatabaseFolderServesTheWorkspacesMadeAfterARestart)
+{
+  RunOnDemoClient({"--repository", DEMO_FLAGS}, [](TDemoClient& t) {
+    MainFrame().SetReposContext(VWX::CReposNodePtr(t.pRepos), false);
+    VRO::COptionsConfig().SetStoreWorkspaceInHomeDir(true);
+    VRW::CWorkspace::ForgetHomeDatabaseFolder();
+    // A new workspace of the stream made through the sheet and the database
+    // its node opens; empty when either failed.
+    auto fnNew = [&t](const wchar_t* pszStream, uint32_t& nID) {
+      nID = CreateThroughSheet(t, pszStream);
+      CMappingFolderNode* pRoot = nID != 0 ? RootOf(t, nID) : nullptr;
+      return pRoot != nullptr ? pRoot->GetMappingFactory()->GetWorkspace()->GetDBPath().ToUTF8String() : std::string();
+    };
+    CMappingFolderNode* pOld = nullptr;
+    ASSERT_NE(OpenNewWorkspaceRoot(t, L"/demo/demo_dev", L"a.txt", pOld), nullptr) << "filled by its first update";
+    const uint32_t nOld = pOld->GetMappingFactory()->GetWorkspace()->GetWorkspaceID();
+    const std::string strOldDB = pOld->GetMappingFactory()->GetWorkspace()->GetDBPath().ToUTF8String();
+    MainFrame().SetReposContext(VWX::CReposNodePtr(t.pRepos), false);
+
+    const std::string strFolder = t.strHome + "/dbs";
+    bool bEnabled = false;
+    {
+      CModalDriver tDriver;
+      tDriver.Script({[&](wxDialog& sheet) {
+        wxTextCtrl* pBox = wxDynamicCast(sheet.FindWindow(L"edtDatabaseDir"), wxTextCtrl);
+        ASSERT_NE(pBox, nullptr);
+        bEnabled = pBox->IsEnabled() && sheet.FindWindow(L"btnSelDatabaseDir")->IsEnabled();
+        pBox->SetValue(wxString::FromUTF8(strFolder));
+        CModalDriver::PressId(wxID_OK)(sheet);
+      }});
+      wxCommandEvent tOptions(wxEVT_MENU, VWX::FrameDefs::ID_OPTIONS);
+      tOptions.SetEventObject(&MainFrame());
+      MainFrame().GetEventHandler()->ProcessEvent(tOptions);
+      EXPECT_TRUE(tDriver.AllUsed());
+    }
+    EXPECT_TRUE(bEnabled);
+    // The probe answers the client's boxes with OK.
+    EXPECT_TRUE(Told("You will need to restart all Kolvex Clients for the workspace database changes to take effect."));
+    EXPECT_EQ(wxString(VRO::COptionsConfig().GetBaseDatabaseDir()).utf8_string(), strFolder);
+
+    // The restart the question asks for.
+    VRW::CWorkspace::ForgetHomeDatabaseFolder();
+    uint32_t nNew = 0;
+    const std::string strNewDB = fnNew(L"/demo/demo_test", nNew);
+    EXPECT_EQ(strNewDB.rfind(strFolder + "/ws-", 0), 0u) << strNewDB;
+    EXPECT_TRUE(wxFileExists(strNewDB));
+
+    // The workspace made before, as a client started afresh reads it from
+    // its mapping row: still its own database.
+    ASSERT_NE(t.pRepos->GetFactory(), nullptr);
+    VRO::CWorkspaceEnum fresh(t.pRepos->GetFactory()->GetReposView());
+    VRW::TObjectRef<VRW::CWorkspace> old = fresh.GetWorkspaceByID(nOld);
+    ASSERT_TRUE(old.IsOk());
+    EXPECT_EQ(old.GetObject()->GetDBPath().ToUTF8String(), strOldDB);
+    EXPECT_EQ(strOldDB.rfind(t.strHome + "/.kolvex/workspaces/", 0), 0u) << strOldDB;
+    EXPECT_TRUE(wxFileExists(strOldDB));
+    std::vector<std::string> aOld;
+    EXPECT_TRUE(IdleUntil([&] { return Lists(aOld = ChildTexts(*pOld), "a.txt"); })) << ::testing::PrintToString(aOld);
+  });
+}
+
 // The picker's pages follow its flags: the Streams page for stream flags,
 // none for project flags while the project pages are not built.
 TEST(WorkspaceCreateGuiTest, ThePickersPagesFollowItsFlags)
