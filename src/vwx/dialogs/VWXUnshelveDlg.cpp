@@ -6,6 +6,7 @@
 #include "VROReposViewProxy.h"
 #include "VROStreamEnum.h"
 #include "VROUnshelveState.h"
+#include "VRMConnectionProxy.h"
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
 #include "VWXHelpDefsHelper.h"

@@ -8,6 +8,7 @@
 
 #include "VCMString.h"
 #include "VROChange.h"
+#include "VRWObjectInvokeRef.h"
 #include "VWXDialog.h"
 #include "VWXDlgConfig.h"
 

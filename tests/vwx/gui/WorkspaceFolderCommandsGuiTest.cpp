@@ -25,7 +25,6 @@
 #include "VWXMappingNodeFactory.h"
 #include "VWXMergeIssuesWizard.h"
 #include "VWXStreamCompareNode.h"
-#include "VWXUnshelveDlg.h"
 #include "VWXWSChangesetDlgNode.h"
 #include "WorkspaceCommandsFixture.h"
 
@@ -336,15 +335,13 @@ TEST(WorkspaceFolderCommandsGuiTest, StatisticsAreSavedWhereTheSaveDialogSaysAnd
   });
 }
 
-// The merge of issues and the shelved changesets only say that this
-// client does not do them yet: their rows stay off, and their dialogs
-// change nothing. (The merge of changes is the merge wizard's, with a
+// The merge of issues only says that this client does not do it yet: its
+// row stays off, and its dialog changes nothing. (The merge of changes is the merge wizard's, with a
 // test of its own.)
 TEST(WorkspaceFolderCommandsGuiTest, MergeIssuesAndShelvedChangesetDialogsSayWhatTheyOfferAndStayOff)
 {
   RunWithTwoUsers({}, [](TTwoUsers& t) {
-    for (unsigned int nCommand : {20199u, 20200u})
-      EXPECT_FALSE(t.pRootA->OnTreeUpdateUI(nCommand)) << nCommand;
+    EXPECT_FALSE(t.pRootA->OnTreeUpdateUI(20199u));
     CModalDriver tDriver;
     std::vector<std::string> aTitles;
     std::vector<std::string> aTexts;
@@ -354,13 +351,10 @@ TEST(WorkspaceFolderCommandsGuiTest, MergeIssuesAndShelvedChangesetDialogsSayWha
       aTexts.push_back(pBox != nullptr ? pBox->GetMessage().utf8_string() : std::string());
     };
     tDriver.Answer(wxID_CANCEL, inspect);
-    tDriver.Answer(wxID_OK, inspect);
     VWX::CMergeIssuesWizard issues(VWX::GetMainFrameWindow(), t.pFactoryA);
     EXPECT_FALSE(issues.Run());
-    VWX::CUnshelveDlg unshelve(VWX::GetMainFrameWindow(), t.pFactoryA);
-    EXPECT_TRUE(unshelve.RunDialog());
-    EXPECT_EQ(aTitles, (std::vector<std::string>{"Merge Issues", "Get Shelved Changeset"}));
-    ASSERT_EQ(aTexts.size(), 2u);
+    EXPECT_EQ(aTitles, (std::vector<std::string>{"Merge Issues"}));
+    ASSERT_EQ(aTexts.size(), 1u);
     for (const std::string& strText : aTexts)
       EXPECT_NE(strText.find("changes nothing"), std::string::npos) << strText;
   });

@@ -17,6 +17,7 @@
 #include "VWXMergeWizard.h"
 #include "VWXNodeCallLog.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXUnshelveDlg.h"
 #include "VWXWorkspaceCommands.h"
 
 namespace KOLVEX {
@@ -180,6 +181,8 @@ bool CMyChangesetsNode::OnTreeUpdateUI(unsigned int nCommand)
     return HasTasks();
   case ID_MERGE:
     return m_pFactory != nullptr;
+  case ID_UNSHELVE:
+    return m_pFactory != nullptr && m_pFactory->GetWorkspace().IsOk() && IsServerReachable();
   case ID_NEW_LOCAL_CHANGE:
     return m_pFactory != nullptr && m_pFactory->GetWorkspace().IsOk();
   default:
@@ -195,6 +198,16 @@ bool CMyChangesetsNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspec
     {
       CMergeWizard wizard(GetMainFrameWindow(), m_pFactory);
       wizard.Run();
+    }
+    return true;
+  }
+  if (nCommand == ID_UNSHELVE)
+  {
+    if (OnTreeUpdateUI(nCommand))
+    {
+      CUnshelveDlg dialog(GetMainFrameWindow(), m_pFactory);
+      if (dialog.RunDialog())
+        m_pFactory->RefreshParentNodes(CNodePtr(this));
     }
     return true;
   }

@@ -190,8 +190,8 @@ bool CMappingFolderNode::IsFolderCommand(unsigned int nCommand)
 
 // The commands whose action this node carries out so far; the others
 // come with their dialogs and the factory's commands on a whole folder.
-// The merge of issues and the shelved changesets only tell what they would
-// do, and the workspace's sheet only offers its stream: their rows stay off.
+// The merge of issues only tells what it would do, and the workspace's
+// sheet only offers its stream: their rows stay off.
 bool CMappingFolderNode::IsActionBuilt(unsigned int nCommand) const
 {
   switch (nCommand)
@@ -220,6 +220,7 @@ bool CMappingFolderNode::IsActionBuilt(unsigned int nCommand) const
   case ID_CHECK_OUT:
   case ID_ADD:
   case ID_MERGE:
+  case ID_UNSHELVE:
   case ID_EXCLUDE:
   case ID_DELETE:
     return true;
