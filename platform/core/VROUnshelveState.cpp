@@ -65,6 +65,11 @@ bool CUnshelveState::WorkspacePath(const VCM::CFilePath& streamPath, VCM::CStrin
   if (!m_tWorkspace->ManagesPathSrc(streamPath, &local))
     return false;
   const VCM::CFilePath& root = m_tWorkspace->GetPathMapLocal(0);
+  if (local.GetSegmentCount() <= root.GetSegmentCount())
+    return false;
+  for (int i = 0; i < root.GetSegmentCount(); ++i)
+    if (local.GetSegment(i) != root.GetSegment(i))
+      return false;
   VCM::CString strRest;
   for (int i = root.GetSegmentCount(); i < local.GetSegmentCount(); ++i)
     strRest += (strRest.empty() ? L"" : L"/") + local.GetSegment(i);

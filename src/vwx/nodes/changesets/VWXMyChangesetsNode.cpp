@@ -182,7 +182,12 @@ bool CMyChangesetsNode::OnTreeUpdateUI(unsigned int nCommand)
   case ID_MERGE:
     return m_pFactory != nullptr;
   case ID_UNSHELVE:
-    return m_pFactory != nullptr && m_pFactory->GetWorkspace().IsOk() && IsServerReachable();
+  {
+    // The same rule as the workspace's top folder.
+    CMappingFolderNodePtr root = m_pFactory != nullptr ? m_pFactory->GetMappingNode() : CMappingFolderNodePtr();
+    CMappingFolderNode* pRoot = static_cast<CMappingFolderNode*>(root);
+    return pRoot != nullptr && pRoot->IsCommandAllowed(nCommand);
+  }
   case ID_NEW_LOCAL_CHANGE:
     return m_pFactory != nullptr && m_pFactory->GetWorkspace().IsOk();
   default:
