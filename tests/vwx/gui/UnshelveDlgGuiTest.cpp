@@ -8,9 +8,11 @@
 #include "GuiHarness.h"
 #include "ModalDriver.h"
 #include "TwoUsersFixture.h"
+#include "VRMConnectionProxy.h"
 #include "VROUnshelveState.h"
 #include "VRWLocalChanges.h"
 #include "VRWWorkspace.h"
+#include "VWXConnectionNode.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXMyChangesetsNode.h"
@@ -194,6 +196,52 @@ TEST(UnshelveDlgGuiTest, FailuresKeepTheDialogOpenWithTheirMessage)
     }
     EXPECT_EQ(LocalDescriptions(t), aBefore);
     EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), strA);
+  });
+}
+
+// "My Shelved Changesets" lists the shelvesets of every stream whose client
+// is the user on this host: the user exactly, the host in any case; its
+// rows offer the box whoever owns them. Offline, OK says so and stays.
+TEST(UnshelveDlgGuiTest, MyShelvedChangesetsAreTheUsersOwnOnThisHost)
+{
+  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    const std::string strHost = wxGetFullHostName().Lower().utf8_string();
+    const std::string strUpper = wxGetFullHostName().Upper().utf8_string();
+    const std::vector<std::string> aClients = {"ann@" + strHost, "ann@" + strHost, "Ann@" + strHost,
+                                               "ann@" + strUpper, "bob@" + strHost};
+    for (size_t i = 0; i < aClients.size(); ++i)
+      t.a.tServer.Exec("INSERT INTO shelveset (id, repository_id, stream_id, kind, description, client_name, "
+                       "owner_user_id, owner_workspace_id, time) VALUES (" +
+                       std::to_string(60 + i) + ", 1, 2, 0, 'Work " + std::to_string(61 + i) + "', '" +
+                       aClients[i] + "', 99, 0, 0)");
+    CModalDriver tDriver;
+    std::vector<std::string> aMine;
+    bool bBoxOffered = false;
+    std::string strClient;
+    tDriver.Script({[&](wxDialog& tDlg) {
+                      CUnshelveDlg& tUnshelve = *AsUnshelve(tDlg);
+                      strClient = tUnshelve.GetClientName().utf8_string();
+                      wxTreeCtrl& tTree = *tUnshelve.GetTree();
+                      wxTreeItemIdValue cookie;
+                      tTree.SelectItem(tTree.GetFirstChild(tTree.GetRootItem(), cookie));
+                      aMine = Rows(*tUnshelve.GetList());
+                      SelectRow(tUnshelve, 0);
+                      bBoxOffered = tUnshelve.EnableOwnershipCheckbox();
+                      t.a.pServer->GetConnection()->GoOffline();
+                    },
+                    CModalDriver::Press("btnOK"), CModalDriver::Press("btnCancel")});
+    CProbe::Record().aMessageBoxes.clear();
+    ASSERT_TRUE(RunFromLocalChangesets(t, *pPsp));
+    EXPECT_EQ(strClient, "ann@" + strHost);
+    EXPECT_EQ(aMine, (std::vector<std::string>{"shelveset/60|Work 61|ann@" + strHost,
+                                               "shelveset/61|Work 62|ann@" + strHost,
+                                               "shelveset/63|Work 64|ann@" + strUpper}));
+    EXPECT_TRUE(bBoxOffered) << "a row of the user's own list, though another user owns it";
+    EXPECT_EQ(CProbe::Record().aMessageBoxes,
+              std::vector<std::string>{"You must be connected to the server to get a shelved changeset."});
+    EXPECT_TRUE(tDriver.AllUsed());
   });
 }
 
