@@ -64,7 +64,8 @@ VRW::TObjectInvokeRef<CChangeItemSyncEnum> CReposView::GetChangeItemSyncEnum()
 VRW::TObjectInvokeRef<CUnshelveState> CReposView::BeginUnshelve()
 {
   VCM::CBuffer arguments;
-  VRW::TObjectInvokeRef<CUnshelveState> state = CRemoteCall::Begin<CUnshelveState>(*this, METHOD_BEGIN_UNSHELVE, arguments);
+  VRW::TObjectInvokeRef<CUnshelveState> state =
+    CRemoteCall::Begin<CUnshelveState>(*this, METHOD_BEGIN_UNSHELVE, arguments);
   if (state.IsOk())
     state->SetView(this);
   return state;

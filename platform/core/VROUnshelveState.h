@@ -8,8 +8,8 @@
 // were shelved on, wait in a pending changeset that needs integration.
 
 #include "VCMString.h"
-#include "VROChangeItem.h"
 #include "VRMMsgTarget.h"
+#include "VROChangeItem.h"
 #include "VRWObjectInvokeRef.h"
 #include "VRWWorkspacePtr.h"
 

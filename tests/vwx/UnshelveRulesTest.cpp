@@ -20,11 +20,16 @@ TEST(UnshelveRulesTest, TheUserIsComparedExactlyAndTheHostInAnyCase)
     bool bSame;
   };
   const TCase aCases[] = {
-    {L"dev@build1", L"dev@build1", true},    {L"dev@build1", L"dev@BUILD1", true},
-    {L"dev@build1", L"Dev@build1", false},   {L"dev@build1", L"ops@build1", false},
-    {L"dev@build1", L"dev@build2", false},   {L"dev@a@build1", L"dev@a@Build1", true},
-    {L"dev", L"dev", true},                  {L"dev", L"DEV", false},
-    {L"dev@build1", L"dev", false},          {L"", L"", true},
+    {L"dev@build1", L"dev@build1", true},
+    {L"dev@build1", L"dev@BUILD1", true},
+    {L"dev@build1", L"Dev@build1", false},
+    {L"dev@build1", L"ops@build1", false},
+    {L"dev@build1", L"dev@build2", false},
+    {L"dev@a@build1", L"dev@a@Build1", true},
+    {L"dev", L"dev", true},
+    {L"dev", L"DEV", false},
+    {L"dev@build1", L"dev", false},
+    {L"", L"", true},
   };
   for (const TCase& tCase : aCases)
   {

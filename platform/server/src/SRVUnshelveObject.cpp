@@ -61,8 +61,9 @@ std::string CUnshelveObject::UserName() const {
 
 std::uint8_t CUnshelveObject::Start(std::uint32_t id, std::uint32_t workspaceId, bool takeOwnership) {
   sqlite3* db = m_context.hub->Store().Handle();
-  CStatement row(db, "SELECT owner_user_id, client_name FROM shelveset WHERE id = ?1 AND repository_id = ?2 "
-                     "AND kind = 0");
+  CStatement row(db,
+                 "SELECT owner_user_id, client_name FROM shelveset WHERE id = ?1 AND repository_id = ?2 "
+                 "AND kind = 0");
   row.Bind(1, id).Bind(2, m_repositoryId);
   if (!row.Step()) {
     return TStatus::kFailed;
@@ -74,23 +75,21 @@ std::uint8_t CUnshelveObject::Start(std::uint32_t id, std::uint32_t workspaceId,
     return TStatus::kOk;
   }
   const std::string user = UserName();
-  const bool allowed =
-      owner == 0 || owner == m_context.userId || (m_context.rights & CRights::kChangesets) != 0;
+  const bool allowed = owner == 0 || owner == m_context.userId || (m_context.rights & CRights::kChangesets) != 0;
   CAdminChange change(*m_context.hub);
   std::uint8_t status = TStatus::kOk;
   if (!allowed) {
     status = TStatus::kDenied;
-    change.LogEvent("Refused: " + user + " may not take over shelved changeset " + std::to_string(id) + " of '" +
-                        client + "'",
-                    TSystemEvent::Row(user));
+    change.LogEvent(
+        "Refused: " + user + " may not take over shelved changeset " + std::to_string(id) + " of '" + client + "'",
+        TSystemEvent::Row(user));
   } else {
     CStatement(db, "UPDATE shelveset SET owner_user_id = ?1, owner_workspace_id = ?2 WHERE id = ?3")
         .Bind(1, m_context.userId)
         .Bind(2, workspaceId)
         .Bind(3, id)
         .Run();
-    change.LogEvent("Shelved changeset " + std::to_string(id) + " taken over by " + user,
-                    TSystemEvent::Row(user));
+    change.LogEvent("Shelved changeset " + std::to_string(id) + " taken over by " + user, TSystemEvent::Row(user));
     m_started = id;
   }
   change.Commit();

@@ -29,8 +29,7 @@ public:
   void OnMessage(ISessionIo& io, WIRE::CMessage& message) override;
 
   // Method 159 of a repository view: false for any other call.
-  static bool OnCall(const TObjectContext& context, std::uint32_t repositoryId, ISessionIo& io,
-                     WIRE::CMessage& call);
+  static bool OnCall(const TObjectContext& context, std::uint32_t repositoryId, ISessionIo& io, WIRE::CMessage& call);
 
 private:
   std::uint8_t Start(std::uint32_t id, std::uint32_t workspaceId, bool takeOwnership);

@@ -1,12 +1,12 @@
 #include "VWXUnshelveDlg.h"
 
 #include "KVXBaseException.h"
+#include "VRMConnectionProxy.h"
 #include "VROChangeEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStreamEnum.h"
 #include "VROUnshelveState.h"
-#include "VRMConnectionProxy.h"
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
 #include "VWXHelpDefsHelper.h"

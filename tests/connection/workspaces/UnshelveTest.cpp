@@ -21,8 +21,8 @@ class UnshelveTest : public ChangeTest
 protected:
   std::vector<std::string> ServerArgs() const override
   {
-    return {"--add-user", "A", "--user-rights", "none", "--add-user", "B", "--user-rights", "none",
-            "--add-user", "C", "--user-rights", "changesets"};
+    return {"--add-user",    "A",    "--user-rights", "none", "--add-user",    "B",
+            "--user-rights", "none", "--add-user",    "C",    "--user-rights", "changesets"};
   }
   std::string ServerInput() const override { return "pwA\npwB\npwC\n"; }
 
@@ -89,7 +89,8 @@ protected:
   {
     const std::vector<std::string> aRows = Store().Texts(
       "SELECT u.name || ' ' || s.owner_workspace_id FROM shelveset s LEFT JOIN user u ON u.id = s.owner_user_id "
-      "WHERE s.id = " + std::to_string(nID));
+      "WHERE s.id = " +
+      std::to_string(nID));
     return aRows.empty() ? "none" : aRows[0];
   }
   std::vector<std::string> EventRows() const { return Store().Texts("SELECT name FROM event ORDER BY id"); }

@@ -85,7 +85,8 @@ bool RunFromLocalChangesets(TTwoUsers& t, CWsPsp& tPsp)
 {
   CMyChangesetsNodePtr node = t.pFactoryA->GetMyChangesetsNode();
   CMyChangesetsNode* pNode = static_cast<CMyChangesetsNode*>(node);
-  return pNode != nullptr && pNode->OnTreeUpdateUI(CMD_UNSHELVE) && pNode->OnTreeCmd(CMD_UNSHELVE, CPerspectivePtr(&tPsp));
+  return pNode != nullptr && pNode->OnTreeUpdateUI(CMD_UNSHELVE) &&
+         pNode->OnTreeCmd(CMD_UNSHELVE, CPerspectivePtr(&tPsp));
 }
 
 std::vector<std::string> LocalDescriptions(TTwoUsers& t)
@@ -209,13 +210,13 @@ TEST(UnshelveDlgGuiTest, MyShelvedChangesetsAreTheUsersOwnOnThisHost)
     ASSERT_NE(pPsp, nullptr);
     const std::string strHost = wxGetFullHostName().Lower().utf8_string();
     const std::string strUpper = wxGetFullHostName().Upper().utf8_string();
-    const std::vector<std::string> aClients = {"ann@" + strHost, "ann@" + strHost, "Ann@" + strHost,
-                                               "ann@" + strUpper, "bob@" + strHost};
+    const std::vector<std::string> aClients = {"ann@" + strHost, "ann@" + strHost, "Ann@" + strHost, "ann@" + strUpper,
+                                               "bob@" + strHost};
     for (size_t i = 0; i < aClients.size(); ++i)
       t.a.tServer.Exec("INSERT INTO shelveset (id, repository_id, stream_id, kind, description, client_name, "
                        "owner_user_id, owner_workspace_id, time) VALUES (" +
-                       std::to_string(60 + i) + ", 1, 2, 0, 'Work " + std::to_string(61 + i) + "', '" +
-                       aClients[i] + "', 99, 0, 0)");
+                       std::to_string(60 + i) + ", 1, 2, 0, 'Work " + std::to_string(61 + i) + "', '" + aClients[i] +
+                       "', 99, 0, 0)");
     CModalDriver tDriver;
     std::vector<std::string> aMine;
     bool bBoxOffered = false;
@@ -235,9 +236,9 @@ TEST(UnshelveDlgGuiTest, MyShelvedChangesetsAreTheUsersOwnOnThisHost)
     CProbe::Record().aMessageBoxes.clear();
     ASSERT_TRUE(RunFromLocalChangesets(t, *pPsp));
     EXPECT_EQ(strClient, "ann@" + strHost);
-    EXPECT_EQ(aMine, (std::vector<std::string>{"shelveset/60|Work 61|ann@" + strHost,
-                                               "shelveset/61|Work 62|ann@" + strHost,
-                                               "shelveset/63|Work 64|ann@" + strUpper}));
+    EXPECT_EQ(aMine,
+              (std::vector<std::string>{"shelveset/60|Work 61|ann@" + strHost, "shelveset/61|Work 62|ann@" + strHost,
+                                        "shelveset/63|Work 64|ann@" + strUpper}));
     EXPECT_TRUE(bBoxOffered) << "a row of the user's own list, though another user owns it";
     EXPECT_EQ(CProbe::Record().aMessageBoxes,
               std::vector<std::string>{"You must be connected to the server to get a shelved changeset."});
