@@ -229,7 +229,7 @@ TEST(UnshelveDlgGuiTest, MyShelvedChangesetsAreTheUsersOwnOnThisHost)
                       tTree.SelectItem(tTree.GetFirstChild(tTree.GetRootItem(), cookie));
                       aMine = Rows(*tUnshelve.GetList());
                       SelectRow(tUnshelve, 0);
-                      bBoxOffered = tUnshelve.EnableOwnershipCheckbox();
+                      bBoxOffered = OkEnabled(tUnshelve) && tUnshelve.GetOwnershipBox()->IsEnabled();
                       t.a.pServer->GetConnection()->GoOffline();
                     },
                     CModalDriver::Press("btnOK"), CModalDriver::Press("btnCancel")});
