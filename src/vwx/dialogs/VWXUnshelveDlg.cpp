@@ -14,11 +14,14 @@
 #include "VWXMappingNodeFactory.h"
 #include "VWXResourceFile.h"
 #include "VWXStreamFileRules.h"
+#include "VWXUnshelveList.h"
 #include "VWXUnshelveRules.h"
+#include "VWXWindow.h"
 
 #include <wx/checkbox.h>
 #include <wx/listctrl.h>
 #include <wx/log.h>
+#include <wx/panel.h>
 #include <wx/treectrl.h>
 #include <wx/xrc/xmlres.h>
 
@@ -73,7 +76,11 @@ CUnshelveDlg::CUnshelveDlg(wxWindow* pParent, CMappingNodeFactory* pFactory)
   if (!m_bLoaded)
     return;
   m_pTree = XRCCTRL(*this, "fgnTree", wxTreeCtrl);
-  m_pList = XRCCTRL(*this, "lstChangesets", wxListCtrl);
+  if (wxWindow* pPanel = XRCCTRL(*this, "pnlList", wxPanel))
+  {
+    m_pList = new CUnshelveList(pPanel, XRCID("lstChangesets"));
+    CWindow::AttachCtrl(L"lstChangesets", m_pList);
+  }
   m_pOwnership = XRCCTRL(*this, "chkOwnership", wxCheckBox);
   Bind(wxEVT_BUTTON, &CUnshelveDlg::OnOk, this, XRCID("btnOK"));
   Bind(wxEVT_BUTTON, &CUnshelveDlg::OnCancel, this, XRCID("btnCancel"));
@@ -82,12 +89,6 @@ CUnshelveDlg::CUnshelveDlg(wxWindow* pParent, CMappingNodeFactory* pFactory)
   Bind(wxEVT_UPDATE_UI, &CUnshelveDlg::OnUpdateOwnership, this, XRCID("chkOwnership"));
   if (m_pTree != nullptr)
     m_pTree->Bind(wxEVT_TREE_SEL_CHANGED, &CUnshelveDlg::OnItemSelected, this);
-  if (m_pList != nullptr)
-  {
-    m_pList->InsertColumn(0, L"Ref No", wxLIST_FORMAT_LEFT, 110);
-    m_pList->InsertColumn(1, L"Description", wxLIST_FORMAT_LEFT, 300);
-    m_pList->InsertColumn(2, L"Client", wxLIST_FORMAT_LEFT, 160);
-  }
   m_dlgConfig.Initialise(static_cast<wxTopLevelWindow*>(this), CDlgConfig::eSizeMedium);
 }
 
@@ -191,20 +192,15 @@ void CUnshelveDlg::ShowEntry(const wxTreeItemId& item)
     for (const VRO::TChange& change : Walk(view->EnumReviewChanges(pEntry->m_nID)))
       aRows.push_back(change);
   }
-  ShowRows(aRows, pEntry != nullptr && pEntry->m_nKind == ENTRY_MINE);
+  ShowRows(std::move(aRows), pEntry != nullptr && pEntry->m_nKind == ENTRY_MINE);
 }
 
-void CUnshelveDlg::ShowRows(const std::vector<VRO::TChange>& aRows, bool bMine)
+void CUnshelveDlg::ShowRows(std::vector<VRO::TChange> aRows, bool bMine)
 {
-  m_aRows = aRows;
+  m_aRows = std::move(aRows);
   m_bMine = bMine;
-  m_pList->DeleteAllItems();
-  for (size_t i = 0; i < m_aRows.size(); ++i)
-  {
-    const long nRow = m_pList->InsertItem(static_cast<long>(i), wxString(CUnshelveRules::RefText(m_aRows[i])));
-    m_pList->SetItem(nRow, 1, wxString(m_aRows[i].pszDescription));
-    m_pList->SetItem(nRow, 2, wxString(m_aRows[i].pszClientName));
-  }
+  if (m_pList != nullptr)
+    m_pList->SetRows(&m_aRows);
 }
 
 long CUnshelveDlg::SelectedRow() const

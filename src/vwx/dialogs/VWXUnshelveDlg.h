@@ -16,7 +16,6 @@
 #include <vector>
 
 class wxCheckBox;
-class wxListCtrl;
 class wxTreeCtrl;
 class wxTreeEvent;
 class wxTreeItemId;
@@ -29,6 +28,7 @@ class CStreamEnum;
 namespace VWX {
 
 class CMappingNodeFactory;
+class CUnshelveList;
 
 class CUnshelveDlg : public CDialog
 {
@@ -43,7 +43,7 @@ public:
   void OnPreModal() override;
 
   wxTreeCtrl* GetTree() const { return m_pTree; }
-  wxListCtrl* GetList() const { return m_pList; }
+  CUnshelveList* GetList() const { return m_pList; }
   wxCheckBox* GetOwnershipBox() const { return m_pOwnership; }
   // Whether the box may be ticked for the row selected.
   bool EnableOwnershipCheckbox() const;
@@ -71,7 +71,8 @@ private:
   void AddStreams(VRO::CStreamEnum& streams, const wxTreeItemId& parent, uint32_t nParentID, uint32_t nSelect,
                   wxTreeItemId& selected);
   void ShowEntry(const wxTreeItemId& item);
-  void ShowRows(const std::vector<VRO::TChange>& aRows, bool bMine);
+  // Moved into the dialog's records, which the list reads.
+  void ShowRows(std::vector<VRO::TChange> aRows, bool bMine);
   long SelectedRow() const;
   // The unshelve of the row: empty when done, else the message to show.
   VCM::CString Unshelve(const VRO::TChange& change, bool bTakeOwnership);
@@ -81,7 +82,7 @@ private:
   CDlgConfig m_dlgConfig;
   bool m_bLoaded = false;
   wxTreeCtrl* m_pTree = nullptr;
-  wxListCtrl* m_pList = nullptr;
+  CUnshelveList* m_pList = nullptr;
   wxCheckBox* m_pOwnership = nullptr;
   VCM::CString m_strClient;
   std::vector<VRO::TChange> m_aRows;

@@ -17,6 +17,7 @@
 #include "VWXMappingNodeFactory.h"
 #include "VWXMyChangesetsNode.h"
 #include "VWXUnshelveDlg.h"
+#include "VWXUnshelveList.h"
 #include "VWXWsPsp.h"
 #include "WorkspaceCommandsFixture.h"
 
