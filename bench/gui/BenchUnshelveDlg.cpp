@@ -2,7 +2,9 @@
 // shelved changesets of demo_dev, half of them the user's own: selecting
 // the entry (after a stream folder, which lists nothing) against walking
 // the repository's shelved changesets and picking the user's directly, in
-// the same run: at most one and a half times as long.
+// the same run: at most one and a half times as long. And 500 selections
+// of demo_dev (each after the Streams folder): the resident memory after
+// them within 10 % of the memory after the first 50.
 
 #include "BenchFolder.h"
 #include "BenchLocalLogin.h"
@@ -33,10 +35,13 @@
 #include <wx/treectrl.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 namespace {
 
@@ -150,6 +155,20 @@ wxTreeItemId TopEntry(wxTreeCtrl& tTree, int nIndex)
   return item;
 }
 
+wxTreeItemId Find(wxTreeCtrl& tTree, const wxTreeItemId& parent, const wxString& strName)
+{
+  wxTreeItemIdValue cookie;
+  for (wxTreeItemId item = tTree.GetFirstChild(parent, cookie); item.IsOk(); item = tTree.GetNextChild(parent, cookie))
+  {
+    if (tTree.GetItemText(item) == strName)
+      return item;
+    const wxTreeItemId below = Find(tTree, item, strName);
+    if (below.IsOk())
+      return below;
+  }
+  return wxTreeItemId();
+}
+
 void UnshelveDlgMyShelvedChangesets(benchmark::State& state)
 {
   CUnshelveSetting& setting = BENCH::Setting<CUnshelveSetting>();
@@ -198,8 +217,58 @@ void MyShelvedChangesetsWalk(benchmark::State& state)
   state.counters["rows"] = nMine;
 }
 
+// This process's resident memory in KiB; -1 when the system tells none.
+long ResidentKb()
+{
+  long nPages = -1;
+  long nResident = -1;
+  if (FILE* pFile = fopen("/proc/self/statm", "r"))
+  {
+    if (fscanf(pFile, "%ld %ld", &nPages, &nResident) != 2)
+      nResident = -1;
+    fclose(pFile);
+  }
+  return nResident < 0 ? -1 : nResident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+void UnshelveDlgStreamSelections(benchmark::State& state)
+{
+  CUnshelveSetting& setting = BENCH::Setting<CUnshelveSetting>();
+  if (!setting.IsReady())
+  {
+    state.SkipWithError("no server, workspace or dialog");
+    return;
+  }
+  wxTreeCtrl& tTree = *setting.Dlg().GetTree();
+  const wxTreeItemId streams = TopEntry(tTree, 1);
+  const wxTreeItemId dev = Find(tTree, streams, L"demo_dev");
+  if (!dev.IsOk())
+  {
+    state.SkipWithError("no demo_dev in the tree");
+    return;
+  }
+  long nAfter50 = -1;
+  long nAfter500 = -1;
+  for (auto _ : state)
+  {
+    for (int i = 1; i <= 500; ++i)
+    {
+      tTree.SelectItem(streams);
+      tTree.SelectItem(dev);
+      if (i == 50)
+        nAfter50 = ResidentKb();
+    }
+    nAfter500 = ResidentKb();
+  }
+  state.counters["kb_after_50"] = static_cast<double>(nAfter50);
+  state.counters["kb_after_500"] = static_cast<double>(nAfter500);
+  if (nAfter50 > 0 && nAfter500 > nAfter50 + nAfter50 / 10)
+    state.SkipWithError("the memory grew by more than 10 % over the selections");
+}
+
 BENCHMARK(MyShelvedChangesetsWalk)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(5));
 BENCHMARK(UnshelveDlgMyShelvedChangesets)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(5));
+BENCHMARK(UnshelveDlgStreamSelections)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

@@ -54,6 +54,18 @@ std::vector<VRO::TChange> Walk(VRW::TObjectInvokeRef<VRO::CChangeEnum> changes)
   VRO::TChange change;
   for (bool b = changes.IsOk() && changes->GetFirst(change); b; b = changes->GetNext(change))
     aRows.push_back(change);
+  // The server keeps an enumeration until the client lets it go: one per
+  // selection would pile up on both sides.
+  if (changes.IsOk())
+  {
+    try
+    {
+      changes->Release();
+    }
+    catch (const EBaseException&)
+    {
+    }
+  }
   return aRows;
 }
 
