@@ -230,7 +230,7 @@ TEST(UnshelveDlgGuiTest, MyShelvedChangesetsAreTheUsersOwnOnThisHost)
                       tTree.SelectItem(tTree.GetFirstChild(tTree.GetRootItem(), cookie));
                       aMine = Rows(*tUnshelve.GetList());
                       SelectRow(tUnshelve, 0);
-                      bBoxOffered = OkEnabled(tUnshelve) && tUnshelve.GetOwnershipBox()->IsEnabled();
+                      bBoxOffered = OkEnabled(tUnshelve) && tUnshelve.EnableOwnershipCheckbox();
                       t.a.pServer->GetConnection()->GoOffline();
                     },
                     CModalDriver::Press("btnOK"), CModalDriver::Press("btnCancel")});
