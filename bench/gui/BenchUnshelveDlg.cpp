@@ -6,6 +6,7 @@
 // of demo_dev (each after the Streams folder): the resident memory after
 // them within 10 % of the memory after the first 50.
 
+#include "BenchDemoWorkspace.h"
 #include "BenchFolder.h"
 #include "BenchLocalLogin.h"
 #include "BenchRatio.h"
@@ -87,7 +88,10 @@ public:
       std::vector<std::string>{"--data", m_tFolder.Path() + "/data", "--port", "0", "--add-user", "ann", "--seed-demo",
                                "--repository", "demo:0x80"},
       m_tFolder.Path() + "/stderr.txt", "secret\n", 0, std::chrono::seconds(120));
-    if (m_pServer->Port() == 0 || !m_tLogin.LogIn(m_pServer->Port()) || !MakeWorkspace())
+    if (m_pServer->Port() == 0 || !m_tLogin.LogIn(m_pServer->Port()))
+      return;
+    m_workspace = BENCH::AddDemoDevWorkspace(*m_tLogin.View(), m_tFolder.Path() + "/ws", L"Unshelve");
+    if (!m_workspace.IsOk())
       return;
     VWX::CConnectionNodeFactory* pConnections =
       dynamic_cast<VWX::CConnectionNodeFactory*>(m_tLogin.Node()->GetNodeFactory());
@@ -118,23 +122,6 @@ public:
   VRO::CReposViewProxy* View() const { return m_tLogin.View(); }
 
 private:
-  bool MakeWorkspace()
-  {
-    const std::string strLocal = m_tFolder.Path() + "/ws";
-    std::filesystem::create_directories(strLocal);
-    VCM::CArray<VCM::CFilePath> aRoots;
-    aRoots.Add(VCM::CFilePath());
-    VCM::CArray<VCM::CFilePath> aLocal;
-    aLocal.Add(VCM::CFilePath(wxString::FromUTF8(strLocal)));
-    VRO::CWorkspaceEnum& tEnum = *m_tLogin.View()->GetWorkspaceEnum();
-    uint32_t nID = 0;
-    if (!tEnum.AddWorkspace(DEMO_DEV, 0, L"/demo/demo_dev", aRoots, aLocal, &nID, false, false, false, L"Unshelve",
-                            false, false))
-      return false;
-    m_workspace = VRW::CWorkspacePtr(tEnum.GetWorkspaceByID(nID));
-    return m_workspace.IsOk();
-  }
-
   BENCH::CBenchFolder m_tFolder;
   std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
   BENCH::CLocalLogin m_tLogin;
