@@ -5,6 +5,7 @@
 // same run: at most one and a half times as long. Plain Shelve leaves the
 // items where they were, so each pass shelves the same changeset again.
 
+#include "BenchDemoWorkspace.h"
 #include "BenchFolder.h"
 #include "BenchLocalLogin.h"
 #include "BenchRatio.h"
@@ -20,9 +21,9 @@
 #include "VRWWorkspace.h"
 #include "VRWWorkspacePtr.h"
 #include "VWXChangesetDlg.h"
+#include "VWXChangesetDlgAction.h"
 #include "VWXChangesetDlgDescriptionCtrl.h"
 #include "VWXChangesetDlgTopPane.h"
-#include "VWXChangesetDlgAction.h"
 #include "VWXChangesetDlgWorkspaceData.h"
 #include "VWXListView.h"
 #include "VWXMappingNodeFactory.h"
@@ -105,20 +106,7 @@ private:
   bool MakeWorkspace()
   {
     const std::string strLocal = m_tFolder.Path() + "/ws";
-    std::filesystem::create_directories(strLocal);
-    VCM::CArray<VCM::CFilePath> aRoots;
-    aRoots.Add(VCM::CFilePath());
-    VCM::CArray<VCM::CFilePath> aLocal;
-    aLocal.Add(VCM::CFilePath(wxString::FromUTF8(strLocal)));
-    VRO::CWorkspaceEnum& tEnum = *m_tLogin.View()->GetWorkspaceEnum();
-    uint32_t nID = 0;
-    if (!tEnum.AddWorkspace(DEMO_DEV, 0, L"/demo/demo_dev", aRoots, aLocal, &nID, false, false, false, L"Shelve",
-                            false, false))
-      return false;
-    VRW::TObjectRef<VRW::CWorkspace> workspace;
-    for (bool b = tEnum.GetFirst(workspace); b; b = tEnum.GetNext(workspace))
-      if (workspace.GetObject()->GetWorkspaceID() == nID)
-        m_workspace = VRW::CWorkspacePtr(workspace);
+    m_workspace = BENCH::AddDemoDevWorkspace(*m_tLogin.View(), strLocal, L"Shelve");
     m_strLocal = strLocal;
     if (!m_workspace.IsOk())
       return false;

@@ -42,6 +42,7 @@ struct TChangeItem;
 struct TStreamData;
 class CSubmitState;
 class CUpdateState;
+class CUnshelveState;
 
 class CReposView : public VRM::CMsgTarget
 {
@@ -225,7 +226,8 @@ public:
     METHOD_GET_REVIEW_CHANGE_ITEM_ENUM = 154,
     METHOD_ENUM_CURRENT_CHANGES = 156,
     METHOD_GET_CURRENT_CHANGE_ITEM_ENUM = 157,
-    METHOD_GET_CHANGE_ITEM_SYNC_ENUM = 158
+    METHOD_GET_CHANGE_ITEM_SYNC_ENUM = 158,
+    METHOD_BEGIN_UNSHELVE = 159
   };
   // The server-held current changesets of the stream's workspaces (0:
   // every stream), one per workspace and local changeset, named by their
@@ -237,6 +239,9 @@ public:
   // The operations on held changesets (docs/core-stand-in.md); empty when
   // the server makes none.
   VRW::TObjectInvokeRef<CChangeItemSyncEnum> GetChangeItemSyncEnum();
+  // A new unshelve (VROUnshelveState.h) reading through this view; empty
+  // when the server makes none.
+  VRW::TObjectInvokeRef<CUnshelveState> BeginUnshelve();
 
   // --- shelved and review changesets (VROReposViewHeld.cpp) ---
   // New enumerations of the stream's shelved or review changesets (0:

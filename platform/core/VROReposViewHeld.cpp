@@ -8,6 +8,7 @@
 #include "VROChangeItemSyncEnum.h"
 #include "VROHeldFiles.h"
 #include "VRORemoteCall.h"
+#include "VROUnshelveState.h"
 
 namespace KOLVEX {
 namespace VRO {
@@ -58,6 +59,16 @@ VRW::TObjectInvokeRef<CChangeItemSyncEnum> CReposView::GetChangeItemSyncEnum()
 {
   VCM::CBuffer arguments;
   return CRemoteCall::Begin<CChangeItemSyncEnum>(*this, METHOD_GET_CHANGE_ITEM_SYNC_ENUM, arguments);
+}
+
+VRW::TObjectInvokeRef<CUnshelveState> CReposView::BeginUnshelve()
+{
+  VCM::CBuffer arguments;
+  VRW::TObjectInvokeRef<CUnshelveState> state =
+    CRemoteCall::Begin<CUnshelveState>(*this, METHOD_BEGIN_UNSHELVE, arguments);
+  if (state.IsOk())
+    state->SetView(this);
+  return state;
 }
 
 bool CReposView::GetReviewFile(uint32_t /*nStreamID*/, const TChangeItem& item, VCM::CString& strFile,

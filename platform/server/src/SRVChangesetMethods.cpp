@@ -6,6 +6,7 @@
 
 #include "SRVChangeDescriptions.h"
 #include "SRVChangeItemSyncObject.h"
+#include "SRVUnshelveObject.h"
 #include "SRVCurrentChangesetTable.h"
 #include "SRVFileTree.h"
 #include "SRVListedRecords.h"
@@ -140,7 +141,8 @@ void HeldContent(const TViewCall& c) {
 
 bool CChangesetMethods::OnCall(const TObjectContext& context, std::uint32_t repositoryId, ISessionIo& io,
                                WIRE::CMessage& call) {
-  if (CChangeItemSyncObject::OnCall(context, repositoryId, io, call)) {
+  if (CChangeItemSyncObject::OnCall(context, repositoryId, io, call) ||
+      CUnshelveObject::OnCall(context, repositoryId, io, call)) {
     return true;
   }
   TViewMethod method = nullptr;

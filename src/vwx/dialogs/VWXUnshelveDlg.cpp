@@ -1,19 +1,310 @@
 #include "VWXUnshelveDlg.h"
 
-#include "VWXNotAvailableBox.h"
+#include "KVXBaseException.h"
+#include "VRMConnectionProxy.h"
+#include "VROChangeEnum.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VROStreamEnum.h"
+#include "VROUnshelveState.h"
+#include "VRWWorkspace.h"
+#include "VWXApplication.h"
+#include "VWXHelpDefsHelper.h"
+#include "VWXKitHost.h"
+#include "VWXMappingNodeFactory.h"
+#include "VWXResourceFile.h"
+#include "VWXStreamFileRules.h"
+#include "VWXUnshelveList.h"
+#include "VWXUnshelveRules.h"
+#include "VWXWindow.h"
+
+#include <wx/checkbox.h>
+#include <wx/listctrl.h>
+#include <wx/log.h>
+#include <wx/panel.h>
+#include <wx/treectrl.h>
+#include <wx/xrc/xmlres.h>
 
 namespace KOLVEX {
 namespace VWX {
 
+const wchar_t CUnshelveDlg::PSZ_RES_ID[] = L"UnshelveChangesDlg";
+
+namespace {
+
+const int HELP_CHAPTER = 10;
+const int HELP_SECTION = 7;
+const long MESSAGE_STYLE = 0x204;
+const wchar_t OFFLINE[] = L"You must be connected to the server to get a shelved changeset.";
+const wchar_t NO_SELECTION[] = L"You must select a changeset.";
+
+// What a tree entry stands for: the user's own list, a stream or a
+// stream folder.
+class CEntry : public wxTreeItemData
+{
+public:
+  CEntry(int nKind, uint32_t nID) : m_nKind(nKind), m_nID(nID) {}
+  int m_nKind;
+  uint32_t m_nID;
+};
+
+std::vector<VRO::TChange> Walk(VRW::TObjectInvokeRef<VRO::CChangeEnum> changes)
+{
+  std::vector<VRO::TChange> aRows;
+  VRO::TChange change;
+  for (bool b = changes.IsOk() && changes->GetFirst(change); b; b = changes->GetNext(change))
+    aRows.push_back(change);
+  // The server keeps an enumeration until the client lets it go: one per
+  // selection would pile up on both sides.
+  if (changes.IsOk())
+  {
+    try
+    {
+      changes->Release();
+    }
+    catch (const EBaseException&)
+    {
+    }
+  }
+  return aRows;
+}
+
+VCM::CString FailedText(uint32_t nID)
+{
+  return VCM::CString(wxString::Format(L"Failed to get shelved changeset 'shelveset/%u'. See the event log for more "
+                                       L"details.",
+                                       nID));
+}
+
+} // namespace
+
 CUnshelveDlg::CUnshelveDlg(wxWindow* pParent, CMappingNodeFactory* pFactory)
-  : m_pParent(pParent), m_pFactory(pFactory) {}
+  : m_pFactory(pFactory), m_dlgConfig(L"UnshelveChanges", 0, 0)
+{
+  {
+    wxLogNull tQuiet;
+    m_bLoaded = CResourceFile(PSZ_RES_ID).CreateDialog(this, pParent);
+  }
+  if (!m_bLoaded)
+    return;
+  m_pTree = XRCCTRL(*this, "fgnTree", wxTreeCtrl);
+  if (wxWindow* pPanel = XRCCTRL(*this, "pnlList", wxPanel))
+  {
+    m_pList = new CUnshelveList(pPanel, XRCID("lstChangesets"));
+    CWindow::AttachCtrl(L"lstChangesets", m_pList);
+  }
+  m_pOwnership = XRCCTRL(*this, "chkOwnership", wxCheckBox);
+  Bind(wxEVT_BUTTON, &CUnshelveDlg::OnOk, this, XRCID("btnOK"));
+  Bind(wxEVT_BUTTON, &CUnshelveDlg::OnCancel, this, XRCID("btnCancel"));
+  Bind(wxEVT_BUTTON, &CUnshelveDlg::OnHelp, this, XRCID("btnHelp"));
+  Bind(wxEVT_UPDATE_UI, &CUnshelveDlg::OnUpdateOk, this, XRCID("btnOK"));
+  Bind(wxEVT_UPDATE_UI, &CUnshelveDlg::OnUpdateOwnership, this, XRCID("chkOwnership"));
+  if (m_pTree != nullptr)
+    m_pTree->Bind(wxEVT_TREE_SEL_CHANGED, &CUnshelveDlg::OnItemSelected, this);
+  m_dlgConfig.Initialise(static_cast<wxTopLevelWindow*>(this), CDlgConfig::eSizeMedium);
+}
+
+CUnshelveDlg::~CUnshelveDlg()
+{
+  if (m_bLoaded)
+    m_dlgConfig.Finalise(this);
+}
 
 bool CUnshelveDlg::RunDialog()
 {
-  return CNotAvailableBox(m_pParent, m_pFactory, L"Get Shelved Changeset",
-                          L"Downloading a shelved changeset into the workspace '%s' is not available in this client"
-                          L": this step changes nothing.")
-    .Show();
+  return m_bLoaded && ShowModal() == wxID_OK;
+}
+
+VRW::TObjectInvokeRef<VRO::CReposView> CUnshelveDlg::OnlineView() const
+{
+  const VRW::CWorkspacePtr workspace = m_pFactory != nullptr ? m_pFactory->GetWorkspace() : VRW::CWorkspacePtr();
+  VRO::CReposViewProxy* pView = workspace.IsOk() ? workspace->GetReposViewProxy() : nullptr;
+  if (pView == nullptr || !pView->IsOnline())
+    return VRW::TObjectInvokeRef<VRO::CReposView>();
+  try
+  {
+    return pView->GetReposViewOnline();
+  }
+  catch (const EBaseException&)
+  {
+    return VRW::TObjectInvokeRef<VRO::CReposView>();
+  }
+}
+
+void CUnshelveDlg::OnPreModal()
+{
+  CDialog::OnPreModal();
+  if (!m_bLoaded || m_pTree == nullptr || m_pTree->GetCount() > 0)
+    return;
+  VRM::CConnectionProxy* pConnection = m_pFactory != nullptr ? m_pFactory->GetConnection() : nullptr;
+  if (pConnection != nullptr)
+    m_strClient = CStreamFileRules::OwnLockName(pConnection->GetServerInfo());
+  FillTree();
+}
+
+void CUnshelveDlg::FillTree()
+{
+  const wxTreeItemId root = m_pTree->AddRoot(L"");
+  const wxTreeItemId mine = m_pTree->AppendItem(root, L"My Shelved Changesets", -1, -1, new CEntry(ENTRY_MINE, 0));
+  const wxTreeItemId streams = m_pTree->AppendItem(root, L"Streams", -1, -1, new CEntry(ENTRY_FOLDER, 0));
+  const VRW::CWorkspacePtr workspace = m_pFactory != nullptr ? m_pFactory->GetWorkspace() : VRW::CWorkspacePtr();
+  const uint32_t nStream = workspace.IsOk() ? workspace->GetStreamID() : 0;
+  wxTreeItemId selected;
+  VRW::TObjectInvokeRef<VRO::CReposView> view = OnlineView();
+  VRO::CStreamEnum* pStreams = view.IsOk() ? view->GetStreamEnum() : nullptr;
+  if (pStreams != nullptr)
+    AddStreams(*pStreams, streams, 0, nStream, selected);
+  m_pTree->Expand(streams);
+  // A workspace of a stream the tree does not show starts with the user's
+  // own list.
+  m_pTree->SelectItem(selected.IsOk() ? selected : mine);
+  ShowEntry(selected.IsOk() ? selected : mine);
+}
+
+void CUnshelveDlg::AddStreams(VRO::CStreamEnum& streams, const wxTreeItemId& parent, uint32_t nParentID,
+                              uint32_t nSelect, wxTreeItemId& selected)
+{
+  unsigned int nPosition = 0;
+  std::vector<VRO::TStream> aChildren;
+  VRO::TStream stream;
+  for (bool b = streams.GetFirst(nPosition, nParentID, stream); b; b = streams.GetNext(nPosition, nParentID, stream))
+    aChildren.push_back(stream);
+  for (const VRO::TStream& child : aChildren)
+  {
+    const wxTreeItemId item = m_pTree->AppendItem(parent, wxString(child.strName), -1, -1,
+                                                  new CEntry(child.bFolder ? ENTRY_FOLDER : ENTRY_STREAM, child.nID));
+    if (!child.bFolder && child.nID == nSelect)
+      selected = item;
+    AddStreams(streams, item, child.nID, nSelect, selected);
+    if (selected.IsOk())
+      m_pTree->Expand(item);
+  }
+}
+
+void CUnshelveDlg::OnItemSelected(wxTreeEvent& event)
+{
+  ShowEntry(event.GetItem());
+}
+
+void CUnshelveDlg::ShowEntry(const wxTreeItemId& item)
+{
+  const CEntry* pEntry = item.IsOk() ? static_cast<const CEntry*>(m_pTree->GetItemData(item)) : nullptr;
+  std::vector<VRO::TChange> aRows;
+  VRW::TObjectInvokeRef<VRO::CReposView> view =
+    pEntry != nullptr && pEntry->m_nKind != ENTRY_FOLDER ? OnlineView() : VRW::TObjectInvokeRef<VRO::CReposView>();
+  if (view.IsOk() && pEntry->m_nKind == ENTRY_MINE)
+  {
+    for (const VRO::TChange& change : Walk(view->EnumShelveChanges(0)))
+      if (CUnshelveRules::SameClient(change.pszClientName, m_strClient))
+        aRows.push_back(change);
+  }
+  else if (view.IsOk())
+  {
+    aRows = Walk(view->EnumShelveChanges(pEntry->m_nID));
+    for (const VRO::TChange& change : Walk(view->EnumReviewChanges(pEntry->m_nID)))
+      aRows.push_back(change);
+  }
+  ShowRows(std::move(aRows), pEntry != nullptr && pEntry->m_nKind == ENTRY_MINE);
+}
+
+void CUnshelveDlg::ShowRows(std::vector<VRO::TChange> aRows, bool bMine)
+{
+  m_aRows = std::move(aRows);
+  m_bMine = bMine;
+  if (m_pList != nullptr)
+    m_pList->SetRows(&m_aRows);
+}
+
+long CUnshelveDlg::SelectedRow() const
+{
+  if (m_pList == nullptr || m_pList->GetSelectedItemCount() != 1)
+    return -1;
+  const long nRow = m_pList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+  return nRow >= 0 && static_cast<size_t>(nRow) < m_aRows.size() ? nRow : -1;
+}
+
+uint32_t CUnshelveDlg::GetSelectedChangeID() const
+{
+  const long nRow = SelectedRow();
+  return nRow < 0 ? 0 : m_aRows[static_cast<size_t>(nRow)].nID;
+}
+
+bool CUnshelveDlg::EnableOwnershipCheckbox() const
+{
+  const long nRow = SelectedRow();
+  return nRow >= 0 && CUnshelveRules::MayTakeOwnership(m_aRows[static_cast<size_t>(nRow)], m_strClient, m_bMine);
+}
+
+void CUnshelveDlg::OnUpdateOk(wxUpdateUIEvent& event)
+{
+  event.Enable(SelectedRow() >= 0);
+}
+
+void CUnshelveDlg::OnUpdateOwnership(wxUpdateUIEvent& event)
+{
+  const bool bEnable = EnableOwnershipCheckbox();
+  event.Enable(bEnable);
+  if (!bEnable && m_pOwnership != nullptr && m_pOwnership->GetValue())
+    m_pOwnership->SetValue(false);
+}
+
+void CUnshelveDlg::Tell(const VCM::CString& strMessage)
+{
+  if (CApplication* pApp = CApplication::GetInstance())
+    pApp->DisplayMessage(strMessage, MESSAGE_STYLE, this, VCM::CString(), VCM::CString());
+}
+
+VCM::CString CUnshelveDlg::Unshelve(const VRO::TChange& change, bool bTakeOwnership)
+{
+  VRW::TObjectInvokeRef<VRO::CReposView> view = OnlineView();
+  if (!view.IsOk())
+    return OFFLINE;
+  VRW::TObjectInvokeRef<VRO::CUnshelveState> state = view->BeginUnshelve();
+  if (!state.IsOk())
+    return FailedText(change.nID);
+  bool bDone = false;
+  try
+  {
+    bDone = state->Start(m_pFactory->GetWorkspace(), change.nID, bTakeOwnership) && state->Finalise();
+  }
+  catch (const EBaseException& e)
+  {
+    state->Cleanup();
+    return e.GetErrorMessage();
+  }
+  state->Cleanup();
+  return bDone ? VCM::CString() : FailedText(change.nID);
+}
+
+void CUnshelveDlg::OnOk(wxCommandEvent&)
+{
+  const long nRow = SelectedRow();
+  if (nRow < 0)
+  {
+    Tell(NO_SELECTION);
+    return;
+  }
+  const bool bTake = m_pOwnership != nullptr && m_pOwnership->IsEnabled() && m_pOwnership->GetValue();
+  const VCM::CString strFailure = Unshelve(m_aRows[static_cast<size_t>(nRow)], bTake);
+  if (!strFailure.empty())
+  {
+    Tell(strFailure);
+    return;
+  }
+  if (m_pFactory != nullptr)
+    m_pFactory->Refresh(false);
+  EndModal(wxID_OK);
+}
+
+void CUnshelveDlg::OnCancel(wxCommandEvent&)
+{
+  EndModal(wxID_CANCEL);
+}
+
+void CUnshelveDlg::OnHelp(wxCommandEvent&)
+{
+  CKitHost::LaunchHelp(
+    CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER, HELP_SECTION, L"#tree"));
 }
 
 } // namespace VWX

@@ -1,25 +1,92 @@
 #pragma once
-// "Get Shelved Changeset" of a workspace. This client does not download
-// shelved changesets yet: the dialog says so and changes nothing.
+// "Get Shelved Changeset" of a workspace: the user's own shelved
+// changesets and the repository's streams on the left, the shelved and
+// review changesets of the entry selected on the right; OK brings the one
+// selected into the workspace as a new local changeset, taking it over
+// when the box is ticked. A failure keeps the dialog open with its
+// message.
 
-class wxWindow;
+#include "VCMString.h"
+#include "VROChange.h"
+#include "VRWObjectInvokeRef.h"
+#include "VWXDialog.h"
+#include "VWXDlgConfig.h"
+
+#include <cstdint>
+#include <vector>
+
+class wxCheckBox;
+class wxTreeCtrl;
+class wxTreeEvent;
+class wxTreeItemId;
 
 namespace KOLVEX {
+namespace VRO {
+class CReposView;
+class CStreamEnum;
+} // namespace VRO
 namespace VWX {
 
 class CMappingNodeFactory;
+class CUnshelveList;
 
-class CUnshelveDlg
+class CUnshelveDlg : public CDialog
 {
 public:
+  static const wchar_t PSZ_RES_ID[];
+
   CUnshelveDlg(wxWindow* pParent, CMappingNodeFactory* pFactory);
-  // Tells the user what it offers for the factory's workspace, with OK
-  // and Cancel; true for OK. Nothing of the workspace changes.
+  ~CUnshelveDlg() override;
+  // Shown modal: true when a shelved changeset was brought in.
   bool RunDialog();
 
+  void OnPreModal() override;
+
+  wxTreeCtrl* GetTree() const { return m_pTree; }
+  CUnshelveList* GetList() const { return m_pList; }
+  wxCheckBox* GetOwnershipBox() const { return m_pOwnership; }
+  // Whether the box may be ticked for the row selected.
+  bool EnableOwnershipCheckbox() const;
+  // The number of the one row selected; 0 for none.
+  uint32_t GetSelectedChangeID() const;
+  // The workspace's client name, as the rules compare it.
+  const VCM::CString& GetClientName() const { return m_strClient; }
+
 private:
-  wxWindow* m_pParent;
+  enum : int
+  {
+    ENTRY_MINE = 1,
+    ENTRY_STREAM = 2,
+    ENTRY_FOLDER = 3
+  };
+  void OnItemSelected(wxTreeEvent& event);
+  void OnOk(wxCommandEvent& event);
+  void OnCancel(wxCommandEvent& event);
+  void OnHelp(wxCommandEvent& event);
+  void OnUpdateOk(wxUpdateUIEvent& event);
+  void OnUpdateOwnership(wxUpdateUIEvent& event);
+
+  VRW::TObjectInvokeRef<VRO::CReposView> OnlineView() const;
+  void FillTree();
+  void AddStreams(VRO::CStreamEnum& streams, const wxTreeItemId& parent, uint32_t nParentID, uint32_t nSelect,
+                  wxTreeItemId& selected);
+  void ShowEntry(const wxTreeItemId& item);
+  // Moved into the dialog's records, which the list reads.
+  void ShowRows(std::vector<VRO::TChange> aRows, bool bMine);
+  long SelectedRow() const;
+  // The unshelve of the row: empty when done, else the message to show.
+  VCM::CString Unshelve(const VRO::TChange& change, bool bTakeOwnership);
+  void Tell(const VCM::CString& strMessage);
+
   CMappingNodeFactory* m_pFactory;
+  CDlgConfig m_dlgConfig;
+  bool m_bLoaded = false;
+  wxTreeCtrl* m_pTree = nullptr;
+  CUnshelveList* m_pList = nullptr;
+  wxCheckBox* m_pOwnership = nullptr;
+  VCM::CString m_strClient;
+  std::vector<VRO::TChange> m_aRows;
+  bool m_bMine = false;
 };
 
 } // namespace VWX

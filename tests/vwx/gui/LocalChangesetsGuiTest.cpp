@@ -197,7 +197,7 @@ TEST(LocalChangesetsGuiTest, WithTasksTheNodeIsCurrentTasks)
     EXPECT_TRUE(Has(aFinished, "Work On Tas&k"));
     EXPECT_TRUE(Has(aFinished, "&Merge Changes"));
     EXPECT_TRUE(Has(aFinished, "&New Local Changeset"));
-    EXPECT_FALSE(Has(aFinished, "&Get Shelved Changeset"));
+    EXPECT_TRUE(Has(aFinished, "&Get Shelved Changeset"));
   });
 }
 

@@ -24,7 +24,6 @@
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXStreamCompareNode.h"
-#include "VWXUnshelveDlg.h"
 #include "VWXWSChangesetDlgNode.h"
 #include "WorkspaceCommandsFixture.h"
 
@@ -332,31 +331,6 @@ TEST(WorkspaceFolderCommandsGuiTest, StatisticsAreSavedWhereTheSaveDialogSaysAnd
     ASSERT_FALSE(pDB->GetStatementUses().empty());
     EXPECT_TRUE(t.pRootA->OnTreeCmd(20163, VWX::CPerspectivePtr()));
     EXPECT_TRUE(pDB->GetStatementUses().empty());
-  });
-}
-
-// The shelved changesets only say that this client does not do them yet:
-// their row stays off, and the dialog changes nothing. (The merges of
-// changes and of issues are their wizards', with tests of their own.)
-TEST(WorkspaceFolderCommandsGuiTest, ShelvedChangesetDialogSaysWhatItOffersAndStaysOff)
-{
-  RunWithTwoUsers({}, [](TTwoUsers& t) {
-    EXPECT_FALSE(t.pRootA->OnTreeUpdateUI(20200u));
-    CModalDriver tDriver;
-    std::vector<std::string> aTitles;
-    std::vector<std::string> aTexts;
-    const auto inspect = [&](wxDialog& dialog) {
-      aTitles.push_back(dialog.GetTitle().utf8_string());
-      wxMessageDialog* pBox = dynamic_cast<wxMessageDialog*>(&dialog);
-      aTexts.push_back(pBox != nullptr ? pBox->GetMessage().utf8_string() : std::string());
-    };
-    tDriver.Answer(wxID_OK, inspect);
-    VWX::CUnshelveDlg unshelve(VWX::GetMainFrameWindow(), t.pFactoryA);
-    EXPECT_TRUE(unshelve.RunDialog());
-    EXPECT_EQ(aTitles, (std::vector<std::string>{"Get Shelved Changeset"}));
-    ASSERT_EQ(aTexts.size(), 1u);
-    for (const std::string& strText : aTexts)
-      EXPECT_NE(strText.find("changes nothing"), std::string::npos) << strText;
   });
 }
 

@@ -2,8 +2,8 @@
 
 #include "VCMBriefDescription.h"
 #include "VCMProperties.h"
-#include "VROReposViewProxy.h"
 #include "VRMConnectionProxy.h"
+#include "VROReposViewProxy.h"
 #include "VRWChangeEnum.h"
 #include "VRWWorkspace.h"
 #include "VWXChangesetCreationDlg.h"
@@ -11,12 +11,13 @@
 #include "VWXCurrentChangesetNode.h"
 #include "VWXFilterChangesetObject.h"
 #include "VWXImageFactory.h"
+#include "VWXMainFrame.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
-#include "VWXMainFrame.h"
 #include "VWXMergeWizard.h"
 #include "VWXNodeCallLog.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXUnshelveDlg.h"
 #include "VWXWorkspaceCommands.h"
 
 namespace KOLVEX {
@@ -180,6 +181,13 @@ bool CMyChangesetsNode::OnTreeUpdateUI(unsigned int nCommand)
     return HasTasks();
   case ID_MERGE:
     return m_pFactory != nullptr;
+  case ID_UNSHELVE:
+  {
+    // The same rule as the workspace's top folder.
+    CMappingFolderNodePtr root = m_pFactory != nullptr ? m_pFactory->GetMappingNode() : CMappingFolderNodePtr();
+    CMappingFolderNode* pRoot = static_cast<CMappingFolderNode*>(root);
+    return pRoot != nullptr && pRoot->IsCommandAllowed(nCommand);
+  }
   case ID_NEW_LOCAL_CHANGE:
     return m_pFactory != nullptr && m_pFactory->GetWorkspace().IsOk();
   default:
@@ -195,6 +203,16 @@ bool CMyChangesetsNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspec
     {
       CMergeWizard wizard(GetMainFrameWindow(), m_pFactory);
       wizard.Run();
+    }
+    return true;
+  }
+  if (nCommand == ID_UNSHELVE)
+  {
+    if (OnTreeUpdateUI(nCommand))
+    {
+      CUnshelveDlg dialog(GetMainFrameWindow(), m_pFactory);
+      if (dialog.RunDialog())
+        m_pFactory->RefreshParentNodes(CNodePtr(this));
     }
     return true;
   }

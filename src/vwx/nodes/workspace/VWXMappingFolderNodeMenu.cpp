@@ -190,8 +190,7 @@ bool CMappingFolderNode::IsFolderCommand(unsigned int nCommand)
 
 // The commands whose action this node carries out so far; the others
 // come with their dialogs and the factory's commands on a whole folder.
-// The shelved changesets only tell what they would do, and the
-// workspace's sheet only offers its stream: their rows stay off.
+// The workspace's sheet only offers its stream: its row stays off.
 bool CMappingFolderNode::IsActionBuilt(unsigned int nCommand) const
 {
   switch (nCommand)
@@ -221,6 +220,7 @@ bool CMappingFolderNode::IsActionBuilt(unsigned int nCommand) const
   case ID_ADD:
   case ID_MERGE:
   case ID_MERGE_ISSUES:
+  case ID_UNSHELVE:
   case ID_EXCLUDE:
   case ID_DELETE:
     return true;
