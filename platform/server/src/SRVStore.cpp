@@ -28,6 +28,7 @@
 #include "SRVMergeRules.h"
 #include "SRVWorkspaceMergeTable.h"
 #include "SRVStreamAccess.h"
+#include "SRVIssueRequirements.h"
 #include "SRVStreamProperties.h"
 #include "SRVItemPermissions.h"
 #include "SRVStreamWork.h"
@@ -209,6 +210,7 @@ void CStore::CreateTables() {
   CMergeRules::CreateTables(m_db);
   CWorkspaceMergeTable::CreateTables(m_db);
   CStreamProperties::CreateTables(m_db);
+  CIssueRequirements::CreateTables(m_db);
   CStreamAccess::MoveOlderLists(m_db);
   CChangesetClientTable::CreateTables(m_db);
   CSubmitTokenTable::CreateTables(m_db);
