@@ -140,8 +140,9 @@ TEST(StreamIssueRequirementsGuiTest, InheritedRowsBecomeOwnEditedRowsAndInheriti
                       CStreamPropSheet& tSheet = static_cast<CStreamPropSheet&>(tDialog);
                       pPage = tSheet.GetIssuePage();
                       ASSERT_NE(pPage, nullptr);
-                      const wxBookCtrlBase* pBook = tSheet.GetBookCtrl();
-                      EXPECT_EQ(pBook->GetPageText(pBook->GetPageCount() - 1), L"Issue Requirements");
+                      wxBookCtrlBase* pBook = tSheet.GetBookCtrl();
+                      ASSERT_EQ(pBook->GetPageText(pBook->GetPageCount() - 1), L"Issue Requirements");
+                      pBook->SetSelection(pBook->GetPageCount() - 1);
                       EXPECT_TRUE(Box(pPage, CIssuePermissionsCtrl::ID_INHERIT)->GetValue());
                       EXPECT_EQ(Rows(Child<CUserGroupList>(pPage)), (std::vector<std::string>{"Everyone", "[Deleted User]"}));
                       EXPECT_FALSE(pPage->EnableAdd());
@@ -161,7 +162,14 @@ TEST(StreamIssueRequirementsGuiTest, InheritedRowsBecomeOwnEditedRowsAndInheriti
                       EXPECT_TRUE(Enabled(pPage, CIssuePermissionsCtrl::ID_MERGED_ISSUES));
                       EXPECT_TRUE(Child<CIssueTypesCheckListBox>(pPage)->IsEnabled());
                     },
-                    CModalDriver::PressId(CIssuePermissionsCtrl::ID_ADD),
+                    [&](wxDialog&) {
+                      // The sheet's other pages have an "&Add" of the same ID.
+                      wxButton* pAdd = wxDynamicCast(pPage->FindWindow(CIssuePermissionsCtrl::ID_ADD), wxButton);
+                      ASSERT_TRUE(pAdd != nullptr && pAdd->IsShownOnScreen() && pAdd->IsEnabled());
+                      wxCommandEvent* pClick = new wxCommandEvent(wxEVT_BUTTON, CIssuePermissionsCtrl::ID_ADD);
+                      pClick->SetEventObject(pAdd);
+                      pAdd->GetEventHandler()->QueueEvent(pClick);
+                    },
                     [&](wxDialog&) {
                       CUserGroupList* pList = Child<CUserGroupList>(pPage);
                       ASSERT_EQ(Rows(pList), (std::vector<std::string>{"Everyone", "[Deleted User]", "B"}));
@@ -202,7 +210,7 @@ TEST(StreamIssueRequirementsGuiTest, InheritedRowsBecomeOwnEditedRowsAndInheriti
     EXPECT_TRUE(pNode->OnTreeCmd(PROPERTIES, CPerspectivePtr()));
     EXPECT_EQ(Stored(t, dev), "") << "an empty list: it inherits again";
     EXPECT_TRUE(t.tServer.LogHas("Issue requirements of stream " + std::to_string(dev.nID) + ": 0 rows"));
-  });
+  }, "ann", "pa\npb\n");
 }
 
 // What the page allows, case by case, on demo_dev with own rows: a row
@@ -300,7 +308,7 @@ TEST_P(StreamIssueRequirementsRules, HoldOnTheStreamPage)
       t.pView->GetProxy()->GoOnline();
       t.pView->GoOnline();
     }
-  });
+  }, "ann", "pb\n");
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, StreamIssueRequirementsRules,
