@@ -103,6 +103,23 @@ unsigned char CIssuePermissionEnum::SetPermissions(uint32_t nID, const VCM::CArr
     nullptr);
 }
 
+bool CIssuePermissionEnum::GetRequiredTypes(uint32_t nStreamID, VCM::CArray<uint32_t>& aTypeIDs)
+{
+  aTypeIDs.RemoveAll(false);
+  const uint8_t nStatus = CRemoteCall::WireStatus(
+    *this, METHOD_REQUIRED_TYPES, [&](WIRE::CWriter& out) { out.PutU32(nStreamID); },
+    [&](WIRE::CReader& in) {
+      const uint32_t nCount = in.GetU32();
+      if (nCount > MAX_TYPES)
+        throw WIRE::EDecodeError("too many required issue types");
+      for (uint32_t i = 0; i < nCount; ++i)
+        aTypeIDs.Add(in.GetU32());
+    });
+  if (nStatus != CRemoteCall::STATUS_OK)
+    aTypeIDs.RemoveAll(false);
+  return nStatus == CRemoteCall::STATUS_OK;
+}
+
 void CIssuePermissionEnum::Release() { CRemoteCall::Release(*this); }
 
 } // namespace VRO

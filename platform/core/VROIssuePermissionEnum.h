@@ -31,13 +31,17 @@ public:
   // empty list makes a stream inherit again. 0 done, 4 refused (no
   // permissions right, or the requirements may not be edited there).
   unsigned char SetPermissions(uint32_t nID, const VCM::CArray<TIssuePermission>& list);
+  // The issue types the stream's effective requirements ask of the current
+  // user; false when the server cannot say.
+  bool GetRequiredTypes(uint32_t nStreamID, VCM::CArray<uint32_t>& aTypeIDs);
   // Tells the server that the client is done with the object.
   void Release();
 
   enum : uint16_t
   {
     METHOD_LIST = 10,
-    METHOD_SET = 11
+    METHOD_SET = 11,
+    METHOD_REQUIRED_TYPES = 12
   };
 
 private:

@@ -1,5 +1,6 @@
 #include "SRVIssuePermissionObject.h"
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -117,6 +118,8 @@ void CIssuePermissionObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) 
       status = List(io, message.Reader(), out);
     } else if (message.GetCode() == kSet) {
       status = Set(io, message.Reader());
+    } else if (message.GetCode() == kRequiredTypes) {
+      status = RequiredTypes(message.Reader(), out);
     }
   } catch (const WIRE::EDecodeError& e) {
     io.Note(std::string("issue requirements: the payload does not decode: ") + e.what());
@@ -145,6 +148,28 @@ std::uint8_t CIssuePermissionObject::List(ISessionIo& io, WIRE::CReader& in, WIR
   io.Note("issue requirements of " + std::to_string(id) + (inherited ? ", inherited: " : ": ") +
           std::to_string(rows.size()) + " rows");
   PutRows(out, rows);
+  return TStatus::kOk;
+}
+
+// u32 stream: the issue types the stream's effective rows naming the
+// caller require, each once.
+std::uint8_t CIssuePermissionObject::RequiredTypes(WIRE::CReader& in, WIRE::CWriter& out) const {
+  const std::uint32_t id = in.GetU32();
+  sqlite3* db = m_context.hub->Store().Handle();
+  if (!in.AtEnd() || !IsOurs(db, m_repositoryId, id)) {
+    return TStatus::kFailed;
+  }
+  CIssueRequirements table(db, m_repositoryId);
+  std::set<std::uint32_t> types;
+  for (const CIssueRequirements::TRow& row : table.Effective(id)) {
+    if (table.Names(row.principalId, m_context.userId)) {
+      types.insert(row.typeIds.begin(), row.typeIds.end());
+    }
+  }
+  out.PutU32(static_cast<std::uint32_t>(types.size()));
+  for (std::uint32_t type : types) {
+    out.PutU32(type);
+  }
   return TStatus::kOk;
 }
 

@@ -19,6 +19,7 @@ public:
   static constexpr std::uint16_t kIsPolicyEnabled = 211;
   static constexpr std::uint16_t kList = 10;
   static constexpr std::uint16_t kSet = 11;
+  static constexpr std::uint16_t kRequiredTypes = 12;
 
   CIssuePermissionObject(const TObjectContext& context, std::uint32_t repositoryId)
       : m_context(context), m_repositoryId(repositoryId) {}
@@ -33,6 +34,7 @@ public:
 private:
   std::uint8_t List(ISessionIo& io, WIRE::CReader& in, WIRE::CWriter& out) const;
   std::uint8_t Set(ISessionIo& io, WIRE::CReader& in) const;
+  std::uint8_t RequiredTypes(WIRE::CReader& in, WIRE::CWriter& out) const;
   bool MayChange(std::uint32_t id) const;
   void Log(const std::string& row) const;
 
