@@ -15,6 +15,7 @@
 #include <wx/checkbox.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
+#include <wx/wupdlock.h>
 
 namespace KOLVEX {
 namespace VWX {
@@ -115,6 +116,8 @@ void CIssuePermissionsCtrl::UpdateUserList(bool bInherit)
   {
     VRO::CUserEnum* pUsers = connection->GetUserEnum();
     VRO::CGroupEnum* pGroups = connection->GetGroupEnum();
+    // Hundreds of rows are laid out once, not once a row.
+    wxWindowUpdateLocker noUpdates(m_pUserList);
     for (int i = 0; i < shown.GetCount(); ++i)
     {
       const uint32_t nID = shown[i].nUserOrGroupId;
