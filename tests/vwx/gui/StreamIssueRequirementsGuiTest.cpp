@@ -8,6 +8,7 @@
 #include "GuiHarness.h"
 #include "LocalServer.h"
 #include "ModalDriver.h"
+#include "VDBPermission.h"
 #include "VRMIConnectionProxyBase.h"
 #include "VROIssuePermissionEnum.h"
 #include "VROReposView.h"
@@ -374,6 +375,31 @@ TEST(StreamIssueRequirementsGuiTest, AStreamInheritsFromItsNearestAncestorWithRo
     EXPECT_EQ(rec.nUserOrGroupId, 502u);
     EXPECT_EQ(rec.anIssueTypeIds.GetCount(), 1);
     EXPECT_FALSE(requirements->GetNext(rec));
+    requirements->Release();
+  });
+}
+
+// Without the permissions right on the stream nothing changes, and the
+// refusal is a row of the event log as a change is.
+TEST(StreamIssueRequirementsGuiTest, WithoutThePermissionsRightTheServerChangesNothing)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    const VRO::TStream rel = TEST::StreamNamed(t, L"demo_rel");
+    VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
+    VRW::TObjectInvokeRef<VRO::CIssuePermissionEnum> requirements = view->GetIssuePermissionEnum();
+    ASSERT_TRUE(requirements.IsOk());
+    VCM::CArray<VRO::TIssuePermission> aList;
+    aList.Add(VRO::TIssuePermission());
+    const std::string strEvents = "SELECT count(*) FROM event WHERE name LIKE 'Issue requirements of stream %'";
+    ASSERT_EQ(requirements->SetPermissions(rel.nID, aList), 0);
+    EXPECT_EQ(One(t, strEvents), "1") << "the change is logged";
+    VCM::CArray<unsigned int> aIDs, aReads;
+    aIDs.Add(0);
+    aReads.Add(VDB::permGroup | VDB::permRead);
+    ASSERT_EQ(view->SetStreamPermissions(rel.nID, aIDs, aReads), 0);
+    EXPECT_EQ(requirements->SetPermissions(rel.nID, VCM::CArray<VRO::TIssuePermission>()), 4);
+    EXPECT_EQ(Stored(t, rel), "0||0|0") << "the row stays";
+    EXPECT_EQ(One(t, strEvents), "2") << "the refusal is logged";
     requirements->Release();
   });
 }
