@@ -50,7 +50,8 @@ bool AddUsersAndGroups(const std::string& strStore)
     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(USERS) +
     ") INSERT INTO user (name, locked, expired, password_login, certificate, unix_login) SELECT 'user' || i, 0, 0, 1, "
     "0, 0 FROM n; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-    std::to_string(GROUPS) + ") INSERT INTO user_group (id, name, description) SELECT 5000 + i, 'group' || i, '' FROM n";
+    std::to_string(GROUPS) +
+    ") INSERT INTO user_group (id, name, description) SELECT 5000 + i, 'group' || i, '' FROM n";
   const bool bDone = sqlite3_exec(pDb, strInsert.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
   sqlite3_close(pDb);
   return bDone;
@@ -158,7 +159,8 @@ void PlainListSameNames(benchmark::State& state)
   for (auto _ : state)
   {
     wxPanel* pPanel = new wxPanel(setting.Host());
-    wxListCtrl* pList = new wxListCtrl(pPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_SINGLE_SEL);
+    wxListCtrl* pList =
+      new wxListCtrl(pPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_SINGLE_SEL);
     pList->AppendColumn(L"Name");
     for (const wxString& strName : setting.Names())
       pList->InsertItem(pList->GetItemCount(), strName);

@@ -80,7 +80,10 @@ bool CIssuePermissionEnum::GetFirst(uint32_t nID, TIssuePermission& rec)
   return Fetch(nID, false, m_aOwn) && Next(m_aOwn, m_nOwnAt, rec);
 }
 
-bool CIssuePermissionEnum::GetNext(TIssuePermission& rec) { return Next(m_aOwn, m_nOwnAt, rec); }
+bool CIssuePermissionEnum::GetNext(TIssuePermission& rec)
+{
+  return Next(m_aOwn, m_nOwnAt, rec);
+}
 
 bool CIssuePermissionEnum::GetFirstParent(uint32_t nStreamID, TIssuePermission& rec)
 {
@@ -88,7 +91,10 @@ bool CIssuePermissionEnum::GetFirstParent(uint32_t nStreamID, TIssuePermission& 
   return Fetch(nStreamID, true, m_aParent) && Next(m_aParent, m_nParentAt, rec);
 }
 
-bool CIssuePermissionEnum::GetNextParent(TIssuePermission& rec) { return Next(m_aParent, m_nParentAt, rec); }
+bool CIssuePermissionEnum::GetNextParent(TIssuePermission& rec)
+{
+  return Next(m_aParent, m_nParentAt, rec);
+}
 
 unsigned char CIssuePermissionEnum::SetPermissions(uint32_t nID, const VCM::CArray<TIssuePermission>& list)
 {
@@ -120,7 +126,10 @@ bool CIssuePermissionEnum::GetRequiredTypes(uint32_t nStreamID, VCM::CArray<uint
   return nStatus == CRemoteCall::STATUS_OK;
 }
 
-void CIssuePermissionEnum::Release() { CRemoteCall::Release(*this); }
+void CIssuePermissionEnum::Release()
+{
+  CRemoteCall::Release(*this);
+}
 
 } // namespace VRO
 } // namespace KOLVEX

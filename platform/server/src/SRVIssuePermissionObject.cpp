@@ -196,7 +196,8 @@ std::uint8_t CIssuePermissionObject::Set(ISessionIo& io, WIRE::CReader& in) cons
   const std::uint32_t id = in.GetU32();
   const CIssueRequirements::TRows rows = GetRows(in);
   sqlite3* db = m_context.hub->Store().Handle();
-  const std::string what = "Issue requirements of " + (id == 0 ? std::string("the repository") : "stream " + std::to_string(id));
+  const std::string what =
+      "Issue requirements of " + (id == 0 ? std::string("the repository") : "stream " + std::to_string(id));
   if (!IsOurs(db, m_repositoryId, id)) {
     return TStatus::kFailed;
   }

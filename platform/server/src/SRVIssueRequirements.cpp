@@ -139,8 +139,7 @@ bool CIssueRequirements::Names(std::uint32_t principalId, std::uint32_t userId) 
 }
 
 std::optional<std::uint32_t> CIssueRequirements::Unmet(std::uint32_t streamId, std::uint32_t userId,
-                                                       const std::set<std::uint32_t>& typesCarried,
-                                                       bool merge) const {
+                                                       const std::set<std::uint32_t>& typesCarried, bool merge) const {
   for (const TRow& row : Effective(streamId)) {
     if (row.typeIds.empty() || !Names(row.principalId, userId) || (merge && row.mergedOk)) {
       continue;

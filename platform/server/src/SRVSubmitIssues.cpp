@@ -59,7 +59,8 @@ std::set<std::uint32_t> CSubmitIssues::Types(sqlite3* db, std::uint32_t reposito
   CIssueRows rows(db, repositoryId);
   for (const TEntry& entry : m_entries) {
     // The stored issue's type decides, never the one the client sent.
-    if (const std::optional<WIRE::TIssueRecord> stored = entry.issue.id != 0 ? rows.One(entry.issue.id) : std::nullopt) {
+    if (const std::optional<WIRE::TIssueRecord> stored =
+            entry.issue.id != 0 ? rows.One(entry.issue.id) : std::nullopt) {
       types.insert(stored->typeId);
     }
   }

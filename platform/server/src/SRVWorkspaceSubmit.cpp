@@ -276,9 +276,9 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
   // The stream's requirements hold once every action may be taken.
   std::string requiredType;
   if (status == TStatus::kOk) {
-    const std::optional<std::uint32_t> unmet = CIssueRequirements(db, m_repositoryId)
-                                                   .Unmet(streamId, m_context.userId, issues.Types(db, m_repositoryId),
-                                                          merge.has_value());
+    const std::optional<std::uint32_t> unmet =
+        CIssueRequirements(db, m_repositoryId)
+            .Unmet(streamId, m_context.userId, issues.Types(db, m_repositoryId), merge.has_value());
     if (unmet) {
       status = kIssueRequired;
       CStatement name(db, "SELECT name FROM issue_type WHERE id = ?1");

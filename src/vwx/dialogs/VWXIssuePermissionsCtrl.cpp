@@ -34,9 +34,18 @@ VRM::IConnectionProxyBase* ProxyOf(VRO::CReposViewProxy* pReposView)
 } // namespace
 
 CIssuePermissionsCtrl::CIssuePermissionsCtrl()
-  : m_pParent(nullptr), m_pChkMergedIssues(nullptr), m_pChkFullyMerged(nullptr), m_pChkInherit(nullptr),
-    m_pUserList(nullptr), m_pTypeList(nullptr), m_pBtnAdd(nullptr), m_pBtnRemove(nullptr), m_pReposView(nullptr),
-    m_bNoInherit(true), m_bReadOnly(true), m_bDirty(false)
+  : m_pParent(nullptr),
+    m_pChkMergedIssues(nullptr),
+    m_pChkFullyMerged(nullptr),
+    m_pChkInherit(nullptr),
+    m_pUserList(nullptr),
+    m_pTypeList(nullptr),
+    m_pBtnAdd(nullptr),
+    m_pBtnRemove(nullptr),
+    m_pReposView(nullptr),
+    m_bNoInherit(true),
+    m_bReadOnly(true),
+    m_bDirty(false)
 {
 }
 
@@ -82,7 +91,10 @@ void CIssuePermissionsCtrl::CreatePermissionControls(wxWindow* pParent, wxSizer*
   UpdateUserList(permissions.GetCount() == 0);
 }
 
-bool CIssuePermissionsCtrl::Inheriting() const { return m_pChkInherit != nullptr && m_pChkInherit->GetValue(); }
+bool CIssuePermissionsCtrl::Inheriting() const
+{
+  return m_pChkInherit != nullptr && m_pChkInherit->GetValue();
+}
 
 long CIssuePermissionsCtrl::SelectedRow() const
 {
@@ -234,7 +246,10 @@ void CIssuePermissionsCtrl::DoFullyIntegratedCheck(bool bChecked)
     m_aPermissions[static_cast<int>(nRow)].bFullyMergedRequired = bChecked;
 }
 
-void CIssuePermissionsCtrl::DoUserSelected() { UpdateTypeList(); }
+void CIssuePermissionsCtrl::DoUserSelected()
+{
+  UpdateTypeList();
+}
 
 void CIssuePermissionsCtrl::DoPermissionCheck()
 {
@@ -304,7 +319,10 @@ void CIssuePermissionsCtrl::DoDelete()
   m_bDirty = true;
 }
 
-bool CIssuePermissionsCtrl::EnableAdd() const { return !m_bReadOnly && !Inheriting(); }
+bool CIssuePermissionsCtrl::EnableAdd() const
+{
+  return !m_bReadOnly && !Inheriting();
+}
 
 bool CIssuePermissionsCtrl::EnableDelete() const
 {

@@ -39,8 +39,7 @@ public:
   ~CIssuePermissionsCtrl();
 
   void CreatePermissionControls(wxWindow* pParent, wxSizer* pSizer, VRO::CReposViewProxy* pReposView, bool bNoInherit,
-                                const TPermissions& permissions, const TPermissions& parentPermissions,
-                                bool bReadOnly);
+                                const TPermissions& permissions, const TPermissions& parentPermissions, bool bReadOnly);
   // Empty while inheriting; always true.
   bool GetPermissions(TPermissions& out) const;
   bool IsDirty() const { return m_bDirty; }

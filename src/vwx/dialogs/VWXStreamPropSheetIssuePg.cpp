@@ -21,17 +21,17 @@ const wchar_t SAVE_FAILED[] = L"Failed to update the stream issue requirements d
 
 wxBEGIN_EVENT_TABLE(CStreamPropSheetIssuePg, CPropertySheetPageBase)
   EVT_CHECKBOX(CIssuePermissionsCtrl::ID_INHERIT, CStreamPropSheetIssuePg::OnInheritFromParentCheck)
-  EVT_CHECKBOX(CIssuePermissionsCtrl::ID_MERGED_ISSUES, CStreamPropSheetIssuePg::OnMergedIssuesCheck)
-  EVT_CHECKBOX(CIssuePermissionsCtrl::ID_FULLY_MERGED, CStreamPropSheetIssuePg::OnFullyMergedCheck)
-  EVT_LIST_ITEM_SELECTED(wxID_ANY, CStreamPropSheetIssuePg::OnUserSelected)
-  EVT_CHECKLISTBOX(wxID_ANY, CStreamPropSheetIssuePg::OnPermissionCheck)
-  EVT_BUTTON(CIssuePermissionsCtrl::ID_ADD, CStreamPropSheetIssuePg::OnAdd)
-  EVT_BUTTON(CIssuePermissionsCtrl::ID_REMOVE, CStreamPropSheetIssuePg::OnDelete)
-  EVT_UPDATE_UI(CIssuePermissionsCtrl::ID_ADD, CStreamPropSheetIssuePg::OnUpdateAdd)
-  EVT_UPDATE_UI(CIssuePermissionsCtrl::ID_REMOVE, CStreamPropSheetIssuePg::OnUpdateDelete)
-wxEND_EVENT_TABLE()
+    EVT_CHECKBOX(CIssuePermissionsCtrl::ID_MERGED_ISSUES, CStreamPropSheetIssuePg::OnMergedIssuesCheck)
+      EVT_CHECKBOX(CIssuePermissionsCtrl::ID_FULLY_MERGED, CStreamPropSheetIssuePg::OnFullyMergedCheck)
+        EVT_LIST_ITEM_SELECTED(wxID_ANY, CStreamPropSheetIssuePg::OnUserSelected)
+          EVT_CHECKLISTBOX(wxID_ANY, CStreamPropSheetIssuePg::OnPermissionCheck)
+            EVT_BUTTON(CIssuePermissionsCtrl::ID_ADD, CStreamPropSheetIssuePg::OnAdd)
+              EVT_BUTTON(CIssuePermissionsCtrl::ID_REMOVE, CStreamPropSheetIssuePg::OnDelete)
+                EVT_UPDATE_UI(CIssuePermissionsCtrl::ID_ADD, CStreamPropSheetIssuePg::OnUpdateAdd)
+                  EVT_UPDATE_UI(CIssuePermissionsCtrl::ID_REMOVE, CStreamPropSheetIssuePg::OnUpdateDelete)
+                    wxEND_EVENT_TABLE()
 
-CStreamPropSheetIssuePg::CStreamPropSheetIssuePg(CStreamPropSheet* pSheet)
+                      CStreamPropSheetIssuePg::CStreamPropSheetIssuePg(CStreamPropSheet* pSheet)
   : CPropertySheetPageBase(pSheet), m_pSheet(pSheet)
 {
   SetSize(wxSize(CStreamPropSheet::PERMISSION_PAGE_WIDTH, CStreamPropSheet::PERMISSION_PAGE_HEIGHT));
@@ -70,7 +70,10 @@ void CStreamPropSheetIssuePg::OnCreateControls(wxSizer* pSizer)
   CreatePermissionControls(this, pSizer, pRepos, false, own, inherited, bReadOnly);
 }
 
-bool CStreamPropSheetIssuePg::CheckChanges() { return !IsDirty() || CheckPermissions(); }
+bool CStreamPropSheetIssuePg::CheckChanges()
+{
+  return !IsDirty() || CheckPermissions();
+}
 
 bool CStreamPropSheetIssuePg::WriteChanges()
 {
@@ -83,8 +86,7 @@ bool CStreamPropSheetIssuePg::WriteChanges()
     pRepos != nullptr ? pRepos->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
   VRW::TObjectInvokeRef<VRO::CIssuePermissionEnum> requirements =
     view.IsOk() ? view->GetIssuePermissionEnum() : VRW::TObjectInvokeRef<VRO::CIssuePermissionEnum>();
-  const unsigned char nStatus =
-    requirements.IsOk() ? requirements->SetPermissions(m_pSheet->GetStream().nID, list) : 1;
+  const unsigned char nStatus = requirements.IsOk() ? requirements->SetPermissions(m_pSheet->GetStream().nID, list) : 1;
   if (requirements.IsOk())
     requirements->Release();
   if (nStatus == 0)
@@ -98,21 +100,45 @@ void CStreamPropSheetIssuePg::OnInheritFromParentCheck(wxCommandEvent& event)
   DoInheritFromParentCheck(event.IsChecked());
 }
 
-void CStreamPropSheetIssuePg::OnMergedIssuesCheck(wxCommandEvent& event) { DoMergedIssuesCheck(event.IsChecked()); }
+void CStreamPropSheetIssuePg::OnMergedIssuesCheck(wxCommandEvent& event)
+{
+  DoMergedIssuesCheck(event.IsChecked());
+}
 
-void CStreamPropSheetIssuePg::OnFullyMergedCheck(wxCommandEvent& event) { DoFullyIntegratedCheck(event.IsChecked()); }
+void CStreamPropSheetIssuePg::OnFullyMergedCheck(wxCommandEvent& event)
+{
+  DoFullyIntegratedCheck(event.IsChecked());
+}
 
-void CStreamPropSheetIssuePg::OnUserSelected(wxListEvent& /*event*/) { DoUserSelected(); }
+void CStreamPropSheetIssuePg::OnUserSelected(wxListEvent& /*event*/)
+{
+  DoUserSelected();
+}
 
-void CStreamPropSheetIssuePg::OnPermissionCheck(wxCommandEvent& /*event*/) { DoPermissionCheck(); }
+void CStreamPropSheetIssuePg::OnPermissionCheck(wxCommandEvent& /*event*/)
+{
+  DoPermissionCheck();
+}
 
-void CStreamPropSheetIssuePg::OnAdd(wxCommandEvent& /*event*/) { DoAdd(); }
+void CStreamPropSheetIssuePg::OnAdd(wxCommandEvent& /*event*/)
+{
+  DoAdd();
+}
 
-void CStreamPropSheetIssuePg::OnDelete(wxCommandEvent& /*event*/) { DoDelete(); }
+void CStreamPropSheetIssuePg::OnDelete(wxCommandEvent& /*event*/)
+{
+  DoDelete();
+}
 
-void CStreamPropSheetIssuePg::OnUpdateAdd(wxUpdateUIEvent& event) { event.Enable(EnableAdd()); }
+void CStreamPropSheetIssuePg::OnUpdateAdd(wxUpdateUIEvent& event)
+{
+  event.Enable(EnableAdd());
+}
 
-void CStreamPropSheetIssuePg::OnUpdateDelete(wxUpdateUIEvent& event) { event.Enable(EnableDelete()); }
+void CStreamPropSheetIssuePg::OnUpdateDelete(wxUpdateUIEvent& event)
+{
+  event.Enable(EnableDelete());
+}
 
 } // namespace VWX
 } // namespace KOLVEX

@@ -66,7 +66,10 @@ bool CUserGroupList::IsGroupRow(long nRow) const
   return nRow >= 0 && nRow < m_aRows.GetCount() && !m_aRows[static_cast<int>(nRow)].bUser;
 }
 
-long CUserGroupList::GetFirstSelected() const { return GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); }
+long CUserGroupList::GetFirstSelected() const
+{
+  return GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+}
 
 } // namespace VWX
 } // namespace KOLVEX

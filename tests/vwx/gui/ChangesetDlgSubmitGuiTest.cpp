@@ -2068,7 +2068,8 @@ TEST(IssueSubmitWizardGuiTest, ASubmitWithoutTheRequiredIssueTypeIsHeldAndNamesT
     EXPECT_TRUE(tDriver.AllUsed());
     EXPECT_EQ(ShownDlg(*pPsp), pDlg) << "the window stays open";
     EXPECT_EQ(Changesets(t), nChangesets);
-    const std::string strHeld = "The changeset was not submitted: it must be submitted with an active issue of type Bug.";
+    const std::string strHeld =
+      "The changeset was not submitted: it must be submitted with an active issue of type Bug.";
     EXPECT_TRUE(WaitFor([&] {
       const std::vector<std::string> aRows = LogPaneRows();
       return std::count(aRows.begin(), aRows.end(), strHeld) == 1;
