@@ -31,6 +31,30 @@ VRM::IConnectionProxyBase* ProxyOf(VRO::CReposViewProxy* pReposView)
   return pReposView != nullptr ? pReposView->GetProxy() : nullptr;
 }
 
+// The connection of the repository view, or none offline.
+VRW::TObjectInvokeRef<VRM::CConnection> OnlineConnection(VRO::CReposViewProxy* pReposView)
+{
+  try
+  {
+    if (VRM::IConnectionProxyBase* pProxy = ProxyOf(pReposView))
+      return pProxy->GetConnectionOnline();
+  }
+  catch (const EBaseException&)
+  {
+  }
+  return VRW::TObjectInvokeRef<VRM::CConnection>();
+}
+
+// The pseudo group every requirement of ID 0 names.
+VRO::TGroup EveryoneGroup()
+{
+  VRO::TGroup group;
+  group.nID = EVERYONE_ID;
+  group.strName = L"Everyone";
+  group.strDescription = L"This group includes all users";
+  return group;
+}
+
 } // namespace
 
 CIssuePermissionsCtrl::CIssuePermissionsCtrl()
@@ -109,17 +133,7 @@ void CIssuePermissionsCtrl::UpdateUserList(bool bInherit)
   if (!bInherit && m_aPermissions.GetCount() == 0)
     m_aPermissions = m_aParentPermissions;
   const TPermissions& shown = bInherit ? m_aParentPermissions : m_aPermissions;
-  VRW::TObjectInvokeRef<VRM::CConnection> connection;
-  try
-  {
-    VRM::IConnectionProxyBase* pProxy = ProxyOf(m_pReposView);
-    if (pProxy != nullptr)
-      connection = pProxy->GetConnectionOnline();
-  }
-  catch (const EBaseException&)
-  {
-    connection = VRW::TObjectInvokeRef<VRM::CConnection>();
-  }
+  VRW::TObjectInvokeRef<VRM::CConnection> connection = OnlineConnection(m_pReposView);
   if (!connection.IsOk())
   {
     ShowWarningBox(OFFLINE);
@@ -136,12 +150,7 @@ void CIssuePermissionsCtrl::UpdateUserList(bool bInherit)
       VRO::TGroup group;
       VRO::TUser user;
       if (nID == EVERYONE_ID)
-      {
-        group.nID = EVERYONE_ID;
-        group.strName = L"Everyone";
-        group.strDescription = L"This group includes all users";
-        m_pUserList->AddGroup(group);
-      }
+        m_pUserList->AddGroup(EveryoneGroup());
       else if (pGroups != nullptr && pGroups->GetByID(nID, group))
         m_pUserList->AddGroup(group);
       else if (pUsers != nullptr && pUsers->GetByID(nID, user))
@@ -277,16 +286,7 @@ void CIssuePermissionsCtrl::DoAdd()
   VRO::TIssuePermission rec;
   rec.nUserOrGroupId = nID;
   m_aPermissions.Add(rec);
-  VRW::TObjectInvokeRef<VRM::CConnection> connection;
-  try
-  {
-    if (VRM::IConnectionProxyBase* pProxy = ProxyOf(m_pReposView))
-      connection = pProxy->GetConnectionOnline();
-  }
-  catch (const EBaseException&)
-  {
-    connection = VRW::TObjectInvokeRef<VRM::CConnection>();
-  }
+  VRW::TObjectInvokeRef<VRM::CConnection> connection = OnlineConnection(m_pReposView);
   if (bUser)
   {
     VRO::TUser user;
@@ -299,10 +299,7 @@ void CIssuePermissionsCtrl::DoAdd()
   VRO::TGroup group;
   VRO::CGroupEnum* pGroups = connection.IsOk() ? connection->GetGroupEnum() : nullptr;
   if (nID == EVERYONE_ID)
-  {
-    group.strName = L"Everyone";
-    group.strDescription = L"This group includes all users";
-  }
+    group = EveryoneGroup();
   else if (pGroups == nullptr || !pGroups->GetByID(nID, group))
     group.nID = nID;
   m_pUserList->AddGroup(group);
