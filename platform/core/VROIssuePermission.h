@@ -1,7 +1,8 @@
 #pragma once
-// The issue requirements of one user or group.
+// The issue requirements of one user or group: the issue types of which a
+// submit must carry at least one active issue, and the two merge flags.
 
-#include "VCMString.h"
+#include "VCMArray.h"
 
 #include <cstdint>
 
@@ -10,10 +11,13 @@ namespace VRO {
 
 struct TIssuePermission
 {
-  TIssuePermission() : nID(0) {}
+  TIssuePermission() : nUserOrGroupId(0), bMergedIssuesOk(false), bFullyMergedRequired(false) {}
 
-  uint32_t nID;
-  VCM::CString strName;
+  // 0 is everyone.
+  uint32_t nUserOrGroupId;
+  VCM::CArray<uint32_t> anIssueTypeIds;
+  bool bMergedIssuesOk;
+  bool bFullyMergedRequired;
 
   // Never equal and always different, as the core defines them: arrays compare
   // equal only when both are empty, a non-empty one not even to itself.

@@ -29,6 +29,7 @@ class CIssueEnum;
 class CIssueHistoryEnum;
 class CIssueViewEnum;
 class CIssueFilePendingEnum;
+class CIssuePermissionEnum;
 class CMergePathChangeEnum;
 class CMergeState;
 class CReposViewProxy;
@@ -324,6 +325,21 @@ public:
   enum : uint16_t
   {
     METHOD_GET_ISSUE_FILE_ENUM = 188
+  };
+  // The issue requirements of the repository and its streams
+  // (VROReposViewIssueRequirements.cpp); empty when the server refuses.
+  VRW::TObjectInvokeRef<CIssuePermissionEnum> GetIssuePermissionEnum();
+  // Whether the policy holds for the repository (0) or the stream; false
+  // when the server cannot say. Policy 8: issue requirements may be edited.
+  bool IsPolicyEnabled(uint32_t nPolicy, uint32_t nID);
+  enum : uint32_t
+  {
+    POLICY_EDIT_ISSUE_REQUIREMENTS = 8
+  };
+  enum : uint16_t
+  {
+    METHOD_GET_ISSUE_PERMISSION_ENUM = 212,
+    METHOD_IS_POLICY_ENABLED = 213
   };
   // The server answers the issues the "my issues" filter selects, and the
   // local user-issue table of the view's registration and repository

@@ -132,7 +132,12 @@ uint8_t CSubmitState::Submit(const VCM::CString& strDescription, const VCM::CArr
     nStatus = submitter.Submit(strDescription, m_strChange.empty() ? 0 : change.ChangeID, pItems, bKeepCheckedOut,
                                nChangesetID, pIssues);
     VRW::CWorkspaceSubmitter::TRefusedAction refused;
-    if (nStatus != CRemoteCall::STATUS_OK && submitter.GetRefusedAction(refused) && GetProxy() != nullptr)
+    const bool bRefused = nStatus != CRemoteCall::STATUS_OK && submitter.GetRefusedAction(refused);
+    if (bRefused && GetProxy() != nullptr && !refused.strRequiredType.empty())
+      GetProxy()->DoDisplayErrorMsg(L"The changeset was not submitted: it must be submitted with an active issue of "
+                                    L"type %s.",
+                                    wxString::FromUTF8(refused.strRequiredType.c_str()).wc_str());
+    else if (bRefused && GetProxy() != nullptr)
       GetProxy()->DoDisplayErrorMsg(L"The changeset was not submitted: the action '%s' on issue '%s' was refused.",
                                     wxString::FromUTF8(refused.strAction.c_str()).wc_str(),
                                     wxString::FromUTF8(refused.strRef.c_str()).wc_str());

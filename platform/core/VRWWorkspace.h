@@ -199,8 +199,9 @@ public:
   bool IsReadOnly() const { return (m_nFlags & FLAG_READ_ONLY) != 0; }
   uint32_t GetFlags() const { return m_nFlags; }
   void SetFlags(uint32_t nFlags) { m_nFlags = nFlags; }
-  // The stand-in keeps no issue rules.
-  bool HasRequiredIssueType() const { return false; }
+  // Whether an issue active in this workspace is of a type the stream's
+  // issue requirements ask of the user; false offline or without any.
+  bool HasRequiredIssueType();
 
   // Map n's stream path (empty: the stream's root) and local folder.
   const VCM::CFilePath& GetPathMapSource(int nMap) const { return m_aStreamPaths[nMap]; }

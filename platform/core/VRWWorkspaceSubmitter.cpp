@@ -258,6 +258,8 @@ uint8_t CWorkspaceSubmitter::SendItems(const VCM::CString& strDescription, const
         refused.strRef = in.GetString();
         refused.nActionID = in.GetU32();
         refused.strAction = in.GetString();
+        if (!in.AtEnd())
+          refused.strRequiredType = in.GetString();
         m_refused = refused;
         m_bRefusedAction = true;
       });

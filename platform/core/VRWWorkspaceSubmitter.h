@@ -71,6 +71,9 @@ public:
     std::string strRef;
     uint32_t nActionID = 0;
     std::string strAction;
+    // Set instead when the stream's issue requirements refused the
+    // submit: the issue type it lacks.
+    std::string strRequiredType;
   };
 
   CWorkspaceSubmitter(CWorkspace& workspace, VRM::CMsgTarget& submit) : m_workspace(workspace), m_submit(submit) {}

@@ -11,6 +11,7 @@
 #include "SRVHub.h"
 #include "SRVIssueFileObject.h"
 #include "SRVIssueMergeMethods.h"
+#include "SRVIssuePermissionObject.h"
 #include "SRVIssueMethods.h"
 #include "SRVItemPermissions.h"
 #include "SRVMergeBegin.h"
@@ -84,6 +85,9 @@ void CReposViewObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
     return;
   }
   if (message.GetCallerId() != 0 && CIssueFileObject::OnCall(m_context, m_repositoryId, io, message)) {
+    return;
+  }
+  if (message.GetCallerId() != 0 && CIssuePermissionObject::OnCall(m_context, m_repositoryId, io, message)) {
     return;
   }
   if (message.GetCallerId() != 0 && CMergeRuleMethods::OnCall(m_context, m_repositoryId, io, message)) {

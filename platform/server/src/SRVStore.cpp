@@ -29,6 +29,7 @@
 #include "SRVIssueViewTable.h"
 #include "SRVWorkspaceMergeTable.h"
 #include "SRVStreamAccess.h"
+#include "SRVIssueRequirements.h"
 #include "SRVStreamProperties.h"
 #include "SRVItemPermissions.h"
 #include "SRVStreamWork.h"
@@ -211,6 +212,7 @@ void CStore::CreateTables() {
   CWorkspaceMergeTable::CreateTables(m_db);
   CIssueViewTable::CreateTables(m_db);
   CStreamProperties::CreateTables(m_db);
+  CIssueRequirements::CreateTables(m_db);
   CStreamAccess::MoveOlderLists(m_db);
   CChangesetClientTable::CreateTables(m_db);
   CSubmitTokenTable::CreateTables(m_db);

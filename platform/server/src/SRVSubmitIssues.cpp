@@ -54,6 +54,19 @@ std::uint8_t CSubmitIssues::Check(CIssueWorkflow& workflow) {
   return TStatus::kOk;
 }
 
+std::set<std::uint32_t> CSubmitIssues::Types(sqlite3* db, std::uint32_t repositoryId) const {
+  std::set<std::uint32_t> types;
+  CIssueRows rows(db, repositoryId);
+  for (const TEntry& entry : m_entries) {
+    // The stored issue's type decides, never the one the client sent.
+    if (const std::optional<WIRE::TIssueRecord> stored =
+            entry.issue.id != 0 ? rows.One(entry.issue.id) : std::nullopt) {
+      types.insert(stored->typeId);
+    }
+  }
+  return types;
+}
+
 std::optional<CSubmitIssues::TRefused> CSubmitIssues::Refused(sqlite3* db, std::uint32_t repositoryId) const {
   if (!m_refused || *m_refused >= m_entries.size()) {
     return std::nullopt;

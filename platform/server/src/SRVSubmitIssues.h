@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ public:
     std::string action;
   };
   std::optional<TRefused> Refused(sqlite3* db, std::uint32_t repositoryId) const;
+  // The issue types the submit acts on, as the store knows its issues.
+  std::set<std::uint32_t> Types(sqlite3* db, std::uint32_t repositoryId) const;
   // Inside the submit's transaction, after Check: the event-log rows to
   // announce once the transaction is committed.
   std::vector<std::uint32_t> Write(CIssueWorkflow& workflow, std::uint32_t changesetId);

@@ -16,6 +16,8 @@
 #include "SRVChangeTable.h"
 #include "SRVFileTree.h"
 #include "SRVHub.h"
+#include "SRVIssueRequirements.h"
+#include "SRVStatement.h"
 #include "SRVMergeWork.h"
 #include "SRVReply.h"
 #include "SRVStatus.h"
@@ -271,6 +273,20 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
       refused = issues.Refused(db, m_repositoryId);
     }
   }
+  // The stream's requirements hold once every action may be taken.
+  std::string requiredType;
+  if (status == TStatus::kOk) {
+    const std::optional<std::uint32_t> unmet =
+        CIssueRequirements(db, m_repositoryId)
+            .Unmet(streamId, m_context.userId, issues.Types(db, m_repositoryId), merge.has_value());
+    if (unmet) {
+      status = kIssueRequired;
+      CStatement name(db, "SELECT name FROM issue_type WHERE id = ?1");
+      name.Bind(1, *unmet);
+      requiredType = name.Step() ? name.Text(0) : std::to_string(*unmet);
+      refused = CSubmitIssues::TRefused{};
+    }
+  }
   std::uint32_t changesetId = 0;
   std::vector<std::uint32_t> issueEvents;
   if (status == TStatus::kOk) {
@@ -308,12 +324,13 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
   io.Note("submit to stream " + std::to_string(streamId) + " from workspace " + std::to_string(workspaceId) +
           " of " + std::to_string(items.size()) + " items, " + std::to_string(moves.size()) +
           " moves: status " + std::to_string(status) + ", changeset " + std::to_string(changesetId));
-  SendResult(io, call, "Submit", streamId, status, changesetId, refused);
+  SendResult(io, call, "Submit", streamId, status, changesetId, refused, requiredType);
 }
 
 void CWorkspaceSubmit::SendResult(ISessionIo& io, WIRE::CMessage& call, const char* action, std::uint32_t streamId,
                                   std::uint8_t status, std::uint32_t number,
-                                  const std::optional<CSubmitIssues::TRefused>& refused) {
+                                  const std::optional<CSubmitIssues::TRefused>& refused,
+                                  const std::string& requiredType) {
   if (status != TStatus::kOk) {
     LogRefusal(action, streamId, status);
   }
@@ -327,6 +344,10 @@ void CWorkspaceSubmit::SendResult(ISessionIo& io, WIRE::CMessage& call, const ch
     out.PutString(refused->ref);
     out.PutU32(refused->actionId);
     out.PutString(refused->action);
+    // A refusal for the stream's issue requirements names the type missing.
+    if (!requiredType.empty()) {
+      out.PutString(requiredType);
+    }
   }
   io.Send(reply);
 }

@@ -33,6 +33,8 @@ public:
   static constexpr std::uint8_t kStaleBase = 7;
   static constexpr std::uint8_t kInvalidName = 8;
   static constexpr std::uint8_t kBadBytes = 9;
+  // The stream's issue requirements ask for an issue the submit lacks.
+  static constexpr std::uint8_t kIssueRequired = 27;
   // The most bytes one submit uploads.
   static constexpr std::size_t kMaxUpload = 512u << 20;
   static constexpr std::size_t kMaxItems = 200000;
@@ -71,7 +73,8 @@ private:
   // and after a refusal the issue action refused, when one was.
   void LogRefusal(const char* action, std::uint32_t streamId, std::uint8_t status);
   void SendResult(ISessionIo& io, WIRE::CMessage& call, const char* action, std::uint32_t streamId, std::uint8_t status,
-                  std::uint32_t number, const std::optional<CSubmitIssues::TRefused>& refused = std::nullopt);
+                  std::uint32_t number, const std::optional<CSubmitIssues::TRefused>& refused = std::nullopt,
+                  const std::string& requiredType = std::string());
   // The last call of a submit whose token made a changeset already: that
   // changeset is the answer, and nothing is written.
   bool AnswerRepeated(ISessionIo& io, WIRE::CMessage& call);

@@ -7,6 +7,7 @@
 #include "VROStreamEnum.h"
 #include "VWXHelpDefsHelper.h"
 #include "VWXStreamPropSheetGenPg.h"
+#include "VWXStreamPropSheetIssuePg.h"
 #include "VWXStreamPropSheetMergePathsPg.h"
 #include "VWXStreamPropSheetSecurityPg.h"
 #include "VWXStreamPropSheetStreamSecurityPg.h"
@@ -48,13 +49,15 @@ CStreamPropSheet::CStreamPropSheet(wxWindow* pParent, VRO::CReposViewProxy* pRep
                              .wc_str(),
                            VCM::CString(L"StreamPropSheet"), IMG_STREAM, CDlgConfig::eSizeMedium),
     m_pRepos(pRepos), m_pGeneral(nullptr), m_pFileSecurity(nullptr), m_pStreamSecurity(nullptr),
-    m_pMergePaths(nullptr), m_tStream(stream)
+    m_pMergePaths(nullptr), m_pIssues(nullptr), m_tStream(stream)
 {
   m_pGeneral = new CStreamPropSheetGenPg(this);
   m_pFileSecurity = new CStreamPropSheetSecurityPg(this);
   m_pStreamSecurity = new CStreamPropSheetStreamSecurityPg(this);
-  // Issue requirements and custom actions wait for their editors: the
-  // sheet shows neither page and saves neither group.
+  // Custom actions wait for their editor: the sheet shows no page for them.
+  // Issue requirements belong to streams, not to the folders holding them.
+  if (!m_tStream.bFolder)
+    m_pIssues = new CStreamPropSheetIssuePg(this);
   if (m_tStream.bFolder && (GetReposFlags() & FEATURE_MERGING) != 0)
     m_pMergePaths = new CStreamPropSheetMergePathsPg(this);
   AddPage(m_pGeneral, L"General", true);
@@ -62,6 +65,8 @@ CStreamPropSheet::CStreamPropSheet(wxWindow* pParent, VRO::CReposViewProxy* pRep
   AddPage(m_pStreamSecurity, L"Stream Permissions", false);
   if (m_pMergePaths != nullptr)
     AddPage(m_pMergePaths, L"Merge Rules", false);
+  if (m_pIssues != nullptr)
+    AddPage(m_pIssues, L"Issue Requirements", false);
 }
 
 CStreamPropSheet::~CStreamPropSheet() = default;
@@ -97,7 +102,9 @@ bool CStreamPropSheet::OnOk()
     // Nothing is written before every changed page passed its check.
     TPermissionList files;
     TPermissionList streams;
-    return ReadPage(*m_pFileSecurity, files) && ReadPage(*m_pStreamSecurity, streams) && WriteChanges(files, streams);
+    return ReadPage(*m_pFileSecurity, files) && ReadPage(*m_pStreamSecurity, streams) &&
+           (m_pIssues == nullptr || m_pIssues->CheckChanges()) && WriteChanges(files, streams) &&
+           (m_pIssues == nullptr || m_pIssues->WriteChanges());
   }
   catch (const EBaseException&)
   {

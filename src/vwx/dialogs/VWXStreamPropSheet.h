@@ -24,6 +24,7 @@ class CStreamPropSheetGenPg;
 class CStreamPropSheetSecurityPg;
 class CStreamPropSheetStreamSecurityPg;
 class CStreamPropSheetMergePathsPg;
+class CStreamPropSheetIssuePg;
 
 class CStreamPropSheet : public CTreeBookPropertySheet
 {
@@ -53,6 +54,8 @@ public:
   CStreamPropSheetSecurityPg* GetFileSecurityPage() const { return m_pFileSecurity; }
   CStreamPropSheetStreamSecurityPg* GetStreamSecurityPage() const { return m_pStreamSecurity; }
   CStreamPropSheetMergePathsPg* GetMergePathsPage() const { return m_pMergePaths; }
+  // Null on a stream folder.
+  CStreamPropSheetIssuePg* GetIssuePage() const { return m_pIssues; }
 
 private:
   // A permission page's rows, once they passed their check.
@@ -73,6 +76,7 @@ private:
   CStreamPropSheetSecurityPg* m_pFileSecurity;
   CStreamPropSheetStreamSecurityPg* m_pStreamSecurity;
   CStreamPropSheetMergePathsPg* m_pMergePaths;
+  CStreamPropSheetIssuePg* m_pIssues;
   VRO::TStream m_tStream;
 };
 

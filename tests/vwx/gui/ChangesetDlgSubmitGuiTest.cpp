@@ -2106,6 +2106,53 @@ TEST(IssueSubmitWizardGuiTest, AnActionRefusedMeanwhileRefusesTheWholeSubmitAndI
   });
 }
 
+// The repository requires a Bug of everyone: a submit without an issue
+// is held (nothing stored, the type named, the window open); with the
+// active bug checked it is stored. With the bug active in the workspace,
+// the workspace meets the requirement and a checkout need not ask.
+TEST(IssueSubmitWizardGuiTest, ASubmitWithoutTheRequiredIssueTypeIsHeldAndNamesTheType)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+    const VRO::TIssue bug = ActiveBugOfA(t, L"Required");
+    ASSERT_NE(bug.nId, 0u);
+    EXPECT_FALSE(t.wsA.GetObject()->HasRequiredIssueType()) << "nothing is required yet";
+    t.a.tServer.Exec("INSERT INTO issue_requirement (repository_id, stream_id, position, principal_id, type_ids, "
+                     "merged_ok, fully_merged) SELECT id, 0, 0, 0, (SELECT id FROM issue_type WHERE name = 'Bug'), "
+                     "0, 0 FROM repository WHERE name = 'demo'");
+    EXPECT_TRUE(t.wsA.GetObject()->HasRequiredIssueType()) << "the active bug meets the requirement";
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "needs a bug\n", L"Needs a bug");
+    ASSERT_NE(pDlg, nullptr);
+    const int nChangesets = Changesets(t);
+    CModalDriver tDriver;
+    tDriver.Script({[](wxDialog& dialog) {
+                      wxCheckListBox* pList = WizardOf(dialog).GetActiveIssuesPage()->GetList();
+                      for (unsigned int i = 0; i < pList->GetCount(); ++i)
+                        pList->Check(i, false);
+                    },
+                    CModalDriver::Press("btnNext"), CModalDriver::Press("btnFinish")});
+    SendCommand(*pDlg, CMD_SUBMIT);
+    ASSERT_TRUE(SubmitEnded(*pPsp, pDlg));
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_EQ(ShownDlg(*pPsp), pDlg) << "the window stays open";
+    EXPECT_EQ(Changesets(t), nChangesets);
+    const std::string strHeld =
+      "The changeset was not submitted: it must be submitted with an active issue of type Bug.";
+    EXPECT_TRUE(WaitFor([&] {
+      const std::vector<std::string> aRows = LogPaneRows();
+      return std::count(aRows.begin(), aRows.end(), strHeld) == 1;
+    }))
+      << ::testing::PrintToString(LogPaneRows());
+
+    tDriver.Script({CModalDriver::Press("btnNext"), CModalDriver::Press("btnNext"), CModalDriver::Press("btnNext"),
+                    CModalDriver::Press("btnFinish")});
+    ASSERT_TRUE(SubmitCloses(*pPsp, *pDlg));
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_EQ(Changesets(t), nChangesets + 1);
+  });
+}
+
 } // namespace TEST
 } // namespace KOLVEX
 

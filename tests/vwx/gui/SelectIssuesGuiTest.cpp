@@ -402,6 +402,47 @@ TEST(SelectIssuesGuiTest, ACheckOutFirstOffersTheIssuesToWorkOn)
   }
 }
 
+// A workspace whose active issue is of a type its stream's issue
+// requirements ask for already meets them: a check out asks nothing. A
+// requirement of another type still asks.
+TEST(SelectIssuesGuiTest, ACheckOutAsksNothingWhenAnActiveIssueMeetsTheRequirements)
+{
+  const struct
+  {
+    const char* pszCase;
+    const char* pszRequiredType;
+    bool bAsks;
+  } aCases[] = {{"Bug required", "(SELECT id FROM issue_type WHERE name = 'Bug')", false},
+                {"another type required", "'999'", true}};
+  for (const auto& tCase : aCases)
+  {
+    RunOnWorkspace({}, [&](TScene& s) {
+      CModalDriver tDriver;
+      tDriver.Script({Choose(&MyIssues, s.t, 3), Pick({"BUG-2"}), CModalDriver::Press("btnOk")});
+      ASSERT_TRUE(s.pActive->OnTreeCmd(CActiveIssuesNode::N_CMD_NEW, CPerspectivePtr(s.pPsp)));
+      ASSERT_EQ(ActiveIn(s), std::vector<unsigned int>{2}) << tCase.pszCase;
+      s.t.tServer.Exec(std::string("INSERT INTO issue_requirement (repository_id, stream_id, position, principal_id, "
+                                   "type_ids, merged_ok, fully_merged) SELECT id, 0, 0, 0, ") +
+                       tCase.pszRequiredType + ", 0, 0 FROM repository WHERE name = 'demo'");
+      VRO::COptionsConfig().SetPromptActiveIssueCreate(true);
+      if (tCase.bAsks)
+        tDriver.Script({CModalDriver::Press("btnCancel")});
+      const size_t nEntered = tDriver.GetEntered().size();
+      unsigned int nParentID = 0;
+      VRO::TFile file;
+      const VCM::CFilePath path(L"a.txt");
+      ASSERT_TRUE(s.tWs.Workspace().GetFileDetails(path, nParentID, file));
+      CNodePtr a(s.pMapping->GetMappingFileNode(file, nParentID, path, true));
+      VCM::CArray<CNodePtr> aNodes;
+      aNodes.Add(a);
+      EXPECT_TRUE(s.pMapping->FileEdit(aNodes, true, nullptr)) << tCase.pszCase;
+      EXPECT_EQ(tDriver.GetEntered().size(), nEntered + (tCase.bAsks ? 1u : 0u)) << tCase.pszCase;
+      EXPECT_EQ(::access((s.tWs.Root() + "/a.txt").c_str(), W_OK), 0) << tCase.pszCase << ": checked out";
+      EXPECT_TRUE(tDriver.AllUsed());
+    });
+  }
+}
+
 } // namespace
 } // namespace TEST
 } // namespace KOLVEX

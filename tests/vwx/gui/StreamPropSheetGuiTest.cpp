@@ -166,15 +166,17 @@ TEST_P(StreamPropSheetPages, FollowTheRecordAndTheRepositorysFeatures)
 }
 
 const std::vector<std::string> PLAIN_PAGES = {"General", "File Permissions", "Stream Permissions"};
+const std::vector<std::string> STREAM_PAGES = {"General", "File Permissions", "Stream Permissions",
+                                               "Issue Requirements"};
 
 INSTANTIATE_TEST_SUITE_P(
   Cases, StreamPropSheetPages,
-  ::testing::Values(TPages{"Stream", {}, L"demo_rel", "Properties of Stream 'demo_rel'", PLAIN_PAGES},
+  ::testing::Values(TPages{"Stream", {}, L"demo_rel", "Properties of Stream 'demo_rel'", STREAM_PAGES},
                     TPages{"FolderOfAMergingRepository", {"--repository", MERGING}, L"releases",
                            "Properties of Stream Folder 'releases'",
                            {"General", "File Permissions", "Stream Permissions", "Merge Rules"}},
                     TPages{"StreamOfAMergingRepository", {"--repository", MERGING}, L"demo_rel",
-                           "Properties of Stream 'demo_rel'", PLAIN_PAGES},
+                           "Properties of Stream 'demo_rel'", STREAM_PAGES},
                     TPages{"Folder", {}, L"releases", "Properties of Stream Folder 'releases'", PLAIN_PAGES}),
   [](const ::testing::TestParamInfo<TPages>& info) { return std::string(info.param.pszName); });
 
