@@ -9,9 +9,14 @@
 #include "VROUnshelveState.h"
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
+#include "VWXCommandIDs.h"
 #include "VWXHelpDefsHelper.h"
 #include "VWXKitHost.h"
 #include "VWXMappingNodeFactory.h"
+#include "VWXMyShelvesetNode.h"
+#include "VWXMyShelvesetsNode.h"
+#include "VWXPerspectivePtr.h"
+#include "VWXReposNodeFactory.h"
 #include "VWXResourceFile.h"
 #include "VWXStreamFileRules.h"
 #include "VWXUnshelveList.h"
@@ -21,6 +26,7 @@
 #include <wx/checkbox.h>
 #include <wx/listctrl.h>
 #include <wx/log.h>
+#include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/treectrl.h>
 #include <wx/xrc/xmlres.h>
@@ -101,6 +107,10 @@ CUnshelveDlg::CUnshelveDlg(wxWindow* pParent, CMappingNodeFactory* pFactory)
   Bind(wxEVT_UPDATE_UI, &CUnshelveDlg::OnUpdateOwnership, this, XRCID("chkOwnership"));
   if (m_pTree != nullptr)
     m_pTree->Bind(wxEVT_TREE_SEL_CHANGED, &CUnshelveDlg::OnItemSelected, this);
+  if (m_pList != nullptr)
+    m_pList->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &CUnshelveDlg::OnRowMenu, this);
+  Bind(wxEVT_MENU, &CUnshelveDlg::OnRowCommand, this, CMD_DELETE);
+  Bind(wxEVT_MENU, &CUnshelveDlg::OnRowCommand, this, CMyShelvesetNode::ID_REMOVE_OWNERSHIP);
   m_dlgConfig.Initialise(static_cast<wxTopLevelWindow*>(this), CDlgConfig::eSizeMedium);
 }
 
@@ -145,7 +155,15 @@ void CUnshelveDlg::OnPreModal()
 void CUnshelveDlg::FillTree()
 {
   const wxTreeItemId root = m_pTree->AddRoot(L"");
-  const wxTreeItemId mine = m_pTree->AppendItem(root, L"My Shelved Changesets", -1, -1, new CEntry(ENTRY_MINE, 0));
+  CReposNodeFactory* pRepos = m_pFactory != nullptr ? m_pFactory->GetReposFactory() : nullptr;
+  if (pRepos != nullptr)
+  {
+    m_mine = CNodePtr(pRepos->GetMyShelvesetsNode());
+    m_mine->Refresh(0, true, false);
+  }
+  // The user's own list is there only while it has rows.
+  if (m_mine && m_mine->GetChildCount() > 0)
+    m_mineItem = m_pTree->AppendItem(root, wxString(m_mine->GetTreeTxt()), -1, -1, new CEntry(ENTRY_MINE, 0));
   const wxTreeItemId streams = m_pTree->AppendItem(root, L"Streams", -1, -1, new CEntry(ENTRY_FOLDER, 0));
   const VRW::CWorkspacePtr workspace = m_pFactory != nullptr ? m_pFactory->GetWorkspace() : VRW::CWorkspacePtr();
   const uint32_t nStream = workspace.IsOk() ? workspace->GetStreamID() : 0;
@@ -155,10 +173,12 @@ void CUnshelveDlg::FillTree()
   if (pStreams != nullptr)
     AddStreams(*pStreams, streams, 0, nStream, selected);
   m_pTree->Expand(streams);
-  // A workspace of a stream the tree does not show starts with the user's
-  // own list.
-  m_pTree->SelectItem(selected.IsOk() ? selected : mine);
-  ShowEntry(selected.IsOk() ? selected : mine);
+  // A workspace of a stream the tree does not show starts with the first
+  // entry: the user's own list when it has rows.
+  wxTreeItemIdValue cookie;
+  const wxTreeItemId first = selected.IsOk() ? selected : m_pTree->GetFirstChild(root, cookie);
+  m_pTree->SelectItem(first);
+  ShowEntry(first);
 }
 
 void CUnshelveDlg::AddStreams(VRO::CStreamEnum& streams, const wxTreeItemId& parent, uint32_t nParentID,
@@ -192,19 +212,71 @@ void CUnshelveDlg::ShowEntry(const wxTreeItemId& item)
   std::vector<VRO::TChange> aRows;
   VRW::TObjectInvokeRef<VRO::CReposView> view =
     pEntry != nullptr && pEntry->m_nKind != ENTRY_FOLDER ? OnlineView() : VRW::TObjectInvokeRef<VRO::CReposView>();
-  if (view.IsOk() && pEntry->m_nKind == ENTRY_MINE)
+  if (pEntry != nullptr && pEntry->m_nKind == ENTRY_MINE)
   {
-    for (const VRO::TChange& change : Walk(view->EnumShelveChanges(0)))
-      if (CUnshelveRules::SameClient(change.pszClientName, m_strClient))
-        aRows.push_back(change);
+    for (int i = 0; m_mine && i < m_mine->GetChildren().GetSize(); ++i)
+      if (CMyShelvesetNode* pRow = dynamic_cast<CMyShelvesetNode*>(static_cast<CNode*>(m_mine->GetChildren()[i])))
+        aRows.push_back(pRow->GetChange());
+    m_aRows = std::move(aRows);
+    m_bMine = true;
+    if (m_pList != nullptr)
+      m_pList->SetNode(m_mine);
+    return;
   }
-  else if (view.IsOk())
+  if (view.IsOk())
   {
     aRows = Walk(view->EnumShelveChanges(pEntry->m_nID));
     for (const VRO::TChange& change : Walk(view->EnumReviewChanges(pEntry->m_nID)))
       aRows.push_back(change);
   }
-  ShowRows(std::move(aRows), pEntry != nullptr && pEntry->m_nKind == ENTRY_MINE);
+  ShowRows(std::move(aRows), false);
+}
+
+void CUnshelveDlg::OnRowMenu(wxListEvent&)
+{
+  CNodePtr row = m_bMine && m_pList != nullptr ? m_pList->GetRowNode(SelectedRow()) : CNodePtr();
+  if (!row)
+    return;
+  wxMenu menu;
+  menu.Append(CMD_DELETE, L"&Delete");
+  menu.Append(CMyShelvesetNode::ID_REMOVE_OWNERSHIP, L"&Remove ownership",
+              L"Remove the ownership of the shelved changeset");
+  menu.Enable(CMD_DELETE, row->OnListUpdateUI(CMD_DELETE));
+  menu.Enable(CMyShelvesetNode::ID_REMOVE_OWNERSHIP, row->OnListUpdateUI(CMyShelvesetNode::ID_REMOVE_OWNERSHIP));
+  PopupMenu(&menu);
+}
+
+void CUnshelveDlg::OnRowCommand(wxCommandEvent& event)
+{
+  RunRowCommand(static_cast<unsigned int>(event.GetId()));
+}
+
+bool CUnshelveDlg::RunRowCommand(unsigned int nCommand)
+{
+  CNodePtr row = m_bMine && m_pList != nullptr ? m_pList->GetRowNode(SelectedRow()) : CNodePtr();
+  if (!row || !row->OnListUpdateUI(nCommand))
+    return false;
+  row->OnListCmd(nCommand, CPerspectivePtr());
+  ReloadMine();
+  return true;
+}
+
+void CUnshelveDlg::ReloadMine()
+{
+  if (!m_mine || !m_mineItem.IsOk())
+    return;
+  m_mine->Refresh(0, true, false);
+  if (m_mine->GetChildCount() > 0)
+  {
+    m_pTree->SetItemText(m_mineItem, wxString(m_mine->GetTreeTxt()));
+    ShowEntry(m_mineItem);
+    return;
+  }
+  const wxTreeItemId gone = m_mineItem;
+  m_mineItem = wxTreeItemId();
+  m_pTree->Delete(gone);
+  const wxTreeItemId selected = m_pTree->GetSelection();
+  ShowEntry(selected);
 }
 
 void CUnshelveDlg::ShowRows(std::vector<VRO::TChange> aRows, bool bMine)
