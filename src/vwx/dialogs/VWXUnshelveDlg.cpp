@@ -257,7 +257,9 @@ bool CUnshelveDlg::RunRowCommand(unsigned int nCommand)
   if (!row || !row->OnListUpdateUI(nCommand))
     return false;
   row->OnListCmd(nCommand, CPerspectivePtr());
-  ReloadMine();
+  const CMyShelvesetNode* pRow = dynamic_cast<const CMyShelvesetNode*>(static_cast<CNode*>(row));
+  if (pRow != nullptr && pRow->ServerChanged())
+    ReloadMine();
   return true;
 }
 

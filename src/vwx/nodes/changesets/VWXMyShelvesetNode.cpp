@@ -129,6 +129,7 @@ bool CMyShelvesetNode::OnListUpdateUI(unsigned int nCommand)
 
 bool CMyShelvesetNode::OnListCmd(unsigned int nCommand, CPerspectivePtr perspective)
 {
+  m_bServerChanged = false;
   switch (nCommand)
   {
   case CMD_EDIT_SERVER:
@@ -192,6 +193,7 @@ void CMyShelvesetNode::DeleteShelveset()
     Warn(L"Failed to delete shelved changeset. See the event log for more details");
     return;
   }
+  m_bServerChanged = true;
   RefreshParents(0, true, true);
 }
 
@@ -208,6 +210,7 @@ void CMyShelvesetNode::RemoveOwnership()
     Warn(L"Failed to remove shelved changeset ownership. See the event log for more details");
     return;
   }
+  m_bServerChanged = true;
   RefreshParents(0, true, true);
 }
 

@@ -45,6 +45,10 @@ public:
 
   // "shelveset/%u" with the number.
   VCM::CString GetRefText() const;
+  // Whether the last Delete or Remove ownership changed the server; a
+  // list that shows the row reads itself again only then, so that a
+  // refused row stays as it was.
+  bool ServerChanged() const { return m_bServerChanged; }
 
 private:
   CReposNodeFactory* GetReposFactory() const;
@@ -58,6 +62,7 @@ private:
   void Warn(const wchar_t* pszText);
 
   VRO::TChange m_tChange;
+  bool m_bServerChanged = false;
 };
 
 } // namespace VWX
