@@ -13,12 +13,15 @@
 #include "VWXHelpDefsHelper.h"
 #include "VWXKitHost.h"
 #include "VWXMappingNodeFactory.h"
+#include "VWXChangeRecordNode.h"
 #include "VWXMyShelvesetNode.h"
 #include "VWXMyShelvesetsNode.h"
 #include "VWXPerspectivePtr.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXResourceFile.h"
 #include "VWXStreamFileRules.h"
+#include "VWXStreamNode.h"
+#include "VWXUnshelveChangesetsNode.h"
 #include "VWXUnshelveList.h"
 #include "VWXUnshelveRules.h"
 #include "VWXWindow.h"
@@ -53,27 +56,6 @@ public:
   int m_nKind;
   uint32_t m_nID;
 };
-
-std::vector<VRO::TChange> Walk(VRW::TObjectInvokeRef<VRO::CChangeEnum> changes)
-{
-  std::vector<VRO::TChange> aRows;
-  VRO::TChange change;
-  for (bool b = changes.IsOk() && changes->GetFirst(change); b; b = changes->GetNext(change))
-    aRows.push_back(change);
-  // The server keeps an enumeration until the client lets it go: one per
-  // selection would pile up on both sides.
-  if (changes.IsOk())
-  {
-    try
-    {
-      changes->Release();
-    }
-    catch (const EBaseException&)
-    {
-    }
-  }
-  return aRows;
-}
 
 VCM::CString FailedText(uint32_t nID)
 {
@@ -223,11 +205,23 @@ void CUnshelveDlg::ShowEntry(const wxTreeItemId& item)
       m_pList->SetNode(m_mine);
     return;
   }
-  if (view.IsOk())
+  CReposNodeFactory* pRepos = m_pFactory != nullptr ? m_pFactory->GetReposFactory() : nullptr;
+  if (view.IsOk() && pRepos != nullptr)
   {
-    aRows = Walk(view->EnumShelveChanges(pEntry->m_nID));
-    for (const VRO::TChange& change : Walk(view->EnumReviewChanges(pEntry->m_nID)))
-      aRows.push_back(change);
+    // One node serves every stream selected.
+    CUnshelveChangesetsNode* pChangesets =
+      static_cast<CUnshelveChangesetsNode*>(pRepos->GetUnshelveChangesetsNode());
+    CStreamNode* pStream = static_cast<CStreamNode*>(pRepos->GetStreamNode(pEntry->m_nID));
+    pChangesets->SetParams(pEntry->m_nID, pStream != nullptr ? pStream->GetStreamFactory() : nullptr);
+    pChangesets->Refresh(0, true, false);
+    for (int i = 0; i < pChangesets->GetChildren().GetSize(); ++i)
+      if (CChangeRecordNode* pRow = dynamic_cast<CChangeRecordNode*>(static_cast<CNode*>(pChangesets->GetChildren()[i])))
+        aRows.push_back(pRow->GetChange());
+    m_aRows = std::move(aRows);
+    m_bMine = false;
+    if (m_pList != nullptr)
+      m_pList->SetNode(CNodePtr(pChangesets));
+    return;
   }
   ShowRows(std::move(aRows), false);
 }

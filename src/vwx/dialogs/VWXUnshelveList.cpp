@@ -64,7 +64,7 @@ wxString CUnshelveList::OnGetItemText(long nItem, long nColumn) const
   if (m_node)
   {
     CNodePtr child = GetRowNode(nItem);
-    return child ? wxString(child->GetListColTxt(static_cast<int>(nColumn))) : wxString();
+    return child ? wxString(m_node->GetChildListColTxt(child, static_cast<int>(nColumn))) : wxString();
   }
   if (m_pRows == nullptr || nItem < 0 || static_cast<size_t>(nItem) >= m_pRows->size())
     return wxString();
