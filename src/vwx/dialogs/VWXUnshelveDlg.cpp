@@ -16,7 +16,6 @@
 #include "VWXChangeRecordNode.h"
 #include "VWXMyShelvesetNode.h"
 #include "VWXMyShelvesetsNode.h"
-#include "VWXPerspectivePtr.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXResourceFile.h"
 #include "VWXStreamFileRules.h"
