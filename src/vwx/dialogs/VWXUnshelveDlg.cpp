@@ -195,10 +195,12 @@ void CUnshelveDlg::ShowEntry(const wxTreeItemId& item)
     pEntry != nullptr && pEntry->m_nKind != ENTRY_FOLDER ? OnlineView() : VRW::TObjectInvokeRef<VRO::CReposView>();
   if (pEntry != nullptr && pEntry->m_nKind == ENTRY_MINE)
   {
-    for (int i = 0; m_mine && i < m_mine->GetChildren().GetSize(); ++i)
-      if (CMyShelvesetNode* pRow = dynamic_cast<CMyShelvesetNode*>(static_cast<CNode*>(m_mine->GetChildren()[i])))
-        aRows.push_back(pRow->GetChange());
-    m_aRows = std::move(aRows);
+    // Read again on each selection: a shelveset may have come or gone.
+    if (m_mine)
+      m_mine->Refresh(0, true, false);
+    if (m_mine && m_mineItem.IsOk())
+      m_pTree->SetItemText(m_mineItem, wxString(m_mine->GetTreeTxt()));
+    m_aRows.clear();
     m_bMine = true;
     if (m_pList != nullptr)
       m_pList->SetNode(m_mine);
@@ -213,10 +215,7 @@ void CUnshelveDlg::ShowEntry(const wxTreeItemId& item)
     CStreamNode* pStream = static_cast<CStreamNode*>(pRepos->GetStreamNode(pEntry->m_nID));
     pChangesets->SetParams(pEntry->m_nID, pStream != nullptr ? pStream->GetStreamFactory() : nullptr);
     pChangesets->Refresh(0, true, false);
-    for (int i = 0; i < pChangesets->GetChildren().GetSize(); ++i)
-      if (CChangeRecordNode* pRow = dynamic_cast<CChangeRecordNode*>(static_cast<CNode*>(pChangesets->GetChildren()[i])))
-        aRows.push_back(pRow->GetChange());
-    m_aRows = std::move(aRows);
+    m_aRows.clear();
     m_bMine = false;
     if (m_pList != nullptr)
       m_pList->SetNode(CNodePtr(pChangesets));
@@ -263,7 +262,6 @@ void CUnshelveDlg::ReloadMine()
   m_mine->Refresh(0, true, false);
   if (m_mine->GetChildCount() > 0)
   {
-    m_pTree->SetItemText(m_mineItem, wxString(m_mine->GetTreeTxt()));
     ShowEntry(m_mineItem);
     return;
   }
@@ -287,24 +285,39 @@ long CUnshelveDlg::SelectedRow() const
   if (m_pList == nullptr || m_pList->GetSelectedItemCount() != 1)
     return -1;
   const long nRow = m_pList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-  return nRow >= 0 && static_cast<size_t>(nRow) < m_aRows.size() ? nRow : -1;
+  return nRow >= 0 && nRow < m_pList->GetItemCount() ? nRow : -1;
+}
+
+// The rows of a node are read from its children, so that thousands of
+// them are not copied on every selection.
+const VRO::TChange* CUnshelveDlg::SelectedChange() const
+{
+  const long nRow = SelectedRow();
+  if (nRow < 0)
+    return nullptr;
+  CNode* pRow = m_pList->GetRowNode(nRow);
+  if (const CMyShelvesetNode* pMine = dynamic_cast<const CMyShelvesetNode*>(pRow))
+    return &pMine->GetChange();
+  if (const CChangeRecordNode* pRecord = dynamic_cast<const CChangeRecordNode*>(pRow))
+    return &pRecord->GetChange();
+  return static_cast<size_t>(nRow) < m_aRows.size() ? &m_aRows[static_cast<size_t>(nRow)] : nullptr;
 }
 
 uint32_t CUnshelveDlg::GetSelectedChangeID() const
 {
-  const long nRow = SelectedRow();
-  return nRow < 0 ? 0 : m_aRows[static_cast<size_t>(nRow)].nID;
+  const VRO::TChange* pChange = SelectedChange();
+  return pChange == nullptr ? 0 : pChange->nID;
 }
 
 bool CUnshelveDlg::EnableOwnershipCheckbox() const
 {
-  const long nRow = SelectedRow();
-  return nRow >= 0 && CUnshelveRules::MayTakeOwnership(m_aRows[static_cast<size_t>(nRow)], m_strClient, m_bMine);
+  const VRO::TChange* pChange = SelectedChange();
+  return pChange != nullptr && CUnshelveRules::MayTakeOwnership(*pChange, m_strClient, m_bMine);
 }
 
 void CUnshelveDlg::OnUpdateOk(wxUpdateUIEvent& event)
 {
-  event.Enable(SelectedRow() >= 0);
+  event.Enable(SelectedChange() != nullptr);
 }
 
 void CUnshelveDlg::OnUpdateOwnership(wxUpdateUIEvent& event)
@@ -345,14 +358,16 @@ VCM::CString CUnshelveDlg::Unshelve(const VRO::TChange& change, bool bTakeOwners
 
 void CUnshelveDlg::OnOk(wxCommandEvent&)
 {
-  const long nRow = SelectedRow();
-  if (nRow < 0)
+  const VRO::TChange* pChange = SelectedChange();
+  if (pChange == nullptr)
   {
     Tell(NO_SELECTION);
     return;
   }
   const bool bTake = m_pOwnership != nullptr && m_pOwnership->IsEnabled() && m_pOwnership->GetValue();
-  const VCM::CString strFailure = Unshelve(m_aRows[static_cast<size_t>(nRow)], bTake);
+  // A copy: the unshelve may refresh the node that holds the row.
+  const VRO::TChange change = *pChange;
+  const VCM::CString strFailure = Unshelve(change, bTake);
   if (!strFailure.empty())
   {
     Tell(strFailure);

@@ -89,6 +89,8 @@ private:
   // Moved into the dialog's records, which the list reads.
   void ShowRows(std::vector<VRO::TChange> aRows, bool bMine);
   long SelectedRow() const;
+  // The changeset of the one row selected; null for none.
+  const VRO::TChange* SelectedChange() const;
   // The unshelve of the row: empty when done, else the message to show.
   VCM::CString Unshelve(const VRO::TChange& change, bool bTakeOwnership);
   void Tell(const VCM::CString& strMessage);
