@@ -97,10 +97,12 @@ void SelectRow(CUnshelveDlg& tDlg, long nRow)
   tDlg.UpdateWindowUI(wxUPDATE_UI_RECURSE);
 }
 
+// The button's own state: a node refresh that asked the server leaves the
+// dialog disabled until the next idle pass, which IsEnabled would read.
 bool OkEnabled(CUnshelveDlg& tDlg)
 {
   tDlg.UpdateWindowUI(wxUPDATE_UI_RECURSE);
-  return wxWindow::FindWindowById(XRCID("btnOK"), &tDlg)->IsEnabled();
+  return wxWindow::FindWindowById(XRCID("btnOK"), &tDlg)->IsThisEnabled();
 }
 
 // The workspace's Local Changesets command, its update-UI checked first.
@@ -190,7 +192,7 @@ TEST(UnshelveDlgGuiTest, TheWorkspacesStreamIsListedAndOkBringsTheShelvesetIn)
                       for (long nRow = 0; nRow < 2; ++nRow)
                       {
                         SelectRow(tUnshelve, nRow);
-                        aStates.push_back({OkEnabled(tUnshelve), tUnshelve.GetOwnershipBox()->IsEnabled()});
+                        aStates.push_back({OkEnabled(tUnshelve), tUnshelve.GetOwnershipBox()->IsThisEnabled()});
                       }
                       SelectRow(tUnshelve, 0);
                     },
