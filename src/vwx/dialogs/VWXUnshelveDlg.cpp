@@ -9,11 +9,11 @@
 #include "VROUnshelveState.h"
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
+#include "VWXChangeRecordNode.h"
 #include "VWXCommandIDs.h"
 #include "VWXHelpDefsHelper.h"
 #include "VWXKitHost.h"
 #include "VWXMappingNodeFactory.h"
-#include "VWXChangeRecordNode.h"
 #include "VWXMyShelvesetNode.h"
 #include "VWXMyShelvesetsNode.h"
 #include "VWXReposNodeFactory.h"
@@ -210,8 +210,7 @@ void CUnshelveDlg::ShowEntry(const wxTreeItemId& item)
   if (view.IsOk() && pRepos != nullptr)
   {
     // One node serves every stream selected.
-    CUnshelveChangesetsNode* pChangesets =
-      static_cast<CUnshelveChangesetsNode*>(pRepos->GetUnshelveChangesetsNode());
+    CUnshelveChangesetsNode* pChangesets = static_cast<CUnshelveChangesetsNode*>(pRepos->GetUnshelveChangesetsNode());
     CStreamNode* pStream = static_cast<CStreamNode*>(pRepos->GetStreamNode(pEntry->m_nID));
     pChangesets->SetParams(pEntry->m_nID, pStream != nullptr ? pStream->GetStreamFactory() : nullptr);
     pChangesets->Refresh(0, true, false);

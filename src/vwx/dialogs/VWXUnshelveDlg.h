@@ -58,8 +58,7 @@ public:
   CNodePtr GetMyShelvesets() const { return m_mine; }
   // A command of the row menu ("&Delete", "&Remove ownership") on the one
   // row of the user's own list selected, then the list read again when the
-  // server changed; false
-  // when the row does not take the command.
+  // server changed; false when the row does not take the command.
   bool RunRowCommand(unsigned int nCommand);
 
 private:

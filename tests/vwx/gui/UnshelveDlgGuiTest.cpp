@@ -405,14 +405,14 @@ TEST_P(UnshelveRowCommand, TheServerAnswersAndTheListIsReadAgain)
 
 INSTANTIATE_TEST_SUITE_P(
   UnshelveDlgGuiTest, UnshelveRowCommand,
-  ::testing::Values(
-    TRowCommandCase{"delete_answered_no", ID_DELETE, "btnNo", false, "99,5", 2, ""},
-    TRowCommandCase{"delete_answered_yes", ID_DELETE, "btnYes", false, "gone", 1, ""},
-    TRowCommandCase{"delete_refused", ID_DELETE, "btnYes", true, "gone", 2,
-                    "Failed to delete shelved changeset. See the event log for more details"},
-    TRowCommandCase{"release", ID_REMOVE_OWNERSHIP, "", false, "0,0", 2, ""},
-    TRowCommandCase{"release_refused", ID_REMOVE_OWNERSHIP, "", true, "gone", 2,
-                    "Failed to remove shelved changeset ownership. See the event log for more details"}),
+  ::testing::Values(TRowCommandCase{"delete_answered_no", ID_DELETE, "btnNo", false, "99,5", 2, ""},
+                    TRowCommandCase{"delete_answered_yes", ID_DELETE, "btnYes", false, "gone", 1, ""},
+                    TRowCommandCase{"delete_refused", ID_DELETE, "btnYes", true, "gone", 2,
+                                    "Failed to delete shelved changeset. See the event log for more details"},
+                    TRowCommandCase{"release", ID_REMOVE_OWNERSHIP, "", false, "0,0", 2, ""},
+                    TRowCommandCase{
+                      "release_refused", ID_REMOVE_OWNERSHIP, "", true, "gone", 2,
+                      "Failed to remove shelved changeset ownership. See the event log for more details"}),
   [](const ::testing::TestParamInfo<TRowCommandCase>& tInfo) { return std::string(tInfo.param.pszName); });
 
 // With the repository's view offline the user's list is offline, which its

@@ -34,8 +34,7 @@ const int32_t WND_TYPE_CHANGESET_DLG = 4;
 } // namespace
 
 CMyShelvesetNode::CMyShelvesetNode(CReposNodeFactory* pFactory, const VRO::TChange& change)
-  : CDescribedChangesetNode(NODE_TYPE_MY_SHELVESET, pFactory, VCM::CString(), change.pszDescription),
-    m_tChange(change)
+  : CDescribedChangesetNode(NODE_TYPE_MY_SHELVESET, pFactory, VCM::CString(), change.pszDescription), m_tChange(change)
 {
   SetStyleBit(STYLE_TREE_LEAF, true);
   SetStyleBit(STYLE_CAN_OPEN, true);
