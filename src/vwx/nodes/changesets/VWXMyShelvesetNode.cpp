@@ -169,18 +169,11 @@ void CMyShelvesetNode::Warn(const wchar_t* pszText)
     pConnection->DoDisplayWarningMsg(L"%s", pszText);
 }
 
-// An empty description would ask about "''": the question names the
-// shelveset instead. Only a No is remembered: a remembered Yes would
-// delete later shelvesets unasked.
+// Only a No is remembered: a remembered Yes would delete later shelvesets
+// unasked.
 void CMyShelvesetNode::DeleteShelveset()
 {
-  VCM::CString strName = VCM::GetBriefDescription(m_tChange.pszDescription, false);
-  if (strName.IsEmpty())
-    strName = GetRefText();
-  VCM::CString strQuestion;
-  strQuestion.DoFormatUnicode(L"Are you sure you want to delete the shelved changeset '%s'?", strName.wc_str());
-  if (!AskBeforeDeleting(VCM::CString(L"Delete Shelved Changeset"), strQuestion,
-                         wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, VCM::CString(L"MsgShelvesetDelete")))
+  if (!AskDeletingShelveset(m_tChange.pszDescription, GetRefText(), VCM::CString(L"MsgShelvesetDelete")))
     return;
   VRW::TObjectInvokeRef<VRO::CReposView> view = CMyShelvesetsNode::OnlineView(GetReposFactory());
   VRW::TObjectInvokeRef<VRO::CChangeItemSyncEnum> sync =
