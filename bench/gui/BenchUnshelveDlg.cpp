@@ -103,6 +103,11 @@ public:
     if (m_pDlg->GetClientName().empty() ||
         !AddShelved(m_tFolder.Path() + "/data/server.sqlite", m_pDlg->GetClientName().utf8_string()))
       return;
+    // The user's own entry is there only with rows: a dialog opened now
+    // shows it.
+    m_pDlg->Destroy();
+    m_pDlg = new VWX::CUnshelveDlg(m_pFrame, m_pFactory.get());
+    m_pDlg->OnPreModal();
     m_bReady = true;
   }
   ~CUnshelveSetting() override

@@ -9,11 +9,18 @@
 #include "VROUnshelveState.h"
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
+#include "VWXChangeRecordNode.h"
+#include "VWXCommandIDs.h"
 #include "VWXHelpDefsHelper.h"
 #include "VWXKitHost.h"
 #include "VWXMappingNodeFactory.h"
+#include "VWXMyShelvesetNode.h"
+#include "VWXMyShelvesetsNode.h"
+#include "VWXReposNodeFactory.h"
 #include "VWXResourceFile.h"
 #include "VWXStreamFileRules.h"
+#include "VWXStreamNode.h"
+#include "VWXUnshelveChangesetsNode.h"
 #include "VWXUnshelveList.h"
 #include "VWXUnshelveRules.h"
 #include "VWXWindow.h"
@@ -21,6 +28,7 @@
 #include <wx/checkbox.h>
 #include <wx/listctrl.h>
 #include <wx/log.h>
+#include <wx/menu.h>
 #include <wx/panel.h>
 #include <wx/treectrl.h>
 #include <wx/xrc/xmlres.h>
@@ -47,27 +55,6 @@ public:
   int m_nKind;
   uint32_t m_nID;
 };
-
-std::vector<VRO::TChange> Walk(VRW::TObjectInvokeRef<VRO::CChangeEnum> changes)
-{
-  std::vector<VRO::TChange> aRows;
-  VRO::TChange change;
-  for (bool b = changes.IsOk() && changes->GetFirst(change); b; b = changes->GetNext(change))
-    aRows.push_back(change);
-  // The server keeps an enumeration until the client lets it go: one per
-  // selection would pile up on both sides.
-  if (changes.IsOk())
-  {
-    try
-    {
-      changes->Release();
-    }
-    catch (const EBaseException&)
-    {
-    }
-  }
-  return aRows;
-}
 
 VCM::CString FailedText(uint32_t nID)
 {
@@ -101,6 +88,10 @@ CUnshelveDlg::CUnshelveDlg(wxWindow* pParent, CMappingNodeFactory* pFactory)
   Bind(wxEVT_UPDATE_UI, &CUnshelveDlg::OnUpdateOwnership, this, XRCID("chkOwnership"));
   if (m_pTree != nullptr)
     m_pTree->Bind(wxEVT_TREE_SEL_CHANGED, &CUnshelveDlg::OnItemSelected, this);
+  if (m_pList != nullptr)
+    m_pList->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &CUnshelveDlg::OnRowMenu, this);
+  Bind(wxEVT_MENU, &CUnshelveDlg::OnRowCommand, this, CMD_DELETE);
+  Bind(wxEVT_MENU, &CUnshelveDlg::OnRowCommand, this, CMyShelvesetNode::ID_REMOVE_OWNERSHIP);
   m_dlgConfig.Initialise(static_cast<wxTopLevelWindow*>(this), CDlgConfig::eSizeMedium);
 }
 
@@ -145,7 +136,15 @@ void CUnshelveDlg::OnPreModal()
 void CUnshelveDlg::FillTree()
 {
   const wxTreeItemId root = m_pTree->AddRoot(L"");
-  const wxTreeItemId mine = m_pTree->AppendItem(root, L"My Shelved Changesets", -1, -1, new CEntry(ENTRY_MINE, 0));
+  CReposNodeFactory* pRepos = m_pFactory != nullptr ? m_pFactory->GetReposFactory() : nullptr;
+  if (pRepos != nullptr)
+  {
+    m_mine = CNodePtr(pRepos->GetMyShelvesetsNode());
+    m_mine->Refresh(0, true, false);
+  }
+  // The user's own list is there only while it has rows.
+  if (m_mine && m_mine->GetChildCount() > 0)
+    m_mineItem = m_pTree->AppendItem(root, wxString(m_mine->GetTreeTxt()), -1, -1, new CEntry(ENTRY_MINE, 0));
   const wxTreeItemId streams = m_pTree->AppendItem(root, L"Streams", -1, -1, new CEntry(ENTRY_FOLDER, 0));
   const VRW::CWorkspacePtr workspace = m_pFactory != nullptr ? m_pFactory->GetWorkspace() : VRW::CWorkspacePtr();
   const uint32_t nStream = workspace.IsOk() ? workspace->GetStreamID() : 0;
@@ -155,10 +154,12 @@ void CUnshelveDlg::FillTree()
   if (pStreams != nullptr)
     AddStreams(*pStreams, streams, 0, nStream, selected);
   m_pTree->Expand(streams);
-  // A workspace of a stream the tree does not show starts with the user's
-  // own list.
-  m_pTree->SelectItem(selected.IsOk() ? selected : mine);
-  ShowEntry(selected.IsOk() ? selected : mine);
+  // A workspace of a stream the tree does not show starts with the first
+  // entry: the user's own list when it has rows.
+  wxTreeItemIdValue cookie;
+  const wxTreeItemId first = selected.IsOk() ? selected : m_pTree->GetFirstChild(root, cookie);
+  m_pTree->SelectItem(first);
+  ShowEntry(first);
 }
 
 void CUnshelveDlg::AddStreams(VRO::CStreamEnum& streams, const wxTreeItemId& parent, uint32_t nParentID,
@@ -192,19 +193,82 @@ void CUnshelveDlg::ShowEntry(const wxTreeItemId& item)
   std::vector<VRO::TChange> aRows;
   VRW::TObjectInvokeRef<VRO::CReposView> view =
     pEntry != nullptr && pEntry->m_nKind != ENTRY_FOLDER ? OnlineView() : VRW::TObjectInvokeRef<VRO::CReposView>();
-  if (view.IsOk() && pEntry->m_nKind == ENTRY_MINE)
+  if (pEntry != nullptr && pEntry->m_nKind == ENTRY_MINE)
   {
-    for (const VRO::TChange& change : Walk(view->EnumShelveChanges(0)))
-      if (CUnshelveRules::SameClient(change.pszClientName, m_strClient))
-        aRows.push_back(change);
+    // Read again on each selection: a shelveset may have come or gone.
+    if (m_mine)
+      m_mine->Refresh(0, true, false);
+    if (m_mine && m_mineItem.IsOk())
+      m_pTree->SetItemText(m_mineItem, wxString(m_mine->GetTreeTxt()));
+    m_aRows.clear();
+    m_bMine = true;
+    if (m_pList != nullptr)
+      m_pList->SetNode(m_mine);
+    return;
   }
-  else if (view.IsOk())
+  CReposNodeFactory* pRepos = m_pFactory != nullptr ? m_pFactory->GetReposFactory() : nullptr;
+  if (view.IsOk() && pRepos != nullptr)
   {
-    aRows = Walk(view->EnumShelveChanges(pEntry->m_nID));
-    for (const VRO::TChange& change : Walk(view->EnumReviewChanges(pEntry->m_nID)))
-      aRows.push_back(change);
+    // One node serves every stream selected.
+    CUnshelveChangesetsNode* pChangesets = static_cast<CUnshelveChangesetsNode*>(pRepos->GetUnshelveChangesetsNode());
+    CStreamNode* pStream = static_cast<CStreamNode*>(pRepos->GetStreamNode(pEntry->m_nID));
+    pChangesets->SetParams(pEntry->m_nID, pStream != nullptr ? pStream->GetStreamFactory() : nullptr);
+    pChangesets->Refresh(0, true, false);
+    m_aRows.clear();
+    m_bMine = false;
+    if (m_pList != nullptr)
+      m_pList->SetNode(CNodePtr(pChangesets));
+    return;
   }
-  ShowRows(std::move(aRows), pEntry != nullptr && pEntry->m_nKind == ENTRY_MINE);
+  ShowRows(std::move(aRows), false);
+}
+
+void CUnshelveDlg::OnRowMenu(wxListEvent&)
+{
+  CNodePtr row = m_bMine && m_pList != nullptr ? m_pList->GetRowNode(SelectedRow()) : CNodePtr();
+  if (!row)
+    return;
+  wxMenu menu;
+  menu.Append(CMD_DELETE, L"&Delete");
+  menu.Append(CMyShelvesetNode::ID_REMOVE_OWNERSHIP, L"&Remove ownership",
+              L"Remove the ownership of the shelved changeset");
+  menu.Enable(CMD_DELETE, row->OnListUpdateUI(CMD_DELETE));
+  menu.Enable(CMyShelvesetNode::ID_REMOVE_OWNERSHIP, row->OnListUpdateUI(CMyShelvesetNode::ID_REMOVE_OWNERSHIP));
+  PopupMenu(&menu);
+}
+
+void CUnshelveDlg::OnRowCommand(wxCommandEvent& event)
+{
+  RunRowCommand(static_cast<unsigned int>(event.GetId()));
+}
+
+bool CUnshelveDlg::RunRowCommand(unsigned int nCommand)
+{
+  CNodePtr row = m_bMine && m_pList != nullptr ? m_pList->GetRowNode(SelectedRow()) : CNodePtr();
+  if (!row || !row->OnListUpdateUI(nCommand))
+    return false;
+  row->OnListCmd(nCommand, CPerspectivePtr());
+  const CMyShelvesetNode* pRow = dynamic_cast<const CMyShelvesetNode*>(static_cast<CNode*>(row));
+  if (pRow != nullptr && pRow->ServerChanged())
+    ReloadMine();
+  return true;
+}
+
+void CUnshelveDlg::ReloadMine()
+{
+  if (!m_mine || !m_mineItem.IsOk())
+    return;
+  m_mine->Refresh(0, true, false);
+  if (m_mine->GetChildCount() > 0)
+  {
+    ShowEntry(m_mineItem);
+    return;
+  }
+  const wxTreeItemId gone = m_mineItem;
+  m_mineItem = wxTreeItemId();
+  m_pTree->Delete(gone);
+  const wxTreeItemId selected = m_pTree->GetSelection();
+  ShowEntry(selected);
 }
 
 void CUnshelveDlg::ShowRows(std::vector<VRO::TChange> aRows, bool bMine)
@@ -220,24 +284,39 @@ long CUnshelveDlg::SelectedRow() const
   if (m_pList == nullptr || m_pList->GetSelectedItemCount() != 1)
     return -1;
   const long nRow = m_pList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-  return nRow >= 0 && static_cast<size_t>(nRow) < m_aRows.size() ? nRow : -1;
+  return nRow >= 0 && nRow < m_pList->GetItemCount() ? nRow : -1;
+}
+
+// The rows of a node are read from its children, so that thousands of
+// them are not copied on every selection.
+const VRO::TChange* CUnshelveDlg::SelectedChange() const
+{
+  const long nRow = SelectedRow();
+  if (nRow < 0)
+    return nullptr;
+  CNode* pRow = m_pList->GetRowNode(nRow);
+  if (const CMyShelvesetNode* pMine = dynamic_cast<const CMyShelvesetNode*>(pRow))
+    return &pMine->GetChange();
+  if (const CChangeRecordNode* pRecord = dynamic_cast<const CChangeRecordNode*>(pRow))
+    return &pRecord->GetChange();
+  return static_cast<size_t>(nRow) < m_aRows.size() ? &m_aRows[static_cast<size_t>(nRow)] : nullptr;
 }
 
 uint32_t CUnshelveDlg::GetSelectedChangeID() const
 {
-  const long nRow = SelectedRow();
-  return nRow < 0 ? 0 : m_aRows[static_cast<size_t>(nRow)].nID;
+  const VRO::TChange* pChange = SelectedChange();
+  return pChange == nullptr ? 0 : pChange->nID;
 }
 
 bool CUnshelveDlg::EnableOwnershipCheckbox() const
 {
-  const long nRow = SelectedRow();
-  return nRow >= 0 && CUnshelveRules::MayTakeOwnership(m_aRows[static_cast<size_t>(nRow)], m_strClient, m_bMine);
+  const VRO::TChange* pChange = SelectedChange();
+  return pChange != nullptr && CUnshelveRules::MayTakeOwnership(*pChange, m_strClient, m_bMine);
 }
 
 void CUnshelveDlg::OnUpdateOk(wxUpdateUIEvent& event)
 {
-  event.Enable(SelectedRow() >= 0);
+  event.Enable(SelectedChange() != nullptr);
 }
 
 void CUnshelveDlg::OnUpdateOwnership(wxUpdateUIEvent& event)
@@ -278,14 +357,16 @@ VCM::CString CUnshelveDlg::Unshelve(const VRO::TChange& change, bool bTakeOwners
 
 void CUnshelveDlg::OnOk(wxCommandEvent&)
 {
-  const long nRow = SelectedRow();
-  if (nRow < 0)
+  const VRO::TChange* pChange = SelectedChange();
+  if (pChange == nullptr)
   {
     Tell(NO_SELECTION);
     return;
   }
   const bool bTake = m_pOwnership != nullptr && m_pOwnership->IsEnabled() && m_pOwnership->GetValue();
-  const VCM::CString strFailure = Unshelve(m_aRows[static_cast<size_t>(nRow)], bTake);
+  // A copy: the unshelve may refresh the node that holds the row.
+  const VRO::TChange change = *pChange;
+  const VCM::CString strFailure = Unshelve(change, bTake);
   if (!strFailure.empty())
   {
     Tell(strFailure);

@@ -11,6 +11,9 @@
 #include "VRWObjectInvokeRef.h"
 #include "VWXDialog.h"
 #include "VWXDlgConfig.h"
+#include "VWXNodePtr.h"
+
+#include <wx/treebase.h>
 
 #include <cstdint>
 #include <vector>
@@ -18,7 +21,7 @@
 class wxCheckBox;
 class wxTreeCtrl;
 class wxTreeEvent;
-class wxTreeItemId;
+class wxListEvent;
 
 namespace KOLVEX {
 namespace VRO {
@@ -51,6 +54,12 @@ public:
   uint32_t GetSelectedChangeID() const;
   // The workspace's client name, as the rules compare it.
   const VCM::CString& GetClientName() const { return m_strClient; }
+  // "My Shelved Changesets" of the repository; empty without a factory.
+  CNodePtr GetMyShelvesets() const { return m_mine; }
+  // A command of the row menu ("&Delete", "&Remove ownership") on the one
+  // row of the user's own list selected, then the list read again when the
+  // server changed; false when the row does not take the command.
+  bool RunRowCommand(unsigned int nCommand);
 
 private:
   enum : int
@@ -65,6 +74,11 @@ private:
   void OnHelp(wxCommandEvent& event);
   void OnUpdateOk(wxUpdateUIEvent& event);
   void OnUpdateOwnership(wxUpdateUIEvent& event);
+  void OnRowMenu(wxListEvent& event);
+  void OnRowCommand(wxCommandEvent& event);
+  // The user's own list read again, its entry's count with it; the entry
+  // goes when the list is empty.
+  void ReloadMine();
 
   VRW::TObjectInvokeRef<VRO::CReposView> OnlineView() const;
   void FillTree();
@@ -74,6 +88,8 @@ private:
   // Moved into the dialog's records, which the list reads.
   void ShowRows(std::vector<VRO::TChange> aRows, bool bMine);
   long SelectedRow() const;
+  // The changeset of the one row selected; null for none.
+  const VRO::TChange* SelectedChange() const;
   // The unshelve of the row: empty when done, else the message to show.
   VCM::CString Unshelve(const VRO::TChange& change, bool bTakeOwnership);
   void Tell(const VCM::CString& strMessage);
@@ -85,6 +101,8 @@ private:
   CUnshelveList* m_pList = nullptr;
   wxCheckBox* m_pOwnership = nullptr;
   VCM::CString m_strClient;
+  CNodePtr m_mine;
+  wxTreeItemId m_mineItem;
   std::vector<VRO::TChange> m_aRows;
   bool m_bMine = false;
 };

@@ -1,5 +1,6 @@
 #include "VWXUnshelveList.h"
 
+#include "VWXNode.h"
 #include "VWXUnshelveRules.h"
 
 namespace KOLVEX {
@@ -8,23 +9,63 @@ namespace VWX {
 CUnshelveList::CUnshelveList(wxWindow* pParent, wxWindowID nId)
   : wxListCtrl(pParent, nId, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_VIRTUAL | wxLC_SINGLE_SEL)
 {
-  InsertColumn(0, L"Ref No", wxLIST_FORMAT_LEFT, 110);
-  InsertColumn(1, L"Description", wxLIST_FORMAT_LEFT, 300);
-  InsertColumn(2, L"Client", wxLIST_FORMAT_LEFT, 160);
+  SetColumns({L"Ref No", L"Description", L"Client"});
 }
 
-void CUnshelveList::SetRows(const std::vector<VRO::TChange>* pRows)
+void CUnshelveList::SetColumns(const std::vector<wxString>& aHeaders)
+{
+  if (aHeaders == m_aHeaders)
+    return;
+  m_aHeaders = aHeaders;
+  DeleteAllColumns();
+  for (size_t i = 0; i < aHeaders.size(); ++i)
+    InsertColumn(static_cast<long>(i), aHeaders[i], wxLIST_FORMAT_LEFT, i == 1 ? 300 : 130);
+}
+
+void CUnshelveList::Unselect()
 {
   for (long nRow = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); nRow >= 0;
        nRow = GetNextItem(nRow, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
     SetItemState(nRow, 0, wxLIST_STATE_SELECTED);
+}
+
+void CUnshelveList::SetRows(const std::vector<VRO::TChange>* pRows)
+{
+  Unselect();
+  m_node = CNodePtr();
   m_pRows = pRows;
+  SetColumns({L"Ref No", L"Description", L"Client"});
   SetItemCount(m_pRows != nullptr ? static_cast<long>(m_pRows->size()) : 0);
   Refresh();
 }
 
+void CUnshelveList::SetNode(CNodePtr node)
+{
+  Unselect();
+  m_pRows = nullptr;
+  m_node = node;
+  std::vector<wxString> aHeaders;
+  for (int i = 0; node && i < node->GetListColCount(); ++i)
+    aHeaders.push_back(wxString(node->GetListColHeader(i)));
+  SetColumns(aHeaders);
+  SetItemCount(node ? static_cast<long>(node->GetChildren().GetSize()) : 0);
+  Refresh();
+}
+
+CNodePtr CUnshelveList::GetRowNode(long nRow) const
+{
+  if (!m_node || nRow < 0 || nRow >= m_node->GetChildren().GetSize())
+    return CNodePtr();
+  return m_node->GetChildren()[static_cast<int>(nRow)];
+}
+
 wxString CUnshelveList::OnGetItemText(long nItem, long nColumn) const
 {
+  if (m_node)
+  {
+    CNodePtr child = GetRowNode(nItem);
+    return child ? wxString(m_node->GetChildListColTxt(child, static_cast<int>(nColumn))) : wxString();
+  }
   if (m_pRows == nullptr || nItem < 0 || static_cast<size_t>(nItem) >= m_pRows->size())
     return wxString();
   const VRO::TChange& change = (*m_pRows)[static_cast<size_t>(nItem)];

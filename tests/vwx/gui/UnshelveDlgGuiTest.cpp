@@ -5,10 +5,12 @@
 // message and leave the workspace as it was.
 
 #include "ChangesetDlgFixture.h"
+#include "DemoReposFixture.h"
 #include "GuiHarness.h"
 #include "ModalDriver.h"
 #include "TwoUsersFixture.h"
 #include "VRMConnectionProxy.h"
+#include "VROReposViewProxy.h"
 #include "VROUnshelveState.h"
 #include "VRWLocalChanges.h"
 #include "VRWWorkspace.h"
@@ -16,6 +18,7 @@
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXMyChangesetsNode.h"
+#include "VWXNode.h"
 #include "VWXUnshelveDlg.h"
 #include "VWXUnshelveList.h"
 #include "VWXWsPsp.h"
@@ -24,6 +27,7 @@
 #include <wx/checkbox.h>
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
+#include <wx/stattext.h>
 #include <wx/treectrl.h>
 #include <wx/xrc/xmlres.h>
 
@@ -58,13 +62,31 @@ std::vector<std::string> TopLevel(wxTreeCtrl& tTree)
   return aNames;
 }
 
+// Each row's cells joined by "|", over every column the list has.
 std::vector<std::string> Rows(wxListCtrl& tList)
 {
   std::vector<std::string> aRows;
   for (long i = 0; i < tList.GetItemCount(); ++i)
-    aRows.push_back(tList.GetItemText(i, 0).utf8_string() + "|" + tList.GetItemText(i, 1).utf8_string() + "|" +
-                    tList.GetItemText(i, 2).utf8_string());
+  {
+    std::string strRow;
+    for (int nColumn = 0; nColumn < tList.GetColumnCount(); ++nColumn)
+      strRow += (nColumn > 0 ? "|" : "") + tList.GetItemText(i, nColumn).utf8_string();
+    aRows.push_back(strRow);
+  }
   return aRows;
+}
+
+std::vector<std::string> Headers(wxListCtrl& tList)
+{
+  std::vector<std::string> aHeaders;
+  for (int i = 0; i < tList.GetColumnCount(); ++i)
+  {
+    wxListItem column;
+    column.SetMask(wxLIST_MASK_TEXT);
+    tList.GetColumn(i, column);
+    aHeaders.push_back(column.GetText().utf8_string());
+  }
+  return aHeaders;
 }
 
 void SelectRow(CUnshelveDlg& tDlg, long nRow)
@@ -75,10 +97,12 @@ void SelectRow(CUnshelveDlg& tDlg, long nRow)
   tDlg.UpdateWindowUI(wxUPDATE_UI_RECURSE);
 }
 
+// The button's own state: a node refresh that asked the server leaves the
+// dialog disabled until the next idle pass, which IsEnabled would read.
 bool OkEnabled(CUnshelveDlg& tDlg)
 {
   tDlg.UpdateWindowUI(wxUPDATE_UI_RECURSE);
-  return wxWindow::FindWindowById(XRCID("btnOK"), &tDlg)->IsEnabled();
+  return wxWindow::FindWindowById(XRCID("btnOK"), &tDlg)->IsThisEnabled();
 }
 
 // The workspace's Local Changesets command, its update-UI checked first.
@@ -96,6 +120,49 @@ std::vector<std::string> LocalDescriptions(TTwoUsers& t)
   for (const VDB::TChangeRecord& record : VRW::CLocalChanges(*t.wsA.GetObject()).Changes())
     aNames.push_back(record.Description.utf8_string());
   return aNames;
+}
+
+// Shelvesets 60, 61, ... of demo_dev for the clients given, described
+// "Work 61", "Work 62", ..., owned by user 99 in workspace 5.
+void AddShelvesets(TTwoUsers& t, const std::vector<std::string>& aClients)
+{
+  for (size_t i = 0; i < aClients.size(); ++i)
+    t.a.tServer.Exec("INSERT INTO shelveset (id, repository_id, stream_id, kind, description, client_name, "
+                     "owner_user_id, owner_workspace_id, time) VALUES (" +
+                     std::to_string(60 + i) + ", 1, 2, 0, 'Work " + std::to_string(61 + i) + "', '" + aClients[i] +
+                     "', 99, 5, 0)");
+}
+
+// The first entry of the tree selected, as a click does.
+void SelectFirstEntry(CUnshelveDlg& tDlg)
+{
+  wxTreeCtrl& tTree = *tDlg.GetTree();
+  wxTreeItemIdValue cookie;
+  tTree.SelectItem(tTree.GetFirstChild(tTree.GetRootItem(), cookie));
+}
+
+std::string FirstEntry(CUnshelveDlg& tDlg)
+{
+  wxTreeCtrl& tTree = *tDlg.GetTree();
+  wxTreeItemIdValue cookie;
+  const wxTreeItemId first = tTree.GetFirstChild(tTree.GetRootItem(), cookie);
+  return first.IsOk() ? tTree.GetItemText(first).utf8_string() : std::string();
+}
+
+std::string LabelsOf(wxWindow& tWindow)
+{
+  std::string strTexts;
+  for (wxWindow* pChild : tWindow.GetChildren())
+  {
+    if (wxStaticText* pText = wxDynamicCast(pChild, wxStaticText))
+    {
+      wxString strLabel = pText->GetLabel();
+      strLabel.Replace("\n", " ");
+      strTexts += strLabel.utf8_string() + "|";
+    }
+    strTexts += LabelsOf(*pChild);
+  }
+  return strTexts;
 }
 
 } // namespace
@@ -119,25 +186,20 @@ TEST(UnshelveDlgGuiTest, TheWorkspacesStreamIsListedAndOkBringsTheShelvesetIn)
                       aTop = TopLevel(*tUnshelve.GetTree());
                       strSelected = tUnshelve.GetTree()->GetItemText(tUnshelve.GetTree()->GetSelection()).utf8_string();
                       aRows = Rows(*tUnshelve.GetList());
-                      for (int i = 0; i < 3; ++i)
-                      {
-                        wxListItem column;
-                        column.SetMask(wxLIST_MASK_TEXT);
-                        tUnshelve.GetList()->GetColumn(i, column);
-                        aHeaders.push_back(column.GetText().utf8_string());
-                      }
+                      aHeaders = Headers(*tUnshelve.GetList());
                       // No row, then each row: OK and the box.
                       aStates.push_back({OkEnabled(tUnshelve), tUnshelve.EnableOwnershipCheckbox()});
                       for (long nRow = 0; nRow < 2; ++nRow)
                       {
                         SelectRow(tUnshelve, nRow);
-                        aStates.push_back({OkEnabled(tUnshelve), tUnshelve.GetOwnershipBox()->IsEnabled()});
+                        aStates.push_back({OkEnabled(tUnshelve), tUnshelve.GetOwnershipBox()->IsThisEnabled()});
                       }
                       SelectRow(tUnshelve, 0);
                     },
                     CModalDriver::Press("btnOK")});
     ASSERT_TRUE(RunFromLocalChangesets(t, *pPsp));
-    EXPECT_EQ(aTop, (std::vector<std::string>{"My Shelved Changesets", "Streams"}));
+    EXPECT_EQ(aTop, (std::vector<std::string>{"Streams"}))
+      << "ann has no shelveset of this host: her own list is not shown";
     EXPECT_EQ(strSelected, "demo_dev");
     EXPECT_EQ(aHeaders, (std::vector<std::string>{"Ref No", "Description", "Client"}));
     ASSERT_EQ(aRows.size(), 3u);
@@ -211,15 +273,11 @@ TEST(UnshelveDlgGuiTest, MyShelvedChangesetsAreTheUsersOwnOnThisHost)
     ASSERT_NE(pPsp, nullptr);
     const std::string strHost = wxGetFullHostName().Lower().utf8_string();
     const std::string strUpper = wxGetFullHostName().Upper().utf8_string();
-    const std::vector<std::string> aClients = {"ann@" + strHost, "ann@" + strHost, "Ann@" + strHost, "ann@" + strUpper,
-                                               "bob@" + strHost};
-    for (size_t i = 0; i < aClients.size(); ++i)
-      t.a.tServer.Exec("INSERT INTO shelveset (id, repository_id, stream_id, kind, description, client_name, "
-                       "owner_user_id, owner_workspace_id, time) VALUES (" +
-                       std::to_string(60 + i) + ", 1, 2, 0, 'Work " + std::to_string(61 + i) + "', '" + aClients[i] +
-                       "', 99, 0, 0)");
+    AddShelvesets(t, {"ann@" + strHost, "ann@" + strHost, "Ann@" + strHost, "ann@" + strUpper, "bob@" + strHost});
     CModalDriver tDriver;
-    std::vector<std::string> aMine;
+    std::vector<std::string> aMine, aHeaders;
+    std::string strTitle;
+    bool bBold = true;
     bool bBoxOffered = false;
     std::string strClient;
     tDriver.Script({[&](wxDialog& tDlg) {
@@ -227,8 +285,12 @@ TEST(UnshelveDlgGuiTest, MyShelvedChangesetsAreTheUsersOwnOnThisHost)
                       strClient = tUnshelve.GetClientName().utf8_string();
                       wxTreeCtrl& tTree = *tUnshelve.GetTree();
                       wxTreeItemIdValue cookie;
-                      tTree.SelectItem(tTree.GetFirstChild(tTree.GetRootItem(), cookie));
+                      const wxTreeItemId mine = tTree.GetFirstChild(tTree.GetRootItem(), cookie);
+                      strTitle = tTree.GetItemText(mine).utf8_string();
+                      bBold = tTree.IsBold(mine);
+                      tTree.SelectItem(mine);
                       aMine = Rows(*tUnshelve.GetList());
+                      aHeaders = Headers(*tUnshelve.GetList());
                       SelectRow(tUnshelve, 0);
                       bBoxOffered = OkEnabled(tUnshelve) && tUnshelve.EnableOwnershipCheckbox();
                       t.a.pServer->GetConnection()->GoOffline();
@@ -237,13 +299,167 @@ TEST(UnshelveDlgGuiTest, MyShelvedChangesetsAreTheUsersOwnOnThisHost)
     CProbe::Record().aMessageBoxes.clear();
     ASSERT_TRUE(RunFromLocalChangesets(t, *pPsp));
     EXPECT_EQ(strClient, "ann@" + strHost);
-    EXPECT_EQ(aMine,
-              (std::vector<std::string>{"shelveset/60|Work 61|ann@" + strHost, "shelveset/61|Work 62|ann@" + strHost,
-                                        "shelveset/63|Work 64|ann@" + strUpper}));
+    EXPECT_EQ(strTitle, "My Shelved Changesets (3)");
+    EXPECT_FALSE(bBold);
+    EXPECT_EQ(aHeaders, (std::vector<std::string>{"Reference", "Description", "Stream", "User"}));
+    EXPECT_EQ(aMine, (std::vector<std::string>{"shelveset/60|Work 61|demo_dev|ann@" + strHost,
+                                               "shelveset/61|Work 62|demo_dev|ann@" + strHost,
+                                               "shelveset/63|Work 64|demo_dev|ann@" + strUpper}));
     EXPECT_TRUE(bBoxOffered) << "a row of the user's own list, though another user owns it";
     EXPECT_EQ(CProbe::Record().aMessageBoxes,
               std::vector<std::string>{"You must be connected to the server to get a shelved changeset."});
     EXPECT_TRUE(tDriver.AllUsed());
+  });
+}
+
+namespace {
+
+struct TRowCommandCase
+{
+  const char* pszName;
+  unsigned int nCommand;
+  // The question's button; "" when none is asked.
+  const char* pszButton;
+  // The shelveset is gone from the server before the command: a refusal.
+  bool bGoneFirst;
+  // Shelveset 60 on the server afterwards: "gone" or "owner,workspace".
+  const char* pszAfter;
+  // The rows left in the user's list.
+  size_t nRowsAfter;
+  const char* pszWarning;
+};
+
+void PrintTo(const TRowCommandCase& tCase, std::ostream* pStream)
+{
+  *pStream << tCase.pszName;
+}
+
+class UnshelveRowCommand : public ::testing::TestWithParam<TRowCommandCase>
+{};
+
+const unsigned int ID_DELETE = 20166;
+const unsigned int ID_REMOVE_OWNERSHIP = 20209;
+
+} // namespace
+
+// Delete and Remove ownership on a row of the user's own list, chosen from
+// the row's menu: the question with No the default, the server's answer,
+// and the list read again.
+TEST_P(UnshelveRowCommand, TheServerAnswersAndTheListIsReadAgain)
+{
+  const TRowCommandCase& tCase = GetParam();
+  RunWithTwoUsers({"--repository", CHANGES}, [&](TTwoUsers& t) {
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    const std::string strHost = wxGetFullHostName().Lower().utf8_string();
+    AddShelvesets(t, {"ann@" + strHost, "ann@" + strHost});
+    CModalDriver tDriver;
+    std::string strCaption, strTexts, strFocus, strTitle;
+    std::vector<std::string> aRows;
+    bool bTaken = false;
+    std::vector<CModalDriver::TStep> aSteps = {[&](wxDialog& tDlg) {
+      CUnshelveDlg& tUnshelve = *AsUnshelve(tDlg);
+      SelectFirstEntry(tUnshelve);
+      SelectRow(tUnshelve, 0);
+      if (tCase.bGoneFirst)
+        t.a.tServer.Exec("DELETE FROM shelveset WHERE id = 60");
+      wxCommandEvent tChoice(wxEVT_MENU, static_cast<int>(tCase.nCommand));
+      tChoice.SetEventObject(&tDlg);
+      bTaken = tDlg.ProcessWindowEvent(tChoice);
+      aRows = Rows(*tUnshelve.GetList());
+      strTitle = FirstEntry(tUnshelve);
+    }};
+    aSteps.push_back(CModalDriver::Press("btnCancel"));
+    tDriver.Script(aSteps);
+    // The question comes up inside the menu choice, over the dialog.
+    if (*tCase.pszButton != '\0')
+      tDriver.Script({[&](wxDialog& tBox) {
+                        strCaption = tBox.GetTitle().utf8_string();
+                        strTexts = LabelsOf(tBox);
+                        wxWindow* pFocus = wxWindow::FindFocus();
+                        strFocus = pFocus != nullptr ? pFocus->GetName().utf8_string() : std::string();
+                      },
+                      CModalDriver::Press(tCase.pszButton)});
+    ASSERT_TRUE(RunFromLocalChangesets(t, *pPsp));
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_TRUE(bTaken);
+    if (*tCase.pszButton != '\0')
+    {
+      EXPECT_EQ(strCaption, "Delete Shelved Changeset");
+      EXPECT_NE(strTexts.find("Are you sure you want to delete the shelved changeset 'Work 61'?"), std::string::npos)
+        << strTexts;
+      EXPECT_EQ(strFocus, "btnNo") << "No is the default";
+    }
+    const std::string strAfter =
+      t.a.tServer.Rows("SELECT owner_user_id || ',' || owner_workspace_id FROM shelveset WHERE id = 60");
+    EXPECT_EQ(strAfter, std::string(tCase.pszAfter) == "gone" ? "" : tCase.pszAfter);
+    EXPECT_EQ(aRows.size(), tCase.nRowsAfter);
+    EXPECT_EQ(strTitle, "My Shelved Changesets (" + std::to_string(tCase.nRowsAfter) + ")");
+    const std::vector<std::string> aLog = LogPaneRows();
+    if (*tCase.pszWarning != '\0')
+    {
+      EXPECT_NE(std::find(aLog.begin(), aLog.end(), tCase.pszWarning), aLog.end());
+    }
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  UnshelveDlgGuiTest, UnshelveRowCommand,
+  ::testing::Values(TRowCommandCase{"delete_answered_no", ID_DELETE, "btnNo", false, "99,5", 2, ""},
+                    TRowCommandCase{"delete_answered_yes", ID_DELETE, "btnYes", false, "gone", 1, ""},
+                    TRowCommandCase{"delete_refused", ID_DELETE, "btnYes", true, "gone", 2,
+                                    "Failed to delete shelved changeset. See the event log for more details"},
+                    TRowCommandCase{"release", ID_REMOVE_OWNERSHIP, "", false, "0,0", 2, ""},
+                    TRowCommandCase{
+                      "release_refused", ID_REMOVE_OWNERSHIP, "", true, "gone", 2,
+                      "Failed to remove shelved changeset ownership. See the event log for more details"}),
+  [](const ::testing::TestParamInfo<TRowCommandCase>& tInfo) { return std::string(tInfo.param.pszName); });
+
+// With the repository's view offline the user's list is offline, which its
+// window shows as the offline page; with the connection down it is empty
+// and not offline, and a dialog opened then does not show it.
+TEST(UnshelveDlgGuiTest, MyShelvedChangesetsWithoutTheServer)
+{
+  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    AddShelvesets(t, {"ann@" + wxGetFullHostName().Lower().utf8_string()});
+    VRO::CReposViewProxy* pView = t.wsA.GetObject()->GetReposViewProxy();
+    struct TSeen
+    {
+      std::string strFirst;
+      bool bOffline = false;
+      int nRows = -1;
+    };
+    TSeen tOnline, tViewOffline, tDown;
+    auto fnSee = [](CNodePtr mine, TSeen& tSeen) {
+      mine->Refresh(0, true, false);
+      tSeen.bOffline = mine->IsOffline();
+      tSeen.nRows = mine->GetChildren().GetSize();
+    };
+    CModalDriver tDriver;
+    tDriver.Script({[&](wxDialog& tDlg) {
+                      CUnshelveDlg& tUnshelve = *AsUnshelve(tDlg);
+                      CNodePtr mine = tUnshelve.GetMyShelvesets();
+                      ASSERT_TRUE(mine);
+                      tOnline.strFirst = FirstEntry(tUnshelve);
+                      fnSee(mine, tOnline);
+                      pView->GoOffline();
+                      fnSee(mine, tViewOffline);
+                      pView->GoOnline();
+                      t.a.pServer->GetConnection()->GoOffline();
+                      fnSee(mine, tDown);
+                    },
+                    CModalDriver::Press("btnCancel")});
+    ASSERT_TRUE(RunFromLocalChangesets(t, *pPsp));
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_EQ(tOnline.strFirst, "My Shelved Changesets (1)");
+    EXPECT_FALSE(tOnline.bOffline);
+    EXPECT_EQ(tOnline.nRows, 1);
+    EXPECT_TRUE(tViewOffline.bOffline);
+    EXPECT_EQ(tViewOffline.nRows, 0);
+    EXPECT_FALSE(tDown.bOffline) << "no offline page while the connection is down";
+    EXPECT_EQ(tDown.nRows, 0);
   });
 }
 

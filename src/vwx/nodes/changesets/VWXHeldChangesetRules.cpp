@@ -1,5 +1,6 @@
 #include "VWXHeldChangesetRules.h"
 
+#include "VCMBriefDescription.h"
 #include "VRMIConnectionProxyBase.h"
 #include "VROChangeItemSyncEnum.h"
 #include "VROReposView.h"
@@ -9,6 +10,8 @@
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamNodeFactory.h"
 #include "VWXStreamOnlineView.h"
+
+#include <wx/msgdlg.h>
 
 namespace KOLVEX {
 namespace VWX {
@@ -88,6 +91,18 @@ bool AskBeforeDeleting(const VCM::CString& strCaption, const VCM::CString& strTe
   CRememberNoBox box(pApp != nullptr ? pApp->GetVisibleFrame() : nullptr, strCaption, strText,
                      static_cast<unsigned int>(nStyle), strName);
   return box.ShowModal() == wxID_YES;
+}
+
+bool AskDeletingShelveset(const VCM::CString& strDescription, const VCM::CString& strRef,
+                          const VCM::CString& strName)
+{
+  VCM::CString strShown = VCM::GetBriefDescription(strDescription, false);
+  if (strShown.IsEmpty())
+    strShown = strRef;
+  VCM::CString strQuestion;
+  strQuestion.DoFormatUnicode(L"Are you sure you want to delete the shelved changeset '%s'?", strShown.wc_str());
+  return AskBeforeDeleting(VCM::CString(L"Delete Shelved Changeset"), strQuestion,
+                           wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, strName);
 }
 
 } // namespace VWX

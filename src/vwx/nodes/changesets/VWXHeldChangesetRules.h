@@ -45,6 +45,11 @@ void WarnHeld(const CStreamNodeFactory* pFactory, const wchar_t* pszText);
 // nothing is remembered. True for Yes.
 bool AskBeforeDeleting(const VCM::CString& strCaption, const VCM::CString& strText, long nStyle,
                        const VCM::CString& strName);
+// "Delete Shelved Changeset" with the shelveset's brief description, or
+// its reference when it has none (a question about "''" names nothing),
+// remembered under strName. True for Yes.
+bool AskDeletingShelveset(const VCM::CString& strDescription, const VCM::CString& strRef,
+                          const VCM::CString& strName);
 
 } // namespace VWX
 } // namespace KOLVEX

@@ -196,13 +196,7 @@ void CShelveChangesetNode::DeleteShelveset()
 {
   if (!CanDeleteHeldChangesets(GetStreamFactory()) || !GetStreamOnlineView(GetStreamFactory()).IsOk())
     return;
-  VCM::CString strName = VCM::GetBriefDescription(GetChange().pszDescription, false);
-  if (strName.IsEmpty())
-    strName = GetRefText();
-  VCM::CString strQuestion;
-  strQuestion.DoFormatUnicode(L"Are you sure you want to delete the shelved changeset '%s'?", strName.wc_str());
-  if (!AskBeforeDeleting(VCM::CString(L"Delete Shelved Changeset"), strQuestion,
-                         wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, VCM::CString(L"MsgShelevsetDelete2")))
+  if (!AskDeletingShelveset(GetChange().pszDescription, GetRefText(), VCM::CString(L"MsgShelevsetDelete2")))
     return;
   VRW::TObjectInvokeRef<VRO::CChangeItemSyncEnum> sync = HeldSyncEnum(GetStreamFactory());
   if (!sync.IsOk())
