@@ -89,9 +89,6 @@ private:
   // false, after the row a revision of 0 earns, when there is none.
   // bFlag is the core's, true for a window.
   bool FetchCopy(bool bFlag, VCM::CString& strLocal, VDB::TMIMERecord& type);
-  // The model of the command revision; null when the server, the copy or
-  // the list fails.
-  std::unique_ptr<VWA::CFileData> MakeAnnotation();
   VRM::CConnectionProxyBase* GetLaunchProxy() const;
   void ReportNoRevision(uint32_t nRevision) const;
 };
