@@ -814,7 +814,8 @@ TEST(StreamFileGuiTest, ADeletedFileAnnotatesItsLastRevision)
 }
 
 // The command hands the work to a task and returns: nothing is shown
-// until the completion, which opens the window; closed before the task
+// until the completion, which opens the window, and the command answers
+// disabled until then; closed before the task
 // ends, the perspective's window takes the completion with it, so no
 // window opens and no failure row is written (the task's own connection
 // notes itself in the log, as every connection does).
@@ -830,9 +831,11 @@ TEST(StreamFileGuiTest, TheAnnotationIsMadeOnATaskWhoseCompletionGoesWithItsWind
       EXPECT_TRUE(pA->OnTreeCmd(20111, CPerspectivePtr(&tPerspective)));
       EXPECT_TRUE(tPerspective.aCalls.empty()) << "nothing before the completion";
       EXPECT_EQ(TEST::App().GetCommandWorkerCount(), 1);
+      EXPECT_FALSE(pA->OnTreeUpdateUI(20111)) << "not again while its task runs";
       if (bClose)
         tPerspective.Close();
       ASSERT_TRUE(TEST::IdleUntil([] { return TEST::App().GetCommandWorkerCount() == 0; }));
+      EXPECT_TRUE(pA->OnTreeUpdateUI(20111)) << "enabled again once the completion ran or was dropped";
       const std::vector<std::string> aOpened =
         bClose ? std::vector<std::string>()
                : std::vector<std::string>{"window " + std::to_string(NODE_TYPE_ANNOTATE_HISTORY) + " 0"};

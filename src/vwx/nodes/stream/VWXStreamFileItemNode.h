@@ -83,6 +83,12 @@ protected:
   // The commands both kinds answer alike; false for any other.
   bool HandleFileCommand(unsigned int nCommand, CPerspectivePtr perspective);
   static bool IsFileCommand(unsigned int nCommand);
+  // Whether a file command answers enabled now: the annotated history not
+  // while the file's own annotate task runs.
+  bool AnswersFileCommand(unsigned int nCommand) const
+  {
+    return IsFileCommand(nCommand) && !(nCommand == ID_SHOW_ANNOTATED_HISTORY && m_bAnnotating);
+  }
 
 private:
   // The command revision as a read-only copy in the temporary directory;
@@ -91,6 +97,10 @@ private:
   bool FetchCopy(bool bFlag, VCM::CString& strLocal, VDB::TMIMERecord& type);
   VRM::CConnectionProxyBase* GetLaunchProxy() const;
   void ReportNoRevision(uint32_t nRevision) const;
+
+  // Set from the start of the annotate task until its completion ran or
+  // was dropped.
+  bool m_bAnnotating = false;
 };
 
 } // namespace VWX

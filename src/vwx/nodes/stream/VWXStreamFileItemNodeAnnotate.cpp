@@ -47,10 +47,16 @@ void CStreamFileItemNode::OnFileShowAnnotatedHistory(CPerspectivePtr perspective
   request.bIgnoreCase = config.IgnoreMIMECase(key);
   request.nTabSize = config.GetMIMETabSize(key);
   auto pTask = std::make_shared<CStreamAnnotateTask>(pProxy, request);
+  // The completion holds the node, and the mark goes with the completion
+  // whether it runs or is dropped, both on the GUI thread.
   const CNodePtr self(this);
+  m_bAnnotating = true;
+  const std::shared_ptr<void> running(nullptr, [self](void*) {
+    static_cast<CStreamFileItemNode*>(self.operator->())->m_bAnnotating = false;
+  });
   RunTask(
     perspective.GetContainingWnd(), [pTask] { pTask->Run(); },
-    [pTask, self, perspective, path = request.path] {
+    [pTask, self, running, perspective, path = request.path] {
       std::unique_ptr<VWA::CFileData> pData = pTask->TakeData();
       CReposNodeFactory* pFactory = static_cast<CStreamFileItemNode*>(self.operator->())->GetReposFactory();
       if (!pData || pFactory == nullptr)
