@@ -39,10 +39,13 @@
 #include "VWXStreamNode.h"
 #include "VWXStreamNodeFactory.h"
 #include "VWXWndDetail.h"
+#include "WaitFor.h"
 
 #include <wx/bookctrl.h>
 #include <wx/filedlg.h>
 #include <wx/frame.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
 
 #include <gtest/gtest.h>
 
@@ -845,6 +848,40 @@ TEST(StreamFileGuiTest, TheAnnotationIsMadeOnATaskWhoseCompletionGoesWithItsWind
                                [](const std::string& strRow) { return strRow.rfind("Failed", 0) == 0; }))
         << ::testing::PrintToString(aRows);
     }
+  });
+}
+
+// The server holds the annotation's answer back for two seconds: the GUI
+// thread goes on turning its event loop meanwhile (a 10 ms timer keeps
+// firing), the busy cursor shows, and the tab opens afterwards.
+TEST(StreamFileGuiTest, AHeldBackAnnotationLeavesTheEventLoopTurning)
+{
+  TEST::RunOnDemoRepos({"--delay-answer", "39:1:2000"}, [](TDemoRepos& t) {
+    CStreamFileNode* pA = FileOf(t, DEMO_DEV, L"a.txt");
+    ASSERT_NE(pA, nullptr);
+    TEST::CFramedPerspective tPerspective;
+    const size_t nLogFrom = t.tServer.Log().size();
+    int nTicks = 0;
+    bool bBusy = false;
+    wxTimer tTimer;
+    tTimer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+      ++nTicks;
+      bBusy = bBusy || wxIsBusy();
+    });
+    tTimer.Start(10);
+    EXPECT_TRUE(pA->OnTreeCmd(20111, CPerspectivePtr(&tPerspective)));
+    // The toolkit's own loop turns here, as it does for a user, so that
+    // timers fire; the idle pass gives the completion its turn.
+    ASSERT_TRUE(TEST::WaitFor([] {
+      TEST::Idle();
+      return TEST::App().GetCommandWorkerCount() == 0;
+    }));
+    tTimer.Stop();
+    EXPECT_NE(t.tServer.Log().find("answer held back 2000 ms", nLogFrom), std::string::npos);
+    EXPECT_GE(nTicks, 50) << "the timer fired through the two seconds";
+    EXPECT_TRUE(bBusy);
+    EXPECT_EQ(tPerspective.aCalls,
+              std::vector<std::string>{"window " + std::to_string(NODE_TYPE_ANNOTATE_HISTORY) + " 0"});
   });
 }
 
