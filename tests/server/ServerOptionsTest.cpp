@@ -56,8 +56,7 @@ TEST(ServerOptions, ForcedAnswersRepeatAndTakeTheirCallsByTypeMethodAndCount) {
 // Held-back answers are counted apart from forced ones: a held call that
 // is carried out later meets the forced rules as any call does.
 TEST(ServerOptions, DelayedAnswersAreRulesOfTheirOwn) {
-  const COptions o =
-      COptions::Parse({"--data", "d", "--delay-answer", "41:1:2000@2", "--force-answer", "41:1:1@1"});
+  const COptions o = COptions::Parse({"--data", "d", "--delay-answer", "41:1:2000@2", "--force-answer", "41:1:1@1"});
   ASSERT_EQ(o.login.delayedAnswers.size(), 1u);
   ASSERT_EQ(o.login.forcedAnswers.size(), 1u);
   EXPECT_EQ(o.login.delayedAnswers[0].type, 41);

@@ -8,18 +8,15 @@
 #include "VROReposViewProxy.h"
 #include "VWAFileData.h"
 #include "VWAFileDataGeneratorHelperRepos.h"
+#include "VWXReposViewClone.h"
 
 namespace KOLVEX {
 namespace VWX {
 
-CStreamAnnotateTask::CStreamAnnotateTask(VRO::CReposViewProxy* pView, const TRequest& request) : m_tRequest(request)
+CStreamAnnotateTask::CStreamAnnotateTask(VRO::CReposViewProxy* pView, const TRequest& request)
+  : m_tRequest(request),
+    m_pCloneView(CReposViewClone::Make(pView, pView != nullptr ? pView->GetProxy() : nullptr, m_tClone))
 {
-  VRM::IConnectionProxyBase* pProxy = pView != nullptr ? pView->GetProxy() : nullptr;
-  if (pProxy == nullptr)
-    return;
-  m_tClone = VRW::TObjectInvokeRef<VRM::IConnectionProxyBase>(pProxy->Clone());
-  if (!m_tClone.IsOk() || !m_tClone->GetReposByID(pView->GetReposID(), m_pCloneView))
-    m_pCloneView = nullptr;
 }
 
 // The clone goes offline where it was made: the task's record is freed on

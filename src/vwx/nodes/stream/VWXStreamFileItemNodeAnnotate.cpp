@@ -51,9 +51,8 @@ void CStreamFileItemNode::OnFileShowAnnotatedHistory(CPerspectivePtr perspective
   // whether it runs or is dropped, both on the GUI thread.
   const CNodePtr self(this);
   m_bAnnotating = true;
-  const std::shared_ptr<void> running(nullptr, [self](void*) {
-    static_cast<CStreamFileItemNode*>(self.operator->())->m_bAnnotating = false;
-  });
+  const std::shared_ptr<void> running(
+    nullptr, [self](void*) { static_cast<CStreamFileItemNode*>(self.operator->())->m_bAnnotating = false; });
   RunTask(
     perspective.GetContainingWnd(), [pTask] { pTask->Run(); },
     [pTask, self, running, perspective, path = request.path] {
