@@ -53,6 +53,24 @@ TEST(ServerOptions, ForcedAnswersRepeatAndTakeTheirCallsByTypeMethodAndCount) {
   }
 }
 
+// Held-back answers are counted apart from forced ones: a held call that
+// is carried out later meets the forced rules as any call does.
+TEST(ServerOptions, DelayedAnswersAreRulesOfTheirOwn) {
+  const COptions o = COptions::Parse({"--data", "d", "--delay-answer", "41:1:2000@2", "--force-answer", "41:1:1@1"});
+  ASSERT_EQ(o.login.delayedAnswers.size(), 1u);
+  ASSERT_EQ(o.login.forcedAnswers.size(), 1u);
+  EXPECT_EQ(o.login.delayedAnswers[0].type, 41);
+  EXPECT_EQ(o.login.delayedAnswers[0].method, 1);
+  EXPECT_EQ(o.login.delayedAnswers[0].delayMs, 2000u);
+  CForcedAnswers delays(o.login.delayedAnswers);
+  std::vector<unsigned> held;
+  for (int i = 0; i < 3; ++i) {
+    const auto rule = delays.Take(41, 1);
+    held.push_back(rule ? rule->delayMs : 0);
+  }
+  EXPECT_EQ(held, (std::vector<unsigned>{0, 2000, 0}));
+}
+
 TEST(ServerOptions, CloseAfterCarriesTheCallOutAndSharesTheCountsOfForcedAnswers) {
   const COptions o = COptions::Parse({"--data", "d", "--close-after", "11:3@2", "--force-answer", "11:3:1@1"});
   ASSERT_EQ(o.login.forcedAnswers.size(), 2u);
@@ -112,7 +130,11 @@ INSTANTIATE_TEST_SUITE_P(
         TBadArgs{"forced_answer_sign", {"--data", "d", "--force-answer", "41:-2:1"}, "--force-answer needs"},
         TBadArgs{"close_after_short", {"--data", "d", "--close-after", "11"}, "--close-after needs TYPE:METHOD[@N]"},
         TBadArgs{"close_after_answer", {"--data", "d", "--close-after", "11:3:1"}, "--close-after needs"},
-        TBadArgs{"close_after_zeroth", {"--data", "d", "--close-after", "11:3@0"}, "--close-after counts calls from 1"}),
+        TBadArgs{"close_after_zeroth", {"--data", "d", "--close-after", "11:3@0"}, "--close-after counts calls from 1"},
+        TBadArgs{"delay_short", {"--data", "d", "--delay-answer", "41:1"}, "--delay-answer needs TYPE:METHOD:MS[@N]"},
+        TBadArgs{"delay_word", {"--data", "d", "--delay-answer", "41:1:soon"}, "--delay-answer needs"},
+        TBadArgs{"delay_too_long", {"--data", "d", "--delay-answer", "41:1:3600001"}, "--delay-answer needs"},
+        TBadArgs{"delay_zeroth", {"--data", "d", "--delay-answer", "41:1:2000@0"}, "--delay-answer counts calls from 1"}),
     [](const ::testing::TestParamInfo<TBadArgs>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -396,6 +396,18 @@ bool CConnectionObject::ForceAnswer(ISessionIo& io, WIRE::CMessage& call, std::u
   return true;
 }
 
+unsigned CConnectionObject::HeldBackMs(const WIRE::CMessage& message) {
+  if (message.GetCallerId() == 0) {
+    return 0;
+  }
+  const std::shared_ptr<IServerObject> object = m_objects.Find(message.GetHandle());
+  if (!object) {
+    return 0;
+  }
+  const std::optional<TForcedAnswer> rule = m_hub.DelayedAnswers().Take(object->Type(), message.GetCode());
+  return rule ? rule->delayMs : 0;
+}
+
 void CConnectionObject::OnObjectFrame(ISessionIo& io, WIRE::CMessage& message) {
   const std::uint16_t handle = message.GetHandle();
   const std::shared_ptr<IServerObject> object = m_objects.Find(handle);

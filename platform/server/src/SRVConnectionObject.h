@@ -53,6 +53,9 @@ public:
   bool OnFrame(ISessionIo& io, WIRE::CMessage& message);
   // A frame for an object's handle.
   void OnObjectFrame(ISessionIo& io, WIRE::CMessage& message);
+  // The milliseconds a --delay-answer rule holds this call of an object
+  // back (counting it); 0 when none does.
+  unsigned HeldBackMs(const WIRE::CMessage& message);
 
   const TUser& User() const { return m_user; }
   // 20 (kind 0) or 21 (kind 1) with the table as the store holds it.

@@ -8,6 +8,7 @@ namespace {
 
 const char kForceForm[] = "--force-answer needs TYPE:METHOD:ANSWER[@N], not '";
 const char kCloseForm[] = "--close-after needs TYPE:METHOD[@N], not '";
+const char kDelayForm[] = "--delay-answer needs TYPE:METHOD:MS[@N], not '";
 
 unsigned long Number(const std::string& text, unsigned long max, const std::string& value,
                      const char* form = kForceForm) {
@@ -71,6 +72,22 @@ TForcedAnswer TForcedAnswer::ParseCloseAfter(const std::string& value) {
   std::string method = value.substr(colon + 1);
   rule.nth = Nth(method, value, kCloseForm, "--close-after");
   rule.method = static_cast<std::uint16_t>(Number(method, 0x7FFF, value, kCloseForm));
+  return rule;
+}
+
+TForcedAnswer TForcedAnswer::ParseDelay(const std::string& value) {
+  const std::size_t first = value.find(':');
+  const std::size_t second = first == std::string::npos ? first : value.find(':', first + 1);
+  if (second == std::string::npos) {
+    throw EStartupError(kDelayForm + value + "'");
+  }
+  TForcedAnswer rule;
+  rule.type = static_cast<std::uint8_t>(Number(value.substr(0, first), 255, value, kDelayForm));
+  rule.method =
+      static_cast<std::uint16_t>(Number(value.substr(first + 1, second - first - 1), 0x7FFF, value, kDelayForm));
+  std::string ms = value.substr(second + 1);
+  rule.nth = Nth(ms, value, kDelayForm, "--delay-answer");
+  rule.delayMs = static_cast<unsigned>(Number(ms, 3600000, value, kDelayForm));
   return rule;
 }
 

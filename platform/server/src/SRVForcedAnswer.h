@@ -15,6 +15,9 @@ namespace KOLVEX::SRV {
 // carried out; with @N only the Nth such call of the server's life.
 // --close-after TYPE:METHOD[@N]: the call is carried out in full, and the
 // connection is closed instead of its answer.
+// --delay-answer TYPE:METHOD:MS[@N]: the call is carried out MS
+// milliseconds late; the session reads nothing else meanwhile, other
+// sessions are served.
 struct TForcedAnswer {
   std::uint8_t type = 0;
   std::uint16_t method = 0;
@@ -23,10 +26,12 @@ struct TForcedAnswer {
   bool afterCall = false;
   std::uint8_t status = 0;
   unsigned nth = 0;  // 0: every call
+  unsigned delayMs = 0;
 
   // Throws EStartupError naming the option for a value of another form.
   static TForcedAnswer Parse(const std::string& value);
   static TForcedAnswer ParseCloseAfter(const std::string& value);
+  static TForcedAnswer ParseDelay(const std::string& value);
 };
 
 // The rules and how many calls each type and method has seen.

@@ -93,6 +93,12 @@ void CGreeter::OnFrame(ISessionIo& io, WIRE::CMessage& message, TTime now) {
     if (m_options.echoHandle != 0 && message.GetHandle() == m_options.echoHandle && m_login.IsAuthenticated()) {
       io.Send(message);
     } else if (m_connection) {
+      if (const unsigned ms = m_connection->HeldBackMs(message)) {
+        io.Note("answer held back " + std::to_string(ms) + " ms");
+        m_heldCall = message;
+        m_heldCallUntil = now + std::chrono::milliseconds(ms);
+        return;
+      }
       m_connection->OnObjectFrame(io, message);
     } else {
       io.NoteUnhandled(ISessionIo::EUnhandled::kHandle,
@@ -176,6 +182,11 @@ void CGreeter::OnLoginRequest(ISessionIo& io, WIRE::CMessage& message, TTime now
 }
 
 void CGreeter::ReleaseHeld(ISessionIo& io, TTime now) {
+  if (m_heldCall && now >= m_heldCallUntil && m_connection) {
+    WIRE::CMessage message = std::move(*m_heldCall);
+    m_heldCall.reset();
+    m_connection->OnObjectFrame(io, message);
+  }
   if (m_held && now >= m_heldUntil) {
     WIRE::CMessage message = std::move(*m_held);
     m_held.reset();
@@ -293,7 +304,7 @@ void CGreeter::CheckDeadlines(ISessionIo& io, TTime now) {
     return;
   }
   // A client that waits for the server is not idle: its time starts again.
-  if (m_held || (m_joined != nullptr && m_hub.Relay().IsWaiting(*m_joined))) {
+  if (m_held || m_heldCall || (m_joined != nullptr && m_hub.Relay().IsWaiting(*m_joined))) {
     m_lastFrame = now;
     return;
   }
@@ -324,6 +335,9 @@ std::optional<TTime> CGreeter::NextDeadline() const {
   TTime next = m_greeted ? IdleDeadline() : HelloDeadline();
   if (m_held) {
     next = std::min(next, m_heldUntil);
+  }
+  if (m_heldCall) {
+    next = std::min(next, m_heldCallUntil);
   }
   if (m_keepAlive && !m_awaitingCompressionOn) {
     if (const auto due = m_keepAlive->NextDue()) {

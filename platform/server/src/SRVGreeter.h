@@ -40,7 +40,7 @@ public:
   void OnPeerClosed(ISessionIo& io, TTime now) override;
   void OnTimer(ISessionIo& io, TTime now) override;
   std::optional<TTime> NextDeadline() const override;
-  bool IsHolding() const override { return m_held.has_value(); }
+  bool IsHolding() const override { return m_held.has_value() || m_heldCall.has_value(); }
   bool ExpectsFrame(const WIRE::CMessage& message) const override;
   EStage Stage() const override;
 
@@ -83,6 +83,9 @@ private:
   bool m_expired = false;
   std::optional<WIRE::CMessage> m_held;
   TTime m_heldUntil{};
+  // A call of an object a --delay-answer rule holds back, and until when.
+  std::optional<WIRE::CMessage> m_heldCall;
+  TTime m_heldCallUntil{};
   // Between 17 and the client's 20 nothing may go out.
   bool m_awaitingCompressionOn = false;
 };

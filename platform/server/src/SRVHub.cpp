@@ -19,7 +19,8 @@ constexpr const char* kClientAddress = "127.0.0.1";
 
 CHub::CHub(CStore& store, const TLoginOptions& options, const TServerDetails& details, const TLimits& limits)
     : m_store(store), m_options(options), m_details(details), m_limits(limits), m_brake(m_limits), m_relay(*this),
-      m_forcedAnswers(options.forcedAnswers) {}
+      m_forcedAnswers(options.forcedAnswers),
+      m_delayedAnswers(options.delayedAnswers) {}
 
 void CHub::Join(ISessionIo& io, const std::string& user, const std::string& host) {
   m_directory.Join(io, user, host);

@@ -33,6 +33,7 @@ public:
   const TLimits& Limits() const { return m_limits; }
   CLoginBrake& Brake() { return m_brake; }
   CForcedAnswers& ForcedAnswers() { return m_forcedAnswers; }
+  CForcedAnswers& DelayedAnswers() { return m_delayedAnswers; }
 
   // The client joins the logged-in ones, or leaves them; subscribers hear
   // it as events 0 and 1.
@@ -70,6 +71,7 @@ private:
   CDirectory m_directory;
   CCustomActionRelay m_relay;
   CForcedAnswers m_forcedAnswers;
+  CForcedAnswers m_delayedAnswers;
   bool m_backupRunning = false;
 };
 

@@ -38,6 +38,9 @@ struct TLoginOptions {
   std::optional<std::string> historyMessage;
   // Method calls answered with a chosen status or a closed connection.
   std::vector<TForcedAnswer> forcedAnswers;
+  // --delay-answer: counted apart, so that a held call is not taken again
+  // when it is carried out.
+  std::vector<TForcedAnswer> delayedAnswers;
   // How long a custom action nobody listens for waits for its 22.
   unsigned customActionDelayMs = 2000;
   // Every login answer waits this long after its request came (a slow

@@ -62,6 +62,7 @@ std::string COptions::Usage() {
          "         [--connection-access N] [--fail-fetch TYPE:TEXT]... [--history-message TEXT]\n"
          "         [--custom-action-delay MS]\n"
          "         [--login-delay MS] [--force-answer TYPE:METHOD:ANSWER[@N]]... [--close-after TYPE:METHOD[@N]]...\n"
+         "         [--delay-answer TYPE:METHOD:MS[@N]]...\n"
          "         [--max-sessions N] [--hello-timeout S] [--idle-timeout S] [--max-output BYTES]\n"
          "         [--max-greeting N] [--max-logging-in N] [--max-output-before-login BYTES]\n"
          "         [--max-total-output BYTES] [--paused-timeout S]\n"
@@ -383,6 +384,8 @@ bool COptions::ApplyLogin(const std::string& name, const std::string& value) {
     login.forcedAnswers.push_back(TForcedAnswer::Parse(value));
   } else if (name == "--close-after") {
     login.forcedAnswers.push_back(TForcedAnswer::ParseCloseAfter(value));
+  } else if (name == "--delay-answer") {
+    login.delayedAnswers.push_back(TForcedAnswer::ParseDelay(value));
   } else if (name == "--custom-action-delay") {
     login.customActionDelayMs = static_cast<unsigned>(Number(name, value, 3600000));
   } else if (name == "--login-delay") {

@@ -12,6 +12,7 @@
 #include "VWXMainFrame.h"
 #include "VWXMissingResource.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXReposViewClone.h"
 #include "VWXWindow.h"
 #include "VWXWindowTaskWorker.h"
 
@@ -40,12 +41,7 @@ public:
     : m_strText(strText), m_bMatchCase(bMatchCase), m_aTypes(aTypes)
   {
     VRO::CReposViewProxy* pView = pFactory != nullptr ? pFactory->GetReposView() : nullptr;
-    VRM::IConnectionProxyBase* pProxy = pView != nullptr ? pView->GetProxy() : nullptr;
-    if (pProxy == nullptr)
-      return;
-    m_tClone = VRW::TObjectInvokeRef<VRM::IConnectionProxyBase>(pProxy->Clone());
-    if (!m_tClone.IsOk() || !m_tClone->GetReposByID(pView->GetReposID(), m_pCloneView))
-      m_pCloneView = nullptr;
+    m_pCloneView = CReposViewClone::Make(pView, pView != nullptr ? pView->GetProxy() : nullptr, m_tClone);
   }
   ~CIssueSearchTask()
   {

@@ -69,11 +69,13 @@
 #include "WaitFor.h"
 #include "WorkspaceCommandsFixture.h"
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checklst.h>
 #include <wx/combobox.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
+#include <wx/thread.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
 #include <wx/weakref.h>
@@ -85,8 +87,10 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <future>
 #include <iterator>
 #include <map>
+#include <memory>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -1831,6 +1835,57 @@ TEST(IssueSubmitWizardGuiTest, ChosenActionsStayWithTheirIssuesOverBackAndNext)
   });
 }
 
+// Two active issues whose state offers no action at all: Next on Issue
+// Actions names the first and stops there, so the second gets no message
+// of its own and the page stays.
+TEST(IssueSubmitWizardGuiTest, AnIssueWithNoActionStopsTheActionsPageAtTheFirstSuchRow)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+    // BUG-1 to BUG-7 are made and left inactive, so the rows are BUG-8, BUG-9.
+    for (int i = 0; i < 7; ++i)
+      ASSERT_NE(BugInTableOfA(t, L"Earlier").nId, 0u);
+    const VRO::TIssue eighth = ActiveBugOfA(t, L"Eighth");
+    const VRO::TIssue ninth = ActiveBugOfA(t, L"Ninth");
+    ASSERT_EQ(eighth.strRef, VCM::CString(L"BUG-8"));
+    ASSERT_EQ(ninth.strRef, VCM::CString(L"BUG-9"));
+    t.a.tServer.Exec("UPDATE issue_state SET valid_actions = x'' WHERE id = 1");
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "no action\n", L"No action");
+    ASSERT_NE(pDlg, nullptr);
+    std::vector<std::string> aPages;
+    std::vector<std::string> aRows;
+    std::vector<std::string> aActions;
+    std::vector<std::string> aMessages;
+    std::vector<long> aData;
+    CProbe::Record().aMessageBoxes.clear();
+    CModalDriver tDriver;
+    tDriver.Script({CModalDriver::Press("btnNext"), Note(aPages),
+                    [&](wxDialog& dialog) {
+                      CIssueSubmitActionsPage* pPage = WizardOf(dialog).GetActionsPage();
+                      aRows = Rows(*pPage->GetList(), 0);
+                      aActions = Rows(*pPage->GetList(), 2);
+                      for (long n = 0; n < pPage->GetList()->GetItemCount(); ++n)
+                        aData.push_back(static_cast<long>(pPage->GetList()->GetItemData(n)));
+                      CProbe::Record().aMessageBoxes.clear();
+                    },
+                    CModalDriver::Press("btnNext"), Note(aPages),
+                    [&](wxDialog&) {
+                      aMessages = CProbe::Record().aMessageBoxes;
+                      // No issue window opens for a row left without an action.
+                      EXPECT_FALSE(IdleUntil([] { return !IssueWindows().empty(); }, 1000));
+                    },
+                    CModalDriver::Press("btnCancel")});
+    ASSERT_TRUE(SubmitAnswered(*pDlg, tDriver));
+    EXPECT_EQ(aPages, (std::vector<std::string>{"Issue Actions", "Issue Actions"}));
+    EXPECT_EQ(aRows, (std::vector<std::string>{"BUG-8", "BUG-9"}));
+    EXPECT_EQ(aActions, (std::vector<std::string>{"", ""}));
+    EXPECT_EQ(aData, (std::vector<long>{-1, -1}));
+    EXPECT_EQ(aMessages, std::vector<std::string>{"You must specify an action for issue 'BUG-8'"});
+    CloseIssueWindows();
+  });
+}
+
 // ---- The issue road -------------------------------------------------------------------------
 
 namespace {
@@ -2044,6 +2099,39 @@ TEST(IssueSubmitWizardGuiTest, TheIssueRoadFromANewBugToItsResolvingSubmit)
 namespace KOLVEX {
 namespace TEST {
 
+namespace {
+
+// The answer of the call made on the GUI thread, as a window would make it;
+// from another thread the call waits for the GUI thread's next event pass.
+uint8_t OnTheGuiThread(const std::function<uint8_t()>& fnCall)
+{
+  if (wxThread::IsMain())
+    return fnCall();
+  auto pDone = std::make_shared<std::promise<uint8_t>>();
+  std::future<uint8_t> tAnswer = pDone->get_future();
+  wxTheApp->CallAfter([pDone, fnCall] { pDone->set_value(fnCall()); });
+  return tAnswer.wait_for(std::chrono::seconds(20)) == std::future_status::ready ? tAnswer.get() : 0xFF;
+}
+
+// B performs the action on the issue of that reference through B's own
+// view, the way B's client would; the server's status, 0xFF when B cannot
+// read the issue.
+uint8_t ActAsB(TTwoUsers& t, const wchar_t* pszRef, uint32_t nAction)
+{
+  VRW::TObjectInvokeRef<VRO::CReposView> view = t.pViewB->GetReposViewOnline();
+  VRW::TObjectInvokeRef<VRO::CIssueEnum> issues =
+    view.IsOk() ? view->GetIssueEnumFromRef(pszRef) : decltype(issues)();
+  if (!issues.IsOk())
+    return 0xFF;
+  VRO::TIssue issue;
+  const uint8_t nStatus =
+    issues->GetByRef(pszRef, issue) ? issues->DoAction(issue, nAction, VRO::N_ISSUE_OPERATOR_USER_ID, L"", L"") : 0xFF;
+  issues->Release();
+  return nStatus;
+}
+
+} // namespace
+
 // All or nothing: BUG-1 and BUG-2 go with the submit, and BUG-2 is
 // resolved by another user after the wizard, before the submit reaches
 // the server. No changeset is stored, BUG-1 keeps its state, the message
@@ -2063,12 +2151,13 @@ TEST(IssueSubmitWizardGuiTest, AnActionRefusedMeanwhileRefusesTheWholeSubmitAndI
     ASSERT_NE(pDlg, nullptr);
     const int nChangesets = Changesets(t);
     const std::string strFirst = "SELECT state_id FROM issue WHERE id = " + std::to_string(first.nId);
-    const std::string strSecondID = std::to_string(second.nId);
-    // B resolves BUG-2 once the wizard has ended, as the submit starts.
+    const std::string strSecond = "SELECT state_id FROM issue WHERE id = " + std::to_string(second.nId);
+    // B resolves BUG-2 over B's own connection once the wizard has ended,
+    // as the submit starts.
+    uint8_t nResolvedByB = 0xFF;
     VRO::CSubmitState::SetHook([&](const VRO::CSubmitState::TSubmitCall&) {
-      t.a.tServer.Exec("UPDATE issue SET state_id = 2, owner_id = " + std::to_string(UserID(t.a, "bob")) +
-                       " WHERE id = " + strSecondID);
       VRO::CSubmitState::SetHook(VRO::CSubmitState::THook());
+      nResolvedByB = OnTheGuiThread([&] { return ActAsB(t, L"BUG-2", RESOLVE_ACTION); });
       return VRO::CSubmitState::HOOK_GO_ON;
     });
     CProbe::Record().aMessageBoxes.clear();
@@ -2080,6 +2169,8 @@ TEST(IssueSubmitWizardGuiTest, AnActionRefusedMeanwhileRefusesTheWholeSubmitAndI
     EXPECT_TRUE(tDriver.AllUsed());
     EXPECT_EQ(ShownDlg(*pPsp), pDlg) << "the window stays open";
     EXPECT_EQ(Changesets(t), nChangesets);
+    EXPECT_EQ(nResolvedByB, 0) << "B's Resolve was taken";
+    EXPECT_EQ(Count(t, strSecond.c_str()), "2") << "BUG-2 Resolved by B";
     EXPECT_EQ(Count(t, strFirst.c_str()), "1") << "BUG-1 unchanged";
     // The connection's error display: a row of the log pane.
     const std::string strRefused =

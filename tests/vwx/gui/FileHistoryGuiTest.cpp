@@ -251,27 +251,6 @@ TEST(FileHistoryGuiTest, TheAnnotateIsMadeOnATaskAndShownAtItsCompletion)
   });
 }
 
-// A perspective whose window is a frame of its own, which a test can close.
-class CFramedPerspective : public TEST::CRecordingPerspective
-{
-public:
-  CFramedPerspective() : m_pFrame(new wxFrame(nullptr, wxID_ANY, L"perspective")) {}
-  ~CFramedPerspective() override
-  {
-    if (m_pFrame != nullptr)
-      m_pFrame->Destroy();
-  }
-  wxWindow* GetContainingWnd() override { return m_pFrame; }
-  void Close()
-  {
-    m_pFrame->Destroy();
-    m_pFrame = nullptr;
-  }
-
-private:
-  wxFrame* m_pFrame;
-};
-
 // Closed before the task ends, the perspective's window takes the
 // completion with it: no window is opened, and the model and the task's
 // connection go.
@@ -279,7 +258,7 @@ TEST(FileHistoryGuiTest, ACompletionWhoseWindowIsGoneIsDropped)
 {
   TEST::RunOnFileWs([](TFileWs& ws) {
     CMappingFileNode* pNode = ws.File(L"a.txt");
-    CFramedPerspective tPerspective;
+    TEST::CFramedPerspective tPerspective;
     const size_t nConnections = ws.workspace->GetThreadDBCount();
     const size_t nRows = TEST::LogPaneRows().size();
     pNode->OnShowAnnotatedHistory(CPerspectivePtr(&tPerspective));

@@ -12,6 +12,8 @@
 #include "VROMIMEAppFilter.h"
 #include "VRWWorkspacePtr.h"
 
+#include <wx/frame.h>
+
 #include <functional>
 #include <map>
 #include <string>
@@ -44,6 +46,27 @@ public:
   VWX::CNodePtr lastWindow;
   // The file of the last editor.
   std::string strEditorPath;
+};
+
+// A perspective whose window is a frame of its own, which a test can close.
+class CFramedPerspective : public CRecordingPerspective
+{
+public:
+  CFramedPerspective() : m_pFrame(new wxFrame(nullptr, wxID_ANY, L"perspective")) {}
+  ~CFramedPerspective() override
+  {
+    if (m_pFrame != nullptr)
+      m_pFrame->Destroy();
+  }
+  wxWindow* GetContainingWnd() override { return m_pFrame; }
+  void Close()
+  {
+    m_pFrame->Destroy();
+    m_pFrame = nullptr;
+  }
+
+private:
+  wxFrame* m_pFrame;
 };
 
 struct TFileWs

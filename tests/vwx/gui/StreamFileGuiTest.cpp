@@ -8,6 +8,7 @@
 #include "DemoReposFixture.h"
 #include "FileOpenFixture.h"
 #include "GuiHarness.h"
+#include "IdleDriver.h"
 #include "KeysHeld.h"
 #include "LocalServer.h"
 #include "ModalDriver.h"
@@ -38,13 +39,17 @@
 #include "VWXStreamNode.h"
 #include "VWXStreamNodeFactory.h"
 #include "VWXWndDetail.h"
+#include "WaitFor.h"
 
 #include <wx/bookctrl.h>
 #include <wx/filedlg.h>
 #include <wx/frame.h>
+#include <wx/timer.h>
+#include <wx/utils.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -132,6 +137,16 @@ std::vector<std::string> MenuItems(CNode* pNode, CNode* pParent)
   };
   fnWalk(tMenu);
   return aItems;
+}
+
+// The file's "Show Annotated History" through its command, then idle
+// passes until the command's task has ended and its completion has had its
+// turn; whether the node took the command.
+bool AnnotateAndWait(CStreamFileItemNode& tNode, CPerspectivePtr perspective)
+{
+  const bool bTaken = tNode.OnTreeCmd(20111, perspective);
+  EXPECT_TRUE(TEST::IdleUntil([] { return TEST::App().GetCommandWorkerCount() == 0; }));
+  return bTaken;
 }
 
 bool Has(const std::vector<std::string>& aItems, const std::string& strItem)
@@ -754,7 +769,7 @@ TEST(StreamFileGuiTest, TheAnnotatedHistoryGivesEachLineTheChangesetThatWroteIt)
     ASSERT_NE(pGuide, nullptr);
     EXPECT_TRUE(pGuide->OnTreeUpdateUI(20111));
     TEST::CRecordingPerspective tPerspective;
-    EXPECT_TRUE(pGuide->OnTreeCmd(20111, CPerspectivePtr(&tPerspective)));
+    EXPECT_TRUE(AnnotateAndWait(*pGuide, CPerspectivePtr(&tPerspective)));
     ASSERT_EQ(tPerspective.lastWindow.GetType(), NODE_TYPE_ANNOTATE_HISTORY);
     const std::vector<std::string> aRows =
       TEST::AnnotateWindowRows(static_cast<CNode*>(tPerspective.lastWindow), CPerspectivePtr(&tPerspective), false);
@@ -782,7 +797,7 @@ TEST(StreamFileGuiTest, ADeletedFileAnnotatesItsLastRevision)
     EXPECT_TRUE(pRetired->OnTreeUpdateUI(20111));
     const auto fnRows = [](CStreamFileItemNode* pNode) {
       TEST::CRecordingPerspective tPerspective;
-      EXPECT_TRUE(pNode->OnTreeCmd(20111, CPerspectivePtr(&tPerspective)));
+      EXPECT_TRUE(AnnotateAndWait(*pNode, CPerspectivePtr(&tPerspective)));
       if (tPerspective.lastWindow.GetType() != NODE_TYPE_ANNOTATE_HISTORY)
         return TEST::LogPaneRows();
       return TEST::AnnotateWindowRows(static_cast<CNode*>(tPerspective.lastWindow), CPerspectivePtr(&tPerspective),
@@ -801,13 +816,82 @@ TEST(StreamFileGuiTest, ADeletedFileAnnotatesItsLastRevision)
   });
 }
 
+// The command hands the work to a task and returns: nothing is shown
+// until the completion, which opens the window, and the command answers
+// disabled until then; closed before the task
+// ends, the perspective's window takes the completion with it, so no
+// window opens and no failure row is written (the task's own connection
+// notes itself in the log, as every connection does).
+TEST(StreamFileGuiTest, TheAnnotationIsMadeOnATaskWhoseCompletionGoesWithItsWindow)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CStreamFileNode* pA = FileOf(t, DEMO_DEV, L"a.txt");
+    ASSERT_NE(pA, nullptr);
+    for (const bool bClose : {false, true})
+    {
+      TEST::CFramedPerspective tPerspective;
+      const size_t nRows = TEST::LogPaneRows().size();
+      EXPECT_TRUE(pA->OnTreeCmd(20111, CPerspectivePtr(&tPerspective)));
+      EXPECT_TRUE(tPerspective.aCalls.empty()) << "nothing before the completion";
+      EXPECT_EQ(TEST::App().GetCommandWorkerCount(), 1);
+      EXPECT_FALSE(pA->OnTreeUpdateUI(20111)) << "not again while its task runs";
+      if (bClose)
+        tPerspective.Close();
+      ASSERT_TRUE(TEST::IdleUntil([] { return TEST::App().GetCommandWorkerCount() == 0; }));
+      EXPECT_TRUE(pA->OnTreeUpdateUI(20111)) << "enabled again once the completion ran or was dropped";
+      const std::vector<std::string> aOpened =
+        bClose ? std::vector<std::string>()
+               : std::vector<std::string>{"window " + std::to_string(NODE_TYPE_ANNOTATE_HISTORY) + " 0"};
+      EXPECT_EQ(tPerspective.aCalls, aOpened) << (bClose ? "closed first" : "left open");
+      const std::vector<std::string> aRows = TEST::LogPaneRows();
+      EXPECT_TRUE(std::none_of(aRows.begin() + static_cast<long>(nRows), aRows.end(),
+                               [](const std::string& strRow) { return strRow.rfind("Failed", 0) == 0; }))
+        << ::testing::PrintToString(aRows);
+    }
+  });
+}
+
+// The server holds the annotation's answer back for two seconds: the GUI
+// thread goes on turning its event loop meanwhile (a 10 ms timer keeps
+// firing), the busy cursor shows, and the tab opens afterwards.
+TEST(StreamFileGuiTest, AHeldBackAnnotationLeavesTheEventLoopTurning)
+{
+  TEST::RunOnDemoRepos({"--delay-answer", "39:1:2000"}, [](TDemoRepos& t) {
+    CStreamFileNode* pA = FileOf(t, DEMO_DEV, L"a.txt");
+    ASSERT_NE(pA, nullptr);
+    TEST::CFramedPerspective tPerspective;
+    const size_t nLogFrom = t.tServer.Log().size();
+    int nTicks = 0;
+    bool bBusy = false;
+    wxTimer tTimer;
+    tTimer.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+      ++nTicks;
+      bBusy = bBusy || wxIsBusy();
+    });
+    tTimer.Start(10);
+    EXPECT_TRUE(pA->OnTreeCmd(20111, CPerspectivePtr(&tPerspective)));
+    // The toolkit's own loop turns here, as it does for a user, so that
+    // timers fire; the idle pass gives the completion its turn.
+    ASSERT_TRUE(TEST::WaitFor([] {
+      TEST::Idle();
+      return TEST::App().GetCommandWorkerCount() == 0;
+    }));
+    tTimer.Stop();
+    EXPECT_NE(t.tServer.Log().find("answer held back 2000 ms", nLogFrom), std::string::npos);
+    EXPECT_GE(nTicks, 50) << "the timer fired through the two seconds";
+    EXPECT_TRUE(bBusy);
+    EXPECT_EQ(tPerspective.aCalls,
+              std::vector<std::string>{"window " + std::to_string(NODE_TYPE_ANNOTATE_HISTORY) + " 0"});
+  });
+}
+
 TEST(StreamFileGuiTest, ARefusedAnnotationSaysSoAndOpensNothing)
 {
   TEST::RunOnDemoRepos({"--force-answer", "1:199:1"}, [](TDemoRepos& t) {
     CStreamFileNode* pA = FileOf(t, DEMO_DEV, L"a.txt");
     ASSERT_NE(pA, nullptr);
     TEST::CRecordingPerspective tPerspective;
-    EXPECT_TRUE(pA->OnTreeCmd(20111, CPerspectivePtr(&tPerspective)));
+    EXPECT_TRUE(AnnotateAndWait(*pA, CPerspectivePtr(&tPerspective)));
     EXPECT_TRUE(tPerspective.aCalls.empty());
     const std::vector<std::string> aRows = TEST::LogPaneRows();
     ASSERT_FALSE(aRows.empty());

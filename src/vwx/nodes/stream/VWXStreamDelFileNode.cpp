@@ -42,7 +42,7 @@ bool CStreamDelFileNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspe
 // is of its last revision that held text.
 bool CStreamDelFileNode::OnTreeUpdateUI(unsigned int nCommand)
 {
-  return IsFileCommand(nCommand);
+  return AnswersFileCommand(nCommand);
 }
 
 void CStreamDelFileNode::PopulateTreeMenu(CCommonMenu& menu)

@@ -83,17 +83,24 @@ protected:
   // The commands both kinds answer alike; false for any other.
   bool HandleFileCommand(unsigned int nCommand, CPerspectivePtr perspective);
   static bool IsFileCommand(unsigned int nCommand);
+  // Whether a file command answers enabled now: the annotated history not
+  // while the file's own annotate task runs.
+  bool AnswersFileCommand(unsigned int nCommand) const
+  {
+    return IsFileCommand(nCommand) && !(nCommand == ID_SHOW_ANNOTATED_HISTORY && m_bAnnotating);
+  }
 
 private:
   // The command revision as a read-only copy in the temporary directory;
   // false, after the row a revision of 0 earns, when there is none.
   // bFlag is the core's, true for a window.
   bool FetchCopy(bool bFlag, VCM::CString& strLocal, VDB::TMIMERecord& type);
-  // The model of the command revision; null when the server, the copy or
-  // the list fails.
-  std::unique_ptr<VWA::CFileData> MakeAnnotation();
   VRM::CConnectionProxyBase* GetLaunchProxy() const;
   void ReportNoRevision(uint32_t nRevision) const;
+
+  // Set from the start of the annotate task until its completion ran or
+  // was dropped.
+  bool m_bAnnotating = false;
 };
 
 } // namespace VWX

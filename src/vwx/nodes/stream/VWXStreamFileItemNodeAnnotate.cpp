@@ -1,74 +1,71 @@
 // The annotated history of a stream file: the server's annotation of its
-// command revision, the change details from the repository.
+// command revision, the change details from the repository, made on a task.
 
 #include "VWXStreamFileItemNode.h"
 
-#include "KVXBaseException.h"
-#include "VFHFileReadStream.h"
-#include "VROAnnotateState.h"
 #include "VROMIMEAppConfig.h"
 #include "VROMIMEAppFilter.h"
-#include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VWAFileData.h"
-#include "VWAFileDataGeneratorHelperRepos.h"
 #include "VWXAnnotateHistoryNode.h"
+#include "VWXApplication.h"
 #include "VWXPerspective.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXStreamAnnotateTask.h"
+#include "VWXWindowTaskWorker.h"
 
 #include <memory>
 
 namespace KOLVEX {
 namespace VWX {
 
+// The file type's settings and the file's places are read here; the
+// server's annotation, the revision's text and the model are the task's
+// (VWXStreamAnnotateTask.cpp). The completion opens the window, unless the
+// perspective's window is gone by then: the model then goes with the task.
 void CStreamFileItemNode::OnFileShowAnnotatedHistory(CPerspectivePtr perspective)
-{
-  std::unique_ptr<VWA::CFileData> pData = MakeAnnotation();
-  CReposNodeFactory* pRepos = GetReposFactory();
-  if (!pData || pRepos == nullptr || !perspective)
-  {
-    CAnnotateHistoryNode::ReportFailure(GetPath());
-    return;
-  }
-  CAnnotateHistoryNodePtr node = pRepos->GetAnnotateHistoryNode(GetPath(), pData.release());
-  perspective->OpenWindow(CNodePtr(node), WND_LAUNCH_DEFAULT, 0);
-}
-
-// Lines compared, and tabs shown, as the file type's settings say; a list
-// the server answered that cannot describe the revisions is no annotation.
-std::unique_ptr<VWA::CFileData> CStreamFileItemNode::MakeAnnotation()
 {
   CReposNodeFactory* pRepos = GetReposFactory();
   VRO::CReposViewProxy* pProxy = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
-  const uint32_t nRevision = GetCommandRevision();
-  VRW::TObjectInvokeRef<VRO::CReposView> view =
-    pProxy != nullptr ? pProxy->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
-  if (!view.IsOk() || nRevision == 0)
-    return nullptr;
+  CApplication* pApp = CApplication::GetInstance();
+  CStreamAnnotateTask::TRequest request;
+  request.nStreamID = GetStreamID();
+  request.nFileID = GetFileID();
+  request.nRevision = GetCommandRevision();
+  request.path = GetPath();
+  if (pApp != nullptr && pApp->GetTempDirPath() != CApplicationBase::TEMP_DIR_ERROR)
+    request.strTempDir = pApp->GetTempDirPath();
+  if (pProxy == nullptr || !perspective || request.nRevision == 0)
+  {
+    CAnnotateHistoryNode::ReportFailure(request.path);
+    return;
+  }
   VRO::CMIMEAppConfig config;
   VRO::TMIMEAppFilter key;
-  config.GetMIMEFilterFromType(VCM::CString(), GetPath().GetLastItem(), key);
-  VRO::CAnnotateState* pState = view->GetAnnotateState();
-  if (pState == nullptr || pState->Initialise(GetFileID(), GetStreamID(), nRevision, true,
-                                              config.IgnoreMIMEWhitespace(key), config.IgnoreMIMECase(key)))
-    return nullptr;
-  VCM::CString strLocal;
-  VDB::TMIMERecord type;
-  if (!FetchCopy(false, strLocal, type) || type.GetEncodingType() == VFH::encBinary)
-    return nullptr;
-  VFH::CFileReadStream stream;
-  if (!stream.Open(strLocal, VFH::CFileReadStream::OPEN_TEXT))
-    return nullptr;
-  stream.SetEncoding(type.GetEncodingType(), VFH::encWide);
-  VWA::CFileDataGeneratorHelperRepos source(pProxy);
-  try
-  {
-    return std::make_unique<VWA::CFileData>(&stream, pState->GetRevisions(), source, config.GetMIMETabSize(key));
-  }
-  catch (const EBaseException&)
-  {
-    return nullptr;
-  }
+  config.GetMIMEFilterFromType(VCM::CString(), request.path.GetLastItem(), key);
+  request.bIgnoreWhitespace = config.IgnoreMIMEWhitespace(key);
+  request.bIgnoreCase = config.IgnoreMIMECase(key);
+  request.nTabSize = config.GetMIMETabSize(key);
+  auto pTask = std::make_shared<CStreamAnnotateTask>(pProxy, request);
+  // The completion holds the node, and the mark goes with the completion
+  // whether it runs or is dropped, both on the GUI thread.
+  const CNodePtr self(this);
+  m_bAnnotating = true;
+  const std::shared_ptr<void> running(
+    nullptr, [self](void*) { static_cast<CStreamFileItemNode*>(self.operator->())->m_bAnnotating = false; });
+  RunTask(
+    perspective.GetContainingWnd(), [pTask] { pTask->Run(); },
+    [pTask, self, running, perspective, path = request.path] {
+      std::unique_ptr<VWA::CFileData> pData = pTask->TakeData();
+      CReposNodeFactory* pFactory = static_cast<CStreamFileItemNode*>(self.operator->())->GetReposFactory();
+      if (!pData || pFactory == nullptr)
+      {
+        CAnnotateHistoryNode::ReportFailure(path);
+        return;
+      }
+      CAnnotateHistoryNodePtr node = pFactory->GetAnnotateHistoryNode(path, pData.release());
+      perspective->OpenWindow(CNodePtr(node), WND_LAUNCH_DEFAULT, 0);
+    });
 }
 
 } // namespace VWX

@@ -76,7 +76,7 @@ bool CStreamFileNode::OnTreeUpdateUI(unsigned int nCommand)
            CStreamFileRules::CanUnlock(pConnection->IsServerVersionAtLeast(2008, 1, true), m_tFile.strLockedBy,
                                        pConnection->IsConnected(), pConnection->GetConnectionAccess());
   }
-  return nCommand == ID_PROPERTIES || IsFileCommand(nCommand);
+  return nCommand == ID_PROPERTIES || AnswersFileCommand(nCommand);
 }
 
 void CStreamFileNode::PopulateTreeMenu(CCommonMenu& menu)

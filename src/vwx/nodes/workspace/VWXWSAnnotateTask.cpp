@@ -12,6 +12,7 @@
 #include "VWXMappingNodeFactory.h"
 #include "VWXPerspective.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXReposViewClone.h"
 #include "VWXWSAnnotateLCSGenerator.h"
 #include "VWXWindowTaskWorker.h"
 
@@ -36,11 +37,7 @@ void CWSAnnotateTask::MakeClone()
 {
   VRW::CWorkspace* pWorkspace = m_tWorkspace.GetObject();
   VRO::CReposViewProxy* pView = pWorkspace != nullptr ? pWorkspace->GetReposViewProxy() : nullptr;
-  if (pView == nullptr || pWorkspace->GetConnection() == nullptr)
-    return;
-  m_tClone = VRW::TObjectInvokeRef<VRM::IConnectionProxyBase>(pWorkspace->GetConnection()->Clone());
-  if (!m_tClone.IsOk() || !m_tClone->GetReposByID(pView->GetReposID(), m_pCloneView))
-    m_pCloneView = nullptr;
+  m_pCloneView = CReposViewClone::Make(pView, pWorkspace != nullptr ? pWorkspace->GetConnection() : nullptr, m_tClone);
 }
 
 void CWSAnnotateTask::Run()
