@@ -267,6 +267,7 @@ TEST(WorkspaceSubmittedChangesetsGuiTest, RollingBackATakenInChangesetLeavesItPe
       << tPending.GetTreeTxt().utf8_string();
     VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = t.wsA.GetObject()->GetPendingChanges();
     ASSERT_TRUE(pending.IsOk() && pending->GetFirst());
+    EXPECT_EQ(pending->GetChange().nItemCount, 1u) << "4 changed a.txt alone";
     bool bNeedsIntegration = false;
     EXPECT_TRUE(pending->GetProperties().GetProperty(VRW::CChangeEnum::PROPERTY_NEEDS_INTEGRATION,
                                                      bNeedsIntegration) &&
