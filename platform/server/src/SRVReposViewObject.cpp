@@ -30,6 +30,7 @@
 #include "SRVWorkspaceMethods.h"
 #include "SRVProjectItemMethods.h"
 #include "SRVStreamDeleteMethod.h"
+#include "SRVStreamCreateMethod.h"
 #include "SRVStreamMoveMethod.h"
 #include "SRVFileHashObject.h"
 #include "SRVAnnotateStateObject.h"
@@ -89,6 +90,9 @@ void CReposViewObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
     return;
   }
   if (message.GetCallerId() != 0 && CStreamMoveMethod::OnCall(m_context, m_repositoryId, io, message)) {
+    return;
+  }
+  if (message.GetCallerId() != 0 && CStreamCreateMethod::OnCall(m_context, m_repositoryId, io, message)) {
     return;
   }
   if (message.GetCallerId() != 0 && CStreamDeleteMethod::OnCall(m_context, m_repositoryId, io, message)) {
