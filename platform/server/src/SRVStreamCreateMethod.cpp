@@ -71,8 +71,9 @@ void CreateStream(const TViewCall& c) {
     for (const auto& [path, file] : changes.Files(parentId, changesetId)) {
       items.push_back({path, "add", file.content});
     }
-    changes.Commit(newStream, "Created from " + CStreamTable(c.db, c.repositoryId).Path(parentId) + " at changeset " +
-                                  std::to_string(changesetId),
+    changes.Commit(newStream,
+                   "Created from " + CStreamTable(c.db, c.repositoryId).Path(parentId) + " at changeset " +
+                       std::to_string(changesetId),
                    "", items);
     transaction.Commit();
     status = TStatus::kOk;

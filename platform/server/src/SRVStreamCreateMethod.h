@@ -15,8 +15,7 @@ public:
   static constexpr std::uint16_t kCreateStream = 121;
 
   // False when the call is not this one.
-  static bool OnCall(const TObjectContext& context, std::uint32_t repositoryId, ISessionIo& io,
-                     WIRE::CMessage& call);
+  static bool OnCall(const TObjectContext& context, std::uint32_t repositoryId, ISessionIo& io, WIRE::CMessage& call);
 };
 
 }  // namespace KOLVEX::SRV

@@ -20,7 +20,9 @@ CStreamWizard::CStreamWizard(wxWindow* pParent, VRO::CReposViewProxy* pView, con
                              const VCM::CString& strChangeID)
   : wxDialog(pParent, wxID_ANY, L"Stream Wizard", wxDefaultPosition, wxDefaultSize,
              wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-    m_pView(pView), m_tSource(source), m_strChangeID(strChangeID)
+    m_pView(pView),
+    m_tSource(source),
+    m_strChangeID(strChangeID)
 {
   wxBoxSizer* pTop = new wxBoxSizer(wxVERTICAL);
   VCM::CString strIntro;
@@ -36,8 +38,8 @@ CStreamWizard::CStreamWizard(wxWindow* pParent, VRO::CReposViewProxy* pView, con
   pTop->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxEXPAND | wxALL, 8);
   SetSizerAndFit(pTop);
   // A stream needs a name: OK waits for one.
-  Bind(wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(!m_pName->GetValue().Trim().empty()); },
-       wxID_OK);
+  Bind(
+    wxEVT_UPDATE_UI, [this](wxUpdateUIEvent& event) { event.Enable(!m_pName->GetValue().Trim().empty()); }, wxID_OK);
 }
 
 bool CStreamWizard::Run()

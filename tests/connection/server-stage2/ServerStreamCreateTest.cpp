@@ -33,8 +33,8 @@ protected:
                  unsigned int nFolder = 0, const VCM::CArray<unsigned int>& aList = VCM::CArray<unsigned int>())
   {
     const VCM::CArray<unsigned int> aNone;
-    return m_pStreams->CreateStream(nFolder, nParent, nRef, pszName, L"for the fix", aList, aNone, aNone, aNone,
-                                    false, pNew);
+    return m_pStreams->CreateStream(nFolder, nParent, nRef, pszName, L"for the fix", aList, aNone, aNone, aNone, false,
+                                    pNew);
   }
 
   VRO::CStreamEnum* m_pStreams = nullptr;
@@ -47,10 +47,10 @@ TEST_F(ServerStreamCreateTest, TheChildHoldsTheParentsFilesAtTheChangesetAndReco
   unsigned int nNew = 0;
   ASSERT_EQ(Create(nDev, 3, L"hotfix", &nNew), 0);
   ASSERT_NE(nNew, 0u);
-  EXPECT_EQ(Rows(("SELECT name, parent_id, description, last_parent_ref FROM stream WHERE id = " +
-                  std::to_string(nNew))
-                   .c_str()),
-            "hotfix|" + std::to_string(nDev) + "|for the fix|3");
+  EXPECT_EQ(
+    Rows(
+      ("SELECT name, parent_id, description, last_parent_ref FROM stream WHERE id = " + std::to_string(nNew)).c_str()),
+    "hotfix|" + std::to_string(nDev) + "|for the fix|3");
   // a.txt as 3 left it, not as the head has it.
   EXPECT_EQ(Rows(("SELECT i.path, i.action, i.content FROM change_item i JOIN changeset c ON c.id = "
                   "i.changeset_id WHERE c.stream_id = " +

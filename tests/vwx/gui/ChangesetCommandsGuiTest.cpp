@@ -35,8 +35,8 @@
 #include "VWXStreamAndStreamFolderTreeCtrl.h"
 #include "VWXStreamNode.h"
 #include "VWXStreamNodeFactory.h"
-#include "VWXStreamsPsp.h"
 #include "VWXStreamWizard.h"
+#include "VWXStreamsPsp.h"
 #include "WaitFor.h"
 #include "WorkspaceSheetSteps.h"
 

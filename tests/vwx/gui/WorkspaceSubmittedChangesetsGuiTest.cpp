@@ -24,8 +24,8 @@
 #include "VWXListView.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
-#include "VWXPendingChangesetsNode.h"
 #include "VWXNotebook.h"
+#include "VWXPendingChangesetsNode.h"
 #include "VWXPspCtrler.h"
 #include "VWXTreeView.h"
 #include "VWXWsPsp.h"
@@ -243,8 +243,7 @@ bool LogHas(const std::string& strRow)
 TEST(WorkspaceSubmittedChangesetsGuiTest, RollingBackATakenInChangesetLeavesItPendingAndOpensIt)
 {
   RunWithTwoUsers({"--repository", "demo:0x22"}, [](TTwoUsers& t) {
-    CPendingChangesetsNode& tPending =
-      *static_cast<CPendingChangesetsNode*>(t.pFactoryA->GetPendingChangesetsNode());
+    CPendingChangesetsNode& tPending = *static_cast<CPendingChangesetsNode*>(t.pFactoryA->GetPendingChangesetsNode());
     CWsPsp* pPsp = nullptr;
     CListView* pList = ShowSubmitted(t, pPsp);
     ASSERT_NE(pList, nullptr);
@@ -269,8 +268,7 @@ TEST(WorkspaceSubmittedChangesetsGuiTest, RollingBackATakenInChangesetLeavesItPe
     ASSERT_TRUE(pending.IsOk() && pending->GetFirst());
     EXPECT_EQ(pending->GetChange().nItemCount, 1u) << "4 changed a.txt alone";
     bool bNeedsIntegration = false;
-    EXPECT_TRUE(pending->GetProperties().GetProperty(VRW::CChangeEnum::PROPERTY_NEEDS_INTEGRATION,
-                                                     bNeedsIntegration) &&
+    EXPECT_TRUE(pending->GetProperties().GetProperty(VRW::CChangeEnum::PROPERTY_NEEDS_INTEGRATION, bNeedsIntegration) &&
                 bNeedsIntegration);
     CChangesetDlg* pDlg = nullptr;
     EXPECT_TRUE(WaitFor([&] {
