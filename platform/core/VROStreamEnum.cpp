@@ -286,6 +286,36 @@ uint32_t CStreamEnum::UpdateStream(unsigned int nStreamID, const VCM::CString& s
     nullptr);
 }
 
+uint8_t CStreamEnum::CreateStream(unsigned int nFolderID, unsigned int nParentID, unsigned int nStartRef,
+                                  const VCM::CString& strName, const VCM::CString& strDescription,
+                                  const VCM::CArray<unsigned int>& aList1, const VCM::CArray<unsigned int>& aList2,
+                                  const VCM::CArray<unsigned int>& aList3, const VCM::CArray<unsigned int>& aList4,
+                                  bool /*bFlag*/, unsigned int* pNewID)
+{
+  if (pNewID != nullptr)
+    *pNewID = 0;
+  if (m_pView == nullptr)
+    return CRemoteCall::STATUS_NO_REPLY;
+  if (aList1.GetCount() != 0 || aList2.GetCount() != 0 || aList3.GetCount() != 0 || aList4.GetCount() != 0)
+    return 1;
+  const std::string strNameText = strName.ToUTF8String();
+  const std::string strDescriptionText = strDescription.ToUTF8String();
+  uint32_t nNew = 0;
+  const uint8_t nStatus = CRemoteCall::WireStatus(
+    *m_pView, CStreamCalls::METHOD_CREATE_STREAM,
+    [&](WIRE::CWriter& out) {
+      out.PutU32(nFolderID);
+      out.PutU32(nParentID);
+      out.PutU32(nStartRef);
+      out.PutString(strNameText);
+      out.PutString(strDescriptionText);
+    },
+    [&nNew](WIRE::CReader& in) { nNew = in.GetU32(); });
+  if (nStatus == CRemoteCall::STATUS_OK && pNewID != nullptr)
+    *pNewID = nNew;
+  return nStatus;
+}
+
 uint8_t CStreamEnum::MoveStream(unsigned int nStreamID, unsigned int nFolderID, const VCM::CString& strName)
 {
   if (m_pView == nullptr)

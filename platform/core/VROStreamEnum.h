@@ -72,6 +72,19 @@ public:
   // enumeration that belongs to no view.
   uint32_t UpdateStream(unsigned int nStreamID, const VCM::CString& strDescription, unsigned int nLockUserID,
                         unsigned int nMergeWord);
+  // Makes a child stream of the parent, in the folder (0 the top level),
+  // holding the parent's files as they were after its changeset nStartRef,
+  // which the server records as its source: 0 and the new stream's ID in
+  // *pNewID; 4 without the right to submit to the parent; 1 for a name
+  // another stream or folder bears or that breaks the name rule, a
+  // changeset of another stream, lists that are not empty (the stand-in
+  // server takes no such settings) or an enumeration of no view. The
+  // records stay as they are until the enumeration is fetched again.
+  uint8_t CreateStream(unsigned int nFolderID, unsigned int nParentID, unsigned int nStartRef,
+                       const VCM::CString& strName, const VCM::CString& strDescription,
+                       const VCM::CArray<unsigned int>& aList1, const VCM::CArray<unsigned int>& aList2,
+                       const VCM::CArray<unsigned int>& aList3, const VCM::CArray<unsigned int>& aList4, bool bFlag,
+                       unsigned int* pNewID);
   // Moves the stream or folder into the folder (0 the top level) and names
   // it, in one server call: 0 done, 4 without the right, any other status
   // refused (1 also when the enumeration belongs to no view). The records

@@ -1,5 +1,7 @@
 #include "VRWChangeProxy.h"
 
+#include "VROMergeState.h"
+
 #include "VRWChangeItemProxy.h"
 #include "VRWCheckinParams.h"
 #include "VRWCommitPlan.h"
@@ -37,7 +39,10 @@ CChangeProxy::CChangeProxy() {}
 
 CChangeProxy::CChangeProxy(CWorkspace* pWorkspace) : m_tWorkspace(pWorkspace) {}
 
-CChangeProxy::~CChangeProxy() {}
+CChangeProxy::~CChangeProxy()
+{
+  EndChangeRollbacks(false);
+}
 
 void CChangeProxy::FailNextCommit()
 {
@@ -260,6 +265,7 @@ bool CChangeProxy::Commit(bool bProgress)
   WriteChangesetRecords();
   if (!WriteRollbacks())
     return true;
+  EndChangeRollbacks(true);
   m_bCommitted = true;
   ++s_nCommits;
   if (m_pPlan)

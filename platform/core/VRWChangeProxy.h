@@ -35,6 +35,9 @@ struct TIntegrations;
 namespace VRM {
 class CProgressBarAuto;
 }
+namespace VRO {
+class CMergeState;
+}
 
 namespace VRW {
 
@@ -153,6 +156,15 @@ public:
   // working file changed the same lines since (nothing recorded), frFailed
   // when a revision is not kept, else the checkout's answer.
   TFileResult RollbackFileRevision(uint32_t nFileID, VCM::CFilePath& path, uint32_t nRevision);
+  // Takes a submitted changeset of the workspace's stream (its ID text)
+  // back out of the workspace: the server's reverse merge of it becomes a
+  // pending merge changeset of the workspace (property 5 set), whose
+  // integration brings the files back as they were before it. The server
+  // is asked now and the pending changeset written; Commit keeps it, a
+  // proxy released without Commit drops it again. 0 when recorded; 1
+  // without a workspace or the server, else when the server refuses or
+  // finds nothing to take back. nFlags is kept for callers; none is read.
+  int RollbackChange(const VCM::CString& strIDText, unsigned int nFlags);
 
   // Puts what was recorded into effect: false (0) when it took effect,
   // true (1) when nothing changed. With bProgress the connection shows its
@@ -175,7 +187,8 @@ public:
   // The next GetUnchangedFiles of any proxy throws a file error.
   static void ThrowInNextGetUnchangedFiles();
   // The next call of that changeset operation ("CreateLocalChangeset",
-  // "MoveChangeItems", "ShelveChangeset") of any proxy answers the result
+  // "MoveChangeItems", "ShelveChangeset", "RollbackChange") of any proxy
+  // answers the result
   // and records nothing.
   static void ForceChangesetResult(const wchar_t* pszOperation, int nResult);
   // The Commits of any proxy that took effect since the process began:
@@ -222,6 +235,9 @@ private:
   bool m_bCommittedRecords = false;
   // Rolled-back files: the local path and the bytes Commit writes there.
   std::vector<std::pair<std::string, std::string>> m_aRollbacks;
+  // The reverse merges RollbackChange started, kept or dropped at the end.
+  std::vector<TObjectInvokeRef<VRO::CMergeState>> m_aChangeRollbacks;
+  void EndChangeRollbacks(bool bKeep);
 };
 
 } // namespace VRW

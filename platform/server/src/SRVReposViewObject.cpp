@@ -32,6 +32,7 @@
 #include "SRVWorkspaceMethods.h"
 #include "SRVProjectItemMethods.h"
 #include "SRVStreamDeleteMethod.h"
+#include "SRVStreamCreateMethod.h"
 #include "SRVStreamMoveMethod.h"
 #include "SRVFileHashObject.h"
 #include "SRVAnnotateStateObject.h"
@@ -97,6 +98,9 @@ void CReposViewObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
     return;
   }
   if (message.GetCallerId() != 0 && CStreamMoveMethod::OnCall(m_context, m_repositoryId, io, message)) {
+    return;
+  }
+  if (message.GetCallerId() != 0 && CStreamCreateMethod::OnCall(m_context, m_repositoryId, io, message)) {
     return;
   }
   if (message.GetCallerId() != 0 && CStreamDeleteMethod::OnCall(m_context, m_repositoryId, io, message)) {

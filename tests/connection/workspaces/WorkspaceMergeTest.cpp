@@ -14,6 +14,7 @@
 #include "VROMergeState.h"
 #include "VROSlowMergeState.h"
 #include "VRWChangeItemEnum.h"
+#include "VRWChangeProxy.h"
 #include "VRWWSDatabase.h"
 
 #include <sys/stat.h>
@@ -209,6 +210,47 @@ TEST_F(WorkspaceMergeTest, TwoSelectedChangesetsMergeAsOnePendingChangesetAndThe
   EXPECT_EQ(strDescription, VCM::CString(L"a.txt, revision 5\n\nEdit b on dev\n"))
     << "4 is excluded on the rule, 1 came with the seed";
   merge->Release();
+}
+
+// A changeset of the workspace's own stream rolled back in the workspace:
+// a proxy released without Commit leaves nothing pending; one that
+// commits leaves the reverse as a pending merge, whose integration brings
+// the file back as it was before the changeset.
+TEST_F(WorkspaceMergeTest, RollingBackAChangesetInTheWorkspaceWaitsAsAPendingMergeOnlyOnceCommitted)
+{
+  // An edit of a.txt submitted from the workspace.
+  const unsigned int nEdit = SubmitEdit(D(), m_strDemo, L"a.txt", "a 2\n");
+  ASSERT_NE(nEdit, 0u);
+  const VCM::CString strID(std::to_wstring(nEdit));
+  const std::string strBefore = ReadFile(m_strDemo + "/a.txt");
+  VRO::TChange change;
+  {
+    VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = D().GetChangeProxy(nullptr, true);
+    ASSERT_TRUE(proxy.IsOk());
+    ASSERT_EQ(proxy->RollbackChange(strID, 0), 0);
+  }
+  EXPECT_FALSE(Pending(change)) << "dropped without Commit";
+  EXPECT_EQ(Local("SELECT * FROM merge_change"), "");
+
+  {
+    VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = D().GetChangeProxy(nullptr, true);
+    ASSERT_TRUE(proxy.IsOk());
+    ASSERT_EQ(proxy->RollbackChange(strID, 0), 0);
+    ASSERT_FALSE(proxy->Commit(false));
+  }
+  bool bMerge = false;
+  ASSERT_TRUE(Pending(change, &bMerge));
+  EXPECT_TRUE(bMerge);
+  EXPECT_EQ(change.nItemCount, 1u);
+  EXPECT_EQ(ReadFile(m_strDemo + "/a.txt"), strBefore) << "nothing on disk before the integration";
+  bool bConflicts = true;
+  ASSERT_TRUE(Integrate(bConflicts));
+  EXPECT_FALSE(bConflicts);
+  EXPECT_EQ(ReadFile(m_strDemo + "/a.txt"), "a 1\n") << "as before the edit";
+
+  // Nothing of that number to take back.
+  VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = D().GetChangeProxy(nullptr, true);
+  EXPECT_NE(proxy->RollbackChange(VCM::CString(L"999999"), 0), 0);
 }
 
 TEST_F(WorkspaceMergeTest, AFileChangedOnBothSidesBecomesAConflictOfTheMergeChangeset)

@@ -16,7 +16,9 @@
 #include "VRMConnection.h"
 #include "VRMConnectionProxy.h"
 #include "VROCustomActionEnum.h"
+#include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VROStreamEnum.h"
 #include "VROWorkspaceEnum.h"
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
@@ -33,6 +35,7 @@
 #include "VWXStreamAndStreamFolderTreeCtrl.h"
 #include "VWXStreamNode.h"
 #include "VWXStreamNodeFactory.h"
+#include "VWXStreamWizard.h"
 #include "VWXStreamsPsp.h"
 #include "WaitFor.h"
 #include "WorkspaceSheetSteps.h"
@@ -323,6 +326,43 @@ TEST(ChangesetCommandsGuiTest, RollbackOpensTheReversingMergeOfTheChangesetInIts
     EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
     CloseFrames();
     EXPECT_TRUE(WorkersDone());
+  });
+}
+
+// "Stream From" on 3: the wizard cancelled makes nothing; OK with a name
+// makes a child stream of demo_dev holding a.txt as 3 left it, which the
+// Streams tree then shows under demo_dev.
+TEST(ChangesetCommandsGuiTest, StreamFromMakesAChildStreamAtTheChangeset)
+{
+  RunOnDevHistory(HISTORY, [](TDemoRepos& t, CRepositoryPspDriver& tPsp, CListView* pList) {
+    CModalDriver tDriver;
+    std::string strTitle;
+    tDriver.Script({[&](wxDialog& tDialog) {
+                      strTitle = tDialog.GetTitle().utf8_string();
+                      dynamic_cast<CStreamWizard&>(tDialog).GetNameCtrl()->SetValue("hotfix");
+                    },
+                    CModalDriver::PressId(wxID_CANCEL)});
+    EXPECT_NE(ChooseFromContextMenu(*pList, pList->FindItem(-1, "3"), L"Stream From"), wxNOT_FOUND);
+    EXPECT_EQ(strTitle, "Stream Wizard");
+    EXPECT_FALSE(t.tServer.LogHas("stream 'hotfix'")) << "cancelled: nothing asked of the server";
+
+    tDriver.Script({[&](wxDialog& tDialog) {
+                      CStreamWizard& tWizard = dynamic_cast<CStreamWizard&>(tDialog);
+                      tWizard.GetNameCtrl()->SetValue("hotfix");
+                      tWizard.GetDescriptionCtrl()->SetValue("Fix on 3");
+                    },
+                    CModalDriver::PressId(wxID_OK)});
+    EXPECT_NE(ChooseFromContextMenu(*pList, pList->FindItem(-1, "3"), L"Stream From"), wxNOT_FOUND);
+    EXPECT_TRUE(IdleUntil([&] { return t.tServer.LogHas("stream 'hotfix' from stream 2 at changeset 3: status 0"); }))
+      << t.tServer.Log();
+    EXPECT_TRUE(WaitFor([&] { return tPsp.ClickItem("hotfix"); })) << "listed in the tree";
+    VRO::TStream hotfix;
+    VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
+    ASSERT_TRUE(view.IsOk());
+    ASSERT_TRUE(view->GetStreamEnum()->GetStreamFromPath(L"demo/demo_dev/hotfix", hotfix));
+    ASSERT_GT(hotfix.aAncestorIDs.GetCount(), 0);
+    EXPECT_EQ(hotfix.aAncestorIDs[0], DEMO_DEV) << "made from demo_dev";
+    EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
   });
 }
 

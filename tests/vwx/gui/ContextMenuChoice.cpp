@@ -8,6 +8,8 @@
 #include <wx/timer.h>
 #include <wx/uiaction.h>
 
+#include <gtk/gtk.h>
+
 namespace KOLVEX {
 namespace TEST {
 
@@ -25,29 +27,34 @@ int ChooseFromContextMenu(VWX::CListView& list, long nRow, const wxString& strIt
     return wxNOT_FOUND;
   const wxPoint tAt = list.GetRowsWindow()->ClientToScreen(tInRows);
   int nChosen = wxNOT_FOUND;
-  bool bOpen = false;
+  wxMenu* pOpen = nullptr;
   bool bChoosing = false;
   int nTicks = 0;
   wxTimer tCloser;
+  // The entry is chosen once the menu is up and holds its grab. As a click
+  // does, the menu gives the grab up before the command runs, so a dialog
+  // the command opens is shown as usual. The command's server calls turn
+  // the event loop: the closer keeps still until it has run.
   tCloser.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-    if (bOpen || (!bChoosing && ++nTicks == 100))
-      wxUIActionSimulator().Char(WXK_ESCAPE);
-  });
-  auto fnOpen = [&](wxMenuEvent& event) {
-    event.Skip();
-    if (bOpen || bChoosing || event.GetMenu() == nullptr)
+    if (bChoosing)
       return;
-    nChosen = event.GetMenu()->FindItem(strItem);
-    // The command's server calls turn the event loop: the closer keeps
-    // still until it has run.
-    bChoosing = true;
-    if (nChosen != wxNOT_FOUND)
+    if (pOpen != nullptr && nChosen != wxNOT_FOUND)
     {
+      bChoosing = true;
+      gtk_menu_popdown(GTK_MENU(pOpen->m_menu));
       wxCommandEvent tChoice(wxEVT_MENU, nChosen);
       tChoice.SetEventObject(&MainFrame());
       MainFrame().ProcessEvent(tChoice);
     }
-    bOpen = true;
+    else if (pOpen != nullptr || ++nTicks == 100)
+      wxUIActionSimulator().Char(WXK_ESCAPE);
+  });
+  auto fnOpen = [&](wxMenuEvent& event) {
+    event.Skip();
+    if (pOpen != nullptr || event.GetMenu() == nullptr)
+      return;
+    nChosen = event.GetMenu()->FindItem(strItem);
+    pOpen = event.GetMenu();
   };
   MainFrame().Bind(wxEVT_MENU_OPEN, fnOpen);
   tCloser.Start(50);

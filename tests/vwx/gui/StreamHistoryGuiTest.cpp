@@ -591,9 +591,10 @@ TEST(StreamHistoryGuiTest, AChangesetsMenuNeverConnectsAndOpensOffline)
     for (int i = 0; i < 10; ++i)
       aMenu = FinishedMenu(CNodePtr(pRow), CNodePtr(pHistory));
     EXPECT_EQ(Frames(t), nBefore) << "no version request";
-    for (const char* pszOn : {"Properties", "Compare with Previous", "Merge Change To", "Rollback", "Get Files"})
+    for (const char* pszOn :
+         {"Properties", "Compare with Previous", "Merge Change To", "Rollback", "Get Files", "  Stream From"})
       EXPECT_NE(std::find(aMenu.begin(), aMenu.end(), pszOn), aMenu.end()) << pszOn;
-    for (const char* pszOff : {"  Stream From"})
+    for (const char* pszOff : {"  Version From", "  Release From"})
       EXPECT_EQ(std::find(aMenu.begin(), aMenu.end(), pszOff), aMenu.end()) << pszOff;
 
     // Two changesets: "Compare" and "Merge Changes To".
@@ -800,9 +801,9 @@ TEST(StreamHistoryGuiTest, AChangesetsMenuListsItsEntriesInOrder)
                           "  Release From | Create a release baased on this changeset", "Get Files", "-", "Advanced",
                           "  Merge Change To (Forced) | Force the change to be merged to the selected stream", "-"}));
     // Those whose procedure this client has are on while connected.
-    for (unsigned int nCommand : {20140u, 20141u, 20341u, 20343u})
+    for (unsigned int nCommand : {20141u, 20341u, 20343u})
       EXPECT_FALSE(pRow->OnTreeUpdateUI(nCommand)) << nCommand;
-    for (unsigned int nCommand : {20106u, 20154u, 20192u, 20193u, 20204u})
+    for (unsigned int nCommand : {20106u, 20140u, 20154u, 20192u, 20193u, 20204u})
       EXPECT_TRUE(pRow->OnTreeUpdateUI(nCommand)) << nCommand;
     EXPECT_TRUE(pRow->OnTreeUpdateUI(CChangesetNode::ID_OPEN));
   });

@@ -6,10 +6,14 @@
 
 #include "ChangesetDlgFixture.h"
 #include "ChangesetDlgReadings.h"
+#include "ContextMenuChoice.h"
+#include "DemoReposFixture.h"
 #include "GuiHarness.h"
 #include "ModalDriver.h"
 #include "TwoUsersFixture.h"
 #include "VROReposViewProxy.h"
+#include "VRWChangeEnum.h"
+#include "VRWChangeProxy.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "VWXChangesetDlg.h"
@@ -21,6 +25,7 @@
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXNotebook.h"
+#include "VWXPendingChangesetsNode.h"
 #include "VWXPspCtrler.h"
 #include "VWXTreeView.h"
 #include "VWXWsPsp.h"
@@ -31,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -196,7 +202,7 @@ TEST(WorkspaceSubmittedChangesetsGuiTest, ATakenInChangesetListsItsItemsOpensAnd
     CIntegChangesetNode* pThree = static_cast<CIntegChangesetNode*>(static_cast<CNode*>(three));
     EXPECT_EQ(pThree->GetTitle().utf8_string(), "Details of change 3 [a.txt, revision 3]");
     EXPECT_FALSE(pThree->OnTreeActivateItem(CPerspectivePtr(pPsp))) << "not in a tree";
-    EXPECT_FALSE(pThree->OnTreeUpdateUI(CIntegChangesetNode::ID_ROLLBACK)) << "not offered yet";
+    EXPECT_TRUE(pThree->OnTreeUpdateUI(CIntegChangesetNode::ID_ROLLBACK));
 
     // Its items.
     VCM::CArray<CNodePtr> aItems;
@@ -222,6 +228,53 @@ TEST(WorkspaceSubmittedChangesetsGuiTest, ATakenInChangesetListsItsItemsOpensAnd
     EXPECT_TRUE(pThree->OnTreeCmd(CIntegChangesetNode::ID_SYNCHRONISE, CPerspectivePtr(pPsp)));
     EXPECT_TRUE(tDriver.GetEntered().empty());
     EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), "a 3\n");
+  });
+}
+
+bool LogHas(const std::string& strRow)
+{
+  const std::vector<std::string> aLog = LogPaneRows();
+  return std::find(aLog.begin(), aLog.end(), strRow) != aLog.end();
+}
+
+// "Rollback Changeset" on 4 from its row's menu: the reverse of 4 waits as
+// the workspace's one pending merge, whose window opens; a rollback the
+// core refuses is told and leaves the pending list as it was.
+TEST(WorkspaceSubmittedChangesetsGuiTest, RollingBackATakenInChangesetLeavesItPendingAndOpensIt)
+{
+  RunWithTwoUsers({"--repository", "demo:0x22"}, [](TTwoUsers& t) {
+    CPendingChangesetsNode& tPending = *static_cast<CPendingChangesetsNode*>(t.pFactoryA->GetPendingChangesetsNode());
+    CWsPsp* pPsp = nullptr;
+    CListView* pList = ShowSubmitted(t, pPsp);
+    ASSERT_NE(pList, nullptr);
+    const long nFour = pList->FindItem(-1, "4");
+    ASSERT_GE(nFour, 0);
+    ASSERT_EQ(pList->GetItemNode(nFour).GetType(), NODE_TYPE_INTEG_CHANGESET);
+
+    // Refused by the core: told, nothing pending.
+    VRW::CChangeProxy::ForceChangesetResult(L"RollbackChange", 1);
+    ASSERT_NE(ChooseFromContextMenu(*pList, nFour, "Rollback Changeset"), wxNOT_FOUND);
+    EXPECT_TRUE(WaitFor([] { return LogHas("Failed to rollback changeset '4'"); }))
+      << ::testing::PrintToString(LogPaneRows());
+    EXPECT_EQ(tPending.GetTreeTxt().utf8_string(), "Pending Changesets (0)");
+    EXPECT_EQ(ShownDlg(*pPsp), nullptr);
+
+    ASSERT_NE(ChooseFromContextMenu(*pList, pList->FindItem(-1, "4"), "Rollback Changeset"), wxNOT_FOUND);
+    EXPECT_TRUE(WaitFor([] { return LogHas("Changeset '4' has been rolled back"); }))
+      << ::testing::PrintToString(LogPaneRows());
+    EXPECT_TRUE(WaitFor([&] { return tPending.GetTreeTxt().utf8_string() == "Pending Changesets (1)"; }))
+      << tPending.GetTreeTxt().utf8_string();
+    VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = t.wsA.GetObject()->GetPendingChanges();
+    ASSERT_TRUE(pending.IsOk() && pending->GetFirst());
+    EXPECT_EQ(pending->GetChange().nItemCount, 1u) << "4 changed a.txt alone";
+    bool bNeedsIntegration = false;
+    EXPECT_TRUE(pending->GetProperties().GetProperty(VRW::CChangeEnum::PROPERTY_NEEDS_INTEGRATION, bNeedsIntegration) &&
+                bNeedsIntegration);
+    CChangesetDlg* pDlg = nullptr;
+    EXPECT_TRUE(WaitFor([&] {
+      pDlg = ShownDlg(*pPsp);
+      return pDlg != nullptr && pDlg->IsShownOnScreen();
+    }));
   });
 }
 

@@ -129,6 +129,8 @@ private:
   bool DownloadInto(CPerspectivePtr perspective, const VCM::CFilePath& folder, uint32_t& nWorkspaceID);
   void MergeTo(bool bForced);
   void Rollback();
+  // A child stream of the owning stream made at this changeset.
+  void StreamFrom();
   void LaunchCustomActions();
 
   CStreamNodeFactory* GetStreamFactory() const;

@@ -15,6 +15,8 @@
 #include "VWXSelectCustomActionDlg.h"
 #include "VWXStreamNodeFactory.h"
 #include "VWXStreamSelectionDlg.h"
+#include "VWXStreamWizard.h"
+#include "VWXStreamsNode.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -68,6 +70,17 @@ void CChangesetNode::Rollback()
   CReposNodeFactory* pRepos = pFactory != nullptr ? pFactory->GetReposFactory() : nullptr;
   if (pRepos != nullptr)
     pRepos->RollbackChangeset(pFactory->GetStream().nID, GetChange());
+}
+
+void CChangesetNode::StreamFrom()
+{
+  CStreamNodeFactory* pFactory = GetStreamFactory();
+  CReposNodeFactory* pRepos = pFactory != nullptr ? pFactory->GetReposFactory() : nullptr;
+  if (pRepos == nullptr)
+    return;
+  CStreamWizard wizard(GetMainFrameWindow(), pRepos->GetReposView(), pFactory->GetStream(), GetChange().pszID);
+  if (wizard.Run())
+    pRepos->GetStreamsNode()->Refresh(-1, true, true);
 }
 
 void CChangesetNode::GetCustomActions()

@@ -84,6 +84,7 @@ bool CChangesetNode::IsCommandBuilt(unsigned int nCommand)
   case ID_MERGE:
   case ID_MERGE_FORCED:
   case ID_ROLLBACK:
+  case ID_STREAM_FROM:
   case ID_CUSTOM_ACTIONS:
   case ID_GET_FILES:
     return true;
@@ -111,6 +112,9 @@ bool CChangesetNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspectiv
     return true;
   case ID_ROLLBACK:
     Rollback();
+    return true;
+  case ID_STREAM_FROM:
+    StreamFrom();
     return true;
   case ID_CUSTOM_ACTIONS:
     LaunchCustomActions();

@@ -6,6 +6,8 @@
 #include "VROOptionsConfig.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VRWChangeEnum.h"
+#include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
 #include "VRWWorkspacePtr.h"
 #include "VWXApplication.h"
@@ -17,6 +19,8 @@
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXNodeCallLog.h"
+#include "VWXPendingChangesetNode.h"
+#include "VWXPendingChangesetsNode.h"
 #include "VWXPerspective.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXWSChangesetDlgNode.h"
@@ -214,10 +218,9 @@ void CIntegChangesetNode::PopulateTreeMenu(CCommonMenu& menu)
   menu.AppendSeparator();
 }
 
-// Rolling back in the workspace is not offered yet: its entry stays off.
 bool CIntegChangesetNode::OnTreeUpdateUI(unsigned int nCommand)
 {
-  return nCommand == ID_OPEN || nCommand == ID_SYNCHRONISE;
+  return nCommand == ID_OPEN || nCommand == ID_SYNCHRONISE || nCommand == ID_ROLLBACK;
 }
 
 bool CIntegChangesetNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
@@ -229,6 +232,9 @@ bool CIntegChangesetNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr persp
     return true;
   case ID_SYNCHRONISE:
     SynchroniseTo();
+    return true;
+  case ID_ROLLBACK:
+    RollbackInWorkspace(perspective);
     return true;
   default:
     return false;
@@ -255,6 +261,39 @@ void CIntegChangesetNode::SynchroniseTo()
   VCM::CArray<CNodePtr> aRoot;
   aRoot.Add(CNodePtr(pFactory->GetMappingNode()));
   pFactory->FileSyncDetailed(aRoot, true, GetChange().pszID);
+}
+
+// The changeset taken back out of the workspace becomes a pending merge,
+// whose window opens so the user can integrate it.
+void CIntegChangesetNode::RollbackInWorkspace(CPerspectivePtr perspective)
+{
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  VRW::CWorkspacePtr workspace = pFactory != nullptr ? pFactory->GetWorkspace() : VRW::CWorkspacePtr();
+  if (!workspace.IsOk())
+    return;
+  const VCM::CString& strID = GetChange().pszID;
+  VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = workspace->GetChangeProxy(nullptr, true);
+  const bool bDone = proxy.IsOk() && proxy->RollbackChange(strID, 0) == 0 && !proxy->Commit(false);
+  VRM::IConnectionProxyBase* pConnection = workspace->GetConnection();
+  if (!bDone)
+  {
+    if (pConnection != nullptr)
+      pConnection->DoDisplayErrorMsg(L"Failed to rollback changeset '%s'", strID.wc_str());
+    return;
+  }
+  pFactory->GetPendingChangesetsNode()->Refresh(0, true, true);
+  VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = workspace->GetPendingChanges();
+  bool bNeedsIntegration = false;
+  if (pending.IsOk() && pending->GetFirst() &&
+      pending->GetProperties().GetProperty(VRW::CChangeEnum::PROPERTY_NEEDS_INTEGRATION, bNeedsIntegration) &&
+      bNeedsIntegration)
+  {
+    CPendingChangesetNodePtr node = pFactory->GetPendingChangesetNode(pending->GetChange(), nullptr, true);
+    if (static_cast<CPendingChangesetNode*>(node) && perspective)
+      perspective->OpenWindow(CNodePtr(node), WND_LAUNCH_DEFAULT, 0);
+  }
+  if (pConnection != nullptr)
+    pConnection->DoDisplayInfoMsg(L"Changeset '%s' has been rolled back", strID.wc_str());
 }
 
 // In a tree a click only selects, unless the client is hosted.

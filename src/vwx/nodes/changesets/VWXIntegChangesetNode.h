@@ -62,6 +62,7 @@ private:
   CMappingNodeFactory* GetMappingFactory() const;
   void OpenProperties(CPerspectivePtr perspective);
   void SynchroniseTo();
+  void RollbackInWorkspace(CPerspectivePtr perspective);
 };
 
 } // namespace VWX
