@@ -284,6 +284,9 @@ public:
 
   void Release()
   {
+    // A list made here or sent whole with an answer has no server object.
+    if (GetHandle() == 0)
+      return;
     VCM::CBuffer buffer;
     SendMsg(MSG_RELEASE, buffer);
   }

@@ -3,6 +3,7 @@
 #include "SRVMergePathSource.h"
 #include "SRVMergeStateSource.h"
 #include "SRVPlaceholderChanges.h"
+#include "SRVRecordList.h"
 #include "SRVReply.h"
 #include "SRVRights.h"
 #include "SRVStatus.h"
@@ -29,6 +30,36 @@ void MergePaths(const TViewCall& c) {
               std::make_unique<CMergePathSource>(*c.context.hub, c.repositoryId, c.context.userId, query));
 }
 
+// Asked for by a trailing flag byte that older clients do not send.
+constexpr std::uint8_t kRowsWithAnswer = 1;
+// Handle, count and the records after the status byte.
+constexpr std::size_t kMaxReplyValues = WIRE::CFrame::kMaxLengthField - WIRE::CMessage::kHeaderSize;
+
+// The whole list in the answer, under handle 0 as no object stays behind
+// to fetch or release; false, with nothing sent, when it would not fit
+// one frame.
+bool AnswerWithRows(const TViewCall& c, IRecordSource& source) {
+  CRecordList records;
+  source.ListInto(records);
+  std::size_t size = 1 + 2 + 4;
+  for (std::size_t i = 0; i < records.Size(); ++i) {
+    size += records.Length(i);
+  }
+  if (size > kMaxReplyValues) {
+    return false;
+  }
+  WIRE::CMessage reply = ReplyTo(c.call, TStatus::kOk);
+  WIRE::CWriter out = reply.Writer();
+  out.PutU16(0);
+  out.PutU32(static_cast<std::uint32_t>(records.Size()));
+  for (std::size_t i = 0; i < records.Size(); ++i) {
+    out.PutRaw(records.Data(i), records.Length(i));
+  }
+  c.io.Note("merge rule changes: " + std::to_string(records.Size()) + " records with the answer");
+  c.io.Send(reply);
+  return true;
+}
+
 // The changes of a stream the user may not read are never served.
 void MergePathChanges(const TViewCall& c) {
   WIRE::CReader& in = c.call.Reader();
@@ -36,7 +67,9 @@ void MergePathChanges(const TViewCall& c) {
   query.sourceStreamId = in.GetU32();
   query.destStreamId = in.GetU32();
   const std::uint32_t state = in.GetU32();
-  if (!in.AtEnd() || state > 0xFFFF || !CMergeStateSource::IsState(static_cast<std::uint16_t>(state)) ||
+  const std::uint8_t flags = in.AtEnd() ? 0 : in.GetU8();
+  if (!in.AtEnd() || (flags & ~kRowsWithAnswer) != 0 || state > 0xFFFF ||
+      !CMergeStateSource::IsState(static_cast<std::uint16_t>(state)) ||
       !c.StreamIsOurs(query.sourceStreamId) || !c.StreamIsOurs(query.destStreamId)) {
     c.io.Send(ReplyTo(c.call, TStatus::kFailed));
     return;
@@ -47,10 +80,13 @@ void MergePathChanges(const TViewCall& c) {
     c.io.Send(ReplyTo(c.call, TStatus::kDenied));
     return;
   }
-  HandOutEnum(c, CMergeRuleMethods::kMergePathChangeEnumType,
-              CPlaceholderChanges::Wrap(
-                  c.context, std::make_unique<CMergeStateSource>(c.db, c.repositoryId, c.context.userId, query),
-                  query.sourceStreamId));
+  std::unique_ptr<IRecordSource> source = CPlaceholderChanges::Wrap(
+      c.context, std::make_unique<CMergeStateSource>(c.db, c.repositoryId, c.context.userId, query),
+      query.sourceStreamId);
+  if ((flags & kRowsWithAnswer) != 0 && AnswerWithRows(c, *source)) {
+    return;
+  }
+  HandOutEnum(c, CMergeRuleMethods::kMergePathChangeEnumType, std::move(source));
 }
 
 void SetStreamAccess(const TViewCall& c) {
