@@ -25,6 +25,7 @@
 #include "VWXSlowMergeChangesetNode.h"
 #include "VWXStreamNode.h"
 #include "VWXStreamNodeFactory.h"
+#include "VWXRefreshPass.h"
 #include "VWXStreamPendingMergesNode.h"
 #include "VWXWindowTaskWorker.h"
 
@@ -336,6 +337,7 @@ void CReposNodeFactory::OnMergeWorkerCompleted(void* pData)
 void CReposNodeFactory::RefreshAfterMerge(unsigned int nDstStreamID)
 {
   AssertGuiThread();
+  CRefreshPass tOnce;
   if (m_pMergePathsNode != nullptr)
     m_pMergePathsNode->Refresh(-1, true, true);
   if (m_pAllPendingMergesNode != nullptr)
