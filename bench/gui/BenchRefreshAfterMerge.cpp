@@ -1,7 +1,7 @@
 // The refresh after a merge over a repository of 100 merge rules whose
 // lists have all been shown, on a local server: one call against
-// refreshing the same nodes once each by hand (the rules node, every rule
-// and every list of it), at most 1.5 times as long, and asking the server
+// refreshing the same nodes once each by hand (the destination's pending
+// merges, the rules node, every rule and every list of it), at most 1.5 times as long, and asking the server
 // no more than the refresh by hand does (its frame log), which it would
 // if it refreshed a node twice. A smoke run stores 10 rules.
 
@@ -15,6 +15,8 @@
 #include "VWXMergePathsNode.h"
 #include "VWXNode.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXStreamNodeFactory.h"
+#include "VWXStreamPendingMergesNode.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
@@ -80,6 +82,13 @@ public:
   size_t Received() const { return BENCH::CBenchListWindow::ReceivedRequests(FrameLog()); }
   VWX::CNode* Rules() const { return static_cast<VWX::CNode*>(VWX::CNodePtr(m_pRepos->GetMergePathsNode())); }
   VWX::CReposNodeFactory& Factory() const { return *m_pRepos; }
+  VWX::CNode* DestinationPending() const
+  {
+    VWX::CStreamNodeFactory* pStreams = nullptr;
+    if (!m_pRepos->GetStreamFactories().GetAt(DEMO_DEV, pStreams) || pStreams == nullptr)
+      return nullptr;
+    return static_cast<VWX::CNode*>(VWX::CNodePtr(pStreams->GetStreamPendingMergesNode()));
+  }
 
 private:
   std::string FrameLog() const { return m_tFolder.Path() + "/frames.log"; }
@@ -96,6 +105,9 @@ size_t s_nByHandRequests = 0;
 
 void RefreshEachByHand(CShownRules& setting)
 {
+  // The destination's pending merges, which the call refreshes too.
+  if (VWX::CNode* pPending = setting.DestinationPending())
+    pPending->Refresh(0, true, false);
   VWX::CNode* pRules = setting.Rules();
   pRules->Refresh(0, true, false);
   const VCM::CArray<VWX::CNodePtr> aRules(pRules->GetChildren());

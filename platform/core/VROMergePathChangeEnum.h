@@ -31,7 +31,10 @@ public:
   enum : uint8_t
   {
     // The flag after the state that asks for the rows with the answer.
-    ROWS_WITH_ANSWER = 1
+    ROWS_WITH_ANSWER = 1,
+    // After the handle of a list too long for the answer: the server drops
+    // its object once fetched, so it is not released.
+    DROPPED_AFTER_FETCH = 1
   };
 
   CMergePathChangeEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);

@@ -359,7 +359,15 @@ VRW::TObjectInvokeRef<CMergePathChangeEnum> CReposView::ListMergePathChanges(uin
     uint16_t nHandle = 0;
     reply.Get(nHandle);
     if (nHandle != 0)
-      return CRemoteCall::Announced<CMergePathChangeEnum>(*this, nHandle);
+    {
+      VRW::TObjectInvokeRef<CMergePathChangeEnum> changes = CRemoteCall::Announced<CMergePathChangeEnum>(*this, nHandle);
+      uint8_t nAfter = 0;
+      if (reply.GetUnreadSize() >= 1)
+        reply.Get(nAfter);
+      if (changes.IsOk() && (nAfter & CMergePathChangeEnum::DROPPED_AFTER_FETCH) != 0)
+        changes->SetDroppedAfterFetch();
+      return changes;
+    }
     VRW::TObjectInvokeRef<CMergePathChangeEnum> rows(new CMergePathChangeEnum(nullptr, 0));
     if (rows->TakeRows(reply))
       return rows;

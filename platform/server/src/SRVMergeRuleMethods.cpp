@@ -32,6 +32,8 @@ void MergePaths(const TViewCall& c) {
 
 // Asked for by a trailing flag byte that older clients do not send.
 constexpr std::uint8_t kRowsWithAnswer = 1;
+// After the handle of a list too long for the answer.
+constexpr std::uint8_t kDroppedAfterFetch = 1;
 // Handle, count and the records after the status byte.
 constexpr std::size_t kMaxReplyValues = WIRE::CFrame::kMaxLengthField - WIRE::CMessage::kHeaderSize;
 
@@ -60,6 +62,24 @@ bool AnswerWithRows(const TViewCall& c, IRecordSource& source) {
   return true;
 }
 
+// A list too long for one frame: an enumeration that goes once fetched, so
+// the client releases nothing; the u8 1 after the handle says so.
+void HandOutDroppedAfterFetch(const TViewCall& c, std::unique_ptr<IRecordSource> source) {
+  const std::optional<std::uint16_t> handle =
+      c.context.announceEnum
+          ? c.context.announceEnum(CMergeRuleMethods::kMergePathChangeEnumType, std::move(source))
+          : std::nullopt;
+  const bool drops = handle && c.context.dropAfterFetch && c.context.dropAfterFetch(*handle);
+  const std::uint16_t number = handle.value_or(0);
+  WIRE::CMessage reply = ReplyTo(c.call, number != 0 ? TStatus::kOk : TStatus::kFailed);
+  if (number != 0) {
+    WIRE::CWriter out = reply.Writer();
+    out.PutU16(number);
+    out.PutU8(drops ? kDroppedAfterFetch : 0);
+  }
+  c.io.Send(reply);
+}
+
 // The changes of a stream the user may not read are never served.
 void MergePathChanges(const TViewCall& c) {
   WIRE::CReader& in = c.call.Reader();
@@ -83,10 +103,11 @@ void MergePathChanges(const TViewCall& c) {
   std::unique_ptr<IRecordSource> source = CPlaceholderChanges::Wrap(
       c.context, std::make_unique<CMergeStateSource>(c.db, c.repositoryId, c.context.userId, query),
       query.sourceStreamId);
-  if ((flags & kRowsWithAnswer) != 0 && AnswerWithRows(c, *source)) {
-    return;
+  if ((flags & kRowsWithAnswer) == 0) {
+    HandOutEnum(c, CMergeRuleMethods::kMergePathChangeEnumType, std::move(source));
+  } else if (!AnswerWithRows(c, *source)) {
+    HandOutDroppedAfterFetch(c, std::move(source));
   }
-  HandOutEnum(c, CMergeRuleMethods::kMergePathChangeEnumType, std::move(source));
 }
 
 void SetStreamAccess(const TViewCall& c) {

@@ -573,6 +573,27 @@ TEST_F(ServerMergeRulesTest, AFeatureThatMissedItsVersionsChangesetsIsOutOfDateF
   EXPECT_EQ(clobber(), VRO::CSubmitState::CLOBBER_OK) << "the feature took them both";
 }
 
+// A list too long for one frame is an enumeration fetched as ever, which
+// the server drops itself once fetched: the client has nothing to release.
+TEST_F(ServerMergeRulesTest, AListTooLongForTheAnswerIsDroppedByTheServerOnceFetched)
+{
+  Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+       "INSERT INTO changeset (repository_id, stream_id, id_text, description, display_text) "
+       "SELECT 1, 2, '', 'Waiting change ' || i, '' FROM n;"
+       "UPDATE changeset SET id_text = CAST(id AS TEXT) WHERE description GLOB 'Waiting change *';"
+       "INSERT INTO merge_state (refno, source, destination, state) "
+       "SELECT id, 2, 1, 1 FROM changeset WHERE description GLOB 'Waiting change *';");
+  VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum> tRows = m_tView->ListMergePathChanges(DEMO_DEV, DEMO, 1);
+  ASSERT_TRUE(tRows.IsOk());
+  const uint16_t nHandle = tRows->GetHandle();
+  EXPECT_NE(nHandle, 0) << "no room for the rows in the answer";
+  EXPECT_EQ(tRows->GetCount(), 3003);
+  EXPECT_EQ(Listed(tRows), Listed(m_tView->EnumMergePathChanges(DEMO_DEV, DEMO, 1)));
+  // The old form's call came back after the server's word that it dropped
+  // the first list's object.
+  EXPECT_FALSE(m_tView->GetConnection()->ObjectFromHandle(nHandle).IsOk());
+}
+
 // A server that does not know the rows sent with the answer refuses the
 // flag as a malformed call: the list is then the enumeration it knows.
 TEST_F(ServerMergeRulesTest, AServerRefusingTheRowsWithTheAnswerIsAskedForItsEnumeration)

@@ -342,15 +342,11 @@ void CReposNodeFactory::RefreshAfterMerge(unsigned int nDstStreamID)
     m_pMergePathsNode->Refresh(-1, true, true);
   if (m_pAllPendingMergesNode != nullptr)
     m_pAllPendingMergesNode->Refresh(-1, true, true);
-  // The destination's own list only when it has been shown: asking for
-  // it makes it, and a list no one opened would be read from the server
-  // for nothing. One opened later reads itself then.
   CStreamNodeFactory* pStreamFactory = nullptr;
   if (m_mapStreamFactories.GetAt(nDstStreamID, pStreamFactory) && pStreamFactory != nullptr)
   {
-    CStreamPendingMergesNode* pPending =
-      static_cast<CStreamPendingMergesNode*>(pStreamFactory->GetStreamPendingMergesNode());
-    if (pPending != nullptr && pPending->IsInitialised())
+    if (CStreamPendingMergesNode* pPending =
+          static_cast<CStreamPendingMergesNode*>(pStreamFactory->GetStreamPendingMergesNode()))
       pPending->Refresh(0, true, true);
   }
   RefreshPendingMerges();
