@@ -360,7 +360,8 @@ VRW::TObjectInvokeRef<CMergePathChangeEnum> CReposView::ListMergePathChanges(uin
     reply.Get(nHandle);
     if (nHandle != 0)
     {
-      VRW::TObjectInvokeRef<CMergePathChangeEnum> changes = CRemoteCall::Announced<CMergePathChangeEnum>(*this, nHandle);
+      VRW::TObjectInvokeRef<CMergePathChangeEnum> changes =
+        CRemoteCall::Announced<CMergePathChangeEnum>(*this, nHandle);
       uint8_t nAfter = 0;
       if (reply.GetUnreadSize() >= 1)
         reply.Get(nAfter);

@@ -66,9 +66,8 @@ bool AnswerWithRows(const TViewCall& c, IRecordSource& source) {
 // the client releases nothing; the u8 1 after the handle says so.
 void HandOutDroppedAfterFetch(const TViewCall& c, std::unique_ptr<IRecordSource> source) {
   const std::optional<std::uint16_t> handle =
-      c.context.announceEnum
-          ? c.context.announceEnum(CMergeRuleMethods::kMergePathChangeEnumType, std::move(source))
-          : std::nullopt;
+      c.context.announceEnum ? c.context.announceEnum(CMergeRuleMethods::kMergePathChangeEnumType, std::move(source))
+                             : std::nullopt;
   const bool drops = handle && c.context.dropAfterFetch && c.context.dropAfterFetch(*handle);
   const std::uint16_t number = handle.value_or(0);
   WIRE::CMessage reply = ReplyTo(c.call, number != 0 ? TStatus::kOk : TStatus::kFailed);
@@ -89,8 +88,8 @@ void MergePathChanges(const TViewCall& c) {
   const std::uint32_t state = in.GetU32();
   const std::uint8_t flags = in.AtEnd() ? 0 : in.GetU8();
   if (!in.AtEnd() || (flags & ~kRowsWithAnswer) != 0 || state > 0xFFFF ||
-      !CMergeStateSource::IsState(static_cast<std::uint16_t>(state)) ||
-      !c.StreamIsOurs(query.sourceStreamId) || !c.StreamIsOurs(query.destStreamId)) {
+      !CMergeStateSource::IsState(static_cast<std::uint16_t>(state)) || !c.StreamIsOurs(query.sourceStreamId) ||
+      !c.StreamIsOurs(query.destStreamId)) {
     c.io.Send(ReplyTo(c.call, TStatus::kFailed));
     return;
   }

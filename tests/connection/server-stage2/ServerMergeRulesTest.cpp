@@ -49,8 +49,8 @@ protected:
 
   void Start(std::vector<std::string> aExtra)
   {
-    std::vector<std::string> aArgs = {"--seed-demo", "--repository", "other:2", "--add-user", "ann",
-                                      "--add-user", "bob",       "--user-rights", "none"};
+    std::vector<std::string> aArgs = {"--seed-demo", "--repository", "other:2",       "--add-user", "ann",
+                                      "--add-user",  "bob",          "--user-rights", "none"};
     aArgs.insert(aArgs.end(), aExtra.begin(), aExtra.end());
     m_pServer = StartServer("server", aArgs, "pw\npw\n");
     LogIn(L"ann");

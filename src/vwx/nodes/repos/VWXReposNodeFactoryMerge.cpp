@@ -22,10 +22,10 @@
 #include "VWXMergePathsNode.h"
 #include "VWXMergeWorkerParams.h"
 #include "VWXProjectsNode.h"
+#include "VWXRefreshPass.h"
 #include "VWXSlowMergeChangesetNode.h"
 #include "VWXStreamNode.h"
 #include "VWXStreamNodeFactory.h"
-#include "VWXRefreshPass.h"
 #include "VWXStreamPendingMergesNode.h"
 #include "VWXWindowTaskWorker.h"
 
