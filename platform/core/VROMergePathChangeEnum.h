@@ -28,7 +28,21 @@ public:
     METHOD_UPDATE_STATE = 12
   };
 
+  enum : uint8_t
+  {
+    // The flag after the state that asks for the rows with the answer.
+    ROWS_WITH_ANSWER = 1,
+    // After the handle of a list too long for the answer: the server drops
+    // its object once fetched, so it is not released.
+    DROPPED_AFTER_FETCH = 1
+  };
+
   CMergePathChangeEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);
+
+  // The rows the server sent with its answer (a u32 count, then the
+  // records), as the complete list; false, with none kept, when they do
+  // not decode.
+  bool TakeRows(VCM::CBuffer& reply);
 
   using CChangeEnum::Add;
   using CChangeEnum::Update;

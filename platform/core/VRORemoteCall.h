@@ -89,6 +89,16 @@ public:
       return VRW::TObjectInvokeRef<T>();
     uint16_t nHandle = 0;
     reply.Get(nHandle);
+    return Announced<T>(target, nHandle);
+  }
+
+  // The object the server announced under that handle; empty when there
+  // is none or it is of another class.
+  template <class T>
+  static VRW::TObjectInvokeRef<T> Announced(VRM::CMsgTarget& target, uint16_t nHandle)
+  {
+    if (target.GetConnection() == nullptr)
+      return VRW::TObjectInvokeRef<T>();
     VRW::TObjectInvokeRef<VRM::CMsgTarget> object = target.GetConnection()->ObjectFromHandle(nHandle);
     return VRW::TObjectInvokeRef<T>(dynamic_cast<T*>(object.GetObject()));
   }

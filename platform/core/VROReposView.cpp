@@ -342,5 +342,41 @@ VRW::TObjectInvokeRef<CMergePathChangeEnum> CReposView::EnumMergePathChanges(uin
   return CRemoteCall::Begin<CMergePathChangeEnum>(*this, METHOD_ENUM_MERGE_PATH_CHANGES, arguments);
 }
 
+VRW::TObjectInvokeRef<CMergePathChangeEnum> CReposView::ListMergePathChanges(uint32_t nSrcStreamID,
+                                                                             uint32_t nDstStreamID, uint32_t nState)
+{
+  VCM::CBuffer arguments;
+  arguments.Add(nSrcStreamID);
+  arguments.Add(nDstStreamID);
+  arguments.Add(nState);
+  arguments.Add(static_cast<uint8_t>(CMergePathChangeEnum::ROWS_WITH_ANSWER));
+  VCM::CBuffer reply;
+  const uint8_t nStatus = CRemoteCall::Status(*this, METHOD_ENUM_MERGE_PATH_CHANGES, arguments, reply);
+  if (nStatus == CMergePathChangeEnum::STATUS_ACCESS_DENIED)
+    return VRW::TObjectInvokeRef<CMergePathChangeEnum>();
+  if (nStatus == CRemoteCall::STATUS_OK && reply.GetUnreadSize() >= 2)
+  {
+    uint16_t nHandle = 0;
+    reply.Get(nHandle);
+    if (nHandle != 0)
+    {
+      VRW::TObjectInvokeRef<CMergePathChangeEnum> changes =
+        CRemoteCall::Announced<CMergePathChangeEnum>(*this, nHandle);
+      uint8_t nAfter = 0;
+      if (reply.GetUnreadSize() >= 1)
+        reply.Get(nAfter);
+      if (changes.IsOk() && (nAfter & CMergePathChangeEnum::DROPPED_AFTER_FETCH) != 0)
+        changes->SetDroppedAfterFetch();
+      return changes;
+    }
+    VRW::TObjectInvokeRef<CMergePathChangeEnum> rows(new CMergePathChangeEnum(nullptr, 0));
+    if (rows->TakeRows(reply))
+      return rows;
+  }
+  // A server that refuses the flag, or rows that do not decode: the
+  // enumeration every server knows.
+  return EnumMergePathChanges(nSrcStreamID, nDstStreamID, nState);
+}
+
 } // namespace VRO
 } // namespace KOLVEX

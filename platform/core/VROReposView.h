@@ -383,6 +383,14 @@ public:
   // server refuses: no such state, or a source the user may not read.
   VRW::TObjectInvokeRef<CMergePathChangeEnum> EnumMergePathChanges(uint32_t nSrcStreamID, uint32_t nDstStreamID,
                                                                    uint32_t nState);
+  // The same list for a caller that only reads it. The server sends the
+  // rows with its answer when they fit one frame and keeps no object, so
+  // the list costs one request and nothing is left to release; a longer one
+  // is an enumeration the server drops once fetched. From a server that
+  // does not know the form it is the enumeration above. Moves need that
+  // enumeration's server object.
+  VRW::TObjectInvokeRef<CMergePathChangeEnum> ListMergePathChanges(uint32_t nSrcStreamID, uint32_t nDstStreamID,
+                                                                   uint32_t nState);
 
   // The kinds of EnumSubmittedChanges seen from another stream (nOther):
   // every changeset of the stream with its integration state towards the

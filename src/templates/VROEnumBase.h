@@ -284,6 +284,10 @@ public:
 
   void Release()
   {
+    // A list made here or sent whole with an answer has no server object,
+    // and one the server drops after its fetch is gone once fetched.
+    if (GetHandle() == 0 || (m_bDroppedAfterFetch && m_bRequested))
+      return;
     VCM::CBuffer buffer;
     SendMsg(MSG_RELEASE, buffer);
   }
@@ -294,6 +298,9 @@ public:
     if (--m_nRefCount < 1)
       Release();
   }
+
+  // The server said it drops its object once the first fetch has ended.
+  void SetDroppedAfterFetch() { m_bDroppedAfterFetch = true; }
 
   bool IsComplete() const { return m_bComplete; }
   bool HasError() const { return !m_strError.IsEmpty(); }
@@ -326,6 +333,7 @@ protected:
 private:
   // Sent and not yet settled (sorted and announced) by a wait.
   bool m_bFetchPending = false;
+  bool m_bDroppedAfterFetch = false;
   const VRM::CConnection* m_pFetchSentOn = nullptr;
   unsigned int m_nFetchEndedSessions = 0;
 

@@ -7,6 +7,7 @@
 #include "TestNode.h"
 #include "VWXNode.h"
 #include "VWXNodePtr.h"
+#include "VWXRefreshPass.h"
 
 #include <gtest/gtest.h>
 
@@ -81,6 +82,27 @@ TEST_F(RefreshTree, AllLevelsReachOnlyPopulatedDescendants)
   EXPECT_EQ(Refreshed(), (std::vector<std::string>{"root", "a", "a1", "b"}));
   EXPECT_FALSE(b1.IsInitialised()) << "a child never populated stays so";
   EXPECT_EQ(log.Count("SetDirty"), 0) << "nothing changed";
+}
+
+// A round that reaches nodes by several roads refreshes each once, and
+// does not walk a subtree it refreshed whole again; a node reached first
+// alone still has its subtree walked when asked for it.
+TEST_F(RefreshTree, ARefreshPassProducesEachNodeOnce)
+{
+  root.Refresh(2, true, false);
+  {
+    CRefreshPass tOnce;
+    b.Refresh(0, true, false);
+    root.Refresh(-1, true, false);
+    a.Refresh(-1, true, false);
+    b.Refresh(0, true, false);
+    a1.Refresh(0, true, false);
+  }
+  // b1 only through b's subtree, reached after b alone.
+  for (CTestNode* pNode : {&root, &a, &b, &a1, &b1})
+    EXPECT_EQ(pNode->GetProducedCount(), 2) << pNode->Name() << ": once before the pass, once in it";
+  root.Refresh(0, true, false);
+  EXPECT_EQ(root.GetProducedCount(), 3) << "the pass is over";
 }
 
 TEST_F(RefreshTree, DepthsBelowAllLevelsRefreshTheNodeAlone)

@@ -79,6 +79,7 @@ VCM::CString CTestNode::GetListColHeader(int nColumn) const
 
 bool CTestNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
 {
+  ++m_nProduced;
   if (m_strFailure.empty())
     return false;
   for (int i = 0; i < m_nProducedBeforeFailure && i < static_cast<int>(m_aPlanned.size()); ++i)

@@ -94,6 +94,8 @@ public:
   void SetColumns(const std::vector<VCM::CString>& aHeaders) { m_aHeaders = aHeaders; }
   void SetCell(int nColumn, const VCM::CString& strText) { m_mapCells[nColumn] = strText; }
   void SetShownOnlyWithChildren(bool bFlag) { m_bOnlyWithChildren = bFlag; }
+  // How many times the node produced its children.
+  int GetProducedCount() const { return m_nProduced; }
   // The answer to a list command and to its update-UI query ("ListCmd b
   // 20100", "ListUpdateUI b 20100"); commands without one get the node's
   // defaults.
@@ -140,6 +142,7 @@ private:
   std::vector<VCM::CString> m_aHeaders;
   std::map<int, VCM::CString> m_mapCells;
   bool m_bOnlyWithChildren = false;
+  int m_nProduced = 0;
   std::map<unsigned int, bool> m_mapListAnswers;
   CTestFilter* m_pFilterToBuild = nullptr;
   bool m_bBuildsNoFilter = false;

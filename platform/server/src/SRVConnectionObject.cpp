@@ -362,6 +362,19 @@ TObjectContext CConnectionObject::ObjectContext(ISessionIo& io) {
   context.announceEnum = [this, &io](std::uint8_t type, std::unique_ptr<IRecordSource> source) {
     return Announce(io, type, true, std::move(source));
   };
+  // The table owns the enumeration, so the session outlives what it is told.
+  context.dropAfterFetch = [this, &io](std::uint16_t handle) {
+    const std::shared_ptr<CEnumObject> object = std::dynamic_pointer_cast<CEnumObject>(m_objects.Find(handle));
+    if (!object) {
+      return false;
+    }
+    object->SetAfterFetch([this, &io, handle]() {
+      if (m_objects.Find(handle)) {
+        OnRelease(io, handle);
+      }
+    });
+    return true;
+  };
   return context;
 }
 

@@ -40,13 +40,21 @@ void CEnumObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
   if (code == kFetch && message.GetCallerId() == 0) {
     // The filter set: every record is listed whatever it asks, but it must
     // be one.
+    bool decoded = true;
     try {
       message.Reader().GetProperties();
     } catch (const WIRE::EDecodeError& e) {
       FailFetch(io, message.GetHandle(), std::string("the filter set does not decode: ") + e.what());
-      return;
+      decoded = false;
     }
-    Fetch(io, message.GetHandle());
+    if (decoded) {
+      Fetch(io, message.GetHandle());
+    }
+    if (m_afterFetch) {
+      const std::function<void()> afterFetch = std::move(m_afterFetch);
+      m_afterFetch = nullptr;
+      afterFetch();
+    }
   } else if (message.GetCallerId() != 0) {
     Call(io, message);
   } else {

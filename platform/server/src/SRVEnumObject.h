@@ -32,6 +32,9 @@ public:
   std::uint8_t Type() const override { return m_type; }
   bool IsPerQuery() const override { return m_perQuery; }
   void OnMessage(ISessionIo& io, WIRE::CMessage& message) override;
+  // Told once the first fetch has answered its end: the client asked for
+  // an object it fetches once and does not release.
+  void SetAfterFetch(std::function<void()> afterFetch) { m_afterFetch = std::move(afterFetch); }
   // Every fetch answers this text (200) after its records, before the end.
   void SetFetchMessage(std::string text) { m_fetchMessage = std::move(text); }
   // Told of every change that succeeded: the notification bits and the
@@ -54,6 +57,7 @@ private:
   std::optional<std::string> m_failFetch;
   std::optional<std::string> m_fetchMessage;
   std::function<void(std::uint32_t, std::uint32_t)> m_onChanged;
+  std::function<void()> m_afterFetch;
 };
 
 }  // namespace KOLVEX::SRV

@@ -3,6 +3,7 @@
 #include "SRVMergePathSource.h"
 #include "SRVMergeStateSource.h"
 #include "SRVPlaceholderChanges.h"
+#include "SRVRecordList.h"
 #include "SRVReply.h"
 #include "SRVRights.h"
 #include "SRVStatus.h"
@@ -29,6 +30,55 @@ void MergePaths(const TViewCall& c) {
               std::make_unique<CMergePathSource>(*c.context.hub, c.repositoryId, c.context.userId, query));
 }
 
+// Asked for by a trailing flag byte that older clients do not send.
+constexpr std::uint8_t kRowsWithAnswer = 1;
+// After the handle of a list too long for the answer.
+constexpr std::uint8_t kDroppedAfterFetch = 1;
+// Handle, count and the records after the status byte.
+constexpr std::size_t kMaxReplyValues = WIRE::CFrame::kMaxLengthField - WIRE::CMessage::kHeaderSize;
+
+// The whole list in the answer, under handle 0 as no object stays behind
+// to fetch or release; false, with nothing sent, when it would not fit
+// one frame.
+bool AnswerWithRows(const TViewCall& c, IRecordSource& source) {
+  CRecordList records;
+  source.ListInto(records);
+  std::size_t size = 1 + 2 + 4;
+  for (std::size_t i = 0; i < records.Size(); ++i) {
+    size += records.Length(i);
+  }
+  if (size > kMaxReplyValues) {
+    return false;
+  }
+  WIRE::CMessage reply = ReplyTo(c.call, TStatus::kOk);
+  WIRE::CWriter out = reply.Writer();
+  out.PutU16(0);
+  out.PutU32(static_cast<std::uint32_t>(records.Size()));
+  for (std::size_t i = 0; i < records.Size(); ++i) {
+    out.PutRaw(records.Data(i), records.Length(i));
+  }
+  c.io.Note("merge rule changes: " + std::to_string(records.Size()) + " records with the answer");
+  c.io.Send(reply);
+  return true;
+}
+
+// A list too long for one frame: an enumeration that goes once fetched, so
+// the client releases nothing; the u8 1 after the handle says so.
+void HandOutDroppedAfterFetch(const TViewCall& c, std::unique_ptr<IRecordSource> source) {
+  const std::optional<std::uint16_t> handle =
+      c.context.announceEnum ? c.context.announceEnum(CMergeRuleMethods::kMergePathChangeEnumType, std::move(source))
+                             : std::nullopt;
+  const bool drops = handle && c.context.dropAfterFetch && c.context.dropAfterFetch(*handle);
+  const std::uint16_t number = handle.value_or(0);
+  WIRE::CMessage reply = ReplyTo(c.call, number != 0 ? TStatus::kOk : TStatus::kFailed);
+  if (number != 0) {
+    WIRE::CWriter out = reply.Writer();
+    out.PutU16(number);
+    out.PutU8(drops ? kDroppedAfterFetch : 0);
+  }
+  c.io.Send(reply);
+}
+
 // The changes of a stream the user may not read are never served.
 void MergePathChanges(const TViewCall& c) {
   WIRE::CReader& in = c.call.Reader();
@@ -36,8 +86,10 @@ void MergePathChanges(const TViewCall& c) {
   query.sourceStreamId = in.GetU32();
   query.destStreamId = in.GetU32();
   const std::uint32_t state = in.GetU32();
-  if (!in.AtEnd() || state > 0xFFFF || !CMergeStateSource::IsState(static_cast<std::uint16_t>(state)) ||
-      !c.StreamIsOurs(query.sourceStreamId) || !c.StreamIsOurs(query.destStreamId)) {
+  const std::uint8_t flags = in.AtEnd() ? 0 : in.GetU8();
+  if (!in.AtEnd() || (flags & ~kRowsWithAnswer) != 0 || state > 0xFFFF ||
+      !CMergeStateSource::IsState(static_cast<std::uint16_t>(state)) || !c.StreamIsOurs(query.sourceStreamId) ||
+      !c.StreamIsOurs(query.destStreamId)) {
     c.io.Send(ReplyTo(c.call, TStatus::kFailed));
     return;
   }
@@ -47,10 +99,14 @@ void MergePathChanges(const TViewCall& c) {
     c.io.Send(ReplyTo(c.call, TStatus::kDenied));
     return;
   }
-  HandOutEnum(c, CMergeRuleMethods::kMergePathChangeEnumType,
-              CPlaceholderChanges::Wrap(
-                  c.context, std::make_unique<CMergeStateSource>(c.db, c.repositoryId, c.context.userId, query),
-                  query.sourceStreamId));
+  std::unique_ptr<IRecordSource> source = CPlaceholderChanges::Wrap(
+      c.context, std::make_unique<CMergeStateSource>(c.db, c.repositoryId, c.context.userId, query),
+      query.sourceStreamId);
+  if ((flags & kRowsWithAnswer) == 0) {
+    HandOutEnum(c, CMergeRuleMethods::kMergePathChangeEnumType, std::move(source));
+  } else if (!AnswerWithRows(c, *source)) {
+    HandOutDroppedAfterFetch(c, std::move(source));
+  }
 }
 
 void SetStreamAccess(const TViewCall& c) {

@@ -27,6 +27,10 @@ struct TObjectContext {
   std::function<std::optional<std::uint16_t>(std::shared_ptr<IServerObject>)> announce;
   // The same for a new per-query enumeration of that type over the source.
   std::function<std::optional<std::uint16_t>(std::uint8_t, std::unique_ptr<IRecordSource>)> announceEnum;
+  // Has the enumeration of that handle dropped once its first fetch has
+  // ended, as a release from the client would, telling the client (7);
+  // false when the handle is no enumeration.
+  std::function<bool(std::uint16_t)> dropAfterFetch;
 };
 
 }  // namespace KOLVEX::SRV

@@ -10,6 +10,7 @@
 #include "VWXApplication.h"
 #include "VWXFrame.h"
 #include "VWXNodeIdSet.h"
+#include "VWXRefreshPass.h"
 
 #include <wx/app.h>
 #include <wx/utils.h>
@@ -57,7 +58,10 @@ private:
 
 void CNode::Refresh(int nDepth, bool bForce, bool bDeferred)
 {
-  if (bForce || !m_bInitialised)
+  const CRefreshPass::EWork eWork = CRefreshPass::Claim(this, nDepth);
+  if (eWork == CRefreshPass::WORK_NONE)
+    return;
+  if (eWork == CRefreshPass::WORK_ALL && (bForce || !m_bInitialised))
     PerformRefresh(bDeferred);
   if (nDepth == 0 || nDepth < -1)
     return;

@@ -45,12 +45,14 @@ protected:
   // "ann" holds every right and, on every stream and its files, every
   // permission; "bob" only reads demo and demo_dev and their files: he may
   // not merge into demo, nor read demo_test.
-  void SetUp() override
+  void SetUp() override { Start({}); }
+
+  void Start(std::vector<std::string> aExtra)
   {
-    m_pServer = StartServer("server",
-                            {"--seed-demo", "--repository", "other:2", "--add-user", "ann", "--add-user", "bob",
-                             "--user-rights", "none"},
-                            "pw\npw\n");
+    std::vector<std::string> aArgs = {"--seed-demo", "--repository", "other:2",       "--add-user", "ann",
+                                      "--add-user",  "bob",          "--user-rights", "none"};
+    aArgs.insert(aArgs.end(), aExtra.begin(), aExtra.end());
+    m_pServer = StartServer("server", aArgs, "pw\npw\n");
     LogIn(L"ann");
     ASSERT_TRUE(m_tView.IsOk());
     for (unsigned int nStream : {DEMO, DEMO_DEV})
@@ -111,10 +113,22 @@ protected:
   }
 
   // The changesets of the rule in that state, by number; "denied" when the
-  // server hands out no enumeration.
+  // server hands out no enumeration. The list read with the rows sent in
+  // the answer must be the same, and leave no object on the server.
   std::string InState(unsigned int nSrc, unsigned int nDst, uint32_t nState)
   {
-    VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum> tChanges = m_tView->EnumMergePathChanges(nSrc, nDst, nState);
+    const std::string strList = Listed(m_tView->EnumMergePathChanges(nSrc, nDst, nState));
+    VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum> tRows = m_tView->ListMergePathChanges(nSrc, nDst, nState);
+    EXPECT_EQ(Listed(tRows), strList) << nSrc << ">" << nDst << " state " << nState;
+    if (tRows.IsOk())
+    {
+      EXPECT_EQ(tRows->GetHandle(), 0) << "a short list comes with the answer";
+    }
+    return strList;
+  }
+
+  static std::string Listed(VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum> tChanges)
+  {
     if (!tChanges.IsOk())
       return "denied";
     std::string strList;
@@ -557,6 +571,41 @@ TEST_F(ServerMergeRulesTest, AFeatureThatMissedItsVersionsChangesetsIsOutOfDateF
     }
   }
   EXPECT_EQ(clobber(), VRO::CSubmitState::CLOBBER_OK) << "the feature took them both";
+}
+
+// A list too long for one frame is an enumeration fetched as ever, which
+// the server drops itself once fetched: the client has nothing to release.
+TEST_F(ServerMergeRulesTest, AListTooLongForTheAnswerIsDroppedByTheServerOnceFetched)
+{
+  Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+       "INSERT INTO changeset (repository_id, stream_id, id_text, description, display_text) "
+       "SELECT 1, 2, '', 'Waiting change ' || i, '' FROM n;"
+       "UPDATE changeset SET id_text = CAST(id AS TEXT) WHERE description GLOB 'Waiting change *';"
+       "INSERT INTO merge_state (refno, source, destination, state) "
+       "SELECT id, 2, 1, 1 FROM changeset WHERE description GLOB 'Waiting change *';");
+  VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum> tRows = m_tView->ListMergePathChanges(DEMO_DEV, DEMO, 1);
+  ASSERT_TRUE(tRows.IsOk());
+  const uint16_t nHandle = tRows->GetHandle();
+  EXPECT_NE(nHandle, 0) << "no room for the rows in the answer";
+  EXPECT_EQ(tRows->GetCount(), 3003);
+  EXPECT_EQ(Listed(tRows), Listed(m_tView->EnumMergePathChanges(DEMO_DEV, DEMO, 1)));
+  // The old form's call came back after the server's word that it dropped
+  // the first list's object.
+  EXPECT_FALSE(m_tView->GetConnection()->ObjectFromHandle(nHandle).IsOk());
+}
+
+// A server that does not know the rows sent with the answer refuses the
+// flag as a malformed call: the list is then the enumeration it knows.
+TEST_F(ServerMergeRulesTest, AServerRefusingTheRowsWithTheAnswerIsAskedForItsEnumeration)
+{
+  m_tView = VRW::TObjectInvokeRef<VRO::CReposView>();
+  m_pServer.reset();
+  Start({"--force-answer", "1:171:1@1"});
+  VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum> tRows = m_tView->ListMergePathChanges(DEMO_DEV, DEMO, 1);
+  ASSERT_TRUE(tRows.IsOk());
+  EXPECT_NE(tRows->GetHandle(), 0) << "a server object to fetch from";
+  EXPECT_EQ(Listed(tRows), "9,3,2");
+  EXPECT_EQ(InState(DEMO_DEV, DEMO, 1), "9,3,2") << "the next list comes with the answer again";
 }
 
 } // namespace

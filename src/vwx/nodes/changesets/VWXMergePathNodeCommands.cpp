@@ -99,7 +99,7 @@ CMergePathChangesetNodePtr CMergePathNode::GetFirstPendingChange()
     return result;
   const VRO::TMergePath& rule = GetRecord();
   VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum> changes =
-    view->EnumMergePathChanges(rule.nSrcStreamID, rule.nDstStreamID, VDB::MERGE_PATH_CHANGE_PENDING);
+    view->ListMergePathChanges(rule.nSrcStreamID, rule.nDstStreamID, VDB::MERGE_PATH_CHANGE_PENDING);
   if (!changes.IsOk())
     return result;
   try

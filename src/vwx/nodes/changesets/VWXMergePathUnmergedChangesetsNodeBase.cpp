@@ -130,7 +130,7 @@ VRW::TObjectInvokeRef<VRO::CChangeEnum> CMergePathUnmergedChangesetsNodeBase::En
 {
   const VRO::TMergePath& rule = GetRecord();
   VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum> changes =
-    view.EnumMergePathChanges(rule.nSrcStreamID, rule.nDstStreamID, m_nState);
+    view.ListMergePathChanges(rule.nSrcStreamID, rule.nDstStreamID, m_nState);
   return VRW::TObjectInvokeRef<VRO::CChangeEnum>(changes.GetObject());
 }
 

@@ -32,7 +32,7 @@ unsigned int AppendRuleRows(CReposNodeFactory* pFactory, VRO::CReposView& view, 
                             VCM::CArray<CNodePtr>& aChildren)
 {
   VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum> changes =
-    view.EnumMergePathChanges(rule.nSrcStreamID, rule.nDstStreamID, VDB::MERGE_PATH_CHANGE_PENDING);
+    view.ListMergePathChanges(rule.nSrcStreamID, rule.nDstStreamID, VDB::MERGE_PATH_CHANGE_PENDING);
   if (!changes.IsOk())
     return 0;
   unsigned int nRows = 0;

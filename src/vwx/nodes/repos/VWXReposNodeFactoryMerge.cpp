@@ -22,6 +22,7 @@
 #include "VWXMergePathsNode.h"
 #include "VWXMergeWorkerParams.h"
 #include "VWXProjectsNode.h"
+#include "VWXRefreshPass.h"
 #include "VWXSlowMergeChangesetNode.h"
 #include "VWXStreamNode.h"
 #include "VWXStreamNodeFactory.h"
@@ -336,6 +337,7 @@ void CReposNodeFactory::OnMergeWorkerCompleted(void* pData)
 void CReposNodeFactory::RefreshAfterMerge(unsigned int nDstStreamID)
 {
   AssertGuiThread();
+  CRefreshPass tOnce;
   if (m_pMergePathsNode != nullptr)
     m_pMergePathsNode->Refresh(-1, true, true);
   if (m_pAllPendingMergesNode != nullptr)
