@@ -12,6 +12,7 @@
 #include "VRWChangeProxy.h"
 #include "VRWCheckinParams.h"
 #include "VRWWorkspace.h"
+#include "VWXChangesetDlg.h"
 #include "VWXDiff.h"
 #include "VWXFileHistoryDlg.h"
 #include "VWXFileHistoryGenericList.h"
@@ -31,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -201,6 +203,50 @@ TEST(WorkspaceFileHistoryGuiTest, TheDifferencesPageShowsTheChangeFromTheRevisio
     SelectRow(*h.pList, 1);
     EXPECT_EQ(DiffSide(*h.pDlg->GetDiff(), false), "");
     EXPECT_NE(DiffSide(*h.pDlg->GetDiff(), true).find("The guide to the demo\n"), std::string::npos);
+  });
+}
+
+TEST(WorkspaceFileHistoryGuiTest, ShowChangesetOpensTheSubmittedRowsChangesetInATab)
+{
+  RunOnDemoClient({"--repository", DEMO_FLAGS}, [](TDemoClient& t) {
+    THistory h;
+    OpenGuideHistory(t, h, [](VRW::CWorkspace& ws) { CheckInLocally(ws, "A line of my own.\n"); });
+    ASSERT_NE(h.pList, nullptr);
+    ASSERT_EQ(Rows(*h.pList), (std::vector<std::string>{"Local||", "submitted|6|guide.txt"}));
+    const std::string strChange = Text(h.pList->GetItemText(1, VWX::CWSFileHistoryNode::N_COL_CHANGESET));
+    // A local revision was made by no changeset.
+    SelectRow(*h.pList, 0);
+    EXPECT_FALSE(static_cast<VWX::CNode*>(h.pList->GetItemNode(0))->OnTreeUpdateUI(20268));
+    EXPECT_TRUE(static_cast<VWX::CNode*>(h.pList->GetItemNode(1))->OnTreeUpdateUI(20268));
+
+    VWX::CNotebook* pTabs = h.pPsp->GetNotebook();
+    const size_t nTabs = pTabs->GetPageCount();
+    // The command as the row's menu sends it to the list (a context menu
+    // whose command adds a tab while the menu still holds the pointer
+    // makes the toolkit complain of an unmapped grab window).
+    SelectRow(*h.pList, 1);
+    wxCommandEvent event(wxEVT_MENU, 20268);
+    event.SetEventObject(h.pList);
+    ASSERT_TRUE(h.pList->GetEventHandler()->ProcessEvent(event));
+    VWX::CChangesetDlg* pShown = nullptr;
+    ASSERT_TRUE(IdleUntil([&] {
+      for (size_t n = 0; n < pTabs->GetPageCount(); ++n)
+        if (auto* pDlg = dynamic_cast<VWX::CChangesetDlg*>(pTabs->GetPage(n)))
+          pShown = pDlg;
+      return pShown != nullptr;
+    }))
+      << "a new tab with the changeset's window";
+    EXPECT_EQ(pTabs->GetPageCount(), nTabs + 1);
+    EXPECT_EQ(Text(pShown->GetTitle()), "View changeset '" + strChange + "'");
+    EXPECT_EQ(pTabs->GetCurrentWndDetail(), h.pDlg) << "the new tab opens behind the history";
+    const std::vector<std::string> aLog = LogPaneRows();
+    EXPECT_EQ(std::count_if(aLog.begin(), aLog.end(),
+                            [](const std::string& strRow) {
+                              return strRow.find("Failed") != std::string::npos ||
+                                     strRow.find("exception") != std::string::npos;
+                            }),
+              0)
+      << ::testing::PrintToString(aLog);
   });
 }
 
