@@ -23,6 +23,7 @@
 #include "VWXChangesetDlg.h"
 #include "VWXFloatingFrame.h"
 #include "LocalServer.h"
+#include "FloatingWindows.h"
 #include "VWXDiff.h"
 #include "VWXFileHistoryChildStreamNode.h"
 #include "VWXFileHistoryDlg.h"
@@ -426,22 +427,9 @@ TEST(StreamFileHistoryGuiTest, ARefusedRevisionSaysWhichAndLeavesThePageEmpty)
   });
 }
 
-void FindChangesetDlgs(wxWindow& tWindow, std::vector<CChangesetDlg*>& aDlgs)
-{
-  if (auto* pDlg = dynamic_cast<CChangesetDlg*>(&tWindow))
-    aDlgs.push_back(pDlg);
-  for (wxWindow* pChild : tWindow.GetChildren())
-    FindChangesetDlgs(*pChild, aDlgs);
-}
-
-// The changeset windows of the floating frames.
 std::vector<CChangesetDlg*> FloatingChangesetDlgs()
 {
-  std::vector<CChangesetDlg*> aDlgs;
-  for (wxWindow* pTop : wxTopLevelWindows)
-    if (dynamic_cast<CFloatingFrame*>(pTop) != nullptr && !pTop->IsBeingDeleted())
-      FindChangesetDlgs(*pTop, aDlgs);
-  return aDlgs;
+  return TEST::FloatingWindowsOf<CChangesetDlg>();
 }
 
 // The command as the row's menu sends it to the list.

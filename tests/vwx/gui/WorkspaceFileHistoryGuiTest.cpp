@@ -247,6 +247,10 @@ TEST(WorkspaceFileHistoryGuiTest, ShowChangesetOpensTheSubmittedRowsChangesetInA
                             }),
               0)
       << ::testing::PrintToString(aLog);
+    // Brought forward it shows, and its page is realised before the
+    // client closes.
+    pTabs->SetSelection(static_cast<size_t>(pTabs->GetPageIndex(pShown)));
+    EXPECT_TRUE(IdleUntil([&] { return pShown->IsShownOnScreen(); }));
   });
 }
 
