@@ -23,6 +23,7 @@
 #include "VWXMappingNodeFactory.h"
 #include "VWXNotebook.h"
 #include "VWXWSFileHistoryNode.h"
+#include "VWXWSFileHistorySubmittedRevNode.h"
 #include "VWXWsPsp.h"
 #include "WorkspaceSheetSteps.h"
 
@@ -251,6 +252,19 @@ TEST(WorkspaceFileHistoryGuiTest, ShowChangesetOpensTheSubmittedRowsChangesetInA
     // client closes.
     pTabs->SetSelection(static_cast<size_t>(pTabs->GetPageIndex(pShown)));
     EXPECT_TRUE(IdleUntil([&] { return pShown->IsShownOnScreen(); }));
+
+    // A row whose changeset the workspace cannot find opens nothing.
+    auto* pRow = dynamic_cast<VWX::CWSFileHistorySubmittedRevNode*>(static_cast<VWX::CNode*>(h.pList->GetItemNode(1)));
+    ASSERT_NE(pRow, nullptr);
+    VDB::TChangeRecord unknown = pRow->GetChange();
+    unknown.IDText = L"no such changeset";
+    VWX::CWSFileHistorySubmittedRevNode stray(dynamic_cast<VWX::CMappingNodeFactory*>(pRow->GetNodeFactory()),
+                                              pRow->GetRevision(), pRow->GetPath(), pRow->GetNumber(), unknown,
+                                              pRow->GetItem());
+    EXPECT_TRUE(stray.OnTreeCmd(20268, VWX::CPerspectivePtr(h.pPsp)));
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(pTabs->GetPageCount(), nTabs + 1);
+    EXPECT_EQ(LogPaneRows().back(), "Failed to enumerate changeset") << ::testing::PrintToString(LogPaneRows());
   });
 }
 
