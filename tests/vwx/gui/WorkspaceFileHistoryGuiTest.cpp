@@ -7,6 +7,7 @@
 #include "ChangesetDlgReadings.h"
 #include "ContextMenuChoice.h"
 #include "DemoReposFixture.h"
+#include "FloatingWindows.h"
 #include "GuiHarness.h"
 #include "LocalServer.h"
 #include "VRWChangeProxy.h"
@@ -265,6 +266,42 @@ TEST(WorkspaceFileHistoryGuiTest, ShowChangesetOpensTheSubmittedRowsChangesetInA
     wxTheApp->ProcessPendingEvents();
     EXPECT_EQ(pTabs->GetPageCount(), nTabs + 1);
     EXPECT_EQ(LogPaneRows().back(), "Failed to enumerate changeset") << ::testing::PrintToString(LogPaneRows());
+  });
+}
+
+TEST(WorkspaceFileHistoryGuiTest, ShowChangesetFromAFloatingHistoryOpensAFloatingFrame)
+{
+  RunOnDemoClient({"--repository", DEMO_FLAGS}, [](TDemoClient& t) {
+    THistory h;
+    OpenGuideHistory(t, h);
+    ASSERT_NE(h.pList, nullptr);
+    // The same history in a frame of its own, as "Open in New Window" puts it.
+    (new VWX::CFloatingFrame(false))->OpenWindow(h.pDlg->GetNode(), VWX::WND_LAUNCH_DEFAULT, 0);
+    VWX::CFileHistoryGenericList* pList = nullptr;
+    ASSERT_TRUE(IdleUntil([&] {
+      std::vector<VWX::CFileHistoryDlg*> aDlgs = FloatingWindowsOf<VWX::CFileHistoryDlg>();
+      pList = aDlgs.size() == 1 && aDlgs[0]->GetStreamPanel() != nullptr ? aDlgs[0]->GetStreamPanel()->GetList()
+                                                                          : nullptr;
+      return pList != nullptr && pList->IsShownOnScreen() && pList->GetItemCount() > 0;
+    }));
+    const size_t nTabs = h.pPsp->GetNotebook()->GetPageCount();
+    SelectRow(*pList, 0);
+    wxCommandEvent event(wxEVT_MENU, 20268);
+    event.SetEventObject(pList);
+    ASSERT_TRUE(pList->GetEventHandler()->ProcessEvent(event));
+    std::vector<VWX::CChangesetDlg*> aShown;
+    EXPECT_TRUE(IdleUntil([&] {
+      aShown = FloatingWindowsOf<VWX::CChangesetDlg>();
+      return aShown.size() == 1 && aShown[0]->IsShownOnScreen();
+    }))
+      << "a new floating frame with the changeset's window";
+    ASSERT_EQ(aShown.size(), 1u);
+    EXPECT_NE(wxGetTopLevelParent(aShown[0]), wxGetTopLevelParent(pList)) << "not a tab beside the history";
+    EXPECT_EQ(h.pPsp->GetNotebook()->GetPageCount(), nTabs) << "no tab in the main window";
+    for (wxWindow* pTop : wxTopLevelWindows)
+      if (dynamic_cast<VWX::CFloatingFrame*>(pTop) != nullptr)
+        pTop->Close(true);
+    EXPECT_TRUE(IdleUntil([&] { return FloatingWindowsOf<VWX::CChangesetDlg>().empty(); }));
   });
 }
 
