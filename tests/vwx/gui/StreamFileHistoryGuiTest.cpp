@@ -462,6 +462,15 @@ TEST(StreamFileHistoryGuiTest, ShowChangesetOpensTheRevisionsChangesetInAFrameOf
     const VRO::THistoryItem item = pRev4->GetRecord();
     ASSERT_FALSE(item.pszChangeID.empty());
 
+    const auto fnChangesetCalls = [&] {
+      const std::string strLog = t.tServer.Log();
+      int nCalls = 0;
+      for (size_t n = strLog.find("submitted changesets of stream"); n != std::string::npos;
+           n = strLog.find("submitted changesets of stream", n + 1))
+        ++nCalls;
+      return nCalls;
+    };
+    const int nCallsBefore = fnChangesetCalls();
     SendToList(pList, 20268);
     std::vector<CChangesetDlg*> aDlgs;
     ASSERT_TRUE(TEST::IdleUntil(
@@ -472,6 +481,14 @@ TEST(StreamFileHistoryGuiTest, ShowChangesetOpensTheRevisionsChangesetInAFrameOf
       10000))
       << "one floating frame with the changeset's window";
     EXPECT_EQ(Text(aDlgs[0]->GetTitle()), "View changeset '" + Text(item.pszChangeID) + "'");
+    // The changeset is asked for alone (kind 5, of no stream), not found in
+    // a walk of the stream's.
+    EXPECT_EQ(fnChangesetCalls() - nCallsBefore, 1) << t.tServer.Log();
+    const std::string strLog = t.tServer.Log();
+    const size_t nLast = strLog.rfind("submitted changesets of stream");
+    ASSERT_NE(nLast, std::string::npos);
+    EXPECT_EQ(strLog.compare(nLast, 39, "submitted changesets of stream 0 kind 5"), 0)
+      << strLog.substr(nLast, 60);
     // Closed at once: the window may still be making its first item's
     // window, whose wait for the server turns the event loop.
     for (wxWindow* pTop : wxTopLevelWindows)
