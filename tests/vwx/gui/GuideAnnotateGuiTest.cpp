@@ -4,6 +4,7 @@
 // last wrote it, and the window's rows, toolbar, views, legend, details,
 // find, copy and text sizes work on it as a user meets them.
 
+#include "FloatingWindows.h"
 #include "ContextMenuChoice.h"
 #include "DemoReposFixture.h"
 #include "GuiHarness.h"
@@ -678,22 +679,9 @@ bool IsLaunchEnabled(VWA::CAnnotateWnd& tView)
   return tUpdate.GetEnabled();
 }
 
-void FindChangesetDlgs(wxWindow& tWindow, std::vector<VWX::CChangesetDlg*>& aDlgs)
-{
-  if (auto* pDlg = dynamic_cast<VWX::CChangesetDlg*>(&tWindow))
-    aDlgs.push_back(pDlg);
-  for (wxWindow* pChild : tWindow.GetChildren())
-    FindChangesetDlgs(*pChild, aDlgs);
-}
-
-// The changeset windows of the floating frames.
 std::vector<VWX::CChangesetDlg*> FloatingChangesetDlgs()
 {
-  std::vector<VWX::CChangesetDlg*> aDlgs;
-  for (wxWindow* pTop : wxTopLevelWindows)
-    if (dynamic_cast<VWX::CFloatingFrame*>(pTop) != nullptr && !pTop->IsBeingDeleted())
-      FindChangesetDlgs(*pTop, aDlgs);
-  return aDlgs;
+  return FloatingWindowsOf<VWX::CChangesetDlg>();
 }
 
 TEST(GuideAnnotateGuiTest, ALinesChangesetOpensInAWindowOfItsOwnFromTheLinesMenu)

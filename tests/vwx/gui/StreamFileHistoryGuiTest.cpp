@@ -20,6 +20,10 @@
 #include "GuiHarness.h"
 #include "RepositoryPspDriver.h"
 #include "VWXApplication.h"
+#include "VWXChangesetDlg.h"
+#include "VWXFloatingFrame.h"
+#include "LocalServer.h"
+#include "FloatingWindows.h"
 #include "VWXDiff.h"
 #include "VWXFileHistoryChildStreamNode.h"
 #include "VWXFileHistoryDlg.h"
@@ -423,6 +427,108 @@ TEST(StreamFileHistoryGuiTest, ARefusedRevisionSaysWhichAndLeavesThePageEmpty)
   });
 }
 
+std::vector<CChangesetDlg*> FloatingChangesetDlgs()
+{
+  return TEST::FloatingWindowsOf<CChangesetDlg>();
+}
+
+// The command as the row's menu sends it to the list.
+void SendToList(CFileHistoryGenericList* pList, int nCommand)
+{
+  wxCommandEvent event(wxEVT_MENU, nCommand);
+  event.SetEventObject(pList);
+  pList->GetEventHandler()->ProcessEvent(event);
+}
+
+CFileHistoryRevNode* SelectedRevision(CFileHistoryGenericList* pList)
+{
+  const long nRow = pList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+  CNode* pNode = nRow >= 0 ? static_cast<CNode*>(pList->GetItemNode(nRow)) : nullptr;
+  return dynamic_cast<CFileHistoryRevNode*>(pNode);
+}
+
+TEST(StreamFileHistoryGuiTest, ShowChangesetOpensTheRevisionsChangesetInAFrameOfItsOwn)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CFileHistoryDlg* pDlg = OpenGuideHistory(tPsp);
+    ASSERT_NE(pDlg, nullptr);
+    CFileHistoryGenericList* pList = ListOf(pDlg);
+    ASSERT_NE(pList, nullptr);
+    SelectRevision(pList, "4");
+    CFileHistoryRevNode* pRev4 = SelectedRevision(pList);
+    ASSERT_NE(pRev4, nullptr);
+    const VRO::THistoryItem item = pRev4->GetRecord();
+    ASSERT_FALSE(item.pszChangeID.empty());
+
+    const auto fnChangesetCalls = [&] {
+      const std::string strLog = t.tServer.Log();
+      int nCalls = 0;
+      for (size_t n = strLog.find("submitted changesets of stream"); n != std::string::npos;
+           n = strLog.find("submitted changesets of stream", n + 1))
+        ++nCalls;
+      return nCalls;
+    };
+    const int nCallsBefore = fnChangesetCalls();
+    SendToList(pList, 20268);
+    std::vector<CChangesetDlg*> aDlgs;
+    ASSERT_TRUE(TEST::IdleUntil(
+      [&] {
+        aDlgs = FloatingChangesetDlgs();
+        return aDlgs.size() == 1 && aDlgs[0]->IsShownOnScreen();
+      },
+      10000))
+      << "one floating frame with the changeset's window";
+    EXPECT_EQ(Text(aDlgs[0]->GetTitle()), "View changeset '" + Text(item.pszChangeID) + "'");
+    // The changeset is asked for alone (kind 5, of no stream), not found in
+    // a walk of the stream's.
+    EXPECT_EQ(fnChangesetCalls() - nCallsBefore, 1) << t.tServer.Log();
+    const std::string strLog = t.tServer.Log();
+    const size_t nLast = strLog.rfind("submitted changesets of stream");
+    ASSERT_NE(nLast, std::string::npos);
+    EXPECT_EQ(strLog.compare(nLast, 39, "submitted changesets of stream 0 kind 5"), 0)
+      << strLog.substr(nLast, 60);
+    // Closed at once: the window may still be making its first item's
+    // window, whose wait for the server turns the event loop.
+    for (wxWindow* pTop : wxTopLevelWindows)
+      if (dynamic_cast<CFloatingFrame*>(pTop) != nullptr)
+        pTop->Close(true);
+    ASSERT_TRUE(TEST::IdleUntil([&] { return FloatingChangesetDlgs().empty(); }, 10000));
+
+    // A record naming a changeset the stream does not hold under that
+    // name, or a number no changeset has: no window, the name said.
+    const struct
+    {
+      const wchar_t* pszName;
+      uint32_t nNumber;
+    } aCases[] = {{L"no such changeset", item.nChangesetID}, {item.pszChangeID.wc_str(), 999999u}};
+    for (const auto& row : aCases)
+    {
+      VRO::THistoryItem other = item;
+      other.pszChangeID = row.pszName;
+      other.nChangesetID = row.nNumber;
+      CFileHistoryRevNode stray(dynamic_cast<CStreamNodeFactory*>(pRev4->GetNodeFactory()), pRev4->GetFileID(),
+                                pRev4->GetPath(), other);
+      EXPECT_TRUE(stray.OnTreeCmd(20268, CPerspectivePtr(tPsp.GetPerspective())));
+      for (int i = 0; i < 20; ++i)
+        wxYield();
+      EXPECT_TRUE(FloatingChangesetDlgs().empty()) << row.nNumber;
+      const std::string strSaid = "Failed to enumerate changeset '" + Text(row.pszName) + "'";
+      const std::vector<std::string> aRows = TEST::LogPaneRows();
+      EXPECT_NE(std::find(aRows.begin(), aRows.end(), strSaid), aRows.end()) << ::testing::PrintToString(aRows);
+    }
+
+    // Offline the command says so and opens nothing.
+    t.pServer->GetConnection()->GoOffline();
+    SelectRevision(pList, "4");
+    SendToList(pList, 20268);
+    for (int i = 0; i < 20; ++i)
+      wxYield();
+    EXPECT_TRUE(FloatingChangesetDlgs().empty());
+  });
+}
+
 TEST(StreamFileHistoryGuiTest, TheServersMessageFollowsTheRowsInOneBox)
 {
   TEST::RunOnDemoRepos({"--history-message", "Older revisions are archived"}, [](TDemoRepos& t) {
@@ -567,20 +673,20 @@ TEST(StreamFileHistoryGuiTest, ARevisionOpensAsACopyAndSavesWithItsTime)
     CFileHistoryRevNode* pRev4 = RevisionRow(ws, "4");
     ASSERT_NE(pRev4, nullptr);
     EXPECT_EQ(MenuOf(pRev4),
-              (std::vector<std::string>{"20187 &Compare with Previous Revision", "20105 Sa&ve File As",
-                                        "20210 Advanced", "20130 Open With Default Editor", "20129 Open With",
-                                        "20188 Compare with Previous Revision Using"}));
-    for (unsigned int nCommand : {20105u, 20126u, 20129u, 20130u, 20187u, 20188u})
+              (std::vector<std::string>{"20187 &Compare with Previous Revision", "20268 Show Chan&geset",
+                                        "20105 Sa&ve File As", "20210 Advanced", "20130 Open With Default Editor",
+                                        "20129 Open With", "20188 Compare with Previous Revision Using"}));
+    for (unsigned int nCommand : {20105u, 20126u, 20129u, 20130u, 20187u, 20188u, 20268u})
       EXPECT_TRUE(pRev4->OnTreeUpdateUI(nCommand)) << nCommand;
-    for (unsigned int nCommand : {20268u, 20110u})
-      EXPECT_FALSE(pRev4->OnTreeUpdateUI(nCommand)) << nCommand;
+    EXPECT_FALSE(pRev4->OnTreeUpdateUI(20110));
     // The first revision has none before it to compare with.
     CFileHistoryRevNode* pRev1 = RevisionRow(ws, "1");
     ASSERT_NE(pRev1, nullptr);
     EXPECT_FALSE(pRev1->OnTreeUpdateUI(20187));
     EXPECT_FALSE(pRev1->OnTreeUpdateUI(20188));
-    EXPECT_EQ(MenuOf(pRev1), (std::vector<std::string>{"20105 Sa&ve File As", "20210 Advanced",
-                                                       "20130 Open With Default Editor", "20129 Open With"}));
+    EXPECT_EQ(MenuOf(pRev1),
+              (std::vector<std::string>{"20268 Show Chan&geset", "20105 Sa&ve File As", "20210 Advanced",
+                                        "20130 Open With Default Editor", "20129 Open With"}));
 
     // The type's editor gets a copy of revision 4 in the temporary folder.
     EXPECT_TRUE(pRev4->OnTreeActivateItem(CPerspectivePtr(&ws.tPerspective)));

@@ -7,11 +7,13 @@
 #include "ChangesetDlgReadings.h"
 #include "ContextMenuChoice.h"
 #include "DemoReposFixture.h"
+#include "FloatingWindows.h"
 #include "GuiHarness.h"
 #include "LocalServer.h"
 #include "VRWChangeProxy.h"
 #include "VRWCheckinParams.h"
 #include "VRWWorkspace.h"
+#include "VWXChangesetDlg.h"
 #include "VWXDiff.h"
 #include "VWXFileHistoryDlg.h"
 #include "VWXFileHistoryGenericList.h"
@@ -22,6 +24,7 @@
 #include "VWXMappingNodeFactory.h"
 #include "VWXNotebook.h"
 #include "VWXWSFileHistoryNode.h"
+#include "VWXWSFileHistorySubmittedRevNode.h"
 #include "VWXWsPsp.h"
 #include "WorkspaceSheetSteps.h"
 
@@ -31,6 +34,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -201,6 +205,103 @@ TEST(WorkspaceFileHistoryGuiTest, TheDifferencesPageShowsTheChangeFromTheRevisio
     SelectRow(*h.pList, 1);
     EXPECT_EQ(DiffSide(*h.pDlg->GetDiff(), false), "");
     EXPECT_NE(DiffSide(*h.pDlg->GetDiff(), true).find("The guide to the demo\n"), std::string::npos);
+  });
+}
+
+TEST(WorkspaceFileHistoryGuiTest, ShowChangesetOpensTheSubmittedRowsChangesetInATab)
+{
+  RunOnDemoClient({"--repository", DEMO_FLAGS}, [](TDemoClient& t) {
+    THistory h;
+    OpenGuideHistory(t, h, [](VRW::CWorkspace& ws) { CheckInLocally(ws, "A line of my own.\n"); });
+    ASSERT_NE(h.pList, nullptr);
+    ASSERT_EQ(Rows(*h.pList), (std::vector<std::string>{"Local||", "submitted|6|guide.txt"}));
+    const std::string strChange = Text(h.pList->GetItemText(1, VWX::CWSFileHistoryNode::N_COL_CHANGESET));
+    // A local revision was made by no changeset.
+    SelectRow(*h.pList, 0);
+    EXPECT_FALSE(static_cast<VWX::CNode*>(h.pList->GetItemNode(0))->OnTreeUpdateUI(20268));
+    EXPECT_TRUE(static_cast<VWX::CNode*>(h.pList->GetItemNode(1))->OnTreeUpdateUI(20268));
+
+    VWX::CNotebook* pTabs = h.pPsp->GetNotebook();
+    const size_t nTabs = pTabs->GetPageCount();
+    // The command as the row's menu sends it to the list (a context menu
+    // whose command adds a tab while the menu still holds the pointer
+    // makes the toolkit complain of an unmapped grab window).
+    SelectRow(*h.pList, 1);
+    wxCommandEvent event(wxEVT_MENU, 20268);
+    event.SetEventObject(h.pList);
+    ASSERT_TRUE(h.pList->GetEventHandler()->ProcessEvent(event));
+    VWX::CChangesetDlg* pShown = nullptr;
+    ASSERT_TRUE(IdleUntil([&] {
+      for (size_t n = 0; n < pTabs->GetPageCount(); ++n)
+        if (auto* pDlg = dynamic_cast<VWX::CChangesetDlg*>(pTabs->GetPage(n)))
+          pShown = pDlg;
+      return pShown != nullptr;
+    }))
+      << "a new tab with the changeset's window";
+    EXPECT_EQ(pTabs->GetPageCount(), nTabs + 1);
+    EXPECT_EQ(Text(pShown->GetTitle()), "View changeset '" + strChange + "'");
+    EXPECT_EQ(pTabs->GetCurrentWndDetail(), h.pDlg) << "the new tab opens behind the history";
+    const std::vector<std::string> aLog = LogPaneRows();
+    EXPECT_EQ(std::count_if(aLog.begin(), aLog.end(),
+                            [](const std::string& strRow) {
+                              return strRow.find("Failed") != std::string::npos ||
+                                     strRow.find("exception") != std::string::npos;
+                            }),
+              0)
+      << ::testing::PrintToString(aLog);
+    // Brought forward it shows, and its page is realised before the
+    // client closes.
+    pTabs->SetSelection(static_cast<size_t>(pTabs->GetPageIndex(pShown)));
+    EXPECT_TRUE(IdleUntil([&] { return pShown->IsShownOnScreen(); }));
+
+    // A row whose changeset the workspace cannot find opens nothing.
+    auto* pRow = dynamic_cast<VWX::CWSFileHistorySubmittedRevNode*>(static_cast<VWX::CNode*>(h.pList->GetItemNode(1)));
+    ASSERT_NE(pRow, nullptr);
+    VDB::TChangeRecord unknown = pRow->GetChange();
+    unknown.IDText = L"no such changeset";
+    VWX::CWSFileHistorySubmittedRevNode stray(dynamic_cast<VWX::CMappingNodeFactory*>(pRow->GetNodeFactory()),
+                                              pRow->GetRevision(), pRow->GetPath(), pRow->GetNumber(), unknown,
+                                              pRow->GetItem());
+    EXPECT_TRUE(stray.OnTreeCmd(20268, VWX::CPerspectivePtr(h.pPsp)));
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(pTabs->GetPageCount(), nTabs + 1);
+    EXPECT_EQ(LogPaneRows().back(), "Failed to enumerate changeset") << ::testing::PrintToString(LogPaneRows());
+  });
+}
+
+TEST(WorkspaceFileHistoryGuiTest, ShowChangesetFromAFloatingHistoryOpensAFloatingFrame)
+{
+  RunOnDemoClient({"--repository", DEMO_FLAGS}, [](TDemoClient& t) {
+    THistory h;
+    OpenGuideHistory(t, h);
+    ASSERT_NE(h.pList, nullptr);
+    // The same history in a frame of its own, as "Open in New Window" puts it.
+    (new VWX::CFloatingFrame(false))->OpenWindow(h.pDlg->GetNode(), VWX::WND_LAUNCH_DEFAULT, 0);
+    VWX::CFileHistoryGenericList* pList = nullptr;
+    ASSERT_TRUE(IdleUntil([&] {
+      std::vector<VWX::CFileHistoryDlg*> aDlgs = FloatingWindowsOf<VWX::CFileHistoryDlg>();
+      pList = aDlgs.size() == 1 && aDlgs[0]->GetStreamPanel() != nullptr ? aDlgs[0]->GetStreamPanel()->GetList()
+                                                                          : nullptr;
+      return pList != nullptr && pList->IsShownOnScreen() && pList->GetItemCount() > 0;
+    }));
+    const size_t nTabs = h.pPsp->GetNotebook()->GetPageCount();
+    SelectRow(*pList, 0);
+    wxCommandEvent event(wxEVT_MENU, 20268);
+    event.SetEventObject(pList);
+    ASSERT_TRUE(pList->GetEventHandler()->ProcessEvent(event));
+    std::vector<VWX::CChangesetDlg*> aShown;
+    EXPECT_TRUE(IdleUntil([&] {
+      aShown = FloatingWindowsOf<VWX::CChangesetDlg>();
+      return aShown.size() == 1 && aShown[0]->IsShownOnScreen();
+    }))
+      << "a new floating frame with the changeset's window";
+    ASSERT_EQ(aShown.size(), 1u);
+    EXPECT_NE(wxGetTopLevelParent(aShown[0]), wxGetTopLevelParent(pList)) << "not a tab beside the history";
+    EXPECT_EQ(h.pPsp->GetNotebook()->GetPageCount(), nTabs) << "no tab in the main window";
+    for (wxWindow* pTop : wxTopLevelWindows)
+      if (dynamic_cast<VWX::CFloatingFrame*>(pTop) != nullptr)
+        pTop->Close(true);
+    EXPECT_TRUE(IdleUntil([&] { return FloatingWindowsOf<VWX::CChangesetDlg>().empty(); }));
   });
 }
 

@@ -3,16 +3,22 @@
 #include "VCMTimestamp.h"
 #include "VRMConnectionProxy.h"
 #include "VRMConnectionProxyBase.h"
+#include "VROChangeEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VROStreamEnum.h"
 #include "VWXApplication.h"
 #include "VWXCommonMenu.h"
 #include "VWXDiffHeaders.h"
+#include "VWXFloatingFrame.h"
 #include "VWXMainFrame.h"
+#include "VWXPerspective.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXSavePathAsker.h"
+#include "VWXStreamChangesetDlgNode.h"
 #include "VWXStreamFileHistoryNode.h"
 #include "VWXStreamFileRules.h"
+#include "VWXStreamNode.h"
 #include "VWXStreamNodeFactory.h"
 
 #include <wx/datetime.h>
@@ -32,7 +38,8 @@ enum : unsigned int
   ID_OPEN = 20126,
   ID_OPEN_WITH = 20129,
   ID_OPEN_DEFAULT_EDITOR = 20130,
-  ID_ADVANCED = 20210
+  ID_ADVANCED = 20210,
+  ID_SHOW_CHANGESET = 20268
 };
 
 // The picture of a revision opened in an editor.
@@ -87,6 +94,9 @@ void CFileHistoryRevNode::PopulateTreeMenu(CCommonMenu& menu)
   menu.AppendBitmap(ID_COMPARE_PREVIOUS, L"&Compare with Previous Revision",
                     L"Diff this revision with the previous revision", static_cast<ETBImageId>(72));
   menu.AppendSeparator();
+  menu.AppendBitmap(ID_SHOW_CHANGESET, L"Show Chan&geset", L"View the changeset in which this revision was created",
+                    static_cast<ETBImageId>(38));
+  menu.AppendSeparator();
   menu.AppendBitmap(ID_SAVE_FILE_AS, L"Sa&ve File As", L"Save the selected revision to a file",
                     static_cast<ETBImageId>(19));
   menu.AppendSeparator();
@@ -112,7 +122,7 @@ bool CFileHistoryRevNode::OnTreeUpdateUI(unsigned int nCommand)
   if (nCommand == ID_COMPARE_PREVIOUS || nCommand == ID_COMPARE_PREVIOUS_USING)
     return GetRecord().nRevision >= 2;
   return nCommand == ID_SAVE_FILE_AS || nCommand == ID_OPEN || nCommand == ID_OPEN_WITH ||
-         nCommand == ID_OPEN_DEFAULT_EDITOR || nCommand == ID_ADVANCED;
+         nCommand == ID_OPEN_DEFAULT_EDITOR || nCommand == ID_ADVANCED || nCommand == ID_SHOW_CHANGESET;
 }
 
 bool CFileHistoryRevNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
@@ -128,6 +138,9 @@ bool CFileHistoryRevNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr persp
     return true;
   case ID_SAVE_FILE_AS:
     Save();
+    return true;
+  case ID_SHOW_CHANGESET:
+    ShowChangeset(perspective);
     return true;
   case ID_COMPARE_PREVIOUS:
   case ID_COMPARE_PREVIOUS_USING:
@@ -235,6 +248,60 @@ void CFileHistoryRevNode::View(CPerspectivePtr perspective, bool bDefaultEditor)
   pProxy->RunEditor(perspective, strLocal, strTitle, type, false,
                     bDefaultEditor ? VRM::EDITOR_DEFAULT : VRM::EDITOR_CHOOSE, VIEW_IMAGE,
                     VRW::TObjectRef<VRW::CWorkspace>(), VCM::CFilePath(), nullptr);
+}
+
+VRO::TChange* CFileHistoryRevNode::FindChange(VRO::CReposView& view, VRO::TChange& change) const
+{
+  // Asking for the one changeset by its number costs one request where a
+  // walk of the stream's changesets would fetch them all; the name must
+  // still match, as the row names the changeset by it.
+  const VRO::THistoryItem& item = GetRecord();
+  VRW::TObjectInvokeRef<VRO::CChangeEnum> changes = view.EnumSubmittedChange(item.nChangesetID, 0, VCM::CString());
+  if (!changes.IsOk())
+    return nullptr;
+  unsigned int nPosition = 0;
+  bool bFound = false;
+  for (bool bMore = item.nChangesetID != 0 && changes->GetFirst(change, nPosition); bMore && !bFound;
+       bMore = changes->GetNext(change, nPosition))
+    bFound = change.nStreamID == item.nStreamID && change.pszID == item.pszChangeID;
+  changes->Release();
+  return bFound ? &change : nullptr;
+}
+
+void CFileHistoryRevNode::ShowChangeset(CPerspectivePtr perspective)
+{
+  VRW::TObjectInvokeRef<VRO::CReposView> view = GetOnlineView();
+  VRM::CConnectionProxyBase* pProxy = GetProxy();
+  if (!view.IsOk() || pProxy == nullptr)
+    return;
+  const VRO::THistoryItem& item = GetRecord();
+  VRO::TChange change;
+  VRO::CStreamEnum* pStreams = view->GetStreamEnum();
+  VRO::TStream stream;
+  if (pStreams == nullptr || !pStreams->GetByID(item.nStreamID, stream) ||
+      FindChange(*view.operator->(), change) == nullptr)
+  {
+    pProxy->DoDisplayErrorMsg(L"Failed to enumerate changeset '%s'", item.pszChangeID.wc_str());
+    return;
+  }
+  CStreamNodeFactory* pFactory = dynamic_cast<CStreamNodeFactory*>(GetNodeFactory());
+  CReposNodeFactory* pRepos = pFactory != nullptr ? pFactory->GetReposFactory() : nullptr;
+  CStreamNodePtr streamNode = pRepos != nullptr ? pRepos->GetStreamNode(stream) : CStreamNodePtr();
+  CStreamNode* pStream = static_cast<CStreamNode*>(streamNode);
+  CStreamNodeFactory* pStreamFactory = pStream != nullptr ? pStream->GetStreamFactory() : nullptr;
+  if (pStreamFactory == nullptr)
+  {
+    pProxy->DoDisplayErrorMsg(L"Failed to get stream node for '%s'", stream.strName.wc_str());
+    return;
+  }
+  CStreamChangesetDlgNodePtr node = pStreamFactory->GetStreamChangesetDlgNode(change, CHANGESET_DLG_VIEW);
+  if (static_cast<CStreamChangesetDlgNode*>(node) == nullptr)
+    return;
+  // A stream history gives its rows no perspective: their windows float.
+  if (perspective)
+    perspective->OpenWindow(CNodePtr(node), WND_LAUNCH_DEFAULT, 0);
+  else
+    (new CFloatingFrame(false))->OpenWindow(CNodePtr(node), WND_LAUNCH_DEFAULT, 0);
 }
 
 void CFileHistoryRevNode::Save()

@@ -14,6 +14,7 @@ namespace VRM {
 class CConnectionProxyBase;
 } // namespace VRM
 namespace VRO {
+struct TChange;
 class CReposView;
 class CReposViewProxy;
 } // namespace VRO
@@ -44,6 +45,8 @@ public:
   void View(CPerspectivePtr perspective, bool bDefaultEditor);
   // Asks where, then writes the revision there with its own time.
   void Save();
+  // Opens the window of the changeset that made the revision.
+  void ShowChangeset(CPerspectivePtr perspective);
   // Shows another revision (left) beside this one (right), in the type's
   // default diff application or one the user picks.
   void Compare(CPerspectivePtr perspective, unsigned int nOtherStream, unsigned int nOtherRevision, bool bDefaultApp);
@@ -66,6 +69,9 @@ private:
   // there is none.
   VRW::TObjectInvokeRef<VRO::CReposView> GetOnlineView() const;
   void ReportNoRevision(unsigned int nRevision) const;
+  // The changeset the record names, of its stream; null when the server
+  // lists none of that name.
+  VRO::TChange* FindChange(VRO::CReposView& view, VRO::TChange& change) const;
   // A read-only copy of a revision of the file in the temporary folder.
   bool FetchCopy(VRO::CReposView& view, unsigned int nStream, unsigned int nRevision, VCM::CString& strLocal,
                  VDB::TMIMERecord& type) const;

@@ -152,8 +152,9 @@ bool CWSFileHistoryBaseRevNode::OnTreeUpdateUI(unsigned int nCommand)
   case ID_COMPARE_LOCAL_USING:
   case ID_ADVANCED:
     return true;
+  case ID_SHOW_CHANGESET:
+    return CanShowChangeset();
   default:
-    // Showing the changeset waits for the integrated changeset's window.
     return false;
   }
 }
@@ -185,6 +186,10 @@ bool CWSFileHistoryBaseRevNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr
     return true;
   case ID_ROLLBACK:
     Undo(perspective);
+    return true;
+  case ID_SHOW_CHANGESET:
+    if (CanShowChangeset())
+      ShowChangeset(perspective);
     return true;
   default:
     return false;

@@ -41,6 +41,9 @@ public:
   // Asks where, then writes the revision there.
   virtual void Save(CPerspectivePtr perspective);
   virtual void CompareWithLocal(CPerspectivePtr perspective, bool bDefaultDiff);
+  // Only a row a submitted changeset made has a changeset to show.
+  virtual bool CanShowChangeset() const { return false; }
+  virtual void ShowChangeset(CPerspectivePtr /*perspective*/) {}
 
   const VDB::TFileRevRecord& GetRevision() const { return m_tRevision; }
   const VCM::CFilePath& GetPath() const { return m_tPath; }

@@ -1,8 +1,15 @@
 #include "VWXWSFileHistorySubmittedRevNode.h"
 
 #include "VCMFilePath.h"
+#include "VRMIConnectionProxyBase.h"
+#include "VROChangeEnum.h"
+#include "VRWWorkspace.h"
+#include "VWXIntegChangesetNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXNodeCallLog.h"
+#include "VWXPerspective.h"
+
+#include <wx/window.h>
 
 namespace KOLVEX {
 namespace VWX {
@@ -76,6 +83,28 @@ EImageId CWSFileHistorySubmittedRevNode::GetTreeImage(bool /*bState*/) const
 VCM::CString CWSFileHistorySubmittedRevNode::GetToolTip()
 {
   return m_tChange.Description;
+}
+
+void CWSFileHistorySubmittedRevNode::ShowChangeset(CPerspectivePtr perspective)
+{
+  VRW::CWorkspacePtr workspace = GetWorkspace();
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  if (!workspace.IsOk() || pFactory == nullptr)
+    return;
+  wxWindow* pWnd = perspective ? perspective->GetWxWnd() : nullptr;
+  const TWndLaunchMode nMode = pWnd != nullptr && pWnd->IsTopLevel() ? WND_LAUNCH_NEW_FRAME : WND_LAUNCH_NEW_TAB;
+  VRW::TObjectInvokeRef<VRO::CChangeEnum> changes = workspace->GetChangeByID(m_tChange.IDText);
+  VRO::TChange change;
+  // A list the workspace made, with no server object to let go of.
+  const bool bFound = changes.IsOk() && changes->GetFirst(change);
+  CIntegChangesetNodePtr node = bFound ? pFactory->GetIntegChangesetNode(change) : CIntegChangesetNodePtr();
+  if (static_cast<CIntegChangesetNode*>(node) != nullptr && perspective)
+  {
+    perspective->OpenWindow(CNodePtr(node), nMode, 0);
+    return;
+  }
+  if (VRM::IConnectionProxyBase* pProxy = workspace->GetConnection())
+    pProxy->DoDisplayErrorMsg(L"Failed to enumerate changeset");
 }
 
 } // namespace VWX

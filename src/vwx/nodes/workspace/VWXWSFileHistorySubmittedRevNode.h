@@ -22,6 +22,10 @@ public:
   EImageId GetTreeImage(bool bState) const override;
   // The changeset's description.
   VCM::CString GetToolTip() override;
+  bool CanShowChangeset() const override { return true; }
+  // The changeset's window, in a new floating frame over a window of its
+  // own, else in a new tab.
+  void ShowChangeset(CPerspectivePtr perspective) override;
 
   // The server revision the row stands for (0: none known).
   unsigned int GetNumber() const { return m_nNumber; }
