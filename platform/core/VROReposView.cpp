@@ -3,6 +3,7 @@
 #include "TDBThrowExcept.h"
 #include "VRMServerDisconnected.h"
 #include "VROAnnotateState.h"
+#include "VROMIMEEnum.h"
 #include "VROChangeEnum.h"
 #include "VROChangeItemEnum.h"
 #include "VROFileEnum.h"

@@ -10,6 +10,7 @@
 #include "SRVFileRevisionSource.h"
 #include "SRVHub.h"
 #include "SRVIssueFileObject.h"
+#include "SRVReposFileTypeMethod.h"
 #include "SRVIssueMethods.h"
 #include "SRVItemPermissions.h"
 #include "SRVMergeBegin.h"
@@ -80,6 +81,9 @@ void CReposViewObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
     return;
   }
   if (message.GetCallerId() != 0 && CIssueFileObject::OnCall(m_context, m_repositoryId, io, message)) {
+    return;
+  }
+  if (message.GetCallerId() != 0 && CReposFileTypeMethod::OnCall(m_context, m_repositoryId, io, message)) {
     return;
   }
   if (message.GetCallerId() != 0 && CMergeRuleMethods::OnCall(m_context, m_repositoryId, io, message)) {
