@@ -45,8 +45,11 @@
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 #include <wx/treebook.h>
+#include <wx/xrc/xmlres.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -515,6 +518,61 @@ TEST(UserIssuePropSheetGuiTest, AttachmentsOfANewIssueAreCommittedUnderItsIDAndA
     "A");
 }
 
+// On a server older than the connection's file-type list, the attachment
+// dialog takes the file types of the repository view: New on the Files page
+// offers them, picks the chosen file's, and OK stores the attachment with
+// it under the new issue. The connection's own list stays closed there.
+TEST(UserIssuePropSheetGuiTest, OnAnOldServerTheAttachmentDialogOffersTheViewsFileTypes)
+{
+  RunOnDemoRepos(
+    OLD_SERVER,
+    [](TDemoRepos& t) {
+      EXPECT_EQ(t.pServer->GetConnection()->GetConnectionOnline()->GetMIMEEnum(), nullptr);
+      wxFileName::Mkdir(wxString::FromUTF8(t.strHome + "/.local/share"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+      CTempDir tDir;
+      const std::string strPath = tDir.GetPath() + "/old.txt";
+      std::ofstream(strPath, std::ios::binary) << "from an old server";
+      TBrowserAnswer tBrowser(strPath);
+      CUserIssuePropSheet tSheet(&MainWindow(), L"New Bug", t.pFactory, BUG, UserID(t), 0, false);
+      ASSERT_EQ(tSheet.GetFormPages().size(), 1u);
+      CListView* pList = nullptr;
+      std::vector<std::string> aOffered;
+      std::string strChosen;
+      CModalDriver tDriver;
+      tDriver.Script(
+        {[&](wxDialog&) { Bound<wxTextCtrl>(tSheet.GetFormPages()[0], SUMMARY)->SetValue(L"Old attachment"); },
+         [&](wxDialog&) { tSheet.SetSelectedPage(tSheet.GetFilesPage()); },
+         [&](wxDialog&) {
+           ASSERT_NE(tSheet.GetFilesPage()->GetFilesCtrl(), nullptr);
+           pList = tSheet.GetFilesPage()->GetFilesCtrl()->GetListView();
+           wxCommandEvent event(wxEVT_MENU, CIssueFilesNode::CMD_NEW);
+           event.SetEventObject(pList);
+           pList->GetEventHandler()->ProcessEvent(event);
+           wxTheApp->ProcessPendingEvents();
+         },
+         [&](wxDialog&) {
+           ASSERT_TRUE(IdleUntil([&] { return pList->GetItemCount() == 1; }));
+           CProbe::Record().aMessageBoxes.clear();
+         },
+         CModalDriver::PressId(wxID_OK)});
+      tDriver.Script({[&](wxDialog& tDialog) {
+                        wxChoice* pType = wxDynamicCast(tDialog.FindWindow(wxXmlResource::GetXRCID("cmbFileType")), wxChoice);
+                        ASSERT_NE(pType, nullptr);
+                        for (unsigned int i = 0; i < pType->GetCount(); ++i)
+                          aOffered.push_back(pType->GetString(i).utf8_string());
+                        strChosen = pType->GetStringSelection().utf8_string();
+                      },
+                      CModalDriver::Press("btnOK")});
+      EXPECT_EQ(tSheet.RunPropertySheet(), wxID_OK);
+      EXPECT_NE(std::find(aOffered.begin(), aOffered.end(), "text/plain"), aOffered.end());
+      EXPECT_EQ(strChosen, "text/plain") << "the type the file's name gives";
+      EXPECT_EQ(Messages(), std::vector<std::string>{});
+      EXPECT_EQ(t.tServer.Rows("SELECT owner_id, name, mime_type, CAST(data AS TEXT) FROM issue_file"),
+                "1|old.txt|text/plain|from an old server");
+    },
+    "A");
+}
+
 // An existing issue's History page, last, holds its history; a changeset
 // opened there shows in a floating frame of its own.
 TEST(UserIssuePropSheetGuiTest, TheHistoryPageOpensAnActionsChangesetInAFloatingFrame)
@@ -552,30 +610,41 @@ TEST(UserIssuePropSheetGuiTest, TheHistoryPageOpensAnActionsChangesetInAFloating
     "A", "secret\n");
 }
 
-// The sheet's geometry is kept in its group of the settings.
+// The sheet's geometry is kept in its group of the settings: larger than it
+// first opens, and smaller, down to what its pages need.
 TEST(UserIssuePropSheetGuiTest, TheSheetOpensAtTheSizeItWasClosedAt)
 {
   RunOnDemoRepos(
     OLD_SERVER,
     [](TDemoRepos& t) {
-      wxSize tClosed;
+      wxSize tFirst;
+      const std::function<wxSize(const wxSize&)> aCloseAt[] = {
+        [](const wxSize& tSize) { return tSize + wxSize(80, 50); },
+        [](const wxSize&) { return wxSize(520, 420); },
+      };
+      for (const auto& fnCloseAt : aCloseAt)
       {
+        wxSize tClosed;
+        {
+          CUserIssuePropSheet tSheet(&MainWindow(), L"New Bug", t.pFactory, BUG, UserID(t), 0, false);
+          CModalDriver tDriver;
+          tDriver.Script({[&](wxDialog& tDialog) {
+                            if (tFirst == wxSize())
+                              tFirst = tDialog.GetSize();
+                            tDialog.SetSize(fnCloseAt(tFirst));
+                          },
+                          [&](wxDialog& tDialog) { tClosed = tDialog.GetSize(); }, CModalDriver::PressId(wxID_CANCEL)});
+          tSheet.RunPropertySheet();
+        }
+        EXPECT_EQ(tClosed, fnCloseAt(tFirst)) << "first " << tFirst.x << " x " << tFirst.y;
+        EXPECT_NE(DialogSettingsText().find("UserIssuePropSheet"), std::string::npos);
         CUserIssuePropSheet tSheet(&MainWindow(), L"New Bug", t.pFactory, BUG, UserID(t), 0, false);
         CModalDriver tDriver;
-        tDriver.Script({[&](wxDialog& tDialog) {
-                          tDialog.SetSize(tDialog.GetSize() + wxSize(80, 50));
-                          tClosed = tDialog.GetSize();
-                        },
-                        CModalDriver::PressId(wxID_CANCEL)});
+        wxSize tOpened;
+        tDriver.Script({[&](wxDialog& tDialog) { tOpened = tDialog.GetSize(); }, CModalDriver::PressId(wxID_CANCEL)});
         tSheet.RunPropertySheet();
+        EXPECT_EQ(tOpened, tClosed);
       }
-      EXPECT_NE(DialogSettingsText().find("UserIssuePropSheet"), std::string::npos);
-      CUserIssuePropSheet tSheet(&MainWindow(), L"New Bug", t.pFactory, BUG, UserID(t), 0, false);
-      CModalDriver tDriver;
-      wxSize tOpened;
-      tDriver.Script({[&](wxDialog& tDialog) { tOpened = tDialog.GetSize(); }, CModalDriver::PressId(wxID_CANCEL)});
-      tSheet.RunPropertySheet();
-      EXPECT_EQ(tOpened, tClosed);
     },
     "A");
 }
