@@ -541,8 +541,8 @@ TEST(UserIssueActionGuiTest, TheSheetKeepsItsSizeAndLeadsToItsHelpSection)
                       tKept = wxSize(500, std::max(400, tDialog.GetEffectiveMinSize().y));
                       tDialog.SetSize(500, 400);
                     },
-                    CModalDriver::PressId(wxID_HELP),
-                    Type("edtDescription", L"sized"), CModalDriver::PressId(wxID_OK)});
+                    CModalDriver::PressId(wxID_HELP), Type("edtDescription", L"sized"),
+                    CModalDriver::PressId(wxID_OK)});
     CUserIssueActionMgr tMgr(&MainFrame(), t.pFactory);
     unsigned int nID = nBug;
     EXPECT_TRUE(tMgr.DoAction(nA, TEST::BUG_TYPE, TEST::COMMENT_ACTION, nID, CUserIssueActionMgr::ACTION_ALONE,

@@ -556,7 +556,8 @@ TEST(UserIssuePropSheetGuiTest, OnAnOldServerTheAttachmentDialogOffersTheViewsFi
          },
          CModalDriver::PressId(wxID_OK)});
       tDriver.Script({[&](wxDialog& tDialog) {
-                        wxChoice* pType = wxDynamicCast(tDialog.FindWindow(wxXmlResource::GetXRCID("cmbFileType")), wxChoice);
+                        wxChoice* pType =
+                          wxDynamicCast(tDialog.FindWindow(wxXmlResource::GetXRCID("cmbFileType")), wxChoice);
                         ASSERT_NE(pType, nullptr);
                         for (unsigned int i = 0; i < pType->GetCount(); ++i)
                           aOffered.push_back(pType->GetString(i).utf8_string());
