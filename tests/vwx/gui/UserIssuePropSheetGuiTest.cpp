@@ -147,6 +147,28 @@ T* Bound(CUserIssuePropSheetPg* pPage, uint32_t nFieldID)
   return pPage->GetControls().GetAt(nFieldID, data) ? dynamic_cast<T*>(data.pCtrl) : nullptr;
 }
 
+// The steps that type the summary, go to the Files page and add there the
+// file the browser answers, until the list shows it; pList is that list.
+std::vector<CModalDriver::TStep> AddAttachmentSteps(CUserIssuePropSheet& tSheet, const wchar_t* pszSummary,
+                                                    CListView*& pList)
+{
+  return {
+    [&tSheet, pszSummary](wxDialog&) { Bound<wxTextCtrl>(tSheet.GetFormPages()[0], SUMMARY)->SetValue(pszSummary); },
+    [&tSheet](wxDialog&) { tSheet.SetSelectedPage(tSheet.GetFilesPage()); },
+    [&tSheet, &pList](wxDialog&) {
+      ASSERT_NE(tSheet.GetFilesPage()->GetFilesCtrl(), nullptr);
+      pList = tSheet.GetFilesPage()->GetFilesCtrl()->GetListView();
+      wxCommandEvent event(wxEVT_MENU, CIssueFilesNode::CMD_NEW);
+      event.SetEventObject(pList);
+      pList->GetEventHandler()->ProcessEvent(event);
+      wxTheApp->ProcessPendingEvents();
+    },
+    [&pList](wxDialog&) {
+      ASSERT_TRUE(IdleUntil([&] { return pList->GetItemCount() == 1; }));
+      CProbe::Record().aMessageBoxes.clear();
+    }};
+}
+
 // The road: My Issues' New Bug on the old server opens the sheet of the
 // stored form "General"; OK creates the issue with the typed summary and
 // the default severity, and My Issues counts it.
@@ -486,27 +508,14 @@ TEST(UserIssuePropSheetGuiTest, AttachmentsOfANewIssueAreCommittedUnderItsIDAndA
       std::vector<std::string> aAfterFirstOK;
       int nIssuesAfterFirstOK = -1;
       CModalDriver tDriver;
-      tDriver.Script(
-        {[&](wxDialog&) { Bound<wxTextCtrl>(tSheet.GetFormPages()[0], SUMMARY)->SetValue(L"With a file"); },
-         [&](wxDialog&) { tSheet.SetSelectedPage(tSheet.GetFilesPage()); },
-         [&](wxDialog&) {
-           ASSERT_NE(tSheet.GetFilesPage()->GetFilesCtrl(), nullptr);
-           pList = tSheet.GetFilesPage()->GetFilesCtrl()->GetListView();
-           wxCommandEvent event(wxEVT_MENU, CIssueFilesNode::CMD_NEW);
-           event.SetEventObject(pList);
-           pList->GetEventHandler()->ProcessEvent(event);
-           wxTheApp->ProcessPendingEvents();
-         },
-         [&](wxDialog&) {
-           ASSERT_TRUE(IdleUntil([&] { return pList->GetItemCount() == 1; }));
-           CProbe::Record().aMessageBoxes.clear();
-         },
-         CModalDriver::PressId(wxID_OK),
-         [&](wxDialog&) {
-           aAfterFirstOK = Messages();
-           nIssuesAfterFirstOK = std::stoi(t.tServer.Rows("SELECT COUNT(*) FROM issue"));
-         },
-         CModalDriver::PressId(wxID_OK)});
+      std::vector<CModalDriver::TStep> aSteps = AddAttachmentSteps(tSheet, L"With a file", pList);
+      aSteps.push_back(CModalDriver::PressId(wxID_OK));
+      aSteps.push_back([&](wxDialog&) {
+        aAfterFirstOK = Messages();
+        nIssuesAfterFirstOK = std::stoi(t.tServer.Rows("SELECT COUNT(*) FROM issue"));
+      });
+      aSteps.push_back(CModalDriver::PressId(wxID_OK));
+      tDriver.Script(aSteps);
       tDriver.Script({CModalDriver::Press("btnOK")});
       EXPECT_EQ(tSheet.RunPropertySheet(), wxID_OK);
       EXPECT_EQ(aAfterFirstOK, std::vector<std::string>{"Failed to commit issue file changes"});
@@ -539,22 +548,9 @@ TEST(UserIssuePropSheetGuiTest, OnAnOldServerTheAttachmentDialogOffersTheViewsFi
       std::vector<std::string> aOffered;
       std::string strChosen;
       CModalDriver tDriver;
-      tDriver.Script(
-        {[&](wxDialog&) { Bound<wxTextCtrl>(tSheet.GetFormPages()[0], SUMMARY)->SetValue(L"Old attachment"); },
-         [&](wxDialog&) { tSheet.SetSelectedPage(tSheet.GetFilesPage()); },
-         [&](wxDialog&) {
-           ASSERT_NE(tSheet.GetFilesPage()->GetFilesCtrl(), nullptr);
-           pList = tSheet.GetFilesPage()->GetFilesCtrl()->GetListView();
-           wxCommandEvent event(wxEVT_MENU, CIssueFilesNode::CMD_NEW);
-           event.SetEventObject(pList);
-           pList->GetEventHandler()->ProcessEvent(event);
-           wxTheApp->ProcessPendingEvents();
-         },
-         [&](wxDialog&) {
-           ASSERT_TRUE(IdleUntil([&] { return pList->GetItemCount() == 1; }));
-           CProbe::Record().aMessageBoxes.clear();
-         },
-         CModalDriver::PressId(wxID_OK)});
+      std::vector<CModalDriver::TStep> aSteps = AddAttachmentSteps(tSheet, L"Old attachment", pList);
+      aSteps.push_back(CModalDriver::PressId(wxID_OK));
+      tDriver.Script(aSteps);
       tDriver.Script({[&](wxDialog& tDialog) {
                         wxChoice* pType =
                           wxDynamicCast(tDialog.FindWindow(wxXmlResource::GetXRCID("cmbFileType")), wxChoice);
