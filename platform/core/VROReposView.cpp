@@ -8,6 +8,7 @@
 #include "VROFileEnum.h"
 #include "VROFileHistoryEnum.h"
 #include "VROFileRevnEnum.h"
+#include "VROMIMEEnum.h"
 #include "VROMergePathChangeEnum.h"
 #include "VROMergePathEnum.h"
 #include "VROMergeState.h"

@@ -30,6 +30,7 @@ class CIssueHistoryEnum;
 class CIssueViewEnum;
 class CIssueFilePendingEnum;
 class CIssuePermissionEnum;
+class CMIMEEnum;
 class CMergePathChangeEnum;
 class CMergeState;
 class CReposViewProxy;
@@ -322,9 +323,15 @@ public:
   // The attachments of issues (bStreamTypeItem false) or of stream-type
   // items, with a pending edit of their own; empty when the server refuses.
   VRW::TObjectInvokeRef<CIssueFilePendingEnum> GetIssueFileEnum(bool bStreamTypeItem);
+  // The server's file types as this view hands them out (from 2005/4, where
+  // the connection's own list needs 2006/2), kept while the view lives.
+  // bCreate false answers only what an earlier call made; null when the
+  // server gives none.
+  CMIMEEnum* GetMIMEEnum(bool bCreate);
   enum : uint16_t
   {
-    METHOD_GET_ISSUE_FILE_ENUM = 188
+    METHOD_GET_ISSUE_FILE_ENUM = 188,
+    METHOD_GET_MIME_ENUM = 189
   };
   // The issue requirements of the repository and its streams
   // (VROReposViewIssueRequirements.cpp); empty when the server refuses.
@@ -483,6 +490,7 @@ private:
   uint32_t m_nReposID = 0;
   CReposViewProxy* m_pViewProxy = nullptr;
   VRW::TObjectInvokeRef<CAnnotateState> m_tAnnotateState;
+  VRW::TObjectInvokeRef<CMIMEEnum> m_tMIMEEnum;
   // The store's stamp of the user issues last taken into the local table,
   // and the filter they were asked with.
   std::string m_strIssueStamp;

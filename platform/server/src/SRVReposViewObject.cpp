@@ -12,6 +12,7 @@
 #include "SRVIssueFileObject.h"
 #include "SRVIssueMergeMethods.h"
 #include "SRVIssuePermissionObject.h"
+#include "SRVReposFileTypeMethod.h"
 #include "SRVIssueMethods.h"
 #include "SRVItemPermissions.h"
 #include "SRVMergeBegin.h"
@@ -89,6 +90,9 @@ void CReposViewObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
     return;
   }
   if (message.GetCallerId() != 0 && CIssuePermissionObject::OnCall(m_context, m_repositoryId, io, message)) {
+    return;
+  }
+  if (message.GetCallerId() != 0 && CReposFileTypeMethod::OnCall(m_context, m_repositoryId, io, message)) {
     return;
   }
   if (message.GetCallerId() != 0 && CMergeRuleMethods::OnCall(m_context, m_repositoryId, io, message)) {

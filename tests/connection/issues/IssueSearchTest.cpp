@@ -2,9 +2,12 @@
 // literally, and the issue calls of a server older than issues.
 
 #include "IssueFixture.h"
+#include "VROMIMEEnum.h"
+#include "VROReposView.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace KOLVEX {
@@ -83,11 +86,43 @@ TEST_F(OldServerIssueTest, BeforeIssuesTheEnumerationsAreNullAndTheViewsCallsAns
   EXPECT_FALSE(view->GetIssueEnum(1).IsOk());
   EXPECT_FALSE(view->GetIssueEnumFromRef(L"BUG-1").IsOk());
   EXPECT_FALSE(view->GetIssueSearchEnum(L"x", false, VCM::CArray<unsigned int>()).IsOk());
+  EXPECT_EQ(view->GetMIMEEnum(true), nullptr);
   const std::string strLog = m_tDir.Read("server.log");
+  EXPECT_NE(strLog.find("file types are newer than this server's version: status 2"), std::string::npos);
   for (const char* pszMethod : {"190", "191", "194", "195"})
     EXPECT_NE(strLog.find(std::string("issue method ") + pszMethod + " is newer than this server's version: status 2"),
               std::string::npos)
       << pszMethod;
+}
+
+// The types of the demo's file-type list, in the enumeration's order; "-"
+// for no enumeration.
+std::vector<std::string> TypesOf(VRO::CMIMEEnum* pTypes)
+{
+  if (pTypes == nullptr)
+    return {"-"};
+  std::vector<std::string> aTypes;
+  VDB::TMIMERecord type;
+  unsigned int nPosition = 0;
+  for (bool bMore = pTypes->GetFirst(type, nPosition); bMore; bMore = pTypes->GetNext(type, nPosition))
+    aTypes.push_back(type.Type.ToUTF8String());
+  return aTypes;
+}
+
+// Before the connection's file types (2006/2) a server with issues gives
+// them through the repository view, which keeps the one it was given; the
+// connection's list stays closed there.
+TEST_F(OldServerIssueTest, FromIssuesOnTheViewGivesTheFileTypesTheConnectionGivesFrom2006_2)
+{
+  Start("A", {"--profile", "2006/1"});
+  EXPECT_EQ(m_tConnection->GetMIMEEnum(), nullptr);
+  VRW::TObjectInvokeRef<VRO::CReposView> view = m_pView->GetReposViewOnline();
+  ASSERT_TRUE(view.IsOk());
+  EXPECT_EQ(view->GetMIMEEnum(false), nullptr) << "none asked for yet";
+  VRO::CMIMEEnum* pTypes = view->GetMIMEEnum(true);
+  EXPECT_EQ(TypesOf(pTypes), std::vector<std::string>{"text/plain"});
+  EXPECT_EQ(view->GetMIMEEnum(true), pTypes) << "kept while the view lives";
+  EXPECT_EQ(view->GetMIMEEnum(false), pTypes);
 }
 
 } // namespace

@@ -45,8 +45,11 @@
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 #include <wx/treebook.h>
+#include <wx/xrc/xmlres.h>
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -142,6 +145,28 @@ T* Bound(CUserIssuePropSheetPg* pPage, uint32_t nFieldID)
 {
   CUserIssuePropSheetPg::TCtrlData data;
   return pPage->GetControls().GetAt(nFieldID, data) ? dynamic_cast<T*>(data.pCtrl) : nullptr;
+}
+
+// The steps that type the summary, go to the Files page and add there the
+// file the browser answers, until the list shows it; pList is that list.
+std::vector<CModalDriver::TStep> AddAttachmentSteps(CUserIssuePropSheet& tSheet, const wchar_t* pszSummary,
+                                                    CListView*& pList)
+{
+  return {
+    [&tSheet, pszSummary](wxDialog&) { Bound<wxTextCtrl>(tSheet.GetFormPages()[0], SUMMARY)->SetValue(pszSummary); },
+    [&tSheet](wxDialog&) { tSheet.SetSelectedPage(tSheet.GetFilesPage()); },
+    [&tSheet, &pList](wxDialog&) {
+      ASSERT_NE(tSheet.GetFilesPage()->GetFilesCtrl(), nullptr);
+      pList = tSheet.GetFilesPage()->GetFilesCtrl()->GetListView();
+      wxCommandEvent event(wxEVT_MENU, CIssueFilesNode::CMD_NEW);
+      event.SetEventObject(pList);
+      pList->GetEventHandler()->ProcessEvent(event);
+      wxTheApp->ProcessPendingEvents();
+    },
+    [&pList](wxDialog&) {
+      ASSERT_TRUE(IdleUntil([&] { return pList->GetItemCount() == 1; }));
+      CProbe::Record().aMessageBoxes.clear();
+    }};
 }
 
 // The road: My Issues' New Bug on the old server opens the sheet of the
@@ -483,27 +508,14 @@ TEST(UserIssuePropSheetGuiTest, AttachmentsOfANewIssueAreCommittedUnderItsIDAndA
       std::vector<std::string> aAfterFirstOK;
       int nIssuesAfterFirstOK = -1;
       CModalDriver tDriver;
-      tDriver.Script(
-        {[&](wxDialog&) { Bound<wxTextCtrl>(tSheet.GetFormPages()[0], SUMMARY)->SetValue(L"With a file"); },
-         [&](wxDialog&) { tSheet.SetSelectedPage(tSheet.GetFilesPage()); },
-         [&](wxDialog&) {
-           ASSERT_NE(tSheet.GetFilesPage()->GetFilesCtrl(), nullptr);
-           pList = tSheet.GetFilesPage()->GetFilesCtrl()->GetListView();
-           wxCommandEvent event(wxEVT_MENU, CIssueFilesNode::CMD_NEW);
-           event.SetEventObject(pList);
-           pList->GetEventHandler()->ProcessEvent(event);
-           wxTheApp->ProcessPendingEvents();
-         },
-         [&](wxDialog&) {
-           ASSERT_TRUE(IdleUntil([&] { return pList->GetItemCount() == 1; }));
-           CProbe::Record().aMessageBoxes.clear();
-         },
-         CModalDriver::PressId(wxID_OK),
-         [&](wxDialog&) {
-           aAfterFirstOK = Messages();
-           nIssuesAfterFirstOK = std::stoi(t.tServer.Rows("SELECT COUNT(*) FROM issue"));
-         },
-         CModalDriver::PressId(wxID_OK)});
+      std::vector<CModalDriver::TStep> aSteps = AddAttachmentSteps(tSheet, L"With a file", pList);
+      aSteps.push_back(CModalDriver::PressId(wxID_OK));
+      aSteps.push_back([&](wxDialog&) {
+        aAfterFirstOK = Messages();
+        nIssuesAfterFirstOK = std::stoi(t.tServer.Rows("SELECT COUNT(*) FROM issue"));
+      });
+      aSteps.push_back(CModalDriver::PressId(wxID_OK));
+      tDriver.Script(aSteps);
       tDriver.Script({CModalDriver::Press("btnOK")});
       EXPECT_EQ(tSheet.RunPropertySheet(), wxID_OK);
       EXPECT_EQ(aAfterFirstOK, std::vector<std::string>{"Failed to commit issue file changes"});
@@ -511,6 +523,49 @@ TEST(UserIssuePropSheetGuiTest, AttachmentsOfANewIssueAreCommittedUnderItsIDAndA
       EXPECT_EQ(t.tServer.Rows("SELECT COUNT(*) FROM issue"), "1") << "no second issue";
       EXPECT_EQ(t.tServer.Rows("SELECT owner_id, name FROM issue_file"), "1|notes.txt");
       EXPECT_EQ(t.tServer.Rows("SELECT value FROM issue_value WHERE issue_id = 1 AND field_id = 1"), "With a file");
+    },
+    "A");
+}
+
+// On a server older than the connection's file-type list, the attachment
+// dialog takes the file types of the repository view: New on the Files page
+// offers them, picks the chosen file's, and OK stores the attachment with
+// it under the new issue. The connection's own list stays closed there.
+TEST(UserIssuePropSheetGuiTest, OnAnOldServerTheAttachmentDialogOffersTheViewsFileTypes)
+{
+  RunOnDemoRepos(
+    OLD_SERVER,
+    [](TDemoRepos& t) {
+      EXPECT_EQ(t.pServer->GetConnection()->GetConnectionOnline()->GetMIMEEnum(), nullptr);
+      wxFileName::Mkdir(wxString::FromUTF8(t.strHome + "/.local/share"), wxS_DIR_DEFAULT, wxPATH_MKDIR_FULL);
+      CTempDir tDir;
+      const std::string strPath = tDir.GetPath() + "/old.txt";
+      std::ofstream(strPath, std::ios::binary) << "from an old server";
+      TBrowserAnswer tBrowser(strPath);
+      CUserIssuePropSheet tSheet(&MainWindow(), L"New Bug", t.pFactory, BUG, UserID(t), 0, false);
+      ASSERT_EQ(tSheet.GetFormPages().size(), 1u);
+      CListView* pList = nullptr;
+      std::vector<std::string> aOffered;
+      std::string strChosen;
+      CModalDriver tDriver;
+      std::vector<CModalDriver::TStep> aSteps = AddAttachmentSteps(tSheet, L"Old attachment", pList);
+      aSteps.push_back(CModalDriver::PressId(wxID_OK));
+      tDriver.Script(aSteps);
+      tDriver.Script({[&](wxDialog& tDialog) {
+                        wxChoice* pType =
+                          wxDynamicCast(tDialog.FindWindow(wxXmlResource::GetXRCID("cmbFileType")), wxChoice);
+                        ASSERT_NE(pType, nullptr);
+                        for (unsigned int i = 0; i < pType->GetCount(); ++i)
+                          aOffered.push_back(pType->GetString(i).utf8_string());
+                        strChosen = pType->GetStringSelection().utf8_string();
+                      },
+                      CModalDriver::Press("btnOK")});
+      EXPECT_EQ(tSheet.RunPropertySheet(), wxID_OK);
+      EXPECT_NE(std::find(aOffered.begin(), aOffered.end(), "text/plain"), aOffered.end());
+      EXPECT_EQ(strChosen, "text/plain") << "the type the file's name gives";
+      EXPECT_EQ(Messages(), std::vector<std::string>{});
+      EXPECT_EQ(t.tServer.Rows("SELECT owner_id, name, mime_type, CAST(data AS TEXT) FROM issue_file"),
+                "1|old.txt|text/plain|from an old server");
     },
     "A");
 }
@@ -552,30 +607,41 @@ TEST(UserIssuePropSheetGuiTest, TheHistoryPageOpensAnActionsChangesetInAFloating
     "A", "secret\n");
 }
 
-// The sheet's geometry is kept in its group of the settings.
+// The sheet's geometry is kept in its group of the settings: larger than it
+// first opens, and smaller, down to what its pages need.
 TEST(UserIssuePropSheetGuiTest, TheSheetOpensAtTheSizeItWasClosedAt)
 {
   RunOnDemoRepos(
     OLD_SERVER,
     [](TDemoRepos& t) {
-      wxSize tClosed;
+      wxSize tFirst;
+      const std::function<wxSize(const wxSize&)> aCloseAt[] = {
+        [](const wxSize& tSize) { return tSize + wxSize(80, 50); },
+        [](const wxSize&) { return wxSize(520, 420); },
+      };
+      for (const auto& fnCloseAt : aCloseAt)
       {
+        wxSize tClosed;
+        {
+          CUserIssuePropSheet tSheet(&MainWindow(), L"New Bug", t.pFactory, BUG, UserID(t), 0, false);
+          CModalDriver tDriver;
+          tDriver.Script({[&](wxDialog& tDialog) {
+                            if (tFirst == wxSize())
+                              tFirst = tDialog.GetSize();
+                            tDialog.SetSize(fnCloseAt(tFirst));
+                          },
+                          [&](wxDialog& tDialog) { tClosed = tDialog.GetSize(); }, CModalDriver::PressId(wxID_CANCEL)});
+          tSheet.RunPropertySheet();
+        }
+        EXPECT_EQ(tClosed, fnCloseAt(tFirst)) << "first " << tFirst.x << " x " << tFirst.y;
+        EXPECT_NE(DialogSettingsText().find("UserIssuePropSheet"), std::string::npos);
         CUserIssuePropSheet tSheet(&MainWindow(), L"New Bug", t.pFactory, BUG, UserID(t), 0, false);
         CModalDriver tDriver;
-        tDriver.Script({[&](wxDialog& tDialog) {
-                          tDialog.SetSize(tDialog.GetSize() + wxSize(80, 50));
-                          tClosed = tDialog.GetSize();
-                        },
-                        CModalDriver::PressId(wxID_CANCEL)});
+        wxSize tOpened;
+        tDriver.Script({[&](wxDialog& tDialog) { tOpened = tDialog.GetSize(); }, CModalDriver::PressId(wxID_CANCEL)});
         tSheet.RunPropertySheet();
+        EXPECT_EQ(tOpened, tClosed);
       }
-      EXPECT_NE(DialogSettingsText().find("UserIssuePropSheet"), std::string::npos);
-      CUserIssuePropSheet tSheet(&MainWindow(), L"New Bug", t.pFactory, BUG, UserID(t), 0, false);
-      CModalDriver tDriver;
-      wxSize tOpened;
-      tDriver.Script({[&](wxDialog& tDialog) { tOpened = tDialog.GetSize(); }, CModalDriver::PressId(wxID_CANCEL)});
-      tSheet.RunPropertySheet();
-      EXPECT_EQ(tOpened, tClosed);
     },
     "A");
 }

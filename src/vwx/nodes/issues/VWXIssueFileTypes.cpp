@@ -1,8 +1,7 @@
 #include "VWXIssueFileTypes.h"
 
-#include "VRMConnection.h"
-#include "VRMConnectionProxy.h"
 #include "VROMIMEEnum.h"
+#include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VWXReposNodeFactory.h"
 
@@ -14,12 +13,13 @@ VRO::CMIMEEnum* CIssueFileTypes::Of(CReposNodeFactory* pFactory)
   return Of(pFactory != nullptr ? pFactory->GetReposView() : nullptr);
 }
 
+// The view's own list: a server before the connection's list still gives
+// the types an attachment is stored with. The view keeps it while it lives.
 VRO::CMIMEEnum* CIssueFileTypes::Of(VRO::CReposViewProxy* pView)
 {
-  VRM::CConnectionProxy* pProxy = pView != nullptr ? dynamic_cast<VRM::CConnectionProxy*>(pView->GetProxy()) : nullptr;
-  VRW::TObjectInvokeRef<VRM::CConnection> connection =
-    pProxy != nullptr ? pProxy->GetConnectionOnline() : VRW::TObjectInvokeRef<VRM::CConnection>();
-  return connection.IsOk() ? connection->GetMIMEEnum() : nullptr;
+  VRW::TObjectInvokeRef<VRO::CReposView> view =
+    pView != nullptr ? pView->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
+  return view.IsOk() ? view->GetMIMEEnum(true) : nullptr;
 }
 
 bool CIssueFileTypes::Find(VRO::CMIMEEnum* pTypes, const VCM::CString& strType, VDB::TMIMERecord& type)

@@ -1,6 +1,6 @@
 #pragma once
 // The server's file types as the attachment commands use them: the
-// enumeration of the repository's connection, and a type looked up by its
+// enumeration of the repository's view, and a type looked up by its
 // MIME type text.
 
 #include "VCMString.h"
