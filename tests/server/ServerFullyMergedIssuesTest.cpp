@@ -51,8 +51,9 @@ TEST(ServerFullyMergedIssues, AMergeMustBringEveryChangesetOfTheIssuesItCarries)
   sqlite3* db = store.Handle();
   CStatement::Exec(db, "INSERT INTO repository (id, name) VALUES (1, 'r')");
   CStatement::Exec(
-      db, "INSERT INTO stream (id, repository_id, parent_id, name) VALUES (1, 1, NULL, 'main'), (2, 1, 1, 'dev'), "
-          "(3, 1, 1, 'other')");
+      db,
+      "INSERT INTO stream (id, repository_id, parent_id, name) VALUES (1, 1, NULL, 'main'), (2, 1, 1, 'dev'), "
+      "(3, 1, 1, 'other')");
   CStatement::Exec(db,
                    "INSERT INTO issue (id, repository_id, type_id, number, state_id, owner_id) VALUES "
                    "(10, 1, 1, 1, 1, 1), (11, 1, 1, 2, 1, 1)");

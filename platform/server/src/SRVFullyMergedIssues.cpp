@@ -56,8 +56,7 @@ std::optional<std::uint32_t> CFullyMergedIssues::FirstUnmerged(const CWorkspaceM
       const auto changeset = static_cast<std::uint32_t>(linked.Int(0));
       const auto was = before.find(changeset);
       const auto now = bringsNow.find(changeset);
-      const std::size_t brought =
-          (was == before.end() ? 0 : was->second) + (now == bringsNow.end() ? 0 : now->second);
+      const std::size_t brought = (was == before.end() ? 0 : was->second) + (now == bringsNow.end() ? 0 : now->second);
       if (brought < changes.Items(changeset).size()) {
         return issue;
       }
