@@ -133,7 +133,11 @@ uint8_t CSubmitState::Submit(const VCM::CString& strDescription, const VCM::CArr
                                nChangesetID, pIssues);
     VRW::CWorkspaceSubmitter::TRefusedAction refused;
     const bool bRefused = nStatus != CRemoteCall::STATUS_OK && submitter.GetRefusedAction(refused);
-    if (bRefused && GetProxy() != nullptr && !refused.strRequiredType.empty())
+    if (bRefused && GetProxy() != nullptr && nStatus == VRW::CWorkspaceSubmitter::STATUS_NOT_FULLY_MERGED)
+      GetProxy()->DoDisplayErrorMsg(L"The changeset was not submitted: issue '%s' still has changesets that are not "
+                                    L"merged into the stream.",
+                                    wxString::FromUTF8(refused.strRef.c_str()).wc_str());
+    else if (bRefused && GetProxy() != nullptr && !refused.strRequiredType.empty())
       GetProxy()->DoDisplayErrorMsg(L"The changeset was not submitted: it must be submitted with an active issue of "
                                     L"type %s.",
                                     wxString::FromUTF8(refused.strRequiredType.c_str()).wc_str());

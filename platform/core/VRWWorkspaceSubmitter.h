@@ -76,6 +76,11 @@ public:
     std::string strRequiredType;
   };
 
+  // The refusal of a merge that leaves changesets of an issue it carries
+  // behind while the stream asks for fully merged issues; the refused
+  // action names that issue.
+  static constexpr uint8_t STATUS_NOT_FULLY_MERGED = 28;
+
   CWorkspaceSubmitter(CWorkspace& workspace, VRM::CMsgTarget& submit) : m_workspace(workspace), m_submit(submit) {}
 
   // The server's status (0 done); nChangesetID is the new changeset. The

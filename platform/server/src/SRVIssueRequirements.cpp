@@ -155,4 +155,13 @@ std::optional<std::uint32_t> CIssueRequirements::Unmet(std::uint32_t streamId, s
   return std::nullopt;
 }
 
+bool CIssueRequirements::FullyMergedRequired(std::uint32_t streamId, std::uint32_t userId) const {
+  for (const TRow& row : Effective(streamId)) {
+    if (row.fullyMerged && Names(row.principalId, userId)) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace KOLVEX::SRV

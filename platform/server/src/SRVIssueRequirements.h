@@ -49,6 +49,9 @@ public:
   std::optional<std::uint32_t> Unmet(std::uint32_t streamId, std::uint32_t userId,
                                      const std::set<std::uint32_t>& typesCarried, bool merge) const;
   bool Names(std::uint32_t principalId, std::uint32_t userId) const;
+  // Whether a row naming the user asks a merge into the stream to bring
+  // every changeset of the issues it carries.
+  bool FullyMergedRequired(std::uint32_t streamId, std::uint32_t userId) const;
 
 private:
   std::optional<std::uint32_t> ParentOf(std::uint32_t streamId) const;

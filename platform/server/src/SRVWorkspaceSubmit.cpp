@@ -16,7 +16,9 @@
 #include "SRVChangeTable.h"
 #include "SRVFileTree.h"
 #include "SRVHub.h"
+#include "SRVFullyMergedIssues.h"
 #include "SRVIssueRequirements.h"
+#include "SRVIssueRows.h"
 #include "SRVStatement.h"
 #include "SRVMergeWork.h"
 #include "SRVReply.h"
@@ -32,6 +34,30 @@
 #include "kolvex/wire/WIRESHA1.h"
 
 namespace KOLVEX::SRV {
+
+namespace {
+
+// The first issue the merge would leave half merged, as a refusal names
+// it: its reference as stored, no action.
+std::optional<CSubmitIssues::TRefused> NotFullyMerged(sqlite3* db, std::uint32_t repositoryId,
+                                                      const CWorkspaceMergeTable::TMerge& merge,
+                                                      const std::vector<CChangeTable::TItem>& apply) {
+  std::set<std::string> paths;
+  for (const CChangeTable::TItem& item : apply) {
+    paths.insert(item.path);
+  }
+  const std::optional<std::uint32_t> issue = CFullyMergedIssues(db, repositoryId).FirstUnmerged(merge, paths);
+  if (!issue) {
+    return std::nullopt;
+  }
+  CSubmitIssues::TRefused refused{*issue, std::to_string(*issue), 0, ""};
+  if (const std::optional<WIRE::TIssueRecord> stored = CIssueRows(db, repositoryId).One(*issue)) {
+    refused.ref = stored->ref;
+  }
+  return refused;
+}
+
+}  // namespace
 
 CWorkspaceSubmit::CWorkspaceSubmit(const TObjectContext& context, std::uint32_t repositoryId)
     : m_context(context),
@@ -286,6 +312,11 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
       requiredType = name.Step() ? name.Text(0) : std::to_string(*unmet);
       refused = CSubmitIssues::TRefused{};
     }
+  }
+  if (status == TStatus::kOk && merge &&
+      CIssueRequirements(db, m_repositoryId).FullyMergedRequired(streamId, m_context.userId)) {
+    refused = NotFullyMerged(db, m_repositoryId, *merge, apply);
+    status = refused ? kNotFullyMerged : status;
   }
   std::uint32_t changesetId = 0;
   std::vector<std::uint32_t> issueEvents;

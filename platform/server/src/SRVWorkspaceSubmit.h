@@ -35,6 +35,9 @@ public:
   static constexpr std::uint8_t kBadBytes = 9;
   // The stream's issue requirements ask for an issue the submit lacks.
   static constexpr std::uint8_t kIssueRequired = 27;
+  // A merge leaves changesets of an issue it carries behind on its source
+  // while the stream's requirements ask for fully merged issues.
+  static constexpr std::uint8_t kNotFullyMerged = 28;
   // The most bytes one submit uploads.
   static constexpr std::size_t kMaxUpload = 512u << 20;
   static constexpr std::size_t kMaxItems = 200000;

@@ -392,6 +392,60 @@ TEST_F(IssueMergeTest, NothingToMergeAndChangesetsOfTwoStreamsStartNothing)
   EXPECT_EQ(Written(), strBefore);
 }
 
+// With fully merged issues required on demo, a merge by issue that leaves
+// a changeset of an issue it carries on demo_dev is refused and stores
+// nothing; once every changeset of those issues comes along it is stored.
+class FullyMergedIssueTest : public IssueMergeTest
+{
+protected:
+  void SetUp() override
+  {
+    IssueMergeTest::SetUp();
+    // The fixed bug names the open bug's changeset too: it has two.
+    StoreExec(("INSERT INTO issue_history (issue_id, action_id, operator_id, change_id, description, hours, time) "
+               "VALUES (" +
+               std::to_string(IssueOf("Greeting fixed on dev")) + ", 2, 0, 2, '', '', 0)")
+                .c_str());
+    StoreExec("INSERT INTO issue_requirement (repository_id, stream_id, position, principal_id, type_ids, merged_ok, "
+              "fully_merged) SELECT repository_id, id, 0, 0, '', 0, 1 FROM stream WHERE id = 1");
+  }
+
+  // The merge by issue, integrated: the submit's status.
+  uint8_t MergeAndSubmit(const std::vector<uint32_t>& aIssues, unsigned int& nChangeset)
+  {
+    uint8_t nStatus = 0xFF;
+    EXPECT_TRUE(MergeIssues(aIssues, nStatus));
+    bool bConflicts = true;
+    EXPECT_TRUE(Integrate(bConflicts));
+    EXPECT_FALSE(bConflicts);
+    return Submit(D(), L"bugs", &nChangeset);
+  }
+};
+
+TEST_F(FullyMergedIssueTest, AMergeLeavingTheSecondChangesetOfAnIssueIsRefusedWithNothingStored)
+{
+  const std::string strBefore = Store("SELECT COUNT(*) FROM changeset") + "/" + Store("SELECT * FROM integration");
+  unsigned int nChangeset = 0;
+  EXPECT_EQ(MergeAndSubmit({IssueOf("Greeting reads wrong on dev")}, nChangeset), 28)
+    << "changeset 2 carries the fixed bug, whose changeset 3 stays behind";
+  EXPECT_EQ(nChangeset, 0u);
+  EXPECT_EQ(Store("SELECT COUNT(*) FROM changeset") + "/" + Store("SELECT * FROM integration"), strBefore);
+  EXPECT_EQ(Store("SELECT COUNT(*) FROM workspace_merge"), "1") << "the merge waits for another submit";
+  // A row for another user asks nothing of this one.
+  StoreExec("UPDATE issue_requirement SET principal_id = 77");
+  EXPECT_EQ(Submit(D(), L"bugs", &nChangeset), 0);
+}
+
+TEST_F(FullyMergedIssueTest, AMergeBringingBothChangesetsIsStored)
+{
+  unsigned int nChangeset = 0;
+  ASSERT_EQ(MergeAndSubmit({IssueOf("Greeting fixed on dev")}, nChangeset), 0);
+  EXPECT_EQ(Store(("SELECT source_changeset FROM integration WHERE dest_changeset = " + std::to_string(nChangeset) +
+                   " ORDER BY 1")
+                    .c_str()),
+            "2;3");
+}
+
 // The interactive merge: its start makes a temporary workspace of the
 // destination holding the change integrated, the remote integration
 // resolves and saves it into the destination and removes the workspace.

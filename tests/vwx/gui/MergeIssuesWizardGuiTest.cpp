@@ -43,6 +43,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -274,6 +275,54 @@ TEST(MergeIssuesWizardGuiTest, PagesMoveByTypeTheViewPageWantsAViewAndTheTickedI
     EXPECT_EQ(IntegratedFile(d, nMerge, "a.txt"), "a 2\n");
     CloseFloatingFrames();
   });
+}
+
+// With fully merged issues required on demo and the resolved bug naming
+// the open bug's changeset as well as its own, a merge of the open bug
+// alone leaves the resolved bug's second changeset behind: its submit is
+// refused, names that bug and stores nothing. The resolved bug brings
+// both changesets, and its merge is stored.
+TEST(MergeIssuesWizardGuiTest, FullyMergedIssuesRequiredRefuseAMergeLeavingAChangesetOfAnIssueBehind)
+{
+  struct TCase
+  {
+    const char* pszTicked;
+    unsigned int nStatus;
+    int nNewChangesets;
+  };
+  for (const TCase& c : {TCase{OPEN_BUG, 28, 0}, TCase{RESOLVED_BUG, 0, 1}})
+  {
+    SCOPED_TRACE(c.pszTicked);
+    RunOnMergeDemo({"--seed-merge-issues"}, [&](TMergeDemo& d) {
+      const std::string strResolved =
+        std::string("(SELECT issue_id FROM issue_value WHERE value = '") + RESOLVED_BUG + "')";
+      d.t.tServer.Exec("INSERT INTO issue_history (issue_id, action_id, operator_id, change_id, description, hours, "
+                       "time) VALUES (" +
+                       strResolved + ", 2, 0, 2, '', '', 0)");
+      d.t.tServer.Exec("INSERT INTO issue_requirement (repository_id, stream_id, position, principal_id, type_ids, "
+                       "merged_ok, fully_merged) SELECT repository_id, id, 0, 0, '', 0, 1 FROM stream WHERE id = 1");
+      CModalDriver tDriver;
+      tDriver.Script({CModalDriver::Press("btnNext"), TickIssue(c.pszTicked), CModalDriver::Press("btnFinish")});
+      EXPECT_TRUE(d.pRoot->OnTreeCmd(CMD_MERGE_ISSUES, VWX::CPerspectivePtr()));
+      EXPECT_TRUE(tDriver.AllUsed());
+      const uint32_t nMerge = PendingMerge(d);
+      ASSERT_NE(nMerge, 0u);
+      EXPECT_EQ(IntegratedFile(d, nMerge, "a.txt"), c.nStatus == 0 ? "a 3\n" : "a 2\n");
+      CloseFloatingFrames();
+      const std::string strBefore = d.t.tServer.Rows("SELECT COUNT(*) FROM changeset");
+      EXPECT_EQ(SubmitAll(*d.ws.GetObject(), L"bugs"), c.nStatus);
+      EXPECT_EQ(std::stoi(d.t.tServer.Rows("SELECT COUNT(*) FROM changeset")), std::stoi(strBefore) + c.nNewChangesets);
+      const std::string strHeld = "The changeset was not submitted: issue '" +
+                                  d.t.tServer.Rows(("SELECT t.ref_prefix || i.number FROM issue i JOIN issue_type t "
+                                                    "ON t.id = i.type_id WHERE i.id = " +
+                                                    strResolved)
+                                                     .c_str()) +
+                                  "' still has changesets that are not merged into the stream.";
+      const std::vector<std::string> aRows = LogPaneRows();
+      EXPECT_EQ(std::count(aRows.begin(), aRows.end(), strHeld), c.nStatus == 0 ? 0 : 1)
+        << ::testing::PrintToString(aRows);
+    });
+  }
 }
 
 // A repository that tracks no issues offers no merge of them.
