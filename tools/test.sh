@@ -86,10 +86,10 @@ phase "bench smoke runs" bash -c 'bench_smoke build/default/bench/kolvex-bench &
 # docs/conventions.md ("Tests") asks: a case that leaves windows, toolkit
 # state or variables to the next fails here, where CTest's process a case
 # hides it. A toolkit warning fails the run too. The four small ones take
-# about 25 s together; test-vwx-gui, whose 1,225 cases mostly wait on the
-# toolkit, about 9.5 minutes of wall time and little CPU, so it has a
-# limit of its own and runs beside the sanitizer build, which wants the
-# CPU it leaves.
+# about 25 s together; test-vwx-gui, whose 2,000 and more cases mostly
+# wait on the toolkit, about 25 minutes of wall time and little CPU, so it
+# has a limit of its own (with room for a loaded machine) and runs beside
+# the sanitizer build, which wants the CPU it leaves.
 whole_run() {
   local program=$1 limit=${2:-600} log status=0
   log=$(mktemp)
@@ -113,7 +113,7 @@ phase "whole window-test programs" bash -c 'for program in tests/form-designer/g
 done'
 
 phase "sanitizer build beside the client's whole window-test run" bash -c '
-whole_run build/default/tests/vwx/gui/test-vwx-gui 1800 & whole=$!
+whole_run build/default/tests/vwx/gui/test-vwx-gui 2700 & whole=$!
 cmake --preset asan && cmake --build --preset asan; built=$?
 wait "$whole"; ran=$?
 [ "$built" -eq 0 ] && [ "$ran" -eq 0 ]'
