@@ -547,8 +547,9 @@ TEST(UnshelveDlgGuiTest, StreamSelectionsMakeNoNodeEach)
     EXPECT_EQ(aLastRows, aFirstRows);
     EXPECT_EQ(aLastRowIDs, aFirstRowIDs) << "the rows are the stream's own nodes, not copies per selection";
     EXPECT_EQ(aGone.size(), 1u);
-    EXPECT_EQ(std::count(aGone.begin(), aGone.end(), std::make_pair(static_cast<int>(NODE_TYPE_UNSHELVE_CHANGESETS), nFirstID)),
-              1)
+    EXPECT_EQ(
+      std::count(aGone.begin(), aGone.end(), std::make_pair(static_cast<int>(NODE_TYPE_UNSHELVE_CHANGESETS), nFirstID)),
+      1)
       << "the one changesets node goes with the dialog";
   });
 }
