@@ -99,6 +99,15 @@ CUnshelveDlg::~CUnshelveDlg()
 {
   if (m_bLoaded)
     m_dlgConfig.Finalise(this);
+  // The stream list's node lives as long as the dialog, so that neither
+  // selections nor repeated openings pile nodes up in the factory.
+  CReposNodeFactory* pRepos = m_pFactory != nullptr ? m_pFactory->GetReposFactory() : nullptr;
+  if (m_changesets && pRepos != nullptr)
+  {
+    if (m_pList != nullptr)
+      m_pList->SetNode(CNodePtr());
+    pRepos->RemoveNode(m_changesets);
+  }
 }
 
 bool CUnshelveDlg::RunDialog()
@@ -210,7 +219,9 @@ void CUnshelveDlg::ShowEntry(const wxTreeItemId& item)
   if (view.IsOk() && pRepos != nullptr)
   {
     // One node serves every stream selected.
-    CUnshelveChangesetsNode* pChangesets = static_cast<CUnshelveChangesetsNode*>(pRepos->GetUnshelveChangesetsNode());
+    if (!m_changesets)
+      m_changesets = CNodePtr(pRepos->GetUnshelveChangesetsNode());
+    CUnshelveChangesetsNode* pChangesets = static_cast<CUnshelveChangesetsNode*>(static_cast<CNode*>(m_changesets));
     CStreamNode* pStream = static_cast<CStreamNode*>(pRepos->GetStreamNode(pEntry->m_nID));
     pChangesets->SetParams(pEntry->m_nID, pStream != nullptr ? pStream->GetStreamFactory() : nullptr);
     pChangesets->Refresh(0, true, false);

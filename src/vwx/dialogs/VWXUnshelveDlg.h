@@ -56,6 +56,9 @@ public:
   const VCM::CString& GetClientName() const { return m_strClient; }
   // "My Shelved Changesets" of the repository; empty without a factory.
   CNodePtr GetMyShelvesets() const { return m_mine; }
+  // The one node that lists the stream selected; empty until a stream
+  // is first selected. It goes with the dialog.
+  CNodePtr GetStreamChangesets() const { return m_changesets; }
   // A command of the row menu ("&Delete", "&Remove ownership") on the one
   // row of the user's own list selected, then the list read again when the
   // server changed; false when the row does not take the command.
@@ -102,6 +105,7 @@ private:
   wxCheckBox* m_pOwnership = nullptr;
   VCM::CString m_strClient;
   CNodePtr m_mine;
+  CNodePtr m_changesets;
   wxTreeItemId m_mineItem;
   std::vector<VRO::TChange> m_aRows;
   bool m_bMine = false;

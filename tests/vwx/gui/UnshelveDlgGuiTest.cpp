@@ -35,6 +35,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace KOLVEX {
@@ -163,6 +164,26 @@ std::string LabelsOf(wxWindow& tWindow)
     strTexts += LabelsOf(*pChild);
   }
   return strTexts;
+}
+
+// Every item below "Streams", depth first.
+void StreamItems(wxTreeCtrl& tTree, const wxTreeItemId& parent, std::vector<wxTreeItemId>& aItems)
+{
+  wxTreeItemIdValue cookie;
+  for (wxTreeItemId item = tTree.GetFirstChild(parent, cookie); item.IsOk(); item = tTree.GetNextChild(parent, cookie))
+  {
+    aItems.push_back(item);
+    StreamItems(tTree, item, aItems);
+  }
+}
+
+// The nodes deleted while a test watches, by type and ID.
+std::vector<std::pair<int, uint32_t>>* g_pGone = nullptr;
+
+void NoteNodeGone(const CNode* pNode)
+{
+  if (g_pGone != nullptr)
+    g_pGone->push_back({pNode->GetType(), pNode->GetNodeID()});
 }
 
 } // namespace
@@ -460,6 +481,76 @@ TEST(UnshelveDlgGuiTest, MyShelvedChangesetsWithoutTheServer)
     EXPECT_EQ(tViewOffline.nRows, 0);
     EXPECT_FALSE(tDown.bOffline) << "no offline page while the connection is down";
     EXPECT_EQ(tDown.nRows, 0);
+  });
+}
+
+// Selecting streams over and over reuses the dialog's one changesets
+// node: no node is made or deleted per selection, and that one node goes
+// when the dialog does.
+TEST(UnshelveDlgGuiTest, StreamSelectionsMakeNoNodeEach)
+{
+  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    std::vector<std::pair<int, uint32_t>> aGone;
+    g_pGone = &aGone;
+    CNode::SetDestructionObserver(&NoteNodeGone);
+    uint32_t nFirstID = 0;
+    std::vector<uint32_t> aOtherIDs;
+    size_t nGoneWhileOpen = 0;
+    size_t nStreamItems = 0;
+    std::vector<std::string> aFirstRows, aLastRows;
+    std::vector<uint32_t> aFirstRowIDs, aLastRowIDs;
+    auto fnRowIDs = [](CUnshelveDlg& tDlg) {
+      std::vector<uint32_t> aIDs;
+      for (long i = 0; i < tDlg.GetList()->GetItemCount(); ++i)
+      {
+        CNodePtr row = tDlg.GetList()->GetRowNode(i);
+        aIDs.push_back(row ? row->GetNodeID() : 0);
+      }
+      return aIDs;
+    };
+    CModalDriver tDriver;
+    tDriver.Script({[&](wxDialog& tDlg) {
+                      CUnshelveDlg& tUnshelve = *AsUnshelve(tDlg);
+                      wxTreeCtrl& tTree = *tUnshelve.GetTree();
+                      const wxTreeItemId start = tTree.GetSelection();
+                      ASSERT_TRUE(tUnshelve.GetStreamChangesets());
+                      nFirstID = tUnshelve.GetStreamChangesets()->GetNodeID();
+                      aFirstRows = Rows(*tUnshelve.GetList());
+                      aFirstRowIDs = fnRowIDs(tUnshelve);
+                      std::vector<wxTreeItemId> aItems;
+                      StreamItems(tTree, tTree.GetRootItem(), aItems);
+                      nStreamItems = aItems.size();
+                      for (int i = 0; i < 500; ++i)
+                      {
+                        tTree.SelectItem(i % 2 == 0 ? aItems[static_cast<size_t>(i / 2) % aItems.size()] : start);
+                        if (tUnshelve.GetStreamChangesets())
+                          aOtherIDs.push_back(tUnshelve.GetStreamChangesets()->GetNodeID());
+                      }
+                      aLastRows = Rows(*tUnshelve.GetList());
+                      aLastRowIDs = fnRowIDs(tUnshelve);
+                      nGoneWhileOpen = aGone.size();
+                    },
+                    CModalDriver::Press("btnCancel")});
+    const bool bRan = RunFromLocalChangesets(t, *pPsp);
+    wxTheApp->ProcessPendingEvents();
+    CNode::SetDestructionObserver(nullptr);
+    g_pGone = nullptr;
+    ASSERT_TRUE(bRan);
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_GT(nStreamItems, 2u) << "the demo offers several streams to select";
+    EXPECT_EQ(aOtherIDs.size(), 500u);
+    EXPECT_TRUE(std::all_of(aOtherIDs.begin(), aOtherIDs.end(), [&](uint32_t nID) { return nID == nFirstID; }))
+      << "every stream is listed by the same node";
+    EXPECT_EQ(nGoneWhileOpen, 0u) << "no node made and dropped per selection";
+    EXPECT_EQ(aLastRows, aFirstRows);
+    EXPECT_EQ(aLastRowIDs, aFirstRowIDs) << "the rows are the stream's own nodes, not copies per selection";
+    EXPECT_EQ(aGone.size(), 1u);
+    EXPECT_EQ(
+      std::count(aGone.begin(), aGone.end(), std::make_pair(static_cast<int>(NODE_TYPE_UNSHELVE_CHANGESETS), nFirstID)),
+      1)
+      << "the one changesets node goes with the dialog";
   });
 }
 
