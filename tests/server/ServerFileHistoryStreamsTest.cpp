@@ -48,7 +48,7 @@ std::vector<std::string> Rows(const std::vector<WIRE::TFileHistoryRecord>& recor
   std::vector<std::string> rows;
   for (const WIRE::TFileHistoryRecord& r : records) {
     rows.push_back(r.kind == WIRE::TFileHistoryRecord::kRevision ? "r" + std::to_string(r.revision)
-                                                                  : std::to_string(r.kind) + ":" + r.changesetText);
+                                                                 : std::to_string(r.kind) + ":" + r.changesetText);
   }
   return rows;
 }
@@ -97,13 +97,19 @@ TEST_F(ServerFileHistoryStreams, PlacesTheStreamsAboveAndBelowAsTheOptionsAsk) {
     TRows rows;
   } cases[] = {
       {"no options", kDemoTest, 0, own},
-      {"the parent, last: demo_test was made at no changeset", kDemoTest, 2,
+      {"the parent, last: demo_test was made at no changeset",
+       kDemoTest,
+       2,
        {"r6", "r5", "r4", "r3", "r2", "r1", "2:demo"}},
-      {"each child where it branched; none for a stream without the file or with it deleted", kDemoTest, 4,
+      {"each child where it branched; none for a stream without the file or with it deleted",
+       kDemoTest,
+       4,
        {"4:kid", "r6", "r5", "r4", "4:late", "r3", "r2", "r1"}},
       {"both", kDemoTest, 6, {"4:kid", "r6", "r5", "r4", "4:late", "r3", "r2", "r1", "2:demo"}},
       {"other bits ask nothing", kDemoTest, 1, own},
-      {"every stream above, the nearest first, after the revisions newer than the branch point", 0, 2,
+      {"every stream above, the nearest first, after the revisions newer than the branch point",
+       0,
+       2,
        {"r1", "2:demo_test", "2:demo"}},
       {"a stream with nothing below", 0, 4, {"r1"}},
   };

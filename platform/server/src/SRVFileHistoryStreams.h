@@ -24,8 +24,7 @@ public:
 
   CFileHistoryStreams(sqlite3* db, std::uint32_t repositoryId, std::uint32_t streamId, std::uint32_t fileId,
                       std::uint32_t options)
-      : m_db(db), m_streamId(streamId), m_fileId(fileId), m_options(options),
-        m_history(db, repositoryId, streamId, fileId) {}
+      : m_db(db), m_streamId(streamId), m_options(options), m_history(db, repositoryId, streamId, fileId) {}
   std::vector<TBytes> List() override;
 
 private:
@@ -47,7 +46,6 @@ private:
 
   sqlite3* m_db;
   std::uint32_t m_streamId;
-  std::uint32_t m_fileId;
   std::uint32_t m_options;
   CFileHistorySource m_history;
 };

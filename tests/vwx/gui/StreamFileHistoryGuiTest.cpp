@@ -623,10 +623,10 @@ std::vector<std::string> StreamRows(CFileHistoryDlg* pDlg, CNodePtr history)
   CFileHistoryGenericList* pList = ListOf(pDlg);
   // The list follows the refreshed node once its events are handled.
   EXPECT_TRUE(WaitFor([&] { return pList->GetItemCount() == history->GetChildren().GetCount(); }))
-      << pList->GetItemCount() << " items for " << history->GetChildren().GetCount() << " rows";
+    << pList->GetItemCount() << " items for " << history->GetChildren().GetCount() << " rows";
   for (int n = 0; n < history->GetChildren().GetCount() && n < pList->GetItemCount(); ++n)
     EXPECT_EQ(Text(pList->GetItemText(n, 0)), Text(history->GetChildren()[n]->GetListColTxt(0)))
-        << "row " << n << " in the node's order";
+      << "row " << n << " in the node's order";
   for (int n = 0; n < history->GetChildren().GetCount(); ++n)
   {
     CNodePtr row = history->GetChildren()[n];
@@ -665,7 +665,7 @@ TEST(StreamFileHistoryGuiTest, TheBoxesAddTheParentAndChildStreamsRows)
     ASSERT_EQ(history->GetChildren().GetCount(), 7);
     EXPECT_EQ(StreamRows(pDlg, history), std::vector<std::string>{"118:demo"});
     EXPECT_EQ(history->GetChildren()[6].GetType(), NODE_TYPE_FILE_HISTORY_PARENT_STREAM)
-        << "demo_test was made at no changeset: the parent stands after every revision";
+      << "demo_test was made at no changeset: the parent stands after every revision";
     EXPECT_NE(TEST::DialogSettingsText().find("StreamDisplayOptions=2"), std::string::npos);
     Tick(Box(pDlg, "chkChild"), true);
     EXPECT_EQ(StreamRows(pDlg, history), std::vector<std::string>{"118:demo"}) << "demo_test has no child";
@@ -680,7 +680,7 @@ TEST(StreamFileHistoryGuiTest, TheBoxesAddTheParentAndChildStreamsRows)
     EXPECT_TRUE(StreamRows(pDemo, demoHistory).empty()) << "demo has no parent";
     Tick(Box(pDemo, "chkChild"), true);
     EXPECT_EQ(StreamRows(pDemo, demoHistory), std::vector<std::string>{"119:demo_test"})
-        << "only the child holding a guide.txt";
+      << "only the child holding a guide.txt";
     EXPECT_NE(TEST::DialogSettingsText().find("StreamDisplayOptions=6"), std::string::npos);
     Tick(Box(pDemo, "chkChild"), false);
     EXPECT_TRUE(StreamRows(pDemo, demoHistory).empty()) << "unticking drops the row at once";
