@@ -10,6 +10,7 @@
 #include "FloatingWindows.h"
 #include "GuiHarness.h"
 #include "LocalServer.h"
+#include "TempDir.h"
 #include "VRWChangeProxy.h"
 #include "VRWCheckinParams.h"
 #include "VRWWorkspace.h"
@@ -30,7 +31,9 @@
 
 #include <wx/app.h>
 #include <wx/bookctrl.h>
+#include <wx/checkbox.h>
 #include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +145,34 @@ TEST(WorkspaceFileHistoryGuiTest, ShowHistoryOpensATabOfTheRevisionsTheWorkspace
     EXPECT_TRUE(
       IdleUntil([&] { return h.pDlg->ShowDescription() && !h.pDlg->GetDescriptionCtrl()->GetValue().empty(); }));
     EXPECT_EQ(Text(h.pDlg->GetDescriptionCtrl()->GetValue()), "Reword the workspace lines");
+  });
+}
+
+// demo holds a guide.txt too, as after a merge of demo_test's into it: with
+// "Show parent streams" ticked its row follows the workspace's own ones,
+// demo_test having been made at no changeset of demo.
+TEST(WorkspaceFileHistoryGuiTest, TheParentStreamsRowFollowsTheOwnRevisions)
+{
+  TEST::CTempDir tImport;
+  std::ofstream(tImport.GetPath() + "/guide.txt") << "The guide, merged\n";
+  RunOnDemoClient({"--repository", DEMO_FLAGS, "--import", "1:" + tImport.GetPath()}, [](TDemoClient& t) {
+    THistory h;
+    OpenGuideHistory(t, h);
+    ASSERT_NE(h.pList, nullptr);
+    EXPECT_EQ(Rows(*h.pList), (std::vector<std::string>{"submitted|6|guide.txt"}));
+    wxCheckBox* pParents =
+      wxDynamicCast(h.pDlg->GetStreamPanel()->FindWindow(wxXmlResource::GetXRCID("chkParent")), wxCheckBox);
+    ASSERT_NE(pParents, nullptr);
+    pParents->SetValue(true);
+    wxCommandEvent event(wxEVT_CHECKBOX, pParents->GetId());
+    event.SetEventObject(pParents);
+    event.SetInt(1);
+    pParents->GetEventHandler()->ProcessEvent(event);
+    EXPECT_TRUE(IdleUntil([&] { return h.pList->GetItemCount() == 2; })) << h.pList->GetItemCount();
+    ASSERT_EQ(h.pList->GetItemCount(), 2);
+    EXPECT_EQ(Text(h.pList->GetItemText(0, VWX::CWSFileHistoryNode::N_COL_REV)), "6");
+    EXPECT_EQ(Text(h.pList->GetItemText(1, VWX::CWSFileHistoryNode::N_COL_CHANGESET)), "demo");
+    EXPECT_EQ(h.pList->GetItemBackgroundColour(1), wxColour(191, 216, 216));
   });
 }
 
