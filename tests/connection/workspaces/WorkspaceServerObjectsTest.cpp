@@ -62,8 +62,7 @@ protected:
   std::vector<std::string> History(uint32_t nStreamID, uint32_t nFileID, uint32_t nOptions = 0)
   {
     std::vector<std::string> aEntries;
-    VRW::TObjectInvokeRef<VRO::CFileHistoryEnum> history =
-      View()->GetFileHistoryEnum(nStreamID, nFileID, nOptions);
+    VRW::TObjectInvokeRef<VRO::CFileHistoryEnum> history = View()->GetFileHistoryEnum(nStreamID, nFileID, nOptions);
     EXPECT_TRUE(history.IsOk());
     if (!history.IsOk())
       return aEntries;
