@@ -6,6 +6,10 @@
 namespace KOLVEX::SRV {
 
 TBytes CFileHistorySource::Record(const CFileTree::TItem& item, const CFileTree::TRevision& revision) {
+  m_changesetIds.push_back(revision.changesetId);
+  if (item.id == FileId()) {
+    m_path = item.path;
+  }
   WIRE::TFileHistoryRecord record;
   record.kind = WIRE::TFileHistoryRecord::kRevision;
   record.streamId = StreamId();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "SRVChangeState.h"
 #include "SRVFileRevisionWalk.h"
@@ -20,6 +22,17 @@ class CFileHistorySource : public CFileRevisionWalk {
 public:
   CFileHistorySource(sqlite3* db, std::uint32_t repositoryId, std::uint32_t streamId, std::uint32_t fileId)
       : CFileRevisionWalk(db, repositoryId, streamId, fileId, EOrder::kNewestFirst), m_changes(db) {}
+  // List(), forgetting what an earlier listing met.
+  std::vector<TBytes> ListAnew() {
+    m_changesetIds.clear();
+    m_path.clear();
+    return List();
+  }
+  // The changeset of each record of the last List(), in its order.
+  const std::vector<std::uint32_t>& ChangesetIds() const { return m_changesetIds; }
+  // The path of the file asked for, as the last List() met it; empty when
+  // it met none.
+  const std::string& Path() const { return m_path; }
 
 protected:
   TBytes Record(const CFileTree::TItem& item, const CFileTree::TRevision& revision) override;
@@ -27,6 +40,8 @@ protected:
 
 private:
   const CChangeState m_changes;
+  std::vector<std::uint32_t> m_changesetIds;
+  std::string m_path;
 };
 
 }  // namespace KOLVEX::SRV

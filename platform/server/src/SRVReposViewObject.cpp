@@ -6,7 +6,7 @@
 #include "SRVChangesetItemTable.h"
 #include "SRVChangesetMethods.h"
 #include "SRVExcludePaths.h"
-#include "SRVFileHistorySource.h"
+#include "SRVFileHistoryStreams.h"
 #include "SRVFileRevisionSource.h"
 #include "SRVHub.h"
 #include "SRVIssueFileObject.h"
@@ -178,7 +178,7 @@ bool CReposViewObject::OnEnumCall(ISessionIo& io, WIRE::CMessage& message) {
 
 // Methods 69 and 71 name a file of a stream alike; the revisions' call ends
 // in a bool nothing of the local server depends on, the history's in its
-// options, of which no stream of the local server needs any.
+// options: which related streams' files join the revisions.
 bool CReposViewObject::OnFileEnumCall(ISessionIo& io, WIRE::CMessage& message, const std::string& what) {
   const bool history = message.GetCode() == kGetFileHistoryEnum;
   if (!history && message.GetCode() != kGetFileRevnEnum) {
@@ -186,6 +186,7 @@ bool CReposViewObject::OnFileEnumCall(ISessionIo& io, WIRE::CMessage& message, c
   }
   std::uint32_t streamId = 0;
   std::uint32_t fileId = 0;
+  std::uint32_t options = 0;
   try {
     WIRE::CReader& in = message.Reader();
     streamId = in.GetU32();
@@ -193,7 +194,7 @@ bool CReposViewObject::OnFileEnumCall(ISessionIo& io, WIRE::CMessage& message, c
     if (!history) {
       in.GetBool();
     } else {
-      in.GetU32();
+      options = in.GetU32();
       if (!in.AtEnd()) {
         throw WIRE::EDecodeError("bytes after the options");
       }
@@ -208,7 +209,7 @@ bool CReposViewObject::OnFileEnumCall(ISessionIo& io, WIRE::CMessage& message, c
   sqlite3* db = m_context.hub->Store().Handle();
   if (history) {
     HandOut(io, message, kFileHistoryEnumType,
-            std::make_unique<CFileHistorySource>(db, m_repositoryId, streamId, fileId));
+            std::make_unique<CFileHistoryStreams>(db, m_repositoryId, streamId, fileId, options));
   } else {
     HandOut(io, message, kFileRevnEnumType,
             std::make_unique<CFileRevisionSource>(db, m_repositoryId, streamId, fileId));

@@ -58,11 +58,11 @@ protected:
   }
 
   // Each entry as "kind stream revision changeset 'ID text' type path",
-  // with the description, user and time checked to be there.
-  std::vector<std::string> History(uint32_t nStreamID, uint32_t nFileID)
+  // with a revision's description, user and time checked to be there.
+  std::vector<std::string> History(uint32_t nStreamID, uint32_t nFileID, uint32_t nOptions = 0)
   {
     std::vector<std::string> aEntries;
-    VRW::TObjectInvokeRef<VRO::CFileHistoryEnum> history = View()->GetFileHistoryEnum(nStreamID, nFileID, 6);
+    VRW::TObjectInvokeRef<VRO::CFileHistoryEnum> history = View()->GetFileHistoryEnum(nStreamID, nFileID, nOptions);
     EXPECT_TRUE(history.IsOk());
     if (!history.IsOk())
       return aEntries;
@@ -70,9 +70,12 @@ protected:
     unsigned int nPosition = 0;
     for (bool b = history->GetFirst(entry, nPosition); b; b = history->GetNext(entry, nPosition))
     {
-      EXPECT_FALSE(entry.strDescription.empty());
       EXPECT_EQ(entry.strMIMEType, VCM::CString(L"text/plain"));
-      EXPECT_EQ(entry.nFileID, 0u) << "entries of the file asked for";
+      if (entry.nKind == 1)
+      {
+        EXPECT_FALSE(entry.strDescription.empty());
+        EXPECT_EQ(entry.nFileID, 0u) << "entries of the file asked for";
+      }
       aEntries.push_back(std::to_string(entry.nKind) + " " + std::to_string(entry.nStreamID) + " " +
                          std::to_string(entry.nRevision) + " " + std::to_string(entry.nChangesetID) + " '" +
                          entry.pszChangeID.ToUTF8String() + "' " + std::to_string(entry.nChangeType) + " " +
@@ -120,6 +123,11 @@ TEST_F(WorkspaceServerObjectsTest, AFilesHistoryListsItsRevisionsNewestFirstWith
   EXPECT_EQ(History(DEMO_DEV, nA), aExpected);
   EXPECT_EQ(History(DEMO_DEV, FileID(L"dir", L"a.txt")),
             std::vector<std::string>{"1 " + std::to_string(DEMO_DEV) + " 1 1 '1' 0 dir/a.txt"});
+  // demo, which demo_dev was made from at no changeset, holds an a.txt
+  // too: its entry follows every revision; demo_dev has no child.
+  std::vector<std::string> aWithParent = aExpected;
+  aWithParent.push_back("2 1 1 7 'demo' 1 a.txt");
+  EXPECT_EQ(History(DEMO_DEV, nA, 6), aWithParent);
   EXPECT_TRUE(History(DEMO_DEV, 4242).empty()) << "an unknown file";
   EXPECT_TRUE(History(DEMO_TEST, nA).empty()) << "a file of another stream";
   EXPECT_TRUE(History(77, nA).empty()) << "no such stream";

@@ -53,6 +53,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <sys/stat.h>
@@ -82,9 +83,9 @@ CNode* RowNode(CStreamsPsp* pPsp, const wchar_t* pszRow)
 }
 
 // "Show &History" on guide.txt of demo_test; the window it opened.
-CFileHistoryDlg* OpenGuideHistory(CRepositoryPspDriver& tPsp)
+CFileHistoryDlg* OpenGuideHistory(CRepositoryPspDriver& tPsp, const std::string& strStream = "demo_test")
 {
-  if (!tPsp.ClickItem("demo_test"))
+  if (!tPsp.ClickItem(strStream))
     return nullptr;
   CStreamsPsp* pPsp = tPsp.GetPerspective();
   CNode* pGuide = nullptr;
@@ -611,6 +612,78 @@ TEST(StreamFileHistoryGuiTest, TheBoxesStartFromTheSettingsAndStoreTheirStates)
     Tick(Box(pNext, "chkParent"), false);
     EXPECT_EQ(pHistory->GetDisplayOptions(), 4u);
     EXPECT_NE(TEST::DialogSettingsText().find("StreamDisplayOptions=4"), std::string::npos);
+  });
+}
+
+// The rows of other streams a history shows: "<type>:<name>" each, in the
+// list's order, with the look every such row has.
+std::vector<std::string> StreamRows(CFileHistoryDlg* pDlg, CNodePtr history)
+{
+  std::vector<std::string> aRows;
+  CFileHistoryGenericList* pList = ListOf(pDlg);
+  // The list follows the refreshed node once its events are handled.
+  EXPECT_TRUE(WaitFor([&] { return pList->GetItemCount() == history->GetChildren().GetCount(); }))
+    << pList->GetItemCount() << " items for " << history->GetChildren().GetCount() << " rows";
+  for (int n = 0; n < history->GetChildren().GetCount() && n < pList->GetItemCount(); ++n)
+    EXPECT_EQ(Text(pList->GetItemText(n, 0)), Text(history->GetChildren()[n]->GetListColTxt(0)))
+      << "row " << n << " in the node's order";
+  for (int n = 0; n < history->GetChildren().GetCount(); ++n)
+  {
+    CNodePtr row = history->GetChildren()[n];
+    if (row.GetType() == NODE_TYPE_FILE_HISTORY_REV)
+      continue;
+    aRows.push_back(std::to_string(row.GetType()) + ":" + Text(row->GetListColTxt(0)));
+    wxListItem item;
+    item.SetId(n);
+    item.SetMask(wxLIST_MASK_IMAGE);
+    EXPECT_TRUE(pList->GetItem(item));
+    EXPECT_EQ(item.GetImage(), 31) << aRows.back();
+    EXPECT_EQ(pList->GetItemBackgroundColour(n), wxColour(191, 216, 216)) << aRows.back();
+  }
+  return aRows;
+}
+
+// demo holds a guide.txt too, as after a merge of demo_test's into it.
+TEST(StreamFileHistoryGuiTest, TheBoxesAddTheParentAndChildStreamsRows)
+{
+  TEST::CTempDir tImport;
+  {
+    std::ofstream out(tImport.GetPath() + "/guide.txt");
+    out << "The guide, merged\n";
+  }
+  TEST::RunOnDemoRepos({"--import", "1:" + tImport.GetPath()}, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CFileHistoryDlg* pDlg = OpenGuideHistory(tPsp);
+    ASSERT_NE(pDlg, nullptr);
+    CNodePtr history = tPsp.GetPerspective()->GetDisplayNode();
+    ASSERT_EQ(history.GetType(), NODE_TYPE_STREAM_FILE_HISTORY);
+    ASSERT_EQ(history->GetChildren().GetCount(), 6);
+    EXPECT_TRUE(StreamRows(pDlg, history).empty());
+
+    Tick(Box(pDlg, "chkParent"), true);
+    ASSERT_EQ(history->GetChildren().GetCount(), 7);
+    EXPECT_EQ(StreamRows(pDlg, history), std::vector<std::string>{"118:demo"});
+    EXPECT_EQ(history->GetChildren()[6].GetType(), NODE_TYPE_FILE_HISTORY_PARENT_STREAM)
+      << "demo_test was made at no changeset: the parent stands after every revision";
+    EXPECT_NE(TEST::DialogSettingsText().find("StreamDisplayOptions=2"), std::string::npos);
+    Tick(Box(pDlg, "chkChild"), true);
+    EXPECT_EQ(StreamRows(pDlg, history), std::vector<std::string>{"118:demo"}) << "demo_test has no child";
+    Tick(Box(pDlg, "chkChild"), false);
+
+    CFileHistoryDlg* pDemo = OpenGuideHistory(tPsp, "demo");
+    ASSERT_NE(pDemo, nullptr);
+    ASSERT_NE(pDemo, pDlg);
+    CNodePtr demoHistory = tPsp.GetPerspective()->GetDisplayNode();
+    EXPECT_TRUE(Box(pDemo, "chkParent")->GetValue()) << "from what was stored";
+    EXPECT_FALSE(Box(pDemo, "chkChild")->GetValue());
+    EXPECT_TRUE(StreamRows(pDemo, demoHistory).empty()) << "demo has no parent";
+    Tick(Box(pDemo, "chkChild"), true);
+    EXPECT_EQ(StreamRows(pDemo, demoHistory), std::vector<std::string>{"119:demo_test"})
+      << "only the child holding a guide.txt";
+    EXPECT_NE(TEST::DialogSettingsText().find("StreamDisplayOptions=6"), std::string::npos);
+    Tick(Box(pDemo, "chkChild"), false);
+    EXPECT_TRUE(StreamRows(pDemo, demoHistory).empty()) << "unticking drops the row at once";
   });
 }
 

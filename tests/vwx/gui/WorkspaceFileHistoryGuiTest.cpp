@@ -10,6 +10,7 @@
 #include "FloatingWindows.h"
 #include "GuiHarness.h"
 #include "LocalServer.h"
+#include "TempDir.h"
 #include "VRWChangeProxy.h"
 #include "VRWCheckinParams.h"
 #include "VRWWorkspace.h"
@@ -30,7 +31,9 @@
 
 #include <wx/app.h>
 #include <wx/bookctrl.h>
+#include <wx/checkbox.h>
 #include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
 
 #include <gtest/gtest.h>
 
@@ -143,6 +146,65 @@ TEST(WorkspaceFileHistoryGuiTest, ShowHistoryOpensATabOfTheRevisionsTheWorkspace
       IdleUntil([&] { return h.pDlg->ShowDescription() && !h.pDlg->GetDescriptionCtrl()->GetValue().empty(); }));
     EXPECT_EQ(Text(h.pDlg->GetDescriptionCtrl()->GetValue()), "Reword the workspace lines");
   });
+}
+
+// Ticks the history panel's box as a click does; false when it has none.
+bool TickBox(VWX::CFileHistoryDlg& dlg, const char* pszName)
+{
+  wxCheckBox* pBox = wxDynamicCast(dlg.GetStreamPanel()->FindWindow(wxXmlResource::GetXRCID(pszName)), wxCheckBox);
+  if (pBox == nullptr)
+    return false;
+  pBox->SetValue(true);
+  wxCommandEvent event(wxEVT_CHECKBOX, pBox->GetId());
+  event.SetEventObject(pBox);
+  event.SetInt(1);
+  pBox->GetEventHandler()->ProcessEvent(event);
+  return true;
+}
+
+// Another stream's guide.txt in the workspace file's history: demo's, as
+// after a merge of demo_test's into it, follows the own revisions (demo_test
+// was made at no changeset of demo); that of a stream made from demo_test
+// at its newest changeset stands before the revision it branched after.
+TEST(WorkspaceFileHistoryGuiTest, TheParentAndChildStreamsRowsStandWhereTheStreamsBranched)
+{
+  const struct
+  {
+    const char* pszBox;
+    std::vector<std::string> aServer;
+    std::vector<std::string> aRows; // "changeset|rev" each
+  } aCases[] = {
+    {"chkParent", {"--import", "1:"}, {"21|6", "demo|"}},
+    {"chkChild", {"--stream", "demo:stream:kid::demo_test", "--import", "10:"}, {"kid|", "21|6"}},
+  };
+  for (const auto& test : aCases)
+  {
+    SCOPED_TRACE(test.pszBox);
+    TEST::CTempDir tImport;
+    std::ofstream(tImport.GetPath() + "/guide.txt") << "The guide, elsewhere\n";
+    std::vector<std::string> aArgs = {"--repository", DEMO_FLAGS};
+    for (const std::string& strArg : test.aServer)
+      aArgs.push_back(strArg.back() == ':' ? strArg + tImport.GetPath() : strArg);
+    RunOnDemoClient(aArgs, [&](TDemoClient& t) {
+      THistory h;
+      OpenGuideHistory(t, h);
+      ASSERT_NE(h.pList, nullptr);
+      EXPECT_EQ(h.pList->GetItemCount(), 1);
+      ASSERT_TRUE(TickBox(*h.pDlg, test.pszBox));
+      EXPECT_TRUE(IdleUntil([&] { return h.pList->GetItemCount() == 2; })) << h.pList->GetItemCount();
+      std::vector<std::string> aRows;
+      for (long n = 0; n < h.pList->GetItemCount(); ++n)
+      {
+        aRows.push_back(Text(h.pList->GetItemText(n, VWX::CWSFileHistoryNode::N_COL_CHANGESET)) + "|" +
+                        Text(h.pList->GetItemText(n, VWX::CWSFileHistoryNode::N_COL_REV)));
+        if (aRows.back().back() == '|')
+        {
+          EXPECT_EQ(h.pList->GetItemBackgroundColour(n), wxColour(191, 216, 216)) << aRows.back();
+        }
+      }
+      EXPECT_EQ(aRows, test.aRows);
+    });
+  }
 }
 
 TEST(WorkspaceFileHistoryGuiTest, RevertBackToRevisionFromTheRowsMenuWritesItOverTheFile)
