@@ -10,6 +10,7 @@
 #include "FloatingWindows.h"
 #include "GuiHarness.h"
 #include "LocalServer.h"
+#include "StderrCapture.h"
 #include "VRWChangeProxy.h"
 #include "VRWCheckinParams.h"
 #include "VRWWorkspace.h"
@@ -30,7 +31,9 @@
 
 #include <wx/app.h>
 #include <wx/bookctrl.h>
+#include <wx/checkbox.h>
 #include <wx/textctrl.h>
+#include <wx/xrc/xmlres.h>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +145,38 @@ TEST(WorkspaceFileHistoryGuiTest, ShowHistoryOpensATabOfTheRevisionsTheWorkspace
     EXPECT_TRUE(
       IdleUntil([&] { return h.pDlg->ShowDescription() && !h.pDlg->GetDescriptionCtrl()->GetValue().empty(); }));
     EXPECT_EQ(Text(h.pDlg->GetDescriptionCtrl()->GetValue()), "Reword the workspace lines");
+  });
+}
+
+// The boxes under the list at window widths from too narrow for one line
+// to roomy: each keeps its least width and stays inside the window, the
+// toolkit lays none of them out below its least size (a critical, seen on
+// a busy machine whose tab first came narrow).
+TEST(WorkspaceFileHistoryGuiTest, TheBoxesKeepTheirLeastWidthInANarrowWindow)
+{
+  RunOnDemoClient({"--repository", DEMO_FLAGS}, [](TDemoClient& t) {
+    THistory h;
+    OpenGuideHistory(t, h);
+    ASSERT_NE(h.pList, nullptr);
+    CStderrCapture tErrors;
+    const wxSize tFirst = h.pDlg->GetSize();
+    for (int nWidth : {260, 470, 540, 900})
+    {
+      h.pDlg->SetSize(wxSize(nWidth, 600));
+      h.pDlg->Layout();
+      int nTurns = 0;
+      IdleUntil([&] { return ++nTurns > 10; });
+      for (const char* pszName : {"chkParent", "chkChild", "chkMoveToFirstDifference"})
+      {
+        wxCheckBox* pBox = wxDynamicCast(h.pDlg->FindWindow(wxXmlResource::GetXRCID(pszName)), wxCheckBox);
+        ASSERT_NE(pBox, nullptr) << pszName;
+        EXPECT_GE(pBox->GetSize().x, pBox->GetBestSize().x) << pszName << " at " << nWidth;
+        const wxRect tBox(h.pDlg->ScreenToClient(pBox->GetScreenPosition()), pBox->GetSize());
+        EXPECT_LE(tBox.GetRight(), nWidth) << pszName << " at " << nWidth;
+      }
+    }
+    h.pDlg->SetSize(tFirst);
+    EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
   });
 }
 
