@@ -162,18 +162,19 @@ TEST(WorkspaceFileHistoryGuiTest, TheBoxesKeepTheirLeastWidthInANarrowWindow)
     const wxSize tFirst = h.pDlg->GetSize();
     for (int nWidth : {260, 470, 540, 900})
     {
+      // Read before the loop turns: the tab sizes its page back at idle.
       h.pDlg->SetSize(wxSize(nWidth, 600));
       h.pDlg->Layout();
-      int nTurns = 0;
-      IdleUntil([&] { return ++nTurns > 10; });
       for (const char* pszName : {"chkParent", "chkChild", "chkMoveToFirstDifference"})
       {
         wxCheckBox* pBox = wxDynamicCast(h.pDlg->FindWindow(wxXmlResource::GetXRCID(pszName)), wxCheckBox);
         ASSERT_NE(pBox, nullptr) << pszName;
         EXPECT_GE(pBox->GetSize().x, pBox->GetBestSize().x) << pszName << " at " << nWidth;
-        const wxRect tBox(h.pDlg->ScreenToClient(pBox->GetScreenPosition()), pBox->GetSize());
+        const wxRect tBox(pBox->GetPosition() + pBox->GetParent()->GetPosition(), pBox->GetSize());
         EXPECT_LE(tBox.GetRight(), nWidth) << pszName << " at " << nWidth;
       }
+      int nTurns = 0;
+      IdleUntil([&] { return ++nTurns > 10; });
     }
     h.pDlg->SetSize(tFirst);
     EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
