@@ -11,6 +11,7 @@
 #include "GuiHarness.h"
 #include "LocalServer.h"
 #include "TempDir.h"
+#include "StderrCapture.h"
 #include "VRWChangeProxy.h"
 #include "VRWCheckinParams.h"
 #include "VRWWorkspace.h"
@@ -205,6 +206,39 @@ TEST(WorkspaceFileHistoryGuiTest, TheParentAndChildStreamsRowsStandWhereTheStrea
       EXPECT_EQ(aRows, test.aRows);
     });
   }
+}
+
+// The boxes under the list at window widths from too narrow for one line
+// to roomy: each keeps its least width and stays inside the window, the
+// toolkit lays none of them out below its least size (a critical, seen on
+// a busy machine whose tab first came narrow).
+TEST(WorkspaceFileHistoryGuiTest, TheBoxesKeepTheirLeastWidthInANarrowWindow)
+{
+  RunOnDemoClient({"--repository", DEMO_FLAGS}, [](TDemoClient& t) {
+    THistory h;
+    OpenGuideHistory(t, h);
+    ASSERT_NE(h.pList, nullptr);
+    CStderrCapture tErrors;
+    const wxSize tFirst = h.pDlg->GetSize();
+    for (int nWidth : {260, 470, 540, 900})
+    {
+      // Read before the loop turns: the tab sizes its page back at idle.
+      h.pDlg->SetSize(wxSize(nWidth, 600));
+      h.pDlg->Layout();
+      for (const char* pszName : {"chkParent", "chkChild", "chkMoveToFirstDifference"})
+      {
+        wxCheckBox* pBox = wxDynamicCast(h.pDlg->FindWindow(wxXmlResource::GetXRCID(pszName)), wxCheckBox);
+        ASSERT_NE(pBox, nullptr) << pszName;
+        EXPECT_GE(pBox->GetSize().x, pBox->GetBestSize().x) << pszName << " at " << nWidth;
+        const wxRect tBox(pBox->GetPosition() + pBox->GetParent()->GetPosition(), pBox->GetSize());
+        EXPECT_LE(tBox.GetRight(), nWidth) << pszName << " at " << nWidth;
+      }
+      int nTurns = 0;
+      IdleUntil([&] { return ++nTurns > 10; });
+    }
+    h.pDlg->SetSize(tFirst);
+    EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
+  });
 }
 
 TEST(WorkspaceFileHistoryGuiTest, RevertBackToRevisionFromTheRowsMenuWritesItOverTheFile)
