@@ -9,6 +9,7 @@
 #include "ChangesetDlgReadings.h"
 #include "GuiHarness.h"
 #include "StderrCapture.h"
+#include "ToolsOptions.h"
 #include "VCMTimestamp.h"
 #include "VROOptionsConfig.h"
 #include "VRWWSDatabase.h"
@@ -30,7 +31,6 @@
 #include "VWXNotebook.h"
 #include "VWXWSChangesetDlgNode.h"
 #include "VWXWsPsp.h"
-#include "ToolsOptions.h"
 #include "WaitFor.h"
 #include "WorkspaceCommandsFixture.h"
 

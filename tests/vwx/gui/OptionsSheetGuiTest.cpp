@@ -21,13 +21,13 @@
 #include <wx/choice.h>
 #include <wx/colordlg.h>
 #include <wx/fileconf.h>
-#include <wx/wfstream.h>
-#include <wx/zipstrm.h>
 #include <wx/radiobut.h>
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 #include <wx/treebook.h>
+#include <wx/wfstream.h>
 #include <wx/xrc/xmlres.h>
+#include <wx/zipstrm.h>
 
 #include <gtest/gtest.h>
 
@@ -307,7 +307,8 @@ TEST_F(OptionsSheetTest, EveryControlAwaitingAReaderIsGreyedKeepsItsValueAndIsEx
     const char* pszLine;
   };
   for (const THelpLine& line :
-       {THelpLine{"ch04s04.html", "are greyed: no list of this client is cut by them yet. OK writes back what they hold."},
+       {THelpLine{"ch04s04.html",
+                  "are greyed: no list of this client is cut by them yet. OK writes back what they hold."},
         THelpLine{"ch04s03.html", "both boxes are greyed; they show the stored values and OK writes them back"}})
   {
     const std::string strPage = GuidePage(line.pszPage);

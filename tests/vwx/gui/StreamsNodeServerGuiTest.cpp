@@ -8,13 +8,13 @@
 #include "LocalServer.h"
 #include "OtherUserView.h"
 #include "ToolsOptions.h"
+#include "VRMConnectionProxy.h"
 #include "VROFile.h"
 #include "VROFileEnum.h"
 #include "VROOptionsConfig.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStreamEnum.h"
-#include "VRMConnectionProxy.h"
 #include "VRWObjectInvokeRef.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamFolderNode.h"
@@ -141,9 +141,9 @@ TEST(StreamsNodeServerGuiTest, TheWorkspacePagesShowDeletesBoxDecidesWhetherAStr
       CStreamNode* pRel = StreamOf(tRepos.GetStreamNode(DEMO_REL));
       ASSERT_NE(pRel, nullptr);
       pRel->Refresh(0, true, false);
-      EXPECT_EQ(Walk(*pRel, false), bDeleted ? (std::vector<std::string>{"src", "old", "logo.png", "notes.txt",
-                                                                         "readme", "retired.txt"})
-                                             : (std::vector<std::string>{"src", "logo.png", "notes.txt", "readme"}));
+      EXPECT_EQ(Walk(*pRel, false),
+                bDeleted ? (std::vector<std::string>{"src", "old", "logo.png", "notes.txt", "readme", "retired.txt"})
+                         : (std::vector<std::string>{"src", "logo.png", "notes.txt", "readme"}));
     }
   });
 }

@@ -6,16 +6,15 @@
 #include "ModalDriver.h"
 #include "ToolbarClick.h"
 #include "ToolsOptions.h"
-#include "WorkspaceSheetSteps.h"
-#include "VRWWorkspace.h"
 #include "VROOptionsConfig.h"
 #include "VROReposViewProxy.h"
-#include "VWXDlgConfig.h"
-#include "VWXMappingNodeFactory.h"
 #include "VROWorkspaceEnum.h"
+#include "VRWWorkspace.h"
+#include "VWXDlgConfig.h"
 #include "VWXFrame.h"
 #include "VWXFrameDefs.h"
 #include "VWXMappingFolderNode.h"
+#include "VWXMappingNodeFactory.h"
 #include "VWXMyWorkspacesPsp.h"
 #include "VWXPerspective.h"
 #include "VWXPropertySheetBase.h"
@@ -26,6 +25,7 @@
 #include "VWXStreamSelectionPanel.h"
 #include "VWXWorkspacePropSheetGenPg.h"
 #include "VWXWsPsp.h"
+#include "WorkspaceSheetSteps.h"
 
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
@@ -172,8 +172,8 @@ TEST(WorkspaceCreateGuiTest, TheOptionsHomeFolderIsWhereANewWorkspaceIsProposed)
     const char* pszTyped;
     const char* pszProposed;
   };
-  for (const TCase& c : {TCase{"btnWorkspaceHome", "", "/demo/demo_dev"},
-                         TCase{"btnWorkspaceDir", "/ws", "/ws/demo/demo_dev"}})
+  for (const TCase& c :
+       {TCase{"btnWorkspaceHome", "", "/demo/demo_dev"}, TCase{"btnWorkspaceDir", "/ws", "/ws/demo/demo_dev"}})
   {
     SCOPED_TRACE(c.pszButton);
     RunOnDemoClient({"--repository", DEMO_FLAGS}, [&](TDemoClient& t) {
