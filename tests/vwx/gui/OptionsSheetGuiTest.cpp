@@ -6,6 +6,7 @@
 
 #include "ControlsFixture.h"
 #include "MergeViewFixture.h"
+#include "ToolsOptions.h"
 #include "VROOptionsConfig.h"
 #include "VWXApplication.h"
 #include "VWXDiffOptions.h"
@@ -70,17 +71,6 @@ template <class T>
 T* Named(wxWindow& tParent, const char* pszName)
 {
   return wxDynamicCast(tParent.FindWindow(pszName), T);
-}
-
-// Selects the radio button as a click would: the page hears of it.
-void ClickRadio(wxRadioButton* pButton)
-{
-  ASSERT_NE(pButton, nullptr);
-  pButton->SetValue(true);
-  wxCommandEvent tEvent(wxEVT_RADIOBUTTON, pButton->GetId());
-  tEvent.SetEventObject(pButton);
-  tEvent.SetInt(1);
-  pButton->GetEventHandler()->ProcessEvent(tEvent);
 }
 
 int PageOf(wxTreebook* pBook, const char* pszCaption)
@@ -397,7 +387,7 @@ TEST_F(OptionsSheetTest, TheHomeFolderStoresAnEmptyDefaultAndTheChooserStartsAtT
     strField = Named<wxTextCtrl>(tPage, "edtDatabaseDir")->GetValue().utf8_string();
     Named<wxTextCtrl>(tPage, "edtDatabaseDir")->SetValue(strHome + L"/.kolvex/workspaces");
     Named<wxTextCtrl>(tPage, "edtWorkspaceDir")->SetValue(strHome + L"/ws");
-    ClickRadio(Named<wxRadioButton>(tPage, "btnWorkspaceHome"));
+    TEST::ClickOptionsRadio(Named<wxRadioButton>(tPage, "btnWorkspaceHome"));
     bFieldEnabled = tPage.FindWindow("edtWorkspaceDir")->IsEnabled();
     PressOk(tSheet, aTold);
   });
@@ -527,7 +517,7 @@ TEST_F(OptionsSheetTest, FetchCountsEnableTheirFieldAtOnceAndStoreTheLeadingNumb
     pChanges->WriteText(L"6");
     strTyped = pChanges->GetValue().utf8_string();
     bBefore = pChanges->IsEnabled();
-    ClickRadio(Named<wxRadioButton>(tPage, "rdoFetchSomeChanges"));
+    TEST::ClickOptionsRadio(Named<wxRadioButton>(tPage, "rdoFetchSomeChanges"));
     bAfter = pChanges->IsEnabled();
     pChanges->SetValue(L"1.5");
     Named<wxTextCtrl>(tPage, "edtFetchIssues")->SetValue(wxString());
