@@ -9,6 +9,7 @@
 #include "ChangesetDlgReadings.h"
 #include "GuiHarness.h"
 #include "StderrCapture.h"
+#include "ToolsOptions.h"
 #include "VCMTimestamp.h"
 #include "VROOptionsConfig.h"
 #include "VRWWSDatabase.h"
@@ -34,6 +35,7 @@
 #include "WorkspaceCommandsFixture.h"
 
 #include <wx/bookctrl.h>
+#include <wx/checkbox.h>
 #include <wx/splitter.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
@@ -195,6 +197,38 @@ TEST(ChangesetDlgGuiTest, TheItemsStartTickedAsTheOpenerAndTheOptionSay)
       ASSERT_TRUE(WaitFor([&] { return !tItems.HasPendingWork(); }));
       EXPECT_EQ(Ticked(tItems), tCase.aTicked);
       EXPECT_EQ(SelectedRow(tItems), tCase.pszSelected);
+    });
+  }
+}
+
+// The box of the options sheet's Submit page, set through Tools > Options,
+// decides whether a submit's items start ticked; the stored value before
+// is the other one, so the window follows the sheet and not a default.
+TEST(ChangesetDlgGuiTest, TheSubmitPagesBoxDecidesWhetherTheItemsStartTicked)
+{
+  struct TCase
+  {
+    bool bTick;
+    std::vector<std::string> aTicked;
+  };
+  for (const TCase& tCase : {TCase{false, {}}, TCase{true, {"a.txt", "dir/b.txt"}}})
+  {
+    SCOPED_TRACE(tCase.bTick ? "ticked" : "unticked");
+    RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+      VRO::COptionsConfig().SetCheckItemsInChangesetDlg(!tCase.bTick);
+      EXPECT_TRUE(OkToolsOptions("Submit", [&](COptionsPropSheet& tSheet) {
+        auto* pBox = wxDynamicCast(tSheet.FindWindow("chkCheckAllItems"), wxCheckBox);
+        ASSERT_NE(pBox, nullptr);
+        ASSERT_TRUE(pBox->IsEnabled());
+        CModalDriver::Click(pBox, tCase.bTick);
+      }));
+      ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
+      ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"dir/b.txt"));
+      CDlgHost tHost;
+      CChangesetDlg* pDlg = tHost.Open(WorkspaceData(t, CHANGESET_DLG_SUBMIT));
+      CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
+      ASSERT_TRUE(WaitFor([&] { return !tItems.HasPendingWork(); }));
+      EXPECT_EQ(Ticked(tItems), tCase.aTicked);
     });
   }
 }

@@ -15,6 +15,7 @@
 #include "LocalServer.h"
 #include "ModalDriver.h"
 #include "StderrCapture.h"
+#include "ToolsOptions.h"
 #include "VCMSHA1Digest.h"
 #include "VRMServerDisconnected.h"
 #include "VROIssueAction.h"
@@ -71,6 +72,7 @@
 
 #include <wx/app.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/checklst.h>
 #include <wx/combobox.h>
 #include <wx/listctrl.h>
@@ -906,6 +908,50 @@ TEST(ChangesetDlgSubmitGuiTest, ThePostSubmitUpdateOffersItsPreview)
       EXPECT_EQ(aTitles, bOn ? std::vector<std::string>{"Update Preview"} : std::vector<std::string>());
       EXPECT_EQ(t.pRootA->GetEndedUpdateCount(), nEnded) << "no update ran";
       EXPECT_EQ(ReadFile(t.strFolderA + "/dir/b.txt"), strB);
+    });
+  }
+}
+
+// The Submit page's two update boxes, set through Tools > Options against
+// what was stored: "before" brings B's dir/b.txt in ahead of the submit and
+// offers no preview after; "after" leaves the workspace as it was until the
+// preview that opens once the window closed.
+TEST(ChangesetDlgSubmitGuiTest, TheSubmitPagesUpdateBoxesDecideWhenASubmitUpdates)
+{
+  for (const bool bBefore : {true, false})
+  {
+    SCOPED_TRACE(bBefore ? "before" : "after");
+    RunWithTwoUsers({"--repository", CHANGES}, [&](TTwoUsers& t) {
+      BSubmitsB(t, "B's b\n");
+      VRO::COptionsConfig options;
+      options.SetUpdatePreviews(!bBefore);
+      options.SetPreSubmitUpdate(!bBefore);
+      options.SetPostSubmitUpdate(bBefore);
+      EXPECT_TRUE(OkToolsOptions("Submit", [&](COptionsPropSheet& tSheet) {
+        for (const char* pszBox : {"chkUpdateBefore", "chkUpdateAfter"})
+        {
+          auto* pBox = wxDynamicCast(tSheet.FindWindow(pszBox), wxCheckBox);
+          ASSERT_NE(pBox, nullptr) << pszBox;
+          ASSERT_TRUE(pBox->IsEnabled()) << pszBox;
+          CModalDriver::Click(pBox, bBefore == (std::string(pszBox) == "chkUpdateBefore"));
+        }
+      }));
+      const std::string strB = ReadFile(t.strFolderA + "/dir/b.txt");
+      CWsPsp* pPsp = nullptr;
+      CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "A's a\n", L"Updated when the sheet says");
+      ASSERT_NE(pDlg, nullptr);
+      const int nEnded = t.pRootA->GetEndedUpdateCount();
+      CModalDriver tDriver;
+      std::vector<std::string> aTitles;
+      if (!bBefore)
+        tDriver.Script({[&](wxDialog& dialog) { aTitles.push_back(dialog.GetTitle().utf8_string()); },
+                        CModalDriver::Press("btnCancel")});
+      ASSERT_TRUE(SubmitCloses(*pPsp, *pDlg));
+      for (int i = 0; i < 10; ++i)
+        wxTheApp->ProcessIdle();
+      EXPECT_EQ(t.pRootA->GetEndedUpdateCount(), nEnded + (bBefore ? 1 : 0));
+      EXPECT_EQ(ReadFile(t.strFolderA + "/dir/b.txt"), bBefore ? std::string("B's b\n") : strB);
+      EXPECT_EQ(aTitles, bBefore ? std::vector<std::string>() : std::vector<std::string>{"Update Preview"});
     });
   }
 }

@@ -9,10 +9,11 @@
 #include "LocalServer.h"
 #include "LogRecorder.h"
 #include "RecordingClientSide.h"
+#include "ToolsOptions.h"
 #include "TwoUsersFixture.h"
 #include "VDBChangeItemRecord.h"
-#include "VRMConnectionProxyBase.h"
 #include "VFHFileError.h"
+#include "VRMConnectionProxyBase.h"
 #include "VROOptionsConfig.h"
 #include "VRWChangeProxy.h"
 #include "VRWFile.h"
@@ -46,6 +47,7 @@
 #include "WaitFor.h"
 #include "WorkspaceCommandsFixture.h"
 
+#include <wx/checkbox.h>
 #include <wx/defs.h>
 #include <wx/menu.h>
 #include <wx/stattext.h>
@@ -642,6 +644,35 @@ TEST(CurrentChangesetItemsGuiTest, SubmitRevertsTheOneUnchangedFileAndStops)
     EXPECT_TRUE(tPsp.aOpened.empty());
     EXPECT_EQ(tPsp.nPreSubmits, 1);
   });
+}
+
+// The Submit page's revert box, set through Tools > Options against the
+// stored value: ticked, a submit of an unchanged a.txt asks and reverts it;
+// unticked, it asks nothing and a.txt stays checked out for the window.
+TEST(CurrentChangesetItemsGuiTest, TheSubmitPagesRevertBoxDecidesWhetherASubmitRevertsUnchangedFiles)
+{
+  for (bool bRevert : {true, false})
+  {
+    SCOPED_TRACE(bRevert ? "ticked" : "unticked");
+    RunWithTwoUsers({"--repository", REPOSITORY}, [&](TTwoUsers& t) {
+      SetOptions(!bRevert, false);
+      EXPECT_TRUE(OkToolsOptions("Submit", [&](COptionsPropSheet& tSheet) {
+        auto* pBox = wxDynamicCast(tSheet.FindWindow("chkRevertUnchanged"), wxCheckBox);
+        ASSERT_NE(pBox, nullptr);
+        ASSERT_TRUE(pBox->IsEnabled());
+        CModalDriver::Click(pBox, bRevert);
+      }));
+      ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
+      CCurrentChangesetNode* pChangeset = DefaultChangeset(t);
+      ASSERT_NE(pChangeset, nullptr);
+      CProbe::Record().nMessageBoxAnswer = wxID_YES;
+      COpeningPerspective tPsp;
+      pChangeset->SubmitChanges(CPerspectivePtr(&tPsp));
+      EXPECT_EQ(CProbe::Record().aMessageBoxes.size(), bRevert ? 1u : 0u);
+      EXPECT_EQ(IsCheckedOut(t, L"", L"a.txt"), !bRevert);
+      EXPECT_EQ(tPsp.aOpened.empty(), bRevert);
+    });
+  }
 }
 
 // Three items, two of them unchanged: No keeps all three for the window;

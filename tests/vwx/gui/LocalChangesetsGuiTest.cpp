@@ -6,26 +6,26 @@
 #include "LocalServer.h"
 #include "ModalDriver.h"
 #include "RecordingClientSide.h"
+#include "ToolsOptions.h"
 #include "TwoUsersFixture.h"
-#include "WaitFor.h"
 #include "VDBChangeRecord.h"
+#include "VRMClientSide.h"
 #include "VRMConnectionProxy.h"
+#include "VROOptionsConfig.h"
+#include "VROReposViewProxy.h"
 #include "VRWChangeEnum.h"
 #include "VRWChangeProxy.h"
-#include "VRWWSDatabase.h"
-#include "VRMClientSide.h"
 #include "VRWMyTasksEnum.h"
-#include "VROReposViewProxy.h"
+#include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
-#include "VROOptionsConfig.h"
 #include "VWXApplication.h"
 #include "VWXClientSide.h"
 #include "VWXCommonMenu.h"
+#include "VWXConnectionNode.h"
+#include "VWXConsistencyWizard.h"
+#include "VWXCurrentChangesetNode.h"
 #include "VWXDiffStatusbar.h"
 #include "VWXFrame.h"
-#include "VWXConsistencyWizard.h"
-#include "VWXConnectionNode.h"
-#include "VWXCurrentChangesetNode.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXMsgBoxBase.h"
@@ -34,9 +34,11 @@
 #include "VWXTreeView.h"
 #include "VWXWsPsp.h"
 #include "VWXWsPspCtrler.h"
+#include "WaitFor.h"
 
 #include <wx/dialog.h>
 #include <wx/menu.h>
+#include <wx/textctrl.h>
 
 #include <gtest/gtest.h>
 
@@ -382,6 +384,48 @@ TEST(LocalChangesetsGuiTest, TheFetchCountWarnsOnceAndEveryItemIsListed)
     EXPECT_EQ(pLarge->GetChildCount(), 1200);
     EXPECT_EQ(pLarge->GetDisplayLimit(), 0u);
     EXPECT_EQ(warnings(), 1);
+  });
+}
+
+// "Fetch Only" typed on the options sheet's Fetch Counts page, opened from
+// Tools > Options of the frame, is what a current changeset's display limit
+// follows: a changeset beyond it shows the limit row, one within it none.
+TEST(LocalChangesetsGuiTest, FetchOnlyTypedInToolsOptionsLimitsALargeChangeset)
+{
+  RunWithTwoUsers({"--repository", Flags(W | 2)}, [](TTwoUsers& t) {
+    AddFiles(t, L"Large", "large", 1200);
+    AddFiles(t, L"Small", "small", 20);
+    bool bFieldEnabled = false;
+    EXPECT_TRUE(OkToolsOptions("Fetch Counts", [&](VWX::COptionsPropSheet& tSheet) {
+      auto* pCount = wxDynamicCast(tSheet.FindWindow("edtFetchChanges"), wxTextCtrl);
+      ASSERT_NE(pCount, nullptr);
+      ClickOptionsRadio(wxDynamicCast(tSheet.FindWindow("rdoFetchSomeChanges"), wxRadioButton));
+      bFieldEnabled = pCount->IsEnabled();
+      pCount->SetValue(L"20");
+    }));
+    EXPECT_TRUE(bFieldEnabled);
+
+    const auto warnings = [](const char* pszText) {
+      int nCount = 0;
+      for (const std::string& strRow : LogPaneRows())
+        nCount += strRow.find(pszText) != std::string::npos;
+      return nCount;
+    };
+    struct TCase
+    {
+      const wchar_t* pszChangeset;
+      int nItems;
+      uint32_t nLimit;
+    };
+    for (const TCase& c : {TCase{L"Large", 1200, 20u}, TCase{L"Small", 20, 0u}})
+    {
+      VWX::CCurrentChangesetNode* pNode = ChangesetNode(t, c.pszChangeset);
+      ASSERT_NE(pNode, nullptr) << VCM::CString(c.pszChangeset);
+      EXPECT_EQ(pNode->GetChildCount(), c.nItems) << VCM::CString(c.pszChangeset);
+      EXPECT_EQ(pNode->GetDisplayLimit(), c.nLimit) << VCM::CString(c.pszChangeset);
+    }
+    EXPECT_EQ(warnings("Changeset item display limited to 20 items rather than 1200"), 1);
+    EXPECT_EQ(warnings("rather than 20"), 0);
   });
 }
 

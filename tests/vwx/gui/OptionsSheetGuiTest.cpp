@@ -6,6 +6,7 @@
 
 #include "ControlsFixture.h"
 #include "MergeViewFixture.h"
+#include "ToolsOptions.h"
 #include "VROOptionsConfig.h"
 #include "VWXApplication.h"
 #include "VWXDiffOptions.h"
@@ -25,13 +26,17 @@
 #include <wx/statbox.h>
 #include <wx/textctrl.h>
 #include <wx/treebook.h>
+#include <wx/wfstream.h>
 #include <wx/xrc/xmlres.h>
+#include <wx/zipstrm.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -66,17 +71,6 @@ template <class T>
 T* Named(wxWindow& tParent, const char* pszName)
 {
   return wxDynamicCast(tParent.FindWindow(pszName), T);
-}
-
-// Selects the radio button as a click would: the page hears of it.
-void ClickRadio(wxRadioButton* pButton)
-{
-  ASSERT_NE(pButton, nullptr);
-  pButton->SetValue(true);
-  wxCommandEvent tEvent(wxEVT_RADIOBUTTON, pButton->GetId());
-  tEvent.SetEventObject(pButton);
-  tEvent.SetInt(1);
-  pButton->GetEventHandler()->ProcessEvent(tEvent);
 }
 
 int PageOf(wxTreebook* pBook, const char* pszCaption)
@@ -223,6 +217,95 @@ TEST_F(OptionsSheetTest, ControlsWithoutAReaderAreDisabledAndWrittenBackUnchange
   EXPECT_TRUE(options.GetWSMonAutoConnect());
 }
 
+namespace {
+
+// A page of the user guide as the client's help reads it, its white space
+// folded to single blanks; empty when the book lacks it.
+std::string GuidePage(const char* pszPage)
+{
+  wxFFileInputStream file(wxString::FromUTF8(KOLVEX_TEST_HELP_DIR "/kolvex-user-guide.zip"));
+  wxZipInputStream zip(file);
+  std::string strText;
+  for (std::unique_ptr<wxZipEntry> pEntry(zip.GetNextEntry()); pEntry; pEntry.reset(zip.GetNextEntry()))
+  {
+    if (pEntry->GetName() != pszPage)
+      continue;
+    char szBuffer[4096];
+    while (zip.Read(szBuffer, sizeof szBuffer).LastRead() > 0)
+      strText.append(szBuffer, zip.LastRead());
+  }
+  std::string strFolded;
+  for (char ch : strText)
+    if (!std::isspace(static_cast<unsigned char>(ch)))
+      strFolded += ch;
+    else if (!strFolded.empty() && strFolded.back() != ' ')
+      strFolded += ' ';
+  return strFolded;
+}
+
+} // namespace
+
+// Every control still waiting for a reader, none enabled by the test: each
+// is greyed, its stored value (none of them the default) is what OK writes
+// back, and its page of the guide says why it is greyed.
+TEST_F(OptionsSheetTest, EveryControlAwaitingAReaderIsGreyedKeepsItsValueAndIsExplained)
+{
+  COptionsAwaitingReaders::EnableAll(false);
+  {
+    VRO::COptionsConfig options;
+    options.SetSubmitFromSCC(true);
+    options.SetSubmitFromSCCDelete(true);
+    options.SetFetchAllChangesets(false);
+    options.SetFetchChangesetCount(11);
+    options.SetFetchAllIssues(false);
+    options.SetFetchIssueCount(12);
+    options.SetFetchAllEvents(false);
+    options.SetFetchEventCount(13);
+    options.SetFetchAllMessages(false);
+    options.SetFetchMessageCount(14);
+  }
+  std::vector<std::string> aOn, aTold;
+  RunOptions([&](COptionsPropSheet& tSheet) {
+    for (const char* pszName : {"chkSubmitFromSCC", "chkSubmitFromDelete"})
+      if (wxWindow* pCtrl = tSheet.FindWindow(pszName); pCtrl == nullptr || pCtrl->IsEnabled())
+        aOn.push_back(pszName);
+    for (const char* pszKind : {"Changesets", "Issues", "Events", "Messages"})
+      for (const char* pszPrefix : {"rdoFetchAll", "rdoFetchSome", "edtFetch"})
+      {
+        const std::string strName = std::string(pszPrefix) + pszKind;
+        wxWindow* pCtrl = tSheet.FindWindow(strName);
+        if (pCtrl == nullptr || pCtrl->IsEnabled())
+          aOn.push_back(strName);
+      }
+    PressOk(tSheet, aTold);
+  });
+  EXPECT_EQ(aOn, std::vector<std::string>()) << "missing or enabled";
+  EXPECT_TRUE(aTold.empty());
+  VRO::COptionsConfig options;
+  EXPECT_TRUE(options.ShouldSubmitFromSCC());
+  EXPECT_TRUE(options.ShouldSubmitFromSCCDelete());
+  EXPECT_EQ((std::vector<bool>{options.IsFetchAllChangesets(), options.IsFetchAllIssues(), options.IsFetchAllEvents(),
+                               options.IsFetchAllMessages()}),
+            (std::vector<bool>{false, false, false, false}));
+  EXPECT_EQ((std::vector<uint32_t>{options.FetchChangesetCount(), options.FetchIssueCount(), options.FetchEventCount(),
+                                   options.FetchMessageCount()}),
+            (std::vector<uint32_t>{11, 12, 13, 14}));
+
+  struct THelpLine
+  {
+    const char* pszPage;
+    const char* pszLine;
+  };
+  for (const THelpLine& line :
+       {THelpLine{"ch04s04.html",
+                  "are greyed: no list of this client is cut by them yet. OK writes back what they hold."},
+        THelpLine{"ch04s03.html", "both boxes are greyed; they show the stored values and OK writes them back"}})
+  {
+    const std::string strPage = GuidePage(line.pszPage);
+    EXPECT_NE(strPage.find(line.pszLine), std::string::npos) << line.pszPage << ": " << strPage;
+  }
+}
+
 TEST_F(OptionsSheetTest, TheWorkspacePageRefusesEmptyAndRelativeFoldersAndAsksBeforeAMove)
 {
   const std::string strHome = HomePath();
@@ -304,7 +387,7 @@ TEST_F(OptionsSheetTest, TheHomeFolderStoresAnEmptyDefaultAndTheChooserStartsAtT
     strField = Named<wxTextCtrl>(tPage, "edtDatabaseDir")->GetValue().utf8_string();
     Named<wxTextCtrl>(tPage, "edtDatabaseDir")->SetValue(strHome + L"/.kolvex/workspaces");
     Named<wxTextCtrl>(tPage, "edtWorkspaceDir")->SetValue(strHome + L"/ws");
-    ClickRadio(Named<wxRadioButton>(tPage, "btnWorkspaceHome"));
+    TEST::ClickOptionsRadio(Named<wxRadioButton>(tPage, "btnWorkspaceHome"));
     bFieldEnabled = tPage.FindWindow("edtWorkspaceDir")->IsEnabled();
     PressOk(tSheet, aTold);
   });
@@ -434,7 +517,7 @@ TEST_F(OptionsSheetTest, FetchCountsEnableTheirFieldAtOnceAndStoreTheLeadingNumb
     pChanges->WriteText(L"6");
     strTyped = pChanges->GetValue().utf8_string();
     bBefore = pChanges->IsEnabled();
-    ClickRadio(Named<wxRadioButton>(tPage, "rdoFetchSomeChanges"));
+    TEST::ClickOptionsRadio(Named<wxRadioButton>(tPage, "rdoFetchSomeChanges"));
     bAfter = pChanges->IsEnabled();
     pChanges->SetValue(L"1.5");
     Named<wxTextCtrl>(tPage, "edtFetchIssues")->SetValue(wxString());

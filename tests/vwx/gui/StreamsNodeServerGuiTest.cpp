@@ -7,19 +7,22 @@
 #include "GuiHarness.h"
 #include "LocalServer.h"
 #include "OtherUserView.h"
+#include "ToolsOptions.h"
+#include "VRMConnectionProxy.h"
 #include "VROFile.h"
 #include "VROFileEnum.h"
 #include "VROOptionsConfig.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStreamEnum.h"
-#include "VRMConnectionProxy.h"
 #include "VRWObjectInvokeRef.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamFolderNode.h"
 #include "VWXStreamNode.h"
 #include "VWXStreamNodeFactory.h"
 #include "VWXStreamsNode.h"
+
+#include <wx/checkbox.h>
 
 #include <gtest/gtest.h>
 
@@ -115,6 +118,33 @@ TEST(StreamsNodeServerGuiTest, AFolderListsWhatItHoldsAndIsSearchedOnceFromTheTo
     const std::string strBefore = tServer.Log();
     EXPECT_EQ(StreamOf(pStreams->FindStreamNode(DEMO_OLD)), pOld);
     EXPECT_EQ(tServer.Log(), strBefore) << "a second search asks the server nothing";
+  });
+}
+
+// The Workspace page's "show deletes" box, set through Tools > Options
+// against what was stored, is what a stream folder's next listing follows.
+TEST(StreamsNodeServerGuiTest, TheWorkspacePagesShowDeletesBoxDecidesWhetherAStreamListsItsDeletedItems)
+{
+  TEST::CGuiHome tHome;
+  TEST::CLocalServer tServer;
+  WithDemo(tServer, [&](CReposNodeFactory& tRepos) {
+    for (bool bDeleted : {true, false})
+    {
+      SCOPED_TRACE(bDeleted ? "ticked" : "unticked");
+      VRO::COptionsConfig().SetShowDeletedMappingItems(!bDeleted);
+      EXPECT_TRUE(TEST::OkToolsOptions("Workspace", [&](COptionsPropSheet& tSheet) {
+        auto* pBox = wxDynamicCast(tSheet.FindWindow("chkShowDeletes"), wxCheckBox);
+        ASSERT_NE(pBox, nullptr);
+        ASSERT_TRUE(pBox->IsEnabled());
+        TEST::CModalDriver::Click(pBox, bDeleted);
+      }));
+      CStreamNode* pRel = StreamOf(tRepos.GetStreamNode(DEMO_REL));
+      ASSERT_NE(pRel, nullptr);
+      pRel->Refresh(0, true, false);
+      EXPECT_EQ(Walk(*pRel, false),
+                bDeleted ? (std::vector<std::string>{"src", "old", "logo.png", "notes.txt", "readme", "retired.txt"})
+                         : (std::vector<std::string>{"src", "logo.png", "notes.txt", "readme"}));
+    }
   });
 }
 

@@ -5,16 +5,16 @@
 #include "GuiHarness.h"
 #include "ModalDriver.h"
 #include "ToolbarClick.h"
-#include "WorkspaceSheetSteps.h"
-#include "VRWWorkspace.h"
+#include "ToolsOptions.h"
 #include "VROOptionsConfig.h"
 #include "VROReposViewProxy.h"
-#include "VWXDlgConfig.h"
-#include "VWXMappingNodeFactory.h"
 #include "VROWorkspaceEnum.h"
+#include "VRWWorkspace.h"
+#include "VWXDlgConfig.h"
 #include "VWXFrame.h"
 #include "VWXFrameDefs.h"
 #include "VWXMappingFolderNode.h"
+#include "VWXMappingNodeFactory.h"
 #include "VWXMyWorkspacesPsp.h"
 #include "VWXPerspective.h"
 #include "VWXPropertySheetBase.h"
@@ -25,6 +25,7 @@
 #include "VWXStreamSelectionPanel.h"
 #include "VWXWorkspacePropSheetGenPg.h"
 #include "VWXWsPsp.h"
+#include "WorkspaceSheetSteps.h"
 
 #include <wx/checkbox.h>
 #include <wx/dialog.h>
@@ -158,6 +159,51 @@ TEST(WorkspaceCreateGuiTest, CreateWorkspaceRegistersFillsAndOpensTheWorkspace)
     const std::vector<std::string> aDir = ChildTexts(*pDir);
     EXPECT_TRUE(Lists(aDir, "a.txt") && Lists(aDir, "b.txt") && Lists(aDir, "sub")) << ::testing::PrintToString(aDir);
   });
+}
+
+// The Workspace page's home choice, set through Tools > Options, is where
+// the new-workspace sheet proposes demo_dev's folder: the home folder
+// itself, or the folder typed beside "Directory".
+TEST(WorkspaceCreateGuiTest, TheOptionsHomeFolderIsWhereANewWorkspaceIsProposed)
+{
+  struct TCase
+  {
+    const char* pszButton;
+    const char* pszTyped;
+    const char* pszProposed;
+  };
+  for (const TCase& c :
+       {TCase{"btnWorkspaceHome", "", "/demo/demo_dev"}, TCase{"btnWorkspaceDir", "/ws", "/ws/demo/demo_dev"}})
+  {
+    SCOPED_TRACE(c.pszButton);
+    RunOnDemoClient({"--repository", DEMO_FLAGS}, [&](TDemoClient& t) {
+      MainFrame().SetReposContext(VWX::CReposNodePtr(t.pRepos), false);
+      EXPECT_TRUE(OkToolsOptions("Workspace", [&](VWX::COptionsPropSheet& tSheet) {
+        auto* pText = wxDynamicCast(tSheet.FindWindow("edtWorkspaceDir"), wxTextCtrl);
+        ASSERT_NE(pText, nullptr);
+        ClickOptionsRadio(wxDynamicCast(tSheet.FindWindow(c.pszButton), wxRadioButton));
+        if (*c.pszTyped != '\0')
+          pText->SetValue(wxString::FromUTF8(t.strHome + c.pszTyped));
+      }));
+      wxCommandEvent tWorkspaces(wxEVT_MENU, VWX::FrameDefs::ID_PSP_WORKSPACES);
+      MainFrame().GetEventHandler()->ProcessEvent(tWorkspaces);
+      auto* pWorkspaces = dynamic_cast<VWX::CMyWorkspacesPsp*>(MainFrame().GetActivePerspective().GetPerspective());
+      ASSERT_NE(pWorkspaces, nullptr);
+      std::string strProposed;
+      CModalDriver tDriver;
+      tDriver.Script({ChooseStream(L"/demo/demo_dev"),
+                      [&](wxDialog& dialog) {
+                        LetThePagePropose();
+                        CWorkspacePropSheetGenPg* pPage = GeneralPageOf(dialog);
+                        ASSERT_NE(pPage, nullptr);
+                        strProposed = Text(pPage->GetDirectoryBox());
+                      },
+                      CModalDriver::PressId(wxID_CANCEL)});
+      ASSERT_TRUE(ClickTool(pWorkspaces->GetFilterTB(), 20123));
+      ASSERT_TRUE(IdleUntil([&] { return tDriver.AllUsed(); }));
+      EXPECT_EQ(strProposed, t.strHome + c.pszProposed);
+    });
+  }
 }
 
 // A second workspace of the same stream is proposed beside the first, and
