@@ -23,7 +23,8 @@ cmake --build --preset default --target kolvex-gui kolvex-local-server kolvex-re
 server_log="$(mktemp /tmp/kolvex-demo-server.XXXXXX)"
 # The demo user logs in with the password "demo"; the server keeps its digest only.
 # The flags: issues (0x2), the changeset lists' features (0x20, 0x80, 0x800, 0x1000),
-# stream locking (0x8000), custom actions (0x20000) and merge rules (0x80000).
+# stream locking (0x8000), custom actions (0x20000), merge rules (0x80000) and
+# versions and releases from a changeset (0x1000000).
 # The connection's rights: the default 0x100, removing others' locks (0x2000),
 # such as the one lead@buildhost holds on demo_rel's notes.txt, and editing an
 # issue field's custom values in "Select Values" (0x1000).
@@ -35,7 +36,7 @@ server_log="$(mktemp /tmp/kolvex-demo-server.XXXXXX)"
 issue_seed=()
 [ -e "$data_dir" ] || issue_seed=(--seed-issues "demo:3:${USER:-demo}" --seed-review "${USER:-demo}" --seed-merge-issues)
 printf 'demo\n' | build/default/platform/server/kolvex-local-server --data "$data_dir" --port "$port" --seed-demo \
-  --repository demo:0x2D8A2 --connection-access 0x3100 \
+  --repository demo:0x102D8A2 --connection-access 0x3100 \
   --add-user "${USER:-demo}" "${issue_seed[@]}" >"$server_log" 2>&1 &
 server_pid=$!
 trap 'kill "$server_pid" 2>/dev/null || true; wait "$server_pid" 2>/dev/null || true; rm -f "$server_log"' EXIT
