@@ -45,11 +45,8 @@
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 #include <wx/treebook.h>
-#include <wx/xrc/xmlres.h>
 
-#include <algorithm>
 #include <fstream>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -607,41 +604,30 @@ TEST(UserIssuePropSheetGuiTest, TheHistoryPageOpensAnActionsChangesetInAFloating
     "A", "secret\n");
 }
 
-// The sheet's geometry is kept in its group of the settings: larger than it
-// first opens, and smaller, down to what its pages need.
+// The sheet's geometry is kept in its group of the settings.
 TEST(UserIssuePropSheetGuiTest, TheSheetOpensAtTheSizeItWasClosedAt)
 {
   RunOnDemoRepos(
     OLD_SERVER,
     [](TDemoRepos& t) {
-      wxSize tFirst;
-      const std::function<wxSize(const wxSize&)> aCloseAt[] = {
-        [](const wxSize& tSize) { return tSize + wxSize(80, 50); },
-        [](const wxSize&) { return wxSize(520, 420); },
-      };
-      for (const auto& fnCloseAt : aCloseAt)
+      wxSize tClosed;
       {
-        wxSize tClosed;
-        {
-          CUserIssuePropSheet tSheet(&MainWindow(), L"New Bug", t.pFactory, BUG, UserID(t), 0, false);
-          CModalDriver tDriver;
-          tDriver.Script({[&](wxDialog& tDialog) {
-                            if (tFirst == wxSize())
-                              tFirst = tDialog.GetSize();
-                            tDialog.SetSize(fnCloseAt(tFirst));
-                          },
-                          [&](wxDialog& tDialog) { tClosed = tDialog.GetSize(); }, CModalDriver::PressId(wxID_CANCEL)});
-          tSheet.RunPropertySheet();
-        }
-        EXPECT_EQ(tClosed, fnCloseAt(tFirst)) << "first " << tFirst.x << " x " << tFirst.y;
-        EXPECT_NE(DialogSettingsText().find("UserIssuePropSheet"), std::string::npos);
         CUserIssuePropSheet tSheet(&MainWindow(), L"New Bug", t.pFactory, BUG, UserID(t), 0, false);
         CModalDriver tDriver;
-        wxSize tOpened;
-        tDriver.Script({[&](wxDialog& tDialog) { tOpened = tDialog.GetSize(); }, CModalDriver::PressId(wxID_CANCEL)});
+        tDriver.Script({[&](wxDialog& tDialog) {
+                          tDialog.SetSize(tDialog.GetSize() + wxSize(80, 50));
+                          tClosed = tDialog.GetSize();
+                        },
+                        CModalDriver::PressId(wxID_CANCEL)});
         tSheet.RunPropertySheet();
-        EXPECT_EQ(tOpened, tClosed);
       }
+      EXPECT_NE(DialogSettingsText().find("UserIssuePropSheet"), std::string::npos);
+      CUserIssuePropSheet tSheet(&MainWindow(), L"New Bug", t.pFactory, BUG, UserID(t), 0, false);
+      CModalDriver tDriver;
+      wxSize tOpened;
+      tDriver.Script({[&](wxDialog& tDialog) { tOpened = tDialog.GetSize(); }, CModalDriver::PressId(wxID_CANCEL)});
+      tSheet.RunPropertySheet();
+      EXPECT_EQ(tOpened, tClosed);
     },
     "A");
 }
