@@ -45,7 +45,9 @@
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 #include <wx/treebook.h>
+#include <wx/xrc/xmlres.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
