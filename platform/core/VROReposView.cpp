@@ -1,5 +1,6 @@
 #include "VROReposView.h"
 
+#include "KVXBaseException.h"
 #include "TDBThrowExcept.h"
 #include "VRMServerDisconnected.h"
 #include "VROAnnotateState.h"
@@ -10,6 +11,7 @@
 #include "VROFileRevnEnum.h"
 #include "VROMIMEEnum.h"
 #include "VROMergePathChangeEnum.h"
+#include "VROMergePath.h"
 #include "VROMergePathEnum.h"
 #include "VROMergeState.h"
 #include "VROUpdateState.h"
@@ -377,6 +379,57 @@ VRW::TObjectInvokeRef<CMergePathChangeEnum> CReposView::ListMergePathChanges(uin
   // A server that refuses the flag, or rows that do not decode: the
   // enumeration every server knows.
   return EnumMergePathChanges(nSrcStreamID, nDstStreamID, nState);
+}
+
+bool CReposView::ListMergePathChangesOfRules(const std::vector<TMergePath>& aRules, uint32_t nState,
+                                             std::vector<VRW::TObjectInvokeRef<CMergePathChangeEnum>>& aLists)
+{
+  aLists.clear();
+  VCM::CBuffer arguments;
+  arguments.Add(nState);
+  arguments.Add(static_cast<uint32_t>(aRules.size()));
+  for (const TMergePath& rule : aRules)
+  {
+    arguments.Add(rule.nSrcStreamID);
+    arguments.Add(rule.nDstStreamID);
+  }
+  VCM::CBuffer reply;
+  if (CRemoteCall::Status(*this, METHOD_LIST_RULES_PATH_CHANGES, arguments, reply) != CRemoteCall::STATUS_OK)
+    return false;
+  std::vector<VRW::TObjectInvokeRef<CMergePathChangeEnum>> aRead;
+  try
+  {
+    uint32_t nCount = 0;
+    if (reply.GetUnreadSize() < 4)
+      return false;
+    reply.Get(nCount);
+    if (nCount != aRules.size())
+      return false;
+    for (uint32_t i = 0; i < nCount; ++i)
+    {
+      uint8_t nStatus = CRemoteCall::STATUS_NO_REPLY;
+      if (reply.GetUnreadSize() < 1)
+        return false;
+      reply.Get(nStatus);
+      if (nStatus != CRemoteCall::STATUS_OK)
+      {
+        aRead.emplace_back();
+        continue;
+      }
+      VRW::TObjectInvokeRef<CMergePathChangeEnum> rows(new CMergePathChangeEnum(nullptr, 0));
+      if (!rows->ReadRows(reply))
+        return false;
+      aRead.push_back(rows);
+    }
+  }
+  catch (const EBaseException&)
+  {
+    return false;
+  }
+  if (reply.GetUnreadSize() != 0)
+    return false;
+  aLists.swap(aRead);
+  return true;
 }
 
 } // namespace VRO
