@@ -400,12 +400,12 @@ public:
   // enumeration's server object.
   VRW::TObjectInvokeRef<CMergePathChangeEnum> ListMergePathChanges(uint32_t nSrcStreamID, uint32_t nDstStreamID,
                                                                    uint32_t nState);
-  // The same lists for many rules in one request, in the rules' order: each
-  // entry the rule's list, or empty where the server refuses that rule (a
-  // source the user may not read, a stream of another repository). False,
-  // with no list, from a server that does not know the call, when the lists
-  // do not fit one answer, or when the answer does not decode: the caller
-  // then asks rule by rule.
+  // The same lists for many rules, in the rules' order: each entry the
+  // rule's list, or empty where the server refuses that rule (a source the
+  // user may not read, a stream of another repository). One request holds
+  // as many lists as fit one answer; a list longer than that, or a single
+  // rule, comes alone as above. False, with no list, from a server that does not know the call:
+  // the caller then asks rule by rule.
   bool ListMergePathChangesOfRules(const std::vector<TMergePath>& aRules, uint32_t nState,
                                    std::vector<VRW::TObjectInvokeRef<CMergePathChangeEnum>>& aLists);
 
@@ -487,6 +487,10 @@ public:
   };
 
 private:
+  // One request for the lists of the rules after those in aLists, whose
+  // answered lists it appends; false when refused or undecodable.
+  bool AskMergePathChangesOfRules(const std::vector<TMergePath>& aRules, uint32_t nState,
+                                  std::vector<VRW::TObjectInvokeRef<CMergePathChangeEnum>>& aLists);
   // A project-item enumeration of the method, knowing this view.
   VRW::TObjectInvokeRef<CStreamDataEnum> ProjectItems(uint16_t nMethod, VCM::CBuffer& arguments);
   unsigned char SetItemPermissions(uint16_t nMethod, uint32_t nItemID, uint32_t nStreamID,

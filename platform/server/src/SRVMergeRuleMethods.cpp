@@ -11,6 +11,7 @@
 #include "SRVViewCall.h"
 #include "kolvex/wire/WIREDecodeError.h"
 
+#include <utility>
 #include <vector>
 
 namespace KOLVEX::SRV {
@@ -136,8 +137,8 @@ struct TRuleRows {
 
 // The lists of many rules in one answer, each as method 171 would give it,
 // so a window showing them all waits for one round trip instead of one per
-// rule. 1 for the whole call when the lists do not fit one frame: the
-// client then asks rule by rule.
+// rule. Only the leading rules whose lists fit one frame are answered; the
+// client asks again from the first one left out.
 void RulesPathChanges(const TViewCall& c) {
   WIRE::CReader& in = c.call.Reader();
   WIRE::TMergePathChangeRecord query;
@@ -147,33 +148,39 @@ void RulesPathChanges(const TViewCall& c) {
     c.io.Send(ReplyTo(c.call, TStatus::kFailed));
     return;
   }
-  std::vector<TRuleRows> rules(count);
-  std::size_t size = 1 + 4;
-  for (TRuleRows& rule : rules) {
-    query.sourceStreamId = in.GetU32();
-    query.destStreamId = in.GetU32();
-    std::unique_ptr<IRecordSource> source;
-    rule.status = OpenChanges(c, query, source);
-    size += 1;
-    if (rule.status == TStatus::kOk) {
-      source->ListInto(rule.records);
-      size += 4;
-      for (std::size_t i = 0; i < rule.records.Size(); ++i) {
-        size += rule.records.Length(i);
-      }
-    }
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> asked;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::uint32_t source = in.GetU32();
+    asked.emplace_back(source, in.GetU32());
   }
   if (!in.AtEnd()) {
     throw WIRE::EDecodeError("bytes after the rules of the merge state query");
   }
-  if (size > kMaxReplyValues) {
-    c.io.Note("merge rule changes of " + std::to_string(count) + " rules: too long for one answer");
-    c.io.Send(ReplyTo(c.call, TStatus::kFailed));
-    return;
+  std::vector<TRuleRows> rules;
+  std::size_t size = 1 + 4;
+  for (const auto& [source, destination] : asked) {
+    query.sourceStreamId = source;
+    query.destStreamId = destination;
+    TRuleRows rule;
+    std::unique_ptr<IRecordSource> records;
+    rule.status = OpenChanges(c, query, records);
+    std::size_t length = 1;
+    if (rule.status == TStatus::kOk) {
+      records->ListInto(rule.records);
+      length += 4;
+      for (std::size_t i = 0; i < rule.records.Size(); ++i) {
+        length += rule.records.Length(i);
+      }
+    }
+    if (size + length > kMaxReplyValues) {
+      break;
+    }
+    size += length;
+    rules.push_back(std::move(rule));
   }
   WIRE::CMessage reply = ReplyTo(c.call, TStatus::kOk);
   WIRE::CWriter out = reply.Writer();
-  out.PutU32(count);
+  out.PutU32(static_cast<std::uint32_t>(rules.size()));
   for (const TRuleRows& rule : rules) {
     out.PutU8(rule.status);
     if (rule.status != TStatus::kOk) {
@@ -184,7 +191,8 @@ void RulesPathChanges(const TViewCall& c) {
       out.PutRaw(rule.records.Data(i), rule.records.Length(i));
     }
   }
-  c.io.Note("merge rule changes of " + std::to_string(count) + " rules with the answer");
+  c.io.Note("merge rule changes of " + std::to_string(rules.size()) + " of " + std::to_string(count) +
+            " rules with the answer");
   c.io.Send(reply);
 }
 

@@ -129,7 +129,8 @@ protected:
 
   // Each rule's list from the one call for many rules, as Listed gives it;
   // "refused" alone when the call as a whole is answered otherwise.
-  std::vector<std::string> OfRules(const std::vector<VRO::TMergePath>& aRules, uint32_t nState)
+  std::vector<std::string> OfRules(const std::vector<VRO::TMergePath>& aRules, uint32_t nState,
+                                   bool bAllInAnswer = true)
   {
     std::vector<VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum>> aLists;
     if (!m_tView->ListMergePathChangesOfRules(aRules, nState, aLists))
@@ -141,7 +142,7 @@ protected:
     std::vector<std::string> aListed;
     for (VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum>& tList : aLists)
     {
-      if (tList.IsOk())
+      if (tList.IsOk() && bAllInAnswer)
       {
         EXPECT_EQ(tList->GetHandle(), 0) << "the rows come with the answer";
       }
@@ -633,7 +634,8 @@ TEST_F(ServerMergeRulesTest, AServerRefusingTheRowsWithTheAnswerIsAskedForItsEnu
 
 // The lists of many rules in one answer are, rule by rule and in the
 // rules' order, what each rule's own call gives: a refused rule is refused
-// alone, a bad state or too many rows refuse the whole call.
+// alone, a bad state refuses the whole call, and a list too long for one
+// answer comes alone while the rules after it are asked together again.
 TEST_F(ServerMergeRulesTest, TheListsOfManyRulesInOneAnswerAreEachRulesOwn)
 {
   struct TCase
@@ -659,9 +661,10 @@ TEST_F(ServerMergeRulesTest, TheListsOfManyRulesInOneAnswerAreEachRulesOwn)
     EXPECT_EQ(OfRules(c.aRules, c.nState), aOwn);
   }
   LogIn(L"bob");
-  EXPECT_EQ(OfRules({Rule(DEMO_DEV, DEMO)}, 1).front(), "9,3,2") << "bob reads demo_dev";
-  EXPECT_EQ(OfRules({Rule(DEMO_TEST, DEMO)}, 1).front(), "denied") << "but not demo_test";
-  EXPECT_EQ(OfRules({Rule(DEMO_DEV, DEMO)}, 3), std::vector<std::string>({"refused"})) << "no such state";
+  EXPECT_EQ(OfRules({Rule(DEMO_DEV, DEMO), Rule(DEMO_TEST, DEMO)}, 1), std::vector<std::string>({"9,3,2", "denied"}))
+    << "bob reads demo_dev but not demo_test";
+  EXPECT_EQ(OfRules({Rule(DEMO_DEV, DEMO), Rule(DEMO_DEV, DEMO)}, 3), std::vector<std::string>({"refused"}))
+    << "no such state";
 
   Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
        "INSERT INTO changeset (repository_id, stream_id, id_text, description, display_text) "
@@ -669,7 +672,10 @@ TEST_F(ServerMergeRulesTest, TheListsOfManyRulesInOneAnswerAreEachRulesOwn)
        "UPDATE changeset SET id_text = CAST(id AS TEXT) WHERE description GLOB 'Waiting change *';"
        "INSERT INTO merge_state (refno, source, destination, state) "
        "SELECT id, 2, 1, 1 FROM changeset WHERE description GLOB 'Waiting change *';");
-  EXPECT_EQ(OfRules({Rule(DEMO_DEV, DEMO)}, 1), std::vector<std::string>({"refused"}))
+  LogIn(L"ann");
+  const std::string strLong = Listed(m_tView->EnumMergePathChanges(DEMO_DEV, DEMO, 1));
+  const std::vector<std::string> aLong = {strLong, InState(DEMO_TEST, DEMO, 1), strLong};
+  EXPECT_EQ(OfRules({Rule(DEMO_DEV, DEMO), Rule(DEMO_TEST, DEMO), Rule(DEMO_DEV, DEMO)}, 1, false), aLong)
     << "3,003 rows do not fit one answer";
 }
 
@@ -680,7 +686,7 @@ TEST_F(ServerMergeRulesTest, AServerRefusingTheListsOfManyRulesLeavesThemToBeAsk
   m_tView = VRW::TObjectInvokeRef<VRO::CReposView>();
   m_pServer.reset();
   Start({"--force-answer", "1:174:2@1"});
-  EXPECT_EQ(OfRules({Rule(DEMO_DEV, DEMO)}, 1), std::vector<std::string>({"refused"}));
+  EXPECT_EQ(OfRules({Rule(DEMO_DEV, DEMO), Rule(DEMO_DEV, DEMO)}, 1), std::vector<std::string>({"refused"}));
   EXPECT_EQ(OfRules({Rule(DEMO_DEV, DEMO), Rule(DEMO_TEST, DEMO)}, 1),
             std::vector<std::string>({"9,3,2", InState(DEMO_TEST, DEMO, 1)}));
 }
