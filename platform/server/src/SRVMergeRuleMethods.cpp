@@ -94,9 +94,9 @@ std::uint8_t OpenChanges(const TViewCall& c, const WIRE::TMergePathChangeRecord&
     c.io.Note("merge rule changes of stream " + std::to_string(query.sourceStreamId) + ": denied");
     return TStatus::kDenied;
   }
-  source = CPlaceholderChanges::Wrap(
-      c.context, std::make_unique<CMergeStateSource>(c.db, c.repositoryId, c.context.userId, query),
-      query.sourceStreamId);
+  source = CPlaceholderChanges::Wrap(c.context,
+                                     std::make_unique<CMergeStateSource>(c.db, c.repositoryId, c.context.userId, query),
+                                     query.sourceStreamId);
   return TStatus::kOk;
 }
 

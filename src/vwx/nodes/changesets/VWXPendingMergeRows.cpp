@@ -32,8 +32,7 @@ void ReleaseChanges(VRO::CMergePathChangeEnum& changes)
 
 // The rule's rows from its list, which is let go after.
 unsigned int AppendListRows(CReposNodeFactory* pFactory, VRO::CReposView& view, const VRO::TMergePath& rule,
-                            VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum> changes,
-                            VCM::CArray<CNodePtr>& aChildren)
+                            VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum> changes, VCM::CArray<CNodePtr>& aChildren)
 {
   if (!changes.IsOk())
     return 0;
@@ -81,8 +80,7 @@ unsigned int AppendPendingMergeRows(CReposNodeFactory* pFactory, VRO::CReposView
   if (!view.ListMergePathChangesOfRules(aRules, VDB::MERGE_PATH_CHANGE_PENDING, aLists))
   {
     for (const VRO::TMergePath& each : aRules)
-      aLists.push_back(
-        view.ListMergePathChanges(each.nSrcStreamID, each.nDstStreamID, VDB::MERGE_PATH_CHANGE_PENDING));
+      aLists.push_back(view.ListMergePathChanges(each.nSrcStreamID, each.nDstStreamID, VDB::MERGE_PATH_CHANGE_PENDING));
   }
   unsigned int nRows = 0;
   for (size_t i = 0; i < aRules.size(); ++i)
