@@ -64,6 +64,18 @@ protected:
     ASSERT_EQ(SetFileAccess(DEMO_TEST, {{ANN, EVERY_USER_RIGHT}}), 0);
   }
 
+  // 3,000 more changesets of demo_dev pending on its rule into demo: a list
+  // too long for one answer.
+  void AddThreeThousandPendingOnDev()
+  {
+    Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+         "INSERT INTO changeset (repository_id, stream_id, id_text, description, display_text) "
+         "SELECT 1, 2, '', 'Waiting change ' || i, '' FROM n;"
+         "UPDATE changeset SET id_text = CAST(id AS TEXT) WHERE description GLOB 'Waiting change *';"
+         "INSERT INTO merge_state (refno, source, destination, state) "
+         "SELECT id, 2, 1, 1 FROM changeset WHERE description GLOB 'Waiting change *';");
+  }
+
   static VRO::TMergePath Rule(unsigned int nSrc, unsigned int nDst, uint32_t nFlags = 0)
   {
     VRO::TMergePath rule;
@@ -601,12 +613,7 @@ TEST_F(ServerMergeRulesTest, AFeatureThatMissedItsVersionsChangesetsIsOutOfDateF
 // the server drops itself once fetched: the client has nothing to release.
 TEST_F(ServerMergeRulesTest, AListTooLongForTheAnswerIsDroppedByTheServerOnceFetched)
 {
-  Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
-       "INSERT INTO changeset (repository_id, stream_id, id_text, description, display_text) "
-       "SELECT 1, 2, '', 'Waiting change ' || i, '' FROM n;"
-       "UPDATE changeset SET id_text = CAST(id AS TEXT) WHERE description GLOB 'Waiting change *';"
-       "INSERT INTO merge_state (refno, source, destination, state) "
-       "SELECT id, 2, 1, 1 FROM changeset WHERE description GLOB 'Waiting change *';");
+  AddThreeThousandPendingOnDev();
   VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum> tRows = m_tView->ListMergePathChanges(DEMO_DEV, DEMO, 1);
   ASSERT_TRUE(tRows.IsOk());
   const uint16_t nHandle = tRows->GetHandle();
@@ -666,12 +673,7 @@ TEST_F(ServerMergeRulesTest, TheListsOfManyRulesInOneAnswerAreEachRulesOwn)
   EXPECT_EQ(OfRules({Rule(DEMO_DEV, DEMO), Rule(DEMO_DEV, DEMO)}, 3), std::vector<std::string>({"refused"}))
     << "no such state";
 
-  Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
-       "INSERT INTO changeset (repository_id, stream_id, id_text, description, display_text) "
-       "SELECT 1, 2, '', 'Waiting change ' || i, '' FROM n;"
-       "UPDATE changeset SET id_text = CAST(id AS TEXT) WHERE description GLOB 'Waiting change *';"
-       "INSERT INTO merge_state (refno, source, destination, state) "
-       "SELECT id, 2, 1, 1 FROM changeset WHERE description GLOB 'Waiting change *';");
+  AddThreeThousandPendingOnDev();
   LogIn(L"ann");
   const std::string strLong = Listed(m_tView->EnumMergePathChanges(DEMO_DEV, DEMO, 1));
   const std::vector<std::string> aLong = {strLong, InState(DEMO_TEST, DEMO, 1), strLong};
