@@ -18,6 +18,18 @@ CMergePathChangeEnum::CMergePathChangeEnum(VRM::IConnectionProxyBase* pProxy, ui
 
 bool CMergePathChangeEnum::TakeRows(VCM::CBuffer& reply)
 {
+  if (!ReadRows(reply))
+    return false;
+  if (reply.GetUnreadSize() != 0)
+  {
+    Reset();
+    return false;
+  }
+  return true;
+}
+
+bool CMergePathChangeEnum::ReadRows(VCM::CBuffer& reply)
+{
   Reset();
   try
   {
@@ -40,11 +52,6 @@ bool CMergePathChangeEnum::TakeRows(VCM::CBuffer& reply)
     }
   }
   catch (const EBaseException&)
-  {
-    Reset();
-    return false;
-  }
-  if (reply.GetUnreadSize() != 0)
   {
     Reset();
     return false;

@@ -43,6 +43,9 @@ public:
   // records), as the complete list; false, with none kept, when they do
   // not decode.
   bool TakeRows(VCM::CBuffer& reply);
+  // The same from a reply that goes on after them (one rule's part of the
+  // answer for several rules); what follows is left unread.
+  bool ReadRows(VCM::CBuffer& reply);
 
   using CChangeEnum::Add;
   using CChangeEnum::Update;

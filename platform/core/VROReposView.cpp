@@ -1,5 +1,6 @@
 #include "VROReposView.h"
 
+#include "KVXBaseException.h"
 #include "TDBThrowExcept.h"
 #include "VRMServerDisconnected.h"
 #include "VROAnnotateState.h"
@@ -9,21 +10,22 @@
 #include "VROFileHistoryEnum.h"
 #include "VROFileRevnEnum.h"
 #include "VROMIMEEnum.h"
+#include "VROMergePath.h"
 #include "VROMergePathChangeEnum.h"
 #include "VROMergePathEnum.h"
 #include "VROMergeState.h"
-#include "VROUpdateState.h"
 #include "VROQuickMergeState.h"
-#include "VROWorkspaceCalls.h"
-#include "VRWWorkspaceUpdater.h"
 #include "VRORemoteCall.h"
 #include "VROSlowMergeState.h"
 #include "VROStreamData.h"
 #include "VROStreamDataEnum.h"
 #include "VROStreamEnum.h"
 #include "VROSubmitState.h"
+#include "VROUpdateState.h"
+#include "VROWorkspaceCalls.h"
 #include "VRWLocalChanges.h"
 #include "VRWWorkspace.h"
+#include "VRWWorkspaceUpdater.h"
 
 #include <atomic>
 
@@ -377,6 +379,91 @@ VRW::TObjectInvokeRef<CMergePathChangeEnum> CReposView::ListMergePathChanges(uin
   // A server that refuses the flag, or rows that do not decode: the
   // enumeration every server knows.
   return EnumMergePathChanges(nSrcStreamID, nDstStreamID, nState);
+}
+
+bool CReposView::ListMergePathChangesOfRules(const std::vector<TMergePath>& aRules, uint32_t nState,
+                                             std::vector<VRW::TObjectInvokeRef<CMergePathChangeEnum>>& aLists)
+{
+  aLists.clear();
+  while (aLists.size() < aRules.size())
+  {
+    const size_t nBefore = aLists.size();
+    if (nBefore + 1 == aRules.size())
+    {
+      // One rule is one request either way, and a long list needs no
+      // second try.
+      const TMergePath& rule = aRules[nBefore];
+      aLists.push_back(ListMergePathChanges(rule.nSrcStreamID, rule.nDstStreamID, nState));
+      break;
+    }
+    if (!AskMergePathChangesOfRules(aRules, nState, aLists))
+    {
+      if (nBefore == 0)
+      {
+        aLists.clear();
+        return false;
+      }
+      // The server answered the first part: the rest rule by rule.
+      aLists.resize(nBefore);
+      for (size_t i = nBefore; i < aRules.size(); ++i)
+        aLists.push_back(ListMergePathChanges(aRules[i].nSrcStreamID, aRules[i].nDstStreamID, nState));
+      return true;
+    }
+    if (aLists.size() == nBefore)
+    {
+      // A list that alone fills more than one answer.
+      const TMergePath& rule = aRules[nBefore];
+      aLists.push_back(ListMergePathChanges(rule.nSrcStreamID, rule.nDstStreamID, nState));
+    }
+  }
+  return true;
+}
+
+bool CReposView::AskMergePathChangesOfRules(const std::vector<TMergePath>& aRules, uint32_t nState,
+                                            std::vector<VRW::TObjectInvokeRef<CMergePathChangeEnum>>& aLists)
+{
+  const size_t nFirst = aLists.size();
+  VCM::CBuffer arguments;
+  arguments.Add(nState);
+  arguments.Add(static_cast<uint32_t>(aRules.size() - nFirst));
+  for (size_t i = nFirst; i < aRules.size(); ++i)
+  {
+    arguments.Add(aRules[i].nSrcStreamID);
+    arguments.Add(aRules[i].nDstStreamID);
+  }
+  VCM::CBuffer reply;
+  if (CRemoteCall::Status(*this, METHOD_LIST_RULES_PATH_CHANGES, arguments, reply) != CRemoteCall::STATUS_OK)
+    return false;
+  try
+  {
+    uint32_t nCount = 0;
+    if (reply.GetUnreadSize() < 4)
+      return false;
+    reply.Get(nCount);
+    if (nCount > aRules.size() - nFirst)
+      return false;
+    for (uint32_t i = 0; i < nCount; ++i)
+    {
+      uint8_t nStatus = CRemoteCall::STATUS_NO_REPLY;
+      if (reply.GetUnreadSize() < 1)
+        return false;
+      reply.Get(nStatus);
+      if (nStatus != CRemoteCall::STATUS_OK)
+      {
+        aLists.emplace_back();
+        continue;
+      }
+      VRW::TObjectInvokeRef<CMergePathChangeEnum> rows(new CMergePathChangeEnum(nullptr, 0));
+      if (!rows->ReadRows(reply))
+        return false;
+      aLists.push_back(rows);
+    }
+  }
+  catch (const EBaseException&)
+  {
+    return false;
+  }
+  return reply.GetUnreadSize() == 0;
 }
 
 } // namespace VRO

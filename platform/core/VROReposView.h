@@ -13,6 +13,7 @@
 #include "VRWWorkspacePtr.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace KOLVEX {
 namespace VRO {
@@ -42,6 +43,7 @@ class CStreamDataEnum;
 class CStreamEnum;
 struct TChangeItem;
 struct TStreamData;
+struct TMergePath;
 class CSubmitState;
 class CUpdateState;
 class CUnshelveState;
@@ -398,6 +400,14 @@ public:
   // enumeration's server object.
   VRW::TObjectInvokeRef<CMergePathChangeEnum> ListMergePathChanges(uint32_t nSrcStreamID, uint32_t nDstStreamID,
                                                                    uint32_t nState);
+  // The same lists for many rules, in the rules' order: each entry the
+  // rule's list, or empty where the server refuses that rule (a source the
+  // user may not read, a stream of another repository). One request holds
+  // as many lists as fit one answer; a list longer than that, or a single
+  // rule, comes alone as above. False, with no list, from a server that does not know the call:
+  // the caller then asks rule by rule.
+  bool ListMergePathChangesOfRules(const std::vector<TMergePath>& aRules, uint32_t nState,
+                                   std::vector<VRW::TObjectInvokeRef<CMergePathChangeEnum>>& aLists);
 
   // The kinds of EnumSubmittedChanges seen from another stream (nOther):
   // every changeset of the stream with its integration state towards the
@@ -416,7 +426,8 @@ public:
   enum : uint16_t
   {
     METHOD_GET_MERGE_PATH_ENUM = 170,
-    METHOD_ENUM_MERGE_PATH_CHANGES = 171
+    METHOD_ENUM_MERGE_PATH_CHANGES = 171,
+    METHOD_LIST_RULES_PATH_CHANGES = 174
   };
 
   // --- a stream's own access lists, as its property sheet writes them ---
@@ -476,6 +487,10 @@ public:
   };
 
 private:
+  // One request for the lists of the rules after those in aLists, whose
+  // answered lists it appends; false when refused or undecodable.
+  bool AskMergePathChangesOfRules(const std::vector<TMergePath>& aRules, uint32_t nState,
+                                  std::vector<VRW::TObjectInvokeRef<CMergePathChangeEnum>>& aLists);
   // A project-item enumeration of the method, knowing this view.
   VRW::TObjectInvokeRef<CStreamDataEnum> ProjectItems(uint16_t nMethod, VCM::CBuffer& arguments);
   unsigned char SetItemPermissions(uint16_t nMethod, uint32_t nItemID, uint32_t nStreamID,

@@ -11,6 +11,9 @@
 #include "SRVViewCall.h"
 #include "kolvex/wire/WIREDecodeError.h"
 
+#include <utility>
+#include <vector>
+
 namespace KOLVEX::SRV {
 
 namespace {
@@ -79,7 +82,33 @@ void HandOutDroppedAfterFetch(const TViewCall& c, std::unique_ptr<IRecordSource>
   c.io.Send(reply);
 }
 
-// The changes of a stream the user may not read are never served.
+// The rule's changesets in the query's state, or why the call may not have
+// them: 1 for a stream of another repository, 4 when the user may not read
+// the source. The changes of a stream the user may not read are never served.
+std::uint8_t OpenChanges(const TViewCall& c, const WIRE::TMergePathChangeRecord& query,
+                         std::unique_ptr<IRecordSource>& source) {
+  if (!c.StreamIsOurs(query.sourceStreamId) || !c.StreamIsOurs(query.destStreamId)) {
+    return TStatus::kFailed;
+  }
+  if (!CStreamAccess(c.db).Grants(query.sourceStreamId, c.context.userId, CStreamAccess::kRead)) {
+    c.io.Note("merge rule changes of stream " + std::to_string(query.sourceStreamId) + ": denied");
+    return TStatus::kDenied;
+  }
+  source = CPlaceholderChanges::Wrap(c.context,
+                                     std::make_unique<CMergeStateSource>(c.db, c.repositoryId, c.context.userId, query),
+                                     query.sourceStreamId);
+  return TStatus::kOk;
+}
+
+// The state as the call sent it, when it is one a rule's changeset can be in.
+bool TakeState(std::uint32_t state, WIRE::TMergePathChangeRecord& query) {
+  if (state > 0xFFFF || !CMergeStateSource::IsState(static_cast<std::uint16_t>(state))) {
+    return false;
+  }
+  query.state = static_cast<std::uint16_t>(state);
+  return true;
+}
+
 void MergePathChanges(const TViewCall& c) {
   WIRE::CReader& in = c.call.Reader();
   WIRE::TMergePathChangeRecord query;
@@ -87,26 +116,84 @@ void MergePathChanges(const TViewCall& c) {
   query.destStreamId = in.GetU32();
   const std::uint32_t state = in.GetU32();
   const std::uint8_t flags = in.AtEnd() ? 0 : in.GetU8();
-  if (!in.AtEnd() || (flags & ~kRowsWithAnswer) != 0 || state > 0xFFFF ||
-      !CMergeStateSource::IsState(static_cast<std::uint16_t>(state)) || !c.StreamIsOurs(query.sourceStreamId) ||
-      !c.StreamIsOurs(query.destStreamId)) {
-    c.io.Send(ReplyTo(c.call, TStatus::kFailed));
-    return;
-  }
-  query.state = static_cast<std::uint16_t>(state);
-  if (!CStreamAccess(c.db).Grants(query.sourceStreamId, c.context.userId, CStreamAccess::kRead)) {
-    c.io.Note("merge rule changes of stream " + std::to_string(query.sourceStreamId) + ": denied");
-    c.io.Send(ReplyTo(c.call, TStatus::kDenied));
-    return;
-  }
-  std::unique_ptr<IRecordSource> source = CPlaceholderChanges::Wrap(
-      c.context, std::make_unique<CMergeStateSource>(c.db, c.repositoryId, c.context.userId, query),
-      query.sourceStreamId);
-  if ((flags & kRowsWithAnswer) == 0) {
+  std::unique_ptr<IRecordSource> source;
+  const std::uint8_t status = !in.AtEnd() || (flags & ~kRowsWithAnswer) != 0 || !TakeState(state, query)
+                                  ? TStatus::kFailed
+                                  : OpenChanges(c, query, source);
+  if (status != TStatus::kOk) {
+    c.io.Send(ReplyTo(c.call, status));
+  } else if ((flags & kRowsWithAnswer) == 0) {
     HandOutEnum(c, CMergeRuleMethods::kMergePathChangeEnumType, std::move(source));
   } else if (!AnswerWithRows(c, *source)) {
     HandOutDroppedAfterFetch(c, std::move(source));
   }
+}
+
+// One rule's part of the answer of several: its status and, when 0, its rows.
+struct TRuleRows {
+  std::uint8_t status = TStatus::kOk;
+  CRecordList records;
+};
+
+// The lists of many rules in one answer, each as method 171 would give it,
+// so a window showing them all waits for one round trip instead of one per
+// rule. Only the leading rules whose lists fit one frame are answered; the
+// client asks again from the first one left out.
+void RulesPathChanges(const TViewCall& c) {
+  WIRE::CReader& in = c.call.Reader();
+  WIRE::TMergePathChangeRecord query;
+  const std::uint32_t state = in.GetU32();
+  const std::uint32_t count = in.GetU32();
+  if (!TakeState(state, query) || count > CMergeRuleMethods::kMaxRulesPerCall) {
+    c.io.Send(ReplyTo(c.call, TStatus::kFailed));
+    return;
+  }
+  std::vector<std::pair<std::uint32_t, std::uint32_t>> asked;
+  for (std::uint32_t i = 0; i < count; ++i) {
+    const std::uint32_t source = in.GetU32();
+    asked.emplace_back(source, in.GetU32());
+  }
+  if (!in.AtEnd()) {
+    throw WIRE::EDecodeError("bytes after the rules of the merge state query");
+  }
+  std::vector<TRuleRows> rules;
+  std::size_t size = 1 + 4;
+  for (const auto& [source, destination] : asked) {
+    query.sourceStreamId = source;
+    query.destStreamId = destination;
+    TRuleRows rule;
+    std::unique_ptr<IRecordSource> records;
+    rule.status = OpenChanges(c, query, records);
+    std::size_t length = 1;
+    if (rule.status == TStatus::kOk) {
+      records->ListInto(rule.records);
+      length += 4;
+      for (std::size_t i = 0; i < rule.records.Size(); ++i) {
+        length += rule.records.Length(i);
+      }
+    }
+    if (size + length > kMaxReplyValues) {
+      break;
+    }
+    size += length;
+    rules.push_back(std::move(rule));
+  }
+  WIRE::CMessage reply = ReplyTo(c.call, TStatus::kOk);
+  WIRE::CWriter out = reply.Writer();
+  out.PutU32(static_cast<std::uint32_t>(rules.size()));
+  for (const TRuleRows& rule : rules) {
+    out.PutU8(rule.status);
+    if (rule.status != TStatus::kOk) {
+      continue;
+    }
+    out.PutU32(static_cast<std::uint32_t>(rule.records.Size()));
+    for (std::size_t i = 0; i < rule.records.Size(); ++i) {
+      out.PutRaw(rule.records.Data(i), rule.records.Length(i));
+    }
+  }
+  c.io.Note("merge rule changes of " + std::to_string(rules.size()) + " of " + std::to_string(count) +
+            " rules with the answer");
+  c.io.Send(reply);
 }
 
 void SetStreamAccess(const TViewCall& c) {
@@ -140,6 +227,7 @@ bool CMergeRuleMethods::OnCall(const TObjectContext& context, std::uint32_t repo
     case kMergePaths: method = MergePaths; break;
     case kMergePathChanges: method = MergePathChanges; break;
     case kSetStreamAccess: method = SetStreamAccess; break;
+    case kRulesPathChanges: method = RulesPathChanges; break;
     default: return false;
   }
   RunViewMethod(method, "merge rule", context, repositoryId, io, call);

@@ -64,6 +64,18 @@ protected:
     ASSERT_EQ(SetFileAccess(DEMO_TEST, {{ANN, EVERY_USER_RIGHT}}), 0);
   }
 
+  // 3,000 more changesets of demo_dev pending on its rule into demo: a list
+  // too long for one answer.
+  void AddThreeThousandPendingOnDev()
+  {
+    Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+         "INSERT INTO changeset (repository_id, stream_id, id_text, description, display_text) "
+         "SELECT 1, 2, '', 'Waiting change ' || i, '' FROM n;"
+         "UPDATE changeset SET id_text = CAST(id AS TEXT) WHERE description GLOB 'Waiting change *';"
+         "INSERT INTO merge_state (refno, source, destination, state) "
+         "SELECT id, 2, 1, 1 FROM changeset WHERE description GLOB 'Waiting change *';");
+  }
+
   static VRO::TMergePath Rule(unsigned int nSrc, unsigned int nDst, uint32_t nFlags = 0)
   {
     VRO::TMergePath rule;
@@ -125,6 +137,30 @@ protected:
       EXPECT_EQ(tRows->GetHandle(), 0) << "a short list comes with the answer";
     }
     return strList;
+  }
+
+  // Each rule's list from the one call for many rules, as Listed gives it;
+  // "refused" alone when the call as a whole is answered otherwise.
+  std::vector<std::string> OfRules(const std::vector<VRO::TMergePath>& aRules, uint32_t nState,
+                                   bool bAllInAnswer = true)
+  {
+    std::vector<VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum>> aLists;
+    if (!m_tView->ListMergePathChangesOfRules(aRules, nState, aLists))
+    {
+      EXPECT_TRUE(aLists.empty()) << "no list from a refused call";
+      return {"refused"};
+    }
+    EXPECT_EQ(aLists.size(), aRules.size());
+    std::vector<std::string> aListed;
+    for (VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum>& tList : aLists)
+    {
+      if (tList.IsOk() && bAllInAnswer)
+      {
+        EXPECT_EQ(tList->GetHandle(), 0) << "the rows come with the answer";
+      }
+      aListed.push_back(Listed(tList));
+    }
+    return aListed;
   }
 
   static std::string Listed(VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum> tChanges)
@@ -577,12 +613,7 @@ TEST_F(ServerMergeRulesTest, AFeatureThatMissedItsVersionsChangesetsIsOutOfDateF
 // the server drops itself once fetched: the client has nothing to release.
 TEST_F(ServerMergeRulesTest, AListTooLongForTheAnswerIsDroppedByTheServerOnceFetched)
 {
-  Exec("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
-       "INSERT INTO changeset (repository_id, stream_id, id_text, description, display_text) "
-       "SELECT 1, 2, '', 'Waiting change ' || i, '' FROM n;"
-       "UPDATE changeset SET id_text = CAST(id AS TEXT) WHERE description GLOB 'Waiting change *';"
-       "INSERT INTO merge_state (refno, source, destination, state) "
-       "SELECT id, 2, 1, 1 FROM changeset WHERE description GLOB 'Waiting change *';");
+  AddThreeThousandPendingOnDev();
   VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum> tRows = m_tView->ListMergePathChanges(DEMO_DEV, DEMO, 1);
   ASSERT_TRUE(tRows.IsOk());
   const uint16_t nHandle = tRows->GetHandle();
@@ -606,6 +637,60 @@ TEST_F(ServerMergeRulesTest, AServerRefusingTheRowsWithTheAnswerIsAskedForItsEnu
   EXPECT_NE(tRows->GetHandle(), 0) << "a server object to fetch from";
   EXPECT_EQ(Listed(tRows), "9,3,2");
   EXPECT_EQ(InState(DEMO_DEV, DEMO, 1), "9,3,2") << "the next list comes with the answer again";
+}
+
+// The lists of many rules in one answer are, rule by rule and in the
+// rules' order, what each rule's own call gives: a refused rule is refused
+// alone, a bad state refuses the whole call, and a list too long for one
+// answer comes alone while the rules after it are asked together again.
+TEST_F(ServerMergeRulesTest, TheListsOfManyRulesInOneAnswerAreEachRulesOwn)
+{
+  struct TCase
+  {
+    bool bBob;
+    std::vector<VRO::TMergePath> aRules;
+    uint32_t nState;
+  };
+  const TCase aCases[] = {
+    {false, {Rule(DEMO_DEV, DEMO), Rule(DEMO_TEST, DEMO)}, 1},
+    {false, {Rule(DEMO_TEST, DEMO), Rule(DEMO_DEV, DEMO), Rule(DEMO_DEV, DEMO)}, 2},
+    {false, {}, 1},
+    {true, {Rule(DEMO_DEV, DEMO), Rule(DEMO_TEST, DEMO), Rule(DEMO_DEV, OTHER), Rule(OTHER, DEMO)}, 1},
+  };
+  for (const TCase& c : aCases)
+  {
+    SCOPED_TRACE(std::string(c.bBob ? "bob" : "ann") + ", " + std::to_string(c.aRules.size()) + " rules, state " +
+                 std::to_string(c.nState));
+    LogIn(c.bBob ? L"bob" : L"ann");
+    std::vector<std::string> aOwn;
+    for (const VRO::TMergePath& rule : c.aRules)
+      aOwn.push_back(InState(rule.nSrcStreamID, rule.nDstStreamID, c.nState));
+    EXPECT_EQ(OfRules(c.aRules, c.nState), aOwn);
+  }
+  LogIn(L"bob");
+  EXPECT_EQ(OfRules({Rule(DEMO_DEV, DEMO), Rule(DEMO_TEST, DEMO)}, 1), std::vector<std::string>({"9,3,2", "denied"}))
+    << "bob reads demo_dev but not demo_test";
+  EXPECT_EQ(OfRules({Rule(DEMO_DEV, DEMO), Rule(DEMO_DEV, DEMO)}, 3), std::vector<std::string>({"refused"}))
+    << "no such state";
+
+  AddThreeThousandPendingOnDev();
+  LogIn(L"ann");
+  const std::string strLong = Listed(m_tView->EnumMergePathChanges(DEMO_DEV, DEMO, 1));
+  const std::vector<std::string> aLong = {strLong, InState(DEMO_TEST, DEMO, 1), strLong};
+  EXPECT_EQ(OfRules({Rule(DEMO_DEV, DEMO), Rule(DEMO_TEST, DEMO), Rule(DEMO_DEV, DEMO)}, 1, false), aLong)
+    << "3,003 rows do not fit one answer";
+}
+
+// A server that does not know the call, or refuses it once, leaves the
+// caller to ask rule by rule; the next call is answered whole again.
+TEST_F(ServerMergeRulesTest, AServerRefusingTheListsOfManyRulesLeavesThemToBeAskedOneByOne)
+{
+  m_tView = VRW::TObjectInvokeRef<VRO::CReposView>();
+  m_pServer.reset();
+  Start({"--force-answer", "1:174:2@1"});
+  EXPECT_EQ(OfRules({Rule(DEMO_DEV, DEMO), Rule(DEMO_DEV, DEMO)}, 1), std::vector<std::string>({"refused"}));
+  EXPECT_EQ(OfRules({Rule(DEMO_DEV, DEMO), Rule(DEMO_TEST, DEMO)}, 1),
+            std::vector<std::string>({"9,3,2", InState(DEMO_TEST, DEMO, 1)}));
 }
 
 } // namespace

@@ -10,6 +10,8 @@
 #include "VWXStreamNode.h"
 #include "VWXStreamNodeFactory.h"
 
+#include <vector>
+
 namespace KOLVEX {
 namespace VWX {
 
@@ -28,11 +30,10 @@ void ReleaseChanges(VRO::CMergePathChangeEnum& changes)
   }
 }
 
-unsigned int AppendRuleRows(CReposNodeFactory* pFactory, VRO::CReposView& view, const VRO::TMergePath& rule,
-                            VCM::CArray<CNodePtr>& aChildren)
+// The rule's rows from its list, which is let go after.
+unsigned int AppendListRows(CReposNodeFactory* pFactory, VRO::CReposView& view, const VRO::TMergePath& rule,
+                            VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum> changes, VCM::CArray<CNodePtr>& aChildren)
 {
-  VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum> changes =
-    view.ListMergePathChanges(rule.nSrcStreamID, rule.nDstStreamID, VDB::MERGE_PATH_CHANGE_PENDING);
   if (!changes.IsOk())
     return 0;
   unsigned int nRows = 0;
@@ -67,10 +68,23 @@ CMergePathChangesetNode* AsMergeRow(CNodePtr node)
 unsigned int AppendPendingMergeRows(CReposNodeFactory* pFactory, VRO::CReposView& view, VRO::CMergePathEnum& rules,
                                     VCM::CArray<CNodePtr>& aChildren)
 {
-  unsigned int nRows = 0;
+  std::vector<VRO::TMergePath> aRules;
   VRO::TMergePath rule;
   for (bool bMore = pFactory != nullptr && rules.GetFirst(rule); bMore; bMore = rules.GetNext(rule))
-    nRows += AppendRuleRows(pFactory, view, rule, aChildren);
+    aRules.push_back(rule);
+  if (aRules.empty())
+    return 0;
+  // Every rule's list in one round trip; a server that cannot answer so is
+  // asked rule by rule.
+  std::vector<VRW::TObjectInvokeRef<VRO::CMergePathChangeEnum>> aLists;
+  if (!view.ListMergePathChangesOfRules(aRules, VDB::MERGE_PATH_CHANGE_PENDING, aLists))
+  {
+    for (const VRO::TMergePath& each : aRules)
+      aLists.push_back(view.ListMergePathChanges(each.nSrcStreamID, each.nDstStreamID, VDB::MERGE_PATH_CHANGE_PENDING));
+  }
+  unsigned int nRows = 0;
+  for (size_t i = 0; i < aRules.size(); ++i)
+    nRows += AppendListRows(pFactory, view, aRules[i], aLists[i], aChildren);
   return nRows;
 }
 

@@ -18,8 +18,9 @@ class CReposNodeFactory;
 // The child as a merge rule's changeset row, else null.
 CMergePathChangesetNode* AsMergeRow(CNodePtr node);
 
-// Appends the pending rows of every rule of the enumeration, each rule's
-// changes asked once and let go after; answers how many were appended. A
+// Appends the pending rows of every rule of the enumeration, rule by rule,
+// all the rules' changes asked in one request (one per rule from a server
+// that cannot answer so) and let go after; answers how many were appended. A
 // rule whose source stream is unknown adds nothing.
 unsigned int AppendPendingMergeRows(CReposNodeFactory* pFactory, VRO::CReposView& view, VRO::CMergePathEnum& rules,
                                     VCM::CArray<CNodePtr>& aChildren);
