@@ -720,14 +720,12 @@ TEST(PendingChangesetsGuiTest, TheNextOpensInAFloatingFrameWhenTheSavedOneFloate
     CListView& tItems = *pFirst->GetTopPane()->GetItemsView();
     ASSERT_TRUE(WaitFor([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() == 1; }));
     pFirst->GetTopPane()->GetDescriptionCtrl()->SetValue(L"Took B's a");
+    // Watched, not compared by address: the next window may take the
+    // address of the first once it is gone.
+    const wxWeakRef<CChangesetDlg> tFirst(pFirst);
     ASSERT_NO_FATAL_FAILURE(AcceptAndSave(*pPsp, *pFirst));
 
-    ASSERT_TRUE(WaitFor(
-      [&] {
-        const std::vector<CChangesetDlg*> aDlgs = FloatingDlgs();
-        return aDlgs.size() == 1 && aDlgs[0] != pFirst;
-      },
-      std::chrono::seconds(20)));
+    ASSERT_TRUE(WaitFor([&] { return !tFirst && FloatingDlgs().size() == 1; }, std::chrono::seconds(20)));
     CChangesetDlg* pNext = FloatingDlgs()[0];
     EXPECT_EQ(Text(pNext->GetTitle()), "Resolve changeset '" + strSecond + "'");
     EXPECT_EQ(ShownDlg(*pPsp), nullptr) << "not in the perspective";
