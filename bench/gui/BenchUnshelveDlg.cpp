@@ -31,6 +31,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
+#include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/listctrl.h>
 #include <wx/treectrl.h>
@@ -105,15 +106,14 @@ public:
       return;
     // The user's own entry is there only with rows: a dialog opened now
     // shows it.
-    m_pDlg->Destroy();
+    DestroyDialog();
     m_pDlg = new VWX::CUnshelveDlg(m_pFrame, m_pFactory.get());
     m_pDlg->OnPreModal();
     m_bReady = true;
   }
   ~CUnshelveSetting() override
   {
-    if (m_pDlg != nullptr)
-      m_pDlg->Destroy();
+    DestroyDialog();
     if (m_pFrame != nullptr)
       m_pFrame->Destroy();
     m_pFactory.reset();
@@ -123,6 +123,20 @@ public:
   }
 
   bool IsReady() const { return m_bReady; }
+
+private:
+  // The dialog lets go of its node in the factory as it goes, so it goes
+  // now, while the factory is still there, not at some later idle pass.
+  void DestroyDialog()
+  {
+    if (m_pDlg == nullptr)
+      return;
+    m_pDlg->Destroy();
+    m_pDlg = nullptr;
+    wxTheApp->ProcessIdle();
+  }
+
+public:
   VWX::CUnshelveDlg& Dlg() const { return *m_pDlg; }
   VRO::CReposViewProxy* View() const { return m_tLogin.View(); }
 
