@@ -1,6 +1,7 @@
 #include "ContextMenuChoice.h"
 
 #include "GuiHarness.h"
+#include "VWXApplication.h"
 #include "VWXFrame.h"
 #include "VWXListView.h"
 
@@ -34,9 +35,13 @@ int ChooseFromContextMenu(VWX::CListView& list, long nRow, const wxString& strIt
   // The entry is chosen once the menu is up and holds its grab. As a click
   // does, the menu gives the grab up before the command runs, so a dialog
   // the command opens is shown as usual. The command's server calls turn
-  // the event loop: the closer keeps still until it has run.
+  // the event loop: the closer keeps still until it has run. The timer can
+  // also fire inside another step's wait on the server, where the frame
+  // drops what the user does (as it would drop a click then): it waits for
+  // the wait to end.
   tCloser.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-    if (bChoosing)
+    const VWX::CApplication* pApp = VWX::CApplication::GetInstance();
+    if (bChoosing || (pApp != nullptr && pApp->IsYielding()))
       return;
     if (pOpen != nullptr && nChosen != wxNOT_FOUND)
     {
