@@ -1,0 +1,93 @@
+#include "DialogAnswerer.h"
+
+#include <wx/dialog.h>
+#include <wx/msgdlg.h>
+#include <wx/stattext.h>
+
+namespace KOLVEX {
+namespace FORMTOOL {
+
+namespace {
+
+std::string OneLine(const wxString& strText)
+{
+  wxString strLine = strText;
+  strLine.Replace(L"\r", L"\\r");
+  strLine.Replace(L"\n", L"\\n");
+  return strLine.utf8_string();
+}
+
+// The toolkit's box, or the client's own with its named text and buttons.
+std::string DescribeBox(wxDialog& tDialog)
+{
+  if (wxMessageDialog* pStock = wxDynamicCast(&tDialog, wxMessageDialog))
+  {
+    const long nStyle = pStock->GetMessageDialogStyle();
+    return OneLine(pStock->GetMessage()) + "|" + std::string(nStyle & wxYES_NO ? "yes no " : "") +
+           (nStyle & wxOK ? "ok " : "") + (nStyle & wxCANCEL ? "cancel" : "");
+  }
+  wxStaticText* pText = wxDynamicCast(wxWindow::FindWindowByName("stcMessage", &tDialog), wxStaticText);
+  std::string strButtons;
+  for (const char* pszName : {"btnYes", "btnNo", "btnOK", "btnCancel"})
+  {
+    wxWindow* pButton = wxWindow::FindWindowByName(pszName, &tDialog);
+    if (pButton != nullptr && pButton->IsShown())
+      strButtons += std::string(pszName + 3) + " ";
+  }
+  return OneLine(pText != nullptr ? pText->GetLabel() : wxString()) + "|" + strButtons;
+}
+
+int CountWindows(wxWindow& tWindow)
+{
+  int nCount = 0;
+  for (wxWindow* pChild : tWindow.GetChildren())
+    nCount += 1 + CountWindows(*pChild);
+  return nCount;
+}
+
+// The test dialog holds the form's panel, or only the loader's reason.
+std::string DescribeTestDialog(wxDialog& tDialog)
+{
+  wxStaticText* pError = wxDynamicCast(wxWindow::FindWindowByName("TestError", &tDialog), wxStaticText);
+  if (pError != nullptr)
+    return "error " + OneLine(pError->GetLabel());
+  return "windows " + std::to_string(CountWindows(tDialog));
+}
+
+int AnswerId(const std::string& strAnswer)
+{
+  if (strAnswer == "yes")
+    return wxID_YES;
+  if (strAnswer == "no")
+    return wxID_NO;
+  if (strAnswer == "ok")
+    return wxID_OK;
+  return wxID_CANCEL;
+}
+
+} // namespace
+
+std::string CDialogAnswerer::NextAnswer()
+{
+  if (m_aAnswers.empty())
+    return "cancel";
+  const std::string strAnswer = m_aAnswers.front();
+  m_aAnswers.pop_front();
+  return strAnswer;
+}
+
+int CDialogAnswerer::Enter(wxDialog* pDialog)
+{
+  const std::string strCaption = pDialog->GetTitle().utf8_string();
+  if (pDialog->GetName() == L"dialogBox")
+  {
+    m_aSeen.push_back("dialog " + strCaption + "|" + DescribeTestDialog(*pDialog));
+    return wxID_CANCEL;
+  }
+  const std::string strAnswer = NextAnswer();
+  m_aSeen.push_back("box " + DescribeBox(*pDialog) + "|" + strCaption + "|" + strAnswer);
+  return AnswerId(strAnswer);
+}
+
+} // namespace FORMTOOL
+} // namespace KOLVEX
