@@ -37,12 +37,14 @@ std::string DescribeBox(wxDialog& tDialog)
   return OneLine(pText != nullptr ? pText->GetLabel() : wxString()) + "|" + strButtons;
 }
 
-int CountWindows(wxWindow& tWindow)
+// Every window inside, depth first, by name.
+void NameWindows(wxWindow& tWindow, std::string& strNames)
 {
-  int nCount = 0;
   for (wxWindow* pChild : tWindow.GetChildren())
-    nCount += 1 + CountWindows(*pChild);
-  return nCount;
+  {
+    strNames += " " + pChild->GetName().utf8_string();
+    NameWindows(*pChild, strNames);
+  }
 }
 
 // The test dialog holds the form's panel, or only the loader's reason.
@@ -51,7 +53,9 @@ std::string DescribeTestDialog(wxDialog& tDialog)
   wxStaticText* pError = wxDynamicCast(wxWindow::FindWindowByName("TestError", &tDialog), wxStaticText);
   if (pError != nullptr)
     return "error " + OneLine(pError->GetLabel());
-  return "windows " + std::to_string(CountWindows(tDialog));
+  std::string strNames;
+  NameWindows(tDialog, strNames);
+  return "windows" + strNames;
 }
 
 int AnswerId(const std::string& strAnswer)

@@ -50,6 +50,7 @@ public:
                                    "/script.txt' < '" + strDir + "/password' 2>'" + strDir + "/errors.txt'";
     std::remove((strDir + "/s.txt").c_str());
     const int nStatus = std::system(strCommand.c_str());
+    EXPECT_EQ(Errors().find("Gtk-"), std::string::npos) << Errors();
     return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
   }
 
@@ -186,7 +187,10 @@ TEST(FormEditorTool, LeavingAModifiedFormAsksAndTestShowsTheForm)
   ASSERT_NE(nFirst, std::string::npos) << strState;
   EXPECT_NE(strState.find(strQuestion, nFirst + 1), std::string::npos) << "leaving again asks again\n" << strState;
   EXPECT_TRUE(Holds(strState, "designer modified 1")) << strState;
-  EXPECT_NE(strState.find("dialog Test|windows "), std::string::npos) << strState;
+  // The form's live controls, made by the loader under the form's names.
+  EXPECT_NE(strState.find("dialog Test|windows ID_DIALOG_BUG SummaryLabel Summary SeverityLabel Severity"),
+            std::string::npos)
+    << strState;
 
   // A root panel of another type's name gives an empty dialog with the
   // loader's reason; corrected in the text, Test shows the form again.
@@ -197,7 +201,10 @@ TEST(FormEditorTool, LeavingAModifiedFormAsksAndTestShowsTheForm)
   const std::string strTests = tool.State();
   const size_t nError = strTests.find("dialog Test|error ");
   EXPECT_NE(nError, std::string::npos) << strTests;
-  EXPECT_NE(strTests.find("dialog Test|windows ", nError), std::string::npos) << strTests;
+  EXPECT_EQ(strTests.find("dialog Test|windows", 0), strTests.find("dialog Test|windows", nError))
+    << "the first test shows no form\n"
+    << strTests;
+  EXPECT_NE(strTests.find("dialog Test|windows ID_DIALOG_BUG ", nError), std::string::npos) << strTests;
 }
 
 TEST(FormEditorTool, AScriptLineItCannotRunIsNamed)
