@@ -1,5 +1,8 @@
 #include "DialogAnswerer.h"
 
+#include "VWXMsgBoxBase.h"
+
+#include <wx/checkbox.h>
 #include <wx/dialog.h>
 #include <wx/msgdlg.h>
 #include <wx/stattext.h>
@@ -64,7 +67,7 @@ int AnswerId(const std::string& strAnswer)
     return wxID_YES;
   if (strAnswer == "no")
     return wxID_NO;
-  if (strAnswer == "ok")
+  if (strAnswer == "ok" || strAnswer == "OK")
     return wxID_OK;
   return wxID_CANCEL;
 }
@@ -88,9 +91,26 @@ int CDialogAnswerer::Enter(wxDialog* pDialog)
     m_aSeen.push_back("dialog " + strCaption + "|" + DescribeTestDialog(*pDialog));
     return wxID_CANCEL;
   }
-  const std::string strAnswer = NextAnswer();
-  m_aSeen.push_back("box " + DescribeBox(*pDialog) + "|" + strCaption + "|" + strAnswer);
-  return AnswerId(strAnswer);
+  const std::string strBox = DescribeBox(*pDialog);
+  // A box that only tells is acknowledged when no answer was queued.
+  const bool bOnlyTells = strBox.size() >= 4 && (strBox.compare(strBox.size() - 4, 4, "|ok ") == 0 ||
+                                                 strBox.compare(strBox.size() - 4, 4, "|OK ") == 0);
+  std::string strAnswer = m_aAnswers.empty() && bOnlyTells ? std::string("ok") : NextAnswer();
+  const std::string strTick = " tick";
+  const bool bTick = strAnswer.size() > strTick.size() &&
+                     strAnswer.compare(strAnswer.size() - strTick.size(), strTick.size(), strTick) == 0;
+  const std::string strButton = bTick ? strAnswer.substr(0, strAnswer.size() - strTick.size()) : strAnswer;
+  if (bTick)
+  {
+    // The box reads its check box once its modal run is over.
+    wxCheckBox* pBox = wxDynamicCast(pDialog->FindWindow(VWX::CMessageBoxBase::ID_DONT_SHOW_AGAIN), wxCheckBox);
+    if (pBox != nullptr)
+      pBox->SetValue(true);
+    else
+      strAnswer += " (no box to tick)";
+  }
+  m_aSeen.push_back("box " + strBox + "|" + strCaption + "|" + strAnswer);
+  return AnswerId(strButton);
 }
 
 } // namespace FORMTOOL

@@ -20,7 +20,9 @@ public:
   CDialogAnswerer(const CDialogAnswerer&) = delete;
   CDialogAnswerer& operator=(const CDialogAnswerer&) = delete;
 
-  // "yes", "no", "ok" or "cancel"; a dialog with none queued is cancelled.
+  // "yes", "no", "ok" or "cancel", with " tick" after it for the box's
+  // "do not ask again" ticked first. With none queued a box that offers
+  // only OK is acknowledged and any other dialog cancelled.
   void Queue(const std::string& strAnswer) { m_aAnswers.push_back(strAnswer); }
   // One line per dialog, in the order they came.
   const std::vector<std::string>& Seen() const { return m_aSeen; }

@@ -161,7 +161,7 @@ int ShowEditor(const TOptions& options, KOLVEX::FORMTOOL::CProxyFormServer& serv
     pWindow->Show();
     pEditor->Populate();
     KOLVEX::FORMTOOL::CDialogAnswerer answerer;
-    KOLVEX::FORMTOOL::CFormScript script(*pEditor, answerer);
+    KOLVEX::FORMTOOL::CFormScript script(*pEditor, answerer, [&server] { server.Disconnect(); });
     std::string strError;
     if (!script.Run(aScript, strError))
       nCode = Fail(options.strScript, wxString::FromUTF8(strError), 2);

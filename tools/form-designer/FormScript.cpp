@@ -13,7 +13,6 @@
 #include <wx/notebook.h>
 #include <wx/toolbar.h>
 
-#include <functional>
 #include <sstream>
 
 namespace KOLVEX {
@@ -108,9 +107,20 @@ bool CFormScript::RunStep(const std::string& strLine)
     m_window.OnNavigateAway(false);
     return true;
   }
-  if (strVerb == "answer" && (strRest == "yes" || strRest == "no" || strRest == "ok" || strRest == "cancel"))
+  if (strVerb == "offline" && strRest.empty())
   {
-    m_answerer.Queue(strRest);
+    m_fnOffline();
+    return true;
+  }
+  if (strVerb == "answer")
+  {
+    std::istringstream tAnswer(strRest);
+    std::string strButton, strTick, strMore;
+    tAnswer >> strButton >> strTick >> strMore;
+    const bool bKnown = strButton == "yes" || strButton == "no" || strButton == "ok" || strButton == "cancel";
+    if (!bKnown || !(strTick.empty() || strTick == "tick") || !strMore.empty())
+      return false;
+    m_answerer.Queue(strTick.empty() ? strButton : strButton + " tick");
     return true;
   }
   return false;

@@ -13,9 +13,12 @@
 //   replace OLD|NEW          the first OLD in the "XRC" tab's text replaced,
 //                            as typing would; \n and \r stand for line ends
 //   leave                    the window left for another
-//   answer yes|no|ok|cancel  the answer to the next message box
+//   answer yes|no|ok|cancel [tick]  the answer to the next message box,
+//                            its "do not ask again" ticked with tick
+//   offline                  the connection to the server gone
 // Lines starting with # are comments; an empty line does nothing.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,7 +33,11 @@ class CDialogAnswerer;
 class CFormScript
 {
 public:
-  CFormScript(VWE::CSelectionFrame& window, CDialogAnswerer& answerer) : m_window(window), m_answerer(answerer) {}
+  // fnOffline takes the window's connection to the server away.
+  CFormScript(VWE::CSelectionFrame& window, CDialogAnswerer& answerer, const std::function<void()>& fnOffline)
+    : m_window(window), m_answerer(answerer), m_fnOffline(fnOffline)
+  {
+  }
 
   // False, naming the line in strError, at the first line it cannot run.
   bool Run(const std::vector<std::string>& aLines, std::string& strError);
@@ -48,6 +55,7 @@ private:
 
   VWE::CSelectionFrame& m_window;
   CDialogAnswerer& m_answerer;
+  std::function<void()> m_fnOffline;
 };
 
 } // namespace FORMTOOL

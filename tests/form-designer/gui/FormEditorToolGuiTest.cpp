@@ -125,6 +125,22 @@ TEST(FormEditorTool, SavingStoresTheDesignersTextOrSaysWhyNot)
   ASSERT_EQ(tool.Run({}), 0) << tool.Errors();
   EXPECT_EQ(tool.Written(), strStored) << "nothing stored";
 
+  // With the server gone nothing is sent, also on leaving with Yes: the
+  // message comes before the window is left, and the form stays modified.
+  ASSERT_EQ(tool.Run({SELECT_TOP, ADD_STATIC_TEXT, "offline", "command 20243", "answer yes", "leave"}), 0)
+    << tool.Errors();
+  strState = tool.State();
+  const std::string strNotSaved = "box The form was not saved: the server is not connected.|ok ||ok\n";
+  const size_t nFirst = strState.find(strNotSaved);
+  ASSERT_NE(nFirst, std::string::npos) << strState;
+  EXPECT_NE(strState.find("box Do you want to save your changes?|yes no ||yes\n" + strNotSaved, nFirst),
+            std::string::npos)
+    << strState;
+  EXPECT_TRUE(Holds(strState, "designer modified 1")) << strState;
+  EXPECT_TRUE(Holds(strState, "tool 20243 enabled Save|Save Changes")) << strState;
+  ASSERT_EQ(tool.Run({}), 0) << tool.Errors();
+  EXPECT_EQ(tool.Written(), strStored) << "nothing stored";
+
   // Saved: the server holds the designer's text byte for byte.
   ASSERT_EQ(tool.Run({SELECT_TOP, ADD_STATIC_TEXT, "command 20243"}), 0) << tool.Errors();
   strState = tool.State();
@@ -166,11 +182,14 @@ TEST(FormEditorTool, TheXrcTabCarriesTheTextBothWaysAndKeepsOneTheDesignerCannot
   EXPECT_NE(strState.find("Label=Summary:"), std::string::npos) << "the designer kept its form\n" << strState;
 
   // Leaving with an edited text asks under its own caption; No stores
-  // nothing.
-  ASSERT_EQ(tool.Run({"tab xrc", "replace Summary:|Headline:", "answer no", "leave"}), 0) << tool.Errors();
+  // nothing, and a ticked answer is given again without asking.
+  ASSERT_EQ(tool.Run({"tab xrc", "replace Summary:|Headline:", "answer no tick", "leave", "leave"}), 0)
+    << tool.Errors();
   strState = tool.State();
-  EXPECT_NE(strState.find("box Do you want to save changes?|"), std::string::npos) << strState;
-  EXPECT_NE(strState.find("|Save Changes|no\n"), std::string::npos) << strState;
+  const std::string strAsked = "box Do you want to save changes?|Yes No |Save Changes|no tick\n";
+  const size_t nAsked = strState.find(strAsked);
+  EXPECT_NE(nAsked, std::string::npos) << strState;
+  EXPECT_EQ(strState.find("box ", nAsked + 1), std::string::npos) << "asked once\n" << strState;
   ASSERT_EQ(tool.Run({}), 0) << tool.Errors();
   EXPECT_EQ(tool.Written().find("Headline:"), std::string::npos) << "No stores nothing";
 }
@@ -211,6 +230,13 @@ TEST(FormEditorTool, AScriptLineItCannotRunIsNamed)
 {
   CEditorTool tool;
   ASSERT_TRUE(tool.Started());
-  EXPECT_EQ(tool.Run({"tab nowhere"}), 2);
-  EXPECT_NE(tool.Errors().find("cannot run the step 'tab nowhere'"), std::string::npos) << tool.Errors();
+  // The form is still written: the steps before the bad one ran.
+  for (const char* pszLine : {"tab nowhere", "answer maybe", "answer no twice", "select No Such Control",
+                              "replace Summary:|Headline:", "command save"})
+  {
+    EXPECT_EQ(tool.Run({SELECT_TOP, ADD_STATIC_TEXT, pszLine}), 2) << pszLine;
+    EXPECT_NE(tool.Errors().find(std::string("cannot run the step '") + pszLine + "'"), std::string::npos)
+      << tool.Errors();
+    EXPECT_TRUE(Holds(tool.State(), "designer modified 1")) << pszLine;
+  }
 }
