@@ -149,8 +149,7 @@ int ShowEditor(const TOptions& options, KOLVEX::FORMTOOL::CProxyFormServer& serv
                const KOLVEX::VCM::CString& strXrc, const std::vector<std::string>& aScript)
 {
   const std::string strSource = "server type " + std::to_string(options.nType);
-  wxFrame* pWindow =
-    new wxFrame(nullptr, wxID_ANY, L"kvx-formdesigner", wxDefaultPosition, wxSize(900, 640));
+  wxFrame* pWindow = new wxFrame(nullptr, wxID_ANY, L"kvx-formdesigner", wxDefaultPosition, wxSize(900, 640));
   KOLVEX::VWE::CSelectionFrame* pEditor = new KOLVEX::VWE::CSelectionFrame(
     pWindow, KOLVEX::VWX::CPerspectivePtr(), static_cast<uint32_t>(options.nType), nullptr, strName, &server);
   int nCode = 0;

@@ -75,7 +75,8 @@ TEST(FormDesignerTool, ReadsTheFormTheServerStoresForAType)
   std::ofstream(dir.GetPath() + "/wrong") << "wrong\n";
   const std::string strRight = " < '" + dir.GetPath() + "/right'";
   const std::string strHome = dir.GetPath();
-  ASSERT_EQ(RunTool("--type 1 " + strLogin + strRight, strErrors, strHome), 0) << KOLVEX::TEST::CTempDir::ReadAll(strErrors);
+  ASSERT_EQ(RunTool("--type 1 " + strLogin + strRight, strErrors, strHome), 0)
+    << KOLVEX::TEST::CTempDir::ReadAll(strErrors);
   const std::string strDump = KOLVEX::TEST::CTempDir::ReadAll(strState);
   EXPECT_EQ(strDump.find("6 id=0 name=\"ID_DIALOG_BUG\"\n"), 0u) << strDump;
   EXPECT_NE(strDump.find(" name=\"SummaryLabel\""), std::string::npos) << strDump;
@@ -90,7 +91,8 @@ TEST(FormDesignerTool, ReadsTheFormTheServerStoresForAType)
   const std::string astrPasswords[] = {strRight, " < '" + dir.GetPath() + "/wrong'"};
   for (int i = 0; i < 2; ++i)
   {
-    EXPECT_EQ(RunTool(aCases[i].pszArguments + strLogin + astrPasswords[i], strErrors, strHome), 3) << aCases[i].pszReason;
+    EXPECT_EQ(RunTool(aCases[i].pszArguments + strLogin + astrPasswords[i], strErrors, strHome), 3)
+      << aCases[i].pszReason;
     EXPECT_NE(KOLVEX::TEST::CTempDir::ReadAll(strErrors).find(aCases[i].pszReason), std::string::npos)
       << KOLVEX::TEST::CTempDir::ReadAll(strErrors);
   }

@@ -82,9 +82,11 @@ TEST(FormEditorTool, OpensOnTheDesignerWithTheStoredFormAndTheToolbarFollowsTheH
   const std::string strState = tool.State();
   EXPECT_EQ(strState.find("6 id=0 name=\"ID_DIALOG_BUG\"\n"), 0u) << strState;
   EXPECT_NE(strState.find(" name=\"SummaryLabel\""), std::string::npos) << strState;
-  for (const char* pszLine : {"tab Form Editor", "designer modified 0", "xrc modified 0", "tool 20243 greyed Save|Save Changes",
-                              "tool 20172 greyed Undo... (Ctrl+Z)|Undo the last change", "tool 20173 greyed Redo... (Ctrl+Y)|Redo the last Undone change",
-                              "tool 20168 enabled Test Form|Allows you to test the issue form"})
+  for (const char* pszLine :
+       {"tab Form Editor", "designer modified 0", "xrc modified 0", "tool 20243 greyed Save|Save Changes",
+        "tool 20172 greyed Undo... (Ctrl+Z)|Undo the last change",
+        "tool 20173 greyed Redo... (Ctrl+Y)|Redo the last Undone change",
+        "tool 20168 enabled Test Form|Allows you to test the issue form"})
     EXPECT_TRUE(Holds(strState, pszLine)) << pszLine << "\n" << strState;
 
   // Each step of the history, then the state after it: Save, Undo, Redo.
@@ -104,8 +106,10 @@ TEST(FormEditorTool, OpensOnTheDesignerWithTheStoredFormAndTheToolbarFollowsTheH
     ASSERT_EQ(tool.Run(tCase.aScript), 0) << tool.Errors();
     const std::string strAfter = tool.State();
     EXPECT_TRUE(Holds(strAfter, std::string("tool 20243 ") + tCase.pszSave + " Save|Save Changes")) << strAfter;
-    EXPECT_TRUE(Holds(strAfter, std::string("tool 20172 ") + tCase.pszUndo + " Undo... (Ctrl+Z)|Undo the last change")) << strAfter;
-    EXPECT_TRUE(Holds(strAfter, std::string("tool 20173 ") + tCase.pszRedo + " Redo... (Ctrl+Y)|Redo the last Undone change"))
+    EXPECT_TRUE(Holds(strAfter, std::string("tool 20172 ") + tCase.pszUndo + " Undo... (Ctrl+Z)|Undo the last change"))
+      << strAfter;
+    EXPECT_TRUE(
+      Holds(strAfter, std::string("tool 20173 ") + tCase.pszRedo + " Redo... (Ctrl+Y)|Redo the last Undone change"))
       << strAfter;
   }
 }
@@ -167,7 +171,9 @@ TEST(FormEditorTool, TheXrcTabCarriesTheTextBothWaysAndKeepsOneTheDesignerCannot
   EXPECT_NE(strState.find("Label=Headline:"), std::string::npos) << strState;
   EXPECT_TRUE(Holds(strState, "tab Form Editor")) << strState;
   EXPECT_TRUE(Holds(strState, "designer modified 1")) << strState;
-  EXPECT_TRUE(Holds(strState, "tool 20172 greyed Undo... (Ctrl+Z)|Undo the last change")) << "the history starts afresh\n" << strState;
+  EXPECT_TRUE(Holds(strState, "tool 20172 greyed Undo... (Ctrl+Z)|Undo the last change"))
+    << "the history starts afresh\n"
+    << strState;
   EXPECT_EQ(tool.Written().find('\r'), std::string::npos);
   EXPECT_NE(tool.Written().find("Headline:"), std::string::npos);
 
