@@ -1,9 +1,10 @@
 // kvx-formdesigner --xrc IN [--out OUT] [--state FILE]
-// kvx-formdesigner --server PORT --type N --user NAME [--out OUT] [--state FILE] [--script FILE]
+// kvx-formdesigner --server PORT --type N [--user NAME] [--out OUT] [--state FILE] [--script FILE]
 // Loads IN into a designer that is never shown, with the seed fields to
 // bind controls to; or shows the client's form editor window of issue type
-// N of the server on 127.0.0.1 (logged in as NAME with the password read
-// from the first line of the standard input), with the form it stores and
+// N of the server on 127.0.0.1 (logged in as NAME, by default the account
+// running it, with the password read from the first line of the standard
+// input), with the form it stores and
 // the type's fields, and runs the script over it (FormScript.h). Writes the
 // form as XRC text to OUT and the model to FILE, for the window also its
 // tabs, tools and dialogs. Exit 2, with the parser's message, when the text
@@ -24,6 +25,9 @@
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/init.h>
+
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -50,9 +54,17 @@ struct TOptions
 int Usage()
 {
   std::fprintf(stderr, "usage: kvx-formdesigner --xrc IN [--out OUT] [--state FILE]\n"
-                       "       kvx-formdesigner --server PORT --type N --user NAME [--out OUT] [--state FILE] "
+                       "       kvx-formdesigner --server PORT --type N [--user NAME] [--out OUT] [--state FILE] "
                        "[--script FILE]\n");
   return 1;
+}
+
+// The account's name from the user database, as a login prompt offers it;
+// empty when the account has none.
+std::string AccountName()
+{
+  const passwd* pEntry = getpwuid(getuid());
+  return pEntry != nullptr && pEntry->pw_name != nullptr ? std::string(pEntry->pw_name) : std::string();
 }
 
 bool ParseArguments(int argc, char** argv, TOptions& options)
@@ -77,6 +89,8 @@ bool ParseArguments(int argc, char** argv, TOptions& options)
     else
       return false;
   }
+  if (options.strUser.empty())
+    options.strUser = AccountName();
   const bool bServer = options.nPort > 0 && options.nPort < 65536 && options.nType > 0 && !options.strUser.empty();
   return options.strIn.empty() != !bServer && (bServer || options.strScript.empty());
 }

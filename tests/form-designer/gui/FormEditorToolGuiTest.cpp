@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <pwd.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -19,15 +21,22 @@ using KOLVEX::TEST::CTempDir;
 
 namespace {
 
-// A demo server with ann holding every right and bob none; the program
-// runs with a HOME of its own, since the client it starts keeps settings.
+std::string AccountName()
+{
+  const passwd* pEntry = getpwuid(getuid());
+  return pEntry != nullptr ? std::string(pEntry->pw_name) : std::string("nobody");
+}
+
+// A demo server with ann holding every right, bob none, and a user named
+// as the account running the tests; the program runs with a HOME of its
+// own, since the client it starts keeps settings.
 class CEditorTool
 {
 public:
   CEditorTool()
     : m_server({"--data", m_dir.GetPath() + "/data", "--port", "0", "--seed-demo", "--add-user", "ann", "--add-user",
-                "bob", "--user-rights", "none"},
-               m_dir.GetPath() + "/server.txt", "secret\nsecret\n")
+                "bob", "--user-rights", "none", "--add-user", AccountName()},
+               m_dir.GetPath() + "/server.txt", "secret\nsecret\nsecret\n")
   {
     std::ofstream(m_dir.GetPath() + "/password") << "secret\n";
     std::system(("mkdir -p '" + m_dir.GetPath() + "/home'").c_str());
@@ -36,6 +45,7 @@ public:
   bool Started() const { return m_server.Port() != 0; }
 
   // The exit code; the state, the written form and the errors are kept.
+  // An empty user gives no --user.
   int Run(const std::vector<std::string>& aScript, const std::string& strUser = "ann")
   {
     {
@@ -45,7 +55,7 @@ public:
     }
     const std::string strDir = m_dir.GetPath();
     const std::string strCommand = "HOME='" + strDir + "/home' " + std::string(KVX_FORMDESIGNER_PATH) + " --server " +
-                                   std::to_string(m_server.Port()) + " --type 1 --user " + strUser + " --state '" +
+                                   std::to_string(m_server.Port()) + " --type 1" + (strUser.empty() ? std::string() : " --user " + strUser) + " --state '" +
                                    strDir + "/s.txt' --out '" + strDir + "/o.xrc' --script '" + strDir +
                                    "/script.txt' < '" + strDir + "/password' 2>'" + strDir + "/errors.txt'";
     std::remove((strDir + "/s.txt").c_str());
@@ -230,6 +240,15 @@ TEST(FormEditorTool, LeavingAModifiedFormAsksAndTestShowsTheForm)
     << "the first test shows no form\n"
     << strTests;
   EXPECT_NE(strTests.find("dialog Test|windows ID_DIALOG_BUG ", nError), std::string::npos) << strTests;
+}
+
+// Without --user the account running it logs in, as a login prompt offers.
+TEST(FormEditorTool, WithoutAUserTheAccountRunningItLogsIn)
+{
+  CEditorTool tool;
+  ASSERT_TRUE(tool.Started());
+  ASSERT_EQ(tool.Run({}, std::string()), 0) << tool.Errors();
+  EXPECT_EQ(tool.State().find("6 id=0 name=\"ID_DIALOG_BUG\"\n"), 0u) << tool.State();
 }
 
 TEST(FormEditorTool, AScriptLineItCannotRunIsNamed)
