@@ -55,9 +55,10 @@ public:
     }
     const std::string strDir = m_dir.GetPath();
     const std::string strCommand = "HOME='" + strDir + "/home' " + std::string(KVX_FORMDESIGNER_PATH) + " --server " +
-                                   std::to_string(m_server.Port()) + " --type 1" + (strUser.empty() ? std::string() : " --user " + strUser) + " --state '" +
-                                   strDir + "/s.txt' --out '" + strDir + "/o.xrc' --script '" + strDir +
-                                   "/script.txt' < '" + strDir + "/password' 2>'" + strDir + "/errors.txt'";
+                                   std::to_string(m_server.Port()) + " --type 1" +
+                                   (strUser.empty() ? std::string() : " --user " + strUser) + " --state '" + strDir +
+                                   "/s.txt' --out '" + strDir + "/o.xrc' --script '" + strDir + "/script.txt' < '" +
+                                   strDir + "/password' 2>'" + strDir + "/errors.txt'";
     std::remove((strDir + "/s.txt").c_str());
     const int nStatus = std::system(strCommand.c_str());
     EXPECT_EQ(Errors().find("Gtk-"), std::string::npos) << Errors();
