@@ -19,6 +19,11 @@ bool CProxyFormServer::Connect()
   return m_tProxy->Connect() && m_tProxy->IsConnected();
 }
 
+void CProxyFormServer::Disconnect()
+{
+  m_tProxy->GoOffline();
+}
+
 VRW::TObjectInvokeRef<VRM::CConnection> CProxyFormServer::Connection()
 {
   if (!m_tProxy->IsConnected())

@@ -17,6 +17,8 @@ public:
 
   // Logs in; false when the server cannot be reached or refuses the login.
   bool Connect();
+  // Ends the connection: from then on the form is not sent.
+  void Disconnect();
   // The type's name and stored form; false for an unknown type.
   bool ReadType(uint32_t nTypeID, VCM::CString& strName, VCM::CString& strXrc);
 

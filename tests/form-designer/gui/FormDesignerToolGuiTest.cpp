@@ -19,9 +19,13 @@ using KOLVEX::TEST::Golden;
 
 namespace {
 
-int RunTool(const std::string& strArguments, const std::string& strErrors)
+// A HOME given is the one the client the program starts for a server keeps
+// its settings in.
+int RunTool(const std::string& strArguments, const std::string& strErrors, const std::string& strHome = std::string())
 {
-  const int nStatus = std::system((std::string(KVX_FORMDESIGNER_PATH) + " " + strArguments + " 2>'" + strErrors + "'").c_str());
+  const std::string strEnv = strHome.empty() ? std::string() : "HOME='" + strHome + "' ";
+  const int nStatus =
+    std::system((strEnv + KVX_FORMDESIGNER_PATH + " " + strArguments + " 2>'" + strErrors + "'").c_str());
   return WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
 }
 
@@ -70,7 +74,9 @@ TEST(FormDesignerTool, ReadsTheFormTheServerStoresForAType)
   std::ofstream(dir.GetPath() + "/right") << "secret\n";
   std::ofstream(dir.GetPath() + "/wrong") << "wrong\n";
   const std::string strRight = " < '" + dir.GetPath() + "/right'";
-  ASSERT_EQ(RunTool("--type 1 " + strLogin + strRight, strErrors), 0) << KOLVEX::TEST::CTempDir::ReadAll(strErrors);
+  const std::string strHome = dir.GetPath();
+  ASSERT_EQ(RunTool("--type 1 " + strLogin + strRight, strErrors, strHome), 0)
+    << KOLVEX::TEST::CTempDir::ReadAll(strErrors);
   const std::string strDump = KOLVEX::TEST::CTempDir::ReadAll(strState);
   EXPECT_EQ(strDump.find("6 id=0 name=\"ID_DIALOG_BUG\"\n"), 0u) << strDump;
   EXPECT_NE(strDump.find(" name=\"SummaryLabel\""), std::string::npos) << strDump;
@@ -85,7 +91,8 @@ TEST(FormDesignerTool, ReadsTheFormTheServerStoresForAType)
   const std::string astrPasswords[] = {strRight, " < '" + dir.GetPath() + "/wrong'"};
   for (int i = 0; i < 2; ++i)
   {
-    EXPECT_EQ(RunTool(aCases[i].pszArguments + strLogin + astrPasswords[i], strErrors), 3) << aCases[i].pszReason;
+    EXPECT_EQ(RunTool(aCases[i].pszArguments + strLogin + astrPasswords[i], strErrors, strHome), 3)
+      << aCases[i].pszReason;
     EXPECT_NE(KOLVEX::TEST::CTempDir::ReadAll(strErrors).find(aCases[i].pszReason), std::string::npos)
       << KOLVEX::TEST::CTempDir::ReadAll(strErrors);
   }
