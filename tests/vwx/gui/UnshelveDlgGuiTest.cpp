@@ -519,6 +519,9 @@ TEST(UnshelveDlgGuiTest, StreamSelectionsMakeNoNodeEach)
                       nFirstID = tUnshelve.GetStreamChangesets()->GetNodeID();
                       aFirstRows = Rows(*tUnshelve.GetList());
                       aFirstRowIDs = fnRowIDs(tUnshelve);
+                      // The tree lists a level when it is first opened: every
+                      // level opened first, so that the items selected stay.
+                      tTree.ExpandAllChildren(tTree.GetRootItem());
                       std::vector<wxTreeItemId> aItems;
                       StreamItems(tTree, tTree.GetRootItem(), aItems);
                       nStreamItems = aItems.size();
