@@ -83,11 +83,7 @@ CUnshelveDlg::CUnshelveDlg(wxWindow* pParent, CMappingNodeFactory* pFactory)
     event.Skip();
     CallAfter(&CUnshelveDlg::OnFilterApplied);
   });
-  m_pFilter->Bind(wxEVT_SEARCH, [this](wxCommandEvent& event) {
-    event.Skip();
-    CallAfter(&CUnshelveDlg::OnFilterApplied);
-  });
-  m_pFilter->Bind(wxEVT_SEARCH_CANCEL, [this](wxCommandEvent& event) {
+  m_pFilter->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent& event) {
     event.Skip();
     CallAfter(&CUnshelveDlg::OnFilterApplied);
   });
