@@ -99,7 +99,11 @@ CUnshelveDlg::CUnshelveDlg(wxWindow* pParent, CMappingNodeFactory* pFactory)
   Bind(wxEVT_UPDATE_UI, &CUnshelveDlg::OnUpdateOk, this, XRCID("btnOK"));
   Bind(wxEVT_UPDATE_UI, &CUnshelveDlg::OnUpdateOwnership, this, XRCID("chkOwnership"));
   if (m_pList != nullptr)
+  {
     m_pList->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &CUnshelveDlg::OnRowMenu, this);
+    // A row's activation (double-click, Enter) is OK on that row.
+    m_pList->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent& event) { OnOk(event); });
+  }
   Bind(wxEVT_MENU, &CUnshelveDlg::OnRowCommand, this, CMD_DELETE);
   Bind(wxEVT_MENU, &CUnshelveDlg::OnRowCommand, this, CMyShelvesetNode::ID_REMOVE_OWNERSHIP);
   m_dlgConfig.Initialise(static_cast<wxTopLevelWindow*>(this), GetSplitter(), CDlgConfig::eSizeMedium);

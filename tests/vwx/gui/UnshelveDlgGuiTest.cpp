@@ -754,5 +754,31 @@ TEST(UnshelveDlgGuiTest, TheSplitterIsWhereItWasLeft)
   });
 }
 
+// A row's activation (a double-click or Enter) does what OK does: the
+// shelveset comes in and the dialog closes with OK.
+TEST(UnshelveDlgGuiTest, ActivatingARowBringsItsShelvesetIn)
+{
+  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    bool bClosed = false;
+    CModalDriver tDriver;
+    tDriver.Script({[&](wxDialog& tDlg) {
+      CUnshelveDlg& tUnshelve = *AsUnshelve(tDlg);
+      SelectRow(tUnshelve, 0);
+      wxListEvent tActivated(wxEVT_LIST_ITEM_ACTIVATED, tUnshelve.GetList()->GetId());
+      tActivated.SetEventObject(tUnshelve.GetList());
+      tActivated.m_itemIndex = 0;
+      tUnshelve.GetList()->ProcessWindowEvent(tActivated);
+      bClosed = tDlg.GetReturnCode() == wxID_OK;
+    }});
+    ASSERT_TRUE(RunFromLocalChangesets(t, *pPsp));
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_TRUE(bClosed);
+    const std::vector<std::string> aChanges = LocalDescriptions(t);
+    EXPECT_NE(std::find(aChanges.begin(), aChanges.end(), "Try a longer greeting"), aChanges.end());
+  });
+}
+
 } // namespace TEST
 } // namespace KOLVEX
