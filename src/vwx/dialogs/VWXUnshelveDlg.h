@@ -10,8 +10,8 @@
 #include "VROChange.h"
 #include "VRWObjectInvokeRef.h"
 #include "VWXDialog.h"
-#include "VWXSingleSplitterDlgConfig.h"
 #include "VWXNodePtr.h"
+#include "VWXSingleSplitterDlgConfig.h"
 
 #include <cstdint>
 #include <vector>

@@ -15,6 +15,7 @@
 #include "VRWLocalChanges.h"
 #include "VRWWorkspace.h"
 #include "VWXConnectionNode.h"
+#include "VWXFilterCtrl.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXMyChangesetsNode.h"
@@ -22,7 +23,6 @@
 #include "VWXUnshelveDlg.h"
 #include "VWXUnshelveList.h"
 #include "VWXUnshelveTreeView.h"
-#include "VWXFilterCtrl.h"
 #include "VWXWsPsp.h"
 #include "WorkspaceCommandsFixture.h"
 
