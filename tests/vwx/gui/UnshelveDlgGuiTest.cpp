@@ -16,6 +16,11 @@
 #include "VRWWorkspace.h"
 #include "VWXConnectionNode.h"
 #include "VWXFilterCtrl.h"
+#include "VWXProjectsNode.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXStreamNode.h"
+#include "VWXStreamNodeFactory.h"
+#include "VWXStreamTypeNode.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXMyChangesetsNode.h"
@@ -777,6 +782,49 @@ TEST(UnshelveDlgGuiTest, ActivatingARowBringsItsShelvesetIn)
     EXPECT_TRUE(bClosed);
     const std::vector<std::string> aChanges = LocalDescriptions(t);
     EXPECT_NE(std::find(aChanges.begin(), aChanges.end(), "Try a longer greeting"), aChanges.end());
+  });
+}
+
+// With projects, the workspace's stream is found by its project item when
+// the tree shows one, and the item lists that stream's changesets. The
+// projects node lists no items of its own yet: the test hands it one.
+TEST(UnshelveDlgGuiTest, WithProjectsTheStreamsProjectItemIsSelected)
+{
+  RunWithTwoUsers({"--repository", "demo:0x100080"}, [](TTwoUsers& t) {
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    bool bFound = false;
+    std::string strSelected;
+    std::vector<std::string> aRows;
+    CModalDriver tDriver;
+    tDriver.Script({[&](wxDialog& tDlg) {
+                      CUnshelveDlg& tUnshelve = *AsUnshelve(tDlg);
+                      CReposNodeFactory& tRepos = *t.pFactoryA->GetReposFactory();
+                      CStreamNodePtr devNode = tRepos.GetStreamNode(t.wsA.GetObject()->GetStreamID());
+                      CStreamNode* pDev = static_cast<CStreamNode*>(devNode);
+                      ASSERT_NE(pDev, nullptr);
+                      const VRO::TStream dev = pDev->GetStreamFactory()->GetStream();
+                      VRO::TStreamData task;
+                      task.nId = 500;
+                      task.tType = 3;
+                      task.nStreamId = dev.nID;
+                      task.strName = L"Greeting task";
+                      CNodePtr item(tRepos.GetStreamDataNode(task));
+                      ASSERT_TRUE(item);
+                      CNodePtr projects(tRepos.GetProjectsNode());
+                      projects->AddChild(item);
+                      tUnshelve.GetTreeView()->Refresh(projects, true);
+                      bFound = tUnshelve.GetTreeView()->SelectStream(dev, VCM::CArray<VRO::TStream>());
+                      strSelected = tUnshelve.GetTree()->GetItemText(tUnshelve.GetTree()->GetSelection()).utf8_string();
+                      aRows = Rows(*tUnshelve.GetList());
+                    },
+                    CModalDriver::Press("btnCancel")});
+    ASSERT_TRUE(RunFromLocalChangesets(t, *pPsp));
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_TRUE(bFound);
+    EXPECT_EQ(strSelected, "Greeting task");
+    ASSERT_EQ(aRows.size(), 3u) << "demo_dev's shelved changesets and its review";
+    EXPECT_EQ(aRows[0].substr(0, aRows[0].find('|')), "shelveset/1");
   });
 }
 
