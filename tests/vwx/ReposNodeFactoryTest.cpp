@@ -84,7 +84,7 @@ std::vector<TSingleRow> SingleRows()
     {"GetUnshelveChangesetsNode", [](CReposNodeFactory& f) { return Raw(f.GetUnshelveChangesetsNode()); },
      NODE_TYPE_UNSHELVE_CHANGESETS, L"Shelved Changesets"},
     {"GetUnshelveStreamsNode", [](CReposNodeFactory& f) { return Raw(f.GetUnshelveStreamsNode()); },
-     NODE_TYPE_UNSHELVE_STREAMS, L"Streams"},
+     NODE_TYPE_UNSHELVE_STREAMS, L"Shelved Changeset Streams"},
     {"GetMergesNode", [](CReposNodeFactory& f) { return Raw(f.GetMergesNode()); }, NODE_TYPE_MERGES, L"Merging"},
     {"GetMergeIssuesNode", [](CReposNodeFactory& f) { return Raw(f.GetMergeIssuesNode()); }, NODE_TYPE_MERGE_ISSUES,
      L"Merge Issues"},

@@ -11,6 +11,7 @@
 #include "VWXApplication.h"
 #include "VWXChangeRecordNode.h"
 #include "VWXCommandIDs.h"
+#include "VWXFilterCtrl.h"
 #include "VWXHelpDefsHelper.h"
 #include "VWXKitHost.h"
 #include "VWXMappingNodeFactory.h"
@@ -23,6 +24,7 @@
 #include "VWXUnshelveChangesetsNode.h"
 #include "VWXUnshelveList.h"
 #include "VWXUnshelveRules.h"
+#include "VWXUnshelveTreeView.h"
 #include "VWXWindow.h"
 
 #include <wx/checkbox.h>
@@ -30,6 +32,8 @@
 #include <wx/log.h>
 #include <wx/menu.h>
 #include <wx/panel.h>
+#include <wx/splitter.h>
+#include <wx/srchctrl.h>
 #include <wx/treectrl.h>
 #include <wx/xrc/xmlres.h>
 
@@ -46,15 +50,12 @@ const long MESSAGE_STYLE = 0x204;
 const wchar_t OFFLINE[] = L"You must be connected to the server to get a shelved changeset.";
 const wchar_t NO_SELECTION[] = L"You must select a changeset.";
 
-// What a tree entry stands for: the user's own list, a stream or a
-// stream folder.
-class CEntry : public wxTreeItemData
+// The window a placeholder of the resource sits in.
+wxWindow* PlaceOf(wxWindow* pDialog, const char* pszName)
 {
-public:
-  CEntry(int nKind, uint32_t nID) : m_nKind(nKind), m_nID(nID) {}
-  int m_nKind;
-  uint32_t m_nID;
-};
+  wxWindow* pPlace = pDialog->FindWindow(XRCID(pszName));
+  return pPlace != nullptr ? pPlace->GetParent() : pDialog;
+}
 
 VCM::CString FailedText(uint32_t nID)
 {
@@ -66,7 +67,7 @@ VCM::CString FailedText(uint32_t nID)
 } // namespace
 
 CUnshelveDlg::CUnshelveDlg(wxWindow* pParent, CMappingNodeFactory* pFactory)
-  : m_pFactory(pFactory), m_dlgConfig(L"UnshelveChanges", 0, 0)
+  : m_pFactory(pFactory), m_dlgConfig(L"Get Shelved Changeset", 0, 0)
 {
   {
     wxLogNull tQuiet;
@@ -74,7 +75,18 @@ CUnshelveDlg::CUnshelveDlg(wxWindow* pParent, CMappingNodeFactory* pFactory)
   }
   if (!m_bLoaded)
     return;
-  m_pTree = XRCCTRL(*this, "fgnTree", wxTreeCtrl);
+  m_pFilter = new CFilterCtrl(PlaceOf(this, "fgnFilterBar"), CPerspectivePtr());
+  CWindow::AttachCtrl(L"fgnFilterBar", m_pFilter);
+  // The bar's filter takes what was typed at its timer's tick or on Enter;
+  // the list reads the filtered rows once it has.
+  m_pFilter->Bind(wxEVT_TIMER, [this](wxTimerEvent& event) {
+    event.Skip();
+    CallAfter(&CUnshelveDlg::OnFilterApplied);
+  });
+  m_pFilter->Bind(wxEVT_TEXT_ENTER, [this](wxCommandEvent& event) {
+    event.Skip();
+    CallAfter(&CUnshelveDlg::OnFilterApplied);
+  });
   if (wxWindow* pPanel = XRCCTRL(*this, "pnlList", wxPanel))
   {
     m_pList = new CUnshelveList(pPanel, XRCID("lstChangesets"));
@@ -86,28 +98,44 @@ CUnshelveDlg::CUnshelveDlg(wxWindow* pParent, CMappingNodeFactory* pFactory)
   Bind(wxEVT_BUTTON, &CUnshelveDlg::OnHelp, this, XRCID("btnHelp"));
   Bind(wxEVT_UPDATE_UI, &CUnshelveDlg::OnUpdateOk, this, XRCID("btnOK"));
   Bind(wxEVT_UPDATE_UI, &CUnshelveDlg::OnUpdateOwnership, this, XRCID("chkOwnership"));
-  if (m_pTree != nullptr)
-    m_pTree->Bind(wxEVT_TREE_SEL_CHANGED, &CUnshelveDlg::OnItemSelected, this);
   if (m_pList != nullptr)
+  {
     m_pList->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &CUnshelveDlg::OnRowMenu, this);
+    // A row's activation (double-click, Enter) is OK on that row.
+    m_pList->Bind(wxEVT_LIST_ITEM_ACTIVATED, [this](wxListEvent& event) { OnOk(event); });
+  }
   Bind(wxEVT_MENU, &CUnshelveDlg::OnRowCommand, this, CMD_DELETE);
   Bind(wxEVT_MENU, &CUnshelveDlg::OnRowCommand, this, CMyShelvesetNode::ID_REMOVE_OWNERSHIP);
-  m_dlgConfig.Initialise(static_cast<wxTopLevelWindow*>(this), CDlgConfig::eSizeMedium);
+  m_dlgConfig.Initialise(static_cast<wxTopLevelWindow*>(this), GetSplitter(), CDlgConfig::eSizeMedium);
 }
 
 CUnshelveDlg::~CUnshelveDlg()
 {
   if (m_bLoaded)
-    m_dlgConfig.Finalise(this);
+    m_dlgConfig.Finalise(this, GetSplitter());
+  if (m_pFilter != nullptr)
+    m_pFilter->SetCurrentNode(CNodePtr());
   // The stream list's node lives as long as the dialog, so that neither
   // selections nor repeated openings pile nodes up in the factory.
-  CReposNodeFactory* pRepos = m_pFactory != nullptr ? m_pFactory->GetReposFactory() : nullptr;
-  if (m_changesets && pRepos != nullptr)
-  {
-    if (m_pList != nullptr)
-      m_pList->SetNode(CNodePtr());
-    pRepos->RemoveNode(m_changesets);
-  }
+  if (m_pList != nullptr)
+    m_pList->SetNode(CNodePtr());
+  if (m_pTree != nullptr)
+    m_pTree->ReleaseStreamChangesets();
+}
+
+wxTreeCtrl* CUnshelveDlg::GetTree() const
+{
+  return m_pTree;
+}
+
+wxSplitterWindow* CUnshelveDlg::GetSplitter() const
+{
+  return XRCCTRL(*this, "spltMain", wxSplitterWindow);
+}
+
+CNodePtr CUnshelveDlg::GetStreamChangesets() const
+{
+  return m_pTree != nullptr ? m_pTree->GetStreamChangesets() : CNodePtr();
 }
 
 bool CUnshelveDlg::RunDialog()
@@ -134,104 +162,64 @@ VRW::TObjectInvokeRef<VRO::CReposView> CUnshelveDlg::OnlineView() const
 void CUnshelveDlg::OnPreModal()
 {
   CDialog::OnPreModal();
-  if (!m_bLoaded || m_pTree == nullptr || m_pTree->GetCount() > 0)
+  if (!m_bLoaded || m_pTree != nullptr)
     return;
   VRM::CConnectionProxy* pConnection = m_pFactory != nullptr ? m_pFactory->GetConnection() : nullptr;
   if (pConnection != nullptr)
     m_strClient = CStreamFileRules::OwnLockName(pConnection->GetServerInfo());
-  FillTree();
+  MakeTree();
+  SelectWorkspaceStream();
 }
 
-void CUnshelveDlg::FillTree()
+void CUnshelveDlg::MakeTree()
 {
-  const wxTreeItemId root = m_pTree->AddRoot(L"");
   CReposNodeFactory* pRepos = m_pFactory != nullptr ? m_pFactory->GetReposFactory() : nullptr;
   if (pRepos != nullptr)
-  {
     m_mine = CNodePtr(pRepos->GetMyShelvesetsNode());
-    m_mine->Refresh(0, true, false);
-  }
-  // The user's own list is there only while it has rows.
-  if (m_mine && m_mine->GetChildCount() > 0)
-    m_mineItem = m_pTree->AppendItem(root, wxString(m_mine->GetTreeTxt()), -1, -1, new CEntry(ENTRY_MINE, 0));
-  const wxTreeItemId streams = m_pTree->AppendItem(root, L"Streams", -1, -1, new CEntry(ENTRY_FOLDER, 0));
+  m_pTree = new CUnshelveTreeView(PlaceOf(this, "fgnTree"), CPerspectivePtr(), pRepos,
+                                  [this](CNodePtr node) { ShowNode(node); });
+  CWindow::AttachCtrl(L"fgnTree", m_pTree);
+  m_pTree->Populate();
+  Layout();
+}
+
+void CUnshelveDlg::SelectWorkspaceStream()
+{
   const VRW::CWorkspacePtr workspace = m_pFactory != nullptr ? m_pFactory->GetWorkspace() : VRW::CWorkspacePtr();
-  const uint32_t nStream = workspace.IsOk() ? workspace->GetStreamID() : 0;
-  wxTreeItemId selected;
   VRW::TObjectInvokeRef<VRO::CReposView> view = OnlineView();
   VRO::CStreamEnum* pStreams = view.IsOk() ? view->GetStreamEnum() : nullptr;
-  if (pStreams != nullptr)
-    AddStreams(*pStreams, streams, 0, nStream, selected);
-  m_pTree->Expand(streams);
-  // A workspace of a stream the tree does not show starts with the first
-  // entry: the user's own list when it has rows.
-  wxTreeItemIdValue cookie;
-  const wxTreeItemId first = selected.IsOk() ? selected : m_pTree->GetFirstChild(root, cookie);
-  m_pTree->SelectItem(first);
-  ShowEntry(first);
-}
-
-void CUnshelveDlg::AddStreams(VRO::CStreamEnum& streams, const wxTreeItemId& parent, uint32_t nParentID,
-                              uint32_t nSelect, wxTreeItemId& selected)
-{
-  unsigned int nPosition = 0;
-  std::vector<VRO::TStream> aChildren;
   VRO::TStream stream;
-  for (bool b = streams.GetFirst(nPosition, nParentID, stream); b; b = streams.GetNext(nPosition, nParentID, stream))
-    aChildren.push_back(stream);
-  for (const VRO::TStream& child : aChildren)
-  {
-    const wxTreeItemId item = m_pTree->AppendItem(parent, wxString(child.strName), -1, -1,
-                                                  new CEntry(child.bFolder ? ENTRY_FOLDER : ENTRY_STREAM, child.nID));
-    if (!child.bFolder && child.nID == nSelect)
-      selected = item;
-    AddStreams(streams, item, child.nID, nSelect, selected);
-    if (selected.IsOk())
-      m_pTree->Expand(item);
-  }
+  VCM::CArray<VRO::TStream> aPath;
+  // A workspace of a stream the view does not list starts with the first
+  // entry, as one whose stream the tree cannot reach does.
+  if (workspace.IsOk() && pStreams != nullptr && pStreams->GetByID(workspace->GetStreamID(), stream) &&
+      pStreams->GetStreamPathRecords(stream, aPath))
+    m_pTree->SelectStream(stream, aPath);
+  else
+    m_pTree->SelectFirstEntry();
 }
 
-void CUnshelveDlg::OnItemSelected(wxTreeEvent& event)
+void CUnshelveDlg::ShowNode(CNodePtr node)
 {
-  ShowEntry(event.GetItem());
+  m_aRows.clear();
+  m_bMine = node && node.GetType() == NODE_TYPE_MY_SHELVESETS;
+  // Read again on each selection: a shelveset may have come or gone.
+  if (m_bMine)
+  {
+    node->Refresh(0, true, false);
+    if (m_pTree != nullptr)
+      m_pTree->Refresh(node, false);
+  }
+  if (m_pFilter != nullptr)
+    m_pFilter->SetCurrentNode(node);
+  if (m_pList != nullptr)
+    m_pList->SetNode(node);
 }
 
-void CUnshelveDlg::ShowEntry(const wxTreeItemId& item)
+void CUnshelveDlg::OnFilterApplied()
 {
-  const CEntry* pEntry = item.IsOk() ? static_cast<const CEntry*>(m_pTree->GetItemData(item)) : nullptr;
-  std::vector<VRO::TChange> aRows;
-  VRW::TObjectInvokeRef<VRO::CReposView> view =
-    pEntry != nullptr && pEntry->m_nKind != ENTRY_FOLDER ? OnlineView() : VRW::TObjectInvokeRef<VRO::CReposView>();
-  if (pEntry != nullptr && pEntry->m_nKind == ENTRY_MINE)
-  {
-    // Read again on each selection: a shelveset may have come or gone.
-    if (m_mine)
-      m_mine->Refresh(0, true, false);
-    if (m_mine && m_mineItem.IsOk())
-      m_pTree->SetItemText(m_mineItem, wxString(m_mine->GetTreeTxt()));
-    m_aRows.clear();
-    m_bMine = true;
-    if (m_pList != nullptr)
-      m_pList->SetNode(m_mine);
-    return;
-  }
-  CReposNodeFactory* pRepos = m_pFactory != nullptr ? m_pFactory->GetReposFactory() : nullptr;
-  if (view.IsOk() && pRepos != nullptr)
-  {
-    // One node serves every stream selected.
-    if (!m_changesets)
-      m_changesets = CNodePtr(pRepos->GetUnshelveChangesetsNode());
-    CUnshelveChangesetsNode* pChangesets = static_cast<CUnshelveChangesetsNode*>(static_cast<CNode*>(m_changesets));
-    CStreamNode* pStream = static_cast<CStreamNode*>(pRepos->GetStreamNode(pEntry->m_nID));
-    pChangesets->SetParams(pEntry->m_nID, pStream != nullptr ? pStream->GetStreamFactory() : nullptr);
-    pChangesets->Refresh(0, true, false);
-    m_aRows.clear();
-    m_bMine = false;
-    if (m_pList != nullptr)
-      m_pList->SetNode(CNodePtr(pChangesets));
-    return;
-  }
-  ShowRows(std::move(aRows), false);
+  if (m_pList != nullptr)
+    m_pList->SetNode(m_pList->GetNode());
 }
 
 void CUnshelveDlg::OnRowMenu(wxListEvent&)
@@ -267,19 +255,17 @@ bool CUnshelveDlg::RunRowCommand(unsigned int nCommand)
 
 void CUnshelveDlg::ReloadMine()
 {
-  if (!m_mine || !m_mineItem.IsOk())
+  if (!m_mine || m_pTree == nullptr)
     return;
   m_mine->Refresh(0, true, false);
+  // The root lists the user's own list only while it has rows.
+  m_pTree->Refresh(m_pTree->GetNode(), true);
   if (m_mine->GetChildCount() > 0)
   {
-    ShowEntry(m_mineItem);
+    ShowNode(m_mine);
     return;
   }
-  const wxTreeItemId gone = m_mineItem;
-  m_mineItem = wxTreeItemId();
-  m_pTree->Delete(gone);
-  const wxTreeItemId selected = m_pTree->GetSelection();
-  ShowEntry(selected);
+  m_pTree->DoItemSelected(m_pTree->GetSelection(), WND_LAUNCH_CURRENT_TAB);
 }
 
 void CUnshelveDlg::ShowRows(std::vector<VRO::TChange> aRows, bool bMine)

@@ -10,28 +10,27 @@
 #include "VROChange.h"
 #include "VRWObjectInvokeRef.h"
 #include "VWXDialog.h"
-#include "VWXDlgConfig.h"
 #include "VWXNodePtr.h"
-
-#include <wx/treebase.h>
+#include "VWXSingleSplitterDlgConfig.h"
 
 #include <cstdint>
 #include <vector>
 
 class wxCheckBox;
-class wxTreeCtrl;
-class wxTreeEvent;
 class wxListEvent;
+class wxSplitterWindow;
+class wxTreeCtrl;
 
 namespace KOLVEX {
 namespace VRO {
 class CReposView;
-class CStreamEnum;
 } // namespace VRO
 namespace VWX {
 
+class CFilterCtrl;
 class CMappingNodeFactory;
 class CUnshelveList;
+class CUnshelveTreeView;
 
 class CUnshelveDlg : public CDialog
 {
@@ -45,7 +44,10 @@ public:
 
   void OnPreModal() override;
 
-  wxTreeCtrl* GetTree() const { return m_pTree; }
+  wxTreeCtrl* GetTree() const;
+  CUnshelveTreeView* GetTreeView() const { return m_pTree; }
+  CFilterCtrl* GetFilterBar() const { return m_pFilter; }
+  wxSplitterWindow* GetSplitter() const;
   CUnshelveList* GetList() const { return m_pList; }
   wxCheckBox* GetOwnershipBox() const { return m_pOwnership; }
   // Whether the box may be ticked for the row selected.
@@ -58,20 +60,13 @@ public:
   CNodePtr GetMyShelvesets() const { return m_mine; }
   // The one node that lists the stream selected; empty until a stream
   // is first selected. It goes with the dialog.
-  CNodePtr GetStreamChangesets() const { return m_changesets; }
+  CNodePtr GetStreamChangesets() const;
   // A command of the row menu ("&Delete", "&Remove ownership") on the one
   // row of the user's own list selected, then the list read again when the
   // server changed; false when the row does not take the command.
   bool RunRowCommand(unsigned int nCommand);
 
 private:
-  enum : int
-  {
-    ENTRY_MINE = 1,
-    ENTRY_STREAM = 2,
-    ENTRY_FOLDER = 3
-  };
-  void OnItemSelected(wxTreeEvent& event);
   void OnOk(wxCommandEvent& event);
   void OnCancel(wxCommandEvent& event);
   void OnHelp(wxCommandEvent& event);
@@ -84,10 +79,14 @@ private:
   void ReloadMine();
 
   VRW::TObjectInvokeRef<VRO::CReposView> OnlineView() const;
-  void FillTree();
-  void AddStreams(VRO::CStreamEnum& streams, const wxTreeItemId& parent, uint32_t nParentID, uint32_t nSelect,
-                  wxTreeItemId& selected);
-  void ShowEntry(const wxTreeItemId& item);
+  void MakeTree();
+  // The tree starts on the workspace's stream, or on its first entry.
+  void SelectWorkspaceStream();
+  // What the tree hands the list: the user's own list, a stream's
+  // changesets, or nothing.
+  void ShowNode(CNodePtr node);
+  // The list shown again through the filter typed in the bar.
+  void OnFilterApplied();
   // Moved into the dialog's records, which the list reads.
   void ShowRows(std::vector<VRO::TChange> aRows, bool bMine);
   long SelectedRow() const;
@@ -98,15 +97,14 @@ private:
   void Tell(const VCM::CString& strMessage);
 
   CMappingNodeFactory* m_pFactory;
-  CDlgConfig m_dlgConfig;
+  CSingleSplitterDlgConfig m_dlgConfig;
   bool m_bLoaded = false;
-  wxTreeCtrl* m_pTree = nullptr;
+  CUnshelveTreeView* m_pTree = nullptr;
+  CFilterCtrl* m_pFilter = nullptr;
   CUnshelveList* m_pList = nullptr;
   wxCheckBox* m_pOwnership = nullptr;
   VCM::CString m_strClient;
   CNodePtr m_mine;
-  CNodePtr m_changesets;
-  wxTreeItemId m_mineItem;
   std::vector<VRO::TChange> m_aRows;
   bool m_bMine = false;
 };

@@ -1,5 +1,6 @@
 #include "VWXUnshelveList.h"
 
+#include "VWXFilterObject.h"
 #include "VWXNode.h"
 #include "VWXUnshelveRules.h"
 
@@ -33,6 +34,7 @@ void CUnshelveList::SetRows(const std::vector<VRO::TChange>* pRows)
 {
   Unselect();
   m_node = CNodePtr();
+  m_aShown.clear();
   m_pRows = pRows;
   SetColumns({L"Ref No", L"Description", L"Client"});
   SetItemCount(m_pRows != nullptr ? static_cast<long>(m_pRows->size()) : 0);
@@ -48,15 +50,23 @@ void CUnshelveList::SetNode(CNodePtr node)
   for (int i = 0; node && i < node->GetListColCount(); ++i)
     aHeaders.push_back(wxString(node->GetListColHeader(i)));
   SetColumns(aHeaders);
-  SetItemCount(node ? static_cast<long>(node->GetChildren().GetSize()) : 0);
+  m_aShown.clear();
+  CFilterObject* pFilter = node ? node->GetRawFilterObject() : nullptr;
+  const int nFilterWindow = pFilter != nullptr ? pFilter->GetFilterWndID() : 0;
+  unsigned int nCursor = 0;
+  CNodePtr child;
+  for (bool bMore = node && node->GetFirstFilteredListChildItem(child, nCursor, nFilterWindow); bMore;
+       bMore = node->GetNextFilteredListChildItem(child, nCursor, nFilterWindow))
+    m_aShown.push_back(child);
+  SetItemCount(static_cast<long>(m_aShown.size()));
   Refresh();
 }
 
 CNodePtr CUnshelveList::GetRowNode(long nRow) const
 {
-  if (!m_node || nRow < 0 || nRow >= m_node->GetChildren().GetSize())
+  if (!m_node || nRow < 0 || static_cast<size_t>(nRow) >= m_aShown.size())
     return CNodePtr();
-  return m_node->GetChildren()[static_cast<int>(nRow)];
+  return m_aShown[static_cast<size_t>(nRow)];
 }
 
 wxString CUnshelveList::OnGetItemText(long nItem, long nColumn) const

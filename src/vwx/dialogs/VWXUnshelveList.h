@@ -21,8 +21,10 @@ public:
   // The rows shown from now on, nothing selected, under "Ref No",
   // "Description" and "Client".
   void SetRows(const std::vector<VRO::TChange>* pRows);
-  // The children of a node as the rows, under the node's own columns.
+  // The children of a node as the rows, under the node's own columns;
+  // those its filter keeps out are not shown.
   void SetNode(CNodePtr node);
+  CNodePtr GetNode() const { return m_node; }
   // The child of the node on that row; empty for the records' rows.
   CNodePtr GetRowNode(long nRow) const;
 
@@ -35,6 +37,7 @@ private:
 
   const std::vector<VRO::TChange>* m_pRows = nullptr;
   CNodePtr m_node;
+  std::vector<CNodePtr> m_aShown;
   std::vector<wxString> m_aHeaders;
 };
 

@@ -15,18 +15,26 @@
 #include "VRWLocalChanges.h"
 #include "VRWWorkspace.h"
 #include "VWXConnectionNode.h"
+#include "VWXFilterCtrl.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXMyChangesetsNode.h"
 #include "VWXNode.h"
+#include "VWXProjectsNode.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXStreamNode.h"
+#include "VWXStreamNodeFactory.h"
+#include "VWXStreamTypeNode.h"
 #include "VWXUnshelveDlg.h"
 #include "VWXUnshelveList.h"
+#include "VWXUnshelveTreeView.h"
 #include "VWXWsPsp.h"
 #include "WorkspaceCommandsFixture.h"
 
 #include <wx/checkbox.h>
 #include <wx/listctrl.h>
 #include <wx/msgdlg.h>
+#include <wx/splitter.h>
 #include <wx/stattext.h>
 #include <wx/treectrl.h>
 #include <wx/xrc/xmlres.h>
@@ -519,6 +527,9 @@ TEST(UnshelveDlgGuiTest, StreamSelectionsMakeNoNodeEach)
                       nFirstID = tUnshelve.GetStreamChangesets()->GetNodeID();
                       aFirstRows = Rows(*tUnshelve.GetList());
                       aFirstRowIDs = fnRowIDs(tUnshelve);
+                      // The tree lists a level when it is first opened: every
+                      // level opened first, so that the items selected stay.
+                      tTree.ExpandAllChildren(tTree.GetRootItem());
                       std::vector<wxTreeItemId> aItems;
                       StreamItems(tTree, tTree.GetRootItem(), aItems);
                       nStreamItems = aItems.size();
@@ -551,6 +562,269 @@ TEST(UnshelveDlgGuiTest, StreamSelectionsMakeNoNodeEach)
       std::count(aGone.begin(), aGone.end(), std::make_pair(static_cast<int>(NODE_TYPE_UNSHELVE_CHANGESETS), nFirstID)),
       1)
       << "the one changesets node goes with the dialog";
+  });
+}
+
+namespace {
+
+// The top level's texts and, below "Streams" with every level opened,
+// the kinds of node shown: true when each is a stream or stream folder.
+struct TTreeSeen
+{
+  std::vector<std::string> aTop;
+  bool bStreamsOnly = false;
+  size_t nBelowStreams = 0;
+  std::vector<std::string> aFolderRows = {"?"};
+  std::vector<std::string> aProjectsRows = {"?"};
+};
+
+wxTreeItemId ChildNamed(wxTreeCtrl& tTree, const wxTreeItemId& parent, const std::string& strName)
+{
+  wxTreeItemIdValue cookie;
+  for (wxTreeItemId item = tTree.GetFirstChild(parent, cookie); item.IsOk(); item = tTree.GetNextChild(parent, cookie))
+  {
+    if (tTree.GetItemText(item).utf8_string().rfind(strName, 0) == 0)
+      return item;
+  }
+  return wxTreeItemId();
+}
+
+void SeeTree(CUnshelveDlg& tDlg, TTreeSeen& tSeen)
+{
+  CUnshelveTreeView& tTree = *tDlg.GetTreeView();
+  tSeen.aTop = TopLevel(tTree);
+  const wxTreeItemId streams = ChildNamed(tTree, tTree.GetRootItem(), "Streams");
+  if (!streams.IsOk())
+    return;
+  tTree.ExpandAllChildren(streams);
+  std::vector<wxTreeItemId> aItems;
+  StreamItems(tTree, streams, aItems);
+  tSeen.nBelowStreams = aItems.size();
+  tSeen.bStreamsOnly = std::all_of(aItems.begin(), aItems.end(), [&](const wxTreeItemId& item) {
+    CNodePtr node = tTree.GetNodeFromItemId(item);
+    return node && node->GetType() == NODE_TYPE_STREAM;
+  });
+  const wxTreeItemId folder = ChildNamed(tTree, streams, "releases");
+  if (folder.IsOk())
+  {
+    tTree.SelectItem(folder);
+    tSeen.aFolderRows = Rows(*tDlg.GetList());
+  }
+  const wxTreeItemId projects = ChildNamed(tTree, tTree.GetRootItem(), "Projects");
+  if (projects.IsOk())
+  {
+    tTree.SelectItem(projects);
+    tSeen.aProjectsRows = Rows(*tDlg.GetList());
+  }
+}
+
+} // namespace
+
+// The tree shows the user's own list, the projects only where the
+// repository has them, and the streams; below "Streams" only streams and
+// stream folders, and a folder or the projects entry lists nothing.
+TEST(UnshelveDlgGuiTest, TheTreeShowsTheUsersListTheProjectsAndTheStreams)
+{
+  struct TCase
+  {
+    const char* pszRepository;
+    std::vector<std::string> aTop;
+  };
+  const TCase aCases[] = {
+    {"demo:0x80", {"My Shelved Changesets (1)", "Streams"}},
+    {"demo:0x100080", {"My Shelved Changesets (1)", "Projects", "Streams"}},
+  };
+  for (const TCase& tCase : aCases)
+  {
+    SCOPED_TRACE(tCase.pszRepository);
+    RunWithTwoUsers({"--repository", tCase.pszRepository}, [&](TTwoUsers& t) {
+      CWsPsp* pPsp = OpenWsPsp(t);
+      ASSERT_NE(pPsp, nullptr);
+      AddShelvesets(t, {"ann@" + wxGetFullHostName().Lower().utf8_string()});
+      TTreeSeen tSeen;
+      CModalDriver tDriver;
+      tDriver.Script({[&](wxDialog& tDlg) { SeeTree(*AsUnshelve(tDlg), tSeen); }, CModalDriver::Press("btnCancel")});
+      ASSERT_TRUE(RunFromLocalChangesets(t, *pPsp));
+      EXPECT_TRUE(tDriver.AllUsed());
+      EXPECT_EQ(tSeen.aTop, tCase.aTop);
+      EXPECT_GT(tSeen.nBelowStreams, 4u) << "the demo's streams and its folders";
+      EXPECT_TRUE(tSeen.bStreamsOnly) << "no folder or file of a stream";
+      EXPECT_EQ(tSeen.aFolderRows, std::vector<std::string>{}) << "a stream folder lists nothing";
+      if (tCase.aTop.size() == 3)
+      {
+        EXPECT_EQ(tSeen.aProjectsRows, std::vector<std::string>{}) << "the projects entry lists nothing";
+      }
+    });
+  }
+}
+
+// A workspace stream the tree cannot reach falls back to the first entry,
+// which is selected and listed at once.
+TEST(UnshelveDlgGuiTest, AStreamWithoutAnItemSelectsTheFirstEntry)
+{
+  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    AddShelvesets(t, {"ann@" + wxGetFullHostName().Lower().utf8_string()});
+    bool bFound = true;
+    std::string strSelected;
+    std::vector<std::string> aRows;
+    CModalDriver tDriver;
+    tDriver.Script({[&](wxDialog& tDlg) {
+                      CUnshelveDlg& tUnshelve = *AsUnshelve(tDlg);
+                      // A stream in a folder the repository does not hold.
+                      VRO::TStream folder;
+                      folder.nID = 9001;
+                      folder.bFolder = true;
+                      folder.strName = L"gone";
+                      VRO::TStream stream;
+                      stream.nID = 9002;
+                      stream.nParentID = 9001;
+                      stream.strName = L"lost";
+                      VCM::CArray<VRO::TStream> aPath;
+                      aPath.Add(folder);
+                      bFound = tUnshelve.GetTreeView()->SelectStream(stream, aPath);
+                      strSelected = tUnshelve.GetTree()->GetItemText(tUnshelve.GetTree()->GetSelection()).utf8_string();
+                      aRows = Rows(*tUnshelve.GetList());
+                    },
+                    CModalDriver::Press("btnCancel")});
+    ASSERT_TRUE(RunFromLocalChangesets(t, *pPsp));
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_FALSE(bFound);
+    EXPECT_EQ(strSelected, "My Shelved Changesets (1)");
+    ASSERT_EQ(aRows.size(), 1u);
+    EXPECT_EQ(aRows[0].substr(0, aRows[0].find('|')), "shelveset/60");
+  });
+}
+
+// What is typed in the filter bar narrows the list once the bar applies
+// it; emptied, the list is whole again.
+TEST(UnshelveDlgGuiTest, TheFilterBarNarrowsTheList)
+{
+  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    std::vector<std::string> aBefore, aFiltered, aAfter;
+    bool bEnabled = false;
+    CModalDriver tDriver;
+    auto fnApply = [](CUnshelveDlg& tDlg, const wxString& strText) {
+      CFilterCtrl& tBar = *tDlg.GetFilterBar();
+      tBar.SetValue(strText);
+      wxCommandEvent tEnter(wxEVT_TEXT_ENTER, tBar.GetId());
+      tEnter.SetEventObject(&tBar);
+      tEnter.SetString(strText);
+      tBar.ProcessWindowEvent(tEnter);
+      wxTheApp->ProcessPendingEvents();
+    };
+    tDriver.Script({[&](wxDialog& tDlg) {
+                      CUnshelveDlg& tUnshelve = *AsUnshelve(tDlg);
+                      aBefore = Rows(*tUnshelve.GetList());
+                      bEnabled = tUnshelve.GetFilterBar()->GetFilter() != nullptr;
+                      fnApply(tUnshelve, L"greeting");
+                      aFiltered = Rows(*tUnshelve.GetList());
+                      fnApply(tUnshelve, L"");
+                      aAfter = Rows(*tUnshelve.GetList());
+                    },
+                    CModalDriver::Press("btnCancel")});
+    ASSERT_TRUE(RunFromLocalChangesets(t, *pPsp));
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_TRUE(bEnabled) << "the stream's list takes the bar";
+    ASSERT_EQ(aBefore.size(), 3u);
+    EXPECT_EQ(aFiltered, std::vector<std::string>{"shelveset/1|Try a longer greeting|lead@buildhost"});
+    EXPECT_EQ(aAfter, aBefore);
+  });
+}
+
+// The sash the user leaves is where the next dialog starts.
+TEST(UnshelveDlgGuiTest, TheSplitterIsWhereItWasLeft)
+{
+  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    int nFirst = -1;
+    int nSecond = -1;
+    CModalDriver tDriver;
+    tDriver.Script({[&](wxDialog& tDlg) {
+                      wxSplitterWindow& tSplitter = *AsUnshelve(tDlg)->GetSplitter();
+                      nFirst = tSplitter.GetSashPosition() == 300 ? 301 : 300;
+                      tSplitter.SetSashPosition(nFirst);
+                    },
+                    CModalDriver::Press("btnCancel")});
+    ASSERT_TRUE(RunFromLocalChangesets(t, *pPsp));
+    tDriver.Script({[&](wxDialog& tDlg) { nSecond = AsUnshelve(tDlg)->GetSplitter()->GetSashPosition(); },
+                    CModalDriver::Press("btnCancel")});
+    ASSERT_TRUE(RunFromLocalChangesets(t, *pPsp));
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_EQ(nSecond, nFirst);
+  });
+}
+
+// A row's activation (a double-click or Enter) does what OK does: the
+// shelveset comes in and the dialog closes with OK.
+TEST(UnshelveDlgGuiTest, ActivatingARowBringsItsShelvesetIn)
+{
+  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    bool bClosed = false;
+    CModalDriver tDriver;
+    tDriver.Script({[&](wxDialog& tDlg) {
+      CUnshelveDlg& tUnshelve = *AsUnshelve(tDlg);
+      SelectRow(tUnshelve, 0);
+      wxListEvent tActivated(wxEVT_LIST_ITEM_ACTIVATED, tUnshelve.GetList()->GetId());
+      tActivated.SetEventObject(tUnshelve.GetList());
+      tActivated.m_itemIndex = 0;
+      tUnshelve.GetList()->ProcessWindowEvent(tActivated);
+      bClosed = tDlg.GetReturnCode() == wxID_OK;
+    }});
+    ASSERT_TRUE(RunFromLocalChangesets(t, *pPsp));
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_TRUE(bClosed);
+    const std::vector<std::string> aChanges = LocalDescriptions(t);
+    EXPECT_NE(std::find(aChanges.begin(), aChanges.end(), "Try a longer greeting"), aChanges.end());
+  });
+}
+
+// With projects, the workspace's stream is found by its project item when
+// the tree shows one, and the item lists that stream's changesets. The
+// projects node lists no items of its own yet: the test hands it one.
+TEST(UnshelveDlgGuiTest, WithProjectsTheStreamsProjectItemIsSelected)
+{
+  RunWithTwoUsers({"--repository", "demo:0x100080"}, [](TTwoUsers& t) {
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    bool bFound = false;
+    std::string strSelected;
+    std::vector<std::string> aRows;
+    CModalDriver tDriver;
+    tDriver.Script({[&](wxDialog& tDlg) {
+                      CUnshelveDlg& tUnshelve = *AsUnshelve(tDlg);
+                      CReposNodeFactory& tRepos = *t.pFactoryA->GetReposFactory();
+                      CStreamNodePtr devNode = tRepos.GetStreamNode(t.wsA.GetObject()->GetStreamID());
+                      CStreamNode* pDev = static_cast<CStreamNode*>(devNode);
+                      ASSERT_NE(pDev, nullptr);
+                      const VRO::TStream dev = pDev->GetStreamFactory()->GetStream();
+                      VRO::TStreamData task;
+                      task.nId = 500;
+                      task.tType = 3;
+                      task.nStreamId = dev.nID;
+                      task.strName = L"Greeting task";
+                      CNodePtr item(tRepos.GetStreamDataNode(task));
+                      ASSERT_TRUE(item);
+                      CNodePtr projects(tRepos.GetProjectsNode());
+                      projects->AddChild(item);
+                      tUnshelve.GetTreeView()->Refresh(projects, true);
+                      bFound = tUnshelve.GetTreeView()->SelectStream(dev, VCM::CArray<VRO::TStream>());
+                      strSelected = tUnshelve.GetTree()->GetItemText(tUnshelve.GetTree()->GetSelection()).utf8_string();
+                      aRows = Rows(*tUnshelve.GetList());
+                    },
+                    CModalDriver::Press("btnCancel")});
+    ASSERT_TRUE(RunFromLocalChangesets(t, *pPsp));
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_TRUE(bFound);
+    EXPECT_EQ(strSelected, "Greeting task");
+    ASSERT_EQ(aRows.size(), 3u) << "demo_dev's shelved changesets and its review";
+    EXPECT_EQ(aRows[0].substr(0, aRows[0].find('|')), "shelveset/1");
   });
 }
 

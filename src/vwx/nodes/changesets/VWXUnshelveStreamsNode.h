@@ -1,5 +1,6 @@
 #pragma once
-// The streams that hold shelved changesets, in the unshelve dialog.
+// The hidden root of the unshelve dialog's tree: "My Shelved Changesets",
+// the projects and the streams of the repository.
 
 #include "VWXImageFactory.h"
 #include "VWXNode.h"
@@ -13,6 +14,8 @@ class CUnshelveStreamsNode : public CNode
 {
 public:
   explicit CUnshelveStreamsNode(CReposNodeFactory* pFactory);
+
+  bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
 };
 
 } // namespace VWX

@@ -1,0 +1,270 @@
+#include "VWXUnshelveTreeView.h"
+
+#include "VROReposViewProxy.h"
+#include "VROStreamData.h"
+#include "VWXMyShelvesetsNode.h"
+#include "VWXProjectsNode.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXStreamNode.h"
+#include "VWXStreamNodeFactory.h"
+#include "VWXStreamTypeNode.h"
+#include "VWXStreamsNode.h"
+#include "VWXTypedNodePtr.h"
+#include "VWXUnshelveChangesetsNode.h"
+#include "VWXUnshelveStreamsNode.h"
+
+namespace KOLVEX {
+namespace VWX {
+
+namespace {
+
+CNodePtr RootOf(CReposNodeFactory* pFactory)
+{
+  return pFactory != nullptr ? CNodePtr(pFactory->GetUnshelveStreamsNode()) : CNodePtr();
+}
+
+CStreamNode* AsStream(const CNodePtr& node)
+{
+  return node && node.GetType() == NODE_TYPE_STREAM ? static_cast<CStreamNode*>(static_cast<CNode*>(node)) : nullptr;
+}
+
+} // namespace
+
+CUnshelveTreeView::CUnshelveTreeView(wxWindow* pParent, CPerspectivePtr perspective, CReposNodeFactory* pFactory,
+                                     TShowList fnShow)
+  : CTreeView(pParent, perspective, RootOf(pFactory),
+              wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT | wxBORDER_NONE),
+    m_pFactory(pFactory),
+    m_fnShow(std::move(fnShow))
+{
+  SetFrameFeedback(false);
+  if (m_pFactory == nullptr)
+    return;
+  // Read now rather than at idle time, so that the first entries the
+  // dialog selects are there.
+  m_pFactory->GetMyShelvesetsNode()->Refresh(-1, true, false);
+  m_pFactory->GetStreamsNode()->Refresh(-1, true, false);
+  if (HasProjects())
+    m_pFactory->GetProjectsNode()->Refresh(-1, true, false);
+}
+
+CUnshelveTreeView::~CUnshelveTreeView()
+{
+  ReleaseStreamChangesets();
+}
+
+void CUnshelveTreeView::ReleaseStreamChangesets()
+{
+  if (m_changesets && m_pFactory != nullptr)
+    m_pFactory->RemoveNode(m_changesets);
+  m_changesets = CNodePtr();
+}
+
+bool CUnshelveTreeView::DisplayNodeType(TNodeType nType)
+{
+  switch (nType)
+  {
+  case NODE_TYPE_STREAMS:
+  case NODE_TYPE_STREAM:
+  case NODE_TYPE_MY_SHELVESETS:
+  case NODE_TYPE_PROJECTS:
+  case NODE_TYPE_STREAM_TYPE_ITEM:
+    return true;
+  default:
+    return false;
+  }
+}
+
+bool CUnshelveTreeView::HasProjects() const
+{
+  const VRO::CReposViewProxy* pView = m_pFactory != nullptr ? m_pFactory->GetReposView() : nullptr;
+  return pView != nullptr && (pView->GetReposFlags() & REPOS_FLAG_PROJECTS) != 0;
+}
+
+// The projects node stays out of a repository without projects, whatever
+// the node lists.
+bool CUnshelveTreeView::GetFirstChildItem(CNodePtr node, CNodePtr& child, unsigned int& nCursor)
+{
+  if (!node->GetFirstTreeChildItem(child, nCursor))
+    return false;
+  if (DisplayNodeType(child.GetType()) && (child.GetType() != NODE_TYPE_PROJECTS || HasProjects()))
+    return true;
+  return GetNextChildItem(node, child, nCursor);
+}
+
+bool CUnshelveTreeView::GetNextChildItem(CNodePtr node, CNodePtr& child, unsigned int& nCursor)
+{
+  while (node->GetNextTreeChildItem(child, nCursor))
+  {
+    if (DisplayNodeType(child.GetType()) && (child.GetType() != NODE_TYPE_PROJECTS || HasProjects()))
+      return true;
+  }
+  return false;
+}
+
+void CUnshelveTreeView::OnSelChanged(wxTreeEvent& event)
+{
+  if (!IsRefreshing())
+    DoItemSelected(event.GetItem(), WND_LAUNCH_CURRENT_TAB);
+  event.Skip();
+}
+
+void CUnshelveTreeView::OnLeftDown(wxMouseEvent& event)
+{
+  event.Skip();
+}
+
+void CUnshelveTreeView::Show(CNodePtr node)
+{
+  if (m_fnShow)
+    m_fnShow(node);
+}
+
+void CUnshelveTreeView::DoItemSelected(wxTreeItemId item, TWndLaunchMode /*nMode*/)
+{
+  Show(CNodePtr());
+  CNodePtr node = GetNodeFromItemId(item);
+  if (!node)
+    return;
+  switch (node.GetType())
+  {
+  case NODE_TYPE_MY_SHELVESETS:
+    Show(node);
+    break;
+  case NODE_TYPE_STREAM_TYPE_ITEM:
+  {
+    const uint32_t nStreamID = static_cast<CStreamTypeNode*>(static_cast<CNode*>(node))->GetStreamData().nStreamId;
+    if (nStreamID != 0 && m_pFactory != nullptr)
+      PopulateForStream(CNodePtr(m_pFactory->GetStreamNode(nStreamID)));
+    break;
+  }
+  case NODE_TYPE_STREAM:
+    PopulateForStream(node);
+    break;
+  default:
+    break;
+  }
+}
+
+void CUnshelveTreeView::PopulateForStream(CNodePtr stream)
+{
+  CStreamNode* pStream = AsStream(stream);
+  if (pStream == nullptr || pStream->IsFolder() || pStream->GetStreamFactory() == nullptr || m_pFactory == nullptr)
+    return;
+  // One node serves every stream selected.
+  if (!m_changesets)
+    m_changesets = CNodePtr(m_pFactory->GetUnshelveChangesetsNode());
+  CUnshelveChangesetsNode* pChangesets = static_cast<CUnshelveChangesetsNode*>(static_cast<CNode*>(m_changesets));
+  pChangesets->SetParams(pStream->GetStreamFactory()->GetStream().nID, pStream->GetStreamFactory());
+  pChangesets->Refresh(-1, true, false);
+  pChangesets->SetChildrenChecked(false);
+  Show(m_changesets);
+}
+
+bool CUnshelveTreeView::SelectStream(const VRO::TStream& stream, const VCM::CArray<VRO::TStream>& aPath)
+{
+  if (HasProjects() && SelectProjectItem(stream.nID))
+    return true;
+  if (WalkStreamPath(aPath) && m_pFactory != nullptr)
+  {
+    CNodePtr node(m_pFactory->GetStreamNode(stream.nID));
+    if (node)
+      ExpandParentsOf(node);
+    if (node && FindItem(node).IsOk())
+    {
+      SelectNode(node);
+      return true;
+    }
+  }
+  SelectFirstEntry();
+  return false;
+}
+
+// The project item whose stream is the workspace's, when the projects
+// node lists it: it is searched among the items the projects node shows,
+// each level loaded on the way.
+bool CUnshelveTreeView::SelectProjectItem(uint32_t nStreamID)
+{
+  if (m_pFactory == nullptr || nStreamID == 0)
+    return false;
+  CNodePtr projects(m_pFactory->GetProjectsNode());
+  ExpandNode(projects);
+  wxTreeItemId start = FindItem(projects);
+  if (!start.IsOk())
+    return false;
+  std::vector<wxTreeItemId> aLevel{start};
+  while (!aLevel.empty())
+  {
+    const wxTreeItemId item = aLevel.back();
+    aLevel.pop_back();
+    wxTreeItemIdValue cookie;
+    for (wxTreeItemId child = GetFirstChild(item, cookie); child.IsOk(); child = GetNextChild(item, cookie))
+    {
+      CNodePtr node = GetNodeFromItemId(child);
+      if (!node || node.GetType() != NODE_TYPE_STREAM_TYPE_ITEM)
+        continue;
+      if (static_cast<CStreamTypeNode*>(static_cast<CNode*>(node))->GetStreamData().nStreamId == nStreamID)
+      {
+        SelectItem(child);
+        return true;
+      }
+      ExpandNode(node);
+      aLevel.push_back(child);
+    }
+  }
+  return false;
+}
+
+bool CUnshelveTreeView::WalkStreamPath(const VCM::CArray<VRO::TStream>& aPath)
+{
+  if (m_pFactory == nullptr)
+    return false;
+  for (int i = 0; i < aPath.GetCount(); ++i)
+  {
+    CNodePtr node(m_pFactory->GetStreamNode(aPath[i]));
+    if (!node)
+      return false;
+    ExpandParentsOf(node);
+    const wxTreeItemId item = FindItem(node);
+    if (!item.IsOk())
+      return false;
+    Expand(item);
+    DoItemExpanding(node, item);
+  }
+  return true;
+}
+
+void CUnshelveTreeView::ExpandParentsOf(CNodePtr node)
+{
+  VCM::CArray<CNodePtr> aParents;
+  node->GetAllParents(aParents);
+  // Whichever end the walk starts from, each parent gets its item
+  // before its children are looked for.
+  for (int j = aParents.GetCount() - 1; j >= 0; --j)
+    ExpandParent(aParents[j]);
+  for (int j = 0; j < aParents.GetCount(); ++j)
+    ExpandParent(aParents[j]);
+}
+
+void CUnshelveTreeView::ExpandParent(CNodePtr node)
+{
+  if (node && node != GetNode())
+  {
+    const wxTreeItemId item = FindItem(node);
+    if (item.IsOk() && !IsExpanded(item))
+      ExpandNode(node);
+  }
+}
+
+void CUnshelveTreeView::SelectFirstEntry()
+{
+  wxTreeItemIdValue cookie;
+  const wxTreeItemId first = GetFirstChild(GetRootItem(), cookie);
+  if (!first.IsOk() || !GetNodeFromItemId(first))
+    return;
+  SelectItem(first);
+  DoItemSelected(first, WND_LAUNCH_CURRENT_TAB);
+}
+
+} // namespace VWX
+} // namespace KOLVEX
