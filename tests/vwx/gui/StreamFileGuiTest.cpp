@@ -12,6 +12,7 @@
 #include "KeysHeld.h"
 #include "LocalServer.h"
 #include "ModalDriver.h"
+#include "ModelLifeLog.h"
 #include "OtherUserView.h"
 #include "TempDir.h"
 #include "VCMTimestamp.h"
@@ -847,6 +848,58 @@ TEST(StreamFileGuiTest, TheAnnotationIsMadeOnATaskWhoseCompletionGoesWithItsWind
       EXPECT_TRUE(std::none_of(aRows.begin() + static_cast<long>(nRows), aRows.end(),
                                [](const std::string& strRow) { return strRow.rfind("Failed", 0) == 0; }))
         << ::testing::PrintToString(aRows);
+    }
+  });
+}
+
+// The model passes from the task to the node and on to the window, and
+// whichever road it takes frees it exactly once: dropped with a completion
+// whose window went first, freed by a node that never showed it, or by the
+// window that took it over.
+TEST(StreamFileGuiTest, EveryRoadOfTheModelFreesItExactlyOnce)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CStreamFileNode* pA = FileOf(t, DEMO_DEV, L"a.txt");
+    ASSERT_NE(pA, nullptr);
+    enum ERoad
+    {
+      CLOSED_FIRST,
+      NEVER_SHOWN,
+      SHOWN
+    };
+    for (const ERoad nRoad : {CLOSED_FIRST, NEVER_SHOWN, SHOWN})
+    {
+      SCOPED_TRACE(nRoad);
+      TEST::CModelLifeLog tLog;
+      {
+        TEST::CFramedPerspective tPerspective;
+        ASSERT_TRUE(pA->OnTreeCmd(20111, CPerspectivePtr(&tPerspective)));
+        if (nRoad == CLOSED_FIRST)
+          tPerspective.Close();
+        ASSERT_TRUE(TEST::IdleUntil([] { return TEST::App().GetCommandWorkerCount() == 0; }));
+        const std::vector<uint64_t> aMade = tLog.Made();
+        ASSERT_EQ(aMade.size(), 1u) << "one model made";
+        if (nRoad == CLOSED_FIRST)
+        {
+          EXPECT_TRUE(tPerspective.aCalls.empty());
+          EXPECT_EQ(tLog.FreedCount(aMade[0]), 1) << "freed with the dropped completion";
+          continue;
+        }
+        ASSERT_EQ(tPerspective.lastWindow.GetType(), NODE_TYPE_ANNOTATE_HISTORY);
+        EXPECT_EQ(tLog.FreedCount(aMade[0]), 0) << "the node holds it";
+        if (nRoad == SHOWN)
+        {
+          EXPECT_FALSE(TEST::AnnotateWindowRows(static_cast<CNode*>(tPerspective.lastWindow),
+                                                CPerspectivePtr(&tPerspective), false)
+                         .empty());
+          TEST::Idle();
+          EXPECT_EQ(tLog.FreedCount(aMade[0]), 1) << "freed with its window";
+        }
+        tPerspective.lastWindow = CNodePtr();
+        TEST::Idle();
+        EXPECT_EQ(tLog.FreedCount(aMade[0]), 1) << "once, after the node went too";
+      }
+      EXPECT_EQ(tLog.Made().size(), 1u) << "no other model made";
     }
   });
 }
