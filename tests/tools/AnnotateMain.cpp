@@ -27,6 +27,7 @@
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStream.h"
+#include "VROStreamEnum.h"
 #include "VWAAnnotateTool.h"
 #include "VWAAnnotateWnd.h"
 #include "VWADataInterpreter.h"
@@ -43,6 +44,8 @@
 #include "VWXReposNodeFactory.h"
 #include "VWXServerNodeFactory.h"
 #include "VWXStreamFileNode.h"
+#include "VWXStreamNode.h"
+#include "VWXTextCtrl.h"
 #include "kolvex-ui-probe.h"
 #include "kolvex-ui.h"
 
@@ -290,7 +293,7 @@ void RunSteps(VWX::CFrame* pFrame, std::ofstream& tOut)
   Until([&] { return static_cast<bool>(pFrame->GetActivePerspective()); }, 20);
   const uint32_t nStream = StreamID(pView, a.strStream);
   VWX::CStreamFileNode* pFile =
-    nStream != 0 ? FileNode(static_cast<VWX::CNode*>(pRepos->GetFactory()->GetStreamNode(nStream)), a.strFile)
+    nStream != 0 ? FileNode(static_cast<VWX::CStreamNode*>(pRepos->GetFactory()->GetStreamNode(nStream)), a.strFile)
                  : nullptr;
   if (pFile == nullptr || !pFrame->GetActivePerspective())
   {

@@ -895,6 +895,9 @@ TEST(StreamFileGuiTest, EveryRoadOfTheModelFreesItExactlyOnce)
           TEST::Idle();
           EXPECT_EQ(tLog.FreedCount(aMade[0]), 1) << "freed with its window";
         }
+        // The node goes as the frame lets go of a node: at the next idle
+        // pass.
+        tPerspective.lastWindow->Delete();
         tPerspective.lastWindow = CNodePtr();
         TEST::Idle();
         EXPECT_EQ(tLog.FreedCount(aMade[0]), 1) << "once, after the node went too";
