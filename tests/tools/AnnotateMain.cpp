@@ -280,6 +280,8 @@ void RunSteps(VWX::CFrame* pFrame, std::ofstream& tOut)
   if (pServer == nullptr || !pServer->GetConnection()->IsConnected() ||
       !pServer->GetConnection()->GetReposByName(VCM::CString(wxString::FromUTF8(a.strRepository)), pView))
   {
+    // The client's own notice of the failure comes through its events.
+    Until([&] { return !LogRows(*pFrame).empty() || !s_tRun.aBoxes.empty(); }, 3);
     if (pServer != nullptr)
       pServer->GetConnection()->GoOffline();
     s_tRun.aLines.push_back("could not log in to 127.0.0.1:" + std::to_string(a.nPort) + " and open " +

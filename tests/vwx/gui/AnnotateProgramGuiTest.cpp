@@ -35,7 +35,7 @@ TAnnotateRun RunAnnotate(uint16_t nPort, const std::vector<std::string>& aMore =
                            strState + "'";
   for (const std::string& strArg : aMore)
     strCommand += " " + strArg;
-  strCommand += " >/dev/null 2>&1";
+  strCommand += " >/dev/null 2>'" + tHome.GetPath() + "/err.txt'";
   TAnnotateRun tRun;
   FILE* pInput = ::popen(strCommand.c_str(), "w");
   if (pInput == nullptr)
@@ -43,6 +43,11 @@ TAnnotateRun RunAnnotate(uint16_t nPort, const std::vector<std::string>& aMore =
   std::fputs("secret\n", pInput);
   const int nStatus = ::pclose(pInput);
   tRun.nExit = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
+  // The program's toolkit complains on its standard error, which CI's
+  // check of this program does not see.
+  std::ifstream tErr(tHome.GetPath() + "/err.txt");
+  for (std::string strLine; std::getline(tErr, strLine);)
+    EXPECT_EQ(strLine.find("Gtk-"), std::string::npos) << strLine;
   std::ifstream tIn(strState);
   for (std::string strLine; std::getline(tIn, strLine);)
   {
@@ -119,7 +124,7 @@ TEST(AnnotateProgramGuiTest, AStoppedServerEndsTheRunWithItsFailure)
   }
   const TAnnotateRun tRun = RunAnnotate(nPort);
   EXPECT_EQ(tRun.nExit, 1);
-  EXPECT_NE(Value(tRun, "message.0"), "<none>");
+  EXPECT_EQ(Value(tRun, "message.0").rfind("Unable to connect", 0), 0u) << "the client's row: " << Value(tRun, "message.0");
   EXPECT_EQ(tRun.mapState.count("title"), 0u);
 }
 
