@@ -1,12 +1,15 @@
-// kvx-annotate --port N --user NAME --repository NAME --stream PATH --file PATH
-//              [--view N] --state OUT
+// kvx-annotate --port N --user NAME --repository NAME (--stream PATH | --workspace DIR)
+//              --file PATH [--view N] --state OUT
 //
-// The annotated history of a stream file as the client shows it, for checks
-// from outside the client: the password is standard input's first line.
-// The client's own main frame starts under the current HOME, logs in to the
-// local server on 127.0.0.1:N, opens the repository's Streams perspective
-// and runs on the file's node the command its context menu runs ("Show
-// Annotated History"). Once the window shows its rows and no task is left,
+// The annotated history of a stream file or a workspace file as the client
+// shows it, for checks from outside the client: the password is standard
+// input's first line. The client's own main frame starts under the current
+// HOME, logs in to the local server on 127.0.0.1:N (under the registration
+// of that server and user the HOME holds, else a new one), opens the
+// repository's Streams perspective, or the perspective of the workspace
+// whose folder DIR is, and runs on the file's node the command its context
+// menu runs ("Show Annotated History"). Once the window shows its rows and
+// no task is left,
 // --view chooses a view as the window's choice does, and OUT gets one
 // key=value a line:
 //   title=            the window's tab title
@@ -19,7 +22,8 @@
 // The exit code is 0 when the window opened, 1 when the command showed a
 // failure or the client could not get that far, 2 on bad arguments. The
 // path of a stream is its folders and name ("demo/demo_test"); only the
-// last part names the stream. The program needs a display.
+// last part names the stream. A workspace's file path is relative to DIR.
+// The program needs a display.
 
 #include "VCMFilePath.h"
 #include "VRMServerInfo.h"
@@ -43,7 +47,15 @@
 #include "VWXReposNode.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXServerNodeFactory.h"
+#include "VROFileEnum.h"
+#include "VROWorkspaceEnum.h"
+#include "VRWWorkspace.h"
+#include "VWXMappingFileNode.h"
+#include "VWXMappingFolderNode.h"
+#include "VWXMappingNodeFactory.h"
 #include "VWXStreamFileNode.h"
+#include "VWXWSAnnotateLCSGenerator.h"
+#include "VWXWsPsp.h"
 #include "VWXStreamNode.h"
 #include "VWXTextCtrl.h"
 #include "kolvex-ui-probe.h"
@@ -75,6 +87,7 @@ struct TArgs
   std::string strPassword;
   std::string strRepository;
   std::string strStream;
+  std::string strWorkspace;
   std::string strFile;
   int nView = -1;
   std::string strState;
@@ -189,17 +202,30 @@ VWX::CStreamFileNode* FileNode(VWX::CNode* pStream, const std::string& strPath)
                                                                               : nullptr;
 }
 
-void WriteEntries(std::ofstream& tOut, VRO::CReposViewProxy* pView, uint32_t nStream, VWX::CStreamFileNode& file)
+void WriteEntries(std::ofstream& tOut, const VCM::CArray<VWA::TRevLCS>& aRevisions)
 {
-  VRW::TObjectInvokeRef<VRO::CReposView> view = pView->GetReposViewOnline();
-  VRO::CAnnotateState* pState = view.IsOk() ? view->GetAnnotateState() : nullptr;
-  if (pState == nullptr ||
-      pState->Initialise(file.GetFileID(), nStream, file.GetCommandRevision(), true, false, false))
-    return;
-  const VCM::CArray<VWA::TRevLCS>& aRevisions = pState->GetRevisions();
   for (int i = 0; i < aRevisions.GetCount(); ++i)
     tOut << "entry." << i << "=" << aRevisions[i].nRevision << "," << aRevisions[i].nChangeID << ","
          << aRevisions[i].aRuns.GetCount() << "\n";
+}
+
+// The revision list the server answers for the stream file, asked again.
+void WriteStreamEntries(std::ofstream& tOut, VRO::CReposViewProxy* pView, uint32_t nStream, VWX::CStreamFileNode& file)
+{
+  VRW::TObjectInvokeRef<VRO::CReposView> view = pView->GetReposViewOnline();
+  VRO::CAnnotateState* pState = view.IsOk() ? view->GetAnnotateState() : nullptr;
+  if (pState != nullptr && !pState->Initialise(file.GetFileID(), nStream, file.GetCommandRevision(), true, false, false))
+    WriteEntries(tOut, pState->GetRevisions());
+}
+
+// The workspace file's list, its own revisions and the server's, made again.
+void WriteWorkspaceEntries(std::ofstream& tOut, VRW::TObjectRef<VRW::CWorkspace> workspace, uint32_t nFileID,
+                           const VCM::CFilePath& path)
+{
+  VWX::CWSAnnotateLCSGenerator generator;
+  VDB::TMIMERecord type;
+  if (!generator.Generate(workspace, nFileID, path, true, false, false, false, type))
+    WriteEntries(tOut, generator.GetRevisions());
 }
 
 void WriteWindow(std::ofstream& tOut, VWA::CAnnotateWnd& tView)
@@ -242,6 +268,72 @@ void ChooseView(VWA::CAnnotateWnd& tView, int nView)
   pChoice->GetEventHandler()->ProcessEvent(tChosen);
 }
 
+// The HOME's registration of the server for the user, so that the
+// workspaces made under it are found; a new one when there is none.
+VRM::CServerInfo Registration(const TArgs& a)
+{
+  const VCM::CString strUser(wxString::FromUTF8(a.strUser));
+  VRM::CServerInfo info;
+  bool bFound = false;
+  for (bool bMore = info.GetFirst(); bMore && !bFound; bMore = !bFound && info.GetNext())
+    bFound = info.GetServer() == VCM::CString(L"127.0.0.1") && info.GetPort() == a.nPort && info.GetUser() == strUser;
+  if (!bFound)
+  {
+    info = VRM::CServerInfo();
+    info.SetServer(L"127.0.0.1");
+    info.SetPort(static_cast<uint16_t>(a.nPort));
+    info.SetUser(strUser);
+    info.SetClient(L"kvx-annotate");
+  }
+  info.SetAuthKind(VRM::CServerInfo::AUTH_PASSWORD);
+  info.SetPassword(VCM::CString(wxString::FromUTF8(a.strPassword)));
+  if (!bFound)
+    info.Add();
+  return info;
+}
+
+// The workspace file's node, in the workspace's perspective made active.
+VWX::CMappingFileNode* WorkspaceFile(VWX::CFrame& frame, VWX::CReposNode& repos, const TArgs& a,
+                                     VRW::TObjectRef<VRW::CWorkspace>& workspace, VCM::CFilePath& path)
+{
+  VRO::CWorkspaceEnum* pWorkspaces = repos.GetFactory()->GetReposView()->GetWorkspaceEnum();
+  VCM::CFilePath local(wxString::FromUTF8(a.strWorkspace + "/" + a.strFile));
+  VCM::CFilePath root;
+  if (pWorkspaces == nullptr || !pWorkspaces->FindWorkspaceForPath(local, workspace, root, nullptr))
+  {
+    s_tRun.aLines.push_back("no workspace of the repository maps " + a.strWorkspace);
+    return nullptr;
+  }
+  // The file's path in the workspace, as its nodes name it.
+  path = VCM::CFilePath(wxString::FromUTF8(a.strFile));
+  VWX::CMappingFolderNodePtr rootNode = repos.GetFactory()->GetMappingNode(workspace);
+  if (static_cast<VWX::CMappingFolderNode*>(rootNode) == nullptr)
+    return nullptr;
+  frame.CreateWorkspacePerspective(rootNode);
+  if (!Until([&] { return dynamic_cast<VWX::CWsPsp*>(frame.GetActivePerspective().GetPerspective()) != nullptr; },
+             20))
+  {
+    s_tRun.aLines.push_back("the workspace's perspective did not open");
+    return nullptr;
+  }
+  wxString strFolder;
+  for (int i = 0; i + 1 < path.GetSegmentCount(); ++i)
+    strFolder += (i > 0 ? L"/" : L"") + wxString(path.GetSegment(i));
+  VRW::TObjectInvokeRef<VRO::CFileEnum> files = workspace.GetObject()->GetFileEnum(VCM::CString(strFolder), false, 3);
+  VRO::CFileEnum::TEntry entry;
+  if (!files.IsOk() || !files->GetFileByName(path.GetLastItem(), entry))
+    return nullptr;
+  VRO::TFile file;
+  file.nID = entry.nID;
+  file.strName = entry.strName;
+  file.nRevision = entry.nRevision;
+  file.nHeadRevision = entry.nRevision;
+  file.nState = static_cast<uint16_t>(entry.nState);
+  file.strMIMEType = entry.strMIMEType;
+  VWX::CMappingNodeFactory* pMapping = static_cast<VWX::CMappingFolderNode*>(rootNode)->GetMappingFactory();
+  return static_cast<VWX::CMappingFileNode*>(pMapping->GetMappingFileNode(file, 0, path, true));
+}
+
 // The log's rows, the boxes, then the program's own lines.
 void WriteMessages(std::ofstream& tOut, VWX::CFrame* pFrame)
 {
@@ -264,14 +356,7 @@ void RunSteps(VWX::CFrame* pFrame, std::ofstream& tOut)
     s_tRun.aLines.push_back("the client made no main frame");
     return;
   }
-  VRM::CServerInfo info;
-  info.SetServer(L"127.0.0.1");
-  info.SetPort(static_cast<uint16_t>(a.nPort));
-  info.SetAuthKind(VRM::CServerInfo::AUTH_PASSWORD);
-  info.SetUser(VCM::CString(wxString::FromUTF8(a.strUser)));
-  info.SetPassword(VCM::CString(wxString::FromUTF8(a.strPassword)));
-  info.SetClient(L"kvx-annotate");
-  info.Add();
+  VRM::CServerInfo info = Registration(a);
   auto* pServer =
     static_cast<VWX::CConnectionNode*>(wxGetApp().GetServerNodeFactory().GetConnectionNode(info));
   VRO::CReposViewProxy* pView = nullptr;
@@ -290,16 +375,26 @@ void RunSteps(VWX::CFrame* pFrame, std::ofstream& tOut)
   }
   auto* pRepos = static_cast<VWX::CReposNode*>(pServer->GetConnectionFactory()->GetReposNode(pView));
   pFrame->SetReposContext(VWX::CReposNodePtr(pRepos), false);
-  wxCommandEvent tStreams(wxEVT_MENU, VWX::FrameDefs::ID_PSP_STREAMS);
-  pFrame->GetEventHandler()->ProcessEvent(tStreams);
-  Until([&] { return static_cast<bool>(pFrame->GetActivePerspective()); }, 20);
-  const uint32_t nStream = StreamID(pView, a.strStream);
-  VWX::CStreamFileNode* pFile =
-    nStream != 0 ? FileNode(static_cast<VWX::CStreamNode*>(pRepos->GetFactory()->GetStreamNode(nStream)), a.strFile)
-                 : nullptr;
+  uint32_t nStream = 0;
+  VWX::CStreamFileNode* pStreamFile = nullptr;
+  VWX::CNode* pFile = nullptr;
+  VRW::TObjectRef<VRW::CWorkspace> workspace;
+  VCM::CFilePath workspacePath;
+  if (a.strWorkspace.empty())
+  {
+    wxCommandEvent tStreams(wxEVT_MENU, VWX::FrameDefs::ID_PSP_STREAMS);
+    pFrame->GetEventHandler()->ProcessEvent(tStreams);
+    Until([&] { return static_cast<bool>(pFrame->GetActivePerspective()); }, 20);
+    nStream = StreamID(pView, a.strStream);
+    if (nStream != 0)
+      pStreamFile = FileNode(static_cast<VWX::CStreamNode*>(pRepos->GetFactory()->GetStreamNode(nStream)), a.strFile);
+    pFile = pStreamFile;
+  }
+  else
+    pFile = WorkspaceFile(*pFrame, *pRepos, a, workspace, workspacePath);
   if (pFile == nullptr || !pFrame->GetActivePerspective())
   {
-    s_tRun.aLines.push_back("no file " + a.strFile + " in the stream " + a.strStream);
+    s_tRun.aLines.push_back("no file " + a.strFile + " in " + (a.strWorkspace.empty() ? a.strStream : a.strWorkspace));
     pServer->GetConnection()->GoOffline();
     return;
   }
@@ -315,7 +410,10 @@ void RunSteps(VWX::CFrame* pFrame, std::ofstream& tOut)
   {
     ChooseView(*pWnd, a.nView);
     WriteWindow(tOut, *pWnd);
-    WriteEntries(tOut, pView, nStream, *pFile);
+    if (pStreamFile != nullptr)
+      WriteStreamEntries(tOut, pView, nStream, *pStreamFile);
+    else
+      WriteWorkspaceEntries(tOut, workspace, static_cast<VWX::CMappingFileNode*>(pFile)->GetFile().nID, workspacePath);
     s_tRun.nResult = 0;
   }
   else if (pWnd == nullptr && !HasFailureRow(*pFrame))
@@ -359,7 +457,8 @@ int OnSkip(void*, const char* pszStep)
 
 int Usage()
 {
-  std::fprintf(stderr, "usage: kvx-annotate --port N --user NAME --repository NAME --stream PATH --file PATH"
+  std::fprintf(stderr, "usage: kvx-annotate --port N --user NAME --repository NAME (--stream PATH | --workspace DIR)"
+                       " --file PATH"
                        " [--view N] --state OUT (the password on standard input)\n");
   return 2;
 }
@@ -380,6 +479,8 @@ bool ParseArgs(int argc, char** argv, TArgs& a)
       a.strRepository = strValue;
     else if (strName == "--stream")
       a.strStream = strValue;
+    else if (strName == "--workspace")
+      a.strWorkspace = strValue;
     else if (strName == "--file")
       a.strFile = strValue;
     else if (strName == "--view")
@@ -389,7 +490,8 @@ bool ParseArgs(int argc, char** argv, TArgs& a)
     else
       return false;
   }
-  return a.nPort > 0 && a.nPort < 65536 && !a.strUser.empty() && !a.strRepository.empty() && !a.strStream.empty() &&
+  return a.nPort > 0 && a.nPort < 65536 && !a.strUser.empty() && !a.strRepository.empty() &&
+         a.strStream.empty() != a.strWorkspace.empty() &&
          !a.strFile.empty() && !a.strState.empty();
 }
 

@@ -2,11 +2,18 @@
 // HOME of the test's, opens demo_test's guide.txt annotated and writes the
 // window's state; a stopped server makes it say why and exit 1.
 
+#include "DemoReposFixture.h"
 #include "LocalServer.h"
 #include "TempDir.h"
+#include "VCMFilePath.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VROWorkspaceEnum.h"
+#include "VRWWorkspace.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -25,17 +32,21 @@ struct TAnnotateRun
   std::map<std::string, std::string> mapState;
 };
 
-// The program over guide.txt of demo_test, ann's password on its input.
-TAnnotateRun RunAnnotate(uint16_t nPort, const std::vector<std::string>& aMore = {})
+const std::vector<std::string> DEMO_TEST_GUIDE = {"--stream", "demo/demo_test"};
+
+// The program over guide.txt of demo_test, or of the place given, ann's
+// password on its input, under a HOME of its own unless one is given.
+TAnnotateRun RunAnnotate(uint16_t nPort, const std::vector<std::string>& aMore = DEMO_TEST_GUIDE,
+                         const std::string& strGivenHome = std::string())
 {
-  const CTempDir tHome;
-  const std::string strState = tHome.GetPath() + "/state.txt";
-  std::string strCommand = "HOME='" + tHome.GetPath() + "' '" KVX_ANNOTATE_PATH "' --port " + std::to_string(nPort) +
-                           " --user ann --repository demo --stream demo/demo_test --file guide.txt --state '" +
-                           strState + "'";
+  const CTempDir tOwnHome;
+  const std::string strHome = strGivenHome.empty() ? tOwnHome.GetPath() : strGivenHome;
+  const std::string strState = tOwnHome.GetPath() + "/state.txt";
+  std::string strCommand = "HOME='" + strHome + "' '" KVX_ANNOTATE_PATH "' --port " + std::to_string(nPort) +
+                           " --user ann --repository demo --file guide.txt --state '" + strState + "'";
   for (const std::string& strArg : aMore)
     strCommand += " " + strArg;
-  strCommand += " >/dev/null 2>'" + tHome.GetPath() + "/err.txt'";
+  strCommand += " >/dev/null 2>'" + tOwnHome.GetPath() + "/err.txt'";
   TAnnotateRun tRun;
   FILE* pInput = ::popen(strCommand.c_str(), "w");
   if (pInput == nullptr)
@@ -45,7 +56,7 @@ TAnnotateRun RunAnnotate(uint16_t nPort, const std::vector<std::string>& aMore =
   tRun.nExit = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
   // The program's toolkit complains on its standard error, which CI's
   // check of this program does not see.
-  std::ifstream tErr(tHome.GetPath() + "/err.txt");
+  std::ifstream tErr(tOwnHome.GetPath() + "/err.txt");
   for (std::string strLine; std::getline(tErr, strLine);)
     EXPECT_EQ(strLine.find("Gtk-"), std::string::npos) << strLine;
   std::ifstream tIn(strState);
@@ -56,6 +67,17 @@ TAnnotateRun RunAnnotate(uint16_t nPort, const std::vector<std::string>& aMore =
       tRun.mapState[strLine.substr(0, nEquals)] = strLine.substr(nEquals + 1);
   }
   return tRun;
+}
+
+std::string Value(const TAnnotateRun& tRun, const std::string& strKey);
+
+// Every message of the run, for a failure's text.
+std::string Messages(const TAnnotateRun& tRun)
+{
+  std::string strAll;
+  for (int i = 0; tRun.mapState.count("message." + std::to_string(i)) != 0; ++i)
+    strAll += Value(tRun, "message." + std::to_string(i)) + "\n";
+  return strAll;
 }
 
 std::string Value(const TAnnotateRun& tRun, const std::string& strKey)
@@ -79,7 +101,7 @@ TEST(AnnotateProgramGuiTest, TheGuideOfDemoTestIsWrittenAsTheWindowShowsIt)
   CLocalServer tServer;
   ASSERT_NE(tServer.Port(), 0);
   const TAnnotateRun tRun = RunAnnotate(tServer.Port());
-  ASSERT_EQ(tRun.nExit, 0) << Value(tRun, "message.0");
+  ASSERT_EQ(tRun.nExit, 0) << Messages(tRun);
   EXPECT_EQ(Value(tRun, "title"), "Kolvex Annotate - [guide.txt]");
   EXPECT_EQ(Value(tRun, "view"), "3") << "Recent Changes";
   EXPECT_EQ(NamedChunks(tRun).size(), 6u);
@@ -108,10 +130,42 @@ TEST(AnnotateProgramGuiTest, TheGuideOfDemoTestIsWrittenAsTheWindowShowsIt)
       << Value(tRun, "message." + std::to_string(i));
 
   // The user view: the guide's two writers.
-  const TAnnotateRun tUsers = RunAnnotate(tServer.Port(), {"--view", "1"});
-  ASSERT_EQ(tUsers.nExit, 0) << Value(tUsers, "message.0");
+  const TAnnotateRun tUsers = RunAnnotate(tServer.Port(), {"--stream", "demo/demo_test", "--view", "1"});
+  ASSERT_EQ(tUsers.nExit, 0) << Messages(tUsers);
   EXPECT_EQ(Value(tUsers, "view"), "1");
   EXPECT_EQ(NamedChunks(tUsers), (std::vector<std::string>{"lead@buildhost", "demo@localhost"}));
+}
+
+// A workspace of demo_test made by the client under the same HOME: the
+// program finds it by its folder and shows its guide.txt, the lines of the
+// downloaded revision each with the changeset that wrote it.
+TEST(AnnotateProgramGuiTest, AWorkspacesGuideIsFoundByItsFolder)
+{
+  RunOnDemoRepos({}, [](TDemoRepos& t) {
+    const std::string strRoot = t.strHome + "/guide-ws";
+    ::mkdir(strRoot.c_str(), 0755);
+    VCM::CArray<VCM::CFilePath> aLocalFolders;
+    aLocalFolders.Add(VCM::CFilePath(wxString::FromUTF8(strRoot)));
+    VCM::CArray<VCM::CFilePath> aStreamPaths;
+    aStreamPaths.Add(VCM::CFilePath());
+    uint32_t nID = 0;
+    ASSERT_TRUE(t.pView->GetWorkspaceEnum()->AddWorkspace(3, 0, L"/demo/demo_test", aStreamPaths, aLocalFolders, &nID,
+                                                          false, false, false, L"Guide", false, false));
+    VRW::TObjectRef<VRW::CWorkspace> workspace = t.pView->GetWorkspaceEnum()->GetWorkspaceByID(nID);
+    VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
+    VCM::CArray<VCM::CString> aConflicts;
+    ASSERT_TRUE(workspace.GetObject() != nullptr && view.IsOk() &&
+                view->UpdateToLatest(VRW::CWorkspacePtr(workspace), 1, aConflicts, true));
+    workspace.GetObject()->CloseDB();
+    const TAnnotateRun tRun = RunAnnotate(t.tServer.Port(), {"--workspace", strRoot}, t.strHome);
+    ASSERT_EQ(tRun.nExit, 0) << Messages(tRun);
+    EXPECT_EQ(Value(tRun, "title"), "Kolvex Annotate - [guide.txt]");
+    EXPECT_EQ(NamedChunks(tRun).size(), 6u);
+    EXPECT_NE(Value(tRun, "line.1").find("|173,234,173|The guide to the demo"), std::string::npos)
+      << Value(tRun, "line.1");
+    EXPECT_NE(Value(tRun, "line.13"), "<none>");
+    EXPECT_NE(Value(tRun, "entry.0"), "<none>") << "the workspace's list";
+  });
 }
 
 TEST(AnnotateProgramGuiTest, AStoppedServerEndsTheRunWithItsFailure)
