@@ -18,6 +18,7 @@
 #include "VCMFilePath.h"
 #include "VWAAnnotateTool.h"
 #include "VWAAnnotateWnd.h"
+#include "VWADataInterpreter.h"
 #include "VWAFileData.h"
 #include "VWAFrameKolvexAnnotate.h"
 #include "VWXAnnotateHistoryNode.h"
@@ -271,7 +272,9 @@ void Command(VWA::CAnnotateWnd& view, int nID)
 }
 
 // The step's time with the repaint it asks for; the longer of each pair.
-template <typename TStep> void MeasurePairs(benchmark::State& state, TStep fnStep)
+// fnTook tells whether the first step of a pair did what it should.
+template <typename TStep, typename TTook>
+void MeasurePairs(benchmark::State& state, TStep fnStep, TTook fnTook)
 {
   CLargeWindow& setting = BENCH::Setting<CLargeWindow>();
   VWA::CAnnotateWnd* pView = setting.View();
@@ -289,6 +292,11 @@ template <typename TStep> void MeasurePairs(benchmark::State& state, TStep fnSte
       fnStep(*pView, bFirst);
       BENCH::PaintNow(pView->GetTextCtrl());
       dLongest = std::max(dLongest, Milliseconds(TClock::now() - tStart));
+      if (bFirst && !fnTook(*pView))
+      {
+        state.SkipWithError("the step changed nothing");
+        return;
+      }
     }
     state.SetIterationTime(dLongest / 1000.0);
   }
@@ -296,9 +304,14 @@ template <typename TStep> void MeasurePairs(benchmark::State& state, TStep fnSte
 
 void LargeAnnotateTextSizeStep(benchmark::State& state)
 {
-  MeasurePairs(state, [](VWA::CAnnotateWnd& view, bool bFirst) {
-    Command(view, bFirst ? VWA::CAnnotateWnd::ID_INCREASE_TEXT_SIZE : VWA::CAnnotateWnd::ID_DECREASE_TEXT_SIZE);
-  });
+  int nBefore = 0;
+  MeasurePairs(
+    state,
+    [&](VWA::CAnnotateWnd& view, bool bFirst) {
+      nBefore = view.GetFontSize();
+      Command(view, bFirst ? VWA::CAnnotateWnd::ID_INCREASE_TEXT_SIZE : VWA::CAnnotateWnd::ID_DECREASE_TEXT_SIZE);
+    },
+    [&](VWA::CAnnotateWnd& view) { return view.GetFontSize() > nBefore; });
 }
 
 void LargeAnnotateViewSwitch(benchmark::State& state)
@@ -311,7 +324,8 @@ void LargeAnnotateViewSwitch(benchmark::State& state)
     chosen.SetEventObject(pChoice);
     chosen.SetInt(nView);
     pChoice->GetEventHandler()->ProcessEvent(chosen);
-  });
+  },
+  [](VWA::CAnnotateWnd& view) { return view.GetInterpreter()->GetDisplayName() == VCM::CString(L"Changes by User"); });
 }
 
 BENCHMARK(StreamAnnotateOpenLongestStall)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
