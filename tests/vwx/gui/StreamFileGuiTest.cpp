@@ -941,6 +941,41 @@ TEST(StreamFileGuiTest, AHeldBackAnnotationLeavesTheEventLoopTurning)
   });
 }
 
+// The perspective's window closed while the server still holds the
+// answer back: the task ends on its own, no window opens, no failure is
+// shown, and the model it made is freed once.
+TEST(StreamFileGuiTest, AWindowClosedDuringAHeldBackAnnotationLeavesNothingBehind)
+{
+  TEST::RunOnDemoRepos({"--delay-answer", "39:1:1000"}, [](TDemoRepos& t) {
+    CStreamFileNode* pA = FileOf(t, DEMO_DEV, L"a.txt");
+    ASSERT_NE(pA, nullptr);
+    TEST::CModelLifeLog tLog;
+    TEST::CFramedPerspective tPerspective;
+    const size_t nRows = TEST::LogPaneRows().size();
+    const size_t nLogFrom = t.tServer.Log().size();
+    EXPECT_TRUE(pA->OnTreeCmd(20111, CPerspectivePtr(&tPerspective)));
+    // Closed once the server has the call in hand.
+    ASSERT_TRUE(TEST::WaitFor([&] {
+      TEST::Idle();
+      return t.tServer.Log().find("answer held back 1000 ms", nLogFrom) != std::string::npos;
+    }));
+    EXPECT_EQ(TEST::App().GetCommandWorkerCount(), 1) << "the task still waits";
+    tPerspective.Close();
+    ASSERT_TRUE(TEST::WaitFor([] {
+      TEST::Idle();
+      return TEST::App().GetCommandWorkerCount() == 0;
+    }));
+    EXPECT_TRUE(tPerspective.aCalls.empty());
+    const std::vector<uint64_t> aMade = tLog.Made();
+    ASSERT_EQ(aMade.size(), 1u) << "the task made its model";
+    EXPECT_EQ(tLog.FreedCount(aMade[0]), 1);
+    const std::vector<std::string> aRows = TEST::LogPaneRows();
+    EXPECT_TRUE(std::none_of(aRows.begin() + static_cast<long>(nRows), aRows.end(),
+                             [](const std::string& strRow) { return strRow.rfind("Failed", 0) == 0; }))
+      << ::testing::PrintToString(aRows);
+  });
+}
+
 TEST(StreamFileGuiTest, ARefusedAnnotationSaysSoAndOpensNothing)
 {
   TEST::RunOnDemoRepos({"--force-answer", "1:199:1"}, [](TDemoRepos& t) {
