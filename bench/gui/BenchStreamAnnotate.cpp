@@ -111,9 +111,8 @@ public:
     if (m_tFolder.Path().empty() || history.strList.empty())
       return;
     m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
-      std::vector<std::string>{"--data", m_tFolder.Path() + "/data", "--port", "0", "--add-user", "ann",
-                               "--seed-demo", "--load-history",
-                               std::to_string(DEMO_DEV) + ":big.txt:" + history.strList},
+      std::vector<std::string>{"--data", m_tFolder.Path() + "/data", "--port", "0", "--add-user", "ann", "--seed-demo",
+                               "--load-history", std::to_string(DEMO_DEV) + ":big.txt:" + history.strList},
       m_tFolder.Path() + "/stderr.txt", "secret\n", 0, std::chrono::seconds(600));
     if (m_pServer->Port() == 0 || !m_tLogin.LogIn(m_pServer->Port()))
       return;
@@ -316,16 +315,20 @@ void LargeAnnotateTextSizeStep(benchmark::State& state)
 
 void LargeAnnotateViewSwitch(benchmark::State& state)
 {
-  MeasurePairs(state, [](VWA::CAnnotateWnd& view, bool bFirst) {
-    wxChoice* pChoice = view.GetViewSelector();
-    const int nView = bFirst ? VWA::CAnnotateWnd::VIEW_USER : VWA::CAnnotateWnd::VIEW_RECENT;
-    pChoice->SetSelection(nView);
-    wxCommandEvent chosen(wxEVT_CHOICE, pChoice->GetId());
-    chosen.SetEventObject(pChoice);
-    chosen.SetInt(nView);
-    pChoice->GetEventHandler()->ProcessEvent(chosen);
-  },
-  [](VWA::CAnnotateWnd& view) { return view.GetInterpreter()->GetDisplayName() == VCM::CString(L"Changes by User"); });
+  MeasurePairs(
+    state,
+    [](VWA::CAnnotateWnd& view, bool bFirst) {
+      wxChoice* pChoice = view.GetViewSelector();
+      const int nView = bFirst ? VWA::CAnnotateWnd::VIEW_USER : VWA::CAnnotateWnd::VIEW_RECENT;
+      pChoice->SetSelection(nView);
+      wxCommandEvent chosen(wxEVT_CHOICE, pChoice->GetId());
+      chosen.SetEventObject(pChoice);
+      chosen.SetInt(nView);
+      pChoice->GetEventHandler()->ProcessEvent(chosen);
+    },
+    [](VWA::CAnnotateWnd& view) {
+      return view.GetInterpreter()->GetDisplayName() == VCM::CString(L"Changes by User");
+    });
 }
 
 BENCHMARK(StreamAnnotateOpenLongestStall)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);

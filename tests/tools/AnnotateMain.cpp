@@ -28,10 +28,13 @@
 #include "VCMFilePath.h"
 #include "VRMServerInfo.h"
 #include "VROAnnotateState.h"
+#include "VROFileEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStream.h"
 #include "VROStreamEnum.h"
+#include "VROWorkspaceEnum.h"
+#include "VRWWorkspace.h"
 #include "VWAAnnotateTool.h"
 #include "VWAAnnotateWnd.h"
 #include "VWADataInterpreter.h"
@@ -43,21 +46,18 @@
 #include "VWXFrame.h"
 #include "VWXFrameDefs.h"
 #include "VWXListLog.h"
+#include "VWXMappingFileNode.h"
+#include "VWXMappingFolderNode.h"
+#include "VWXMappingNodeFactory.h"
 #include "VWXNode.h"
 #include "VWXReposNode.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXServerNodeFactory.h"
-#include "VROFileEnum.h"
-#include "VROWorkspaceEnum.h"
-#include "VRWWorkspace.h"
-#include "VWXMappingFileNode.h"
-#include "VWXMappingFolderNode.h"
-#include "VWXMappingNodeFactory.h"
 #include "VWXStreamFileNode.h"
-#include "VWXWSAnnotateLCSGenerator.h"
-#include "VWXWsPsp.h"
 #include "VWXStreamNode.h"
 #include "VWXTextCtrl.h"
+#include "VWXWSAnnotateLCSGenerator.h"
+#include "VWXWsPsp.h"
 #include "kolvex-ui-probe.h"
 #include "kolvex-ui.h"
 
@@ -199,7 +199,7 @@ VWX::CStreamFileNode* FileNode(VWX::CNode* pStream, const std::string& strPath)
     pNode = pChild;
   }
   return pNode != nullptr && pNode->GetType() == VWX::NODE_TYPE_STREAM_FILE ? static_cast<VWX::CStreamFileNode*>(pNode)
-                                                                              : nullptr;
+                                                                            : nullptr;
 }
 
 void WriteEntries(std::ofstream& tOut, const VCM::CArray<VWA::TRevLCS>& aRevisions)
@@ -214,7 +214,8 @@ void WriteStreamEntries(std::ofstream& tOut, VRO::CReposViewProxy* pView, uint32
 {
   VRW::TObjectInvokeRef<VRO::CReposView> view = pView->GetReposViewOnline();
   VRO::CAnnotateState* pState = view.IsOk() ? view->GetAnnotateState() : nullptr;
-  if (pState != nullptr && !pState->Initialise(file.GetFileID(), nStream, file.GetCommandRevision(), true, false, false))
+  if (pState != nullptr &&
+      !pState->Initialise(file.GetFileID(), nStream, file.GetCommandRevision(), true, false, false))
     WriteEntries(tOut, pState->GetRevisions());
 }
 
@@ -310,8 +311,7 @@ VWX::CMappingFileNode* WorkspaceFile(VWX::CFrame& frame, VWX::CReposNode& repos,
   if (static_cast<VWX::CMappingFolderNode*>(rootNode) == nullptr)
     return nullptr;
   frame.CreateWorkspacePerspective(rootNode);
-  if (!Until([&] { return dynamic_cast<VWX::CWsPsp*>(frame.GetActivePerspective().GetPerspective()) != nullptr; },
-             20))
+  if (!Until([&] { return dynamic_cast<VWX::CWsPsp*>(frame.GetActivePerspective().GetPerspective()) != nullptr; }, 20))
   {
     s_tRun.aLines.push_back("the workspace's perspective did not open");
     return nullptr;
@@ -357,8 +357,7 @@ void RunSteps(VWX::CFrame* pFrame, std::ofstream& tOut)
     return;
   }
   VRM::CServerInfo info = Registration(a);
-  auto* pServer =
-    static_cast<VWX::CConnectionNode*>(wxGetApp().GetServerNodeFactory().GetConnectionNode(info));
+  auto* pServer = static_cast<VWX::CConnectionNode*>(wxGetApp().GetServerNodeFactory().GetConnectionNode(info));
   VRO::CReposViewProxy* pView = nullptr;
   if (pServer != nullptr)
     pServer->Connect();
@@ -491,8 +490,7 @@ bool ParseArgs(int argc, char** argv, TArgs& a)
       return false;
   }
   return a.nPort > 0 && a.nPort < 65536 && !a.strUser.empty() && !a.strRepository.empty() &&
-         a.strStream.empty() != a.strWorkspace.empty() &&
-         !a.strFile.empty() && !a.strState.empty();
+         a.strStream.empty() != a.strWorkspace.empty() && !a.strFile.empty() && !a.strState.empty();
 }
 
 } // namespace

@@ -117,8 +117,7 @@ TEST(AnnotateProgramGuiTest, TheGuideOfDemoTestIsWrittenAsTheWindowShowsIt)
   const std::string strFirst = Value(tRun, "line.1");
   EXPECT_NE(strFirst.find("|173,234,173|The guide to the demo"), std::string::npos) << strFirst;
   const std::string strSecond = Value(tRun, "line.2");
-  EXPECT_NE(strSecond.find("|255,254,255|This file shows who last changed each line."), std::string::npos)
-    << strSecond;
+  EXPECT_NE(strSecond.find("|255,254,255|This file shows who last changed each line."), std::string::npos) << strSecond;
   // Six revisions in the server's list, each with its changeset.
   int nEntries = 0;
   while (tRun.mapState.count("entry." + std::to_string(nEntries)) != 0)
@@ -178,7 +177,8 @@ TEST(AnnotateProgramGuiTest, AStoppedServerEndsTheRunWithItsFailure)
   }
   const TAnnotateRun tRun = RunAnnotate(nPort);
   EXPECT_EQ(tRun.nExit, 1);
-  EXPECT_EQ(Value(tRun, "message.0").rfind("Unable to connect", 0), 0u) << "the client's row: " << Value(tRun, "message.0");
+  EXPECT_EQ(Value(tRun, "message.0").rfind("Unable to connect", 0), 0u)
+    << "the client's row: " << Value(tRun, "message.0");
   EXPECT_EQ(tRun.mapState.count("title"), 0u);
 }
 
