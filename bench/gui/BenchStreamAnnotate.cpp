@@ -13,6 +13,7 @@
 #include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
+#include "BenchTurnMeter.h"
 #include "GuiBenchToolkit.h"
 #include "ServerProcess.h"
 #include "VCMFilePath.h"
@@ -147,28 +148,6 @@ private:
   std::unique_ptr<CFramePerspective> m_pPerspective = std::make_unique<CFramePerspective>();
 };
 
-// Ticks whenever the loop turns and ends it once the work is done; the
-// longest gap between ticks is the stall.
-class CTurnMeter : public wxTimer
-{
-public:
-  CTurnMeter(std::function<bool()> fnDone, TClock::time_point tStart) : m_fnDone(std::move(fnDone)), m_tLast(tStart) {}
-
-  void Notify() override
-  {
-    const TClock::time_point tNow = TClock::now();
-    m_dLongest = std::max(m_dLongest, Milliseconds(tNow - m_tLast));
-    m_tLast = tNow;
-    if (m_fnDone() && m_pLoop != nullptr)
-      m_pLoop->Exit();
-  }
-
-  std::function<bool()> m_fnDone;
-  TClock::time_point m_tLast;
-  wxEventLoopBase* m_pLoop = nullptr;
-  double m_dLongest = 0;
-};
-
 void StreamAnnotateOpenLongestStall(benchmark::State& state)
 {
   CAnnotateSetting& setting = BENCH::Setting<CAnnotateSetting>();
@@ -185,24 +164,18 @@ void StreamAnnotateOpenLongestStall(benchmark::State& state)
     bool bPainted = false;
     const TClock::time_point tStart = TClock::now();
     // The first paint of the rows ends the measure; it counts in it.
-    CTurnMeter tMeter(
-      [&] {
-        VWA::CFrameKolvexAnnotate* pWindow = perspective.Window();
-        if (pWindow != nullptr && !bPainted)
-        {
-          BENCH::PaintNow(pWindow->GetAnnotateWnd()->GetTextCtrl());
-          bPainted = true;
-        }
-        return bPainted || VWX::CApplication::GetInstance()->GetCommandWorkerCount() == 0;
-      },
-      tStart);
-    tMeter.Start(1);
-    setting.File()->OnTreeCmd(20111, VWX::CPerspectivePtr(&perspective));
-    wxGUIEventLoop tLoop;
-    tMeter.m_pLoop = &tLoop;
-    tLoop.Run();
-    tMeter.Stop();
-    state.SetIterationTime(tMeter.m_dLongest / 1000.0);
+    const double dLongest =
+      BENCH::LongestStall([&] { setting.File()->OnTreeCmd(20111, VWX::CPerspectivePtr(&perspective)); },
+                          [&] {
+                            VWA::CFrameKolvexAnnotate* pWindow = perspective.Window();
+                            if (pWindow != nullptr && !bPainted)
+                            {
+                              BENCH::PaintNow(pWindow->GetAnnotateWnd()->GetTextCtrl());
+                              bPainted = true;
+                            }
+                            return bPainted || VWX::CApplication::GetInstance()->GetCommandWorkerCount() == 0;
+                          });
+    state.SetIterationTime(dLongest / 1000.0);
     state.counters["total_ms"] = Milliseconds(TClock::now() - tStart);
     nLines = perspective.Window() != nullptr ? perspective.Window()->GetAnnotateWnd()->GetNumberOfLines() : 0;
   }

@@ -43,6 +43,7 @@
 #include "VWXApplication.h"
 #include "VWXConnectionNode.h"
 #include "VWXConnectionNodeFactory.h"
+#include "VWXFileEnumRecords.h"
 #include "VWXFrame.h"
 #include "VWXFrameDefs.h"
 #include "VWXListLog.h"
@@ -323,13 +324,7 @@ VWX::CMappingFileNode* WorkspaceFile(VWX::CFrame& frame, VWX::CReposNode& repos,
   VRO::CFileEnum::TEntry entry;
   if (!files.IsOk() || !files->GetFileByName(path.GetLastItem(), entry))
     return nullptr;
-  VRO::TFile file;
-  file.nID = entry.nID;
-  file.strName = entry.strName;
-  file.nRevision = entry.nRevision;
-  file.nHeadRevision = entry.nRevision;
-  file.nState = static_cast<uint16_t>(entry.nState);
-  file.strMIMEType = entry.strMIMEType;
+  const VRO::TFile file = VWX::FileRecordOf(entry);
   VWX::CMappingNodeFactory* pMapping = static_cast<VWX::CMappingFolderNode*>(rootNode)->GetMappingFactory();
   return static_cast<VWX::CMappingFileNode*>(pMapping->GetMappingFileNode(file, 0, path, true));
 }

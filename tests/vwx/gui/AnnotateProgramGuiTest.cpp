@@ -3,17 +3,13 @@
 // window's state; a stopped server makes it say why and exit 1.
 
 #include "DemoReposFixture.h"
+#include "FileOpenFixture.h"
 #include "LocalServer.h"
 #include "TempDir.h"
-#include "VCMFilePath.h"
-#include "VROReposView.h"
-#include "VROReposViewProxy.h"
-#include "VROWorkspaceEnum.h"
 #include "VRWWorkspace.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -142,19 +138,8 @@ TEST(AnnotateProgramGuiTest, AWorkspacesGuideIsFoundByItsFolder)
 {
   RunOnDemoRepos({}, [](TDemoRepos& t) {
     const std::string strRoot = t.strHome + "/guide-ws";
-    ::mkdir(strRoot.c_str(), 0755);
-    VCM::CArray<VCM::CFilePath> aLocalFolders;
-    aLocalFolders.Add(VCM::CFilePath(wxString::FromUTF8(strRoot)));
-    VCM::CArray<VCM::CFilePath> aStreamPaths;
-    aStreamPaths.Add(VCM::CFilePath());
-    uint32_t nID = 0;
-    ASSERT_TRUE(t.pView->GetWorkspaceEnum()->AddWorkspace(3, 0, L"/demo/demo_test", aStreamPaths, aLocalFolders, &nID,
-                                                          false, false, false, L"Guide", false, false));
-    VRW::TObjectRef<VRW::CWorkspace> workspace = t.pView->GetWorkspaceEnum()->GetWorkspaceByID(nID);
-    VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
-    VCM::CArray<VCM::CString> aConflicts;
-    ASSERT_TRUE(workspace.GetObject() != nullptr && view.IsOk() &&
-                view->UpdateToLatest(VRW::CWorkspacePtr(workspace), 1, aConflicts, true));
+    VRW::TObjectRef<VRW::CWorkspace> workspace = AddWorkspace(t, strRoot, L"Guide", 3, L"/demo/demo_test");
+    ASSERT_NE(workspace.GetObject(), nullptr);
     workspace.GetObject()->CloseDB();
     const TAnnotateRun tRun = RunAnnotate(t.tServer.Port(), {"--workspace", strRoot}, t.strHome);
     ASSERT_EQ(tRun.nExit, 0) << Messages(tRun);
