@@ -52,7 +52,7 @@ using BENCH::Milliseconds;
 using BENCH::TClock;
 
 const uint32_t DEMO_DEV = 2;
-const uint32_t REVISIONS = BENCH::IsSmokeRun() ? 20 : BENCH::ANNOTATE_REVISIONS;
+const uint32_t REVISIONS = BENCH::IsSmokeRun() ? 3 : BENCH::ANNOTATE_REVISIONS;
 const int MODEL_LINES = BENCH::IsSmokeRun() ? 10000 : 100000;
 const int MODEL_CHANGES = 1000;
 
