@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <map>
 #include <random>
 
 namespace KOLVEX {
@@ -134,13 +135,15 @@ bool AttributionMatchesReplay(const std::string& strNewest, const VCM::CArray<VW
   return true;
 }
 
+// Each number made once, when first asked: a smoke run asks for a short
+// one only.
 const TAnnotateHistory& AnnotateHistory(uint32_t nRevisions)
 {
-  static TAnnotateHistory s_short = MakeHistory(ANNOTATE_REVISIONS);
-  if (nRevisions == ANNOTATE_REVISIONS)
-    return s_short;
-  static TAnnotateHistory s_long = MakeHistory(ANNOTATE_LONG_REVISIONS);
-  return s_long;
+  static std::map<uint32_t, TAnnotateHistory> s_mapMade;
+  auto it = s_mapMade.find(nRevisions);
+  if (it == s_mapMade.end())
+    it = s_mapMade.emplace(nRevisions, MakeHistory(nRevisions)).first;
+  return it->second;
 }
 
 } // namespace BENCH

@@ -14,6 +14,7 @@
 #include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
+#include "BenchTurnMeter.h"
 #include "GuiBenchToolkit.h"
 #include "ServerProcess.h"
 #include "VROChangeEnum.h"
@@ -169,40 +170,7 @@ public:
   }
 };
 
-// Ticks whenever the loop turns and ends it once the work is done; the
-// longest gap between ticks is the stall.
-class CTurnMeter : public wxTimer
-{
-public:
-  CTurnMeter(std::function<bool()> fnDone, TClock::time_point tStart) : m_fnDone(std::move(fnDone)), m_tLast(tStart) {}
-
-  void Notify() override
-  {
-    const TClock::time_point tNow = TClock::now();
-    m_dLongest = std::max(m_dLongest, Milliseconds(tNow - m_tLast));
-    m_tLast = tNow;
-    if (m_fnDone() && m_pLoop != nullptr)
-      m_pLoop->Exit();
-  }
-
-  std::function<bool()> m_fnDone;
-  TClock::time_point m_tLast;
-  wxEventLoopBase* m_pLoop = nullptr;
-  double m_dLongest = 0;
-};
-
-double LongestStall(const std::function<void()>& fnAction, const std::function<bool()>& fnDone)
-{
-  const TClock::time_point tStart = TClock::now();
-  CTurnMeter tMeter(fnDone, tStart);
-  tMeter.Start(1);
-  fnAction();
-  wxGUIEventLoop tLoop;
-  tMeter.m_pLoop = &tLoop;
-  tLoop.Run();
-  tMeter.Stop();
-  return tMeter.m_dLongest;
-}
+using BENCH::LongestStall;
 
 void StreamHistoryOpen(benchmark::State& state)
 {

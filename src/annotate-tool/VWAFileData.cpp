@@ -8,6 +8,8 @@
 
 #include <wx/datetime.h>
 
+#include <atomic>
+
 namespace KOLVEX {
 namespace VWA {
 
@@ -38,6 +40,8 @@ void CheckRuns(const TRevLCS& entry, int nEntry)
   }
 }
 
+std::atomic<CFileData::TLifeHook> s_pfnLifeHook{nullptr};
+
 } // namespace
 
 CFileData::CFileData() = default;
@@ -59,7 +63,25 @@ CFileData::CFileData(VFH::CReadStream* pText, const VCM::CArray<TRevLCS>& aRevis
   Attribute(aRevisions, source);
 }
 
-CFileData::~CFileData() = default;
+CFileData::~CFileData()
+{
+  if (const TLifeHook pfnHook = s_pfnLifeHook.load())
+    pfnHook(m_nSerial, false);
+}
+
+void CFileData::SetLifeHook(TLifeHook pfnHook)
+{
+  s_pfnLifeHook.store(pfnHook);
+}
+
+uint64_t CFileData::Made()
+{
+  static std::atomic<uint64_t> s_nLast{0};
+  const uint64_t nSerial = ++s_nLast;
+  if (const TLifeHook pfnHook = s_pfnLifeHook.load())
+    pfnHook(nSerial, true);
+  return nSerial;
+}
 
 void CFileData::ReadLines(VFH::CReadStream* pText)
 {

@@ -45,6 +45,14 @@ public:
   // reading by eye and by the tests.
   void WriteDataToFiles(VFH::CWriteStream* pLines, VFH::CWriteStream* pChanges) const;
 
+  // Told of each model made (true) and freed (false) by its serial number,
+  // on the thread that makes or frees it: a model passes between a task,
+  // a node and a window, and each road must free it exactly once. Null for
+  // none, as in the program.
+  typedef void (*TLifeHook)(uint64_t nSerial, bool bMade);
+  static void SetLifeHook(TLifeHook pfnHook);
+  uint64_t GetSerial() const { return m_nSerial; }
+
   VCM::CArray<TLine> aLines;
   VCM::CArray<TChange> aChanges;
   VCM::CStringPool oStringPool;
@@ -52,6 +60,10 @@ public:
   std::unique_ptr<wchar_t[]> pszTabText;
 
 private:
+  static uint64_t Made();
+
+  uint64_t m_nSerial = Made();
+
   void ReadLines(VFH::CReadStream* pText);
   void Attribute(const VCM::CArray<TRevLCS>& aRevisions, IFileDataGeneratorHelper& source);
 };

@@ -6,6 +6,7 @@
 #include "FileOpenFixture.h"
 #include "GuiHarness.h"
 #include "IdleDriver.h"
+#include "ModelLifeLog.h"
 #include "VRMIConnectionProxyBase.h"
 #include "VRMServerInfo.h"
 #include "VRODeletedFile.h"
@@ -252,8 +253,8 @@ TEST(FileHistoryGuiTest, TheAnnotateIsMadeOnATaskAndShownAtItsCompletion)
 }
 
 // Closed before the task ends, the perspective's window takes the
-// completion with it: no window is opened, and the model and the task's
-// connection go.
+// completion with it: no window is opened, and the model (freed once) and
+// the task's connection go.
 TEST(FileHistoryGuiTest, ACompletionWhoseWindowIsGoneIsDropped)
 {
   TEST::RunOnFileWs([](TFileWs& ws) {
@@ -261,10 +262,14 @@ TEST(FileHistoryGuiTest, ACompletionWhoseWindowIsGoneIsDropped)
     TEST::CFramedPerspective tPerspective;
     const size_t nConnections = ws.workspace->GetThreadDBCount();
     const size_t nRows = TEST::LogPaneRows().size();
+    TEST::CModelLifeLog tLog;
     pNode->OnShowAnnotatedHistory(CPerspectivePtr(&tPerspective));
     tPerspective.Close();
     ASSERT_TRUE(IdleUntilTheTaskEnded());
     EXPECT_TRUE(tPerspective.aCalls.empty());
+    const std::vector<uint64_t> aMade = tLog.Made();
+    ASSERT_EQ(aMade.size(), 1u);
+    EXPECT_EQ(tLog.FreedCount(aMade[0]), 1);
     EXPECT_FALSE(HasRowSince(nRows, ANNOTATE_FAILED));
     EXPECT_EQ(ws.workspace->GetThreadDBCount(), nConnections);
   });

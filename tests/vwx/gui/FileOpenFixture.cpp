@@ -117,9 +117,8 @@ VWX::CMappingFileNode* TFileWs::File(const wchar_t* pszPath)
   return static_cast<VWX::CMappingFileNode*>(pMapping->GetMappingFileNode(file, 0, path, true));
 }
 
-namespace {
-
-VRW::TObjectRef<VRW::CWorkspace> AddWorkspace(TDemoRepos& t, const std::string& strRoot, const wchar_t* pszName)
+VRW::TObjectRef<VRW::CWorkspace> AddWorkspace(TDemoRepos& t, const std::string& strRoot, const wchar_t* pszName,
+                                              uint32_t nStreamID, const wchar_t* pszStreamPath)
 {
   ::mkdir(strRoot.c_str(), 0755);
   VCM::CArray<VCM::CFilePath> aLocalFolders;
@@ -127,8 +126,8 @@ VRW::TObjectRef<VRW::CWorkspace> AddWorkspace(TDemoRepos& t, const std::string& 
   VCM::CArray<VCM::CFilePath> aStreamPaths;
   aStreamPaths.Add(VCM::CFilePath());
   uint32_t nID = 0;
-  if (!t.pView->GetWorkspaceEnum()->AddWorkspace(DEMO_DEV, 0, L"/demo/demo_dev", aStreamPaths, aLocalFolders, &nID, false, false,
-                                                 false, pszName, false, false))
+  if (!t.pView->GetWorkspaceEnum()->AddWorkspace(nStreamID, 0, pszStreamPath, aStreamPaths, aLocalFolders, &nID, false,
+                                                 false, false, pszName, false, false))
     return VRW::TObjectRef<VRW::CWorkspace>();
   VRW::TObjectRef<VRW::CWorkspace> workspace = t.pView->GetWorkspaceEnum()->GetWorkspaceByID(nID);
   VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
@@ -138,6 +137,8 @@ VRW::TObjectRef<VRW::CWorkspace> AddWorkspace(TDemoRepos& t, const std::string& 
     return VRW::TObjectRef<VRW::CWorkspace>();
   return workspace;
 }
+
+namespace {
 
 bool EditIn(VRW::CWorkspace& ws, const wchar_t* pszPath, const std::string& strFile, const std::string& strBytes,
             bool bCheckIn)

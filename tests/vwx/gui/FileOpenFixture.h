@@ -10,10 +10,12 @@
 #include "TempDir.h"
 #include "VROMIMEApp.h"
 #include "VROMIMEAppFilter.h"
+#include "VRWObjectRef.h"
 #include "VRWWorkspacePtr.h"
 
 #include <wx/frame.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -68,6 +70,11 @@ public:
 private:
   wxFrame* m_pFrame;
 };
+
+// A new workspace of the stream in that folder, brought to the latest;
+// empty when a step failed. demo_dev unless another stream is given.
+VRW::TObjectRef<VRW::CWorkspace> AddWorkspace(TDemoRepos& t, const std::string& strRoot, const wchar_t* pszName,
+                                              uint32_t nStreamID = 2, const wchar_t* pszStreamPath = L"/demo/demo_dev");
 
 struct TFileWs
 {

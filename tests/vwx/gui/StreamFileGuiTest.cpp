@@ -12,6 +12,7 @@
 #include "KeysHeld.h"
 #include "LocalServer.h"
 #include "ModalDriver.h"
+#include "ModelLifeLog.h"
 #include "OtherUserView.h"
 #include "TempDir.h"
 #include "VCMTimestamp.h"
@@ -851,6 +852,61 @@ TEST(StreamFileGuiTest, TheAnnotationIsMadeOnATaskWhoseCompletionGoesWithItsWind
   });
 }
 
+// The model passes from the task to the node and on to the window, and
+// whichever road it takes frees it exactly once: dropped with a completion
+// whose window went first, freed by a node that never showed it, or by the
+// window that took it over.
+TEST(StreamFileGuiTest, EveryRoadOfTheModelFreesItExactlyOnce)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CStreamFileNode* pA = FileOf(t, DEMO_DEV, L"a.txt");
+    ASSERT_NE(pA, nullptr);
+    enum ERoad
+    {
+      CLOSED_FIRST,
+      NEVER_SHOWN,
+      SHOWN
+    };
+    for (const ERoad nRoad : {CLOSED_FIRST, NEVER_SHOWN, SHOWN})
+    {
+      SCOPED_TRACE(nRoad);
+      TEST::CModelLifeLog tLog;
+      {
+        TEST::CFramedPerspective tPerspective;
+        ASSERT_TRUE(pA->OnTreeCmd(20111, CPerspectivePtr(&tPerspective)));
+        if (nRoad == CLOSED_FIRST)
+          tPerspective.Close();
+        ASSERT_TRUE(TEST::IdleUntil([] { return TEST::App().GetCommandWorkerCount() == 0; }));
+        const std::vector<uint64_t> aMade = tLog.Made();
+        ASSERT_EQ(aMade.size(), 1u) << "one model made";
+        if (nRoad == CLOSED_FIRST)
+        {
+          EXPECT_TRUE(tPerspective.aCalls.empty());
+          EXPECT_EQ(tLog.FreedCount(aMade[0]), 1) << "freed with the dropped completion";
+          continue;
+        }
+        ASSERT_EQ(tPerspective.lastWindow.GetType(), NODE_TYPE_ANNOTATE_HISTORY);
+        EXPECT_EQ(tLog.FreedCount(aMade[0]), 0) << "the node holds it";
+        if (nRoad == SHOWN)
+        {
+          EXPECT_FALSE(TEST::AnnotateWindowRows(static_cast<CNode*>(tPerspective.lastWindow),
+                                                CPerspectivePtr(&tPerspective), false)
+                         .empty());
+          TEST::Idle();
+          EXPECT_EQ(tLog.FreedCount(aMade[0]), 1) << "freed with its window";
+        }
+        // The node goes as the frame lets go of a node: at the next idle
+        // pass.
+        tPerspective.lastWindow->Delete();
+        tPerspective.lastWindow = CNodePtr();
+        TEST::Idle();
+        EXPECT_EQ(tLog.FreedCount(aMade[0]), 1) << "once, after the node went too";
+      }
+      EXPECT_EQ(tLog.Made().size(), 1u) << "no other model made";
+    }
+  });
+}
+
 // The server holds the annotation's answer back for two seconds: the GUI
 // thread goes on turning its event loop meanwhile (a 10 ms timer keeps
 // firing), the busy cursor shows, and the tab opens afterwards.
@@ -882,6 +938,41 @@ TEST(StreamFileGuiTest, AHeldBackAnnotationLeavesTheEventLoopTurning)
     EXPECT_TRUE(bBusy);
     EXPECT_EQ(tPerspective.aCalls,
               std::vector<std::string>{"window " + std::to_string(NODE_TYPE_ANNOTATE_HISTORY) + " 0"});
+  });
+}
+
+// The perspective's window closed while the server still holds the
+// answer back: the task ends on its own, no window opens, no failure is
+// shown, and the model it made is freed once.
+TEST(StreamFileGuiTest, AWindowClosedDuringAHeldBackAnnotationLeavesNothingBehind)
+{
+  TEST::RunOnDemoRepos({"--delay-answer", "39:1:1000"}, [](TDemoRepos& t) {
+    CStreamFileNode* pA = FileOf(t, DEMO_DEV, L"a.txt");
+    ASSERT_NE(pA, nullptr);
+    TEST::CModelLifeLog tLog;
+    TEST::CFramedPerspective tPerspective;
+    const size_t nRows = TEST::LogPaneRows().size();
+    const size_t nLogFrom = t.tServer.Log().size();
+    EXPECT_TRUE(pA->OnTreeCmd(20111, CPerspectivePtr(&tPerspective)));
+    // Closed once the server has the call in hand.
+    ASSERT_TRUE(TEST::WaitFor([&] {
+      TEST::Idle();
+      return t.tServer.Log().find("answer held back 1000 ms", nLogFrom) != std::string::npos;
+    }));
+    EXPECT_EQ(TEST::App().GetCommandWorkerCount(), 1) << "the task still waits";
+    tPerspective.Close();
+    ASSERT_TRUE(TEST::WaitFor([] {
+      TEST::Idle();
+      return TEST::App().GetCommandWorkerCount() == 0;
+    }));
+    EXPECT_TRUE(tPerspective.aCalls.empty());
+    const std::vector<uint64_t> aMade = tLog.Made();
+    ASSERT_EQ(aMade.size(), 1u) << "the task made its model";
+    EXPECT_EQ(tLog.FreedCount(aMade[0]), 1);
+    const std::vector<std::string> aRows = TEST::LogPaneRows();
+    EXPECT_TRUE(std::none_of(aRows.begin() + static_cast<long>(nRows), aRows.end(),
+                             [](const std::string& strRow) { return strRow.rfind("Failed", 0) == 0; }))
+      << ::testing::PrintToString(aRows);
   });
 }
 

@@ -1,0 +1,172 @@
+// kvx-annotate against the local server: the client's own frame, under a
+// HOME of the test's, opens demo_test's guide.txt annotated and writes the
+// window's state; a stopped server makes it say why and exit 1.
+
+#include "DemoReposFixture.h"
+#include "FileOpenFixture.h"
+#include "LocalServer.h"
+#include "TempDir.h"
+#include "VRWWorkspace.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace TEST {
+namespace {
+
+struct TAnnotateRun
+{
+  int nExit = -1;
+  std::map<std::string, std::string> mapState;
+};
+
+const std::vector<std::string> DEMO_TEST_GUIDE = {"--stream", "demo/demo_test"};
+
+// The program over guide.txt of demo_test, or of the place given, ann's
+// password on its input, under a HOME of its own unless one is given.
+TAnnotateRun RunAnnotate(uint16_t nPort, const std::vector<std::string>& aMore = DEMO_TEST_GUIDE,
+                         const std::string& strGivenHome = std::string())
+{
+  const CTempDir tOwnHome;
+  const std::string strHome = strGivenHome.empty() ? tOwnHome.GetPath() : strGivenHome;
+  const std::string strState = tOwnHome.GetPath() + "/state.txt";
+  std::string strCommand = "HOME='" + strHome + "' '" KVX_ANNOTATE_PATH "' --port " + std::to_string(nPort) +
+                           " --user ann --repository demo --file guide.txt --state '" + strState + "'";
+  for (const std::string& strArg : aMore)
+    strCommand += " " + strArg;
+  strCommand += " >/dev/null 2>'" + tOwnHome.GetPath() + "/err.txt'";
+  TAnnotateRun tRun;
+  FILE* pInput = ::popen(strCommand.c_str(), "w");
+  if (pInput == nullptr)
+    return tRun;
+  std::fputs("secret\n", pInput);
+  const int nStatus = ::pclose(pInput);
+  tRun.nExit = WIFEXITED(nStatus) ? WEXITSTATUS(nStatus) : -1;
+  // The program's toolkit complains on its standard error, which CI's
+  // check of this program does not see.
+  std::ifstream tErr(tOwnHome.GetPath() + "/err.txt");
+  for (std::string strLine; std::getline(tErr, strLine);)
+    EXPECT_EQ(strLine.find("Gtk-"), std::string::npos) << strLine;
+  std::ifstream tIn(strState);
+  for (std::string strLine; std::getline(tIn, strLine);)
+  {
+    const size_t nEquals = strLine.find('=');
+    if (nEquals != std::string::npos)
+      tRun.mapState[strLine.substr(0, nEquals)] = strLine.substr(nEquals + 1);
+  }
+  return tRun;
+}
+
+std::string Value(const TAnnotateRun& tRun, const std::string& strKey);
+
+// Every message of the run, for a failure's text.
+std::string Messages(const TAnnotateRun& tRun)
+{
+  std::string strAll;
+  for (int i = 0; tRun.mapState.count("message." + std::to_string(i)) != 0; ++i)
+    strAll += Value(tRun, "message." + std::to_string(i)) + "\n";
+  return strAll;
+}
+
+std::string Value(const TAnnotateRun& tRun, const std::string& strKey)
+{
+  const auto it = tRun.mapState.find(strKey);
+  return it == tRun.mapState.end() ? std::string("<none>") : it->second;
+}
+
+// The named chunks, in order.
+std::vector<std::string> NamedChunks(const TAnnotateRun& tRun)
+{
+  std::vector<std::string> aNames;
+  for (int i = 0; i < 16; ++i)
+    if (!Value(tRun, "chunk." + std::to_string(i)).empty() && Value(tRun, "chunk." + std::to_string(i)) != "<none>")
+      aNames.push_back(Value(tRun, "chunk." + std::to_string(i)));
+  return aNames;
+}
+
+TEST(AnnotateProgramGuiTest, TheGuideOfDemoTestIsWrittenAsTheWindowShowsIt)
+{
+  CLocalServer tServer;
+  ASSERT_NE(tServer.Port(), 0);
+  const TAnnotateRun tRun = RunAnnotate(tServer.Port());
+  ASSERT_EQ(tRun.nExit, 0) << Messages(tRun);
+  EXPECT_EQ(Value(tRun, "title"), "Kolvex Annotate - [guide.txt]");
+  EXPECT_EQ(Value(tRun, "view"), "3") << "Recent Changes";
+  EXPECT_EQ(NamedChunks(tRun).size(), 6u);
+  const std::vector<std::string> aBrushes = {"50,204,50",   "91,214,91",   "132,224,132",
+                                             "173,234,173", "214,244,214", "255,254,255"};
+  for (size_t i = 0; i < aBrushes.size(); ++i)
+    EXPECT_EQ(Value(tRun, "brush." + std::to_string(i)), aBrushes[i]) << i;
+  // One row per line of the guide, line 1 the retitled one.
+  int nLines = 0;
+  while (tRun.mapState.count("line." + std::to_string(nLines + 1)) != 0)
+    ++nLines;
+  EXPECT_EQ(nLines, 13);
+  const std::string strFirst = Value(tRun, "line.1");
+  EXPECT_NE(strFirst.find("|173,234,173|The guide to the demo"), std::string::npos) << strFirst;
+  const std::string strSecond = Value(tRun, "line.2");
+  EXPECT_NE(strSecond.find("|255,254,255|This file shows who last changed each line."), std::string::npos) << strSecond;
+  // Six revisions in the server's list, each with its changeset.
+  int nEntries = 0;
+  while (tRun.mapState.count("entry." + std::to_string(nEntries)) != 0)
+    ++nEntries;
+  EXPECT_EQ(nEntries, 6);
+  // The log holds the connection's note, and no failure.
+  for (int i = 0; tRun.mapState.count("message." + std::to_string(i)) != 0; ++i)
+    EXPECT_EQ(Value(tRun, "message." + std::to_string(i)).rfind("Failed", 0), std::string::npos)
+      << Value(tRun, "message." + std::to_string(i));
+
+  // The user view: the guide's two writers.
+  const TAnnotateRun tUsers = RunAnnotate(tServer.Port(), {"--stream", "demo/demo_test", "--view", "1"});
+  ASSERT_EQ(tUsers.nExit, 0) << Messages(tUsers);
+  EXPECT_EQ(Value(tUsers, "view"), "1");
+  EXPECT_EQ(NamedChunks(tUsers), (std::vector<std::string>{"lead@buildhost", "demo@localhost"}));
+}
+
+// A workspace of demo_test made by the client under the same HOME: the
+// program finds it by its folder and shows its guide.txt, the lines of the
+// downloaded revision each with the changeset that wrote it.
+TEST(AnnotateProgramGuiTest, AWorkspacesGuideIsFoundByItsFolder)
+{
+  RunOnDemoRepos({}, [](TDemoRepos& t) {
+    const std::string strRoot = t.strHome + "/guide-ws";
+    VRW::TObjectRef<VRW::CWorkspace> workspace = AddWorkspace(t, strRoot, L"Guide", 3, L"/demo/demo_test");
+    ASSERT_NE(workspace.GetObject(), nullptr);
+    workspace.GetObject()->CloseDB();
+    const TAnnotateRun tRun = RunAnnotate(t.tServer.Port(), {"--workspace", strRoot}, t.strHome);
+    ASSERT_EQ(tRun.nExit, 0) << Messages(tRun);
+    EXPECT_EQ(Value(tRun, "title"), "Kolvex Annotate - [guide.txt]");
+    EXPECT_EQ(NamedChunks(tRun).size(), 6u);
+    EXPECT_NE(Value(tRun, "line.1").find("|173,234,173|The guide to the demo"), std::string::npos)
+      << Value(tRun, "line.1");
+    EXPECT_NE(Value(tRun, "line.13"), "<none>");
+    EXPECT_NE(Value(tRun, "entry.0"), "<none>") << "the workspace's list";
+  });
+}
+
+TEST(AnnotateProgramGuiTest, AStoppedServerEndsTheRunWithItsFailure)
+{
+  uint16_t nPort = 0;
+  {
+    CLocalServer tServer;
+    nPort = tServer.Port();
+    ASSERT_NE(nPort, 0);
+  }
+  const TAnnotateRun tRun = RunAnnotate(nPort);
+  EXPECT_EQ(tRun.nExit, 1);
+  EXPECT_EQ(Value(tRun, "message.0").rfind("Unable to connect", 0), 0u)
+    << "the client's row: " << Value(tRun, "message.0");
+  EXPECT_EQ(tRun.mapState.count("title"), 0u);
+}
+
+} // namespace
+} // namespace TEST
+} // namespace KOLVEX
