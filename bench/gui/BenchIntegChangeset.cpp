@@ -25,6 +25,7 @@
 #include "VWXReposNodeFactory.h"
 
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
 #include <chrono>
 #include <memory>
@@ -37,6 +38,9 @@ namespace {
 using namespace KOLVEX;
 
 const uint32_t ITEMS = BENCH::IsSmokeRun() ? 500 : 25000;
+// The server seeds at most this many items a changeset: the store is given
+// the rest as copies of them under other paths.
+const uint32_t SEEDED = ITEMS < 1000 ? ITEMS : 1000;
 const uint32_t DEMO_DEV = 2;
 
 class CIntegSetting : public BENCH::CSharedSetting
@@ -48,7 +52,8 @@ public:
     if (m_tFolder.Path().empty())
       return;
     // One changeset editing every file.
-    if (Serve({"--seed-changesets", std::to_string(DEMO_DEV) + ":1:" + std::to_string(ITEMS)})->Port() == 0)
+    if (Serve({"--seed-changesets", std::to_string(DEMO_DEV) + ":1:" + std::to_string(SEEDED)})->Port() == 0 ||
+        !CopyItems())
       return;
     m_pServer = Serve({});
     m_bReady = m_pServer->Port() != 0 && m_tLogin.LogIn(m_pServer->Port()) && AddWorkspace() && FindChange();
@@ -75,6 +80,34 @@ private:
     return std::make_unique<SRV::TEST::CServerProcess>(args, m_tFolder.Path() + "/stderr.txt", "secret\n", 0,
                                                        std::chrono::seconds(300));
   }
+  // The bulk changeset's items copied under other paths up to ITEMS, with
+  // the server that seeded them ended.
+  bool CopyItems()
+  {
+    sqlite3* pDB = nullptr;
+    const std::string strStore = m_tFolder.Path() + "/data/server.sqlite";
+    bool bDone = sqlite3_open_v2(strStore.c_str(), &pDB, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    sqlite3_stmt* pCopy = nullptr;
+    bDone = bDone &&
+            sqlite3_prepare_v2(pDB,
+                               "INSERT INTO change_item (changeset_id, position, path, action, content) "
+                               "SELECT changeset_id, position + ?1 * ?2, 'copy' || ?1 || '/' || path, action, content "
+                               "FROM change_item WHERE changeset_id = (SELECT MAX(id) FROM changeset WHERE stream_id = ?3) "
+                               "AND position < ?2 LIMIT ?4",
+                               -1, &pCopy, nullptr) == SQLITE_OK;
+    for (uint32_t nCopy = 1; bDone && nCopy * SEEDED < ITEMS; ++nCopy)
+    {
+      // Positions apart from every copy's, however the seed numbered its own.
+      bDone = sqlite3_bind_int(pCopy, 1, static_cast<int>(nCopy)) == SQLITE_OK &&
+              sqlite3_bind_int(pCopy, 2, 10000) == SQLITE_OK &&
+              sqlite3_bind_int(pCopy, 4, static_cast<int>(SEEDED)) == SQLITE_OK &&
+              sqlite3_bind_int(pCopy, 3, static_cast<int>(DEMO_DEV)) == SQLITE_OK && sqlite3_step(pCopy) == SQLITE_DONE;
+      sqlite3_reset(pCopy);
+    }
+    sqlite3_finalize(pCopy);
+    sqlite3_close(pDB);
+    return bDone;
+  }
   // A workspace of the stream, not brought up to date: the items' list
   // needs the workspace, not its files.
   bool AddWorkspace()
@@ -99,7 +132,7 @@ private:
     m_pFactory = pRoot != nullptr ? static_cast<VWX::CMappingNodeFactory*>(pRoot->GetNodeFactory()) : nullptr;
     return m_pFactory != nullptr;
   }
-  // The bulk changeset, the stream's newest.
+  // The bulk changeset.
   bool FindChange()
   {
     VRW::TObjectInvokeRef<VRO::CReposView> online = View()->GetReposViewOnline();
@@ -107,9 +140,9 @@ private:
       online.IsOk() ? online->EnumSubmittedChanges(DEMO_DEV, 0, 0, false, L"") : VRW::TObjectInvokeRef<VRO::CChangeEnum>();
     VRO::TChange change;
     for (bool b = changes.IsOk() && changes->GetFirst(change); b; b = changes->GetNext(change))
-      if (change.nItemCount == ITEMS)
+      if (change.pszDescription == VCM::CString(L"Bulk change 1"))
         m_tChange = change;
-    return m_tChange.nItemCount == ITEMS;
+    return m_tChange.nItemCount >= ITEMS;
   }
 
   BENCH::CBenchFolder m_tFolder{"kvx-integ"};
