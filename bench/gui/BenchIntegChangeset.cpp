@@ -88,13 +88,13 @@ private:
     const std::string strStore = m_tFolder.Path() + "/data/server.sqlite";
     bool bDone = sqlite3_open_v2(strStore.c_str(), &pDB, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
     sqlite3_stmt* pCopy = nullptr;
-    bDone = bDone &&
-            sqlite3_prepare_v2(pDB,
-                               "INSERT INTO change_item (changeset_id, position, path, action, content) "
-                               "SELECT changeset_id, position + ?1 * ?2, 'copy' || ?1 || '/' || path, action, content "
-                               "FROM change_item WHERE changeset_id = (SELECT MAX(id) FROM changeset WHERE stream_id = ?3) "
-                               "AND position < ?2 LIMIT ?4",
-                               -1, &pCopy, nullptr) == SQLITE_OK;
+    bDone = bDone && sqlite3_prepare_v2(
+                       pDB,
+                       "INSERT INTO change_item (changeset_id, position, path, action, content) "
+                       "SELECT changeset_id, position + ?1 * ?2, 'copy' || ?1 || '/' || path, action, content "
+                       "FROM change_item WHERE changeset_id = (SELECT MAX(id) FROM changeset WHERE stream_id = ?3) "
+                       "AND position < ?2 LIMIT ?4",
+                       -1, &pCopy, nullptr) == SQLITE_OK;
     for (uint32_t nCopy = 1; bDone && nCopy * SEEDED < ITEMS; ++nCopy)
     {
       // Positions apart from every copy's, however the seed numbered its own.
@@ -136,8 +136,9 @@ private:
   bool FindChange()
   {
     VRW::TObjectInvokeRef<VRO::CReposView> online = View()->GetReposViewOnline();
-    VRW::TObjectInvokeRef<VRO::CChangeEnum> changes =
-      online.IsOk() ? online->EnumSubmittedChanges(DEMO_DEV, 0, 0, false, L"") : VRW::TObjectInvokeRef<VRO::CChangeEnum>();
+    VRW::TObjectInvokeRef<VRO::CChangeEnum> changes = online.IsOk()
+                                                        ? online->EnumSubmittedChanges(DEMO_DEV, 0, 0, false, L"")
+                                                        : VRW::TObjectInvokeRef<VRO::CChangeEnum>();
     VRO::TChange change;
     for (bool b = changes.IsOk() && changes->GetFirst(change); b; b = changes->GetNext(change))
       if (change.pszDescription == VCM::CString(L"Bulk change 1"))

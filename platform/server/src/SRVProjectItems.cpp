@@ -22,10 +22,14 @@ constexpr std::uint32_t kLastState = 3;
 constexpr std::size_t kMaxName = 255;
 
 constexpr const char* kColumns[][2] = {
-    {"parent_stream_id", "INTEGER NOT NULL DEFAULT 0"}, {"priority", "INTEGER NOT NULL DEFAULT 3"},
-    {"state", "INTEGER NOT NULL DEFAULT 0"},            {"owner", "TEXT NOT NULL DEFAULT ''"},
-    {"working_user_id", "INTEGER NOT NULL DEFAULT 0"},  {"link_changeset_id", "INTEGER NOT NULL DEFAULT 0"},
-    {"link_parent_head", "INTEGER NOT NULL DEFAULT 0"}, {"parent_item_id", "INTEGER NOT NULL DEFAULT 0"},
+    {"parent_stream_id", "INTEGER NOT NULL DEFAULT 0"},
+    {"priority", "INTEGER NOT NULL DEFAULT 3"},
+    {"state", "INTEGER NOT NULL DEFAULT 0"},
+    {"owner", "TEXT NOT NULL DEFAULT ''"},
+    {"working_user_id", "INTEGER NOT NULL DEFAULT 0"},
+    {"link_changeset_id", "INTEGER NOT NULL DEFAULT 0"},
+    {"link_parent_head", "INTEGER NOT NULL DEFAULT 0"},
+    {"parent_item_id", "INTEGER NOT NULL DEFAULT 0"},
 };
 
 constexpr const char* kSelect =

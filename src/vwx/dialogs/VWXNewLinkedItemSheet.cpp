@@ -55,7 +55,8 @@ void CNewLinkedItemSheet::OnOk(wxCommandEvent& /*event*/)
     return;
   }
   VCM::CString strText;
-  strText.DoFormatUnicode(m_nKind == KIND_RELEASE ? L"Failed to create release '%s'." : L"Failed to create version '%s'.",
+  strText.DoFormatUnicode(m_nKind == KIND_RELEASE ? L"Failed to create release '%s'."
+                                                  : L"Failed to create version '%s'.",
                           m_pName->GetValue().wc_str());
   if (CApplication* pApp = CApplication::GetInstance())
     pApp->DisplayMessage(strText, wxOK | wxICON_EXCLAMATION, this, VCM::CString(), VCM::CString());
@@ -64,7 +65,8 @@ void CNewLinkedItemSheet::OnOk(wxCommandEvent& /*event*/)
 unsigned int CNewLinkedItemSheet::Add()
 {
   CStreamTypeNode* pParent = static_cast<CStreamTypeNode*>(m_tParent);
-  CReposNodeFactory* pRepos = pParent != nullptr ? dynamic_cast<CReposNodeFactory*>(pParent->GetNodeFactory()) : nullptr;
+  CReposNodeFactory* pRepos =
+    pParent != nullptr ? dynamic_cast<CReposNodeFactory*>(pParent->GetNodeFactory()) : nullptr;
   VRO::CReposViewProxy* pView = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
   VRW::TObjectInvokeRef<VRO::CReposView> view =
     pView != nullptr ? pView->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();

@@ -224,7 +224,7 @@ protected:
   std::vector<std::string> ServerArgs() const override
   {
     return {"--user-rights", RIGHTS_BUT_PROJECTS, "--project-item", "demo:0:P1", "--item-owner", "A",
-            "--item-stream", "demo_dev", "--project-item", "demo:3:T1", "--item-owner", "A"};
+            "--item-stream", "demo_dev",          "--project-item", "demo:3:T1", "--item-owner", "A"};
   }
 };
 

@@ -547,8 +547,8 @@ std::vector<VRO::TStreamData> ProjectItems(TDemoRepos& t)
 }
 
 // Ann's project whose linked stream is demo_dev.
-const std::vector<std::string> LINKED_PROJECT{"--project-item", "demo:0:Demo Project", "--item-owner", "ann",
-                                              "--item-stream", "demo_dev"};
+const std::vector<std::string> LINKED_PROJECT{
+  "--project-item", "demo:0:Demo Project", "--item-owner", "ann", "--item-stream", "demo_dev"};
 
 } // namespace
 
@@ -617,8 +617,8 @@ TEST(ChangesetCommandsGuiTest, VersionAndReleaseFromAddAnItemWithAStreamAtTheCha
         const char* pszName;
         uint32_t nKind;
       };
-      for (const TCase& c : {TCase{"3", L"Version From", "New Version", "v2", 1},
-                             TCase{"4", L"Release From", "New Release", "r1", 4}})
+      for (const TCase& c :
+           {TCase{"3", L"Version From", "New Version", "v2", 1}, TCase{"4", L"Release From", "New Release", "r1", 4}})
       {
         tDriver.Script({[&](wxDialog& tDialog) {
                           strTitle = tDialog.GetTitle().utf8_string();
