@@ -4,6 +4,7 @@
 // reading the same items through the changeset's item enumeration and
 // walking them, in the same run.
 
+#include "BenchDemoWorkspace.h"
 #include "BenchFolder.h"
 #include "BenchLocalLogin.h"
 #include "BenchRatio.h"
@@ -30,7 +31,6 @@
 #include <chrono>
 #include <memory>
 #include <string>
-#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -112,17 +112,7 @@ private:
   // needs the workspace, not its files.
   bool AddWorkspace()
   {
-    const std::string strFolder = m_tFolder.Path() + "/ws";
-    ::mkdir(strFolder.c_str(), 0700);
-    VCM::CArray<VCM::CFilePath> aStream, aLocal;
-    aStream.Add(VCM::CFilePath(L""));
-    aLocal.Add(VCM::CFilePath(wxString::FromUTF8(strFolder)));
-    VRO::CWorkspaceEnum* pWorkspaces = View()->GetWorkspaceEnum();
-    uint32_t nID = 0;
-    if (pWorkspaces == nullptr || !pWorkspaces->AddWorkspace(DEMO_DEV, 0, L"/demo/demo_dev", aStream, aLocal, &nID,
-                                                             false, false, false, L"I", false, false))
-      return false;
-    VRW::TObjectRef<VRW::CWorkspace> ws = pWorkspaces->GetWorkspaceByID(nID);
+    VRW::CWorkspacePtr ws = BENCH::AddDemoDevWorkspace(*View(), m_tFolder.Path() + "/ws", L"I");
     VWX::CReposNode* pRepos =
       static_cast<VWX::CReposNode*>(m_tLogin.Node()->GetConnectionFactory()->GetReposNode(View()));
     if (!ws.IsOk() || pRepos == nullptr || pRepos->GetFactory() == nullptr)
@@ -156,6 +146,16 @@ private:
   bool m_bReady = false;
 };
 
+// The shared setting, or null with the benchmark skipped.
+CIntegSetting* ReadySetting(benchmark::State& state)
+{
+  CIntegSetting& setting = BENCH::Setting<CIntegSetting>();
+  if (setting.IsReady())
+    return &setting;
+  state.SkipWithError("the server, its changeset or the workspace could not be set up");
+  return nullptr;
+}
+
 int ChildCount(VWX::CIntegChangesetNodePtr& node)
 {
   return static_cast<VWX::CIntegChangesetNode*>(node)->GetChildren().GetCount();
@@ -165,12 +165,10 @@ int ChildCount(VWX::CIntegChangesetNodePtr& node)
 // it, outside the timing.
 void BM_IntegChangesetFirstPopulation(benchmark::State& state)
 {
-  CIntegSetting& setting = BENCH::Setting<CIntegSetting>();
-  if (!setting.IsReady())
-  {
-    state.SkipWithError("the server, its changeset or the workspace could not be set up");
+  CIntegSetting* pSetting = ReadySetting(state);
+  if (pSetting == nullptr)
     return;
-  }
+  CIntegSetting& setting = *pSetting;
   int nRows = 0;
   for (auto _ : state)
   {
@@ -186,12 +184,10 @@ void BM_IntegChangesetFirstPopulation(benchmark::State& state)
 
 void BM_IntegChangesetCachedRefresh(benchmark::State& state)
 {
-  CIntegSetting& setting = BENCH::Setting<CIntegSetting>();
-  if (!setting.IsReady())
-  {
-    state.SkipWithError("the server, its changeset or the workspace could not be set up");
+  CIntegSetting* pSetting = ReadySetting(state);
+  if (pSetting == nullptr)
     return;
-  }
+  CIntegSetting& setting = *pSetting;
   VWX::CIntegChangesetNodePtr& node = setting.Kept();
   if (!static_cast<VWX::CIntegChangesetNode*>(node))
   {
@@ -205,12 +201,10 @@ void BM_IntegChangesetCachedRefresh(benchmark::State& state)
 
 void BM_IntegChangesetItemsWalked(benchmark::State& state)
 {
-  CIntegSetting& setting = BENCH::Setting<CIntegSetting>();
-  if (!setting.IsReady())
-  {
-    state.SkipWithError("the server, its changeset or the workspace could not be set up");
+  CIntegSetting* pSetting = ReadySetting(state);
+  if (pSetting == nullptr)
     return;
-  }
+  CIntegSetting& setting = *pSetting;
   int nRows = 0;
   for (auto _ : state)
   {
