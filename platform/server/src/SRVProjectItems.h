@@ -82,6 +82,9 @@ private:
     std::uint32_t linkChangeset = 0;
     std::uint32_t linkParentHead = 0;
   };
+  // The stream (not a folder) of that name in the item's repository.
+  static bool StreamOfItemsRepository(sqlite3* db, std::uint32_t itemId, const std::string& name,
+                                      long long& streamId);
   std::vector<TRow> Rows(const TFilter& filter) const;
   bool MayChange(const TRow& row, const TCaller& caller) const;
   std::uint32_t ParentOf(const TRow& row) const;

@@ -17,15 +17,25 @@ constexpr std::size_t kMaxName = 255;
 
 }  // namespace
 
-bool CProjectItems::LinkStream(sqlite3* db, std::uint32_t itemId, const std::string& stream) {
+bool CProjectItems::StreamOfItemsRepository(sqlite3* db, std::uint32_t itemId, const std::string& name,
+                                            long long& streamId) {
   CStatement find(db,
                   "SELECT s.id FROM stream s JOIN stream_data d ON d.repository_id = s.repository_id "
                   "WHERE d.id = ?1 AND s.name = ?2 AND s.is_folder = 0");
-  find.Bind(1, itemId).Bind(2, stream);
+  find.Bind(1, itemId).Bind(2, name);
   if (!find.Step()) {
     return false;
   }
-  CStatement(db, "UPDATE stream_data SET stream_id = ?2 WHERE id = ?1").Bind(1, itemId).Bind(2, find.Int(0)).Run();
+  streamId = find.Int(0);
+  return true;
+}
+
+bool CProjectItems::LinkStream(sqlite3* db, std::uint32_t itemId, const std::string& stream) {
+  long long streamId = 0;
+  if (!StreamOfItemsRepository(db, itemId, stream, streamId)) {
+    return false;
+  }
+  CStatement(db, "UPDATE stream_data SET stream_id = ?2 WHERE id = ?1").Bind(1, itemId).Bind(2, streamId).Run();
   return true;
 }
 
