@@ -653,5 +653,30 @@ TEST(ChangesetCommandsGuiTest, VersionAndReleaseFromAddAnItemWithAStreamAtTheCha
     LINKED_PROJECT);
 }
 
+// A refused item is told and keeps the sheet open for another name or
+// Cancel; nothing is added.
+TEST(ChangesetCommandsGuiTest, ARefusedVersionIsToldAndKeepsTheSheetOpen)
+{
+  std::vector<std::string> aArgs = LINKED_PROJECT;
+  aArgs.insert(aArgs.end(), {"--force-answer", "1:214:4"});
+  RunOnDevHistory(
+    HISTORY_VERSIONS,
+    [](TDemoRepos& t, CRepositoryPspDriver& /*tPsp*/, CListView* pList) {
+      const size_t nItems = ProjectItems(t).size();
+      CModalDriver tDriver;
+      bool bOpenAfterOk = false;
+      tDriver.Script({[&](wxDialog& tDialog) { dynamic_cast<CNewLinkedItemSheet&>(tDialog).GetNameCtrl()->SetValue("v2"); },
+                      CModalDriver::PressId(wxID_OK),
+                      [&](wxDialog& tDialog) { bOpenAfterOk = tDialog.IsShown() && tDialog.IsModal(); },
+                      CModalDriver::PressId(wxID_CANCEL)});
+      EXPECT_NE(ChooseFromContextMenu(*pList, pList->FindItem(-1, "3"), L"Version From"), wxNOT_FOUND);
+      EXPECT_TRUE(bOpenAfterOk);
+      EXPECT_TRUE(t.tServer.LogHas("forced answer to method 214 of type 1: status 4")) << t.tServer.Log();
+      EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{"Failed to create version 'v2'."});
+      EXPECT_EQ(ProjectItems(t).size(), nItems);
+    },
+    aArgs);
+}
+
 } // namespace TEST
 } // namespace KOLVEX
