@@ -32,9 +32,13 @@ server_log="$(mktemp /tmp/kolvex-demo-server.XXXXXX)"
 # of the Issues perspective has something to show, and the review issue of
 # demo_dev's review changeset, so that the user has a review to perform,
 # and the two bugs naming demo_dev's changesets with the issue view "Open
-# bugs", so that Merge Issues has something to merge; later runs add none.
+# bugs", so that Merge Issues has something to merge, and the user's
+# project "Demo Project" whose linked stream is demo_dev, so that Version
+# From and Release From on demo_dev's changesets have a project to add to;
+# later runs add none.
 issue_seed=()
-[ -e "$data_dir" ] || issue_seed=(--seed-issues "demo:3:${USER:-demo}" --seed-review "${USER:-demo}" --seed-merge-issues)
+[ -e "$data_dir" ] || issue_seed=(--seed-issues "demo:3:${USER:-demo}" --seed-review "${USER:-demo}" --seed-merge-issues
+  --project-item "demo:0:Demo Project" --item-owner "${USER:-demo}" --item-stream demo_dev)
 printf 'demo\n' | build/default/platform/server/kolvex-local-server --data "$data_dir" --port "$port" --seed-demo \
   --repository demo:0x102D8A2 --connection-access 0x3100 \
   --add-user "${USER:-demo}" "${issue_seed[@]}" >"$server_log" 2>&1 &

@@ -285,7 +285,8 @@ public:
     METHOD_GET_STREAM_DATA_ENUM = 130,
     METHOD_GET_STREAM_DATA_ENUM_FOR_STATE_BY_TYPE = 131,
     METHOD_GET_STREAM_DATA_ENUM_FOR_MY_MERGES = 132,
-    METHOD_CREATE_LINKED_STREAM = 133
+    METHOD_CREATE_LINKED_STREAM = 133,
+    METHOD_ADD_LINKED_ITEM = 214
   };
 
   // --- issues (docs/wire-format.md); each empty when the server hands

@@ -36,6 +36,41 @@ unsigned char CStreamDataEnum::CreateLinkedStream(const TStreamData& record, uns
   return nStatus;
 }
 
+unsigned int CStreamDataEnum::GetLinkedStreamDataID(unsigned int nStreamID)
+{
+  if (nStreamID == 0)
+    return 0;
+  TStreamData item;
+  unsigned int nPosition = 0;
+  for (bool bAt = GetFirst(item, nPosition); bAt; bAt = GetNext(item, nPosition))
+  {
+    if (item.nStreamId == nStreamID)
+      return item.nId;
+  }
+  return 0;
+}
+
+unsigned char CStreamDataEnum::AddLinkedItem(unsigned int nParentID, unsigned int nKind, unsigned int nServerRefNo,
+                                             const VCM::CString& strName, unsigned int& nNewItem)
+{
+  nNewItem = 0;
+  if (!m_tView.IsOk())
+    return STATUS_NOT_SENT;
+  VCM::CBuffer arguments;
+  arguments.Add(static_cast<uint32_t>(nParentID));
+  arguments.Add(static_cast<uint32_t>(nKind));
+  arguments.Add(static_cast<uint32_t>(nServerRefNo));
+  arguments.Add(strName);
+  VCM::CBuffer reply;
+  const uint8_t nStatus =
+    CRemoteCall::Status(*m_tView.GetObject(), CReposView::METHOD_ADD_LINKED_ITEM, arguments, reply);
+  uint32_t nItem = 0;
+  if (nStatus == CRemoteCall::STATUS_OK && reply.GetUnreadSize() >= 4)
+    reply.Get(nItem);
+  nNewItem = nItem;
+  return nStatus;
+}
+
 bool CStreamDataEnum::WriteRec(VCM::CBuffer& buffer, const TStreamData& record)
 {
   buffer.Add(static_cast<uint32_t>(record.nId));

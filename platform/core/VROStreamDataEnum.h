@@ -27,6 +27,15 @@ public:
   // 1 for an item that has one already, 4 for another's item without the
   // right. The flags are not given a meaning: callers pass 0.
   unsigned char CreateLinkedStream(const TStreamData& record, unsigned int& nNewStream, unsigned int nFlags);
+  // The item of this enumeration whose linked stream the stream is; 0 for
+  // none.
+  unsigned int GetLinkedStreamDataID(unsigned int nStreamID);
+  // The server adds a version (kind 1) or release (kind 4) under the
+  // parent item, its linked stream a child of the parent's made at one of
+  // that stream's changesets: 0 and the new item's ID when done, 4 without
+  // the right on the parent, 1 for anything else.
+  unsigned char AddLinkedItem(unsigned int nParentID, unsigned int nKind, unsigned int nServerRefNo,
+                              const VCM::CString& strName, unsigned int& nNewItem);
 
 protected:
   bool WriteRec(VCM::CBuffer& buffer, const TStreamData& record) override;

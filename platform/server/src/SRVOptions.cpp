@@ -52,7 +52,8 @@ std::string COptions::Usage() {
          "         [--seed-streams REPOSITORY:STREAMS:FOLDERS]...\n"
          "         [--add-user NAME [--user-flags LIST]]...\n"
          "         [--project-item REPOSITORY:KIND:NAME[:DESCRIPTION] [--item-owner NAME]\n"
-         "          [--item-state N] [--item-priority N] [--item-stream-parent STREAM]]...\n"
+         "          [--item-state N] [--item-priority N] [--item-stream-parent STREAM]\n"
+         "          [--item-stream STREAM]]...\n"
          "         [--seed-issues REPOSITORY:N[:USER]]... [--seed-review USER]\n"
          "         [--seed-linked-issues STREAM:N]...\n"
          "         [--seed-merge-issues]\n"
@@ -170,7 +171,7 @@ bool COptions::ApplyContent(const std::string& name, const std::string& value) {
     }
     projectItems.push_back(item);
   } else if (name == "--item-owner" || name == "--item-state" || name == "--item-priority" ||
-             name == "--item-stream-parent") {
+             name == "--item-stream-parent" || name == "--item-stream") {
     ApplyItemValue(name, value);
   } else if (name == "--seed-changesets") {
     const std::size_t first = value.find(':');
@@ -276,6 +277,8 @@ void COptions::ApplyItemValue(const std::string& name, const std::string& value)
     throw EStartupError(name + " needs a name of 1 to 255 characters");
   } else if (name == "--item-owner") {
     item.owner = value;
+  } else if (name == "--item-stream") {
+    item.linkedStream = value;
   } else {
     item.streamParent = value;
   }

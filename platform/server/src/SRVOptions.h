@@ -45,11 +45,13 @@ public:
     std::uint32_t kind = 0;
     std::string name;
     std::string description;
-    // --item-owner, --item-state, --item-priority, --item-stream-parent
+    // --item-owner, --item-state, --item-priority, --item-stream-parent,
+    // --item-stream
     std::string owner;
     std::uint32_t state = 0;
     std::uint32_t priority = 3;
     std::string streamParent;
+    std::string linkedStream;
   };
   std::vector<TProjectItem> projectItems;
   // --seed-issues REPOSITORY:N[:USER], in command-line order, after the users.

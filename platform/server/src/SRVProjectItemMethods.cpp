@@ -91,6 +91,10 @@ bool CProjectItemMethods::OnCall(const TObjectContext& context, std::uint32_t re
     CreateLinkedStream(context, repositoryId, io, call);
     return true;
   }
+  if (call.GetCode() == kAddLinkedItem) {
+    AddLinkedItem(context, repositoryId, io, call);
+    return true;
+  }
   CProjectItems::TFilter filter;
   try {
     if (!ReadFilter(call, filter)) {
@@ -139,6 +143,39 @@ void CProjectItemMethods::CreateLinkedStream(const TObjectContext& context, std:
   WIRE::CMessage reply = ReplyTo(call, status);
   if (status == TStatus::kOk) {
     reply.Writer().PutU32(newStream);
+  }
+  io.Send(reply);
+}
+
+// u32 parent item, u32 kind, u32 changeset, string name; the reply's u32 is
+// the new item.
+void CProjectItemMethods::AddLinkedItem(const TObjectContext& context, std::uint32_t repositoryId, ISessionIo& io,
+                                        WIRE::CMessage& call) {
+  std::uint8_t status = TStatus::kFailed;
+  std::uint32_t newItem = 0;
+  std::uint32_t parentId = 0;
+  std::uint32_t changesetId = 0;
+  try {
+    WIRE::CReader& in = call.Reader();
+    parentId = in.GetU32();
+    const std::uint32_t kind = in.GetU32();
+    changesetId = in.GetU32();
+    const std::string name = in.GetString();
+    if (in.AtEnd()) {
+      status = CProjectItems(context.hub->Store().Handle(), repositoryId)
+                   .AddLinkedItem(parentId, kind, changesetId, name, CallerOf(context), LogOf(context), newItem);
+    }
+  } catch (const WIRE::EDecodeError& e) {
+    io.Note(std::string("project item at a changeset: ") + e.what());
+  } catch (const EStoreError& e) {
+    io.Note(std::string("project item at a changeset: ") + e.what());
+    status = TStatus::kFailed;
+  }
+  io.Note("project item under " + std::to_string(parentId) + " at changeset " + std::to_string(changesetId) +
+          ": status " + std::to_string(status) + ", item " + std::to_string(newItem));
+  WIRE::CMessage reply = ReplyTo(call, status);
+  if (status == TStatus::kOk) {
+    reply.Writer().PutU32(newItem);
   }
   io.Send(reply);
 }

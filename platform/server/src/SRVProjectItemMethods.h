@@ -32,7 +32,8 @@ private:
 
 // The repository view's project-item methods: 2 (one item), 130 (all),
 // 131 (by state and type), 132 (pending merges) hand out a CProjectItemSource;
-// 133 makes an item's linked stream (docs/wire-format.md).
+// 133 makes an item's linked stream, 214 adds a version or release with a
+// linked stream made at a changeset (docs/wire-format.md).
 class CProjectItemMethods {
 public:
   static constexpr std::uint16_t kGetStreamDataEnumForId = 2;
@@ -40,6 +41,7 @@ public:
   static constexpr std::uint16_t kGetStreamDataEnumForStateByType = 131;
   static constexpr std::uint16_t kGetStreamDataEnumForMyMerges = 132;
   static constexpr std::uint16_t kCreateLinkedStream = 133;
+  static constexpr std::uint16_t kAddLinkedItem = 214;
   static constexpr std::uint8_t kStreamDataEnumType = 49;
 
   // False when the call is none of these.
@@ -52,6 +54,8 @@ private:
   static bool ReadFilter(WIRE::CMessage& call, CProjectItems::TFilter& filter);
   static void CreateLinkedStream(const TObjectContext& context, std::uint32_t repositoryId, ISessionIo& io,
                                  WIRE::CMessage& call);
+  static void AddLinkedItem(const TObjectContext& context, std::uint32_t repositoryId, ISessionIo& io,
+                            WIRE::CMessage& call);
 };
 
 }  // namespace KOLVEX::SRV

@@ -22,10 +22,14 @@ constexpr std::uint32_t kLastState = 3;
 constexpr std::size_t kMaxName = 255;
 
 constexpr const char* kColumns[][2] = {
-    {"parent_stream_id", "INTEGER NOT NULL DEFAULT 0"}, {"priority", "INTEGER NOT NULL DEFAULT 3"},
-    {"state", "INTEGER NOT NULL DEFAULT 0"},            {"owner", "TEXT NOT NULL DEFAULT ''"},
-    {"working_user_id", "INTEGER NOT NULL DEFAULT 0"},  {"link_changeset_id", "INTEGER NOT NULL DEFAULT 0"},
+    {"parent_stream_id", "INTEGER NOT NULL DEFAULT 0"},
+    {"priority", "INTEGER NOT NULL DEFAULT 3"},
+    {"state", "INTEGER NOT NULL DEFAULT 0"},
+    {"owner", "TEXT NOT NULL DEFAULT ''"},
+    {"working_user_id", "INTEGER NOT NULL DEFAULT 0"},
+    {"link_changeset_id", "INTEGER NOT NULL DEFAULT 0"},
     {"link_parent_head", "INTEGER NOT NULL DEFAULT 0"},
+    {"parent_item_id", "INTEGER NOT NULL DEFAULT 0"},
 };
 
 constexpr const char* kSelect =
@@ -61,15 +65,8 @@ void CProjectItems::CreateTables(sqlite3* db) {
 bool CProjectItems::ApplyOptions(sqlite3* db, std::uint32_t itemId, const std::string& owner, std::uint32_t state,
                                  std::uint32_t priority, const std::string& streamParent) {
   long long parent = 0;
-  if (!streamParent.empty()) {
-    CStatement find(db,
-                    "SELECT s.id FROM stream s JOIN stream_data d ON d.repository_id = s.repository_id "
-                    "WHERE d.id = ?1 AND s.name = ?2");
-    find.Bind(1, itemId).Bind(2, streamParent);
-    if (!find.Step()) {
-      return false;
-    }
-    parent = find.Int(0);
+  if (!streamParent.empty() && !StreamOfItemsRepository(db, itemId, streamParent, parent)) {
+    return false;
   }
   CStatement(db, "UPDATE stream_data SET owner = ?2, state = ?3, priority = ?4, parent_stream_id = ?5 WHERE id = ?1")
       .Bind(1, itemId)

@@ -51,6 +51,10 @@ public:
   static bool ApplyOptions(sqlite3* db, std::uint32_t itemId, const std::string& owner, std::uint32_t state,
                            std::uint32_t priority, const std::string& streamParent);
 
+  // --item-stream: the item's linked stream is the repository's stream of
+  // that name; false when it has none.
+  static bool LinkStream(sqlite3* db, std::uint32_t itemId, const std::string& stream);
+
   std::vector<WIRE::TStreamDataRecord> List(const TFilter& filter, const TCaller& caller) const;
   // Name, description, priority, state and whether the caller works on it.
   std::uint8_t Update(const WIRE::TStreamDataRecord& record, const TCaller& caller, const TLog& log);
@@ -59,6 +63,13 @@ public:
   // files at the parent's head; it becomes the item's linked stream.
   std::uint8_t CreateLinkedStream(std::uint32_t itemId, const TCaller& caller, const TLog& log,
                                   std::uint32_t& newStream);
+  // A version (kind 1) or release (kind 4) under a parent item with a
+  // linked stream: its own linked stream is a child of the parent's,
+  // holding the parent's files as they were after one of its changesets.
+  // 0 and the new item's ID, 4 for another's parent without the right
+  // `projects`, 1 for anything else.
+  std::uint8_t AddLinkedItem(std::uint32_t parentItemId, std::uint32_t kind, std::uint32_t changesetId,
+                             const std::string& name, const TCaller& caller, const TLog& log, std::uint32_t& newItem);
 
   // Names from the server become local path items: one item, characters
   // no item may hold and a name ".", ".." or "" made "_".
@@ -71,6 +82,9 @@ private:
     std::uint32_t linkChangeset = 0;
     std::uint32_t linkParentHead = 0;
   };
+  // The stream (not a folder) of that name in the item's repository.
+  static bool StreamOfItemsRepository(sqlite3* db, std::uint32_t itemId, const std::string& name,
+                                      long long& streamId);
   std::vector<TRow> Rows(const TFilter& filter) const;
   bool MayChange(const TRow& row, const TCaller& caller) const;
   std::uint32_t ParentOf(const TRow& row) const;

@@ -98,6 +98,9 @@ CServer::CServer(const COptions& options)
                                      item.streamParent)) {
       throw EStartupError("--item-stream-parent " + item.streamParent + ": the repository has no such stream");
     }
+    if (!item.linkedStream.empty() && !CProjectItems::LinkStream(m_store.Handle(), itemId, item.linkedStream)) {
+      throw EStartupError("--item-stream " + item.linkedStream + ": the repository has no such stream");
+    }
   }
   for (const auto& [stream, folder] : m_options.imports) {
     CImport::Run(m_store.Handle(), stream, folder);

@@ -217,6 +217,87 @@ TEST_F(ProjectItemsForcedTest, AForcedAnswerToTheCreateMethodIsItsStatusAndMakes
   EXPECT_EQ(Item(m_pView.GetObject(), "T1").nStreamId, 0u);
 }
 
+// A project of A's whose linked stream is demo_dev, and a task without one.
+class LinkedItemsTest : public ProjectItemsTest
+{
+protected:
+  std::vector<std::string> ServerArgs() const override
+  {
+    return {"--user-rights", RIGHTS_BUT_PROJECTS, "--project-item", "demo:0:P1", "--item-owner", "A",
+            "--item-stream", "demo_dev",          "--project-item", "demo:3:T1", "--item-owner", "A"};
+  }
+};
+
+TEST_F(LinkedItemsTest, TheItemLinkedToAStreamIsFoundAndNoneForAStreamOfNoItem)
+{
+  const VRO::TStreamData project = Item(m_pView.GetObject(), "P1");
+  ASSERT_EQ(project.nStreamId, DEMO_DEV);
+  VRW::TObjectInvokeRef<VRO::CStreamDataEnum> items = ViewA()->GetStreamDataEnum();
+  ASSERT_TRUE(items.IsOk());
+  EXPECT_EQ(items->GetLinkedStreamDataID(DEMO_DEV), project.nId);
+  EXPECT_EQ(items->GetLinkedStreamDataID(1), 0u) << "demo is no item's stream";
+  EXPECT_EQ(items->GetLinkedStreamDataID(0), 0u) << "the task's empty stream matches nothing";
+}
+
+// A version at changeset 3 holds demo_dev's files as 3 left them, in a
+// child stream of demo_dev; what the server refuses makes neither an item
+// nor a stream.
+TEST_F(LinkedItemsTest, AVersionOrReleaseAtAChangesetHoldsTheParentsFilesAsOfIt)
+{
+  VRW::TObjectInvokeRef<VRO::CStreamDataEnum> items;
+  const VRO::TStreamData project = Item(m_pView.GetObject(), "P1", &items);
+  ASSERT_TRUE(items.IsOk());
+  const VRO::TStreamData task = Item(m_pView.GetObject(), "T1");
+  const size_t nStreams = Streams().size();
+  struct TRefused
+  {
+    const char* pszWhat;
+    unsigned int nParent;
+    unsigned int nKind;
+    unsigned int nRef;
+    const wchar_t* pszName;
+  };
+  for (const TRefused& c : {TRefused{"a feature", project.nId, 2, 3, L"X"},
+                            TRefused{"no changeset of the parent's stream", project.nId, 1, 9999, L"X"},
+                            TRefused{"an empty name", project.nId, 1, 3, L""},
+                            TRefused{"a parent without a linked stream", task.nId, 1, 3, L"X"},
+                            TRefused{"no such parent", 9999, 4, 3, L"X"}})
+  {
+    unsigned int nItem = 7;
+    EXPECT_EQ(items->AddLinkedItem(c.nParent, c.nKind, c.nRef, c.pszName, nItem), 1) << c.pszWhat;
+    EXPECT_EQ(nItem, 0u) << c.pszWhat;
+  }
+  EXPECT_EQ(Streams().size(), nStreams) << "nothing made";
+
+  unsigned int nVersion = 0;
+  ASSERT_EQ(items->AddLinkedItem(project.nId, 1, 3, L"V1", nVersion), 0);
+  const VRO::TStreamData version = Item(m_pView.GetObject(), "V1");
+  EXPECT_EQ(version.nId, nVersion);
+  EXPECT_EQ(version.tType, 1u);
+  EXPECT_EQ(version.strOwner, VCM::CString(L"A"));
+  ASSERT_NE(version.nStreamId, 0u);
+  const std::vector<std::pair<std::string, uint32_t>> aStreams = Streams();
+  EXPECT_NE(std::find(aStreams.begin(), aStreams.end(), std::make_pair(std::string("V1"), DEMO_DEV)), aStreams.end());
+  const std::string strW = NewFolder("Version");
+  VRW::TObjectRef<VRW::CWorkspace> linked = WorkspaceOn(version.nStreamId, strW);
+  ASSERT_TRUE(linked.IsOk());
+  EXPECT_EQ(ReadFile(strW + "/a.txt"), "a 3\n") << "as changeset 3 left it, not the head";
+
+  unsigned int nRelease = 0;
+  EXPECT_EQ(items->AddLinkedItem(project.nId, 4, 3, L"V1", nRelease), 0) << "a name taken: its stream gets another";
+  EXPECT_EQ(Item(m_pView.GetObject(), "V1").tType, 1u);
+
+  // B neither owns the project nor has the right.
+  VRW::TObjectInvokeRef<VRO::CStreamDataEnum> itemsOfB = View(m_tB.m_pView.GetObject())->GetStreamDataEnum();
+  ASSERT_TRUE(itemsOfB.IsOk());
+  unsigned int nOfB = 0;
+  EXPECT_EQ(itemsOfB->AddLinkedItem(project.nId, 4, 3, L"R1", nOfB), 4);
+  const std::vector<std::string> aRows = EventRows();
+  EXPECT_NE(std::find(aRows.begin(), aRows.end(),
+                      "No item 'R1' added for B: not the owner of 'P1', and without the right projects"),
+            aRows.end());
+}
+
 class PendingMergesTest : public ProjectItemsTest
 {
 protected:

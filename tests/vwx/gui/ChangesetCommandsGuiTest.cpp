@@ -18,6 +18,7 @@
 #include "VROCustomActionEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VROStreamDataEnum.h"
 #include "VROStreamEnum.h"
 #include "VROWorkspaceEnum.h"
 #include "VRWWorkspace.h"
@@ -29,6 +30,8 @@
 #include "VWXFrame.h"
 #include "VWXListView.h"
 #include "VWXMainFrame.h"
+#include "VWXNewLinkedItemSheet.h"
+#include "VWXProjectsNode.h"
 #include "VWXPspCtrler.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXSelectCustomActionDlg.h"
@@ -70,6 +73,11 @@ const uint32_t DEMO_DEV = 2;
 const char HISTORY[] = "demo:0x22";
 // The same with custom actions.
 const char HISTORY_ACTIONS[] = "demo:0x20022";
+// The same with versions and releases made from a changeset.
+const char HISTORY_VERSIONS[] = "demo:0x1000022";
+const char NOT_LINKED[] =
+  "You cannot create a version or release from a stream which is not a version, feature or release.";
+const char NO_PARENT_NODE[] = "Failed to create version or release. Failed to get parent project item.";
 const char MERGE_QUESTION[] =
   "Do you want Kolvex to automatically merge this changeset? 'No' will launch the Resolve Tool so you can preview and "
   "edit what changes get merged.";
@@ -107,9 +115,12 @@ CListView* OpenDevHistory(TDemoRepos& t, CRepositoryPspDriver& tPsp)
 // demo_dev's "History" shown in the Streams perspective of a client of a
 // 2016/1 server whose repository has those flags.
 void RunOnDevHistory(const char* pszFlags,
-                     const std::function<void(TDemoRepos&, CRepositoryPspDriver&, CListView*)>& fnTest)
+                     const std::function<void(TDemoRepos&, CRepositoryPspDriver&, CListView*)>& fnTest,
+                     const std::vector<std::string>& aMore = {})
 {
-  RunOnDemoRepos({"--repository", pszFlags, "--profile", "2016/1"}, [&](TDemoRepos& t) {
+  std::vector<std::string> aArgs{"--repository", pszFlags, "--profile", "2016/1"};
+  aArgs.insert(aArgs.end(), aMore.begin(), aMore.end());
+  RunOnDemoRepos(aArgs, [&](TDemoRepos& t) {
     CRepositoryPspDriver tPsp(t);
     CListView* pList = OpenDevHistory(t, tPsp);
     ASSERT_NE(pList, nullptr);
@@ -509,6 +520,162 @@ TEST(ChangesetCommandsGuiTest, GetFilesTellsAFailureAfterTheFolderWasChosen)
     EXPECT_EQ(Workspaces(t), aBefore);
     EXPECT_FALSE(wxFileExists(wxString::FromUTF8(tHeld.GetPath() + "/a.txt")));
   });
+}
+
+namespace {
+
+bool LogPaneHas(const std::string& strRow)
+{
+  return WaitFor([&] {
+    const std::vector<std::string> aLog = LogPaneRows();
+    return std::find(aLog.begin(), aLog.end(), strRow) != aLog.end();
+  });
+}
+
+// The project items the server lists: name, kind and linked stream.
+std::vector<VRO::TStreamData> ProjectItems(TDemoRepos& t)
+{
+  std::vector<VRO::TStreamData> aItems;
+  VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
+  VRW::TObjectInvokeRef<VRO::CStreamDataEnum> items =
+    view.IsOk() ? view->GetStreamDataEnum() : VRW::TObjectInvokeRef<VRO::CStreamDataEnum>();
+  VRO::TStreamData item;
+  unsigned int nAt = 0;
+  for (bool b = items.IsOk() && items->GetFirst(item, nAt); b; b = items->GetNext(item, nAt))
+    aItems.push_back(item);
+  return aItems;
+}
+
+// Ann's project whose linked stream is demo_dev.
+const std::vector<std::string> LINKED_PROJECT{
+  "--project-item", "demo:0:Demo Project", "--item-owner", "ann", "--item-stream", "demo_dev"};
+
+} // namespace
+
+// "Version From" and "Release From" end with a notification, opening no
+// sheet, when demo_dev is linked to no project item, or when the item's
+// node cannot be made (its fetch refused).
+TEST(ChangesetCommandsGuiTest, VersionFromTellsWhyWithoutALinkedProjectItem)
+{
+  struct TCase
+  {
+    const char* pszWhat;
+    std::vector<std::string> aArgs;
+    const wchar_t* pszEntry;
+    const char* pszTold;
+  };
+  std::vector<std::string> aRefused = LINKED_PROJECT;
+  aRefused.insert(aRefused.end(), {"--force-answer", "1:2:1"});
+  for (const TCase& c : {TCase{"no project item", {}, L"Version From", NOT_LINKED},
+                         TCase{"no project item", {}, L"Release From", NOT_LINKED},
+                         TCase{"the item's fetch refused", aRefused, L"Version From", NO_PARENT_NODE}})
+  {
+    RunOnDevHistory(
+      HISTORY_VERSIONS,
+      [&](TDemoRepos& /*t*/, CRepositoryPspDriver& /*tPsp*/, CListView* pList) {
+        CModalDriver tDriver;
+        EXPECT_NE(ChooseFromContextMenu(*pList, pList->FindItem(-1, "3"), c.pszEntry), wxNOT_FOUND) << c.pszWhat;
+        EXPECT_TRUE(LogPaneHas(c.pszTold)) << c.pszWhat;
+        EXPECT_TRUE(tDriver.GetEntered().empty()) << c.pszWhat << ": no sheet";
+        EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty()) << c.pszWhat;
+      },
+      c.aArgs);
+  }
+}
+
+// The "New Version" sheet of demo_dev's project on 3: cancelled, it adds
+// nothing and the projects node is refreshed all the same; OK with a name
+// adds a version under the project whose linked stream is made from
+// demo_dev at 3. "Release From" on 4 adds a release alike.
+TEST(ChangesetCommandsGuiTest, VersionAndReleaseFromAddAnItemWithAStreamAtTheChangeset)
+{
+  RunOnDevHistory(
+    HISTORY_VERSIONS,
+    [](TDemoRepos& t, CRepositoryPspDriver& /*tPsp*/, CListView* pList) {
+      const size_t nItems = ProjectItems(t).size();
+      CProjectsNode* pProjects = static_cast<CProjectsNode*>(t.pFactory->GetProjectsNode());
+      ASSERT_NE(pProjects, nullptr);
+      ASSERT_FALSE(pProjects->IsInitialised());
+      CModalDriver tDriver;
+      std::string strTitle;
+      tDriver.Script({[&](wxDialog& tDialog) {
+                        strTitle = tDialog.GetTitle().utf8_string();
+                        dynamic_cast<CNewLinkedItemSheet&>(tDialog).GetNameCtrl()->SetValue("v2");
+                      },
+                      CModalDriver::PressId(wxID_CANCEL)});
+      EXPECT_NE(ChooseFromContextMenu(*pList, pList->FindItem(-1, "3"), L"Version From"), wxNOT_FOUND);
+      EXPECT_EQ(strTitle, "New Version");
+      EXPECT_TRUE(IdleUntil([&] { return pProjects->IsInitialised(); })) << "refreshed though cancelled";
+      EXPECT_EQ(ProjectItems(t).size(), nItems);
+      EXPECT_FALSE(t.tServer.LogHas("project item under")) << "nothing asked of the server";
+
+      struct TCase
+      {
+        const char* pszRow;
+        const wchar_t* pszEntry;
+        const char* pszTitle;
+        const char* pszName;
+        uint32_t nKind;
+      };
+      for (const TCase& c :
+           {TCase{"3", L"Version From", "New Version", "v2", 1}, TCase{"4", L"Release From", "New Release", "r1", 4}})
+      {
+        tDriver.Script({[&](wxDialog& tDialog) {
+                          strTitle = tDialog.GetTitle().utf8_string();
+                          dynamic_cast<CNewLinkedItemSheet&>(tDialog).GetNameCtrl()->SetValue(c.pszName);
+                        },
+                        CModalDriver::PressId(wxID_OK)});
+        EXPECT_NE(ChooseFromContextMenu(*pList, pList->FindItem(-1, c.pszRow), c.pszEntry), wxNOT_FOUND);
+        EXPECT_EQ(strTitle, c.pszTitle);
+        const std::string strNote = std::string("at changeset ") + c.pszRow + ": status 0";
+        EXPECT_TRUE(IdleUntil([&] { return t.tServer.LogHas(strNote); })) << t.tServer.Log();
+        const std::vector<VRO::TStreamData> aItems = ProjectItems(t);
+        const auto made = std::find_if(aItems.begin(), aItems.end(), [&](const VRO::TStreamData& item) {
+          return item.strName == wxString::FromUTF8(c.pszName);
+        });
+        ASSERT_NE(made, aItems.end()) << c.pszName;
+        EXPECT_EQ(made->tType, c.nKind) << c.pszName;
+        VRO::TStream stream;
+        VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
+        ASSERT_TRUE(view.IsOk());
+        // The streams as the server lists them now: the command refreshes
+        // the projects, not the streams.
+        view->GetStreamEnum()->Reset();
+        ASSERT_TRUE(view->GetStreamEnum()->GetStreamFromPath(
+          VCM::CString(wxString::FromUTF8(std::string("demo/demo_dev/") + c.pszName).wc_str()), stream))
+          << c.pszName;
+        EXPECT_EQ(stream.nID, made->nStreamId) << "the item's linked stream";
+        ASSERT_GT(stream.aAncestorIDs.GetCount(), 0);
+        EXPECT_EQ(stream.aAncestorIDs[0], DEMO_DEV) << "made from demo_dev";
+      }
+      EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
+    },
+    LINKED_PROJECT);
+}
+
+// A refused item is told and keeps the sheet open for another name or
+// Cancel; nothing is added.
+TEST(ChangesetCommandsGuiTest, ARefusedVersionIsToldAndKeepsTheSheetOpen)
+{
+  std::vector<std::string> aArgs = LINKED_PROJECT;
+  aArgs.insert(aArgs.end(), {"--force-answer", "1:214:4"});
+  RunOnDevHistory(
+    HISTORY_VERSIONS,
+    [](TDemoRepos& t, CRepositoryPspDriver& /*tPsp*/, CListView* pList) {
+      const size_t nItems = ProjectItems(t).size();
+      CModalDriver tDriver;
+      bool bOpenAfterOk = false;
+      tDriver.Script({[&](wxDialog& tDialog) { dynamic_cast<CNewLinkedItemSheet&>(tDialog).GetNameCtrl()->SetValue("v2"); },
+                      CModalDriver::PressId(wxID_OK),
+                      [&](wxDialog& tDialog) { bOpenAfterOk = tDialog.IsShown() && tDialog.IsModal(); },
+                      CModalDriver::PressId(wxID_CANCEL)});
+      EXPECT_NE(ChooseFromContextMenu(*pList, pList->FindItem(-1, "3"), L"Version From"), wxNOT_FOUND);
+      EXPECT_TRUE(bOpenAfterOk);
+      EXPECT_TRUE(t.tServer.LogHas("forced answer to method 214 of type 1: status 4")) << t.tServer.Log();
+      EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{"Failed to create version 'v2'."});
+      EXPECT_EQ(ProjectItems(t).size(), nItems);
+    },
+    aArgs);
 }
 
 } // namespace TEST

@@ -131,6 +131,9 @@ private:
   void Rollback();
   // A child stream of the owning stream made at this changeset.
   void StreamFrom();
+  // A version or release of the project item the owning stream is linked
+  // to, its own linked stream made at this changeset.
+  void LinkedItemFrom(CPerspectivePtr perspective, bool bRelease);
   void LaunchCustomActions();
 
   CStreamNodeFactory* GetStreamFactory() const;

@@ -6,11 +6,18 @@
 
 #include "VRMConnectionProxy.h"
 #include "VROCustomActionEnum.h"
+#include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VROStreamDataEnum.h"
 #include "VWXApplication.h"
 #include "VWXConnectionNodeFactory.h"
 #include "VWXCustomActionLoad.h"
+#include "VWXFrame.h"
 #include "VWXMainFrame.h"
+#include "VWXNewReleasePropSheet.h"
+#include "VWXNewVersionPropSheet.h"
+#include "VWXPerspective.h"
+#include "VWXProjectsNode.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXSelectCustomActionDlg.h"
 #include "VWXStreamNodeFactory.h"
@@ -31,6 +38,12 @@ void Tell(const VCM::CString& strText)
 {
   if (CApplication* pApp = CApplication::GetInstance())
     pApp->DisplayMessage(strText, MESSAGE_OK_WARNING, nullptr, VCM::CString(), VCM::CString());
+}
+
+void Notify(const wchar_t* pszText)
+{
+  if (CFrame* pFrame = CFrame::GetMainFrame())
+    pFrame->DisplayNtfMsg(pszText);
 }
 
 } // namespace
@@ -81,6 +94,38 @@ void CChangesetNode::StreamFrom()
   CStreamWizard wizard(GetMainFrameWindow(), pRepos->GetReposView(), pFactory->GetStream(), GetChange().pszID);
   if (wizard.Run())
     pRepos->GetStreamsNode()->Refresh(-1, true, true);
+}
+
+// Offline nothing is said: the command has nothing to ask.
+void CChangesetNode::LinkedItemFrom(CPerspectivePtr perspective, bool bRelease)
+{
+  CStreamNodeFactory* pFactory = GetStreamFactory();
+  CReposNodeFactory* pRepos = pFactory != nullptr ? pFactory->GetReposFactory() : nullptr;
+  VRO::CReposViewProxy* pProxy = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
+  VRW::TObjectInvokeRef<VRO::CReposView> view =
+    pProxy != nullptr ? pProxy->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
+  if (!view.IsOk())
+    return;
+  VRW::TObjectInvokeRef<VRO::CStreamDataEnum> items = view->GetStreamDataEnum();
+  const unsigned int nItemID = items.IsOk() ? items->GetLinkedStreamDataID(pFactory->GetStream().nID) : 0;
+  if (nItemID == 0)
+  {
+    Notify(L"You cannot create a version or release from a stream which is not a version, feature or release.");
+    return;
+  }
+  CStreamTypeNodePtr parent = pRepos->GetStreamDataNode(nItemID, false);
+  if (static_cast<CStreamTypeNode*>(parent) == nullptr)
+  {
+    Notify(L"Failed to create version or release. Failed to get parent project item.");
+    return;
+  }
+  wxWindow* pWindow = perspective ? perspective.GetContainingWnd() : GetMainFrameWindow();
+  const unsigned int nRefNo = GetChange().nServerRefNo;
+  if (bRelease)
+    CNewReleasePropSheet(pWindow, parent, nRefNo).RunPropertySheet();
+  else
+    CNewVersionPropSheet(pWindow, parent, nRefNo).RunPropertySheet();
+  pRepos->GetProjectsNode()->Refresh(-1, true, true);
 }
 
 void CChangesetNode::GetCustomActions()

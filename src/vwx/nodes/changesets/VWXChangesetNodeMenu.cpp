@@ -74,8 +74,7 @@ CChangesetNode::TMenuGate CChangesetNode::GetMenuGate() const
   return gate;
 }
 
-// The streams, versions and releases made from a changeset have no
-// procedure in this client yet: they stay off.
+// Every command of the menu has its procedure; 20141 is the item list's.
 bool CChangesetNode::IsCommandBuilt(unsigned int nCommand)
 {
   switch (nCommand)
@@ -87,6 +86,8 @@ bool CChangesetNode::IsCommandBuilt(unsigned int nCommand)
   case ID_STREAM_FROM:
   case ID_CUSTOM_ACTIONS:
   case ID_GET_FILES:
+  case ID_VERSION_FROM:
+  case ID_RELEASE_FROM:
     return true;
   default:
     return false;
@@ -121,6 +122,10 @@ bool CChangesetNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspectiv
     return true;
   case ID_GET_FILES:
     GetFiles(perspective);
+    return true;
+  case ID_VERSION_FROM:
+  case ID_RELEASE_FROM:
+    LinkedItemFrom(perspective, nCommand == ID_RELEASE_FROM);
     return true;
   default:
     return false;
