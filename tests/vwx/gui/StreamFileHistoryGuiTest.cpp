@@ -917,10 +917,8 @@ TEST(StreamFileHistoryGuiTest, TheIntegrationsPageNamesWhereAMergedRevisionCameF
     EXPECT_EQ(IntegrationRows(pDlg), std::vector<std::string>{strSource + " | a.txt | 3"});
     SelectRevision(pList, strEarlier.c_str());
     EXPECT_EQ(IntegrationRows(pDlg), std::vector<std::string>{strSource + " | a.txt | 2"});
-    const size_t nLogRows = TEST::LogPaneRows().size();
     SelectRevision(pList, strFirst.c_str());
-    EXPECT_TRUE(IntegrationRows(pDlg).empty()) << "a revision no merge wrote";
-    EXPECT_EQ(TEST::LogPaneRows().size(), nLogRows) << "and nothing said";
+    EXPECT_EQ(IntegrationRows(pDlg), std::vector<std::string>{strSource + " | a.txt | 1"}) << "the demo seed's merge";
 
     // The Description page leaves the list alone; coming back fills it.
     SelectRevision(pList, strNewest.c_str());
@@ -931,9 +929,25 @@ TEST(StreamFileHistoryGuiTest, TheIntegrationsPageNamesWhereAMergedRevisionCameF
     SelectRevision(pList, strNewest.c_str());
     EXPECT_EQ(IntegrationRows(pDlg).size(), 1u);
 
+    // demo_dev's own revisions: no merge wrote them.
+    CFileHistoryDlg* pSource = OpenGuideHistory(tPsp, "demo_dev", L"a.txt");
+    ASSERT_NE(pSource, nullptr);
+    ASSERT_NE(pSource, pDlg);
+    ShowPage(pSource, L"Integrations");
+    const size_t nLogRows = TEST::LogPaneRows().size();
+    TEST::CProbe::Record().aMessageBoxes.clear();
+    for (const char* pszRevision : {"3", "2", "1"})
+    {
+      SelectRevision(ListOf(pSource), pszRevision);
+      EXPECT_TRUE(pSource->GetIntegrationsList()->IsEnabled()) << pszRevision;
+      EXPECT_TRUE(IntegrationRows(pSource).empty()) << pszRevision;
+    }
+    EXPECT_EQ(TEST::LogPaneRows().size(), nLogRows) << "and nothing said";
+    EXPECT_TRUE(TEST::CProbe::Record().aMessageBoxes.empty());
+
     t.pServer->GetConnection()->GoOffline();
-    SelectRevision(pList, strEarlier.c_str());
-    EXPECT_TRUE(IntegrationRows(pDlg).empty());
+    SelectRevision(ListOf(pSource), "2");
+    EXPECT_TRUE(IntegrationRows(pSource).empty());
     const std::vector<std::string> aRows = TEST::LogPaneRows();
     EXPECT_NE(std::find(aRows.begin(), aRows.end(), "Failed to connect to server"), aRows.end())
       << ::testing::PrintToString(aRows);
