@@ -15,7 +15,8 @@ std::vector<WIRE::TFileHistoryIntegration> CRevisionIntegrations::Of(std::uint32
                   "ON c.stream_id = m.source_stream_id AND c.id_text = m.refs "
                   "WHERE m.changeset_id = ?1 AND m.kind IN ('quick', 'auto') "
                   "UNION SELECT c.stream_id, c.id FROM integration i JOIN changeset c ON c.id = i.source_changeset "
-                  "WHERE i.dest_changeset = ?1 ORDER BY 1, 2");
+                  "WHERE i.dest_changeset = ?1 ORDER BY 1, 2",
+                  CStatement::TKept());
   find.Bind(1, changesetId);
   while (find.Step()) {
     const auto stream = static_cast<std::uint32_t>(find.Int(0));
@@ -35,7 +36,8 @@ std::vector<WIRE::TFileHistoryIntegration> CRevisionIntegrations::Of(std::uint32
 }
 
 bool CRevisionIntegrations::Holds(std::uint32_t streamId, const std::string& path) const {
-  CStatement find(m_db, "SELECT 1 FROM file_item WHERE stream_id = ?1 AND path = ?2 AND folder = 0");
+  CStatement find(m_db, "SELECT 1 FROM file_item WHERE stream_id = ?1 AND path = ?2 AND folder = 0",
+                  CStatement::TKept());
   find.Bind(1, streamId).Bind(2, path);
   return find.Step();
 }
