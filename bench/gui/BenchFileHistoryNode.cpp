@@ -60,9 +60,9 @@ public:
     if (m_pServer->Port() == 0 || !m_tLogin.LogIn(m_pServer->Port()))
       return;
     VRW::TObjectInvokeRef<VRO::CReposView> online = m_tLogin.View()->GetReposViewOnline();
-    VRW::TObjectInvokeRef<VRO::CFileEnum> files =
-      online.IsOk() ? online->GetStreamFileEnum(DEMO_DEV, VCM::CString(), false, false)
-                    : VRW::TObjectInvokeRef<VRO::CFileEnum>();
+    VRW::TObjectInvokeRef<VRO::CFileEnum> files = online.IsOk()
+                                                    ? online->GetStreamFileEnum(DEMO_DEV, VCM::CString(), false, false)
+                                                    : VRW::TObjectInvokeRef<VRO::CFileEnum>();
     VRO::CFileEnum::TEntry file;
     if (!files.IsOk() || !files->GetFileByName(L"long.txt", file))
       return;
@@ -73,8 +73,7 @@ public:
 
   VWX::CStreamFileHistoryNode* History() const
   {
-    VWX::CStreamNode* pStream =
-      m_pRepos ? static_cast<VWX::CStreamNode*>(m_pRepos->GetStreamNode(DEMO_DEV)) : nullptr;
+    VWX::CStreamNode* pStream = m_pRepos ? static_cast<VWX::CStreamNode*>(m_pRepos->GetStreamNode(DEMO_DEV)) : nullptr;
     VWX::CStreamNodeFactory* pFactory = pStream != nullptr ? pStream->GetStreamFactory() : nullptr;
     if (pFactory == nullptr || m_nFileID == 0)
       return nullptr;
@@ -120,9 +119,9 @@ void FileHistoryEnumWalk(benchmark::State& state)
   for (auto _ : state)
   {
     VRW::TObjectInvokeRef<VRO::CReposView> online = setting.View()->GetReposViewOnline();
-    VRW::TObjectInvokeRef<VRO::CFileHistoryEnum> history =
-      online.IsOk() ? online->GetFileHistoryEnum(DEMO_DEV, setting.FileID(), 0)
-                    : VRW::TObjectInvokeRef<VRO::CFileHistoryEnum>();
+    VRW::TObjectInvokeRef<VRO::CFileHistoryEnum> history = online.IsOk()
+                                                             ? online->GetFileHistoryEnum(DEMO_DEV, setting.FileID(), 0)
+                                                             : VRW::TObjectInvokeRef<VRO::CFileHistoryEnum>();
     VRO::THistoryItem entry;
     unsigned int nAt = 0;
     nEntries = 0;

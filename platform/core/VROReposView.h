@@ -4,8 +4,8 @@
 
 #include "VCMArray.h"
 #include "VCMDisplayIntegration.h"
-#include "VCMIntegrations.h"
 #include "VCMFilePath.h"
+#include "VCMIntegrations.h"
 #include "VCMString.h"
 #include "VDBMIMERecord.h"
 #include "VDBPermission.h"

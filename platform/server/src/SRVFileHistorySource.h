@@ -23,7 +23,9 @@ namespace KOLVEX::SRV {
 class CFileHistorySource : public CFileRevisionWalk {
 public:
   CFileHistorySource(sqlite3* db, std::uint32_t repositoryId, std::uint32_t streamId, std::uint32_t fileId)
-      : CFileRevisionWalk(db, repositoryId, streamId, fileId, EOrder::kNewestFirst), m_changes(db), m_integrations(db) {}
+      : CFileRevisionWalk(db, repositoryId, streamId, fileId, EOrder::kNewestFirst),
+        m_changes(db),
+        m_integrations(db) {}
   // List(), forgetting what an earlier listing met.
   std::vector<TBytes> ListAnew() {
     m_changesetIds.clear();

@@ -5,7 +5,7 @@
 namespace KOLVEX::SRV {
 
 std::vector<WIRE::TFileHistoryIntegration> CRevisionIntegrations::Of(std::uint32_t changesetId,
-                                                                      const std::string& path) const {
+                                                                     const std::string& path) const {
   std::vector<WIRE::TFileHistoryIntegration> sources;
   if (changesetId == 0) {
     return sources;

@@ -271,8 +271,8 @@ IfRecord<R, TChangeItemRecord> Fields(V& v, R& r) {
 }
 template <class V, class R>
 IfRecord<R, TFileHistoryRecord> Fields(V& v, R& r) {
-  v(r.kind, r.streamId, r.fileId, r.revision, r.changesetId, r.changesetText, r.description, r.user, r.time,
-    r.mimeType, r.changeType, r.path, r.integrations);
+  v(r.kind, r.streamId, r.fileId, r.revision, r.changesetId, r.changesetText, r.description, r.user, r.time, r.mimeType,
+    r.changeType, r.path, r.integrations);
 }
 template <class V, class R>
 IfRecord<R, TMergePathRecord> Fields(V& v, R& r) {

@@ -172,7 +172,8 @@ void CFileHistoryGenericList::ShowIntegrations(CNodePtr row)
   for (int i = 0; i < aDisplay.GetCount(); ++i)
   {
     const VCM::TDisplayIntegration& entry = aDisplay[i];
-    const VCM::CString strPath = entry.tPath.GetSegmentCount() > 0 ? entry.tPath.GeneratePath() : VCM::CString(L"<unknown>");
+    const VCM::CString strPath =
+      entry.tPath.GetSegmentCount() > 0 ? entry.tPath.GeneratePath() : VCM::CString(L"<unknown>");
     m_pDlg->AddIntegrations(pStreams->GetPathFromID(entry.nStreamID, false), strPath, entry.strText);
   }
 }

@@ -151,8 +151,8 @@ struct TFileHistoryRecord {
   bool operator==(const TFileHistoryRecord& o) const {
     return kind == o.kind && streamId == o.streamId && fileId == o.fileId && revision == o.revision &&
            changesetId == o.changesetId && changesetText == o.changesetText && description == o.description &&
-           user == o.user && time == o.time && mimeType == o.mimeType && changeType == o.changeType &&
-           path == o.path && integrations == o.integrations;
+           user == o.user && time == o.time && mimeType == o.mimeType && changeType == o.changeType && path == o.path &&
+           integrations == o.integrations;
   }
 };
 
