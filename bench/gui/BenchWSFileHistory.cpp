@@ -21,7 +21,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -75,18 +74,7 @@ private:
     file.Revision = 1;
     file.MIMEType = L"text/plain";
     for (int r = 1; r <= REVISIONS; ++r)
-    {
-      const std::string strText = "revision " + std::to_string(r) + "\n";
-      VDB::TFileRevRecord bytes;
-      char szKey[41];
-      std::snprintf(szKey, sizeof szKey, "%040d", r);
-      bytes.SHA1 = VCM::CString(szKey);
-      bytes.Size = static_cast<uint32_t>(strText.size());
-      bytes.Time = 1600000000u + static_cast<uint32_t>(r);
-      db.GetContentStore().AddPiece(bytes.SHA1, 0, reinterpret_cast<const uint8_t*>(strText.data()), strText.size());
-      db.GetContentStore().Finish(bytes.SHA1, strText.size());
-      db.AddOwnRevision(file, bytes, r == 1 ? 1 : 0);
-    }
+      BENCH::AddNumberedOwnRevision(db, file, r, "revision " + std::to_string(r) + "\n");
     db.Add(db.GetFileTable(), file);
     transaction.Commit();
   }
