@@ -1,6 +1,9 @@
 #include "SRVRevisionIntegrations.h"
 
+#include "SRVFileTree.h"
 #include "SRVStatement.h"
+
+#include <memory>
 
 namespace KOLVEX::SRV {
 
@@ -36,10 +39,13 @@ std::vector<WIRE::TFileHistoryIntegration> CRevisionIntegrations::Of(std::uint32
 }
 
 bool CRevisionIntegrations::Holds(std::uint32_t streamId, const std::string& path) const {
-  CStatement find(m_db, "SELECT 1 FROM file_item WHERE stream_id = ?1 AND path = ?2 AND folder = 0",
-                  CStatement::TKept());
-  find.Bind(1, streamId).Bind(2, path);
-  return find.Step();
+  const std::shared_ptr<const std::vector<CFileTree::TItem>> items = CFileTree(m_db).Snapshot(streamId);
+  for (const CFileTree::TItem& item : *items) {
+    if (!item.folder && !item.deleted && item.path == path) {
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace KOLVEX::SRV

@@ -15,7 +15,8 @@ namespace KOLVEX::SRV {
 // its source in the merge log; a merge that was resolved leaves one
 // integration row per source changeset. A plain submit has none. The
 // file's path in a source stream is the revision's own when that stream
-// holds a file there; the store keeps no other link between the two.
+// holds a file there that is not deleted; the store keeps no other link
+// between the two.
 class CRevisionIntegrations {
 public:
   explicit CRevisionIntegrations(sqlite3* db) : m_db(db) {}
