@@ -932,12 +932,14 @@ TEST(StreamFileHistoryGuiTest, TheIntegrationsPageNamesWhereAMergedRevisionCameF
     // demo_dev's own revisions: no merge wrote them. demo's history goes
     // first, so that the window found next is demo_dev's.
     ASSERT_TRUE(tPsp.MiddleClickSelectedTab());
-    ASSERT_TRUE(WaitFor([&] { return dynamic_cast<CFileHistoryDlg*>(tPsp.GetPerspective()->GetDisplayIWnd()) == nullptr; }));
+    ASSERT_TRUE(
+      WaitFor([&] { return dynamic_cast<CFileHistoryDlg*>(tPsp.GetPerspective()->GetDisplayIWnd()) == nullptr; }));
     CFileHistoryDlg* pSource = OpenGuideHistory(tPsp, "demo_dev", L"a.txt");
     ASSERT_NE(pSource, nullptr);
     ASSERT_GE(ListOf(pSource)->GetItemCount(), 3);
-    EXPECT_EQ(static_cast<CFileHistoryRevNode*>(static_cast<CNode*>(ListOf(pSource)->GetItemNode(0)))->GetRecord().nStreamID,
-              2u);
+    EXPECT_EQ(
+      static_cast<CFileHistoryRevNode*>(static_cast<CNode*>(ListOf(pSource)->GetItemNode(0)))->GetRecord().nStreamID,
+      2u);
     ShowPage(pSource, L"Integrations");
     const size_t nLogRows = TEST::LogPaneRows().size();
     TEST::CProbe::Record().aMessageBoxes.clear();
