@@ -3,6 +3,7 @@
 // and all, against one walk of the same history enumeration from its first
 // entry to its last and its release: at most twice as long.
 
+#include "BenchFileHistoryWalk.h"
 #include "BenchFolder.h"
 #include "BenchLocalLogin.h"
 #include "BenchRatio.h"
@@ -117,19 +118,7 @@ void FileHistoryEnumWalk(benchmark::State& state)
   }
   int nEntries = 0;
   for (auto _ : state)
-  {
-    VRW::TObjectInvokeRef<VRO::CReposView> online = setting.View()->GetReposViewOnline();
-    VRW::TObjectInvokeRef<VRO::CFileHistoryEnum> history = online.IsOk()
-                                                             ? online->GetFileHistoryEnum(DEMO_DEV, setting.FileID(), 0)
-                                                             : VRW::TObjectInvokeRef<VRO::CFileHistoryEnum>();
-    VRO::THistoryItem entry;
-    unsigned int nAt = 0;
-    nEntries = 0;
-    for (bool b = history.IsOk() && history->GetFirst(entry, nAt); b; b = history->GetNext(entry, nAt))
-      ++nEntries;
-    if (history.IsOk())
-      history->Release();
-  }
+    nEntries = BENCH::WalkFileHistory(setting.View(), DEMO_DEV, setting.FileID());
   state.counters["entries"] = nEntries;
   if (nEntries != static_cast<int>(REVISIONS))
     state.SkipWithError("the history came short");
