@@ -9,6 +9,7 @@
 // the menu of a changeset's item over a file of 5,000 revisions, opened ten
 // times, against one walk of that file's history: at most twice as long.
 
+#include "BenchFileHistoryWalk.h"
 #include "BenchFolder.h"
 #include "BenchListStall.h"
 #include "BenchLocalLogin.h"
@@ -324,19 +325,7 @@ void FileHistoryWalk(benchmark::State& state)
   }
   int nRevisions = 0;
   for (auto _ : state)
-  {
-    VRW::TObjectInvokeRef<VRO::CReposView> online = setting.View()->GetReposViewOnline();
-    VRW::TObjectInvokeRef<VRO::CFileHistoryEnum> history =
-      online.IsOk() ? online->GetFileHistoryEnum(DEMO_DEV, record.tFileID, 0)
-                    : VRW::TObjectInvokeRef<VRO::CFileHistoryEnum>();
-    VRO::THistoryItem entry;
-    unsigned int nAt = 0;
-    nRevisions = 0;
-    for (bool b = history.IsOk() && history->GetFirst(entry, nAt); b; b = history->GetNext(entry, nAt))
-      ++nRevisions;
-    if (history.IsOk())
-      history->Release();
-  }
+    nRevisions = BENCH::WalkFileHistory(setting.View(), DEMO_DEV, record.tFileID);
   state.counters["revisions"] = nRevisions;
 }
 

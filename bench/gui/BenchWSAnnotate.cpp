@@ -24,7 +24,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -88,15 +87,7 @@ private:
       std::string strText;
       for (const std::string& strLine : aLines)
         strText += strLine + "\n";
-      VDB::TFileRevRecord bytes;
-      char szKey[41];
-      std::snprintf(szKey, sizeof szKey, "%040d", r);
-      bytes.SHA1 = VCM::CString(szKey);
-      bytes.Size = static_cast<uint32_t>(strText.size());
-      bytes.Time = 1600000000u + static_cast<uint32_t>(r);
-      db.GetContentStore().AddPiece(bytes.SHA1, 0, reinterpret_cast<const uint8_t*>(strText.data()), strText.size());
-      db.GetContentStore().Finish(bytes.SHA1, strText.size());
-      db.AddOwnRevision(m_tFile, bytes, r == 1 ? 1 : 0);
+      BENCH::AddNumberedOwnRevision(db, m_tFile, r, strText);
     }
     db.Add(db.GetFileTable(), m_tFile);
     transaction.Commit();

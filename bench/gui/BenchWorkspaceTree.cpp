@@ -6,6 +6,7 @@
 #include "GuiBenchToolkit.h"
 #include "VCMSHA1Digest.h"
 #include "VDBFileRecord.h"
+#include "VDBFileRevRecord.h"
 #include "VDBFolderRecord.h"
 #include "VDBMappingRecord.h"
 #include "VDBTransaction.h"
@@ -16,6 +17,7 @@
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 
+#include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -107,6 +109,19 @@ void CBenchWorkspace::Fill()
     }
   }
   transaction.Commit();
+}
+
+void AddNumberedOwnRevision(VRW::CWSDatabase& db, VDB::TFileRecord& file, int nRevision, const std::string& strText)
+{
+  VDB::TFileRevRecord bytes;
+  char szKey[41];
+  std::snprintf(szKey, sizeof szKey, "%040d", nRevision);
+  bytes.SHA1 = VCM::CString(szKey);
+  bytes.Size = static_cast<uint32_t>(strText.size());
+  bytes.Time = 1600000000u + static_cast<uint32_t>(nRevision);
+  db.GetContentStore().AddPiece(bytes.SHA1, 0, reinterpret_cast<const uint8_t*>(strText.data()), strText.size());
+  db.GetContentStore().Finish(bytes.SHA1, strText.size());
+  db.AddOwnRevision(file, bytes, nRevision == 1 ? 1 : 0);
 }
 
 void AddFolder(VRW::CWSDatabase& db, uint32_t nID, uint32_t nParent, const VCM::CString& strName)

@@ -56,6 +56,10 @@ VRW::CWorkspace* MakeWorkspaceAt(const std::string& strRoot, uint32_t nMappingID
 // The first rows a get writes into such a workspace's database: the
 // stream's record at changeset 1 and its root folder (1).
 void AddStreamAndRoot(VRW::CWSDatabase& db);
+// The file's next own revision holding the text, its content stored under
+// a key made from the revision's number, its time a second after the one
+// before; the first counts as server revision 1, the others as local.
+void AddNumberedOwnRevision(VRW::CWSDatabase& db, VDB::TFileRecord& file, int nRevision, const std::string& strText);
 // A folder of changeset 1 under its parent.
 void AddFolder(VRW::CWSDatabase& db, uint32_t nID, uint32_t nParent, const VCM::CString& strName);
 // Writes the bytes to a new file of that mode and gives the record a get

@@ -3,6 +3,7 @@
 // from it. The change list is owned by value, so a copy never shares it.
 
 #include "VCMArray.h"
+#include "VCMString.h"
 
 #include <cstdint>
 
@@ -15,12 +16,15 @@ struct TIntegration
 
   uint32_t nStreamID;
   CArray<unsigned int> aChangeIDs;
+  // Where the file was in that stream, as a history record names it;
+  // empty when unknown (and for the integrations a check-out carries).
+  CString strPath;
 
   // Every stored member takes part, the changes in their order; the
   // inequality is the exact negation.
   bool operator==(const TIntegration& other) const
   {
-    return nStreamID == other.nStreamID && aChangeIDs == other.aChangeIDs;
+    return nStreamID == other.nStreamID && aChangeIDs == other.aChangeIDs && strPath == other.strPath;
   }
   bool operator!=(const TIntegration& other) const { return !(*this == other); }
 };

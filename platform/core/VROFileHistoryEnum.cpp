@@ -28,6 +28,16 @@ bool CFileHistoryEnum::WriteRec(VCM::CBuffer& buffer, const THistoryItem& record
   wire.mimeType = record.strMIMEType.ToUTF8String();
   wire.changeType = record.nChangeType;
   wire.path = record.strPath.ToUTF8String();
+  for (int i = 0; i < record.tIntegrations.aIntegrations.GetCount(); ++i)
+  {
+    const VCM::TIntegration& source = record.tIntegrations.aIntegrations[i];
+    WIRE::TFileHistoryIntegration wireSource;
+    wireSource.streamId = source.nStreamID;
+    wireSource.path = source.strPath.ToUTF8String();
+    for (int j = 0; j < source.aChangeIDs.GetCount(); ++j)
+      wireSource.changesets.push_back(source.aChangeIDs[j]);
+    wire.integrations.push_back(std::move(wireSource));
+  }
   return CRecordCodec::Add(buffer, wire);
 }
 
@@ -47,6 +57,16 @@ bool CFileHistoryEnum::ReadRec(THistoryItem& record, VCM::CBuffer& buffer)
   record.strMIMEType = CRecordCodec::Text(wire.mimeType);
   record.nChangeType = wire.changeType;
   record.strPath = CRecordCodec::Text(wire.path);
+  record.tIntegrations.aIntegrations.RemoveAll(false);
+  for (const auto& source : wire.integrations)
+  {
+    VCM::TIntegration integration;
+    integration.nStreamID = source.streamId;
+    integration.strPath = CRecordCodec::Text(source.path);
+    for (uint32_t nChange : source.changesets)
+      integration.aChangeIDs.Add(nChange);
+    record.tIntegrations.aIntegrations.Add(integration);
+  }
   return true;
 }
 

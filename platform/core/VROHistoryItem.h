@@ -2,6 +2,7 @@
 // One entry of a file history: a revision of the file, or the stream the
 // file came from or went on to.
 
+#include "VCMIntegrations.h"
 #include "VCMString.h"
 
 #include <cstdint>
@@ -32,6 +33,9 @@ struct THistoryItem
   uint16_t nChangeType;
   // The file's path from the stream's root in that revision.
   VCM::CString strPath;
+  // The merges that wrote the revision: each source stream with the
+  // changesets taken from it; empty for a plain change.
+  VCM::TIntegrations tIntegrations;
 
   // The core's equality: every stored member, exactly, in order. Arrays
   // compare through its negation.
@@ -40,7 +44,8 @@ struct THistoryItem
     return nKind == other.nKind && nStreamID == other.nStreamID && nFileID == other.nFileID &&
            nRevision == other.nRevision && pszChangeID == other.pszChangeID && nChangesetID == other.nChangesetID &&
            strDescription == other.strDescription && strUser == other.strUser && nTime == other.nTime &&
-           strMIMEType == other.strMIMEType && nChangeType == other.nChangeType && strPath == other.strPath;
+           strMIMEType == other.strMIMEType && nChangeType == other.nChangeType && strPath == other.strPath &&
+           tIntegrations.aIntegrations == other.tIntegrations.aIntegrations;
   }
 };
 

@@ -3,7 +3,9 @@
 // it by its handle; it hands out the repository's streams and its project items (docs/wire-format.md).
 
 #include "VCMArray.h"
+#include "VCMDisplayIntegration.h"
 #include "VCMFilePath.h"
+#include "VCMIntegrations.h"
 #include "VCMString.h"
 #include "VDBMIMERecord.h"
 #include "VDBPermission.h"
@@ -172,10 +174,15 @@ public:
   // The history of a file of the stream, newest first, each revision with
   // its changeset's number, ID text, user, time and description; empty when
   // the server hands none out. The options (2 parent streams, 4 child
-  // streams) are passed on; the local server's streams share no files, so
-  // it lists the stream's own revisions only.
+  // streams) are passed on. A revision a merge wrote carries its sources.
   VRW::TObjectInvokeRef<CFileHistoryEnum> GetFileHistoryEnum(uint32_t nStreamID, uint32_t nFileID,
                                                              uint32_t nOptions);
+  // A history record's integrations as a list shows them
+  // (VROReposViewIntegrations.cpp): per source, its stream, the file's path
+  // there and the changesets' numbers, a run of three or more written
+  // "a-b". False, with nothing given, when a source names no changeset.
+  bool GetDisplayableIntegs(const VCM::TIntegrations& integrations,
+                            VCM::CArray<VCM::TDisplayIntegration>& aDisplay) const;
   // An update of the workspace (its ID and stream, as the registry holds
   // them), which the state then holds; empty when the server refuses (not
   // the caller's workspace, or another stream). The flags are passed on.

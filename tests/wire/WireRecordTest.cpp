@@ -114,7 +114,8 @@ TEST(WireRecords, EveryOtherRecordComesBackThroughItsReader) {
                                "text/plain", 7};
   EXPECT_EQ(Decoded<TChangeItemRecord>(Encoded(changeItem)), changeItem);
   TFileHistoryRecord history{TFileHistoryRecord::kRevision, 12, 0, 3, 9, "9", "a.txt again ä", "ann",
-                             1700000000, "text/plain", TChangeItemRecord::kEdit, "dir/ä b.txt"};
+                             1700000000, "text/plain", TChangeItemRecord::kEdit, "dir/ä b.txt",
+                             {{7, "dir/ä b.txt", {3, 4, 5}}, {8, "", {}}}};
   EXPECT_EQ(Decoded<TFileHistoryRecord>(Encoded(history)), history);
   // Its id is the type's CRC-32, as zlib and every other CRC-32 give it.
   EXPECT_EQ(CRecordCodec::FileTypeId("123456789"), 0xCBF43926u);
@@ -181,8 +182,13 @@ TEST(WireRecords, EveryRecordLaysItsFieldsOutAsDocumented) {
                "00000026 00023338 00000027 0002 000170 00000028 00000029 000172 0000002a 0000002b 0000002c 00016d "
                "0000002d");
   ExpectLayout(TFileHistoryRecord{TFileHistoryRecord::kParentStream, 41, 42, 43, 44, "44", "d", "u", 45, "m",
-                                  TChangeItemRecord::kDelete, "p"},
-               "02 00000029 0000002a 0000002b 0000002c 00023434 000164 000175 0000002d 00016d 0003 000170");
+                                  TChangeItemRecord::kDelete, "p", {}},
+               "02 00000029 0000002a 0000002b 0000002c 00023434 000164 000175 0000002d 00016d 0003 000170 0000");
+  // A merged revision: per source its stream, the path there and the changesets.
+  ExpectLayout(TFileHistoryRecord{TFileHistoryRecord::kRevision, 41, 0, 43, 44, "44", "d", "u", 45, "m",
+                                  TChangeItemRecord::kEdit, "p", {{46, "p", {47, 48}}}},
+               "01 00000029 00000000 0000002b 0000002c 00023434 000164 000175 0000002d 00016d 0001 000170 "
+               "0001 0000002e 000170 0002 0000002f 00000030");
   TMergePathRecord rule{46, 47, 48, 49, 50, {}};
   rule.filters.SetText(TMergePathRecord::kExcludeFilter, "*.o");
   ExpectLayout(rule, "0000002e 0000002f 00000030 00000031 00000032 0001 0002 0003 2a2e6f");

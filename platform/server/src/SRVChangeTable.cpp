@@ -21,6 +21,8 @@ void CChangeTable::CreateTables(sqlite3* db) {
                    "CREATE TABLE IF NOT EXISTS merge_log (id INTEGER PRIMARY KEY, kind TEXT NOT NULL, "
                    "source_stream_id INTEGER NOT NULL, dest_stream_id INTEGER NOT NULL, refs TEXT NOT NULL, "
                    "rollback INTEGER NOT NULL, changeset_id INTEGER NOT NULL, detail TEXT NOT NULL)");
+  // A file history asks for the merge that wrote each revision.
+  CStatement::Exec(db, "CREATE INDEX IF NOT EXISTS merge_log_changeset ON merge_log (changeset_id)");
 }
 
 namespace {

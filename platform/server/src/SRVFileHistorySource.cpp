@@ -20,6 +20,7 @@ TBytes CFileHistorySource::Record(const CFileTree::TItem& item, const CFileTree:
   record.changeType = revision.revision == 1 ? WIRE::TChangeItemRecord::kAdd : WIRE::TChangeItemRecord::kEdit;
   record.mimeType = item.mimeType;
   record.path = item.path;
+  record.integrations = m_integrations.Of(revision.changesetId, item.path);
   if (const std::optional<WIRE::TChangesetSummaryRecord> changeset = m_changes.Changeset(revision.changesetId)) {
     record.changesetText = changeset->idText;
     record.description = changeset->description;

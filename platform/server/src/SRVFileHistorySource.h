@@ -6,6 +6,7 @@
 
 #include "SRVChangeState.h"
 #include "SRVFileRevisionWalk.h"
+#include "SRVRevisionIntegrations.h"
 
 struct sqlite3;
 
@@ -16,12 +17,15 @@ namespace KOLVEX::SRV {
 // that made it and who submitted it when; the revision that deleted the
 // file is left out, as the revision enumeration leaves it. A file that a
 // submitted move brought to its path goes on with the revisions it had at
-// the path it came from, each with that file's ID. An unknown
+// the path it came from, each with that file's ID. A revision a merge
+// wrote names the streams and changesets it came from. An unknown
 // file, or one of a stream of another repository, lists nothing.
 class CFileHistorySource : public CFileRevisionWalk {
 public:
   CFileHistorySource(sqlite3* db, std::uint32_t repositoryId, std::uint32_t streamId, std::uint32_t fileId)
-      : CFileRevisionWalk(db, repositoryId, streamId, fileId, EOrder::kNewestFirst), m_changes(db) {}
+      : CFileRevisionWalk(db, repositoryId, streamId, fileId, EOrder::kNewestFirst),
+        m_changes(db),
+        m_integrations(db) {}
   // List(), forgetting what an earlier listing met.
   std::vector<TBytes> ListAnew() {
     m_changesetIds.clear();
@@ -40,6 +44,7 @@ protected:
 
 private:
   const CChangeState m_changes;
+  const CRevisionIntegrations m_integrations;
   std::vector<std::uint32_t> m_changesetIds;
   std::string m_path;
 };

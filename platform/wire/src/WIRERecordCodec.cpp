@@ -86,6 +86,22 @@ private:
       m_writer.PutString(link.second);
     }
   }
+  void Put(const std::vector<TFileHistoryIntegration>& sources) {
+    Flush();
+    if (sources.size() > 0xFFFF) {
+      m_complete = false;
+      return;
+    }
+    m_writer.PutU16(static_cast<std::uint16_t>(sources.size()));
+    for (const auto& source : sources) {
+      m_writer.PutU32(source.streamId);
+      m_writer.PutString(source.path);
+      if (!CRecordCodec::PutIds(m_writer, source.changesets)) {
+        m_complete = false;
+        return;
+      }
+    }
+  }
   // A field of a type the wire has no encoding for does not compile.
   template <class TField>
   void Put(const TField&) = delete;
@@ -161,6 +177,17 @@ private:
     for (std::uint16_t n = m_reader.GetU16(); n > 0; --n) {
       const std::uint32_t id = m_reader.GetU32();
       links.emplace_back(id, m_reader.GetString());
+    }
+  }
+  // Source by source, as the maps.
+  void Get(std::vector<TFileHistoryIntegration>& sources) {
+    sources.clear();
+    for (std::uint16_t n = m_reader.GetU16(); n > 0; --n) {
+      TFileHistoryIntegration source;
+      source.streamId = m_reader.GetU32();
+      source.path = m_reader.GetString();
+      source.changesets = CRecordCodec::GetIds(m_reader);
+      sources.push_back(std::move(source));
     }
   }
   template <class TField>
@@ -244,8 +271,8 @@ IfRecord<R, TChangeItemRecord> Fields(V& v, R& r) {
 }
 template <class V, class R>
 IfRecord<R, TFileHistoryRecord> Fields(V& v, R& r) {
-  v(r.kind, r.streamId, r.fileId, r.revision, r.changesetId, r.changesetText, r.description, r.user, r.time,
-    r.mimeType, r.changeType, r.path);
+  v(r.kind, r.streamId, r.fileId, r.revision, r.changesetId, r.changesetText, r.description, r.user, r.time, r.mimeType,
+    r.changeType, r.path, r.integrations);
 }
 template <class V, class R>
 IfRecord<R, TMergePathRecord> Fields(V& v, R& r) {

@@ -3,6 +3,7 @@
 #include "VRMConnectionProxyBase.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VROStreamEnum.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
@@ -141,14 +142,40 @@ void CFileHistoryGenericList::DoRevSelectChanged()
     ShowDiffs(row);
 }
 
-void CFileHistoryGenericList::ShowIntegrations(CNodePtr /*row*/)
+void CFileHistoryGenericList::ShowIntegrations(CNodePtr row)
 {
   VRW::TObjectInvokeRef<VRO::CReposView> view =
     m_pReposView != nullptr ? m_pReposView->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
-  if (!view.IsOk() && m_pReposView != nullptr && m_pReposView->GetProxy() != nullptr)
-    m_pReposView->GetProxy()->DoDisplayErrorMsg(L"Failed to connect to server");
-  // The server's history records carry no merge sources yet: every
-  // revision shows an empty list, as one without integrations does.
+  if (!view.IsOk())
+  {
+    if (m_pReposView != nullptr && m_pReposView->GetProxy() != nullptr)
+      m_pReposView->GetProxy()->DoDisplayErrorMsg(L"Failed to connect to server");
+    return;
+  }
+  const VCM::TIntegrations& integrations =
+    static_cast<const CFileHistoryRevNode*>(static_cast<CNode*>(row))->GetRecord().tIntegrations;
+  if (integrations.aIntegrations.GetCount() == 0)
+    return;
+  VRO::CStreamEnum* pStreams = view->GetStreamEnum();
+  if (pStreams == nullptr)
+  {
+    m_pReposView->GetProxy()->DoDisplayErrorMsg(L"Failed to enumerate streams");
+    return;
+  }
+  VCM::CArray<VCM::TDisplayIntegration> aDisplay;
+  if (!view->GetDisplayableIntegs(integrations, aDisplay))
+  {
+    m_pReposView->GetProxy()->DoDisplayErrorMsg(L"Failed to get displayable integrations");
+    return;
+  }
+  m_pDlg->ResetIntegrations();
+  for (int i = 0; i < aDisplay.GetCount(); ++i)
+  {
+    const VCM::TDisplayIntegration& entry = aDisplay[i];
+    const VCM::CString strPath =
+      entry.tPath.GetSegmentCount() > 0 ? entry.tPath.GeneratePath() : VCM::CString(L"<unknown>");
+    m_pDlg->AddIntegrations(pStreams->GetPathFromID(entry.nStreamID, false), strPath, entry.strText);
+  }
 }
 
 bool CFileHistoryGenericList::FetchRevision(CNodePtr row, unsigned int nRevision, VCM::CString& strLocal,

@@ -7,6 +7,8 @@
 #include "DemoViewTest.h"
 
 #include "KVXBaseException.h"
+#include "VROFileEnum.h"
+#include "VROFileHistoryEnum.h"
 #include "VROQuickMergeState.h"
 #include "VROReposView.h"
 #include "VROSlowMergeState.h"
@@ -219,6 +221,98 @@ TEST_F(ServerMergesTest, TheDestinationsFileListHoldsTheSubmitRight)
       EXPECT_EQ(nMerge, 0u);
     }
   }
+}
+
+// Each revision of the file as "revision: stream [changesets] path; ...",
+// its integrations as the server wrote them.
+std::vector<std::string> IntegrationsOf(VRO::CReposView& view, unsigned int nStream, const wchar_t* pszName)
+{
+  std::vector<std::string> aRows;
+  VRW::TObjectInvokeRef<VRO::CFileEnum> files = view.GetStreamFileEnum(nStream, L"", false, false);
+  VRO::CFileEnum::TEntry file;
+  EXPECT_TRUE(files.IsOk() && files->GetFileByName(pszName, file));
+  VRW::TObjectInvokeRef<VRO::CFileHistoryEnum> history = view.GetFileHistoryEnum(nStream, file.nID, 0);
+  EXPECT_TRUE(history.IsOk());
+  if (!history.IsOk())
+    return aRows;
+  VRO::THistoryItem entry;
+  unsigned int nPosition = 0;
+  for (bool b = history->GetFirst(entry, nPosition); b; b = history->GetNext(entry, nPosition))
+  {
+    std::string strRow = std::to_string(entry.nRevision) + ":";
+    for (int i = 0; i < entry.tIntegrations.aIntegrations.GetCount(); ++i)
+    {
+      const VCM::TIntegration& source = entry.tIntegrations.aIntegrations[i];
+      strRow += " " + std::to_string(source.nStreamID) + " [";
+      for (int j = 0; j < source.aChangeIDs.GetCount(); ++j)
+        strRow += (j > 0 ? " " : "") + std::to_string(source.aChangeIDs[j]);
+      strRow += "] " + source.strPath.ToUTF8String() + ";";
+    }
+    aRows.push_back(strRow);
+  }
+  history->Release();
+  return aRows;
+}
+
+TEST_F(ServerMergesTest, ARevisionAQuickMergeWroteNamesTheStreamAndChangesetItCameFrom)
+{
+  Start();
+  // The demo seed merged demo_dev's changeset 1 into demo; 2 and 3 rewrite
+  // a.txt there, merged one by one.
+  ASSERT_EQ(QuickMerge(L"2", DEMO_DEV, DEMO), 0u);
+  ASSERT_EQ(QuickMerge(L"3", DEMO_DEV, DEMO), 0u);
+  EXPECT_EQ(IntegrationsOf(*m_tView.GetObject(), DEMO, L"a.txt"),
+            (std::vector<std::string>{"3: 2 [3] a.txt;", "2: 2 [2] a.txt;", "1: 2 [1] a.txt;"}));
+  for (const std::string& strRow : IntegrationsOf(*m_tView.GetObject(), DEMO_DEV, L"a.txt"))
+    EXPECT_EQ(strRow.back(), ':') << "the source's own revisions were merged from nowhere: " << strRow;
+}
+
+VCM::TIntegration Source(uint32_t nStream, std::initializer_list<unsigned int> changes, const wchar_t* pszPath)
+{
+  VCM::TIntegration source;
+  source.nStreamID = nStream;
+  for (unsigned int nChange : changes)
+    source.aChangeIDs.Add(nChange);
+  source.strPath = pszPath;
+  return source;
+}
+
+TEST_F(ServerMergesTest, DisplayableIntegrationsWriteRunsOfThreeOrMoreAsARange)
+{
+  Start();
+  struct TCase
+  {
+    std::initializer_list<unsigned int> changes;
+    const char* pszText;
+  };
+  const TCase aCases[] = {
+    {{7}, "7"},
+    {{4, 5}, "4, 5"},
+    {{6, 4, 5}, "4-6"},
+    {{1, 2, 3, 5, 9, 10, 11, 12, 14, 15}, "1-3, 5, 9-12, 14, 15"},
+    {{3, 3, 2, 1}, "1-3"},
+  };
+  for (const TCase& c : aCases)
+  {
+    VCM::TIntegrations integrations;
+    integrations.aIntegrations.Add(Source(DEMO_DEV, c.changes, L"dir/a.txt"));
+    integrations.aIntegrations.Add(Source(DEMO_TEST, {8}, L""));
+    VCM::CArray<VCM::TDisplayIntegration> aDisplay;
+    ASSERT_TRUE(m_tView->GetDisplayableIntegs(integrations, aDisplay)) << c.pszText;
+    ASSERT_EQ(aDisplay.GetCount(), 2) << c.pszText;
+    EXPECT_EQ(aDisplay[0].nStreamID, DEMO_DEV);
+    EXPECT_EQ(aDisplay[0].tPath.GeneratePath().ToUTF8String(), "dir/a.txt");
+    EXPECT_EQ(aDisplay[0].strText.ToUTF8String(), c.pszText);
+    EXPECT_EQ(aDisplay[1].tPath.GetSegmentCount(), 0) << "a source whose path is unknown";
+    EXPECT_EQ(aDisplay[1].strText.ToUTF8String(), "8");
+  }
+  VCM::TIntegrations broken;
+  broken.aIntegrations.Add(Source(DEMO_DEV, {2}, L"a.txt"));
+  broken.aIntegrations.Add(Source(DEMO_TEST, {}, L"a.txt"));
+  VCM::CArray<VCM::TDisplayIntegration> aDisplay;
+  aDisplay.Add(VCM::TDisplayIntegration());
+  EXPECT_FALSE(m_tView->GetDisplayableIntegs(broken, aDisplay)) << "a source without a changeset";
+  EXPECT_EQ(aDisplay.GetCount(), 1) << "left as it was";
 }
 
 TEST_F(ServerMergesTest, AForcedAnswerTakesOnlyTheNthCallOfItsTypeAndMethod)

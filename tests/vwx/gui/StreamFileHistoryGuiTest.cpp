@@ -37,6 +37,10 @@
 #include "VWXMainFrame.h"
 #include "VWXNotebook.h"
 #include "VWXStreamFileHistoryNode.h"
+#include "VROQuickMergeState.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VROStreamEnum.h"
 #include "VWXStreamsPsp.h"
 #include "VWXTextDiffCtrl.h"
 #include "VWXTextDiffWnd.h"
@@ -83,13 +87,14 @@ CNode* RowNode(CStreamsPsp* pPsp, const wchar_t* pszRow)
 }
 
 // "Show &History" on guide.txt of demo_test; the window it opened.
-CFileHistoryDlg* OpenGuideHistory(CRepositoryPspDriver& tPsp, const std::string& strStream = "demo_test")
+CFileHistoryDlg* OpenGuideHistory(CRepositoryPspDriver& tPsp, const std::string& strStream = "demo_test",
+                                  const wchar_t* pszFile = L"guide.txt")
 {
   if (!tPsp.ClickItem(strStream))
     return nullptr;
   CStreamsPsp* pPsp = tPsp.GetPerspective();
   CNode* pGuide = nullptr;
-  if (!WaitFor([&] { return (pGuide = RowNode(pPsp, L"guide.txt")) != nullptr; }))
+  if (!WaitFor([&] { return (pGuide = RowNode(pPsp, pszFile)) != nullptr; }))
     return nullptr;
   EXPECT_EQ(pGuide->GetType(), NODE_TYPE_STREAM_FILE);
   EXPECT_TRUE(pGuide->OnListUpdateUI(20110));
@@ -862,6 +867,97 @@ TEST(StreamFileHistoryGuiTest, TwoSelectedRevisionsCompareTheSecondWithTheFirst)
     EXPECT_NE(aTexts[1].find("Merging"), std::string::npos) << aTexts[1];
     EXPECT_NE(aTexts[1].find("You edit the files of a workspace on disk.\n"), std::string::npos) << aTexts[1];
     EXPECT_FALSE(pHistory->OnListMultiCmd(20105, aSelection, CPerspectivePtr(&ws.tPerspective)));
+  });
+}
+
+// The Integrations page's rows, one "stream | path | revisions" each.
+std::vector<std::string> IntegrationRows(CFileHistoryDlg* pDlg)
+{
+  std::vector<std::string> aRows;
+  CListCtrlBase* pList = pDlg->GetIntegrationsList();
+  for (long n = 0; n < pList->GetItemCount(); ++n)
+    aRows.push_back(Text(pList->GetItemText(n, 0)) + " | " + Text(pList->GetItemText(n, 1)) + " | " +
+                    Text(pList->GetItemText(n, 2)));
+  return aRows;
+}
+
+// demo_dev's changesets 2 and 3 rewrote a.txt; quick merges took them into
+// demo one by one, so each of demo's two revisions names its source.
+TEST(StreamFileHistoryGuiTest, TheIntegrationsPageNamesWhereAMergedRevisionCameFrom)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
+    ASSERT_TRUE(view.IsOk());
+    for (const wchar_t* pszChange : {L"2", L"3"})
+    {
+      VRW::TObjectInvokeRef<VRO::CQuickMergeState> merge = view->BeginQuickMerge();
+      ASSERT_TRUE(merge.IsOk());
+      ASSERT_TRUE(merge->Start(2, pszChange, 1, L"merged", 0));
+      ASSERT_EQ(merge->Finalise(), 0u);
+      merge->Release();
+    }
+    ASSERT_NE(view->GetStreamEnum(), nullptr);
+    const std::string strSource = Text(view->GetStreamEnum()->GetPathFromID(2, false));
+    ASSERT_NE(strSource.find("demo_dev"), std::string::npos) << strSource;
+
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CFileHistoryDlg* pDlg = OpenGuideHistory(tPsp, "demo", L"a.txt");
+    ASSERT_NE(pDlg, nullptr);
+    CFileHistoryGenericList* pList = ListOf(pDlg);
+    ASSERT_NE(pList, nullptr);
+    ShowPage(pDlg, L"Integrations");
+    ASSERT_TRUE(pDlg->ShowIntegrations());
+    ASSERT_GE(pList->GetItemCount(), 3);
+    const std::string strNewest = Text(pList->GetItemText(0, CStreamFileHistoryNode::N_COL_REV));
+    const std::string strEarlier = std::to_string(std::stoi(strNewest) - 1);
+    const std::string strFirst = "1";
+
+    SelectRevision(pList, strNewest.c_str());
+    EXPECT_EQ(IntegrationRows(pDlg), std::vector<std::string>{strSource + " | a.txt | 3"});
+    SelectRevision(pList, strEarlier.c_str());
+    EXPECT_EQ(IntegrationRows(pDlg), std::vector<std::string>{strSource + " | a.txt | 2"});
+    SelectRevision(pList, strFirst.c_str());
+    EXPECT_EQ(IntegrationRows(pDlg), std::vector<std::string>{strSource + " | a.txt | 1"}) << "the demo seed's merge";
+
+    // The Description page leaves the list alone; coming back fills it.
+    SelectRevision(pList, strNewest.c_str());
+    ShowPage(pDlg, L"Description");
+    SelectRevision(pList, strEarlier.c_str());
+    EXPECT_TRUE(IntegrationRows(pDlg).empty());
+    ShowPage(pDlg, L"Integrations");
+    SelectRevision(pList, strNewest.c_str());
+    EXPECT_EQ(IntegrationRows(pDlg).size(), 1u);
+
+    // demo_dev's own revisions: no merge wrote them. demo's history goes
+    // first, so that the window found next is demo_dev's.
+    ASSERT_TRUE(tPsp.MiddleClickSelectedTab());
+    ASSERT_TRUE(
+      WaitFor([&] { return dynamic_cast<CFileHistoryDlg*>(tPsp.GetPerspective()->GetDisplayIWnd()) == nullptr; }));
+    CFileHistoryDlg* pSource = OpenGuideHistory(tPsp, "demo_dev", L"a.txt");
+    ASSERT_NE(pSource, nullptr);
+    ASSERT_GE(ListOf(pSource)->GetItemCount(), 3);
+    EXPECT_EQ(
+      static_cast<CFileHistoryRevNode*>(static_cast<CNode*>(ListOf(pSource)->GetItemNode(0)))->GetRecord().nStreamID,
+      2u);
+    ShowPage(pSource, L"Integrations");
+    const size_t nLogRows = TEST::LogPaneRows().size();
+    TEST::CProbe::Record().aMessageBoxes.clear();
+    for (const char* pszRevision : {"3", "2", "1"})
+    {
+      SelectRevision(ListOf(pSource), pszRevision);
+      EXPECT_TRUE(pSource->GetIntegrationsList()->IsEnabled()) << pszRevision;
+      EXPECT_TRUE(IntegrationRows(pSource).empty()) << pszRevision;
+    }
+    EXPECT_EQ(TEST::LogPaneRows().size(), nLogRows) << "and nothing said";
+    EXPECT_TRUE(TEST::CProbe::Record().aMessageBoxes.empty());
+
+    t.pServer->GetConnection()->GoOffline();
+    SelectRevision(ListOf(pSource), "2");
+    EXPECT_TRUE(IntegrationRows(pSource).empty());
+    const std::vector<std::string> aRows = TEST::LogPaneRows();
+    EXPECT_NE(std::find(aRows.begin(), aRows.end(), "Failed to connect to server"), aRows.end())
+      << ::testing::PrintToString(aRows);
   });
 }
 

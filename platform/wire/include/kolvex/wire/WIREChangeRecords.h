@@ -117,6 +117,19 @@ struct TChangeItemRecord {
 // file's path from the stream's root then. Kinds 2 and 4 stand for the
 // file in a parent or a child stream; the file id is 0 for the file whose
 // history was asked for.
+// One source of a merge that wrote a file revision: the stream, the file's
+// path there (empty when that stream holds no file at the path) and the
+// changesets taken from it, in id order.
+struct TFileHistoryIntegration {
+  std::uint32_t streamId = 0;
+  std::string path;
+  std::vector<std::uint32_t> changesets;
+
+  bool operator==(const TFileHistoryIntegration& o) const {
+    return streamId == o.streamId && path == o.path && changesets == o.changesets;
+  }
+};
+
 struct TFileHistoryRecord {
   enum : std::uint8_t { kRevision = 1, kParentStream = 2, kChildStream = 4 };
   std::uint8_t kind = kRevision;
@@ -131,12 +144,15 @@ struct TFileHistoryRecord {
   std::string mimeType;
   std::uint16_t changeType = TChangeItemRecord::kEdit;
   std::string path;
+  // The merges that wrote the revision, per source stream in id order;
+  // empty for a plain change.
+  std::vector<TFileHistoryIntegration> integrations;
 
   bool operator==(const TFileHistoryRecord& o) const {
     return kind == o.kind && streamId == o.streamId && fileId == o.fileId && revision == o.revision &&
            changesetId == o.changesetId && changesetText == o.changesetText && description == o.description &&
-           user == o.user && time == o.time && mimeType == o.mimeType && changeType == o.changeType &&
-           path == o.path;
+           user == o.user && time == o.time && mimeType == o.mimeType && changeType == o.changeType && path == o.path &&
+           integrations == o.integrations;
   }
 };
 
