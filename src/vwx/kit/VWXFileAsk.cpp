@@ -7,12 +7,12 @@ namespace VWX {
 
 CFileAsk::CFileAsk(wxWindow* pParent, const wxString& strMessage, const wxString& strDirectory,
                    const wxString& strFilename, const wxString& strWildcard, long nStyle)
-  : m_pParent(pParent)
-  , m_strMessage(strMessage)
-  , m_strDirectory(strDirectory)
-  , m_strFilename(strFilename)
-  , m_strWildcard(strWildcard)
-  , m_nStyle(nStyle)
+  : m_pParent(pParent),
+    m_strMessage(strMessage),
+    m_strDirectory(strDirectory),
+    m_strFilename(strFilename),
+    m_strWildcard(strWildcard),
+    m_nStyle(nStyle)
 {
 }
 

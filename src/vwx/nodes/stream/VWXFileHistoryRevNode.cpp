@@ -308,8 +308,7 @@ void CFileHistoryRevNode::Save()
 {
   const VCM::CString strName = GetPath().GetLastItem();
   CFileAsk dialog(GetMainFrameWindow(), L"Save File As", wxEmptyString, wxString(strName),
-                  wxString(CStreamFileRules::SaveFilter(strName)),
-                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR);
+                  wxString(CStreamFileRules::SaveFilter(strName)), wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR);
   wxString strChosen;
   if (!CSavePathAsker::Ask(dialog, strChosen) || strChosen.empty())
     return;

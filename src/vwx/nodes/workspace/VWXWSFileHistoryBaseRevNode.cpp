@@ -238,8 +238,7 @@ void CWSFileHistoryBaseRevNode::Save(CPerspectivePtr perspective)
   const VCM::CString strName = m_tPath.GetLastItem();
   wxWindow* pParent = perspective.operator->() != nullptr ? perspective->GetWxWnd() : GetMainFrameWindow();
   CFileAsk dialog(pParent, L"Save File As", wxEmptyString, wxString(strName),
-                  wxString(CStreamFileRules::SaveFilter(strName)),
-                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR);
+                  wxString(CStreamFileRules::SaveFilter(strName)), wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR);
   wxString strChosen;
   if (!CSavePathAsker::Ask(dialog, strChosen) || strChosen.empty())
     return;
