@@ -15,7 +15,6 @@
 #include "VWXPerspective.h"
 #include "VWXReposNode.h"
 #include "VWXReposNodeFactory.h"
-#include "VWXShelvesetSteps.h"
 #include "VWXStreamChangesetDlgNode.h"
 #include "VWXStreamNode.h"
 #include "VWXStreamNodeFactory.h"

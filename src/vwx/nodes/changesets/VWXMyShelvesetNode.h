@@ -5,7 +5,7 @@
 
 #include "VROChange.h"
 #include "VWXDescribedChangesetNode.h"
-#include "VWXShelvesetSteps.h"
+#include "VWXHeldChangesetRules.h"
 
 namespace KOLVEX {
 namespace VWX {

@@ -10,7 +10,6 @@
 #include "VWXHeldChangesetRules.h"
 #include "VWXPerspective.h"
 #include "VWXShelveChangesetItemNode.h"
-#include "VWXShelvesetSteps.h"
 #include "VWXStreamNodeFactory.h"
 #include "VWXStreamOnlineView.h"
 
