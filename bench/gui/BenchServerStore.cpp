@@ -5,15 +5,23 @@
 namespace KOLVEX {
 namespace BENCH {
 
-bool RunOnServerStore(const std::string& strStore, const std::string& strSql)
+sqlite3* OpenServerStore(const std::string& strStore)
 {
   sqlite3* pDb = nullptr;
   if (sqlite3_open_v2(strStore.c_str(), &pDb, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
   {
     sqlite3_close(pDb);
-    return false;
+    return nullptr;
   }
   sqlite3_busy_timeout(pDb, 5000);
+  return pDb;
+}
+
+bool RunOnServerStore(const std::string& strStore, const std::string& strSql)
+{
+  sqlite3* pDb = OpenServerStore(strStore);
+  if (pDb == nullptr)
+    return false;
   const bool bDone = sqlite3_exec(pDb, strSql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
   sqlite3_close(pDb);
   return bDone;

@@ -5,11 +5,17 @@
 
 #include <string>
 
+struct sqlite3;
+
 namespace KOLVEX {
 namespace BENCH {
 
-// Runs the statements in one call on the store, waiting up to 5 s for the
-// server's lock; false when the store does not open or a statement fails.
+// The store opened for writing, waiting up to 5 s for the server's lock;
+// null when it does not open. The caller closes it.
+sqlite3* OpenServerStore(const std::string& strStore);
+
+// Runs the statements in one call on the store; false when the store does
+// not open or a statement fails.
 bool RunOnServerStore(const std::string& strStore, const std::string& strSql);
 
 // nRules rules from demo_test into demo_dev (the server does not ask a pair
