@@ -26,13 +26,15 @@ phase "package install" bash tools/install.sh
 
 # GUI tests need a display; start a private X server when there is none.
 # A display number that another server holds is passed over, and the tests
-# start only once the new server answers.
+# start only once the new server answers. The server does not reset when its
+# last client goes (the check that it answers is one), which would turn away
+# a client that connects during the reset.
 start_private_display() {
   local try number
   for try in 1 2 3 4 5 6 7 8 9 10; do
     number=$((90 + RANDOM % 100))
     [ -e "/tmp/.X${number}-lock" ] || [ -e "/tmp/.X11-unix/X${number}" ] && continue
-    Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    Xvfb ":$number" -screen 0 1280x1024x24 -nolisten tcp -noreset >/dev/null 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 50); do
       if DISPLAY=":$number" xdpyinfo >/dev/null 2>&1; then

@@ -16,11 +16,14 @@ done
 # The server chooses a free display number itself and writes it once it
 # accepts clients, so nothing here guesses numbers or waits on a clock. A
 # machine busy with many test processes now and then refuses one start; a
-# second one tells that apart from a real fault.
+# second one tells that apart from a real fault. It does not reset when its
+# last client goes: a test that ends one client and starts the next would
+# otherwise now and then connect during the reset and be turned away
+# (ECONNRESET), the more often the busier the machine.
 xvfb_pid=""
 number=""
 for attempt in 1 2; do
-  exec {numbers}< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null)
+  exec {numbers}< <(exec Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp -noreset 2>/dev/null)
   xvfb_pid=$!
   read -r -t 30 -u "$numbers" number || number=""
   exec {numbers}<&-

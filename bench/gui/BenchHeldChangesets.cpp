@@ -9,22 +9,22 @@
 #include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
+#include "BenchServerStore.h"
 #include "GuiBenchToolkit.h"
 #include "ServerProcess.h"
 #include "VROChangeEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VWXChangesetNode.h"
+#include "VWXKeyedSort.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXReviewChangesetNode.h"
-#include "VWXKeyedSort.h"
 #include "VWXReviewChangesetsNode.h"
 #include "VWXShelveChangesetsNode.h"
 #include "VWXStreamNode.h"
 #include "VWXStreamNodeFactory.h"
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -43,22 +43,13 @@ const uint32_t DEMO_DEV = 2;
 // one transaction before the client lists them.
 bool AddHeld(const std::string& strStore, uint32_t nEach)
 {
-  sqlite3* pDb = nullptr;
-  if (sqlite3_open_v2(strStore.c_str(), &pDb, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-  {
-    sqlite3_close(pDb);
-    return false;
-  }
-  sqlite3_busy_timeout(pDb, 5000);
   const std::string strInsert =
     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(nEach) +
     ") INSERT INTO shelveset (repository_id, stream_id, kind, description, client_name, time) SELECT s.repository_id, "
     "s.id, k.kind, 'held ' || n.i, 'bulk@host', 1700000000 + n.i * 60 FROM n, stream s, (SELECT 0 AS kind UNION ALL "
     "SELECT 1) k WHERE s.id = " +
     std::to_string(DEMO_DEV);
-  const bool bDone = sqlite3_exec(pDb, strInsert.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
-  sqlite3_close(pDb);
-  return bDone;
+  return BENCH::RunOnServerStore(strStore, strInsert);
 }
 
 class CHeldSetting : public BENCH::CSharedSetting

@@ -10,6 +10,7 @@
 #include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
+#include "BenchServerStore.h"
 #include "GuiBenchToolkit.h"
 #include "ServerProcess.h"
 #include "VRMConnection.h"
@@ -58,13 +59,9 @@ std::string FormText(int nFields)
 // unless Severity is "hidden", changeable unless Summary is "locked".
 bool AddFields(const std::string& strStore, int nFields)
 {
-  sqlite3* pDb = nullptr;
-  if (sqlite3_open_v2(strStore.c_str(), &pDb, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-  {
-    sqlite3_close(pDb);
+  sqlite3* pDb = BENCH::OpenServerStore(strStore);
+  if (pDb == nullptr)
     return false;
-  }
-  sqlite3_busy_timeout(pDb, 5000);
   bool bDone = sqlite3_exec(pDb, "BEGIN", nullptr, nullptr, nullptr) == SQLITE_OK;
   sqlite3_stmt* pInsert = nullptr;
   bDone = bDone && sqlite3_prepare_v2(pDb,

@@ -8,6 +8,7 @@
 #include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
+#include "BenchServerStore.h"
 #include "GuiBenchToolkit.h"
 #include "ServerProcess.h"
 #include "VROChangeEnum.h"
@@ -22,7 +23,6 @@
 #include "VWXUserIssueHistoryCtrl.h"
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <wx/frame.h>
 #include <wx/listctrl.h>
@@ -44,13 +44,6 @@ const int FIRST_CHANGESET = 100;
 // client reads them.
 bool AddHistory(const std::string& strStore)
 {
-  sqlite3* pDb = nullptr;
-  if (sqlite3_open_v2(strStore.c_str(), &pDb, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-  {
-    sqlite3_close(pDb);
-    return false;
-  }
-  sqlite3_busy_timeout(pDb, 5000);
   std::string strSql = "BEGIN;";
   for (int i = 0; i < CHANGESETS; ++i)
   {
@@ -64,9 +57,7 @@ bool AddHistory(const std::string& strStore)
               std::to_string(FIRST_CHANGESET + i % CHANGESETS) + ", 'entry " + std::to_string(i) + "', '1', " +
               std::to_string(1767000000 + i) + ");";
   strSql += "COMMIT;";
-  const bool bDone = sqlite3_exec(pDb, strSql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
-  sqlite3_close(pDb);
-  return bDone;
+  return BENCH::RunOnServerStore(strStore, strSql);
 }
 
 class CHistorySetting : public BENCH::CSharedSetting

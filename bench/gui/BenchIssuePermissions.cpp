@@ -7,6 +7,7 @@
 #include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
+#include "BenchServerStore.h"
 #include "GuiBenchToolkit.h"
 #include "ServerProcess.h"
 #include "VRMConnection.h"
@@ -23,7 +24,6 @@
 #include <wx/sizer.h>
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <memory>
 #include <string>
@@ -39,22 +39,13 @@ const int ROWS = 500;
 
 bool AddUsersAndGroups(const std::string& strStore)
 {
-  sqlite3* pDb = nullptr;
-  if (sqlite3_open_v2(strStore.c_str(), &pDb, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-  {
-    sqlite3_close(pDb);
-    return false;
-  }
-  sqlite3_busy_timeout(pDb, 5000);
   const std::string strInsert =
     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(USERS) +
     ") INSERT INTO user (name, locked, expired, password_login, certificate, unix_login) SELECT 'user' || i, 0, 0, 1, "
     "0, 0 FROM n; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
     std::to_string(GROUPS) +
     ") INSERT INTO user_group (id, name, description) SELECT 5000 + i, 'group' || i, '' FROM n";
-  const bool bDone = sqlite3_exec(pDb, strInsert.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
-  sqlite3_close(pDb);
-  return bDone;
+  return BENCH::RunOnServerStore(strStore, strInsert);
 }
 
 class CPermissionsSetting : public BENCH::CSharedSetting

@@ -5,12 +5,9 @@
 // from it alone, in the same run: at most one and a half times as long. The
 // list then paints and scrolls to its end without a message to the server.
 
-#include "BenchFolder.h"
-#include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
-#include "GuiBenchToolkit.h"
-#include "ServerProcess.h"
+#include "BenchServerList.h"
 #include "VROChangeEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
@@ -23,12 +20,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <wx/frame.h>
-
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,62 +33,24 @@ const uint32_t CHANGESETS = BENCH::IsSmokeRun() ? 300 : 5000;
 const uint32_t DEMO = 1;
 const uint32_t DEMO_DEV = 2;
 
-class CMergeListSetting : public BENCH::CSharedSetting
+class CMergeListSetting : public BENCH::CServerListSetting
 {
 public:
-  CMergeListSetting() : m_tFolder("kvx-mergelist")
+  CMergeListSetting()
+    : CServerListSetting({"kvx-mergelist", L"merge list",
+                          [](const std::string&) {
+                            return std::vector<std::string>{"--seed-changesets", std::to_string(DEMO_DEV) + ":" +
+                                                                                   std::to_string(CHANGESETS) + ":1"};
+                          },
+                          true, true, std::chrono::seconds(300)})
   {
-    BENCH::EnsureGuiToolkit();
-    if (m_tFolder.Path().empty())
-      return;
-    m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
-      std::vector<std::string>{"--data", m_tFolder.Path() + "/data", "--port", "0", "--add-user", "ann", "--seed-demo",
-                               "--seed-changesets", std::to_string(DEMO_DEV) + ":" + std::to_string(CHANGESETS) + ":1",
-                               "--log", FrameLog()},
-      m_tFolder.Path() + "/stderr.txt", "secret\n", 0, std::chrono::seconds(300));
-    if (m_pServer->Port() == 0 || !m_tLogin.LogIn(m_pServer->Port()))
-      return;
-    m_pRepos = std::make_unique<VWX::CReposNodeFactory>(nullptr, m_tLogin.View());
-    m_pFrame = new wxFrame(nullptr, wxID_ANY, L"merge list", wxDefaultPosition, wxSize(800, 600));
-    m_pList = new VWX::CListView(m_pFrame, VWX::CPerspectivePtr(), VWX::IWndDetail::WND_TYPE_LIST_VIEW, wxID_ANY,
-                                 wxLC_REPORT, VWX::CListView::OPTION_POOLED);
-    m_pList->m_bCheckBoxes = true;
-    m_pList->m_bNodeSelectionMode = false;
-    m_pList->Initialise();
-    m_pFrame->Show();
-  }
-  ~CMergeListSetting() override
-  {
-    if (m_pList != nullptr)
-      m_pList->OnNavigateAway(true);
-    if (m_pFrame != nullptr)
-      m_pFrame->Destroy();
   }
 
-  bool IsReady() const { return m_pList != nullptr && Source() != nullptr; }
-  std::string FrameLog() const { return m_tFolder.Path() + "/frames.log"; }
-  // The server's frame log's length: it grows with every message.
-  std::uintmax_t FrameLogSize() const
-  {
-    std::error_code tError;
-    const std::uintmax_t nSize = std::filesystem::file_size(FrameLog(), tError);
-    return tError ? 0 : nSize;
-  }
-  VWX::CReposNodeFactory& Repos() const { return *m_pRepos; }
+  bool IsReady() const { return HasList() && Source() != nullptr; }
   VWX::CStreamNode* Source() const
   {
-    return m_pRepos ? static_cast<VWX::CStreamNode*>(m_pRepos->GetStreamNode(DEMO_DEV)) : nullptr;
+    return ReposOrNull() != nullptr ? static_cast<VWX::CStreamNode*>(Repos().GetStreamNode(DEMO_DEV)) : nullptr;
   }
-  VWX::CListView& List() const { return *m_pList; }
-  VRO::CReposViewProxy* View() const { return m_tLogin.View(); }
-
-private:
-  BENCH::CBenchFolder m_tFolder;
-  std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
-  BENCH::CLocalLogin m_tLogin;
-  std::unique_ptr<VWX::CReposNodeFactory> m_pRepos;
-  wxFrame* m_pFrame = nullptr;
-  VWX::CListView* m_pList = nullptr;
 };
 
 void BM_MergeChangesetsList(benchmark::State& state)

@@ -9,6 +9,7 @@
 #include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
+#include "BenchServerStore.h"
 #include "GuiBenchToolkit.h"
 #include "ServerProcess.h"
 #include "VROMergePath.h"
@@ -23,7 +24,6 @@
 #include "VWXStreamNodeFactory.h"
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -43,13 +43,6 @@ const uint32_t DEMO_DEV = 2;
 // each with a time of its own.
 bool MakePending(const std::string& strStore)
 {
-  sqlite3* pDb = nullptr;
-  if (sqlite3_open_v2(strStore.c_str(), &pDb, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-  {
-    sqlite3_close(pDb);
-    return false;
-  }
-  sqlite3_busy_timeout(pDb, 5000);
   const std::string strBulk =
     "FROM changeset WHERE stream_id = " + std::to_string(DEMO_DEV) + " AND description LIKE 'Bulk change %'";
   const std::string strSql =
@@ -58,9 +51,7 @@ bool MakePending(const std::string& strStore)
     "; INSERT OR REPLACE INTO changeset_user (changeset_id, user_id, time) SELECT id, 1, 1700000000 + (id * 7919) % "
     "100000 " +
     strBulk + ";";
-  const bool bDone = sqlite3_exec(pDb, strSql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
-  sqlite3_close(pDb);
-  return bDone;
+  return BENCH::RunOnServerStore(strStore, strSql);
 }
 
 class CRuleSetting : public BENCH::CSharedSetting

@@ -8,6 +8,7 @@
 #include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
+#include "BenchServerStore.h"
 #include "GuiBenchToolkit.h"
 #include "ServerProcess.h"
 #include "VROChangeEnum.h"
@@ -21,7 +22,6 @@
 #include "VWXReposNodeFactory.h"
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <chrono>
 #include <memory>
@@ -41,13 +41,6 @@ int ReviewCount()
 // seeded review's type and owner over each, in one transaction.
 bool AddReviews(const std::string& strStore, int nCount)
 {
-  sqlite3* pDb = nullptr;
-  if (sqlite3_open_v2(strStore.c_str(), &pDb, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-  {
-    sqlite3_close(pDb);
-    return false;
-  }
-  sqlite3_busy_timeout(pDb, 5000);
   const std::string strCount = std::to_string(nCount);
   const std::string strSql =
     "BEGIN; WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + strCount +
@@ -59,9 +52,7 @@ bool AddReviews(const std::string& strStore, int nCount)
     "), r.state_id, r.owner_id, h.id FROM shelveset h, issue r WHERE r.review_change_id = 3 AND h.description LIKE "
     "'review %'; UPDATE issue_type SET counter = " +
     std::to_string(nCount + 1) + " WHERE name = 'Review'; COMMIT;";
-  const bool bDone = sqlite3_exec(pDb, strSql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
-  sqlite3_close(pDb);
-  return bDone;
+  return BENCH::RunOnServerStore(strStore, strSql);
 }
 
 class CMyReviewsSetting : public BENCH::CSharedSetting

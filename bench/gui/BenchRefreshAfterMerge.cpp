@@ -10,6 +10,7 @@
 #include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
+#include "BenchServerStore.h"
 #include "GuiBenchToolkit.h"
 #include "ServerProcess.h"
 #include "VWXMergePathsNode.h"
@@ -19,7 +20,6 @@
 #include "VWXStreamPendingMergesNode.h"
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <chrono>
@@ -34,22 +34,6 @@ using namespace KOLVEX;
 const int RULES = BENCH::IsSmokeRun() ? 10 : 100;
 const unsigned int DEMO_DEV = 2;
 
-// Rules from demo_test into demo_dev: the server does not ask a pair of
-// streams to be unique among the rules it holds.
-bool StoreRules(const std::string& strStore)
-{
-  sqlite3* pDb = nullptr;
-  bool bDone = sqlite3_open_v2(strStore.c_str(), &pDb, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
-  sqlite3_busy_timeout(pDb, 5000);
-  const std::string strSql = "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
-                             std::to_string(RULES) +
-                             ") INSERT INTO merge_path (repository_id, source_stream_id, dest_stream_id, flags) "
-                             "SELECT 1, 3, 2, 0 FROM n;";
-  bDone = bDone && sqlite3_exec(pDb, strSql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
-  sqlite3_close(pDb);
-  return bDone;
-}
-
 class CShownRules : public BENCH::CSharedSetting
 {
 public:
@@ -62,7 +46,7 @@ public:
       std::vector<std::string>{"--data", m_tFolder.Path() + "/data", "--port", "0", "--add-user", "ann", "--seed-demo",
                                "--repository", "demo:0x80002", "--log", FrameLog()},
       m_tFolder.Path() + "/stderr.txt", "secret\n", 0, std::chrono::seconds(120));
-    if (m_pServer->Port() == 0 || !StoreRules(m_tFolder.Path() + "/data/server.sqlite") ||
+    if (m_pServer->Port() == 0 || !BENCH::StoreMergeRules(m_tFolder.Path() + "/data/server.sqlite", RULES, false) ||
         !m_tLogin.LogIn(m_pServer->Port()))
       return;
     m_pRepos = std::make_unique<VWX::CReposNodeFactory>(nullptr, m_tLogin.View());

@@ -53,7 +53,8 @@ struct TServer
   VWX::CConnectionNode* pNode = nullptr;
   std::vector<std::pair<uint32_t, CNode*>> aSorted;
 
-  TServer() : strDir(MakeDir()), pDB(new VRM::CConnectDB(VCM::CFilePath(wxString::FromUTF8(strDir + "/connections.db"))))
+  TServer()
+    : strDir(MakeDir()), pDB(new VRM::CConnectDB(VCM::CFilePath(wxString::FromUTF8(strDir + "/connections.db"))))
   {
     if (!pDB->GetOpenError().empty())
       return;
@@ -143,13 +144,13 @@ void WalkTheViewsWithOneLookupEach(benchmark::State& state)
     aFound.clear();
     VRO::CReposViewProxy* pView = nullptr;
     unsigned int nPosition = 0;
-    for (bool b = tServer.Proxy()->GetFirstRepos(pView, nPosition); b; b = tServer.Proxy()->GetNextRepos(pView, nPosition))
+    for (bool b = tServer.Proxy()->GetFirstRepos(pView, nPosition); b;
+         b = tServer.Proxy()->GetNextRepos(pView, nPosition))
     {
       const uint32_t nID = pView->GetReposID();
       auto it = std::lower_bound(tServer.aSorted.begin(), tServer.aSorted.end(), std::make_pair(nID, nullptr),
-                                 [](const std::pair<uint32_t, CNode*>& a, const std::pair<uint32_t, std::nullptr_t>& b) {
-                                   return a.first < b.first;
-                                 });
+                                 [](const std::pair<uint32_t, CNode*>& a,
+                                    const std::pair<uint32_t, std::nullptr_t>& b) { return a.first < b.first; });
       if (it != tServer.aSorted.end() && it->first == nID)
         aFound.push_back(it->second);
     }

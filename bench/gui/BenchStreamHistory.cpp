@@ -12,9 +12,9 @@
 #include "BenchFileHistoryWalk.h"
 #include "BenchFolder.h"
 #include "BenchListStall.h"
-#include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
+#include "BenchServerList.h"
 #include "BenchTurnMeter.h"
 #include "GuiBenchToolkit.h"
 #include "ServerProcess.h"
@@ -39,13 +39,11 @@
 
 #include <wx/app.h>
 #include <wx/evtloop.h>
-#include <wx/frame.h>
 
 #include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -60,62 +58,36 @@ const uint32_t DEMO_DEV = 2;
 const uint32_t REVISIONS = BENCH::IsSmokeRun() ? 300 : 5000;
 
 // demo_dev with that many more changesets, each an edit of bulk/f1.txt.
-class CHistorySetting : public BENCH::CSharedSetting
+class CHistorySetting : public BENCH::CServerListSetting
 {
 public:
   // fnMore: the server's further arguments, given the setting's folder.
   CHistorySetting(uint32_t nChangesets, const char* pszFolder,
                   const std::function<std::vector<std::string>(const std::string&)>& fnMore = nullptr)
-    : m_tFolder(pszFolder)
+    : CServerListSetting({pszFolder, L"history",
+                          [nChangesets, fnMore](const std::string& strFolder) {
+                            std::vector<std::string> aArgs{"--seed-changesets", std::to_string(DEMO_DEV) + ":" +
+                                                                                  std::to_string(nChangesets) + ":1"};
+                            if (fnMore)
+                              for (const std::string& strArg : fnMore(strFolder))
+                                aArgs.push_back(strArg);
+                            return aArgs;
+                          },
+                          false, false, std::chrono::seconds(600)})
   {
-    BENCH::EnsureGuiToolkit();
-    if (m_tFolder.Path().empty())
-      return;
-    std::vector<std::string> aArgs{"--data", m_tFolder.Path() + "/data", "--port", "0", "--add-user", "ann", "--seed-demo",
-                                   "--seed-changesets", std::to_string(DEMO_DEV) + ":" + std::to_string(nChangesets) + ":1"};
-    if (fnMore)
-      for (const std::string& strArg : fnMore(m_tFolder.Path()))
-        aArgs.push_back(strArg);
-    m_pServer = std::make_unique<SRV::TEST::CServerProcess>(aArgs,
-      m_tFolder.Path() + "/stderr.txt", "secret\n", 0, std::chrono::seconds(600));
-    if (m_pServer->Port() == 0 || !m_tLogin.LogIn(m_pServer->Port()))
-      return;
-    m_pRepos = std::make_unique<VWX::CReposNodeFactory>(nullptr, m_tLogin.View());
-    m_pFrame = new wxFrame(nullptr, wxID_ANY, L"history", wxDefaultPosition, wxSize(800, 600));
-    m_pList = new VWX::CListView(m_pFrame, VWX::CPerspectivePtr(), VWX::IWndDetail::WND_TYPE_LIST_VIEW, wxID_ANY,
-                                 wxLC_REPORT, VWX::CListView::OPTION_POOLED);
-    m_pList->Initialise();
-    m_pFrame->Show();
-  }
-  ~CHistorySetting() override
-  {
-    if (m_pList != nullptr)
-      m_pList->OnNavigateAway(true);
-    if (m_pFrame != nullptr)
-      m_pFrame->Destroy();
   }
 
-  bool IsReady() const { return m_pList != nullptr && Factory() != nullptr; }
+  bool IsReady() const { return HasList() && Factory() != nullptr; }
   VWX::CStreamNodeFactory* Factory() const
   {
     VWX::CStreamNode* pStream =
-      m_pRepos ? static_cast<VWX::CStreamNode*>(m_pRepos->GetStreamNode(DEMO_DEV)) : nullptr;
+      ReposOrNull() != nullptr ? static_cast<VWX::CStreamNode*>(Repos().GetStreamNode(DEMO_DEV)) : nullptr;
     return pStream != nullptr ? pStream->GetStreamFactory() : nullptr;
   }
   VWX::CArchivedChangesetsNode* History() const
   {
     return static_cast<VWX::CArchivedChangesetsNode*>(static_cast<VWX::CNode*>(VWX::CNodePtr(Factory()->GetArchivedChangesetsNode())));
   }
-  VWX::CListView& List() const { return *m_pList; }
-  VRO::CReposViewProxy* View() const { return m_tLogin.View(); }
-
-private:
-  BENCH::CBenchFolder m_tFolder;
-  std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
-  BENCH::CLocalLogin m_tLogin;
-  std::unique_ptr<VWX::CReposNodeFactory> m_pRepos;
-  wxFrame* m_pFrame = nullptr;
-  VWX::CListView* m_pList = nullptr;
 };
 
 class CLongHistory : public CHistorySetting

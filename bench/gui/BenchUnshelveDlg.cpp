@@ -11,6 +11,7 @@
 #include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
+#include "BenchServerStore.h"
 #include "GuiBenchToolkit.h"
 #include "ServerProcess.h"
 #include "VCMFilePath.h"
@@ -55,13 +56,9 @@ const uint32_t DEMO_DEV = 2;
 // Every second one the user's, the others a colleague's.
 bool AddShelved(const std::string& strStore, const std::string& strClient)
 {
-  sqlite3* pDb = nullptr;
-  if (sqlite3_open_v2(strStore.c_str(), &pDb, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
-  {
-    sqlite3_close(pDb);
+  sqlite3* pDb = BENCH::OpenServerStore(strStore);
+  if (pDb == nullptr)
     return false;
-  }
-  sqlite3_busy_timeout(pDb, 5000);
   sqlite3_stmt* pInsert = nullptr;
   const std::string strSql =
     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(SHELVED) +

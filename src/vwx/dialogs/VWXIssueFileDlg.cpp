@@ -104,8 +104,8 @@ int CIssueFileDlg::ShowModal()
 bool CIssueFileDlg::DoBrowse()
 {
   TransferDataFromWindow();
-  wxFileDialog dialog(this, wxFileSelectorPromptStr, wxEmptyString, m_strNameText, wxFileSelectorDefaultWildcardStr,
-                      wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_CHANGE_DIR);
+  CFileAsk dialog(this, wxFileSelectorPromptStr, wxEmptyString, m_strNameText, wxFileSelectorDefaultWildcardStr,
+                  wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_CHANGE_DIR);
   wxString strChosen;
   if (!CSavePathAsker::Ask(dialog, strChosen))
     return false;

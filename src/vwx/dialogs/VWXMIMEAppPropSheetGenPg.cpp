@@ -108,8 +108,7 @@ void CMIMEAppPropSheetGenPg::OnFind(wxCommandEvent& /*event*/)
   // The field holds the program's path: the dialog opens in its folder
   // with its name chosen.
   const wxFileName current(m_strPath);
-  wxFileDialog dialog(this, PSZ_FIND_MESSAGE, current.GetPath(), current.GetFullName(), PSZ_FIND_WILDCARD,
-                      wxFD_OPEN);
+  CFileAsk dialog(this, PSZ_FIND_MESSAGE, current.GetPath(), current.GetFullName(), PSZ_FIND_WILDCARD, wxFD_OPEN);
   dialog.SetFilterIndex(FIND_FILTER_INDEX);
   wxString strChosen;
   if (!CSavePathAsker::Ask(dialog, strChosen))

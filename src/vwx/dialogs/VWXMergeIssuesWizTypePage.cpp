@@ -6,7 +6,6 @@
 #include "VWXMergeWizTypePage.h"
 
 #include <wx/radiobut.h>
-#include <wx/settings.h>
 
 namespace KOLVEX {
 namespace VWX {
@@ -28,14 +27,7 @@ CMergeIssuesWizTypePage::CMergeIssuesWizTypePage(CMergeIssuesWizard* pWizard)
                 VCM::CString(L"What would you like to merge?")),
     m_pWizard(pWizard)
 {
-  const wxFont tBold = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold();
-  for (const wchar_t* pszName : {ALL_ISSUES, SELECTED_ISSUES, ISSUE_VIEW})
-    if (wxRadioButton* pButton = dynamic_cast<wxRadioButton*>(FindWindow(pszName)))
-    {
-      CMergeWizTypePage::SetBoldFont(pButton, tBold);
-      pButton->SetValue(pszName == SELECTED_ISSUES);
-    }
-  Layout();
+  CMergeWizTypePage::SetBoldChoices(this, {ALL_ISSUES, SELECTED_ISSUES, ISSUE_VIEW}, SELECTED_ISSUES);
 }
 
 bool CMergeIssuesWizTypePage::IsOn(const wchar_t* pszName) const

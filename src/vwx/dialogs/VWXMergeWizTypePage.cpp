@@ -31,14 +31,7 @@ CMergeWizTypePage::CMergeWizTypePage(CMergeWizard* pWizard)
                 VCM::CString(L"What would you like to merge?")),
     m_pWizard(pWizard)
 {
-  const wxFont tBold = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold();
-  for (const wchar_t* pszName : {ALL_CHANGES, SELECTED_CHANGES, REMERGE_CHANGES})
-    if (wxRadioButton* pButton = dynamic_cast<wxRadioButton*>(FindWindow(pszName)))
-    {
-      SetBoldFont(pButton, tBold);
-      pButton->SetValue(pszName == SELECTED_CHANGES);
-    }
-  Layout();
+  SetBoldChoices(this, {ALL_CHANGES, SELECTED_CHANGES, REMERGE_CHANGES}, SELECTED_CHANGES);
   if (wxCheckBox* pCopy = dynamic_cast<wxCheckBox*>(FindWindow(COPY_DESCRIPTION)))
   {
     VRO::COptionsConfig options;
@@ -46,10 +39,12 @@ CMergeWizTypePage::CMergeWizTypePage(CMergeWizard* pWizard)
   }
 }
 
+namespace {
+
 // The toolkit learns the size of the new font only when it next draws,
 // after the wizard has laid the page out: the button is given the room of
 // its bold label at once, so that the label is not squeezed.
-void CMergeWizTypePage::SetBoldFont(wxWindow* pButton, const wxFont& tBold)
+void SetBoldFont(wxWindow* pButton, const wxFont& tBold)
 {
   const wxString strLabel = wxControl::RemoveMnemonics(pButton->GetLabel());
   const wxSize tPlain = pButton->GetBestSize();
@@ -57,6 +52,21 @@ void CMergeWizTypePage::SetBoldFont(wxWindow* pButton, const wxFont& tBold)
   pButton->SetFont(tBold);
   const int nBoldText = pButton->GetTextExtent(strLabel).x;
   pButton->SetMinSize(wxSize(tPlain.x + std::max(0, nBoldText - nPlainText), tPlain.y));
+}
+
+} // namespace
+
+void CMergeWizTypePage::SetBoldChoices(wxWindow* pPage, std::initializer_list<const wchar_t*> aNames,
+                                       const wchar_t* pszChosen)
+{
+  const wxFont tBold = wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT).Bold();
+  for (const wchar_t* pszName : aNames)
+    if (wxRadioButton* pButton = dynamic_cast<wxRadioButton*>(pPage->FindWindow(pszName)))
+    {
+      SetBoldFont(pButton, tBold);
+      pButton->SetValue(pszName == pszChosen);
+    }
+  pPage->Layout();
 }
 
 // The next wizard starts with the choice made here, also after Cancel.

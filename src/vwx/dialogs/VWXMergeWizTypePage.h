@@ -7,8 +7,9 @@
 
 #include "VWXWizardPage.h"
 
+#include <initializer_list>
+
 class wxCommandEvent;
-class wxFont;
 
 namespace KOLVEX {
 namespace VWX {
@@ -30,8 +31,10 @@ public:
   bool Accept4WayMergeConflicts() const;
   // True without its check box.
   bool KeepChangesetDescriptions() const;
-  // Gives the button its bold font and at once the room of its bold label.
-  static void SetBoldFont(wxWindow* pButton, const wxFont& tBold);
+  // Gives the page's named radio buttons their bold font and at once the
+  // room of their bold labels, sets the one named pszChosen and lays the
+  // page out. Shared by the type pages of both merge wizards.
+  static void SetBoldChoices(wxWindow* pPage, std::initializer_list<const wchar_t*> aNames, const wchar_t* pszChosen);
 
 private:
   void OnRadioButton(wxCommandEvent& event);

@@ -1,17 +1,17 @@
 #include "VWXSavePathAsker.h"
 
-#include <wx/filedlg.h>
+#include <wx/defs.h>
 
 namespace KOLVEX {
 namespace VWX {
 
 namespace {
 
-bool AskWithFileDialog(wxFileDialog& dialog, wxString& strChosen)
+bool AskWithFileDialog(CFileAsk& ask, wxString& strChosen)
 {
-  if (dialog.ShowModal() != wxID_OK)
+  if (ask.ShowModal() != wxID_OK)
     return false;
-  strChosen = dialog.GetPath();
+  strChosen = ask.GetPath();
   return true;
 }
 
@@ -23,9 +23,9 @@ CSavePathAsker::TAsk& Asker()
 
 } // namespace
 
-bool CSavePathAsker::Ask(wxFileDialog& dialog, wxString& strChosen)
+bool CSavePathAsker::Ask(CFileAsk& ask, wxString& strChosen)
 {
-  return Asker()(dialog, strChosen);
+  return Asker()(ask, strChosen);
 }
 
 void CSavePathAsker::Set(const TAsk& fnAsk)

@@ -379,7 +379,7 @@ class CSaveAnswer
 public:
   explicit CSaveAnswer(const std::string& strPath)
   {
-    CSavePathAsker::Set([strPath](wxFileDialog& dialog, wxString& strChosen) {
+    CSavePathAsker::Set([strPath](CFileAsk& dialog, wxString& strChosen) {
       EXPECT_EQ(dialog.GetMessage(), wxString(L"Save File As"));
       EXPECT_EQ(dialog.GetFilename(), wxString(L"a.txt"));
       EXPECT_EQ(dialog.GetWildcard(), wxString(L"*.txt"));

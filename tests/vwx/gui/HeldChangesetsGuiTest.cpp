@@ -279,7 +279,7 @@ class CSaveAsSeam
 public:
   explicit CSaveAsSeam(TSaveAs& tSave)
   {
-    CSavePathAsker::Set([&tSave](wxFileDialog& tDialog, wxString& strChosen) {
+    CSavePathAsker::Set([&tSave](CFileAsk& tDialog, wxString& strChosen) {
       ++tSave.nAsked;
       tSave.strName = tDialog.GetFilename().utf8_string();
       tSave.strWildcard = tDialog.GetWildcard().utf8_string();

@@ -187,7 +187,7 @@ struct CBrowser
   std::vector<long> aStyles;
   CBrowser()
   {
-    CSavePathAsker::Set([this](wxFileDialog& dialog, wxString& strChosen) {
+    CSavePathAsker::Set([this](CFileAsk& dialog, wxString& strChosen) {
       aMessages.push_back(dialog.GetMessage().utf8_string());
       aStyles.push_back(dialog.GetWindowStyle());
       if (aAnswers.empty())

@@ -548,7 +548,7 @@ class CChosenPath
 public:
   explicit CChosenPath(const std::string& strChosen)
   {
-    VWX::CSavePathAsker::Set([strChosen](wxFileDialog& dialog, wxString& strPath) {
+    VWX::CSavePathAsker::Set([strChosen](VWX::CFileAsk& dialog, wxString& strPath) {
       if (dialog.ShowModal() != wxID_OK)
         return false;
       strPath = wxString::FromUTF8(strChosen);

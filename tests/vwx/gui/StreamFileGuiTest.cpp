@@ -174,7 +174,7 @@ class CSaveAnswer
 public:
   CSaveAnswer()
   {
-    CSavePathAsker::Set([this](wxFileDialog& dialog, wxString& strChosen) {
+    CSavePathAsker::Set([this](CFileAsk& dialog, wxString& strChosen) {
       ++nAsked;
       strTitle = dialog.GetMessage().utf8_string();
       strFile = dialog.GetFilename().utf8_string();

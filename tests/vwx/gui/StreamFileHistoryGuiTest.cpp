@@ -784,7 +784,7 @@ TEST(StreamFileHistoryGuiTest, ARevisionOpensAsACopyAndSavesWithItsTime)
     TEST::CTempDir tDir;
     const std::string strTarget = tDir.GetPath() + "/saved guide.txt";
     std::string strAsked;
-    CSavePathAsker::Set([&](wxFileDialog& dialog, wxString& strChosen) {
+    CSavePathAsker::Set([&](CFileAsk& dialog, wxString& strChosen) {
       strAsked = Text(dialog.GetMessage()) + "|" + Text(dialog.GetFilename()) + "|" + Text(dialog.GetWildcard());
       strChosen = wxString::FromUTF8(strTarget);
       return true;

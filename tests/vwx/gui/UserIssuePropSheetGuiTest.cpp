@@ -476,7 +476,7 @@ struct TBrowserAnswer
 {
   explicit TBrowserAnswer(const std::string& strPath)
   {
-    CSavePathAsker::Set([strPath](wxFileDialog&, wxString& strChosen) {
+    CSavePathAsker::Set([strPath](CFileAsk&, wxString& strChosen) {
       strChosen = wxString::FromUTF8(strPath);
       return true;
     });

@@ -310,7 +310,7 @@ TEST(WorkspaceFolderCommandsGuiTest, StatisticsAreSavedWhereTheSaveDialogSaysAnd
     wxString strMessage;
     wxString strWildcard;
     long nStyle = 0;
-    VWX::CMappingFolderNode::SetSavePathAsker([&](wxFileDialog& dialog, wxString& strChosen) {
+    VWX::CMappingFolderNode::SetSavePathAsker([&](VWX::CFileAsk& dialog, wxString& strChosen) {
       strMessage = dialog.GetMessage();
       strWildcard = dialog.GetWildcard();
       nStyle = dialog.GetWindowStyle();

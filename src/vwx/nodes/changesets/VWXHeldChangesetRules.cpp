@@ -6,6 +6,9 @@
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VWXApplication.h"
+#include "VWXChangesetDlg.h"
+#include "VWXChangesetDlgViewShelvesetData.h"
+#include "VWXPerspective.h"
 #include "VWXRememberNoBox.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamNodeFactory.h"
@@ -103,6 +106,32 @@ bool AskDeletingShelveset(const VCM::CString& strDescription, const VCM::CString
   strQuestion.DoFormatUnicode(L"Are you sure you want to delete the shelved changeset '%s'?", strShown.wc_str());
   return AskBeforeDeleting(VCM::CString(L"Delete Shelved Changeset"), strQuestion,
                            wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION, strName);
+}
+
+CChangesetDlg* NewShelvesetWindow(const CPerspectivePtr& perspective, const VRO::TChange& change,
+                                  CStreamNodeFactory* pFactory)
+{
+  if (pFactory == nullptr || !perspective)
+    return nullptr;
+  return new CChangesetDlg(perspective.GetContainingWnd(), perspective,
+                           new CChangesetDlgViewShelvesetData(change, pFactory));
+}
+
+bool ApplyShelvesetStep(const VRW::TObjectInvokeRef<VRO::CChangeItemSyncEnum>& sync, uint32_t nChangeID,
+                        EShelvesetStep eStep, VRM::IConnectionProxyBase* pConnection)
+{
+  if (!sync.IsOk())
+    return false;
+  const bool bDelete = eStep == EShelvesetStep::eDelete;
+  // The server's operations answer true for a refusal.
+  const bool bRefused = bDelete ? sync->DeleteShelveset(nChangeID) : sync->RemoveShelvesetOwnership(nChangeID);
+  if (!bRefused)
+    return true;
+  if (pConnection != nullptr)
+    pConnection->DoDisplayWarningMsg(
+      L"%s", bDelete ? L"Failed to delete shelved changeset. See the event log for more details"
+                     : L"Failed to remove shelved changeset ownership. See the event log for more details");
+  return false;
 }
 
 } // namespace VWX

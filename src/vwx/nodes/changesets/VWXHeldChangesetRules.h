@@ -4,9 +4,12 @@
 // changesets) share: the repository's bit that lets a user delete them,
 // the lock-type text and image of an item, the operations object that
 // deletes them, the warnings through the repository's connection and the
-// question asked before a delete.
+// question asked before a delete; and what the two rows of a shelveset
+// (its stream's and the user's own) share: the changeset window that shows
+// it for viewing, and its delete or release on the server.
 
 #include "VCMString.h"
+#include "VROChange.h"
 #include "VROChangeItem.h"
 #include "VRWObjectInvokeRef.h"
 #include "VWXImageFactory.h"
@@ -22,6 +25,8 @@ class CChangeItemSyncEnum;
 }
 namespace VWX {
 
+class CChangesetDlg;
+class CPerspectivePtr;
 class CStreamNodeFactory;
 
 // Bit 0x800 of the repository's feature word: the held changesets may be
@@ -50,6 +55,22 @@ bool AskBeforeDeleting(const VCM::CString& strCaption, const VCM::CString& strTe
 // remembered under strName. True for Yes.
 bool AskDeletingShelveset(const VCM::CString& strDescription, const VCM::CString& strRef,
                           const VCM::CString& strName);
+
+// The changeset window for viewing the shelveset, owned by the
+// perspective's window; null without a stream factory or perspective.
+CChangesetDlg* NewShelvesetWindow(const CPerspectivePtr& perspective, const VRO::TChange& change,
+                                  CStreamNodeFactory* pFactory);
+
+enum class EShelvesetStep
+{
+  eDelete,
+  eRemoveOwnership
+};
+
+// True when the server took the step; a refusal is warned through
+// pConnection, and offline nothing is asked of the server.
+bool ApplyShelvesetStep(const VRW::TObjectInvokeRef<VRO::CChangeItemSyncEnum>& sync, uint32_t nChangeID,
+                        EShelvesetStep eStep, VRM::IConnectionProxyBase* pConnection);
 
 } // namespace VWX
 } // namespace KOLVEX

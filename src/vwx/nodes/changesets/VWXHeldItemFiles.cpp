@@ -38,8 +38,8 @@ VCM::CString HeldSaveAsWildcard(const VCM::CString& strName)
 bool AskHeldSaveAsPath(const VRO::TChangeItem& item, VCM::CString& strChosen)
 {
   const VCM::CString strName = HeldSaveAsName(item);
-  wxFileDialog dialog(GetMainFrameWindow(), L"Save File As", wxEmptyString, wxString(strName),
-                      wxString(HeldSaveAsWildcard(strName)), wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR);
+  CFileAsk dialog(GetMainFrameWindow(), L"Save File As", wxEmptyString, wxString(strName),
+                  wxString(HeldSaveAsWildcard(strName)), wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR);
   wxString strPath;
   if (!CSavePathAsker::Ask(dialog, strPath) || strPath.empty())
     return false;

@@ -8,7 +8,6 @@
 #include "VROStreamEnum.h"
 #include "VWXChangesetDlg.h"
 #include "VWXChangesetDlgRefreshFunctor.h"
-#include "VWXChangesetDlgViewShelvesetData.h"
 #include "VWXCommandIDs.h"
 #include "VWXCommonMenu.h"
 #include "VWXHeldChangesetRules.h"
@@ -105,11 +104,9 @@ IWndDetail* CMyShelvesetNode::GetDisplayWnd(CPerspectivePtr perspective, IWndDet
 {
   if (m_tChange.nID == 0)
     RefreshMine(false);
-  CStreamNodeFactory* pStreamFactory = FindStreamFactory();
-  if (pStreamFactory == nullptr || !perspective)
+  CChangesetDlg* pDlg = NewShelvesetWindow(perspective, m_tChange, FindStreamFactory());
+  if (pDlg == nullptr)
     return nullptr;
-  CChangesetDlg* pDlg = new CChangesetDlg(perspective.GetContainingWnd(), perspective,
-                                          new CChangesetDlgViewShelvesetData(m_tChange, pStreamFactory));
   pDlg->SetSaveFunctor(new CChangesetDlgRefreshFunctor(CNodePtr(GetReposFactory()->GetReposNode())));
   return pDlg;
 }
@@ -162,11 +159,18 @@ void CMyShelvesetNode::Open(CPerspectivePtr perspective)
     perspective->OpenWindow(CNodePtr(dlg), WND_LAUNCH_DEFAULT, 0);
 }
 
-void CMyShelvesetNode::Warn(const wchar_t* pszText)
+// The step on the server, warned through the repository's connection;
+// the list reads itself again only when the server changed.
+void CMyShelvesetNode::Apply(EShelvesetStep eStep)
 {
+  VRW::TObjectInvokeRef<VRO::CReposView> view = CMyShelvesetsNode::OnlineView(GetReposFactory());
+  VRW::TObjectInvokeRef<VRO::CChangeItemSyncEnum> sync =
+    view.IsOk() ? view->GetChangeItemSyncEnum() : VRW::TObjectInvokeRef<VRO::CChangeItemSyncEnum>();
   VRO::CReposViewProxy* pProxy = GetReposFactory()->GetReposView();
-  if (VRM::IConnectionProxyBase* pConnection = pProxy != nullptr ? pProxy->GetProxy() : nullptr)
-    pConnection->DoDisplayWarningMsg(L"%s", pszText);
+  if (!ApplyShelvesetStep(sync, m_tChange.nID, eStep, pProxy != nullptr ? pProxy->GetProxy() : nullptr))
+    return;
+  m_bServerChanged = true;
+  RefreshParents(0, true, true);
 }
 
 // Only a No is remembered: a remembered Yes would delete later shelvesets
@@ -175,35 +179,13 @@ void CMyShelvesetNode::DeleteShelveset()
 {
   if (!AskDeletingShelveset(m_tChange.pszDescription, GetRefText(), VCM::CString(L"MsgShelvesetDelete")))
     return;
-  VRW::TObjectInvokeRef<VRO::CReposView> view = CMyShelvesetsNode::OnlineView(GetReposFactory());
-  VRW::TObjectInvokeRef<VRO::CChangeItemSyncEnum> sync =
-    view.IsOk() ? view->GetChangeItemSyncEnum() : VRW::TObjectInvokeRef<VRO::CChangeItemSyncEnum>();
-  if (!sync.IsOk())
-    return;
-  if (sync->DeleteShelveset(m_tChange.nID))
-  {
-    Warn(L"Failed to delete shelved changeset. See the event log for more details");
-    return;
-  }
-  m_bServerChanged = true;
-  RefreshParents(0, true, true);
+  Apply(EShelvesetStep::eDelete);
 }
 
 // Nothing is lost and the server checks the caller: no question.
 void CMyShelvesetNode::RemoveOwnership()
 {
-  VRW::TObjectInvokeRef<VRO::CReposView> view = CMyShelvesetsNode::OnlineView(GetReposFactory());
-  VRW::TObjectInvokeRef<VRO::CChangeItemSyncEnum> sync =
-    view.IsOk() ? view->GetChangeItemSyncEnum() : VRW::TObjectInvokeRef<VRO::CChangeItemSyncEnum>();
-  if (!sync.IsOk())
-    return;
-  if (sync->RemoveShelvesetOwnership(m_tChange.nID))
-  {
-    Warn(L"Failed to remove shelved changeset ownership. See the event log for more details");
-    return;
-  }
-  m_bServerChanged = true;
-  RefreshParents(0, true, true);
+  Apply(EShelvesetStep::eRemoveOwnership);
 }
 
 } // namespace VWX

@@ -5,6 +5,7 @@
 
 #include "VROChange.h"
 #include "VWXDescribedChangesetNode.h"
+#include "VWXHeldChangesetRules.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -59,7 +60,7 @@ private:
   void Open(CPerspectivePtr perspective);
   void DeleteShelveset();
   void RemoveOwnership();
-  void Warn(const wchar_t* pszText);
+  void Apply(EShelvesetStep eStep);
 
   VRO::TChange m_tChange;
   bool m_bServerChanged = false;

@@ -5,7 +5,6 @@
 #include "VROChangeItemSyncEnum.h"
 #include "VROReposView.h"
 #include "VWXChangesetDlg.h"
-#include "VWXChangesetDlgViewShelvesetData.h"
 #include "VWXCommandIDs.h"
 #include "VWXCommonMenu.h"
 #include "VWXHeldChangesetRules.h"
@@ -48,11 +47,7 @@ int32_t CShelveChangesetNode::GetDisplayWndType()
 
 IWndDetail* CShelveChangesetNode::GetDisplayWnd(CPerspectivePtr perspective, IWndDetail*, unsigned int)
 {
-  CStreamNodeFactory* pFactory = GetStreamFactory();
-  if (pFactory == nullptr || !perspective)
-    return nullptr;
-  return new CChangesetDlg(perspective.GetContainingWnd(), perspective,
-                           new CChangesetDlgViewShelvesetData(GetChange(), pFactory));
+  return NewShelvesetWindow(perspective, GetChange(), GetStreamFactory());
 }
 
 VCM::CString CShelveChangesetNode::GetTitle() const
@@ -198,15 +193,9 @@ void CShelveChangesetNode::DeleteShelveset()
     return;
   if (!AskDeletingShelveset(GetChange().pszDescription, GetRefText(), VCM::CString(L"MsgShelevsetDelete2")))
     return;
-  VRW::TObjectInvokeRef<VRO::CChangeItemSyncEnum> sync = HeldSyncEnum(GetStreamFactory());
-  if (!sync.IsOk())
-    return;
-  if (sync->DeleteShelveset(GetChange().nID))
-  {
-    WarnHeld(GetStreamFactory(), L"Failed to delete shelved changeset. See the event log for more details");
-    return;
-  }
-  RefreshParents(0, true, true);
+  if (ApplyShelvesetStep(HeldSyncEnum(GetStreamFactory()), GetChange().nID, EShelvesetStep::eDelete,
+                         HeldConnection(GetStreamFactory())))
+    RefreshParents(0, true, true);
 }
 
 // Nothing is lost and the server checks the caller: no question.
@@ -214,14 +203,9 @@ void CShelveChangesetNode::RemoveOwnership()
 {
   if (!CanDeleteHeldChangesets(GetStreamFactory()) || !GetStreamOnlineView(GetStreamFactory()).IsOk())
     return;
-  VRW::TObjectInvokeRef<VRO::CChangeItemSyncEnum> sync = HeldSyncEnum(GetStreamFactory());
-  if (!sync.IsOk())
+  if (!ApplyShelvesetStep(HeldSyncEnum(GetStreamFactory()), GetChange().nID, EShelvesetStep::eRemoveOwnership,
+                          HeldConnection(GetStreamFactory())))
     return;
-  if (sync->RemoveShelvesetOwnership(GetChange().nID))
-  {
-    WarnHeld(GetStreamFactory(), L"Failed to remove shelved changeset ownership. See the event log for more details");
-    return;
-  }
   RefreshParents(0, true, true);
   SetDirty(false);
 }

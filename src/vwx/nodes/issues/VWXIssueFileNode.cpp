@@ -207,8 +207,8 @@ void CIssueFileNode::OnSaveAs()
   const VRO::TIssueFile file = GetRecord();
   // The attachment's name is only the offered file name: the toolkit's
   // dialog shows it in its own folder, and the user chooses the path.
-  wxFileDialog dialog(MainWindow(), L"Save File As", wxEmptyString, wxString(file.strName),
-                      wxFileSelectorDefaultWildcardStr, wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR);
+  CFileAsk dialog(MainWindow(), L"Save File As", wxEmptyString, wxString(file.strName),
+                  wxFileSelectorDefaultWildcardStr, wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR);
   wxString strChosen;
   if (!CSavePathAsker::Ask(dialog, strChosen))
     return;

@@ -307,9 +307,8 @@ void CFileHistoryRevNode::ShowChangeset(CPerspectivePtr perspective)
 void CFileHistoryRevNode::Save()
 {
   const VCM::CString strName = GetPath().GetLastItem();
-  wxFileDialog dialog(GetMainFrameWindow(), L"Save File As", wxEmptyString, wxString(strName),
-                      wxString(CStreamFileRules::SaveFilter(strName)),
-                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR);
+  CFileAsk dialog(GetMainFrameWindow(), L"Save File As", wxEmptyString, wxString(strName),
+                  wxString(CStreamFileRules::SaveFilter(strName)), wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR);
   wxString strChosen;
   if (!CSavePathAsker::Ask(dialog, strChosen) || strChosen.empty())
     return;

@@ -180,9 +180,8 @@ void CStreamFileItemNode::OnFileSave()
     return;
   }
   const VCM::CString strName = GetPath().GetLastItem();
-  wxFileDialog dialog(GetMainFrameWindow(), L"Save File As", wxEmptyString, wxString(strName),
-                      wxString(CStreamFileRules::SaveFilter(strName)),
-                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR);
+  CFileAsk dialog(GetMainFrameWindow(), L"Save File As", wxEmptyString, wxString(strName),
+                  wxString(CStreamFileRules::SaveFilter(strName)), wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR);
   wxString strChosen;
   if (CSavePathAsker::Ask(dialog, strChosen) && !strChosen.empty())
     SaveRevisionTo(VCM::CString(strChosen));

@@ -210,8 +210,8 @@ void CMappingFolderNode::SaveDBStatistics()
   VRW::CWorkspacePtr workspace = GetWorkspace();
   if (!workspace.IsOk())
     return;
-  wxFileDialog dialog(VisibleFrame(), L"Select the file to save DB statistics into", wxEmptyString, wxEmptyString,
-                      L"*.txt", wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
+  CFileAsk dialog(VisibleFrame(), L"Select the file to save DB statistics into", wxEmptyString, wxEmptyString, L"*.txt",
+                  wxFD_SAVE | wxFD_OVERWRITE_PROMPT);
   wxString strChosen;
   if (!CSavePathAsker::Ask(dialog, strChosen) || strChosen.empty())
     return;

@@ -237,9 +237,8 @@ void CWSFileHistoryBaseRevNode::Save(CPerspectivePtr perspective)
     return;
   const VCM::CString strName = m_tPath.GetLastItem();
   wxWindow* pParent = perspective.operator->() != nullptr ? perspective->GetWxWnd() : GetMainFrameWindow();
-  wxFileDialog dialog(pParent, L"Save File As", wxEmptyString, wxString(strName),
-                      wxString(CStreamFileRules::SaveFilter(strName)),
-                      wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR);
+  CFileAsk dialog(pParent, L"Save File As", wxEmptyString, wxString(strName),
+                  wxString(CStreamFileRules::SaveFilter(strName)), wxFD_SAVE | wxFD_OVERWRITE_PROMPT | wxFD_CHANGE_DIR);
   wxString strChosen;
   if (!CSavePathAsker::Ask(dialog, strChosen) || strChosen.empty())
     return;

@@ -1,0 +1,60 @@
+#include "BenchServerList.h"
+
+#include "GuiBenchToolkit.h"
+#include "ServerProcess.h"
+#include "VWXListView.h"
+#include "VWXReposNodeFactory.h"
+
+#include <wx/frame.h>
+
+#include <filesystem>
+
+namespace KOLVEX {
+namespace BENCH {
+
+CServerListSetting::CServerListSetting(const TSpec& tSpec) : m_tFolder(tSpec.pszFolder)
+{
+  EnsureGuiToolkit();
+  if (m_tFolder.Path().empty())
+    return;
+  std::vector<std::string> aArgs{"--data",     m_tFolder.Path() + "/data", "--port", "0", "--add-user", "ann",
+                                 "--seed-demo"};
+  if (tSpec.fnMore)
+    for (const std::string& strArg : tSpec.fnMore(m_tFolder.Path()))
+      aArgs.push_back(strArg);
+  if (tSpec.bLogFrames)
+    aArgs.insert(aArgs.end(), {"--log", FrameLog()});
+  m_pServer = std::make_unique<SRV::TEST::CServerProcess>(aArgs, m_tFolder.Path() + "/stderr.txt", "secret\n", 0,
+                                                          tSpec.tStartLimit);
+  if (m_pServer->Port() == 0 || !m_tLogin.LogIn(m_pServer->Port()))
+    return;
+  m_pRepos = std::make_unique<VWX::CReposNodeFactory>(nullptr, m_tLogin.View());
+  m_pFrame = new wxFrame(nullptr, wxID_ANY, tSpec.pszTitle, wxDefaultPosition, wxSize(800, 600));
+  m_pList = new VWX::CListView(m_pFrame, VWX::CPerspectivePtr(), VWX::IWndDetail::WND_TYPE_LIST_VIEW, wxID_ANY,
+                               wxLC_REPORT, VWX::CListView::OPTION_POOLED);
+  if (tSpec.bCheckBoxes)
+  {
+    m_pList->m_bCheckBoxes = true;
+    m_pList->m_bNodeSelectionMode = false;
+  }
+  m_pList->Initialise();
+  m_pFrame->Show();
+}
+
+CServerListSetting::~CServerListSetting()
+{
+  if (m_pList != nullptr)
+    m_pList->OnNavigateAway(true);
+  if (m_pFrame != nullptr)
+    m_pFrame->Destroy();
+}
+
+std::uintmax_t CServerListSetting::FrameLogSize() const
+{
+  std::error_code tError;
+  const std::uintmax_t nSize = std::filesystem::file_size(FrameLog(), tError);
+  return tError ? 0 : nSize;
+}
+
+} // namespace BENCH
+} // namespace KOLVEX
