@@ -155,8 +155,17 @@ void CToolkitSettings::GrowToLeastSizes(wxWindow* pParent)
       continue;
     // Read first: the toolkit hears a trial layout as the child's size.
     const wxSize tSize = pChild->GetSize();
+    // wxWidgets asks GTK for the child's current size as its size request,
+    // which GTK answers as its least: measured with it, every child's least
+    // would be the size of the first layout, and the window could never be
+    // made smaller than it first opened. The request is put back at once.
+    int nRequestWidth = -1;
+    int nRequestHeight = -1;
+    gtk_widget_get_size_request(pWidget, &nRequestWidth, &nRequestHeight);
+    gtk_widget_set_size_request(pWidget, -1, -1);
     GtkRequisition tGtkLeast;
     gtk_widget_get_preferred_size(pWidget, &tGtkLeast, nullptr);
+    gtk_widget_set_size_request(pWidget, nRequestWidth, nRequestHeight);
     wxSize tLeast(tGtkLeast.width, tGtkLeast.height);
     if (GTK_IS_SCROLLED_WINDOW(pWidget))
       tLeast = ScrolledLeastSize(pWidget, tLeast);
