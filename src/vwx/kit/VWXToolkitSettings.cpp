@@ -163,10 +163,15 @@ void CToolkitSettings::GrowToLeastSizes(wxWindow* pParent)
     int nRequestHeight = -1;
     gtk_widget_get_size_request(pWidget, &nRequestWidth, &nRequestHeight);
     gtk_widget_set_size_request(pWidget, -1, -1);
-    GtkRequisition tGtkLeast;
-    gtk_widget_get_preferred_size(pWidget, &tGtkLeast, nullptr);
+    // The height at the width the child has: at its least width a wrapping
+    // label would answer the height of its narrowest wrap, far more lines
+    // than the layout gives it.
+    int nLeastWidth = 0;
+    gtk_widget_get_preferred_width(pWidget, &nLeastWidth, nullptr);
+    int nLeastHeight = 0;
+    gtk_widget_get_preferred_height_for_width(pWidget, std::max(nLeastWidth, tSize.x), &nLeastHeight, nullptr);
     gtk_widget_set_size_request(pWidget, nRequestWidth, nRequestHeight);
-    wxSize tLeast(tGtkLeast.width, tGtkLeast.height);
+    wxSize tLeast(nLeastWidth, nLeastHeight);
     if (GTK_IS_SCROLLED_WINDOW(pWidget))
       tLeast = ScrolledLeastSize(pWidget, tLeast);
     const wxSize tGrown(std::max(tLeast.x, tSize.x), std::max(tLeast.y, tSize.y));
