@@ -141,6 +141,26 @@ int CToolkitSettings::LeastWidth(const wxWindow& window)
   return nLeast;
 }
 
+wxSize CToolkitSettings::ScrollBarsLeastSize(const wxWindow& window)
+{
+  GtkWidget* pWidget = window.GetHandle();
+  if (pWidget == nullptr || !GTK_IS_SCROLLED_WINDOW(pWidget))
+    return wxSize(0, 0);
+  // Every bar the window has, whatever its policy now: wxWidgets turns a
+  // bar on only once the contents need it, after the window was laid out.
+  GtkScrolledWindow* pWindow = GTK_SCROLLED_WINDOW(pWidget);
+  GtkWidget* pVBar = gtk_scrolled_window_get_vscrollbar(pWindow);
+  GtkWidget* pHBar = gtk_scrolled_window_get_hscrollbar(pWindow);
+  GtkRequisition tVBar = {0, 0};
+  GtkRequisition tHBar = {0, 0};
+  if (pVBar != nullptr)
+    gtk_widget_get_preferred_size(pVBar, &tVBar, nullptr);
+  if (pHBar != nullptr)
+    gtk_widget_get_preferred_size(pHBar, &tHBar, nullptr);
+  // Laid out with full bars, each bar has its length less the other's side.
+  return wxSize(tHBar.width + tVBar.width, tVBar.height + tHBar.height);
+}
+
 // Windows of their own (dialogs, frames) are prepared when they are shown.
 // What GTK lays out is what GTK holds visible: a notebook's pages besides
 // the current one are hidden to wxWidgets, not to GTK. The least size
