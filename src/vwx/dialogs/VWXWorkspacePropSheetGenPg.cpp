@@ -20,9 +20,12 @@
 #include <wx/notebook.h>
 #include <wx/radiobox.h>
 #include <wx/settings.h>
+#include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/treectrl.h>
 #include <wx/valgen.h>
+
+#include <algorithm>
 
 namespace KOLVEX {
 namespace VWX {
@@ -374,10 +377,16 @@ void CWorkspacePropSheetGenPg::ShowHideAdvanced(bool bToggle, bool bShow)
   pPanel->Show(bShow);
   if (bShow)
   {
-    m_pSheet->SetMinSize(wxSize(-1, ADVANCED_HEIGHT));
+    // Never less than the page needs with the panel: squeezed below its
+    // least, the sizer would give the stream list less than its bars need.
+    pPanel->InvalidateBestSize();
+    wxSizer* pSizer = m_pSheet->GetSizer();
+    const int nHeight =
+      std::max(ADVANCED_HEIGHT, pSizer != nullptr ? m_pSheet->ClientToWindowSize(pSizer->GetMinSize()).GetHeight() : 0);
+    m_pSheet->SetMinSize(wxSize(-1, nHeight));
     const wxSize tSize = m_pSheet->GetSize();
-    if (tSize.GetHeight() < ADVANCED_HEIGHT)
-      m_pSheet->SetSize(wxSize(tSize.GetWidth(), ADVANCED_HEIGHT));
+    if (tSize.GetHeight() < nHeight)
+      m_pSheet->SetSize(wxSize(tSize.GetWidth(), nHeight));
   }
   else
     m_pSheet->SetMinSize(wxDefaultSize);

@@ -158,6 +158,12 @@ void CUserIssuePropSheetPg::OnCreateControls()
   SetMinSize(wxSize(m_tForm.nWidth, m_tForm.nHeight));
 }
 
+wxSize CUserIssuePropSheetPg::DoGetBestSize() const
+{
+  const wxSize tForm = GetMinSize();
+  return tForm.IsFullySpecified() ? tForm : CPropertySheetPageBase::DoGetBestSize();
+}
+
 wxWindow* CUserIssuePropSheetPg::CreateCtrl(const VRO::TIssueFormCtrl& ctrl)
 {
   TConnection connection = Connection();

@@ -56,6 +56,12 @@ public:
   const VCM::CMap<unsigned int, TCtrlData>& GetControls() const { return m_mapControls; }
   const VRO::TIssueForm& GetForm() const { return m_tForm; }
 
+protected:
+  // The form's size once its controls are made: the book asks its pages'
+  // best sizes for its own least, and a page without a sizer would answer
+  // the box around its controls, however far the form placed them.
+  wxSize DoGetBestSize() const override;
+
 private:
   typedef VRW::TObjectInvokeRef<VRM::CConnection> TConnection;
 

@@ -9,6 +9,7 @@
 #include <wx/richtext/richtextformatdlg.h>
 #include <wx/richtext/richtextxml.h>
 
+#include <algorithm>
 #include <string>
 
 namespace KOLVEX {
@@ -42,6 +43,17 @@ CRichTextCtrl::CRichTextCtrl(wxWindow* pParent, int nId, const VCM::CString& str
     m_pXMLHandler(new wxRichTextXMLHandler(L"XML", L"xml", wxRICHTEXT_TYPE_XML))
 {
   wxRichTextBuffer::AddHandler(m_pXMLHandler);
+  // The base class sized the control before this class's best size was
+  // there to ask.
+  InvalidateBestSize();
+  SetInitialSize(tSize);
+}
+
+wxSize CRichTextCtrl::DoGetBestSize() const
+{
+  const wxSize tBest = wxRichTextCtrl::DoGetBestSize();
+  const wxSize tBars = CToolkitSettings::ScrollBarsLeastSize(*this);
+  return wxSize(std::max(tBest.x, tBars.x), std::max(tBest.y, tBars.y));
 }
 
 bool CRichTextCtrl::GetFormattedText(VCM::CString& strText)

@@ -35,6 +35,11 @@ public:
   void OnFormat(wxCommandEvent& event);
   void OnUpdateReadOnly(wxUpdateUIEvent& event);
 
+protected:
+  // The toolkit's best size is a few pixels, less than its scroll bars can
+  // be laid out in: a form's sizer would give it that.
+  wxSize DoGetBestSize() const override;
+
 private:
   // Owned by the toolkit's handler list, which frees it at clean-up.
   wxRichTextXMLHandler* m_pXMLHandler;

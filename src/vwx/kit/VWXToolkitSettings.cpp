@@ -141,6 +141,26 @@ int CToolkitSettings::LeastWidth(const wxWindow& window)
   return nLeast;
 }
 
+wxSize CToolkitSettings::ScrollBarsLeastSize(const wxWindow& window)
+{
+  GtkWidget* pWidget = window.GetHandle();
+  if (pWidget == nullptr || !GTK_IS_SCROLLED_WINDOW(pWidget))
+    return wxSize(0, 0);
+  // Every bar the window has, whatever its policy now: wxWidgets turns a
+  // bar on only once the contents need it, after the window was laid out.
+  GtkScrolledWindow* pWindow = GTK_SCROLLED_WINDOW(pWidget);
+  GtkWidget* pVBar = gtk_scrolled_window_get_vscrollbar(pWindow);
+  GtkWidget* pHBar = gtk_scrolled_window_get_hscrollbar(pWindow);
+  GtkRequisition tVBar = {0, 0};
+  GtkRequisition tHBar = {0, 0};
+  if (pVBar != nullptr)
+    gtk_widget_get_preferred_size(pVBar, &tVBar, nullptr);
+  if (pHBar != nullptr)
+    gtk_widget_get_preferred_size(pHBar, &tHBar, nullptr);
+  // Laid out with full bars, each bar has its length less the other's side.
+  return wxSize(tHBar.width + tVBar.width, tVBar.height + tHBar.height);
+}
+
 // Windows of their own (dialogs, frames) are prepared when they are shown.
 // What GTK lays out is what GTK holds visible: a notebook's pages besides
 // the current one are hidden to wxWidgets, not to GTK. The least size
@@ -155,9 +175,23 @@ void CToolkitSettings::GrowToLeastSizes(wxWindow* pParent)
       continue;
     // Read first: the toolkit hears a trial layout as the child's size.
     const wxSize tSize = pChild->GetSize();
-    GtkRequisition tGtkLeast;
-    gtk_widget_get_preferred_size(pWidget, &tGtkLeast, nullptr);
-    wxSize tLeast(tGtkLeast.width, tGtkLeast.height);
+    // wxWidgets asks GTK for the child's current size as its size request,
+    // which GTK answers as its least: measured with it, every child's least
+    // would be the size of the first layout, and the window could never be
+    // made smaller than it first opened. The request is put back at once.
+    int nRequestWidth = -1;
+    int nRequestHeight = -1;
+    gtk_widget_get_size_request(pWidget, &nRequestWidth, &nRequestHeight);
+    gtk_widget_set_size_request(pWidget, -1, -1);
+    // The height at the width the child has: at its least width a wrapping
+    // label would answer the height of its narrowest wrap, far more lines
+    // than the layout gives it.
+    int nLeastWidth = 0;
+    gtk_widget_get_preferred_width(pWidget, &nLeastWidth, nullptr);
+    int nLeastHeight = 0;
+    gtk_widget_get_preferred_height_for_width(pWidget, std::max(nLeastWidth, tSize.x), &nLeastHeight, nullptr);
+    gtk_widget_set_size_request(pWidget, nRequestWidth, nRequestHeight);
+    wxSize tLeast(nLeastWidth, nLeastHeight);
     if (GTK_IS_SCROLLED_WINDOW(pWidget))
       tLeast = ScrolledLeastSize(pWidget, tLeast);
     const wxSize tGrown(std::max(tLeast.x, tSize.x), std::max(tLeast.y, tSize.y));

@@ -48,6 +48,10 @@ public:
   // list's scroll bar), whatever size wxWidgets asked of it; 0 for a window
   // not made yet.
   static int LeastWidth(const wxWindow& window);
+  // The least size a scrolled window's bars need to be laid out in, each
+  // its least length beside the other, shown now or later; 0 by 0 for a
+  // window that is not a scrolled one.
+  static wxSize ScrollBarsLeastSize(const wxWindow& window);
 
 private:
   static wxSize ScrolledLeastSize(GtkWidget* pScrolled, const wxSize& tLeast);

@@ -22,6 +22,7 @@
 #include "VWXPerspective.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXRichTextCtrl.h"
+#include "VWXToolkitSettings.h"
 #include "VWXUserIssueActionPropSheet.h"
 #include "VWXUserIssueXRCPanel.h"
 #include "VWXUserIssueXRCPropSheet.h"
@@ -624,6 +625,11 @@ TEST(IssueFormGuiTest, RichTextControlsAreTheClientsOwnAndShowOnlySafeRichText)
       auto itRich = std::find_if(aItems.begin(), aItems.end(), [&](wxSizerItem* pItem) { return pItem->GetWindow() == pRich; });
       ASSERT_NE(itRich, aItems.begin());
       EXPECT_EQ((*std::prev(itRich))->GetWindow()->GetName(), "DetailsLabel") << "in the old control's place";
+      // Laid out where its scroll bar fits, not at the toolkit's few pixels.
+      pRich->GetParent()->Layout();
+      const wxSize tBars = CToolkitSettings::ScrollBarsLeastSize(*pRich);
+      EXPECT_GT(tBars.y, 10);
+      EXPECT_GE(pRich->GetSize().y, tBars.y) << tCase.pszCase;
       if (tCase.bFormatted)
       {
         EXPECT_EQ(pRich->GetValue(), "bold plain");

@@ -32,6 +32,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <wx/dialog.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
@@ -628,6 +630,46 @@ TEST(IssueHistoryGuiTest, TheServerRefusesBAndAStoppedServerIsSaid)
       CloseIssueWindows();
     },
     "B", "secret\n");
+}
+
+// Closed smaller than it first opened, the wizard opens at that size: its
+// least size is what its pages and header need, not its first size. Its
+// header's logo alone is 260 pixels tall, so the height stops there.
+TEST(IssueHistoryGuiTest, TheWizardReopensAtASizeBelowItsFirst)
+{
+  RunOnDemoRepos(
+    AS_A,
+    [](TDemoRepos& t) {
+      SeedHistory(t, true);
+      CUserIssueHistoryCtrl* pHistory = OpenHistory(t, 1);
+      ASSERT_NE(pHistory, nullptr);
+      SelectRow(pHistory->GetList(), RowOf(pHistory->GetList(), "Comment"));
+      wxSize tFirst;
+      wxSize tLeast;
+      wxSize tClosed;
+      {
+        CModalDriver tDriver;
+        tDriver.Script({[&](wxDialog& dialog) {
+                          tFirst = dialog.GetSize();
+                          tLeast = dialog.GetEffectiveMinSize();
+                          dialog.SetSize(wxSize(600, 450));
+                        },
+                        [&](wxDialog& dialog) { tClosed = dialog.GetSize(); }, CModalDriver::Press("btnCancel")});
+        Command(pHistory, CUserIssueHistoryCtrl::ID_ASSOCIATE_CHANGESET);
+        EXPECT_TRUE(tDriver.AllUsed());
+      }
+      EXPECT_GT(tFirst.x, 600) << "the width is below the first one";
+      EXPECT_LT(tLeast.x, 600) << "the pages need less";
+      EXPECT_EQ(tClosed, wxSize(600, std::max(450, tLeast.y)));
+      wxSize tReopened;
+      CModalDriver tDriver;
+      tDriver.Script({[&](wxDialog& dialog) { tReopened = dialog.GetSize(); }, CModalDriver::Press("btnCancel")});
+      Command(pHistory, CUserIssueHistoryCtrl::ID_ASSOCIATE_CHANGESET);
+      EXPECT_TRUE(tDriver.AllUsed());
+      EXPECT_EQ(tReopened, tClosed);
+      CloseIssueWindows();
+    },
+    "A", "secret\n");
 }
 
 } // namespace

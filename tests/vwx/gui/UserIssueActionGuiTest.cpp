@@ -32,6 +32,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -533,16 +534,22 @@ TEST(UserIssueActionGuiTest, TheSheetKeepsItsSizeAndLeadsToItsHelpSection)
   TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
     const uint32_t nA = TEST::UserID(t, "ann");
     const uint32_t nBug = TEST::AddBug(t, L"first");
+    // Never reopened smaller than what its pages need.
+    wxSize tKept;
     CModalDriver tDriver;
-    tDriver.Script({[](wxDialog& tDialog) { tDialog.SetSize(500, 400); }, CModalDriver::PressId(wxID_HELP),
-                    Type("edtDescription", L"sized"), CModalDriver::PressId(wxID_OK)});
+    tDriver.Script({[&](wxDialog& tDialog) {
+                      tKept = wxSize(500, std::max(400, tDialog.GetEffectiveMinSize().y));
+                      tDialog.SetSize(500, 400);
+                    },
+                    CModalDriver::PressId(wxID_HELP), Type("edtDescription", L"sized"),
+                    CModalDriver::PressId(wxID_OK)});
     CUserIssueActionMgr tMgr(&MainFrame(), t.pFactory);
     unsigned int nID = nBug;
     EXPECT_TRUE(tMgr.DoAction(nA, TEST::BUG_TYPE, TEST::COMMENT_ACTION, nID, CUserIssueActionMgr::ACTION_ALONE,
                               nullptr));
     EXPECT_EQ(VWX::GetMainFrameBase()->GetLastHelpLocation().ToUTF8String(), "kolvex-user-guide:ch12s02.html");
     EXPECT_NE(TEST::DialogSettingsText().find("[Dlgs/UserIssueActionPropSheet]"), std::string::npos);
-    tDriver.Answer(wxID_CANCEL, [](wxDialog& tDialog) { EXPECT_EQ(tDialog.GetSize(), wxSize(500, 400)); });
+    tDriver.Answer(wxID_CANCEL, [&](wxDialog& tDialog) { EXPECT_EQ(tDialog.GetSize(), tKept); });
     EXPECT_FALSE(tMgr.DoAction(nA, TEST::BUG_TYPE, TEST::COMMENT_ACTION, nID, CUserIssueActionMgr::ACTION_ALONE,
                                nullptr));
   });

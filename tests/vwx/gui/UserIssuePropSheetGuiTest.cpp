@@ -49,6 +49,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -606,30 +607,41 @@ TEST(UserIssuePropSheetGuiTest, TheHistoryPageOpensAnActionsChangesetInAFloating
     "A", "secret\n");
 }
 
-// The sheet's geometry is kept in its group of the settings.
+// The sheet's geometry is kept in its group of the settings: larger than it
+// first opens, and smaller, down to what its pages need.
 TEST(UserIssuePropSheetGuiTest, TheSheetOpensAtTheSizeItWasClosedAt)
 {
   RunOnDemoRepos(
     OLD_SERVER,
     [](TDemoRepos& t) {
-      wxSize tClosed;
+      wxSize tFirst;
+      const std::function<wxSize(const wxSize&)> aCloseAt[] = {
+        [](const wxSize& tSize) { return tSize + wxSize(80, 50); },
+        [](const wxSize&) { return wxSize(520, 420); },
+      };
+      for (const auto& fnCloseAt : aCloseAt)
       {
+        wxSize tClosed;
+        {
+          CUserIssuePropSheet tSheet(&MainWindow(), L"New Bug", t.pFactory, BUG, UserID(t), 0, false);
+          CModalDriver tDriver;
+          tDriver.Script({[&](wxDialog& tDialog) {
+                            if (tFirst == wxSize())
+                              tFirst = tDialog.GetSize();
+                            tDialog.SetSize(fnCloseAt(tFirst));
+                          },
+                          [&](wxDialog& tDialog) { tClosed = tDialog.GetSize(); }, CModalDriver::PressId(wxID_CANCEL)});
+          tSheet.RunPropertySheet();
+        }
+        EXPECT_EQ(tClosed, fnCloseAt(tFirst)) << "first " << tFirst.x << " x " << tFirst.y;
+        EXPECT_NE(DialogSettingsText().find("UserIssuePropSheet"), std::string::npos);
         CUserIssuePropSheet tSheet(&MainWindow(), L"New Bug", t.pFactory, BUG, UserID(t), 0, false);
         CModalDriver tDriver;
-        tDriver.Script({[&](wxDialog& tDialog) {
-                          tDialog.SetSize(tDialog.GetSize() + wxSize(80, 50));
-                          tClosed = tDialog.GetSize();
-                        },
-                        CModalDriver::PressId(wxID_CANCEL)});
+        wxSize tOpened;
+        tDriver.Script({[&](wxDialog& tDialog) { tOpened = tDialog.GetSize(); }, CModalDriver::PressId(wxID_CANCEL)});
         tSheet.RunPropertySheet();
+        EXPECT_EQ(tOpened, tClosed);
       }
-      EXPECT_NE(DialogSettingsText().find("UserIssuePropSheet"), std::string::npos);
-      CUserIssuePropSheet tSheet(&MainWindow(), L"New Bug", t.pFactory, BUG, UserID(t), 0, false);
-      CModalDriver tDriver;
-      wxSize tOpened;
-      tDriver.Script({[&](wxDialog& tDialog) { tOpened = tDialog.GetSize(); }, CModalDriver::PressId(wxID_CANCEL)});
-      tSheet.RunPropertySheet();
-      EXPECT_EQ(tOpened, tClosed);
     },
     "A");
 }

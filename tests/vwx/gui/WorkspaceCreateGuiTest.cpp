@@ -318,6 +318,14 @@ TEST(WorkspaceCreateGuiTest, TheChosenOptionsBecomeTheDefaults)
                       fnTick(*pPage, L"chkDownloadHistoric", true);
                       wxDynamicCast(pPage->FindWindow(L"rboxLineEnding"), wxRadioBox)->SetSelection(2);
                     },
+                    // Grown for the panel, the sheet keeps the stream list
+                    // at its least height rather than squeezing it.
+                    [](wxDialog& dialog) {
+                      wxWindow* pStreams = GeneralPageOf(dialog)->FindWindow(L"lstStreams_container");
+                      ASSERT_NE(pStreams, nullptr);
+                      EXPECT_GE(pStreams->GetSize().y, pStreams->GetMinSize().y);
+                      EXPECT_GE(dialog.GetClientSize().y, dialog.GetSizer()->GetMinSize().y);
+                    },
                     CModalDriver::PressId(wxID_OK)});
     t.pRepos->OnTreeCmd(20123, MainFrame().GetActivePerspective());
     EXPECT_TRUE(tDriver.AllUsed());
