@@ -52,8 +52,9 @@ stop_server
 trap - EXIT
 
 # A test that died of a signal dies of it here too, so that CTest reports a
-# crash as a crash, not as an exit status.
-if [ "$status" -gt 128 ]; then
+# crash as a crash, not as an exit status. A status past the signals' (the
+# client's crash handler ends with 255) stays a status.
+if [ "$status" -gt 128 ] && kill -l "$((status - 128))" >/dev/null 2>&1; then
   signal=$((status - 128))
   trap - "$signal" 2>/dev/null
   ulimit -c 0

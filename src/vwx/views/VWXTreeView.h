@@ -145,6 +145,7 @@ private:
 
   void SetPending(wxTreeItemId item);
   void OpenPendingIfRested();
+  void OpenPendingNow();
   wxTreeItemId CreateItem(CNodePtr parent, wxTreeItemId parentItem, size_t nIndex, CNodePtr node);
   bool ShouldMergeChildren(CNodePtr node, const wxTreeItemId& item, bool bForce);
   void RefreshChildItems(const wxTreeItemId& item, bool bForce);

@@ -32,6 +32,12 @@ bool IsUserInput(wxEventType nType)
          nType == wxEVT_CONTEXT_MENU;
 }
 
+bool IsApplicationYielding()
+{
+  const CApplication* pApp = CApplication::GetInstance();
+  return pApp != nullptr && pApp->IsYielding();
+}
+
 } // namespace
 
 // A pending item also arms a timer for the rest of the wait: a keyboard
@@ -51,10 +57,17 @@ void CTreeView::ClearPending()
   SetPending(wxTreeItemId());
 }
 
+// Not inside another step's wait on the server: opening replaces the
+// current tab's window, which may be the one that step is still making.
 void CTreeView::OpenPendingIfRested()
 {
-  if (!m_tPendingItem.IsOk() || m_nSelectionTime + REST_MS >= Now())
+  if (!m_tPendingItem.IsOk() || m_nSelectionTime + REST_MS >= Now() || IsApplicationYielding())
     return;
+  OpenPendingNow();
+}
+
+void CTreeView::OpenPendingNow()
+{
   wxTreeItemId item = m_tPendingItem;
   m_tPendingItem = wxTreeItemId();
   m_tPendingTimer.Stop();
@@ -67,7 +80,7 @@ void CTreeView::OnPendingTimer(wxTimerEvent& /*event*/)
   if (m_tPendingItem.IsOk())
   {
     const int32_t nLeft = m_nSelectionTime + REST_MS + 1 - Now();
-    m_tPendingTimer.StartOnce(nLeft > 0 ? nLeft : 1);
+    m_tPendingTimer.StartOnce(nLeft > 0 ? nLeft : REST_MS);
   }
 }
 
@@ -215,10 +228,14 @@ bool CTreeView::ProcessEvent(wxEvent& event)
   return RouteCommand(event);
 }
 
+// A command given before the selection's window opened comes after it, in
+// the order the user gave them.
 bool CTreeView::RouteCommand(wxEvent& event)
 {
   if (GetEventHashTable().HandleEvent(event, this))
     return true;
+  if (event.GetEventType() == wxEVT_MENU && m_tPendingItem.IsOk() && !IsApplicationYielding())
+    OpenPendingNow();
   CNodePtr target = GetNodeFromItemId(m_tContextItem);
   if (!target)
     target = GetSelectedNode();

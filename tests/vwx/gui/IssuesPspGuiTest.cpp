@@ -23,6 +23,7 @@
 #include "VWXFrame.h"
 #include "VWXFrameDefs.h"
 #include "VWXIssueNode.h"
+#include "VWXIssueViewsNode.h"
 #include "VWXIssuesPsp.h"
 #include "VWXListView.h"
 #include "VWXMyIssueNode.h"
@@ -308,6 +309,43 @@ TEST(IssuesPspGuiTest, AfterANewIssuesOKTheSelectedNodesListIsShownAgain)
       Settle();
       EXPECT_TRUE(WaitFor([&] { return ShownList(pPsp) != nullptr && ShownList(pPsp)->GetItemCount() == 3; }))
         << "tabs: " << pBook->GetPageCount();
+    },
+    "A", "secret\n");
+}
+
+// New given at once after a click on My Issues, before the click's list has
+// opened, comes after that list: making the form waits on the server for
+// longer than the click's rest, and the list opening meanwhile would
+// replace the form it is still making. The form opens in the tab and stays.
+TEST(IssuesPspGuiTest, ANewGivenRightAfterASelectionComesAfterItsListAndStays)
+{
+  std::vector<std::string> aArgs = TWO_OF_A;
+  aArgs.insert(aArgs.end(), {"--delay-answer", "36:10:600"});
+  RunOnDemoRepos(
+    aArgs,
+    [](TDemoRepos& t) {
+      CIssuesPsp* pPsp = IssuesListingTwo(t);
+      ASSERT_NE(pPsp, nullptr);
+      CTreeView* pTree = pPsp->GetCtrler()->GetTreeView();
+      CNodePtr mine(t.pFactory->GetMyIssuesNode());
+      CNodePtr views(t.pFactory->GetIssueViewsNode());
+      ClickItem(pTree, views);
+      ASSERT_TRUE(WaitFor([&] { return pTree->GetSelectedNode() == views && SelectedTabText(pPsp) == "Issue Views"; }))
+        << SelectedTabText(pPsp);
+
+      pTree->SelectNode(mine);
+      wxCommandEvent tNew(wxEVT_MENU, static_cast<int>(CMyIssuesNode::N_FIRST_NEW_CMD));
+      tNew.SetEventObject(pTree);
+      pTree->ProcessWindowEvent(tNew);
+      CUserIssueXRCPropSheet* pNew = nullptr;
+      ASSERT_TRUE(WaitFor([&] {
+        pNew = dynamic_cast<CUserIssueXRCPropSheet*>(pPsp->GetDisplayIWnd());
+        return pNew != nullptr;
+      }));
+      WaitFor([] { return false; }, std::chrono::milliseconds(500));
+      EXPECT_EQ(dynamic_cast<CUserIssueXRCPropSheet*>(pPsp->GetDisplayIWnd()), pNew);
+      EXPECT_EQ(SelectedTabText(pPsp), "New Bug");
+      EXPECT_EQ(pPsp->GetNotebook()->GetPageCount(), 1u);
     },
     "A", "secret\n");
 }
