@@ -12,27 +12,27 @@
 namespace KOLVEX {
 namespace BENCH {
 
-CServerListSetting::CServerListSetting(const TSpec& tSpec) : m_tFolder(tSpec.pszFolder)
+CServerListSetting::CServerListSetting(const TSetUp& tSetUp) : m_tFolder(tSetUp.pszFolder)
 {
   EnsureGuiToolkit();
   if (m_tFolder.Path().empty())
     return;
   std::vector<std::string> aArgs{"--data",     m_tFolder.Path() + "/data", "--port", "0", "--add-user", "ann",
                                  "--seed-demo"};
-  if (tSpec.fnMore)
-    for (const std::string& strArg : tSpec.fnMore(m_tFolder.Path()))
+  if (tSetUp.fnMore)
+    for (const std::string& strArg : tSetUp.fnMore(m_tFolder.Path()))
       aArgs.push_back(strArg);
-  if (tSpec.bLogFrames)
+  if (tSetUp.bLogFrames)
     aArgs.insert(aArgs.end(), {"--log", FrameLog()});
   m_pServer = std::make_unique<SRV::TEST::CServerProcess>(aArgs, m_tFolder.Path() + "/stderr.txt", "secret\n", 0,
-                                                          tSpec.tStartLimit);
+                                                          tSetUp.tStartLimit);
   if (m_pServer->Port() == 0 || !m_tLogin.LogIn(m_pServer->Port()))
     return;
   m_pRepos = std::make_unique<VWX::CReposNodeFactory>(nullptr, m_tLogin.View());
-  m_pFrame = new wxFrame(nullptr, wxID_ANY, tSpec.pszTitle, wxDefaultPosition, wxSize(800, 600));
+  m_pFrame = new wxFrame(nullptr, wxID_ANY, tSetUp.pszTitle, wxDefaultPosition, wxSize(800, 600));
   m_pList = new VWX::CListView(m_pFrame, VWX::CPerspectivePtr(), VWX::IWndDetail::WND_TYPE_LIST_VIEW, wxID_ANY,
                                wxLC_REPORT, VWX::CListView::OPTION_POOLED);
-  if (tSpec.bCheckBoxes)
+  if (tSetUp.bCheckBoxes)
   {
     m_pList->m_bCheckBoxes = true;
     m_pList->m_bNodeSelectionMode = false;

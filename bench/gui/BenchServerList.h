@@ -37,7 +37,7 @@ class CServerListSetting : public CSharedSetting
 public:
   // The server's arguments after the demo's, given the setting's folder.
   typedef std::function<std::vector<std::string>(const std::string& strFolder)> TMoreArgs;
-  struct TSpec
+  struct TSetUp
   {
     const char* pszFolder;
     const wchar_t* pszTitle;
@@ -49,7 +49,7 @@ public:
     std::chrono::seconds tStartLimit;
   };
 
-  explicit CServerListSetting(const TSpec& tSpec);
+  explicit CServerListSetting(const TSetUp& tSetUp);
   ~CServerListSetting() override;
 
   bool HasList() const { return m_pList != nullptr; }
