@@ -57,11 +57,9 @@ void CTreeView::ClearPending()
   SetPending(wxTreeItemId());
 }
 
-// Not inside another step's wait on the server: opening replaces the
-// current tab's window, which may be the one that step is still making.
 void CTreeView::OpenPendingIfRested()
 {
-  if (!m_tPendingItem.IsOk() || m_nSelectionTime + REST_MS >= Now() || IsApplicationYielding())
+  if (!m_tPendingItem.IsOk() || m_nSelectionTime + REST_MS >= Now())
     return;
   OpenPendingNow();
 }
@@ -80,7 +78,7 @@ void CTreeView::OnPendingTimer(wxTimerEvent& /*event*/)
   if (m_tPendingItem.IsOk())
   {
     const int32_t nLeft = m_nSelectionTime + REST_MS + 1 - Now();
-    m_tPendingTimer.StartOnce(nLeft > 0 ? nLeft : REST_MS);
+    m_tPendingTimer.StartOnce(nLeft > 0 ? nLeft : 1);
   }
 }
 
@@ -229,7 +227,8 @@ bool CTreeView::ProcessEvent(wxEvent& event)
 }
 
 // A command given before the selection's window opened comes after it, in
-// the order the user gave them.
+// the order the user gave them: opened later, inside the command's wait on
+// the server, it would replace the window the command is still making.
 bool CTreeView::RouteCommand(wxEvent& event)
 {
   if (GetEventHashTable().HandleEvent(event, this))

@@ -316,38 +316,48 @@ TEST(IssuesPspGuiTest, AfterANewIssuesOKTheSelectedNodesListIsShownAgain)
 // New given at once after a click on My Issues, before the click's list has
 // opened, comes after that list: making the form waits on the server for
 // longer than the click's rest, and the list opening meanwhile would
-// replace the form it is still making. The form opens in the tab and stays.
+// replace the form it is still making. The form opens in the tab and stays,
+// whether New comes from the tree or from the perspective's tool.
 TEST(IssuesPspGuiTest, ANewGivenRightAfterASelectionComesAfterItsListAndStays)
 {
   std::vector<std::string> aArgs = TWO_OF_A;
   aArgs.insert(aArgs.end(), {"--delay-answer", "36:10:600"});
-  RunOnDemoRepos(
-    aArgs,
-    [](TDemoRepos& t) {
-      CIssuesPsp* pPsp = IssuesListingTwo(t);
-      ASSERT_NE(pPsp, nullptr);
-      CTreeView* pTree = pPsp->GetCtrler()->GetTreeView();
-      CNodePtr mine(t.pFactory->GetMyIssuesNode());
-      CNodePtr views(t.pFactory->GetIssueViewsNode());
-      ClickItem(pTree, views);
-      ASSERT_TRUE(WaitFor([&] { return pTree->GetSelectedNode() == views && SelectedTabText(pPsp) == "Issue Views"; }))
-        << SelectedTabText(pPsp);
+  for (const bool bTool : {false, true})
+  {
+    RunOnDemoRepos(
+      aArgs,
+      [bTool](TDemoRepos& t) {
+        CIssuesPsp* pPsp = IssuesListingTwo(t);
+        ASSERT_NE(pPsp, nullptr);
+        CTreeView* pTree = pPsp->GetCtrler()->GetTreeView();
+        CNodePtr mine(t.pFactory->GetMyIssuesNode());
+        CNodePtr views(t.pFactory->GetIssueViewsNode());
+        ClickItem(pTree, views);
+        ASSERT_TRUE(WaitFor([&] { return pTree->GetSelectedNode() == views && SelectedTabText(pPsp) == "Issue Views"; }))
+          << SelectedTabText(pPsp);
 
-      pTree->SelectNode(mine);
-      wxCommandEvent tNew(wxEVT_MENU, static_cast<int>(CMyIssuesNode::N_FIRST_NEW_CMD));
-      tNew.SetEventObject(pTree);
-      pTree->ProcessWindowEvent(tNew);
-      CUserIssueXRCPropSheet* pNew = nullptr;
-      ASSERT_TRUE(WaitFor([&] {
-        pNew = dynamic_cast<CUserIssueXRCPropSheet*>(pPsp->GetDisplayIWnd());
-        return pNew != nullptr;
-      }));
-      WaitFor([] { return false; }, std::chrono::milliseconds(500));
-      EXPECT_EQ(dynamic_cast<CUserIssueXRCPropSheet*>(pPsp->GetDisplayIWnd()), pNew);
-      EXPECT_EQ(SelectedTabText(pPsp), "New Bug");
-      EXPECT_EQ(pPsp->GetNotebook()->GetPageCount(), 1u);
-    },
-    "A", "secret\n");
+        pTree->SelectNode(mine);
+        const int nNew = static_cast<int>(CMyIssuesNode::N_FIRST_NEW_CMD);
+        if (bTool)
+          ASSERT_TRUE(ClickTool(pPsp->GetFilterTB(), nNew));
+        else
+        {
+          wxCommandEvent tNew(wxEVT_MENU, nNew);
+          tNew.SetEventObject(pTree);
+          pTree->ProcessWindowEvent(tNew);
+        }
+        CUserIssueXRCPropSheet* pNew = nullptr;
+        ASSERT_TRUE(WaitFor([&] {
+          pNew = dynamic_cast<CUserIssueXRCPropSheet*>(pPsp->GetDisplayIWnd());
+          return pNew != nullptr;
+        })) << (bTool ? "tool" : "tree");
+        WaitFor([] { return false; }, std::chrono::milliseconds(500));
+        EXPECT_EQ(dynamic_cast<CUserIssueXRCPropSheet*>(pPsp->GetDisplayIWnd()), pNew) << (bTool ? "tool" : "tree");
+        EXPECT_EQ(SelectedTabText(pPsp), "New Bug") << (bTool ? "tool" : "tree");
+        EXPECT_EQ(pPsp->GetNotebook()->GetPageCount(), 1u) << (bTool ? "tool" : "tree");
+      },
+      "A", "secret\n");
+  }
 }
 
 // The save waits for the server and the wait turns the event loop: a
