@@ -921,6 +921,11 @@ TEST(StreamHistoryGuiTest, ALoadEndsWhenItsWindowCloses)
     ASSERT_NE(pHistory, nullptr);
     ASSERT_TRUE(tPsp.ClickItem("demo_dev/History"));
     ASSERT_TRUE(pHistory->IsLoading());
+    // Closed once its first rows are in, as a user sees it: the load has
+    // then turned with the window showing it (a loaded machine can take
+    // longer over the first turn than the test over the close).
+    ASSERT_TRUE(WaitFor([&] { return pHistory->GetChildren().GetCount() > 0 || !pHistory->IsLoading(); }));
+    ASSERT_TRUE(pHistory->IsLoading()) << "the rest is still coming after the first rows";
     CListView* pList = ShownList(tPsp);
     ASSERT_NE(pList, nullptr);
     // As the tab's close button closes it: the notebook asks, then deletes.
