@@ -9,6 +9,8 @@
 #include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
+#include "BenchServerList.h"
+#include "BenchServerStore.h"
 #include "GuiBenchToolkit.h"
 #include "ServerProcess.h"
 #include "VROChangeEnum.h"
@@ -74,19 +76,14 @@ public:
 private:
   std::unique_ptr<SRV::TEST::CServerProcess> Serve(const std::vector<std::string>& aMore)
   {
-    std::vector<std::string> args{"--data",     m_tFolder.Path() + "/data", "--port", "0", "--add-user", "ann",
-                                  "--seed-demo"};
-    args.insert(args.end(), aMore.begin(), aMore.end());
-    return std::make_unique<SRV::TEST::CServerProcess>(args, m_tFolder.Path() + "/stderr.txt", "secret\n", 0,
-                                                       std::chrono::seconds(300));
+    return BENCH::ServeDemo(m_tFolder.Path(), aMore, std::chrono::seconds(300));
   }
   // The bulk changeset's items copied under other paths up to ITEMS, with
   // the server that seeded them ended.
   bool CopyItems()
   {
-    sqlite3* pDB = nullptr;
-    const std::string strStore = m_tFolder.Path() + "/data/server.sqlite";
-    bool bDone = sqlite3_open_v2(strStore.c_str(), &pDB, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK;
+    sqlite3* pDB = BENCH::OpenServerStore(m_tFolder.Path() + "/data/server.sqlite");
+    bool bDone = pDB != nullptr;
     sqlite3_stmt* pCopy = nullptr;
     bDone = bDone && sqlite3_prepare_v2(
                        pDB,

@@ -12,20 +12,25 @@
 namespace KOLVEX {
 namespace BENCH {
 
+std::unique_ptr<SRV::TEST::CServerProcess> ServeDemo(const std::string& strFolder, const std::vector<std::string>& aMore,
+                                                     std::chrono::seconds tStartLimit)
+{
+  std::vector<std::string> aArgs{"--data", strFolder + "/data", "--port", "0", "--add-user", "ann", "--seed-demo"};
+  aArgs.insert(aArgs.end(), aMore.begin(), aMore.end());
+  return std::make_unique<SRV::TEST::CServerProcess>(aArgs, strFolder + "/stderr.txt", "secret\n", 0, tStartLimit);
+}
+
 CServerListSetting::CServerListSetting(const TSetUp& tSetUp) : m_tFolder(tSetUp.pszFolder)
 {
   EnsureGuiToolkit();
   if (m_tFolder.Path().empty())
     return;
-  std::vector<std::string> aArgs{"--data",     m_tFolder.Path() + "/data", "--port", "0", "--add-user", "ann",
-                                 "--seed-demo"};
+  std::vector<std::string> aMore;
   if (tSetUp.fnMore)
-    for (const std::string& strArg : tSetUp.fnMore(m_tFolder.Path()))
-      aArgs.push_back(strArg);
+    aMore = tSetUp.fnMore(m_tFolder.Path());
   if (tSetUp.bLogFrames)
-    aArgs.insert(aArgs.end(), {"--log", FrameLog()});
-  m_pServer = std::make_unique<SRV::TEST::CServerProcess>(aArgs, m_tFolder.Path() + "/stderr.txt", "secret\n", 0,
-                                                          tSetUp.tStartLimit);
+    aMore.insert(aMore.end(), {"--log", FrameLog()});
+  m_pServer = ServeDemo(m_tFolder.Path(), aMore, tSetUp.tStartLimit);
   if (m_pServer->Port() == 0 || !m_tLogin.LogIn(m_pServer->Port()))
     return;
   m_pRepos = std::make_unique<VWX::CReposNodeFactory>(nullptr, m_tLogin.View());

@@ -32,6 +32,12 @@ class CReposNodeFactory;
 } // namespace VWX
 namespace BENCH {
 
+// A local server on the data folder under strFolder, seeded with the demo,
+// with ann's login and the further arguments; its standard error goes to
+// strFolder/stderr.txt.
+std::unique_ptr<SRV::TEST::CServerProcess> ServeDemo(const std::string& strFolder, const std::vector<std::string>& aMore,
+                                                     std::chrono::seconds tStartLimit);
+
 class CServerListSetting : public CSharedSetting
 {
 public:

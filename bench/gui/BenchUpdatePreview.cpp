@@ -9,6 +9,7 @@
 #include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
+#include "BenchServerList.h"
 #include "GuiBenchToolkit.h"
 #include "ServerProcess.h"
 #include "VRMConnectionProxy.h"
@@ -112,11 +113,7 @@ public:
 private:
   std::unique_ptr<SRV::TEST::CServerProcess> Serve(const std::vector<std::string>& aMore)
   {
-    std::vector<std::string> args{"--data",     m_tFolder.Path() + "/data", "--port", "0", "--add-user", "ann",
-                                  "--seed-demo"};
-    args.insert(args.end(), aMore.begin(), aMore.end());
-    return std::make_unique<SRV::TEST::CServerProcess>(args, m_tFolder.Path() + "/stderr.txt", "secret\n", 0,
-                                                       std::chrono::seconds(300));
+    return BENCH::ServeDemo(m_tFolder.Path(), aMore, std::chrono::seconds(300));
   }
   // The store filled once; the server that filled it is ended before the
   // store is marked.

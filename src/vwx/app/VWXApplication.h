@@ -159,6 +159,12 @@ public:
   void YieldForProcessEvents();
   // True only while YieldForProcessEvents runs the toolkit's yield.
   bool IsYielding() const { return m_bYielding; }
+  // The same of the running application; false without one.
+  static bool IsInstanceYielding()
+  {
+    const CApplication* pApp = GetInstance();
+    return pApp != nullptr && pApp->IsYielding();
+  }
   // Open method calls and progress runs; the busy cursor shows while any
   // are open. The count never goes below 0.
   void IncrementWaitCount();

@@ -60,13 +60,6 @@ void Tell(const wxString& strText, long nStyle = wxOK | wxICON_EXCLAMATION)
     pApp->DisplayMessage(VCM::CString(strText), nStyle, nullptr, VCM::CString(), VCM::CString());
 }
 
-// The placeholder's parent: the window the control must be made in.
-wxWindow* PlaceOf(wxWindow* pDialog, const char* pszName)
-{
-  wxWindow* pPlace = pDialog->FindWindow(XRCID(pszName));
-  return pPlace != nullptr ? pPlace->GetParent() : pDialog;
-}
-
 } // namespace
 
 // A chosen row, its record and the state the server gives it.
@@ -149,12 +142,12 @@ void CActiveIssueSelectionDlg::UpdateUserTables()
 
 void CActiveIssueSelectionDlg::CreateControls(bool bActivateOnDoubleClick)
 {
-  m_pFilterCtrl = new CFilterCtrl(PlaceOf(this, "fgnFilterBar"), CPerspectivePtr());
-  m_pListView = new CListView(PlaceOf(this, "fgnList"), CPerspectivePtr(), IWndDetail::WND_TYPE_LIST_VIEW, wxID_ANY,
+  m_pFilterCtrl = new CFilterCtrl(CWindow::PlaceOf(this, "fgnFilterBar"), CPerspectivePtr());
+  m_pListView = new CListView(CWindow::PlaceOf(this, "fgnList"), CPerspectivePtr(), IWndDetail::WND_TYPE_LIST_VIEW, wxID_ANY,
                               wxLC_REPORT | wxBORDER_NONE,
                               bActivateOnDoubleClick ? CListView::OPTION_OWNER_ACTIVATES : CListView::OPTION_POOLED);
   m_pTreeView =
-    new CIssueTreeView(PlaceOf(this, "fgnTree"), CPerspectivePtr(), m_pListView, m_pReposFactory, m_pFilterCtrl);
+    new CIssueTreeView(CWindow::PlaceOf(this, "fgnTree"), CPerspectivePtr(), m_pListView, m_pReposFactory, m_pFilterCtrl);
   CWindow::AttachCtrl(L"fgnFilterBar", m_pFilterCtrl);
   CWindow::AttachCtrl(L"fgnTree", m_pTreeView);
   CWindow::AttachCtrl(L"fgnList", m_pListView);

@@ -50,13 +50,6 @@ const long MESSAGE_STYLE = 0x204;
 const wchar_t OFFLINE[] = L"You must be connected to the server to get a shelved changeset.";
 const wchar_t NO_SELECTION[] = L"You must select a changeset.";
 
-// The window a placeholder of the resource sits in.
-wxWindow* PlaceOf(wxWindow* pDialog, const char* pszName)
-{
-  wxWindow* pPlace = pDialog->FindWindow(XRCID(pszName));
-  return pPlace != nullptr ? pPlace->GetParent() : pDialog;
-}
-
 VCM::CString FailedText(uint32_t nID)
 {
   return VCM::CString(wxString::Format(L"Failed to get shelved changeset 'shelveset/%u'. See the event log for more "
@@ -75,7 +68,7 @@ CUnshelveDlg::CUnshelveDlg(wxWindow* pParent, CMappingNodeFactory* pFactory)
   }
   if (!m_bLoaded)
     return;
-  m_pFilter = new CFilterCtrl(PlaceOf(this, "fgnFilterBar"), CPerspectivePtr());
+  m_pFilter = new CFilterCtrl(CWindow::PlaceOf(this, "fgnFilterBar"), CPerspectivePtr());
   CWindow::AttachCtrl(L"fgnFilterBar", m_pFilter);
   // The bar's filter takes what was typed at its timer's tick or on Enter;
   // the list reads the filtered rows once it has.
@@ -176,7 +169,7 @@ void CUnshelveDlg::MakeTree()
   CReposNodeFactory* pRepos = m_pFactory != nullptr ? m_pFactory->GetReposFactory() : nullptr;
   if (pRepos != nullptr)
     m_mine = CNodePtr(pRepos->GetMyShelvesetsNode());
-  m_pTree = new CUnshelveTreeView(PlaceOf(this, "fgnTree"), CPerspectivePtr(), pRepos,
+  m_pTree = new CUnshelveTreeView(CWindow::PlaceOf(this, "fgnTree"), CPerspectivePtr(), pRepos,
                                   [this](CNodePtr node) { ShowNode(node); });
   CWindow::AttachCtrl(L"fgnTree", m_pTree);
   m_pTree->Populate();

@@ -38,12 +38,6 @@ bool IsUserInput(const wxEvent& event)
   return false;
 }
 
-bool IsApplicationYielding()
-{
-  CApplication* pApp = CApplication::GetInstance();
-  return pApp != nullptr && pApp->IsYielding();
-}
-
 } // namespace
 
 // A routed command goes first to the open context menu's owner or the host
@@ -52,7 +46,7 @@ bool IsApplicationYielding()
 // handles goes to the active perspective.
 bool CFrame::ProcessEvent(wxEvent& event)
 {
-  if (IsApplicationYielding() && IsUserInput(event))
+  if (CApplication::IsInstanceYielding() && IsUserInput(event))
     return true;
   const wxEventType nType = event.GetEventType();
   if (nType != wxEVT_MENU && nType != wxEVT_UPDATE_UI)

@@ -13,5 +13,11 @@ void CWindow::AttachCtrl(const wchar_t* pszName, wxWindow* pCtrl)
   wxXmlResource::Get()->AttachUnknownControl(pszName != nullptr ? wxString(pszName) : wxString(), pCtrl, nullptr);
 }
 
+wxWindow* CWindow::PlaceOf(wxWindow* pWindow, const char* pszName)
+{
+  wxWindow* pPlace = pWindow->FindWindow(XRCID(pszName));
+  return pPlace != nullptr ? pPlace->GetParent() : pWindow;
+}
+
 } // namespace VWX
 } // namespace KOLVEX

@@ -16,6 +16,9 @@ public:
   // placeholder: it is looked up among its parent's children. A null
   // control changes nothing; a null name counts as empty.
   static void AttachCtrl(const wchar_t* pszName, wxWindow* pCtrl);
+  // The window a control for the named placeholder must be made in: the
+  // placeholder's parent, else pWindow itself.
+  static wxWindow* PlaceOf(wxWindow* pWindow, const char* pszName);
 };
 
 } // namespace VWX

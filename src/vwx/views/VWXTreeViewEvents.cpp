@@ -32,12 +32,6 @@ bool IsUserInput(wxEventType nType)
          nType == wxEVT_CONTEXT_MENU;
 }
 
-bool IsApplicationYielding()
-{
-  const CApplication* pApp = CApplication::GetInstance();
-  return pApp != nullptr && pApp->IsYielding();
-}
-
 } // namespace
 
 // A pending item also arms a timer for the rest of the wait: a keyboard
@@ -233,7 +227,7 @@ bool CTreeView::RouteCommand(wxEvent& event)
 {
   if (GetEventHashTable().HandleEvent(event, this))
     return true;
-  if (event.GetEventType() == wxEVT_MENU && m_tPendingItem.IsOk() && !IsApplicationYielding())
+  if (event.GetEventType() == wxEVT_MENU && m_tPendingItem.IsOk() && !CApplication::IsInstanceYielding())
     OpenPendingNow();
   CNodePtr target = GetNodeFromItemId(m_tContextItem);
   if (!target)

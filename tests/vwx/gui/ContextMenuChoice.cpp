@@ -40,8 +40,7 @@ int ChooseFromContextMenu(VWX::CListView& list, long nRow, const wxString& strIt
   // drops what the user does (as it would drop a click then): it waits for
   // the wait to end.
   tCloser.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-    const VWX::CApplication* pApp = VWX::CApplication::GetInstance();
-    if (bChoosing || (pApp != nullptr && pApp->IsYielding()))
+    if (bChoosing || VWX::CApplication::IsInstanceYielding())
       return;
     if (pOpen != nullptr && nChosen != wxNOT_FOUND)
     {
