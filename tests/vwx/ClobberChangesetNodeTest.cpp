@@ -13,8 +13,8 @@
 
 #include <cstdint>
 #include <cstring>
-#include <string>
 #include <set>
+#include <string>
 #include <tuple>
 #include <vector>
 
@@ -86,28 +86,26 @@ protected:
 // and a delete: moves are not looked for).
 TEST_F(ClobberChangesetNode, EveryDifferingFileIsOneItemWithBothIndexes)
 {
-  const THashList source = List({Entry(true, 1, 0, L""),              // 0
-                                 Entry(false, 2, 1, L"a.txt", 'a'),   // 1 same
-                                 Entry(true, 3, 1, L"dir"),           // 2
-                                 Entry(false, 4, 3, L"b.txt", 'b'),   // 3 edited
-                                 Entry(false, 5, 3, L"new.txt", 'm'), // 4 moved here
-                                 Entry(true, 6, 1, L"feature"),       // 5 source only
-                                 Entry(false, 7, 6, L"f.txt", 'f'),   // 6
-                                 Entry(false, 8, 1, L"only.txt", 'o')}); // 7
-  const THashList destination = List({Entry(true, 1, 0, L""),            // 0
-                                      Entry(false, 2, 1, L"a.txt", 'a'), // 1
-                                      Entry(true, 3, 1, L"dir"),         // 2
-                                      Entry(false, 4, 3, L"b.txt", 'B'), // 3
-                                      Entry(false, 9, 3, L"old.txt", 'm'), // 4
+  const THashList source = List({Entry(true, 1, 0, L""),                       // 0
+                                 Entry(false, 2, 1, L"a.txt", 'a'),            // 1 same
+                                 Entry(true, 3, 1, L"dir"),                    // 2
+                                 Entry(false, 4, 3, L"b.txt", 'b'),            // 3 edited
+                                 Entry(false, 5, 3, L"new.txt", 'm'),          // 4 moved here
+                                 Entry(true, 6, 1, L"feature"),                // 5 source only
+                                 Entry(false, 7, 6, L"f.txt", 'f'),            // 6
+                                 Entry(false, 8, 1, L"only.txt", 'o')});       // 7
+  const THashList destination = List({Entry(true, 1, 0, L""),                  // 0
+                                      Entry(false, 2, 1, L"a.txt", 'a'),       // 1
+                                      Entry(true, 3, 1, L"dir"),               // 2
+                                      Entry(false, 4, 3, L"b.txt", 'B'),       // 3
+                                      Entry(false, 9, 3, L"old.txt", 'm'),     // 4
                                       Entry(false, 10, 1, L"gone.txt", 'g')}); // 5
   Node()->Update(&source, &destination);
   const std::vector<TRow> aRows = Rows();
-  const std::vector<TRow> aExpected = {TRow{VRO::TChangeItem::TYPE_EDIT, "dir/b.txt", 3, 3},
-                                       TRow{VRO::TChangeItem::TYPE_ADD, "dir/new.txt", 4, 0},
-                                       TRow{VRO::TChangeItem::TYPE_DELETE, "dir/old.txt", 0, 4},
-                                       TRow{VRO::TChangeItem::TYPE_ADD, "feature/f.txt", 6, 0},
-                                       TRow{VRO::TChangeItem::TYPE_ADD, "only.txt", 7, 0},
-                                       TRow{VRO::TChangeItem::TYPE_DELETE, "gone.txt", 0, 5}};
+  const std::vector<TRow> aExpected = {
+    TRow{VRO::TChangeItem::TYPE_EDIT, "dir/b.txt", 3, 3},     TRow{VRO::TChangeItem::TYPE_ADD, "dir/new.txt", 4, 0},
+    TRow{VRO::TChangeItem::TYPE_DELETE, "dir/old.txt", 0, 4}, TRow{VRO::TChangeItem::TYPE_ADD, "feature/f.txt", 6, 0},
+    TRow{VRO::TChangeItem::TYPE_ADD, "only.txt", 7, 0},       TRow{VRO::TChangeItem::TYPE_DELETE, "gone.txt", 0, 5}};
   // The walk's order among one folder's one-sided entries is its own; the
   // set of rows is what the window relies on.
   EXPECT_EQ(std::multiset<TRow>(aRows.begin(), aRows.end()), std::multiset<TRow>(aExpected.begin(), aExpected.end()));

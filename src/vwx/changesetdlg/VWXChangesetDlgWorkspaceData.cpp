@@ -1,10 +1,10 @@
 #include "VWXChangesetDlgWorkspaceData.h"
 
+#include "VDBTransaction.h"
+#include "VRMConnectionProxy.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStreamEnum.h"
-#include "VRMConnectionProxy.h"
-#include "VDBTransaction.h"
 #include "VRWChangeItemProxy.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"

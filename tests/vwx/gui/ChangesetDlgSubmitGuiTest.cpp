@@ -2391,9 +2391,8 @@ TEST(ViewModifyIssuesGuiTest, TheSubmitWindowsViewIssuesToolShowsIssuesAndOnlyCl
     const char* pszCase;
     bool bChooseRow;
     bool bActivate;
-  } aCases[] = {{"OK with a row chosen", true, false},
-                {"OK with nothing chosen", false, false},
-                {"a row activated", true, true}};
+  } aCases[] = {
+    {"OK with a row chosen", true, false}, {"OK with nothing chosen", false, false}, {"a row activated", true, true}};
   for (const TCase& tCase : aCases)
   {
     RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
@@ -2418,9 +2417,8 @@ TEST(ViewModifyIssuesGuiTest, TheSubmitWindowsViewIssuesToolShowsIssuesAndOnlyCl
       }};
       if (tCase.bChooseRow)
         aSteps.push_back(SelectMyIssue(t, "BUG-1"));
-      aSteps.push_back([&](wxDialog& tDialog) {
-        nRows = dynamic_cast<CActiveIssueSelectionDlg&>(tDialog).GetIssueCount();
-      });
+      aSteps.push_back(
+        [&](wxDialog& tDialog) { nRows = dynamic_cast<CActiveIssueSelectionDlg&>(tDialog).GetIssueCount(); });
       // The resource's ids are numbered afresh at each start of the client.
       aSteps.push_back(tCase.bActivate ? ActivateSelectedRow() : CModalDriver::Press("btnOk"));
       tDriver.Script(aSteps);
