@@ -2382,17 +2382,26 @@ CModalDriver::TStep ActivateSelectedRow()
 
 // The Submit window's View Issues tool opens "View/Modify Issues" over the
 // workspace: no Cancel button, no message text, the user's issues in its
-// lists. OK with or without a chosen row, and activating a row, only close
-// it: no message, no issue made active, the Submit window still there.
+// lists. OK with or without a chosen row, activating a row and the title
+// bar's close only close it: no message, no issue made active, the Submit
+// window still there.
 TEST(ViewModifyIssuesGuiTest, TheSubmitWindowsViewIssuesToolShowsIssuesAndOnlyClosesOnOK)
 {
+  enum TEnd
+  {
+    END_OK,
+    END_ACTIVATE,
+    END_CLOSE_BOX
+  };
   struct TCase
   {
     const char* pszCase;
     bool bChooseRow;
-    bool bActivate;
-  } aCases[] = {
-    {"OK with a row chosen", true, false}, {"OK with nothing chosen", false, false}, {"a row activated", true, true}};
+    TEnd eEnd;
+  } aCases[] = {{"OK with a row chosen", true, END_OK},
+                {"OK with nothing chosen", false, END_OK},
+                {"a row activated", true, END_ACTIVATE},
+                {"the title bar's close", true, END_CLOSE_BOX}};
   for (const TCase& tCase : aCases)
   {
     RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
@@ -2420,7 +2429,9 @@ TEST(ViewModifyIssuesGuiTest, TheSubmitWindowsViewIssuesToolShowsIssuesAndOnlyCl
       aSteps.push_back(
         [&](wxDialog& tDialog) { nRows = dynamic_cast<CActiveIssueSelectionDlg&>(tDialog).GetIssueCount(); });
       // The resource's ids are numbered afresh at each start of the client.
-      aSteps.push_back(tCase.bActivate ? ActivateSelectedRow() : CModalDriver::Press("btnOk"));
+      aSteps.push_back(tCase.eEnd == END_ACTIVATE    ? ActivateSelectedRow()
+                       : tCase.eEnd == END_CLOSE_BOX ? CModalDriver::Close()
+                                                     : CModalDriver::Press("btnOk"));
       tDriver.Script(aSteps);
       wxCommandEvent tClick(wxEVT_TOOL, CMD_VIEW_ISSUES_TOOL);
       tClick.SetEventObject(&tBar);
