@@ -19,7 +19,7 @@ constexpr const char* kFolder = "attachments";
 constexpr const char* kPrefix = "contents-";
 // Writing out is started every this many bytes, so that a commit's sync
 // finds little left to write.
-constexpr std::size_t kFlushStep = std::size_t{4} << 20;
+constexpr std::size_t kFlushStep = std::size_t{1} << 20;
 
 std::string FolderOf(const std::string& dataDir) { return (std::filesystem::path(dataDir) / kFolder).string(); }
 
