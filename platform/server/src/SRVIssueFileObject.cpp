@@ -274,10 +274,9 @@ std::uint8_t CIssueFileObject::GetData(WIRE::CReader& in, WIRE::CWriter& out) {
   }
   if (it != m_pending.end() && (it->second.hasData || it->second.added)) {
     const CIssueFileContents* data = it->second.data.get();
-    return PutReadPieces(out, m_result, data != nullptr ? data->Size() : 0, offset,
-                         [&](std::size_t at, std::uint8_t* target, std::size_t size) {
-                           return data->Read(at, target, size);
-                         })
+    return PutReadPieces(
+               out, m_result, data != nullptr ? data->Size() : 0, offset,
+               [&](std::size_t at, std::uint8_t* target, std::size_t size) { return data->Read(at, target, size); })
                ? TStatus::kOk
                : TStatus::kFailed;
   }
@@ -314,9 +313,9 @@ std::uint8_t CIssueFileObject::GetData(WIRE::CReader& in, WIRE::CWriter& out) {
 // The handle closes with the last piece.
 bool CIssueFileObject::PutStoredPieces(WIRE::CWriter& out, std::size_t offset) {
   const std::size_t total = m_reader.Size();
-  const bool ok = PutReadPieces(out, m_result, total, offset, [&](std::size_t at, std::uint8_t* target, std::size_t size) {
-    return m_reader.Read(at, target, size);
-  });
+  const bool ok = PutReadPieces(
+      out, m_result, total, offset,
+      [&](std::size_t at, std::uint8_t* target, std::size_t size) { return m_reader.Read(at, target, size); });
   if (ok && offset + kPieceBytes * kPiecesPerCall >= total) {
     m_reader.Close();
   }

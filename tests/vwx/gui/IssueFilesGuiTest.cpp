@@ -438,8 +438,9 @@ TEST(IssueFilesGuiTest, OpenUsesTheExternalEditorConfiguredForTheTypeButNeverThe
     EDefault nDefault;
     bool bExternal;
   };
-  for (const TCase& tCase : {TCase{"an external editor", RECORDER, true}, TCase{"the desktop's default", DESKTOP, false},
-                             TCase{"the built-in viewer, a program only listed", BUILT_IN, false}})
+  for (const TCase& tCase :
+       {TCase{"an external editor", RECORDER, true}, TCase{"the desktop's default", DESKTOP, false},
+        TCase{"the built-in viewer, a program only listed", BUILT_IN, false}})
   {
     SCOPED_TRACE(tCase.pszWhat);
     CTempDir tRecord;
@@ -500,7 +501,8 @@ TEST(IssueFilesGuiTest, OpenUsesTheExternalEditorConfiguredForTheTypeButNeverThe
         {
           EXPECT_TRUE(IdleUntil(fnViewer));
           IdleUntil([] { return false; }, 500);
-          EXPECT_NE(::access(strRecord.c_str(), F_OK), 0) << "neither the desktop's application nor the listed program ran";
+          EXPECT_NE(::access(strRecord.c_str(), F_OK), 0)
+            << "neither the desktop's application nor the listed program ran";
         }
       },
       "A", "secret\n");
