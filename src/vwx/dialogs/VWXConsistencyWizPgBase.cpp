@@ -155,18 +155,12 @@ bool CConsistencyWizPageBase::HasItems() const
 
 CWizardPage* CConsistencyWizPageBase::GetPrev()
 {
-  CWizardPage* pPage = m_pWizard->FindResultPage(m_nPosition - 1, -1);
-  if (pPage != nullptr)
-    return pPage;
-  return m_pWizard->GetWelcomePage();
+  return m_pWizard->GetPrevPage(m_nPosition);
 }
 
 CWizardPage* CConsistencyWizPageBase::GetNext()
 {
-  CWizardPage* pPage = m_pWizard->FindResultPage(m_nPosition + 1, 1);
-  if (pPage != nullptr)
-    return pPage;
-  return m_pWizard->GetFarewellPage();
+  return m_pWizard->GetNextPage(m_nPosition);
 }
 
 void CConsistencyWizPageBase::GetHelp()

@@ -16,6 +16,7 @@
 #include "VWXConsistencyResultsNode.h"
 #include "VWXConsistencyUnchangedWizPg.h"
 #include "VWXConsistencyWelcomeWizPage.h"
+#include "VWXConsistencyWizRoute.h"
 #include "VWXConsistencyWriteableWizPg.h"
 #include "VWXFrame.h"
 #include "VWXHelpDefsHelper.h"
@@ -218,12 +219,23 @@ bool CConsistencyWizard::HaveResults(int nPage) const
   return pPage != nullptr && pPage->HasItems();
 }
 
-CWizardPage* CConsistencyWizard::FindResultPage(int nFrom, int nStep) const
+CWizardPage* CConsistencyWizard::GetPlacePage(int nPlace) const
 {
-  for (int nPage = nFrom; nPage >= 0 && nPage < RESULT_PAGES; nPage += nStep)
-    if (HaveResults(nPage))
-      return GetResultPage(nPage);
-  return nullptr;
+  if (nPlace == CConsistencyWizRoute::WELCOME)
+    return m_pWelcome;
+  if (nPlace == CConsistencyWizRoute::FAREWELL)
+    return m_pFarewell;
+  return GetResultPage(nPlace);
+}
+
+CWizardPage* CConsistencyWizard::GetNextPage(int nPlace) const
+{
+  return GetPlacePage(GetRoute().Next(nPlace));
+}
+
+CWizardPage* CConsistencyWizard::GetPrevPage(int nPlace) const
+{
+  return GetPlacePage(GetRoute().Prev(nPlace));
 }
 
 // The filters are read here, on the GUI thread, as the options file is
@@ -343,32 +355,17 @@ void CConsistencyWizard::UpdatePageCheckLists(const TAnalysis& analysis)
   m_pWriteable->SetFiles(check.m_aWritableFiles, ITEM_EDIT, false);
 }
 
+CConsistencyWizRoute CConsistencyWizard::GetRoute() const
+{
+  return CConsistencyWizRoute([this](int nPage) { return HaveResults(nPage); });
+}
+
 VCM::CString CConsistencyWizard::GetFarewellText()
 {
-  VCM::CString strText;
-  if (HaveNewFiles())
-    strText += L"New files have been found which have not been added to Kolvex. The files will be added.\n\n";
-  if (HaveEditedFiles())
-    strText += L"Files have been found which have been edited but not checked out. The files will be checked out.\n\n";
-  if (HaveRenamedFiles())
-    strText += L"Files have been found which have been renamed or moved. The files will be checked out.\n\n";
-  if (HaveMissingFiles())
-  {
-    if (m_pMissing->m_bDeleteFiles)
-      strText += L"Files are missing that have not been deleted. The files will be deleted.\n\n";
-    else if (m_pMissing->m_bGetFiles)
-      strText += L"Files are missing that have not been deleted. The files will be synchronised from the stream.\n\n";
-  }
-  if (HaveUnchangedFiles())
-    strText += L"Files are checked out that have not been modified. The files will be reverted.\n\n";
-  if (HaveReadonlyFiles())
-    strText += L"Files are checked out that are read-only. The files will be made editable.\n\n";
-  if (HaveWriteableFiles())
-    strText +=
-      L"Files are checked-in that have not changed but are not read-only. The files will be made read-only.\n\n";
-  if (strText.empty())
-    strText = L"No Inconsistencies have been identified.";
-  return strText;
+  const CConsistencyWizRoute::TMissingAction nMissing = m_pMissing->m_bDeleteFiles ? CConsistencyWizRoute::MISSING_DELETE
+                                                        : m_pMissing->m_bGetFiles  ? CConsistencyWizRoute::MISSING_GET
+                                                                                   : CConsistencyWizRoute::MISSING_UNCHOSEN;
+  return GetRoute().FarewellText(nMissing);
 }
 
 bool CConsistencyWizard::OnFinished()

@@ -33,6 +33,7 @@ class CConsistencyReadonlyWizPage;
 class CConsistencyRenamedWizPage;
 class CConsistencyUnchangedWizPage;
 class CConsistencyWelcomeWizPage;
+class CConsistencyWizRoute;
 class CConsistencyWizPageBase;
 class CConsistencyWriteableWizPage;
 class CMappingNodeFactory;
@@ -99,9 +100,11 @@ public:
   bool HaveWriteableFiles() const { return HaveResults(PAGE_WRITEABLE); }
   // Whether the result page at that place has a checked row.
   bool HaveResults(int nPage) const;
-  // The first result page from nFrom on, walking by nStep, with a checked
-  // row; null when none has.
-  CWizardPage* FindResultPage(int nFrom, int nStep) const;
+  // The way through the pages as their checked rows decide it.
+  CConsistencyWizRoute GetRoute() const;
+  // The page Next and Back lead to from a place of the route.
+  CWizardPage* GetNextPage(int nPlace) const;
+  CWizardPage* GetPrevPage(int nPlace) const;
   CConsistencyWizPageBase* GetResultPage(int nPage) const;
 
   VRW::TObjectRef<VRW::CWorkspace> GetWorkspace() const;
@@ -143,6 +146,8 @@ private:
   void OnPerformWorkerCompleted(const TPerform& perform);
   void OnWorkerCompleted(wxCommandEvent& event);
   void ShowFailure(const VCM::CString& strMessage);
+  // The page at a place of the route.
+  CWizardPage* GetPlacePage(int nPlace) const;
 
   CConsistencyWelcomeWizPage* m_pWelcome;
   CConsistencyNewWizPage* m_pNew;
