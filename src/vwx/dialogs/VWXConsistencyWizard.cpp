@@ -115,6 +115,9 @@ struct CConsistencyWizard::TAnalysis
   int nTolerance = 0;
   // The new files' types, read on the task.
   VCM::CArray<VCM::CString> aNewFileTypes;
+  // The rows of the result pages but the renamed one, made on the task,
+  // taken by the pages on the GUI thread.
+  CConsistencyResultsNode::TRows aRows[RESULT_PAGES];
   TOutcome outcome;
 };
 
@@ -303,10 +306,7 @@ void CConsistencyWizard::OnCheckWorker(TAnalysis& analysis)
       pConnection->OnProgressBegin(L"Updating file lists", LIST_STEPS, false, false);
     try
     {
-      CConsistencyResultsNode::DetectFileTypes(analysis.workspace, analysis.pCheck->m_aNewFiles, analysis.bReadWhole,
-                                               analysis.nTolerance, analysis.aNewFileTypes);
-      for (int nStep = 1; nStep < LIST_STEPS && pConnection != nullptr; ++nStep)
-        pConnection->OnProgressUpdate(nStep, nullptr);
+      MakePageRows(analysis);
     }
     catch (...)
     {
@@ -318,6 +318,38 @@ void CConsistencyWizard::OnCheckWorker(TAnalysis& analysis)
       pConnection->OnProgressEnd();
     analysis.bAnalysed = true;
   });
+}
+
+// On the task: one step a page. The rows are made here so that the GUI
+// thread only takes them, however many files were found.
+void CConsistencyWizard::MakePageRows(TAnalysis& analysis)
+{
+  const TCheck& check = *analysis.pCheck;
+  const VCM::CArray<VCM::CFilePath> aNone;
+  CConsistencyResultsNode::DetectFileTypes(analysis.workspace, check.m_aNewFiles, analysis.bReadWhole,
+                                           analysis.nTolerance, analysis.aNewFileTypes);
+  struct TPageRows
+  {
+    int nPage;
+    const VCM::CArray<VCM::CFilePath>& aFiles;
+    const VCM::CArray<VCM::CFilePath>& aFolders;
+    int nKind;
+  };
+  const TPageRows aPages[] = {{PAGE_NEW, check.m_aNewFiles, check.m_aNewFolders, ITEM_ADD},
+                              {PAGE_EDITED, check.m_aEditedFiles, aNone, ITEM_EDIT},
+                              {PAGE_MISSING, check.m_aMissingFiles, check.m_aMissingFolders, ITEM_DELETE},
+                              {PAGE_UNCHANGED, check.m_aUnchangedFiles, aNone, ITEM_EDIT},
+                              {PAGE_READONLY, check.m_aReadOnlyFiles, aNone, ITEM_EDIT},
+                              {PAGE_WRITEABLE, check.m_aWritableFiles, aNone, ITEM_EDIT}};
+  int nStep = 0;
+  for (const TPageRows& page : aPages)
+  {
+    const bool bTypes = page.nPage == PAGE_NEW;
+    CConsistencyResultsNode::MakeRows(page.aFiles, bTypes ? analysis.aNewFileTypes : VCM::CArray<VCM::CString>(),
+                                      page.aFolders, page.nKind, bTypes, analysis.aRows[page.nPage]);
+    if (analysis.pConnection != nullptr)
+      analysis.pConnection->OnProgressUpdate(++nStep, nullptr);
+  }
 }
 
 void CConsistencyWizard::OnCheckWorkerCompleted(TAnalysis& analysis)
@@ -343,16 +375,14 @@ void CConsistencyWizard::OnCheckWorkerCompleted(TAnalysis& analysis)
   NavigateToPage(m_pWelcome->GetNext(), DIR_FORWARD);
 }
 
-void CConsistencyWizard::UpdatePageCheckLists(const TAnalysis& analysis)
+void CConsistencyWizard::UpdatePageCheckLists(TAnalysis& analysis)
 {
   const TCheck& check = *analysis.pCheck;
-  m_pNew->SetFiles(check.m_aNewFiles, check.m_aNewFolders, ITEM_ADD, true, analysis.aNewFileTypes);
-  m_pEdited->SetFiles(check.m_aEditedFiles, ITEM_EDIT, false);
-  m_pMissing->SetFiles(check.m_aMissingFiles, check.m_aMissingFolders, ITEM_DELETE, false);
+  for (int nPage = 0; nPage < RESULT_PAGES; ++nPage)
+    if (nPage != PAGE_RENAMED)
+      GetResultPage(nPage)->SetRows(analysis.aRows[nPage], nPage == PAGE_NEW);
+  // The pairs of moved files are few: their rows are made here.
   m_pRenamed->SetFiles(check.m_aRenamedTo, check.m_aRenamedFrom);
-  m_pUnchanged->SetFiles(check.m_aUnchangedFiles, ITEM_EDIT, false);
-  m_pReadonly->SetFiles(check.m_aReadOnlyFiles, ITEM_EDIT, false);
-  m_pWriteable->SetFiles(check.m_aWritableFiles, ITEM_EDIT, false);
 }
 
 CConsistencyWizRoute CConsistencyWizard::GetRoute() const

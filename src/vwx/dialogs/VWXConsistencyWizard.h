@@ -141,8 +141,9 @@ private:
   TAnalysisInput CurrentInput() const;
   void OnCheckWorker(TAnalysis& analysis);
   void OnCheckWorkerCompleted(TAnalysis& analysis);
-  // The pages given the rows of the analysis.
-  void UpdatePageCheckLists(const TAnalysis& analysis);
+  // The rows of the pages made on the task, then taken by the pages.
+  static void MakePageRows(TAnalysis& analysis);
+  void UpdatePageCheckLists(TAnalysis& analysis);
   void OnPerformWorkerCompleted(const TPerform& perform);
   void OnWorkerCompleted(wxCommandEvent& event);
   void ShowFailure(const VCM::CString& strMessage);
