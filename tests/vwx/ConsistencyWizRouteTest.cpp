@@ -9,10 +9,10 @@
 #include "VWXConsistencyCheckChoices.h"
 #include "VWXConsistencyResultFileNode.h"
 #include "VWXConsistencyResultFolderNode.h"
-#include "VWXNode.h"
 #include "VWXConsistencyResultsNode.h"
 #include "VWXConsistencyWizRoute.h"
 #include "VWXConsistencyWizard.h"
+#include "VWXNode.h"
 
 #include <gtest/gtest.h>
 
@@ -48,8 +48,7 @@ const std::string RENAMED_TEXT =
 const std::string DELETE_TEXT = "Files are missing that have not been deleted. The files will be deleted.\n\n";
 const std::string GET_TEXT =
   "Files are missing that have not been deleted. The files will be synchronised from the stream.\n\n";
-const std::string UNCHANGED_TEXT =
-  "Files are checked out that have not been modified. The files will be reverted.\n\n";
+const std::string UNCHANGED_TEXT = "Files are checked out that have not been modified. The files will be reverted.\n\n";
 const std::string READONLY_TEXT = "Files are checked out that are read-only. The files will be made editable.\n\n";
 const std::string WRITABLE_TEXT =
   "Files are checked-in that have not changed but are not read-only. The files will be made read-only.\n\n";
@@ -94,7 +93,8 @@ TEST(ConsistencyWizRoute, BackAndNextSkipEveryPageWithoutACheckedRowBothWays)
   };
   const TCase aCases[] = {
     {"nothing found", {}, {WELCOME, FAREWELL}},
-    {"every kind", {NEW, EDITED, MISSING, RENAMED, UNCHANGED, READONLY, WRITEABLE},
+    {"every kind",
+     {NEW, EDITED, MISSING, RENAMED, UNCHANGED, READONLY, WRITEABLE},
      {WELCOME, NEW, EDITED, MISSING, RENAMED, UNCHANGED, READONLY, WRITEABLE, FAREWELL}},
     {"new, edited, missing", {NEW, EDITED, MISSING}, {WELCOME, NEW, EDITED, MISSING, FAREWELL}},
     {"edited unchecked between new and missing", {NEW, MISSING}, {WELCOME, NEW, MISSING, FAREWELL}},
@@ -180,8 +180,8 @@ TEST(ConsistencyWizRoute, TheFarewellTextHasAParagraphPerCheckedKindInItsOwnOrde
 // The six kinds, then Force.
 std::vector<bool> Ticks(const VWX::TConsistencyCheckChoices& choices)
 {
-  return {choices.bNew,       choices.bEdited,  choices.bMissing, choices.bUnchanged,
-          choices.bReadonly,  choices.bWritable, choices.bForce};
+  return {choices.bNew,      choices.bEdited,   choices.bMissing, choices.bUnchanged,
+          choices.bReadonly, choices.bWritable, choices.bForce};
 }
 
 TEST(ConsistencyCheckChoices, TheStoredWordGivesTheTicksAndTheTicksTheWord)

@@ -23,7 +23,8 @@ const TParagraph BEFORE_MISSING[] = {
   {TWizard::PAGE_NEW, L"New files have been found which have not been added to Kolvex. The files will be added.\n\n"},
   {TWizard::PAGE_EDITED,
    L"Files have been found which have been edited but not checked out. The files will be checked out.\n\n"},
-  {TWizard::PAGE_RENAMED, L"Files have been found which have been renamed or moved. The files will be checked out.\n\n"}};
+  {TWizard::PAGE_RENAMED,
+   L"Files have been found which have been renamed or moved. The files will be checked out.\n\n"}};
 const TParagraph AFTER_MISSING[] = {
   {TWizard::PAGE_UNCHANGED, L"Files are checked out that have not been modified. The files will be reverted.\n\n"},
   {TWizard::PAGE_READONLY, L"Files are checked out that are read-only. The files will be made editable.\n\n"},

@@ -392,9 +392,10 @@ CConsistencyWizRoute CConsistencyWizard::GetRoute() const
 
 VCM::CString CConsistencyWizard::GetFarewellText()
 {
-  const CConsistencyWizRoute::TMissingAction nMissing = m_pMissing->m_bDeleteFiles ? CConsistencyWizRoute::MISSING_DELETE
-                                                        : m_pMissing->m_bGetFiles  ? CConsistencyWizRoute::MISSING_GET
-                                                                                   : CConsistencyWizRoute::MISSING_UNCHOSEN;
+  const CConsistencyWizRoute::TMissingAction nMissing =
+    m_pMissing->m_bDeleteFiles ? CConsistencyWizRoute::MISSING_DELETE
+    : m_pMissing->m_bGetFiles  ? CConsistencyWizRoute::MISSING_GET
+                               : CConsistencyWizRoute::MISSING_UNCHOSEN;
   return GetRoute().FarewellText(nMissing);
 }
 
