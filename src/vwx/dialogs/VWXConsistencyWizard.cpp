@@ -293,8 +293,9 @@ bool CConsistencyWizard::Analyse(TCheck& check, const VCM::CArray<VCM::CFilePath
   return check.Analyse(aPaths, nOptions, bUnforced, aIncludes, aExcludes);
 }
 
-// On the task: the analysis, then what the rows need that reads files.
-// No window, no node and no message box is touched here.
+// On the task: the analysis, then the pages' rows, new nodes that no
+// window, factory nor other node knows yet. No window, no node a window
+// shows and no message box is touched here.
 void CConsistencyWizard::OnCheckWorker(TAnalysis& analysis)
 {
   VRM::IConnectionProxyBase* pConnection = analysis.pConnection;

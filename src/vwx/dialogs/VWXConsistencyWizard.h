@@ -4,8 +4,9 @@
 // found on seven pages (new, edited, missing, renamed, unchanged, read-only
 // and writable files) for the user to check, and has the core correct the
 // checked rows. Both steps run on a background task while the wizard is
-// disabled; the task touches no window and no node: it analyses and reads
-// the new files' types, and the completion gives the pages their rows.
+// disabled; the task touches no window and no node a window knows: it
+// analyses, reads the new files' types and makes the pages' rows, and the
+// completion gives the pages those rows.
 // Mode flags with bit 1 (Add on a folder) look for new files only, forced,
 // start at once and leave the stored choices alone.
 
