@@ -82,8 +82,8 @@ VCM::CString CMappingNodeFactory::GetItemKey(const VRO::TChangeItem& item)
 VCM::CString CMappingNodeFactory::GetRevisionKey(const VDB::TFileRevRecord& revision)
 {
   VCM::CString strKey;
-  strKey.DoFormatUnicode(L"%d/%d/%d", static_cast<int>(revision.StreamKey), static_cast<int>(revision.Revision),
-                         static_cast<int>(revision.Time));
+  strKey.DoFormatUnicode(L"%d/%d/%d", static_cast<int>(revision.FileID), static_cast<int>(revision.StreamKey),
+                         static_cast<int>(revision.Revision));
   return strKey;
 }
 
@@ -232,6 +232,8 @@ void CMappingNodeFactory::MergePendingNodes()
   m_pPending->currentDelFiles.MergeInto(m_mapCurrentDelFileItemNodes);
   m_pPending->currentFolders.MergeInto(m_mapCurrentFolderItemNodes);
   m_pPending->currentDelFolders.MergeInto(m_mapCurrentDelFolderItemNodes);
+  m_pPending->submittedRevs.MergeInto(m_mapSubmittedRevNodes);
+  m_pPending->localRevs.MergeInto(m_mapLocalRevNodes);
 }
 
 // --- changesets and their items ------------------------------------------------------------------
@@ -357,7 +359,7 @@ CMappingNodeFactory::GetFileHistorySubmittedRevNode(const VDB::TFileRevRecord& r
 {
   AssertGuiThread();
   return CWSFileHistorySubmittedRevNodePtr(FindOrMake(
-    m_mapSubmittedRevNodes, GetRevisionKey(revision),
+    m_mapSubmittedRevNodes, m_pPending->submittedRevs, IsHoldingNodes(), GetRevisionKey(revision),
     [&] { return new CWSFileHistorySubmittedRevNode(this, revision, path, nNumber, change, item); },
     AsMade<CWSFileHistorySubmittedRevNode>));
 }
@@ -367,7 +369,7 @@ CWSFileHistoryLocalRevNodePtr CMappingNodeFactory::GetFileHistoryLocalRevNode(co
 {
   AssertGuiThread();
   return CWSFileHistoryLocalRevNodePtr(FindOrMake(
-    m_mapLocalRevNodes, GetRevisionKey(revision), [&] { return new CWSFileHistoryLocalRevNode(this, revision, path); },
+    m_mapLocalRevNodes, m_pPending->localRevs, IsHoldingNodes(), GetRevisionKey(revision), [&] { return new CWSFileHistoryLocalRevNode(this, revision, path); },
     AsMade<CWSFileHistoryLocalRevNode>));
 }
 
