@@ -150,5 +150,27 @@ TEST(WSFileHistoryRows, ARowIsFoundByItsFileStreamKeyAndRevision)
   }
 }
 
+TEST(WSFileHistoryRows, TheRowKeyIsTheFileStreamKeyAndRevisionAsDecimalInts)
+{
+  const struct
+  {
+    uint32_t nFile, nKey, nRevision;
+    const wchar_t* pszKey;
+  } aCases[] = {{0, 0, 0, L"0/0/0"},
+                {4, 2, 10000, L"4/2/10000"},
+                {1234567890, 9, 99, L"1234567890/9/99"},
+                {0x7FFFFFFFu, 1, 2147483647u, L"2147483647/1/2147483647"},
+                {0x80000000u, 2, 0xFFFFFFFFu, L"-2147483648/2/-1"}};
+  for (const auto& tCase : aCases)
+  {
+    VDB::TFileRevRecord revision;
+    revision.FileID = tCase.nFile;
+    revision.StreamKey = tCase.nKey;
+    revision.Revision = tCase.nRevision;
+    revision.Time = 77;
+    EXPECT_EQ(CMappingNodeFactory::GetRevisionKey(revision), VCM::CString(tCase.pszKey)) << tCase.pszKey;
+  }
+}
+
 } // namespace
 } // namespace KOLVEX
