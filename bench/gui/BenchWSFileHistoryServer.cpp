@@ -1,0 +1,192 @@
+// A workspace file's history with both halves: a server history of 10,000
+// revisions (each a changeset of its own, loaded by the local server) of
+// which the workspace holds the middle one, and 10,000 own revisions (local
+// check-ins). Refreshed into its history node online, the 5,000 newer
+// server revisions and every own revision become rows and the rest of the
+// server's history is walked to its end. Measured against walking the own
+// revision records from the newest to the oldest with the database's
+// iterator plus one walk of the server's history enumeration from its first
+// entry to its last and its release: at most twice as long.
+
+#include "BenchFileHistoryWalk.h"
+#include "BenchFolder.h"
+#include "BenchLocalLogin.h"
+#include "BenchRatio.h"
+#include "BenchRun.h"
+#include "BenchWorkspaceTree.h"
+#include "GuiBenchToolkit.h"
+#include "ServerProcess.h"
+
+#include "VDBFileRecord.h"
+#include "VDBFileRevRecord.h"
+#include "VDBIterator.h"
+#include "VDBTransaction.h"
+#include "VROFileEnum.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VRWWSDatabase.h"
+#include "VRWWorkspace.h"
+#include "VWXMappingNodeFactory.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXWSFileHistoryNode.h"
+
+#include <benchmark/benchmark.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace KOLVEX;
+
+const uint32_t DEMO_DEV = 2;
+const uint32_t REVISIONS = BENCH::IsSmokeRun() ? 300 : 10000;
+// The server revision the workspace holds: the newer half are its rows.
+const uint32_t HELD = REVISIONS / 2;
+const int ROWS = static_cast<int>(REVISIONS - HELD + REVISIONS);
+
+class CServerAndOwnHistory : public BENCH::CSharedSetting
+{
+public:
+  CServerAndOwnHistory() : m_tFolder("kvx-ws-server-history")
+  {
+    BENCH::EnsureGuiToolkit();
+    const std::string strFolder = m_tFolder.Path();
+    if (strFolder.empty() || !StartServer(strFolder))
+      return;
+    m_pRepos = std::make_unique<VWX::CReposNodeFactory>(nullptr, m_tLogin.View());
+    const std::string strRoot = strFolder + "/ws";
+    mkdir(strRoot.c_str(), 0755);
+    m_pWorkspace = BENCH::MakeWorkspaceAt(strRoot, 1, m_workspace, DEMO_DEV);
+    Fill();
+    m_pFactory = std::make_unique<VWX::CMappingNodeFactory>(m_pRepos.get(), m_workspace);
+  }
+  ~CServerAndOwnHistory() override
+  {
+    m_pFactory.reset();
+    if (m_pWorkspace != nullptr)
+      m_pWorkspace->CloseDB();
+    m_workspace = VRW::CWorkspacePtr();
+    m_pRepos.reset();
+  }
+
+  bool IsReady() const { return m_pFactory != nullptr; }
+  uint32_t FileID() const { return m_nFileID; }
+  VRO::CReposViewProxy* View() const { return m_tLogin.View(); }
+  VRW::CWSDatabase& DB() { return *m_pWorkspace->GetDB(); }
+  VWX::CWSFileHistoryNode* History()
+  {
+    return static_cast<VWX::CWSFileHistoryNode*>(static_cast<VWX::CNode*>(VWX::CNodePtr(
+      m_pFactory->GetWSFileHistoryNode(VCM::CFilePath(L"long.txt"), m_nFileID, static_cast<VWX::EImageId>(13)))));
+  }
+
+private:
+  // demo_dev's long.txt of that many revisions; its file ID is the one the
+  // workspace's records take.
+  bool StartServer(const std::string& strFolder)
+  {
+    {
+      std::ofstream tList(strFolder + "/list");
+      for (uint32_t n = 1; n <= REVISIONS; ++n)
+      {
+        const std::string strName = "v" + std::to_string(n) + ".txt";
+        std::ofstream(strFolder + "/" + strName) << "revision " << n << "\n";
+        tList << strName << "\n";
+      }
+    }
+    m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
+      std::vector<std::string>{"--data", strFolder + "/data", "--port", "0", "--add-user", "ann", "--seed-demo",
+                               "--load-history", std::to_string(DEMO_DEV) + ":long.txt:" + strFolder + "/list"},
+      strFolder + "/stderr.txt", "secret\n", 0, std::chrono::seconds(600));
+    if (m_pServer->Port() == 0 || !m_tLogin.LogIn(m_pServer->Port()))
+      return false;
+    VRW::TObjectInvokeRef<VRO::CReposView> online = m_tLogin.View()->GetReposViewOnline();
+    VRW::TObjectInvokeRef<VRO::CFileEnum> files = online.IsOk()
+                                                    ? online->GetStreamFileEnum(DEMO_DEV, VCM::CString(), false, false)
+                                                    : VRW::TObjectInvokeRef<VRO::CFileEnum>();
+    VRO::CFileEnum::TEntry file;
+    if (!files.IsOk() || !files->GetFileByName(L"long.txt", file))
+      return false;
+    files->Release();
+    m_nFileID = file.nID;
+    return true;
+  }
+
+  // The held server revision, then local check-ins only.
+  void Fill()
+  {
+    VRW::CWSDatabase& db = DB();
+    VDB::CTransaction transaction(&db, 60000);
+    BENCH::AddStreamAndRoot(db);
+    VDB::TFileRecord file;
+    file.FileID = m_nFileID;
+    file.FolderID = 1;
+    file.Name = L"long.txt";
+    file.Revision = HELD;
+    file.MIMEType = L"text/plain";
+    for (uint32_t r = 1; r <= REVISIONS; ++r)
+      BENCH::AddNumberedOwnRevision(db, file, static_cast<int>(r), "own " + std::to_string(r) + "\n");
+    db.Add(db.GetFileTable(), file);
+    transaction.Commit();
+  }
+
+  BENCH::CBenchFolder m_tFolder;
+  std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
+  BENCH::CLocalLogin m_tLogin;
+  std::unique_ptr<VWX::CReposNodeFactory> m_pRepos;
+  VRW::CWorkspace* m_pWorkspace = nullptr;
+  VRW::CWorkspacePtr m_workspace;
+  std::unique_ptr<VWX::CMappingNodeFactory> m_pFactory;
+  uint32_t m_nFileID = 0;
+};
+
+void WSFileHistoryOnlineRefresh(benchmark::State& state)
+{
+  CServerAndOwnHistory* pSetting = BENCH::ReadySetting<CServerAndOwnHistory>(state, "no server or no file");
+  if (pSetting == nullptr)
+    return;
+  VWX::CWSFileHistoryNode* pHistory = pSetting->History();
+  for (auto _ : state)
+    pHistory->Refresh(0, true, false);
+  state.counters["rows"] = pHistory->GetChildren().GetCount();
+  if (pHistory->GetChildren().GetCount() != ROWS)
+    state.SkipWithError("the history came short");
+}
+
+void WSOwnAndServerHistoryWalk(benchmark::State& state)
+{
+  CServerAndOwnHistory* pSetting = BENCH::ReadySetting<CServerAndOwnHistory>(state, "no server or no file");
+  if (pSetting == nullptr)
+    return;
+  int nRecords = 0;
+  int nEntries = 0;
+  for (auto _ : state)
+  {
+    VDB::CIterator<VDB::TFileRevRecord> it(pSetting->DB().GetOwnRevTable(), 0, nullptr);
+    VDB::TFileRevRecord own;
+    own.FileID = pSetting->FileID();
+    own.StreamKey = 2;
+    own.Revision = REVISIONS;
+    nRecords = 0;
+    for (bool b = it.GetLTE(&own, false); b && own.FileID == pSetting->FileID() && own.StreamKey == 2;
+         b = it.GetPrevious(&own, false))
+      ++nRecords;
+    nEntries = BENCH::WalkFileHistory(pSetting->View(), DEMO_DEV, pSetting->FileID());
+  }
+  state.counters["records"] = nRecords;
+  state.counters["entries"] = nEntries;
+  if (nRecords != static_cast<int>(REVISIONS) || nEntries != static_cast<int>(REVISIONS))
+    state.SkipWithError("a walk came short");
+}
+
+BENCHMARK(WSOwnAndServerHistoryWalk)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(3));
+BENCHMARK(WSFileHistoryOnlineRefresh)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(3));
+
+} // namespace
+
+KOLVEX_BENCH_RATIO("WSFileHistoryOnlineRefresh/iterations:3", "WSOwnAndServerHistoryWalk/iterations:3", 2.0);
