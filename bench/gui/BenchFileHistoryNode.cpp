@@ -5,12 +5,12 @@
 
 #include "BenchFileHistoryWalk.h"
 #include "BenchFolder.h"
+#include "BenchLongHistory.h"
 #include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
 #include "GuiBenchToolkit.h"
 #include "ServerProcess.h"
-#include "VROFileEnum.h"
 #include "VROFileHistoryEnum.h"
 #include "VROHistoryItem.h"
 #include "VROReposView.h"
@@ -22,11 +22,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -45,30 +42,9 @@ public:
     const std::string strFolder = m_tFolder.Path();
     if (strFolder.empty())
       return;
-    {
-      std::ofstream tList(strFolder + "/list");
-      for (uint32_t n = 1; n <= REVISIONS; ++n)
-      {
-        const std::string strName = "v" + std::to_string(n) + ".txt";
-        std::ofstream(strFolder + "/" + strName) << "revision " << n << "\n";
-        tList << strName << "\n";
-      }
-    }
-    m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
-      std::vector<std::string>{"--data", strFolder + "/data", "--port", "0", "--add-user", "ann", "--seed-demo",
-                               "--load-history", std::to_string(DEMO_DEV) + ":long.txt:" + strFolder + "/list"},
-      strFolder + "/stderr.txt", "secret\n", 0, std::chrono::seconds(600));
-    if (m_pServer->Port() == 0 || !m_tLogin.LogIn(m_pServer->Port()))
+    m_nFileID = BENCH::StartLongHistory(strFolder, DEMO_DEV, REVISIONS, m_pServer, m_tLogin);
+    if (m_nFileID == 0)
       return;
-    VRW::TObjectInvokeRef<VRO::CReposView> online = m_tLogin.View()->GetReposViewOnline();
-    VRW::TObjectInvokeRef<VRO::CFileEnum> files = online.IsOk()
-                                                    ? online->GetStreamFileEnum(DEMO_DEV, VCM::CString(), false, false)
-                                                    : VRW::TObjectInvokeRef<VRO::CFileEnum>();
-    VRO::CFileEnum::TEntry file;
-    if (!files.IsOk() || !files->GetFileByName(L"long.txt", file))
-      return;
-    files->Release();
-    m_nFileID = file.nID;
     m_pRepos = std::make_unique<VWX::CReposNodeFactory>(nullptr, m_tLogin.View());
   }
 

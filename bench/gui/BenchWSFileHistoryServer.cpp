@@ -10,6 +10,7 @@
 
 #include "BenchFileHistoryWalk.h"
 #include "BenchFolder.h"
+#include "BenchLongHistory.h"
 #include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
@@ -17,11 +18,6 @@
 #include "GuiBenchToolkit.h"
 #include "ServerProcess.h"
 
-#include "VDBFileRecord.h"
-#include "VDBFileRevRecord.h"
-#include "VDBIterator.h"
-#include "VDBTransaction.h"
-#include "VROFileEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VRWWSDatabase.h"
@@ -34,11 +30,8 @@
 
 #include <sys/stat.h>
 
-#include <chrono>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -57,13 +50,16 @@ public:
   {
     BENCH::EnsureGuiToolkit();
     const std::string strFolder = m_tFolder.Path();
-    if (strFolder.empty() || !StartServer(strFolder))
+    if (strFolder.empty())
+      return;
+    m_nFileID = BENCH::StartLongHistory(strFolder, DEMO_DEV, REVISIONS, m_pServer, m_tLogin);
+    if (m_nFileID == 0)
       return;
     m_pRepos = std::make_unique<VWX::CReposNodeFactory>(nullptr, m_tLogin.View());
     const std::string strRoot = strFolder + "/ws";
     mkdir(strRoot.c_str(), 0755);
     m_pWorkspace = BENCH::MakeWorkspaceAt(strRoot, 1, m_workspace, DEMO_DEV);
-    Fill();
+    BENCH::AddOwnHistory(DB(), m_nFileID, L"long.txt", static_cast<int>(REVISIONS), HELD);
     m_pFactory = std::make_unique<VWX::CMappingNodeFactory>(m_pRepos.get(), m_workspace);
   }
   ~CServerAndOwnHistory() override
@@ -86,55 +82,6 @@ public:
   }
 
 private:
-  // demo_dev's long.txt of that many revisions; its file ID is the one the
-  // workspace's records take.
-  bool StartServer(const std::string& strFolder)
-  {
-    {
-      std::ofstream tList(strFolder + "/list");
-      for (uint32_t n = 1; n <= REVISIONS; ++n)
-      {
-        const std::string strName = "v" + std::to_string(n) + ".txt";
-        std::ofstream(strFolder + "/" + strName) << "revision " << n << "\n";
-        tList << strName << "\n";
-      }
-    }
-    m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
-      std::vector<std::string>{"--data", strFolder + "/data", "--port", "0", "--add-user", "ann", "--seed-demo",
-                               "--load-history", std::to_string(DEMO_DEV) + ":long.txt:" + strFolder + "/list"},
-      strFolder + "/stderr.txt", "secret\n", 0, std::chrono::seconds(600));
-    if (m_pServer->Port() == 0 || !m_tLogin.LogIn(m_pServer->Port()))
-      return false;
-    VRW::TObjectInvokeRef<VRO::CReposView> online = m_tLogin.View()->GetReposViewOnline();
-    VRW::TObjectInvokeRef<VRO::CFileEnum> files = online.IsOk()
-                                                    ? online->GetStreamFileEnum(DEMO_DEV, VCM::CString(), false, false)
-                                                    : VRW::TObjectInvokeRef<VRO::CFileEnum>();
-    VRO::CFileEnum::TEntry file;
-    if (!files.IsOk() || !files->GetFileByName(L"long.txt", file))
-      return false;
-    files->Release();
-    m_nFileID = file.nID;
-    return true;
-  }
-
-  // The held server revision, then local check-ins only.
-  void Fill()
-  {
-    VRW::CWSDatabase& db = DB();
-    VDB::CTransaction transaction(&db, 60000);
-    BENCH::AddStreamAndRoot(db);
-    VDB::TFileRecord file;
-    file.FileID = m_nFileID;
-    file.FolderID = 1;
-    file.Name = L"long.txt";
-    file.Revision = HELD;
-    file.MIMEType = L"text/plain";
-    for (uint32_t r = 1; r <= REVISIONS; ++r)
-      BENCH::AddNumberedOwnRevision(db, file, static_cast<int>(r), "own " + std::to_string(r) + "\n");
-    db.Add(db.GetFileTable(), file);
-    transaction.Commit();
-  }
-
   BENCH::CBenchFolder m_tFolder;
   std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
   BENCH::CLocalLogin m_tLogin;
@@ -167,15 +114,7 @@ void WSOwnAndServerHistoryWalk(benchmark::State& state)
   int nEntries = 0;
   for (auto _ : state)
   {
-    VDB::CIterator<VDB::TFileRevRecord> it(pSetting->DB().GetOwnRevTable(), 0, nullptr);
-    VDB::TFileRevRecord own;
-    own.FileID = pSetting->FileID();
-    own.StreamKey = 2;
-    own.Revision = REVISIONS;
-    nRecords = 0;
-    for (bool b = it.GetLTE(&own, false); b && own.FileID == pSetting->FileID() && own.StreamKey == 2;
-         b = it.GetPrevious(&own, false))
-      ++nRecords;
+    nRecords = BENCH::WalkOwnRevisions(pSetting->DB(), pSetting->FileID(), REVISIONS);
     nEntries = BENCH::WalkFileHistory(pSetting->View(), DEMO_DEV, pSetting->FileID());
   }
   state.counters["records"] = nRecords;
