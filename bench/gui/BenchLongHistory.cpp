@@ -2,6 +2,7 @@
 
 #include "BenchLocalLogin.h"
 #include "BenchWorkspaceTree.h"
+#include "GuiBenchToolkit.h"
 #include "ServerProcess.h"
 
 #include "VDBFileRecord.h"
@@ -12,6 +13,7 @@
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VRWWSDatabase.h"
+#include "VWXReposNodeFactory.h"
 
 #include <chrono>
 #include <fstream>
@@ -20,9 +22,25 @@
 namespace KOLVEX {
 namespace BENCH {
 
-uint32_t StartLongHistory(const std::string& strFolder, uint32_t nStreamID, uint32_t nRevisions,
-                          std::unique_ptr<SRV::TEST::CServerProcess>& pServer, CLocalLogin& login)
+CLongHistoryServer::CLongHistoryServer(const char* pszTag, uint32_t nStreamID, uint32_t nRevisions)
+  : m_tFolder((EnsureGuiToolkit(), pszTag))
 {
+  if (Folder().empty())
+    return;
+  m_nFileID = Start(nStreamID, nRevisions);
+  if (m_nFileID != 0)
+    m_pRepos = std::make_unique<VWX::CReposNodeFactory>(nullptr, m_tLogin.View());
+}
+
+// The nodes go before the login, and the login before its server.
+CLongHistoryServer::~CLongHistoryServer()
+{
+  m_pRepos.reset();
+}
+
+uint32_t CLongHistoryServer::Start(uint32_t nStreamID, uint32_t nRevisions)
+{
+  const std::string& strFolder = Folder();
   {
     std::ofstream tList(strFolder + "/list");
     for (uint32_t n = 1; n <= nRevisions; ++n)
@@ -32,13 +50,13 @@ uint32_t StartLongHistory(const std::string& strFolder, uint32_t nStreamID, uint
       tList << strName << "\n";
     }
   }
-  pServer = std::make_unique<SRV::TEST::CServerProcess>(
+  m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
     std::vector<std::string>{"--data", strFolder + "/data", "--port", "0", "--add-user", "ann", "--seed-demo",
                              "--load-history", std::to_string(nStreamID) + ":long.txt:" + strFolder + "/list"},
     strFolder + "/stderr.txt", "secret\n", 0, std::chrono::seconds(600));
-  if (pServer->Port() == 0 || !login.LogIn(pServer->Port()))
+  if (m_pServer->Port() == 0 || !m_tLogin.LogIn(m_pServer->Port()))
     return 0;
-  VRW::TObjectInvokeRef<VRO::CReposView> online = login.View()->GetReposViewOnline();
+  VRW::TObjectInvokeRef<VRO::CReposView> online = m_tLogin.View()->GetReposViewOnline();
   VRW::TObjectInvokeRef<VRO::CFileEnum> files = online.IsOk()
                                                   ? online->GetStreamFileEnum(nStreamID, VCM::CString(), false, false)
                                                   : VRW::TObjectInvokeRef<VRO::CFileEnum>();
@@ -49,8 +67,7 @@ uint32_t StartLongHistory(const std::string& strFolder, uint32_t nStreamID, uint
   return file.nID;
 }
 
-void AddOwnHistory(VRW::CWSDatabase& db, uint32_t nFileID, const VCM::CString& strName, int nRevisions,
-                   uint32_t nHeld)
+void AddOwnHistory(VRW::CWSDatabase& db, uint32_t nFileID, const VCM::CString& strName, int nRevisions, uint32_t nHeld)
 {
   VDB::CTransaction transaction(&db, 60000);
   AddStreamAndRoot(db);

@@ -9,21 +9,16 @@
 // entry to its last and its release: at most twice as long.
 
 #include "BenchFileHistoryWalk.h"
-#include "BenchFolder.h"
 #include "BenchLongHistory.h"
-#include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
 #include "BenchWorkspaceTree.h"
-#include "GuiBenchToolkit.h"
-#include "ServerProcess.h"
 
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "VWXMappingNodeFactory.h"
-#include "VWXReposNodeFactory.h"
 #include "VWXWSFileHistoryNode.h"
 
 #include <benchmark/benchmark.h>
@@ -46,21 +41,15 @@ const int ROWS = static_cast<int>(REVISIONS - HELD + REVISIONS);
 class CServerAndOwnHistory : public BENCH::CSharedSetting
 {
 public:
-  CServerAndOwnHistory() : m_tFolder("kvx-ws-server-history")
+  CServerAndOwnHistory() : m_tHistory("kvx-ws-server-history", DEMO_DEV, REVISIONS)
   {
-    BENCH::EnsureGuiToolkit();
-    const std::string strFolder = m_tFolder.Path();
-    if (strFolder.empty())
+    if (m_tHistory.Repos() == nullptr)
       return;
-    m_nFileID = BENCH::StartLongHistory(strFolder, DEMO_DEV, REVISIONS, m_pServer, m_tLogin);
-    if (m_nFileID == 0)
-      return;
-    m_pRepos = std::make_unique<VWX::CReposNodeFactory>(nullptr, m_tLogin.View());
-    const std::string strRoot = strFolder + "/ws";
+    const std::string strRoot = m_tHistory.Folder() + "/ws";
     mkdir(strRoot.c_str(), 0755);
     m_pWorkspace = BENCH::MakeWorkspaceAt(strRoot, 1, m_workspace, DEMO_DEV);
-    BENCH::AddOwnHistory(DB(), m_nFileID, L"long.txt", static_cast<int>(REVISIONS), HELD);
-    m_pFactory = std::make_unique<VWX::CMappingNodeFactory>(m_pRepos.get(), m_workspace);
+    BENCH::AddOwnHistory(DB(), FileID(), L"long.txt", static_cast<int>(REVISIONS), HELD);
+    m_pFactory = std::make_unique<VWX::CMappingNodeFactory>(m_tHistory.Repos(), m_workspace);
   }
   ~CServerAndOwnHistory() override
   {
@@ -68,28 +57,23 @@ public:
     if (m_pWorkspace != nullptr)
       m_pWorkspace->CloseDB();
     m_workspace = VRW::CWorkspacePtr();
-    m_pRepos.reset();
   }
 
   bool IsReady() const { return m_pFactory != nullptr; }
-  uint32_t FileID() const { return m_nFileID; }
-  VRO::CReposViewProxy* View() const { return m_tLogin.View(); }
+  uint32_t FileID() const { return m_tHistory.FileID(); }
+  VRO::CReposViewProxy* View() const { return m_tHistory.View(); }
   VRW::CWSDatabase& DB() { return *m_pWorkspace->GetDB(); }
   VWX::CWSFileHistoryNode* History()
   {
     return static_cast<VWX::CWSFileHistoryNode*>(static_cast<VWX::CNode*>(VWX::CNodePtr(
-      m_pFactory->GetWSFileHistoryNode(VCM::CFilePath(L"long.txt"), m_nFileID, static_cast<VWX::EImageId>(13)))));
+      m_pFactory->GetWSFileHistoryNode(VCM::CFilePath(L"long.txt"), FileID(), static_cast<VWX::EImageId>(13)))));
   }
 
 private:
-  BENCH::CBenchFolder m_tFolder;
-  std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
-  BENCH::CLocalLogin m_tLogin;
-  std::unique_ptr<VWX::CReposNodeFactory> m_pRepos;
+  BENCH::CLongHistoryServer m_tHistory;
   VRW::CWorkspace* m_pWorkspace = nullptr;
   VRW::CWorkspacePtr m_workspace;
   std::unique_ptr<VWX::CMappingNodeFactory> m_pFactory;
-  uint32_t m_nFileID = 0;
 };
 
 void WSFileHistoryOnlineRefresh(benchmark::State& state)

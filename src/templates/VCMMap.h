@@ -7,9 +7,9 @@
 #include "KVXMapIndexOutOfRange.h"
 #include "KVXPosition.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <algorithm>
 #include <functional>
 #include <new>
 #include <string>

@@ -398,9 +398,21 @@ TEST(MapKeyOrder, TextsOrderByCharacterCodeAndCaseMatters)
 // zero character; every text is found again under its own value.
 TEST(MapKeyOrder, TextKeysFollowTheTextsOwnCompare)
 {
-  const std::vector<CString> aTexts = {L"",          L"a",        L"ab",          L"abc",        L"B",
-                                       L"\u00e9",    L"z",        L"\U0001F600",  L"\uFFFF",     CString(L"a\0b", 3),
-                                       CString(L"a\0", 2), L"4/2/10000", L"4/2/9999", L"4/2/999", L"4/20/1"};
+  const std::vector<CString> aTexts = {L"",
+                                       L"a",
+                                       L"ab",
+                                       L"abc",
+                                       L"B",
+                                       L"\u00e9",
+                                       L"z",
+                                       L"\U0001F600",
+                                       L"\uFFFF",
+                                       CString(L"a\0b", 3),
+                                       CString(L"a\0", 2),
+                                       L"4/2/10000",
+                                       L"4/2/9999",
+                                       L"4/2/999",
+                                       L"4/20/1"};
   for (const CString& a : aTexts)
     for (const CString& b : aTexts)
     {
@@ -408,8 +420,9 @@ TEST(MapKeyOrder, TextKeysFollowTheTextsOwnCompare)
       pair.SetAt(a, 1);
       pair.SetAt(b, 2);
       const int nOrder = a.compare(b);
-      const std::vector<CString> expected =
-        nOrder == 0 ? std::vector<CString>{a} : nOrder < 0 ? std::vector<CString>{a, b} : std::vector<CString>{b, a};
+      const std::vector<CString> expected = nOrder == 0  ? std::vector<CString>{a}
+                                            : nOrder < 0 ? std::vector<CString>{a, b}
+                                                         : std::vector<CString>{b, a};
       EXPECT_EQ(Keys(pair), expected) << a << " | " << b;
     }
   CMap<CString, int> all;

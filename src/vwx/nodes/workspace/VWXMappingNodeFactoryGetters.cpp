@@ -391,8 +391,8 @@ CWSFileHistoryLocalRevNodePtr CMappingNodeFactory::GetFileHistoryLocalRevNode(co
 {
   AssertGuiThread();
   return CWSFileHistoryLocalRevNodePtr(FindOrMake(
-    m_mapLocalRevNodes, m_pPending->localRevs, IsHoldingNodes(), GetRevisionKey(revision), [&] { return new CWSFileHistoryLocalRevNode(this, revision, path); },
-    AsMade<CWSFileHistoryLocalRevNode>));
+    m_mapLocalRevNodes, m_pPending->localRevs, IsHoldingNodes(), GetRevisionKey(revision),
+    [&] { return new CWSFileHistoryLocalRevNode(this, revision, path); }, AsMade<CWSFileHistoryLocalRevNode>));
 }
 
 CChangesetMyTasksNodePtr CMappingNodeFactory::GetChangesetMyTasksNode(unsigned int nChangesetID)
