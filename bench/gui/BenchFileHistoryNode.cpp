@@ -4,13 +4,9 @@
 // entry to its last and its release: at most twice as long.
 
 #include "BenchFileHistoryWalk.h"
-#include "BenchFolder.h"
-#include "BenchLocalLogin.h"
+#include "BenchLongHistory.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
-#include "GuiBenchToolkit.h"
-#include "ServerProcess.h"
-#include "VROFileEnum.h"
 #include "VROFileHistoryEnum.h"
 #include "VROHistoryItem.h"
 #include "VROReposView.h"
@@ -22,11 +18,8 @@
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <fstream>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -39,57 +32,23 @@ const uint32_t REVISIONS = BENCH::IsSmokeRun() ? 300 : 10000;
 class CLongFileHistory : public BENCH::CSharedSetting
 {
 public:
-  CLongFileHistory() : m_tFolder("kvx-file-history")
-  {
-    BENCH::EnsureGuiToolkit();
-    const std::string strFolder = m_tFolder.Path();
-    if (strFolder.empty())
-      return;
-    {
-      std::ofstream tList(strFolder + "/list");
-      for (uint32_t n = 1; n <= REVISIONS; ++n)
-      {
-        const std::string strName = "v" + std::to_string(n) + ".txt";
-        std::ofstream(strFolder + "/" + strName) << "revision " << n << "\n";
-        tList << strName << "\n";
-      }
-    }
-    m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
-      std::vector<std::string>{"--data", strFolder + "/data", "--port", "0", "--add-user", "ann", "--seed-demo",
-                               "--load-history", std::to_string(DEMO_DEV) + ":long.txt:" + strFolder + "/list"},
-      strFolder + "/stderr.txt", "secret\n", 0, std::chrono::seconds(600));
-    if (m_pServer->Port() == 0 || !m_tLogin.LogIn(m_pServer->Port()))
-      return;
-    VRW::TObjectInvokeRef<VRO::CReposView> online = m_tLogin.View()->GetReposViewOnline();
-    VRW::TObjectInvokeRef<VRO::CFileEnum> files = online.IsOk()
-                                                    ? online->GetStreamFileEnum(DEMO_DEV, VCM::CString(), false, false)
-                                                    : VRW::TObjectInvokeRef<VRO::CFileEnum>();
-    VRO::CFileEnum::TEntry file;
-    if (!files.IsOk() || !files->GetFileByName(L"long.txt", file))
-      return;
-    files->Release();
-    m_nFileID = file.nID;
-    m_pRepos = std::make_unique<VWX::CReposNodeFactory>(nullptr, m_tLogin.View());
-  }
+  CLongFileHistory() : m_tHistory("kvx-file-history", DEMO_DEV, REVISIONS) {}
 
   VWX::CStreamFileHistoryNode* History() const
   {
-    VWX::CStreamNode* pStream = m_pRepos ? static_cast<VWX::CStreamNode*>(m_pRepos->GetStreamNode(DEMO_DEV)) : nullptr;
+    VWX::CReposNodeFactory* pRepos = m_tHistory.Repos();
+    VWX::CStreamNode* pStream = pRepos != nullptr ? static_cast<VWX::CStreamNode*>(pRepos->GetStreamNode(DEMO_DEV)) : nullptr;
     VWX::CStreamNodeFactory* pFactory = pStream != nullptr ? pStream->GetStreamFactory() : nullptr;
-    if (pFactory == nullptr || m_nFileID == 0)
+    if (pFactory == nullptr)
       return nullptr;
     return static_cast<VWX::CStreamFileHistoryNode*>(static_cast<VWX::CNode*>(VWX::CNodePtr(
-      pFactory->GetStreamFileHistoryNode(VCM::CFilePath(L"long.txt"), m_nFileID, static_cast<VWX::EImageId>(13)))));
+      pFactory->GetStreamFileHistoryNode(VCM::CFilePath(L"long.txt"), FileID(), static_cast<VWX::EImageId>(13)))));
   }
-  uint32_t FileID() const { return m_nFileID; }
-  VRO::CReposViewProxy* View() const { return m_tLogin.View(); }
+  uint32_t FileID() const { return m_tHistory.FileID(); }
+  VRO::CReposViewProxy* View() const { return m_tHistory.View(); }
 
 private:
-  BENCH::CBenchFolder m_tFolder;
-  std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
-  BENCH::CLocalLogin m_tLogin;
-  std::unique_ptr<VWX::CReposNodeFactory> m_pRepos;
-  uint32_t m_nFileID = 0;
+  BENCH::CLongHistoryServer m_tHistory;
 };
 
 void FileHistoryNodeRefresh(benchmark::State& state)

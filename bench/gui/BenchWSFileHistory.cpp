@@ -6,14 +6,12 @@
 // (its entries and their walk) is left out of both sides.
 
 #include "BenchFolder.h"
+#include "BenchLongHistory.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
 #include "BenchWorkspaceTree.h"
 #include "GuiBenchToolkit.h"
 
-#include "VDBFileRecord.h"
-#include "VDBFileRevRecord.h"
-#include "VDBTransaction.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "VWXMappingNodeFactory.h"
@@ -42,7 +40,7 @@ public:
       abort();
     m_strRoot = szRoot;
     m_pWorkspace = BENCH::MakeWorkspaceAt(m_strRoot, 1, m_workspace);
-    Fill();
+    BENCH::AddOwnHistory(DB(), FILE_ID, L"long.txt", REVISIONS, 1);
     m_pFactory = std::make_unique<VWX::CMappingNodeFactory>(nullptr, m_workspace);
   }
   ~CLongOwnHistory()
@@ -61,24 +59,6 @@ public:
   }
 
 private:
-  // One downloaded revision, then local check-ins only.
-  void Fill()
-  {
-    VRW::CWSDatabase& db = DB();
-    VDB::CTransaction transaction(&db, 60000);
-    BENCH::AddStreamAndRoot(db);
-    VDB::TFileRecord file;
-    file.FileID = FILE_ID;
-    file.FolderID = 1;
-    file.Name = L"long.txt";
-    file.Revision = 1;
-    file.MIMEType = L"text/plain";
-    for (int r = 1; r <= REVISIONS; ++r)
-      BENCH::AddNumberedOwnRevision(db, file, r, "revision " + std::to_string(r) + "\n");
-    db.Add(db.GetFileTable(), file);
-    transaction.Commit();
-  }
-
   std::string m_strRoot;
   VRW::CWorkspace* m_pWorkspace = nullptr;
   VRW::CWorkspacePtr m_workspace;
@@ -108,17 +88,7 @@ void WSOwnRevisionsWalk(benchmark::State& state)
   CLongOwnHistory& setting = LongOwnHistory();
   int nRecords = 0;
   for (auto _ : state)
-  {
-    VDB::CIterator<VDB::TFileRevRecord> it(setting.DB().GetOwnRevTable(), 0, nullptr);
-    VDB::TFileRevRecord own;
-    own.FileID = FILE_ID;
-    own.StreamKey = 2;
-    own.Revision = static_cast<uint32_t>(REVISIONS);
-    nRecords = 0;
-    for (bool b = it.GetLTE(&own, false); b && own.FileID == FILE_ID && own.StreamKey == 2;
-         b = it.GetPrevious(&own, false))
-      ++nRecords;
-  }
+    nRecords = BENCH::WalkOwnRevisions(setting.DB(), FILE_ID, static_cast<uint32_t>(REVISIONS));
   state.counters["records"] = nRecords;
   if (nRecords != REVISIONS)
     state.SkipWithError("the walk came short");

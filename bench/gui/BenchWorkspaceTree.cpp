@@ -165,13 +165,14 @@ void AddStreamAndRoot(VRW::CWSDatabase& db)
   db.Add(db.GetFolderTable(), root);
 }
 
-VRW::CWorkspace* MakeWorkspaceAt(const std::string& strRoot, uint32_t nMappingID, VRW::CWorkspacePtr& workspace)
+VRW::CWorkspace* MakeWorkspaceAt(const std::string& strRoot, uint32_t nMappingID, VRW::CWorkspacePtr& workspace,
+                                 uint32_t nStreamID)
 {
   VDB::TMappingRecord record;
   record.MappingID = nMappingID;
   record.ConnectionID = 1;
   record.ReposID = 1;
-  record.StreamID = 4;
+  record.StreamID = nStreamID;
   VCM::CArray<VCM::CFilePath> aStreams, aLocals;
   aStreams.Add(VCM::CFilePath());
   aLocals.Add(VCM::CFilePath(wxString::FromUTF8(strRoot)));

@@ -50,9 +50,11 @@ private:
 // The run's one workspace, the toolkit started first.
 CBenchWorkspace& Workspace();
 
-// A workspace of stream 4 mapped whole onto the local folder, its database
-// made there on first use; the object is held by the pointer given.
-VRW::CWorkspace* MakeWorkspaceAt(const std::string& strRoot, uint32_t nMappingID, VRW::CWorkspacePtr& workspace);
+// A workspace of the stream (4 unless given) mapped whole onto the local
+// folder, its database made there on first use; the object is held by the
+// pointer given.
+VRW::CWorkspace* MakeWorkspaceAt(const std::string& strRoot, uint32_t nMappingID, VRW::CWorkspacePtr& workspace,
+                                 uint32_t nStreamID = 4);
 // The first rows a get writes into such a workspace's database: the
 // stream's record at changeset 1 and its root folder (1).
 void AddStreamAndRoot(VRW::CWSDatabase& db);

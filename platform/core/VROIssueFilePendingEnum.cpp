@@ -4,6 +4,13 @@
 #include "VRORemoteCall.h"
 #include "kolvex/wire/WIREEncodeError.h"
 
+#include "VCMStopWatch.h"
+#include "VRMConnection.h"
+#include "VRMMethodCallTimeout.h"
+#include "VRMServerDisconnected.h"
+#include "VROOptionsConfig.h"
+
+#include <deque>
 #include <fstream>
 
 namespace KOLVEX {
@@ -96,7 +103,12 @@ uint8_t CIssueFilePendingEnum::UpdatePending(const TIssueFile& file)
 
 // Each call carries up to PIECES_PER_CALL pieces; the first call starts
 // the contents anew, the last one ends them; an empty file is one call
-// that is both.
+// that is both. Up to CALLS_IN_FLIGHT calls are on their way at once (the
+// server answers them in the order they came), so the transfer does not
+// stop for a round trip after every call. The last call goes only once
+// every earlier one was answered 0: contents that lack a piece are never
+// ended, so they never replace what the attachment holds. The first
+// failure is the answer, and nothing is read or sent after it.
 uint8_t CIssueFilePendingEnum::UpdateFileDataPending(uint32_t nId, const VCM::CString& strPath, int nEncoding)
 {
   std::ifstream in(strPath.ToUTF8String(), std::ios::binary);
@@ -106,32 +118,78 @@ uint8_t CIssueFilePendingEnum::UpdateFileDataPending(uint32_t nId, const VCM::CS
   // One call's buffer for all of them: a fresh one for each call would
   // grow and fault in its memory anew every time.
   VCM::CBuffer arguments;
-  VCM::CBuffer reply;
+  std::deque<uint32_t> aInFlight;
+  uint8_t nResult = STATUS_OK;
   bool bFirst = true;
+  bool bSentLast = false;
+  // aCall holds the next call's bytes, nRead of them, not sent yet.
+  bool bHeld = false;
+  bool bLast = false;
+  size_t nRead = 0;
   for (;;)
   {
-    in.read(reinterpret_cast<char*>(aCall.data()), static_cast<std::streamsize>(aCall.size()));
-    const size_t nRead = static_cast<size_t>(in.gcount());
-    if (in.bad())
-      return STATUS_LOCAL_FILE;
-    const bool bLast = in.eof() || in.peek() == std::char_traits<char>::eof();
-    arguments.Reset();
-    arguments.AddWire([&](WIRE::CWriter& out) {
-      out.PutU32(nId);
-      out.PutU8(static_cast<uint8_t>(nEncoding));
-      out.PutBool(bFirst);
-      out.PutBool(bLast);
-      const size_t nPieces = (nRead + PIECE_BYTES - 1) / PIECE_BYTES;
-      out.Reserve(2 + nRead + 2 * nPieces);
-      out.PutU16(static_cast<uint16_t>(nPieces));
-      for (size_t i = 0; i < nPieces; ++i)
-        out.PutBinary(aCall.data() + i * PIECE_BYTES, std::min(PIECE_BYTES, nRead - i * PIECE_BYTES));
-    });
-    const uint8_t nStatus = CRemoteCall::Status(*this, METHOD_PUT_DATA, arguments, reply);
-    if (nStatus != STATUS_OK || bLast)
-      return nStatus;
-    bFirst = false;
+    if (!bHeld && !bSentLast && nResult == STATUS_OK)
+    {
+      in.read(reinterpret_cast<char*>(aCall.data()), static_cast<std::streamsize>(aCall.size()));
+      nRead = static_cast<size_t>(in.gcount());
+      bHeld = !in.bad();
+      if (!bHeld)
+        nResult = STATUS_LOCAL_FILE;
+      bLast = bHeld && (in.eof() || in.peek() == std::char_traits<char>::eof());
+    }
+    if (bHeld && nResult == STATUS_OK && aInFlight.size() < CALLS_IN_FLIGHT && (!bLast || aInFlight.empty()))
+    {
+      arguments.Reset();
+      arguments.AddWire([&](WIRE::CWriter& out) {
+        out.PutU32(nId);
+        out.PutU8(static_cast<uint8_t>(nEncoding));
+        out.PutBool(bFirst);
+        out.PutBool(bLast);
+        const size_t nPieces = (nRead + PIECE_BYTES - 1) / PIECE_BYTES;
+        out.Reserve(2 + nRead + 2 * nPieces);
+        out.PutU16(static_cast<uint16_t>(nPieces));
+        for (size_t i = 0; i < nPieces; ++i)
+          out.PutBinary(aCall.data() + i * PIECE_BYTES, std::min(PIECE_BYTES, nRead - i * PIECE_BYTES));
+      });
+      aInFlight.push_back(AsyncMethodCall(METHOD_PUT_DATA, arguments));
+      bHeld = false;
+      bFirst = false;
+      bSentLast = bLast;
+      continue;
+    }
+    if (aInFlight.empty())
+      return nResult;
+    VCM::CBuffer reply;
+    WaitForReply(aInFlight.front(), reply);
+    aInFlight.pop_front();
+    uint8_t nStatus = CRemoteCall::STATUS_NO_REPLY;
+    if (reply.GetUnreadSize() >= 1)
+      reply.Get(nStatus);
+    if (nResult == STATUS_OK)
+      nResult = nStatus;
   }
+}
+
+// As a synchronous call waits: the connection turned until the reply came,
+// the session's end or the time limit ending the wait with their errors.
+void CIssueFilePendingEnum::WaitForReply(uint32_t nRequest, VCM::CBuffer& reply)
+{
+  VRM::CConnection* pConnection = GetConnection();
+  if (pConnection == nullptr)
+    throw VRM::EServerDisconnected();
+  const unsigned int nEnded = pConnection->GetEndedSessions();
+  const bool bTimeout = !VRO::COptionsConfig().NoMethodCallTimeout();
+  VCM::CStopWatch watch;
+  while (!pConnection->AsyncMethodCallFinished(nRequest))
+  {
+    if (GetConnection() != pConnection || pConnection->GetEndedSessions() != nEnded)
+      throw VRM::EServerDisconnected();
+    if (bTimeout && watch.Time() > DEFAULT_METHOD_CALL_TIMEOUT_MS)
+      throw VRM::EMethodCallTimeout();
+    pConnection->ProcessEvents(nullptr, nullptr, 5);
+    pConnection->DispatchQueuedMsgs();
+  }
+  pConnection->GetAsyncMethodCallResult(nRequest, reply);
 }
 
 uint8_t CIssueFilePendingEnum::DeletePending(uint32_t nId)

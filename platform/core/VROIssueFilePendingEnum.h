@@ -44,6 +44,8 @@ public:
   // PIECES_PER_CALL of them in one call and one reply.
   static constexpr size_t PIECE_BYTES = 60000;
   static constexpr size_t PIECES_PER_CALL = 16;
+  // Upload calls on their way at once, about 8 MB.
+  static constexpr size_t CALLS_IN_FLIGHT = 8;
 
   CIssueFilePendingEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);
 
@@ -71,6 +73,10 @@ public:
   void Release();
 
 private:
+  // Throws as a synchronous call does when the connection goes or the
+  // reply does not come in time.
+  void WaitForReply(uint32_t nRequest, VCM::CBuffer& reply);
+
   std::vector<TIssueFile> m_aListed;
 };
 

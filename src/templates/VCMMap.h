@@ -7,11 +7,12 @@
 #include "KVXMapIndexOutOfRange.h"
 #include "KVXPosition.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
-#include <algorithm>
 #include <functional>
 #include <new>
+#include <string>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -85,6 +86,8 @@ private:
 
   static bool KeysEqual(const K& a, const K& b) { return a == b; }
   static bool KeyBefore(const K& a, const K& b);
+  template <class T>
+  static bool TextBefore(const T& a, const T& b);
 
   static __POSITION* ToPosition(intptr_t nPosition) { return reinterpret_cast<__POSITION*>(nPosition); }
   static int DoubledCapacity(int nCapacity);
@@ -113,9 +116,28 @@ bool CMap<K, V>::KeyBefore(const K& a, const K& b)
   if constexpr (std::is_pointer_v<K>)
     return reinterpret_cast<uintptr_t>(a) < reinterpret_cast<uintptr_t>(b);
   else if constexpr (std::is_base_of_v<wxString, K>)
-    return a.compare(b) < 0;
+    return TextBefore(a, b);
   else
     return a < b;
+}
+
+// The order of wxString::compare. Where the text keeps wide characters,
+// they are compared here: a search of thousands of keys called into the
+// library for every step, and that call was most of the search.
+template <class K, class V>
+template <class T>
+bool CMap<K, V>::TextBefore(const T& a, const T& b)
+{
+  using TUnit = std::remove_cv_t<std::remove_pointer_t<decltype(a.wx_str())>>;
+  if constexpr (std::is_same_v<TUnit, wchar_t>)
+  {
+    const size_t nA = a.length();
+    const size_t nB = b.length();
+    const int nOrder = std::char_traits<wchar_t>::compare(a.wx_str(), b.wx_str(), nA < nB ? nA : nB);
+    return nOrder < 0 || (nOrder == 0 && nA < nB);
+  }
+  else
+    return a.compare(b) < 0;
 }
 
 // --- storage ------------------------------------------------------------------

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <random>
@@ -390,6 +391,52 @@ TEST(MapKeyOrder, TextsOrderByCharacterCodeAndCaseMatters)
   ASSERT_TRUE(cases.Lookup(L"X", value));
   EXPECT_EQ(value, 2);
   EXPECT_FALSE(cases.Lookup(L"xx", value));
+}
+
+// The map's text order is the texts' own compare, for texts that share a
+// prefix, hold characters beyond one byte or beyond 16 bits, or hold a
+// zero character; every text is found again under its own value.
+TEST(MapKeyOrder, TextKeysFollowTheTextsOwnCompare)
+{
+  const std::vector<CString> aTexts = {L"",
+                                       L"a",
+                                       L"ab",
+                                       L"abc",
+                                       L"B",
+                                       L"\u00e9",
+                                       L"z",
+                                       L"\U0001F600",
+                                       L"\uFFFF",
+                                       CString(L"a\0b", 3),
+                                       CString(L"a\0", 2),
+                                       L"4/2/10000",
+                                       L"4/2/9999",
+                                       L"4/2/999",
+                                       L"4/20/1"};
+  for (const CString& a : aTexts)
+    for (const CString& b : aTexts)
+    {
+      CMap<CString, int> pair;
+      pair.SetAt(a, 1);
+      pair.SetAt(b, 2);
+      const int nOrder = a.compare(b);
+      const std::vector<CString> expected = nOrder == 0  ? std::vector<CString>{a}
+                                            : nOrder < 0 ? std::vector<CString>{a, b}
+                                                         : std::vector<CString>{b, a};
+      EXPECT_EQ(Keys(pair), expected) << a << " | " << b;
+    }
+  CMap<CString, int> all;
+  for (size_t i = 0; i < aTexts.size(); ++i)
+    all.SetAt(aTexts[i], static_cast<int>(i));
+  std::vector<CString> sorted = aTexts;
+  std::sort(sorted.begin(), sorted.end(), [](const CString& a, const CString& b) { return a.compare(b) < 0; });
+  EXPECT_EQ(Keys(all), sorted);
+  for (size_t i = 0; i < aTexts.size(); ++i)
+  {
+    int nValue = -1;
+    EXPECT_TRUE(all.Lookup(aTexts[i], nValue)) << aTexts[i];
+    EXPECT_EQ(nValue, static_cast<int>(i)) << aTexts[i];
+  }
 }
 
 // --- counted reference values -------------------------------------------------------

@@ -91,22 +91,27 @@ TEST(MappingNodeFactory, HistoryRevisionAndTaskNodesOfOneKeyStayAsMade)
 
   CWSFileHistoryLocalRevNode* pRevision = static_cast<CWSFileHistoryLocalRevNode*>(
     factory.GetFileHistoryLocalRevNode(Revision(1, 2, 3), VCM::CFilePath(L"a")));
+  VDB::TFileRevRecord later = Revision(1, 2, 9);
+  later.Size = 7;
+  EXPECT_EQ(static_cast<CWSFileHistoryLocalRevNode*>(factory.GetFileHistoryLocalRevNode(later, VCM::CFilePath(L"b"))),
+            pRevision)
+    << "file, stream and revision make the key";
+  EXPECT_EQ(pRevision->GetRevision().Time, 3u);
+  EXPECT_EQ(pRevision->GetRevision().Size, 0u) << "the row keeps the record it was made with";
   VDB::TFileRevRecord other = Revision(1, 2, 3);
   other.FileID = 99;
-  other.Size = 7;
-  EXPECT_EQ(static_cast<CWSFileHistoryLocalRevNode*>(factory.GetFileHistoryLocalRevNode(other, VCM::CFilePath(L"b"))),
+  EXPECT_NE(static_cast<CWSFileHistoryLocalRevNode*>(factory.GetFileHistoryLocalRevNode(other, VCM::CFilePath(L"b"))),
             pRevision)
-    << "stream, revision and time make the key";
-  EXPECT_EQ(pRevision->GetRevision().FileID, 4u);
+    << "another file's revision of the same number and time";
   EXPECT_NE(static_cast<CWSFileHistoryLocalRevNode*>(
-              factory.GetFileHistoryLocalRevNode(Revision(1, 2, 4), VCM::CFilePath(L"a"))),
+              factory.GetFileHistoryLocalRevNode(Revision(1, 3, 3), VCM::CFilePath(L"a"))),
             pRevision);
 
   CChangesetMyTasksNode* pTasks = static_cast<CChangesetMyTasksNode*>(factory.GetChangesetMyTasksNode(6));
   EXPECT_EQ(static_cast<CChangesetMyTasksNode*>(factory.GetChangesetMyTasksNode(6)), pTasks);
   EXPECT_EQ(log.aCalls,
             (std::vector<std::string>{"CWSFileHistoryNode", "CWSFileHistoryLocalRevNode", "CWSFileHistoryLocalRevNode",
-                                      "CChangesetMyTasksNode"}))
+                                      "CWSFileHistoryLocalRevNode", "CChangesetMyTasksNode"}))
     << "no update call";
 }
 

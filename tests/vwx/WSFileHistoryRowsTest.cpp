@@ -1,11 +1,17 @@
 // The rows of a workspace file's history without a workspace: what a
-// submitted revision's columns and picture show of its changeset and item.
+// submitted revision's columns and picture show of its changeset and item,
+// and which record meets which cached row.
 
 #include "VWXMappingNodeFactory.h"
+#include "VWXWSFileHistoryLocalRevNode.h"
 #include "VWXWSFileHistoryNode.h"
 #include "VWXWSFileHistorySubmittedRevNode.h"
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <tuple>
 
 namespace KOLVEX {
 namespace {
@@ -73,6 +79,97 @@ TEST(WSFileHistoryRows, ASubmittedRowShowsItsChangesetServerRevisionAndItemPath)
   CWSFileHistorySubmittedRevNodePtr moved =
     factory.GetFileHistorySubmittedRevNode(Revision(3), VCM::CFilePath(L"a.txt"), 10, change, item);
   EXPECT_EQ(moved->GetListColTxt(CWSFileHistoryNode::N_COL_PATH), VCM::CString(L"moved/a.txt"));
+}
+
+// A history's refresh makes its rows newest first inside a listing batch;
+// outside one each row enters its cache at once. Either way a record meets
+// the row first made for its file, stream key and revision, whatever its
+// time, and two files committed together at the same revision and time
+// keep rows of their own.
+TEST(WSFileHistoryRows, ARowIsFoundByItsFileStreamKeyAndRevision)
+{
+  const struct
+  {
+    const char* pszCase;
+    bool bBatch;
+    bool bNewestFirst;
+  } aCases[] = {{"batch, newest first", true, true},
+                {"batch, oldest first", true, false},
+                {"no batch, newest first", false, true},
+                {"no batch, oldest first", false, false}};
+  for (const auto& tCase : aCases)
+  {
+    CMappingNodeFactory factory(nullptr, VRW::CWorkspacePtr());
+    const auto record = [](uint32_t nFile, uint32_t nKey, uint32_t nRevision, uint32_t nTime) {
+      VDB::TFileRevRecord revision;
+      revision.FileID = nFile;
+      revision.StreamKey = nKey;
+      revision.Revision = nRevision;
+      revision.Time = nTime;
+      return revision;
+    };
+    const auto local = [&](const VDB::TFileRevRecord& revision) {
+      return static_cast<CNode*>(
+        static_cast<CWSFileHistoryLocalRevNode*>(factory.GetFileHistoryLocalRevNode(revision, VCM::CFilePath(L"f"))));
+    };
+    const auto submitted = [&](const VDB::TFileRevRecord& revision) {
+      return static_cast<CNode*>(static_cast<CWSFileHistorySubmittedRevNode*>(factory.GetFileHistorySubmittedRevNode(
+        revision, VCM::CFilePath(L"f"), 0, VDB::TChangeRecord(), VRW::CTakenInChanges::TItem())));
+    };
+    std::map<std::tuple<uint32_t, uint32_t, bool>, CNode*> mapMade;
+    {
+      std::unique_ptr<CMappingNodeFactory::CListingBatch> pBatch;
+      if (tCase.bBatch)
+        pBatch = std::make_unique<CMappingNodeFactory::CListingBatch>(&factory);
+      for (uint32_t n = 1; n <= 120; ++n)
+      {
+        const uint32_t nRevision = tCase.bNewestFirst ? 121 - n : n;
+        for (uint32_t nFile : {4u, 5u})
+        {
+          const bool bLocal = nRevision % 3 == 0;
+          const VDB::TFileRevRecord revision = record(nFile, 2, nRevision, 1000);
+          mapMade[{nFile, nRevision, bLocal}] = bLocal ? local(revision) : submitted(revision);
+        }
+      }
+      EXPECT_EQ(submitted(record(4, 2, 100, 1000)), (mapMade[{4, 100, false}])) << tCase.pszCase << ": while held";
+    }
+    for (const auto& entry : mapMade)
+    {
+      const uint32_t nFile = std::get<0>(entry.first);
+      const uint32_t nRevision = std::get<1>(entry.first);
+      const VDB::TFileRevRecord later = record(nFile, 2, nRevision, 2000);
+      CNode* pFound = std::get<2>(entry.first) ? local(later) : submitted(later);
+      EXPECT_EQ(pFound, entry.second) << tCase.pszCase << ": file " << nFile << " revision " << nRevision;
+    }
+    EXPECT_NE((mapMade[{4, 7, false}]), (mapMade[{5, 7, false}])) << tCase.pszCase << ": one row per file";
+    EXPECT_NE(submitted(record(4, 3, 7, 1000)), (mapMade[{4, 7, false}])) << tCase.pszCase << ": another stream key";
+    EXPECT_NE(local(record(4, 2, 7, 1000)), (mapMade[{4, 7, false}])) << tCase.pszCase << ": the local kind's own";
+    const uint32_t nGone = mapMade[{4, 9, true}]->GetNodeID();
+    factory.RemoveNode(mapMade[{4, 9, true}]);
+    EXPECT_NE(local(record(4, 2, 9, 1000))->GetNodeID(), nGone) << tCase.pszCase << ": made anew once removed";
+  }
+}
+
+TEST(WSFileHistoryRows, TheRowKeyIsTheFileStreamKeyAndRevisionAsDecimalInts)
+{
+  const struct
+  {
+    uint32_t nFile, nKey, nRevision;
+    const wchar_t* pszKey;
+  } aCases[] = {{0, 0, 0, L"0/0/0"},
+                {4, 2, 10000, L"4/2/10000"},
+                {1234567890, 9, 99, L"1234567890/9/99"},
+                {0x7FFFFFFFu, 1, 2147483647u, L"2147483647/1/2147483647"},
+                {0x80000000u, 2, 0xFFFFFFFFu, L"-2147483648/2/-1"}};
+  for (const auto& tCase : aCases)
+  {
+    VDB::TFileRevRecord revision;
+    revision.FileID = tCase.nFile;
+    revision.StreamKey = tCase.nKey;
+    revision.Revision = tCase.nRevision;
+    revision.Time = 77;
+    EXPECT_EQ(CMappingNodeFactory::GetRevisionKey(revision), VCM::CString(tCase.pszKey)) << tCase.pszKey;
+  }
 }
 
 } // namespace

@@ -36,16 +36,6 @@ void PutRow(WIRE::CWriter& out, const CIssueFileTable::TRow& row) {
   out.PutString(row.type);
 }
 
-void PutPieces(WIRE::CWriter& out, bool more, const std::uint8_t* data, std::size_t size) {
-  out.PutBool(more);
-  const std::size_t count = (size + CIssueFileObject::kPieceBytes - 1) / CIssueFileObject::kPieceBytes;
-  out.PutU16(static_cast<std::uint16_t>(count));
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::size_t at = i * CIssueFileObject::kPieceBytes;
-    out.PutBinary(data + at, std::min(CIssueFileObject::kPieceBytes, size - at));
-  }
-}
-
 void ExpectEnd(WIRE::CReader& in) {
   if (!in.AtEnd()) {
     throw WIRE::EDecodeError("bytes after the request");
@@ -97,12 +87,14 @@ void CIssueFileObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
     io.Note("issue files method " + std::to_string(message.GetCode()) + ": " + e.what());
     status = TStatus::kFailed;
   }
-  WIRE::CMessage reply = ReplyTo(message, status);
-  if (status == TStatus::kOk) {
-    reply.Writer().PutRaw(m_result.data(), m_result.size());
-  }
+  const WIRE::CMessage reply = ReplyTo(message, status);
   io.Note("issue files method " + std::to_string(message.GetCode()) + ": status " + std::to_string(status));
-  io.Send(reply);
+  // The answer's values follow the status from where they lie.
+  if (status == TStatus::kOk) {
+    io.Send(reply, m_result.data(), m_result.size());
+  } else {
+    io.Send(reply);
+  }
 }
 
 std::uint8_t CIssueFileObject::Call(WIRE::CReader& in, std::uint16_t code, WIRE::CWriter& out) {
@@ -228,20 +220,26 @@ std::uint8_t CIssueFileObject::PutData(WIRE::CReader& in) {
     return TStatus::kFailed;
   }
   if (first) {
-    entry->upload.clear();
+    entry->upload = CIssueFileContents::Create(DataDir());
+    if (!entry->upload) {
+      return TStatus::kFailed;
+    }
   }
-  if (entry->upload.size() + bytes > CIssueFileTable::kMaxBytes) {
-    entry->upload.clear();
-    entry->upload.shrink_to_fit();
+  if (!entry->upload) {
+    return TStatus::kFailed;
+  }
+  if (entry->upload->Size() + bytes > CIssueFileTable::kMaxBytes) {
+    entry->upload.reset();
     return Refuse(TStatus::kFailed, entry->row.owner, "'" + entry->row.name + "' is larger than 512 MiB");
   }
   for (const auto& [data, size] : pieces) {
-    entry->upload.insert(entry->upload.end(), data, data + size);
+    if (!entry->upload->Append(data, size)) {
+      entry->upload.reset();
+      return TStatus::kFailed;
+    }
   }
   if (last) {
-    entry->data.swap(entry->upload);
-    entry->upload.clear();
-    entry->upload.shrink_to_fit();
+    entry->data = std::move(entry->upload);
     entry->hasData = true;
   }
   return TStatus::kOk;
@@ -258,7 +256,8 @@ std::uint8_t CIssueFileObject::Delete(WIRE::CReader& in) {
     m_pending.erase(id);
   } else {
     entry->deleted = true;
-    entry->data.clear();
+    entry->data.reset();
+    entry->upload.reset();
   }
   return TStatus::kOk;
 }
@@ -274,15 +273,26 @@ std::uint8_t CIssueFileObject::GetData(WIRE::CReader& in, WIRE::CWriter& out) {
     return TStatus::kFailed;
   }
   if (it != m_pending.end() && (it->second.hasData || it->second.added)) {
-    const std::vector<std::uint8_t>& data = it->second.data;
-    const std::size_t start = std::min<std::size_t>(offset, data.size());
-    const std::size_t size = std::min(kPieceBytes * kPiecesPerCall, data.size() - start);
-    PutPieces(out, start + size < data.size(), data.data() + start, size);
-    return TStatus::kOk;
+    const CIssueFileContents* data = it->second.data.get();
+    return PutReadPieces(
+               out, m_result, data != nullptr ? data->Size() : 0, offset,
+               [&](std::size_t at, std::uint8_t* target, std::size_t size) { return data->Read(at, target, size); })
+               ? TStatus::kOk
+               : TStatus::kFailed;
   }
   sqlite3* db = m_context.hub->Store().Handle();
   if (!CIssueFileTable::One(db, m_streamType, id)) {
     return TStatus::kFailed;
+  }
+  const std::string file = CIssueFileTable::DataFile(db, id);
+  if (!file.empty()) {
+    const std::unique_ptr<CIssueFileContents> data = CIssueFileContents::Open(DataDir(), file);
+    return data && PutReadPieces(out, m_result, data->Size(), offset,
+                                 [&](std::size_t at, std::uint8_t* target, std::size_t size) {
+                                   return data->Read(at, target, size);
+                                 })
+               ? TStatus::kOk
+               : TStatus::kFailed;
   }
   // A handle kept from the last piece may have ended with a change of the
   // row: one fresh handle reads what the store holds now.
@@ -300,14 +310,25 @@ std::uint8_t CIssueFileObject::GetData(WIRE::CReader& in, WIRE::CWriter& out) {
   return TStatus::kFailed;
 }
 
-// The reply's pieces read from the open contents into the reply itself;
-// the handle closes with the last piece.
+// The handle closes with the last piece.
 bool CIssueFileObject::PutStoredPieces(WIRE::CWriter& out, std::size_t offset) {
   const std::size_t total = m_reader.Size();
+  const bool ok = PutReadPieces(
+      out, m_result, total, offset,
+      [&](std::size_t at, std::uint8_t* target, std::size_t size) { return m_reader.Read(at, target, size); });
+  if (ok && offset + kPieceBytes * kPiecesPerCall >= total) {
+    m_reader.Close();
+  }
+  return ok;
+}
+
+// The reply's pieces are read from the contents straight into the reply.
+bool CIssueFileObject::PutReadPieces(WIRE::CWriter& out, std::vector<std::uint8_t>& result, std::size_t total,
+                                     std::size_t offset,
+                                     const std::function<bool(std::size_t, std::uint8_t*, std::size_t)>& fnRead) {
   const std::size_t start = std::min(offset, total);
   const std::size_t size = std::min(kPieceBytes * kPiecesPerCall, total - start);
-  const bool more = start + size < total;
-  out.PutBool(more);
+  out.PutBool(start + size < total);
   const std::size_t count = (size + kPieceBytes - 1) / kPieceBytes;
   out.PutU16(static_cast<std::uint16_t>(count));
   for (std::size_t i = 0; i < count; ++i) {
@@ -315,15 +336,14 @@ bool CIssueFileObject::PutStoredPieces(WIRE::CWriter& out, std::size_t offset) {
     out.PutU16(static_cast<std::uint16_t>(piece));
     const std::size_t place = out.Size();
     out.Truncate(place + piece);
-    if (!m_reader.Read(start + i * kPieceBytes, m_result.data() + place, piece)) {
+    if (!fnRead(start + i * kPieceBytes, result.data() + place, piece)) {
       return false;
     }
   }
-  if (!more) {
-    m_reader.Close();
-  }
   return true;
 }
+
+const std::string& CIssueFileObject::DataDir() const { return m_context.hub->Store().DataDir(); }
 
 // A project item's attachments follow its own rule: its owner or the
 // right `projects`; an issue's its owner (or owning group) or `issues`.
@@ -384,22 +404,59 @@ std::uint8_t CIssueFileObject::Commit(std::uint32_t owner) {
       }
     }
   }
+  // Large contents are made durable in their own files first; the
+  // transaction then only names them, and the files they replace go once it
+  // is done. Small ones go into the rows as bytes.
+  std::map<std::uint32_t, std::vector<std::uint8_t>> inline_bytes;
+  for (std::uint32_t id : mine) {
+    const TEntry& entry = m_pending[id];
+    if (!entry.hasData || entry.deleted || !entry.data) {
+      continue;
+    }
+    if (entry.data->Size() <= kInlineBytes) {
+      if (!entry.data->ReadAll(inline_bytes[id])) {
+        return TStatus::kFailed;
+      }
+    } else if (!entry.data->Sync()) {
+      return TStatus::kFailed;
+    }
+  }
+  std::vector<std::string> replaced;
   CStoreTransaction transaction(db);
   for (std::uint32_t id : mine) {
     TEntry& entry = m_pending[id];
     entry.row.owner = owner;
-    const std::vector<std::uint8_t>* data = entry.hasData ? &entry.data : nullptr;
+    if (!entry.added) {
+      const std::string old = CIssueFileTable::DataFile(db, id);
+      if (!old.empty() && (entry.deleted || entry.hasData)) {
+        replaced.push_back(old);
+      }
+    }
+    CIssueFileTable::TContents contents;
+    auto bytes = inline_bytes.find(id);
+    if (bytes != inline_bytes.end()) {
+      contents.bytes = &bytes->second;
+    } else if (entry.data) {
+      contents.file = entry.data->Name();
+    }
     if (entry.deleted) {
       CIssueFileTable::Delete(db, id);
     } else if (entry.added) {
-      CIssueFileTable::Insert(db, m_streamType, entry.row, data);
+      CIssueFileTable::Insert(db, m_streamType, entry.row, entry.hasData ? &contents : nullptr);
     } else {
-      CIssueFileTable::Update(db, entry.row, data);
+      CIssueFileTable::Update(db, entry.row, entry.hasData ? &contents : nullptr);
     }
   }
   transaction.Commit();
   for (std::uint32_t id : mine) {
+    TEntry& entry = m_pending[id];
+    if (entry.data && !entry.deleted && inline_bytes.count(id) == 0) {
+      entry.data->Keep();
+    }
     m_pending.erase(id);
+  }
+  for (const std::string& file : replaced) {
+    CIssueFileContents::Remove(DataDir(), file);
   }
   return TStatus::kOk;
 }

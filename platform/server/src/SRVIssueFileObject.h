@@ -1,9 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
+#include <memory>
+#include <string>
 #include <vector>
 
+#include "SRVIssueFileContents.h"
 #include "SRVIssueFileReader.h"
 #include "SRVIssueFileTable.h"
 #include "SRVObjectContext.h"
@@ -32,6 +36,8 @@ public:
   static constexpr std::uint8_t kDenied = 4;
   // Contents travel in pieces of at most kPieceBytes, up to
   // kPiecesPerCall of them in one call or reply.
+  // Contents up to kInlineBytes are kept in the row; larger ones in a file.
+  static constexpr std::size_t kInlineBytes = std::size_t{1} << 20;
   static constexpr std::size_t kPieceBytes = 60000;
   static constexpr std::size_t kPiecesPerCall = 16;
 
@@ -51,9 +57,11 @@ private:
     bool added = false;
     bool deleted = false;
     bool hasData = false;
-    std::vector<std::uint8_t> data;
-    // Contents arriving in pieces, taken when the last one came.
-    std::vector<std::uint8_t> upload;
+    // The new contents once their last piece came; null for empty ones.
+    std::shared_ptr<CIssueFileContents> data;
+    // Contents arriving in pieces, taken when the last one came; null when
+    // none are on their way (a later piece without a first is refused).
+    std::shared_ptr<CIssueFileContents> upload;
   };
 
   std::uint8_t Call(WIRE::CReader& in, std::uint16_t code, WIRE::CWriter& out);
@@ -64,6 +72,11 @@ private:
   std::uint8_t Delete(WIRE::CReader& in);
   std::uint8_t GetData(WIRE::CReader& in, WIRE::CWriter& out);
   bool PutStoredPieces(WIRE::CWriter& out, std::size_t offset);
+  // The reply's pieces from the offset, read by fnRead into the reply itself.
+  static bool PutReadPieces(WIRE::CWriter& out, std::vector<std::uint8_t>& result, std::size_t total,
+                            std::size_t offset,
+                            const std::function<bool(std::size_t, std::uint8_t*, std::size_t)>& fnRead);
+  const std::string& DataDir() const;
   std::uint8_t Commit(std::uint32_t owner);
   // The entry of a pending addition or of a stored attachment (made).
   TEntry* Find(std::uint32_t id);

@@ -49,6 +49,12 @@ void CIssueFileTable::CreateTables(sqlite3* db) {
                    "CREATE TABLE IF NOT EXISTS issue_file (id INTEGER PRIMARY KEY, owner_id INTEGER NOT NULL, "
                    "stream_type INTEGER NOT NULL DEFAULT 0, name TEXT NOT NULL, mime_type TEXT NOT NULL, "
                    "data BLOB NOT NULL DEFAULT x'')");
+  // Large contents live in a file of the attachments folder that data_file
+  // names; data is then empty. Stores made before keep theirs in data.
+  CStatement column(db, "SELECT 1 FROM pragma_table_info('issue_file') WHERE name = 'data_file'");
+  if (!column.Step()) {
+    CStatement::Exec(db, "ALTER TABLE issue_file ADD COLUMN data_file TEXT NOT NULL DEFAULT ''");
+  }
 }
 
 bool CIssueFileTable::IsValidName(const std::string& utf8) {
@@ -90,6 +96,12 @@ std::vector<std::uint8_t> CIssueFileTable::Data(sqlite3* db, std::uint32_t id) {
   return row.Step() ? row.Blob(0) : std::vector<std::uint8_t>();
 }
 
+std::string CIssueFileTable::DataFile(sqlite3* db, std::uint32_t id) {
+  CStatement row(db, "SELECT data_file FROM issue_file WHERE id = ?1");
+  row.Bind(1, id);
+  return row.Step() ? row.Text(0) : std::string();
+}
+
 std::uint32_t CIssueFileTable::ReserveId(sqlite3* db) {
   std::lock_guard<std::mutex> lock(ReserveMutex());
   static std::uint32_t last = 0;
@@ -99,28 +111,34 @@ std::uint32_t CIssueFileTable::ReserveId(sqlite3* db) {
   return last;
 }
 
-void CIssueFileTable::Insert(sqlite3* db, bool streamType, const TRow& row, const std::vector<std::uint8_t>* data) {
+void CIssueFileTable::Insert(sqlite3* db, bool streamType, const TRow& row, const TContents* contents) {
   static const std::vector<std::uint8_t> kNone;
   CStatement(db,
-             "INSERT INTO issue_file (id, owner_id, stream_type, name, mime_type, data) VALUES (?1, ?2, ?3, ?4, ?5, "
-             "?6)")
+             "INSERT INTO issue_file (id, owner_id, stream_type, name, mime_type, data, data_file) VALUES (?1, ?2, "
+             "?3, ?4, ?5, ?6, ?7)")
       .Bind(1, row.id)
       .Bind(2, row.owner)
       .Bind(3, streamType ? 1 : 0)
       .Bind(4, row.name)
       .Bind(5, row.type)
-      .BindBlobInPlace(6, data != nullptr ? *data : kNone)
+      .BindBlobInPlace(6, contents != nullptr && contents->bytes != nullptr ? *contents->bytes : kNone)
+      .Bind(7, contents != nullptr ? contents->file : std::string())
       .Run();
 }
 
-void CIssueFileTable::Update(sqlite3* db, const TRow& row, const std::vector<std::uint8_t>* data) {
+void CIssueFileTable::Update(sqlite3* db, const TRow& row, const TContents* contents) {
+  static const std::vector<std::uint8_t> kNone;
   CStatement(db, "UPDATE issue_file SET name = ?2, mime_type = ?3 WHERE id = ?1")
       .Bind(1, row.id)
       .Bind(2, row.name)
       .Bind(3, row.type)
       .Run();
-  if (data != nullptr) {
-    CStatement(db, "UPDATE issue_file SET data = ?2 WHERE id = ?1").Bind(1, row.id).BindBlobInPlace(2, *data).Run();
+  if (contents != nullptr) {
+    CStatement(db, "UPDATE issue_file SET data = ?2, data_file = ?3 WHERE id = ?1")
+        .Bind(1, row.id)
+        .BindBlobInPlace(2, contents->bytes != nullptr ? *contents->bytes : kNone)
+        .Bind(3, contents->file)
+        .Run();
   }
 }
 

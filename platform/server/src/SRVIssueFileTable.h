@@ -26,6 +26,13 @@ public:
     std::string type;
   };
 
+  // New contents of a row: the bytes themselves, or the name of the file
+  // in the attachments folder that holds them (CIssueFileContents).
+  struct TContents {
+    const std::vector<std::uint8_t>* bytes = nullptr;
+    std::string file;
+  };
+
   static void CreateTables(sqlite3* db);
   // A name is a file name of this server alone: not empty, ".", "..", nor
   // longer than kMaxNameChars, and no "/", "\\" or control character.
@@ -35,11 +42,14 @@ public:
 
   static std::vector<TRow> List(sqlite3* db, bool streamType, std::uint32_t owner);
   static std::optional<TRow> One(sqlite3* db, bool streamType, std::uint32_t id);
+  // The bytes the row itself holds (none when DataFile names a file).
   static std::vector<std::uint8_t> Data(sqlite3* db, std::uint32_t id);
+  // The file holding the row's contents; empty when the row holds them.
+  static std::string DataFile(sqlite3* db, std::uint32_t id);
   // A new ID no attachment has and no pending addition holds.
   static std::uint32_t ReserveId(sqlite3* db);
-  static void Insert(sqlite3* db, bool streamType, const TRow& row, const std::vector<std::uint8_t>* data);
-  static void Update(sqlite3* db, const TRow& row, const std::vector<std::uint8_t>* data);
+  static void Insert(sqlite3* db, bool streamType, const TRow& row, const TContents* contents);
+  static void Update(sqlite3* db, const TRow& row, const TContents* contents);
   static void Delete(sqlite3* db, std::uint32_t id);
 };
 

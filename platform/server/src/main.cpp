@@ -1,5 +1,6 @@
 // kolvex-local-server: see docs/local-server.md.
 
+#include <malloc.h>
 #include <sys/stat.h>
 
 #include <csignal>
@@ -36,6 +37,13 @@ int main(int argc, char** argv) {
       return 0;
     }
     InstallSignals();
+    // Calls and replies of up to the 16 MiB a long message holds come from
+    // the heap, and up to 16 MiB of freed room at its top is kept for the
+    // next ones: a block mapped for each of them would be faulted in page by
+    // page and unmapped again, which costs an attachment's transfer more
+    // than its bytes do.
+    ::mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    ::mallopt(M_TRIM_THRESHOLD, 16 << 20);
     // Whatever the server or SQLite creates is the owner's alone: the store
     // holds login digests.
     ::umask(077);

@@ -628,11 +628,11 @@ void CChangesetDlg::OnUpdateTrue(wxUpdateUIEvent& event)
   event.Enable(true);
 }
 
-// Viewing issues comes with the issue dialog; until then the tool shows
-// that the repository tracks issues, and does nothing.
+// The tool shows that the repository tracks issues; only the windows
+// whose data has issues to show enable it.
 void CChangesetDlg::OnUpdateViewIssues(wxUpdateUIEvent& event)
 {
-  event.Enable(false);
+  event.Enable(m_pData->CanViewIssues());
 }
 
 void CChangesetDlg::OnUpdateSave(wxUpdateUIEvent& event)

@@ -93,6 +93,9 @@ public:
   virtual void ViewOriginalChange(const VRO::TChangeItem& /*item*/) {}
   virtual void OnViewOriginalChange() {}
   virtual void ViewIssues() {}
+  // Whether ViewIssues shows anything: the View Issues tool is enabled
+  // only where it does.
+  virtual bool CanViewIssues() const { return false; }
   virtual void ResolveItem(const VRO::TChangeItem& /*item*/) {}
   // Hands a command or update-UI event to the editor or the diff window
   // when that is the bottom window; false for any other.

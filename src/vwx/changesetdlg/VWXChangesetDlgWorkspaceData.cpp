@@ -1,10 +1,10 @@
 #include "VWXChangesetDlgWorkspaceData.h"
 
+#include "VDBTransaction.h"
+#include "VRMConnectionProxy.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStreamEnum.h"
-#include "VRMConnectionProxy.h"
-#include "VDBTransaction.h"
 #include "VRWChangeItemProxy.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
@@ -15,6 +15,7 @@
 #include "VWXIntegChangesetNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXSCCIssueDlg.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -155,6 +156,20 @@ void CChangesetDlgWorkspaceData::DoInitialise()
   const uint32_t nChangeKey = bLocal ? LOCAL_CHANGES_STREAM_KEY : PARENT_STREAM_KEY;
   LoadStream(pDB, nChangeKey, m_tChangeStream);
   LoadStream(pDB, PARENT_STREAM_KEY, m_tParentStream);
+}
+
+bool CChangesetDlgWorkspaceData::CanViewIssues() const
+{
+  return GetReposFactory() != nullptr && m_pFactory->GetWorkspace().IsOk();
+}
+
+void CChangesetDlgWorkspaceData::ViewIssues()
+{
+  if (!CanViewIssues())
+    return;
+  CSCCIssueDlg dialog(m_pDlg, GetReposFactory(), m_pFactory->GetWorkspace()->GetWorkspaceID());
+  if (dialog.GetHandle() != nullptr)
+    dialog.ShowModal();
 }
 
 CReposNodeFactory* CChangesetDlgWorkspaceData::GetReposFactory() const

@@ -65,6 +65,9 @@ public:
   void Shelve(const VCM::CString& strDescription) override;
   void AddItems() override;
   void CheckConsistency() override;
+  // "View/Modify Issues" over the workspace, modal; its answer is not used.
+  void ViewIssues() override;
+  bool CanViewIssues() const override;
   // A running submit keeps the window open.
   bool VetoClose() override { return m_bSubmitting; }
   VCM::CString GetDisplayChange() const override;

@@ -57,8 +57,9 @@ public:
   CListView* GetListView() const { return m_pListView; }
   CFilterCtrl* GetFilterCtrl() const { return m_pFilterCtrl; }
 
-  void DoOK();
-  void DoCancel();
+  // The OK button and, when the rows act as OK, a row's activation.
+  virtual void DoOK();
+  virtual void DoCancel();
 
 private:
   struct TRow;

@@ -1,6 +1,7 @@
 #include "VWXConsistencyFwellWizPg.h"
 
 #include "VWXConsistencyWelcomeWizPage.h"
+#include "VWXConsistencyWizRoute.h"
 #include "VWXConsistencyWizard.h"
 
 namespace KOLVEX {
@@ -15,10 +16,7 @@ CConsistencyFwellWizPage::CConsistencyFwellWizPage(CConsistencyWizard* pWizard)
 
 CWizardPage* CConsistencyFwellWizPage::GetPrev()
 {
-  CWizardPage* pPage = m_pWizard->FindResultPage(CConsistencyWizard::PAGE_WRITEABLE, -1);
-  if (pPage != nullptr)
-    return pPage;
-  return m_pWizard->GetWelcomePage();
+  return m_pWizard->GetPrevPage(CConsistencyWizRoute::FAREWELL);
 }
 
 } // namespace VWX

@@ -1,10 +1,10 @@
 #include "VWXConsistencyWelcomeWizPage.h"
 
 #include "VROOptionsConfig.h"
-#include "VRWConsistencyCheck.h"
 #include "VRWWorkspace.h"
 #include "VWXConsistencyFiltersPropSheet.h"
 #include "VWXConsistencyFwellWizPg.h"
+#include "VWXConsistencyWizRoute.h"
 #include "VWXConsistencyWizard.h"
 
 #include <wx/button.h>
@@ -17,7 +17,13 @@ namespace VWX {
 
 namespace {
 
-using TCheck = VRW::CConsistencyCheck;
+// Only a workspace that keeps checked-in files read-only has writable
+// ones to find.
+bool KeepsReadOnly(const CConsistencyWizard& wizard)
+{
+  const VRW::TObjectRef<VRW::CWorkspace> workspace = wizard.GetWorkspace();
+  return workspace.GetObject() != nullptr && workspace.GetObject()->IsReadOnly();
+}
 
 } // namespace
 
@@ -26,32 +32,19 @@ CConsistencyWelcomeWizPage::CConsistencyWelcomeWizPage(CConsistencyWizard* pWiza
                 VCM::CString(L"Welcome to the Consistency Check Wizard"),
                 VCM::CString(L"This wizard will guide you through correcting any file inconsistencies")),
     m_pWizard(pWizard),
-    m_bNew(false),
-    m_bEdited(false),
-    m_bMissing(false),
-    m_bUnchanged(false),
-    m_bReadonly(false),
-    m_bWritable(false),
-    m_bForce(true),
     m_bStartPending(false)
 {
   InitializeChecks(nChecks);
-  IntegrateCheckBox(GetBox(L"chkNew"), &m_bNew);
-  IntegrateCheckBox(GetBox(L"chkEdit"), &m_bEdited);
-  IntegrateCheckBox(GetBox(L"chkMissing"), &m_bMissing);
-  IntegrateCheckBox(GetBox(L"chkUnchanged"), &m_bUnchanged);
-  IntegrateCheckBox(GetBox(L"chkReadonly"), &m_bReadonly);
-  IntegrateCheckBox(GetBox(L"chkWritable"), &m_bWritable);
-  // Only a workspace that keeps checked-in files read-only has writable
-  // ones to find.
-  const VRW::TObjectRef<VRW::CWorkspace> workspace = pWizard->GetWorkspace();
-  if (workspace.GetObject() == nullptr || !workspace.GetObject()->IsReadOnly())
-  {
-    m_bWritable = false;
+  IntegrateCheckBox(GetBox(L"chkNew"), &m_tChoices.bNew);
+  IntegrateCheckBox(GetBox(L"chkEdit"), &m_tChoices.bEdited);
+  IntegrateCheckBox(GetBox(L"chkMissing"), &m_tChoices.bMissing);
+  IntegrateCheckBox(GetBox(L"chkUnchanged"), &m_tChoices.bUnchanged);
+  IntegrateCheckBox(GetBox(L"chkReadonly"), &m_tChoices.bReadonly);
+  IntegrateCheckBox(GetBox(L"chkWritable"), &m_tChoices.bWritable);
+  if (!KeepsReadOnly(*pWizard))
     if (wxCheckBox* pBox = GetBox(L"chkWritable"))
       pBox->Disable();
-  }
-  IntegrateCheckBox(GetBox(L"chkForce"), &m_bForce);
+  IntegrateCheckBox(GetBox(L"chkForce"), &m_tChoices.bForce);
   if (wxCheckBox* pNew = GetBox(L"chkNew"))
     pNew->Bind(wxEVT_CHECKBOX, &CConsistencyWelcomeWizPage::OnNewChecked, this);
   if (wxButton* pFilters = GetFiltersButton())
@@ -72,24 +65,10 @@ wxButton* CConsistencyWelcomeWizPage::GetFiltersButton() const
 // it starts from the stored word.
 void CConsistencyWelcomeWizPage::InitializeChecks(unsigned int nChecks)
 {
-  if ((nChecks & CConsistencyWizard::CHECKS_NEW_FILES_MODE) != 0)
-  {
-    m_bNew = true;
-    m_bEdited = m_bMissing = m_bUnchanged = m_bReadonly = m_bWritable = false;
-    m_bForce = true;
-  }
-  else
-  {
-    const unsigned int nStored = VRO::COptionsConfig().GetConsistencyCheckFlags();
-    m_bNew = (nStored & TCheck::CHECK_NEW) != 0;
-    m_bEdited = (nStored & TCheck::CHECK_EDITED) != 0;
-    m_bMissing = (nStored & TCheck::CHECK_MISSING) != 0;
-    m_bUnchanged = (nStored & TCheck::CHECK_UNCHANGED) != 0;
-    m_bReadonly = (nStored & TCheck::CHECK_READ_ONLY) != 0;
-    m_bWritable = (nStored & TCheck::CHECK_WRITABLE) != 0;
-    m_bForce = (nStored & TCheck::CHECK_UNFORCED) == 0;
-  }
-  DoNewChecked(m_bNew);
+  const bool bNewFilesMode = (nChecks & CConsistencyWizard::CHECKS_NEW_FILES_MODE) != 0;
+  const unsigned int nStored = bNewFilesMode ? 0u : VRO::COptionsConfig().GetConsistencyCheckFlags();
+  m_tChoices = TConsistencyCheckChoices::Initial(bNewFilesMode, nStored, KeepsReadOnly(*m_pWizard));
+  DoNewChecked(m_tChoices.bNew);
 }
 
 void CConsistencyWelcomeWizPage::IntegrateCheckBox(wxCheckBox* pBox, bool* pbFlag)
@@ -126,30 +105,17 @@ void CConsistencyWelcomeWizPage::OnNewChecked(wxCommandEvent& event)
 
 unsigned int CConsistencyWelcomeWizPage::GetAnalyseOptions() const
 {
-  unsigned int nOptions = 0;
-  const std::pair<bool, unsigned int> aKinds[] = {{m_bNew, TCheck::CHECK_NEW},
-                                                  {m_bEdited, TCheck::CHECK_EDITED},
-                                                  {m_bMissing, TCheck::CHECK_MISSING},
-                                                  {m_bUnchanged, TCheck::CHECK_UNCHANGED},
-                                                  {m_bReadonly, TCheck::CHECK_READ_ONLY},
-                                                  {m_bWritable, TCheck::CHECK_WRITABLE}};
-  for (const auto& kind : aKinds)
-    if (kind.first)
-      nOptions |= kind.second;
-  return nOptions;
+  return m_tChoices.AnalyseOptions();
 }
 
 unsigned int CConsistencyWelcomeWizPage::GetFlagWord() const
 {
-  return GetAnalyseOptions() | (m_bForce ? 0u : static_cast<unsigned int>(TCheck::CHECK_UNFORCED));
+  return m_tChoices.FlagWord();
 }
 
 CWizardPage* CConsistencyWelcomeWizPage::GetNext()
 {
-  CWizardPage* pPage = m_pWizard->FindResultPage(CConsistencyWizard::PAGE_NEW, 1);
-  if (pPage != nullptr)
-    return pPage;
-  return m_pWizard->GetFarewellPage();
+  return m_pWizard->GetNextPage(CConsistencyWizRoute::WELCOME);
 }
 
 // Opened to add files, the wizard looks at once; the task starts once

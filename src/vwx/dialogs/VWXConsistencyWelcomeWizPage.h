@@ -7,6 +7,7 @@
 // analysed yet or the choices changed since, and the wizard moves on when
 // the analysis has ended.
 
+#include "VWXConsistencyCheckChoices.h"
 #include "VWXWizardPage.h"
 
 class wxButton;
@@ -30,7 +31,7 @@ public:
 
   // The core's options of the ticked kinds; the force tick apart.
   unsigned int GetAnalyseOptions() const;
-  bool IsForced() const { return m_bForce; }
+  bool IsForced() const { return m_tChoices.bForce; }
   // The stored word: the ticked kinds, 64 when not forced.
   unsigned int GetFlagWord() const;
 
@@ -45,13 +46,8 @@ private:
   void OnBtnFilters(wxCommandEvent& event);
 
   CConsistencyWizard* m_pWizard;
-  bool m_bNew;
-  bool m_bEdited;
-  bool m_bMissing;
-  bool m_bUnchanged;
-  bool m_bReadonly;
-  bool m_bWritable;
-  bool m_bForce;
+  // Bound to the check boxes.
+  TConsistencyCheckChoices m_tChoices;
   bool m_bStartPending;
 };
 

@@ -92,6 +92,13 @@ CConsistencyResultsNode* CConsistencyWizPageBase::GetResults() const
   return static_cast<CConsistencyResultsNode*>(m_pNode);
 }
 
+CConsistencyResultsNode* CConsistencyWizPageBase::ResultsShowing(bool bShowFileTypes)
+{
+  if (m_pNode == nullptr)
+    InstallNode(new CConsistencyResultsNode(m_pWizard->GetWorkspace(), bShowFileTypes));
+  return GetResults();
+}
+
 void CConsistencyWizPageBase::InstallNode(CNode* pNode)
 {
   m_pNode = pNode;
@@ -108,9 +115,13 @@ void CConsistencyWizPageBase::SetFiles(const VCM::CArray<VCM::CFilePath>& aFiles
                                        const VCM::CArray<VCM::CFilePath>& aFolders, int nItemType, bool bShowFileTypes,
                                        const VCM::CArray<VCM::CString>& aTypes)
 {
-  if (m_pNode == nullptr)
-    InstallNode(new CConsistencyResultsNode(m_pWizard->GetWorkspace(), bShowFileTypes));
-  GetResults()->SetResults(aFiles, aTypes, aFolders, nItemType);
+  ResultsShowing(bShowFileTypes)->SetResults(aFiles, aTypes, aFolders, nItemType);
+  MarkRefresh();
+}
+
+void CConsistencyWizPageBase::SetRows(CConsistencyResultsNode::TRows& rows, bool bShowFileTypes)
+{
+  ResultsShowing(bShowFileTypes)->InstallRows(rows);
   MarkRefresh();
 }
 
@@ -155,18 +166,12 @@ bool CConsistencyWizPageBase::HasItems() const
 
 CWizardPage* CConsistencyWizPageBase::GetPrev()
 {
-  CWizardPage* pPage = m_pWizard->FindResultPage(m_nPosition - 1, -1);
-  if (pPage != nullptr)
-    return pPage;
-  return m_pWizard->GetWelcomePage();
+  return m_pWizard->GetPrevPage(m_nPosition);
 }
 
 CWizardPage* CConsistencyWizPageBase::GetNext()
 {
-  CWizardPage* pPage = m_pWizard->FindResultPage(m_nPosition + 1, 1);
-  if (pPage != nullptr)
-    return pPage;
-  return m_pWizard->GetFarewellPage();
+  return m_pWizard->GetNextPage(m_nPosition);
 }
 
 void CConsistencyWizPageBase::GetHelp()

@@ -8,6 +8,7 @@
 #include "VCMArray.h"
 #include "VCMFilePath.h"
 #include "VCMString.h"
+#include "VWXConsistencyResultsNode.h"
 #include "VWXWizardPage.h"
 
 class wxButton;
@@ -16,7 +17,6 @@ class wxIdleEvent;
 namespace KOLVEX {
 namespace VWX {
 
-class CConsistencyResultsNode;
 class CConsistencyWizard;
 class CListView;
 class CNode;
@@ -45,6 +45,9 @@ public:
   void SetFiles(const VCM::CArray<VCM::CFilePath>& aFiles, const VCM::CArray<VCM::CFilePath>& aFolders, int nItemType,
                 bool bShowFileTypes, const VCM::CArray<VCM::CString>& aTypes = VCM::CArray<VCM::CString>());
   void SetFiles(const VCM::CArray<VCM::CFilePath>& aFiles, int nItemType, bool bShowFileTypes);
+  // The same with rows made on a task (GUI thread): the record is left
+  // empty.
+  void SetRows(CConsistencyResultsNode::TRows& rows, bool bShowFileTypes);
   // The checked rows in the order given; unchanged before any results.
   void GetSelectedFiles(VCM::CArray<VCM::CFilePath>& aFiles) const;
   void GetSelectedFiles(VCM::CArray<VCM::CFilePath>& aFiles, VCM::CArray<VCM::CString>& aFileTypes) const;
@@ -68,6 +71,8 @@ protected:
 
 private:
   CConsistencyResultsNode* GetResults() const;
+  // The node, made the first time with the columns asked for.
+  CConsistencyResultsNode* ResultsShowing(bool bShowFileTypes);
   void OnCheckAll(wxCommandEvent& event);
   void OnUncheckAll(wxCommandEvent& event);
   void OnIdle(wxIdleEvent& event);

@@ -16,6 +16,7 @@
 #include "VWXConsistencyResultsNode.h"
 #include "VWXConsistencyUnchangedWizPg.h"
 #include "VWXConsistencyWelcomeWizPage.h"
+#include "VWXConsistencyWizRoute.h"
 #include "VWXConsistencyWriteableWizPg.h"
 #include "VWXFrame.h"
 #include "VWXHelpDefsHelper.h"
@@ -114,6 +115,9 @@ struct CConsistencyWizard::TAnalysis
   int nTolerance = 0;
   // The new files' types, read on the task.
   VCM::CArray<VCM::CString> aNewFileTypes;
+  // The rows of the result pages but the renamed one, made on the task,
+  // taken by the pages on the GUI thread.
+  CConsistencyResultsNode::TRows aRows[RESULT_PAGES];
   TOutcome outcome;
 };
 
@@ -218,12 +222,23 @@ bool CConsistencyWizard::HaveResults(int nPage) const
   return pPage != nullptr && pPage->HasItems();
 }
 
-CWizardPage* CConsistencyWizard::FindResultPage(int nFrom, int nStep) const
+CWizardPage* CConsistencyWizard::GetPlacePage(int nPlace) const
 {
-  for (int nPage = nFrom; nPage >= 0 && nPage < RESULT_PAGES; nPage += nStep)
-    if (HaveResults(nPage))
-      return GetResultPage(nPage);
-  return nullptr;
+  if (nPlace == CConsistencyWizRoute::WELCOME)
+    return m_pWelcome;
+  if (nPlace == CConsistencyWizRoute::FAREWELL)
+    return m_pFarewell;
+  return GetResultPage(nPlace);
+}
+
+CWizardPage* CConsistencyWizard::GetNextPage(int nPlace) const
+{
+  return GetPlacePage(GetRoute().Next(nPlace));
+}
+
+CWizardPage* CConsistencyWizard::GetPrevPage(int nPlace) const
+{
+  return GetPlacePage(GetRoute().Prev(nPlace));
 }
 
 // The filters are read here, on the GUI thread, as the options file is
@@ -278,8 +293,9 @@ bool CConsistencyWizard::Analyse(TCheck& check, const VCM::CArray<VCM::CFilePath
   return check.Analyse(aPaths, nOptions, bUnforced, aIncludes, aExcludes);
 }
 
-// On the task: the analysis, then what the rows need that reads files.
-// No window, no node and no message box is touched here.
+// On the task: the analysis, then the pages' rows, new nodes that no
+// window, factory nor other node knows yet. No window, no node a window
+// shows and no message box is touched here.
 void CConsistencyWizard::OnCheckWorker(TAnalysis& analysis)
 {
   VRM::IConnectionProxyBase* pConnection = analysis.pConnection;
@@ -291,10 +307,7 @@ void CConsistencyWizard::OnCheckWorker(TAnalysis& analysis)
       pConnection->OnProgressBegin(L"Updating file lists", LIST_STEPS, false, false);
     try
     {
-      CConsistencyResultsNode::DetectFileTypes(analysis.workspace, analysis.pCheck->m_aNewFiles, analysis.bReadWhole,
-                                               analysis.nTolerance, analysis.aNewFileTypes);
-      for (int nStep = 1; nStep < LIST_STEPS && pConnection != nullptr; ++nStep)
-        pConnection->OnProgressUpdate(nStep, nullptr);
+      MakePageRows(analysis);
     }
     catch (...)
     {
@@ -306,6 +319,38 @@ void CConsistencyWizard::OnCheckWorker(TAnalysis& analysis)
       pConnection->OnProgressEnd();
     analysis.bAnalysed = true;
   });
+}
+
+// On the task: one step a page. The rows are made here so that the GUI
+// thread only takes them, however many files were found.
+void CConsistencyWizard::MakePageRows(TAnalysis& analysis)
+{
+  const TCheck& check = *analysis.pCheck;
+  const VCM::CArray<VCM::CFilePath> aNone;
+  CConsistencyResultsNode::DetectFileTypes(analysis.workspace, check.m_aNewFiles, analysis.bReadWhole,
+                                           analysis.nTolerance, analysis.aNewFileTypes);
+  struct TPageRows
+  {
+    int nPage;
+    const VCM::CArray<VCM::CFilePath>& aFiles;
+    const VCM::CArray<VCM::CFilePath>& aFolders;
+    int nKind;
+  };
+  const TPageRows aPages[] = {{PAGE_NEW, check.m_aNewFiles, check.m_aNewFolders, ITEM_ADD},
+                              {PAGE_EDITED, check.m_aEditedFiles, aNone, ITEM_EDIT},
+                              {PAGE_MISSING, check.m_aMissingFiles, check.m_aMissingFolders, ITEM_DELETE},
+                              {PAGE_UNCHANGED, check.m_aUnchangedFiles, aNone, ITEM_EDIT},
+                              {PAGE_READONLY, check.m_aReadOnlyFiles, aNone, ITEM_EDIT},
+                              {PAGE_WRITEABLE, check.m_aWritableFiles, aNone, ITEM_EDIT}};
+  int nStep = 0;
+  for (const TPageRows& page : aPages)
+  {
+    const bool bTypes = page.nPage == PAGE_NEW;
+    CConsistencyResultsNode::MakeRows(page.aFiles, bTypes ? analysis.aNewFileTypes : VCM::CArray<VCM::CString>(),
+                                      page.aFolders, page.nKind, bTypes, analysis.aRows[page.nPage]);
+    if (analysis.pConnection != nullptr)
+      analysis.pConnection->OnProgressUpdate(++nStep, nullptr);
+  }
 }
 
 void CConsistencyWizard::OnCheckWorkerCompleted(TAnalysis& analysis)
@@ -331,44 +376,28 @@ void CConsistencyWizard::OnCheckWorkerCompleted(TAnalysis& analysis)
   NavigateToPage(m_pWelcome->GetNext(), DIR_FORWARD);
 }
 
-void CConsistencyWizard::UpdatePageCheckLists(const TAnalysis& analysis)
+void CConsistencyWizard::UpdatePageCheckLists(TAnalysis& analysis)
 {
   const TCheck& check = *analysis.pCheck;
-  m_pNew->SetFiles(check.m_aNewFiles, check.m_aNewFolders, ITEM_ADD, true, analysis.aNewFileTypes);
-  m_pEdited->SetFiles(check.m_aEditedFiles, ITEM_EDIT, false);
-  m_pMissing->SetFiles(check.m_aMissingFiles, check.m_aMissingFolders, ITEM_DELETE, false);
+  for (int nPage = 0; nPage < RESULT_PAGES; ++nPage)
+    if (nPage != PAGE_RENAMED)
+      GetResultPage(nPage)->SetRows(analysis.aRows[nPage], nPage == PAGE_NEW);
+  // The pairs of moved files are few: their rows are made here.
   m_pRenamed->SetFiles(check.m_aRenamedTo, check.m_aRenamedFrom);
-  m_pUnchanged->SetFiles(check.m_aUnchangedFiles, ITEM_EDIT, false);
-  m_pReadonly->SetFiles(check.m_aReadOnlyFiles, ITEM_EDIT, false);
-  m_pWriteable->SetFiles(check.m_aWritableFiles, ITEM_EDIT, false);
+}
+
+CConsistencyWizRoute CConsistencyWizard::GetRoute() const
+{
+  return CConsistencyWizRoute([this](int nPage) { return HaveResults(nPage); });
 }
 
 VCM::CString CConsistencyWizard::GetFarewellText()
 {
-  VCM::CString strText;
-  if (HaveNewFiles())
-    strText += L"New files have been found which have not been added to Kolvex. The files will be added.\n\n";
-  if (HaveEditedFiles())
-    strText += L"Files have been found which have been edited but not checked out. The files will be checked out.\n\n";
-  if (HaveRenamedFiles())
-    strText += L"Files have been found which have been renamed or moved. The files will be checked out.\n\n";
-  if (HaveMissingFiles())
-  {
-    if (m_pMissing->m_bDeleteFiles)
-      strText += L"Files are missing that have not been deleted. The files will be deleted.\n\n";
-    else if (m_pMissing->m_bGetFiles)
-      strText += L"Files are missing that have not been deleted. The files will be synchronised from the stream.\n\n";
-  }
-  if (HaveUnchangedFiles())
-    strText += L"Files are checked out that have not been modified. The files will be reverted.\n\n";
-  if (HaveReadonlyFiles())
-    strText += L"Files are checked out that are read-only. The files will be made editable.\n\n";
-  if (HaveWriteableFiles())
-    strText +=
-      L"Files are checked-in that have not changed but are not read-only. The files will be made read-only.\n\n";
-  if (strText.empty())
-    strText = L"No Inconsistencies have been identified.";
-  return strText;
+  const CConsistencyWizRoute::TMissingAction nMissing =
+    m_pMissing->m_bDeleteFiles ? CConsistencyWizRoute::MISSING_DELETE
+    : m_pMissing->m_bGetFiles  ? CConsistencyWizRoute::MISSING_GET
+                               : CConsistencyWizRoute::MISSING_UNCHOSEN;
+  return GetRoute().FarewellText(nMissing);
 }
 
 bool CConsistencyWizard::OnFinished()

@@ -4,8 +4,9 @@
 // found on seven pages (new, edited, missing, renamed, unchanged, read-only
 // and writable files) for the user to check, and has the core correct the
 // checked rows. Both steps run on a background task while the wizard is
-// disabled; the task touches no window and no node: it analyses and reads
-// the new files' types, and the completion gives the pages their rows.
+// disabled; the task touches no window and no node a window knows: it
+// analyses, reads the new files' types and makes the pages' rows, and the
+// completion gives the pages those rows.
 // Mode flags with bit 1 (Add on a folder) look for new files only, forced,
 // start at once and leave the stored choices alone.
 
@@ -33,6 +34,7 @@ class CConsistencyReadonlyWizPage;
 class CConsistencyRenamedWizPage;
 class CConsistencyUnchangedWizPage;
 class CConsistencyWelcomeWizPage;
+class CConsistencyWizRoute;
 class CConsistencyWizPageBase;
 class CConsistencyWriteableWizPage;
 class CMappingNodeFactory;
@@ -99,9 +101,11 @@ public:
   bool HaveWriteableFiles() const { return HaveResults(PAGE_WRITEABLE); }
   // Whether the result page at that place has a checked row.
   bool HaveResults(int nPage) const;
-  // The first result page from nFrom on, walking by nStep, with a checked
-  // row; null when none has.
-  CWizardPage* FindResultPage(int nFrom, int nStep) const;
+  // The way through the pages as their checked rows decide it.
+  CConsistencyWizRoute GetRoute() const;
+  // The page Next and Back lead to from a place of the route.
+  CWizardPage* GetNextPage(int nPlace) const;
+  CWizardPage* GetPrevPage(int nPlace) const;
   CConsistencyWizPageBase* GetResultPage(int nPage) const;
 
   VRW::TObjectRef<VRW::CWorkspace> GetWorkspace() const;
@@ -138,11 +142,14 @@ private:
   TAnalysisInput CurrentInput() const;
   void OnCheckWorker(TAnalysis& analysis);
   void OnCheckWorkerCompleted(TAnalysis& analysis);
-  // The pages given the rows of the analysis.
-  void UpdatePageCheckLists(const TAnalysis& analysis);
+  // The rows of the pages made on the task, then taken by the pages.
+  static void MakePageRows(TAnalysis& analysis);
+  void UpdatePageCheckLists(TAnalysis& analysis);
   void OnPerformWorkerCompleted(const TPerform& perform);
   void OnWorkerCompleted(wxCommandEvent& event);
   void ShowFailure(const VCM::CString& strMessage);
+  // The page at a place of the route.
+  CWizardPage* GetPlacePage(int nPlace) const;
 
   CConsistencyWelcomeWizPage* m_pWelcome;
   CConsistencyNewWizPage* m_pNew;

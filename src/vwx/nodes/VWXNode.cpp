@@ -18,6 +18,17 @@ namespace VWX {
 
 uint32_t s_tNextNodeID = 1;
 
+namespace {
+
+// Taken atomically: some rows are made on a background task while the GUI
+// thread makes nodes of its own.
+uint32_t TakeNodeID()
+{
+  return __atomic_fetch_add(&s_tNextNodeID, 1u, __ATOMIC_RELAXED);
+}
+
+} // namespace
+
 wxIMPLEMENT_ABSTRACT_CLASS(CNode, wxObject);
 
 CNode::CNode(TNodeType nType, CNodeFactory* pFactory, EImageId, EImageId nImage, const VCM::CString& strName,
@@ -25,7 +36,7 @@ CNode::CNode(TNodeType nType, CNodeFactory* pFactory, EImageId, EImageId nImage,
   : m_pFactory(pFactory),
     m_aChildren(0),
     m_pFilterObject(nullptr),
-    m_nNodeID(s_tNextNodeID++),
+    m_nNodeID(TakeNodeID()),
     m_nType(nType),
     m_aParents(1),
     m_aColWidths(4),

@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 
 namespace KOLVEX {
@@ -133,6 +136,105 @@ TEST_F(IssueFileTest, TheEditWaitsUntilTheCommitAndAReleaseDropsIt)
             (std::vector<std::string>{"notes.txt=text/plain", "large.bin=text/plain", "empty.txt=text/plain"}));
   EXPECT_EQ(Downloaded(*again.GetObject(), nNotes), "first notes\n");
   again->Release();
+}
+
+// Large contents go to a file of their own in the store's attachments
+// folder, which the row names; small ones stay in the row. A file goes
+// with the contents that replace it, the row's deletion, a release or a
+// new edit, so none is left that no row names.
+TEST_F(IssueFileTest, LargeContentsLiveInAFileTheRowNamesAndGoWithIt)
+{
+  StartIssues();
+  ASSERT_EQ(Create(L"with large files"), 0);
+  const std::string strFolder = m_tDir.File("server-data") + "/attachments";
+  const auto fnFiles = [&] {
+    std::error_code error;
+    std::vector<std::string> aNames;
+    for (const auto& entry : std::filesystem::directory_iterator(strFolder, error))
+      aNames.push_back(entry.path().filename().string());
+    return aNames;
+  };
+  const auto fnBytes = [](size_t nSize, int nSeed) {
+    std::string strBytes(nSize, '\0');
+    for (size_t i = 0; i < nSize; ++i)
+      strBytes[i] = static_cast<char>((i * 13 + static_cast<size_t>(nSeed)) % 251);
+    return strBytes;
+  };
+  const std::string strFirst = fnBytes((1u << 20) + 4321, 1);
+  const std::string strSecond = fnBytes((2u << 20) + 7, 2);
+  const auto fnDataFile = [&](uint32_t nId) {
+    return StoreCount("SELECT length(data_file) FROM issue_file WHERE id = " + std::to_string(nId));
+  };
+
+  TFiles files = Files();
+  ASSERT_TRUE(files.IsOk());
+  const uint32_t nLarge = Add(*files.GetObject(), 1, L"large.bin", strFirst);
+  const uint32_t nSmall = Add(*files.GetObject(), 1, L"small.txt", "kept in the row");
+  ASSERT_EQ(files->CommitPending(1), 0);
+  EXPECT_EQ(StoredBytes(nSmall), "15");
+  EXPECT_EQ(fnDataFile(nSmall), 0);
+  EXPECT_EQ(StoredBytes(nLarge), "0") << "the row holds none of the large contents";
+  EXPECT_GT(fnDataFile(nLarge), 0);
+  const std::vector<std::string> aFirst = fnFiles();
+  ASSERT_EQ(aFirst.size(), 1u) << "only the large contents have a file";
+  struct stat info;
+  ASSERT_EQ(::stat((strFolder + "/" + aFirst[0]).c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 0777, 0600u);
+  EXPECT_TRUE(Downloaded(*files.GetObject(), nLarge) == strFirst);
+
+  EXPECT_EQ(files->UpdateFileDataPending(nLarge, VCM::CString(WriteLocal("second", strSecond).c_str(), wxConvUTF8), 0),
+            0);
+  EXPECT_TRUE(Downloaded(*files.GetObject(), nLarge) == strSecond) << "the pending contents";
+  ASSERT_EQ(files->CommitPending(1), 0);
+  const std::vector<std::string> aSecond = fnFiles();
+  ASSERT_EQ(aSecond.size(), 1u) << "the replaced contents' file is gone";
+  EXPECT_NE(aSecond[0], aFirst[0]);
+  EXPECT_TRUE(Downloaded(*files.GetObject(), nLarge) == strSecond);
+
+  Add(*files.GetObject(), 1, L"dropped.bin", strFirst);
+  EXPECT_EQ(fnFiles().size(), 2u) << "contents on their way wait in a file";
+  files->Release();
+  // The server has taken the release once it answered a call made after it.
+  TFiles again = Files();
+  EXPECT_EQ(fnFiles().size(), 1u) << "a release drops them";
+  EXPECT_TRUE(Downloaded(*again.GetObject(), nLarge) == strSecond) << "another edit reads the stored file";
+  EXPECT_EQ(again->DeletePending(nLarge), 0);
+  ASSERT_EQ(again->CommitPending(1), 0);
+  EXPECT_TRUE(fnFiles().empty()) << "the deleted row's file goes with it";
+  again->Release();
+}
+
+// Upload calls travel several at once; when one of them fails, the call
+// that would end the contents is never sent, so the attachment keeps what
+// it held, and sending the file again starts anew.
+TEST_F(IssueFileTest, AFailedPieceOfAnUploadLeavesTheContentsAsTheyWere)
+{
+  // The third contents call of the server's life: the second of the upload
+  // below, with its last one ready to go.
+  Start("A", {"--user-rights", "none", "--force-answer", "36:14:1@3"});
+  ASSERT_EQ(Create(L"uploads"), 0);
+  const size_t nCall = VRO::CIssueFilePendingEnum::PIECE_BYTES * VRO::CIssueFilePendingEnum::PIECES_PER_CALL;
+  // Three calls, all of which could be on their way together.
+  static_assert(VRO::CIssueFilePendingEnum::CALLS_IN_FLIGHT >= 3, "the upload fits one window");
+  std::string strNew(2 * nCall + 99, '\0');
+  for (size_t i = 0; i < strNew.size(); ++i)
+    strNew[i] = static_cast<char>(i * 31 % 253);
+  TFiles files = Files();
+  ASSERT_TRUE(files.IsOk());
+  const uint32_t nId = Add(*files.GetObject(), 1, L"report.bin", "as it was");
+  ASSERT_EQ(files->CommitPending(1), 0);
+
+  const VCM::CString strLocal(WriteLocal("new", strNew).c_str(), wxConvUTF8);
+  EXPECT_EQ(files->UpdateFileDataPending(nId, strLocal, 0), 1);
+  const std::string strShown = Downloaded(*files.GetObject(), nId);
+  EXPECT_TRUE(strShown == "as it was") << "a download of " << strShown.size() << " bytes";
+  EXPECT_EQ(files->CommitPending(1), 0);
+  EXPECT_EQ(StoredBytes(nId), "9") << "no contents with a piece missing were stored";
+
+  EXPECT_EQ(files->UpdateFileDataPending(nId, strLocal, 0), 0);
+  ASSERT_EQ(files->CommitPending(1), 0);
+  EXPECT_TRUE(Downloaded(*files.GetObject(), nId) == strNew);
+  files->Release();
 }
 
 // Additions made for an owner not yet created (ID 0) take the ID the

@@ -2339,5 +2339,115 @@ TEST(IssueSubmitWizardGuiTest, BackAndForthOverFiftyIssuesSendsOnlyTheIssueReads
   });
 }
 
+// ---- View/Modify Issues ---------------------------------------------------------------------------
+
+namespace {
+
+const int CMD_VIEW_ISSUES_TOOL = 20269;
+
+// The IDs of the issues active in A's workspace.
+std::vector<unsigned int> ActiveInWorkspaceOfA(TTwoUsers& t)
+{
+  std::vector<unsigned int> aIDs;
+  std::unique_ptr<VRO::CUserIssueEnum> pIssues =
+    t.a.pView->GetUserIssueEnumForMapping(t.wsA.GetObject()->GetWorkspaceID());
+  VRO::TUserIssue record;
+  unsigned int nPosition = 0;
+  for (bool b = pIssues && pIssues->GetFirst(record, nPosition); b; b = pIssues->GetNext(record, nPosition))
+    aIDs.push_back(record.nId);
+  return aIDs;
+}
+
+bool ShownIn(wxDialog& tDialog, const char* pszName)
+{
+  wxWindow* pChild = tDialog.FindWindow(XRCID(pszName));
+  return pChild != nullptr && pChild->IsShown();
+}
+
+// Activates the selected row as a double click or Enter would.
+CModalDriver::TStep ActivateSelectedRow()
+{
+  return [](wxDialog& tDialog) {
+    CListView* pList = dynamic_cast<CActiveIssueSelectionDlg&>(tDialog).GetListView();
+    const long nRow = pList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    ASSERT_GE(nRow, 0);
+    wxListEvent tEvent(wxEVT_LIST_ITEM_ACTIVATED, pList->GetId());
+    tEvent.m_itemIndex = nRow;
+    tEvent.SetEventObject(pList);
+    pList->GetEventHandler()->ProcessEvent(tEvent);
+  };
+}
+
+} // namespace
+
+// The Submit window's View Issues tool opens "View/Modify Issues" over the
+// workspace: no Cancel button, no message text, the user's issues in its
+// lists. OK with or without a chosen row, activating a row and the title
+// bar's close only close it: no message, no issue made active, the Submit
+// window still there.
+TEST(ViewModifyIssuesGuiTest, TheSubmitWindowsViewIssuesToolShowsIssuesAndOnlyClosesOnOK)
+{
+  enum TEnd
+  {
+    END_OK,
+    END_ACTIVATE,
+    END_CLOSE_BOX
+  };
+  struct TCase
+  {
+    const char* pszCase;
+    bool bChooseRow;
+    TEnd eEnd;
+  } aCases[] = {{"OK with a row chosen", true, END_OK},
+                {"OK with nothing chosen", false, END_OK},
+                {"a row activated", true, END_ACTIVATE},
+                {"the title bar's close", true, END_CLOSE_BOX}};
+  for (const TCase& tCase : aCases)
+  {
+    RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+      const VRO::TIssue bug = BugInTableOfA(t, L"Looked at only");
+      ASSERT_NE(bug.nId, 0u) << tCase.pszCase;
+      CWsPsp* pPsp = nullptr;
+      CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "looked at\n", L"Look at issues");
+      ASSERT_NE(pDlg, nullptr) << tCase.pszCase;
+      wxToolBar& tBar = *pDlg->GetToolbar();
+      ASSERT_NE(tBar.FindById(CMD_VIEW_ISSUES_TOOL), nullptr) << tCase.pszCase;
+      pDlg->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+      EXPECT_TRUE(tBar.GetToolEnabled(CMD_VIEW_ISSUES_TOOL)) << tCase.pszCase;
+      std::string strTitle;
+      bool bCancelShown = true;
+      bool bMessageShown = true;
+      int nRows = 0;
+      CModalDriver tDriver;
+      std::vector<CModalDriver::TStep> aSteps{[&](wxDialog& tDialog) {
+        strTitle = tDialog.GetTitle().utf8_string();
+        bCancelShown = ShownIn(tDialog, "btnCancel");
+        bMessageShown = ShownIn(tDialog, "txtMsg");
+      }};
+      if (tCase.bChooseRow)
+        aSteps.push_back(SelectMyIssue(t, "BUG-1"));
+      aSteps.push_back(
+        [&](wxDialog& tDialog) { nRows = dynamic_cast<CActiveIssueSelectionDlg&>(tDialog).GetIssueCount(); });
+      // The resource's ids are numbered afresh at each start of the client.
+      aSteps.push_back(tCase.eEnd == END_ACTIVATE    ? ActivateSelectedRow()
+                       : tCase.eEnd == END_CLOSE_BOX ? CModalDriver::Close()
+                                                     : CModalDriver::Press("btnOk"));
+      tDriver.Script(aSteps);
+      wxCommandEvent tClick(wxEVT_TOOL, CMD_VIEW_ISSUES_TOOL);
+      tClick.SetEventObject(&tBar);
+      tBar.GetEventHandler()->ProcessEvent(tClick);
+      ASSERT_TRUE(WaitFor([&] { return tDriver.AllUsed() && tDriver.GetOpen() == 0; })) << tCase.pszCase;
+      EXPECT_EQ(tDriver.GetEntered().size(), 1u) << tCase.pszCase << ": no message after the dialog";
+      EXPECT_EQ(strTitle, "View/Modify Issues") << tCase.pszCase;
+      EXPECT_FALSE(bCancelShown) << tCase.pszCase;
+      EXPECT_FALSE(bMessageShown) << tCase.pszCase;
+      EXPECT_TRUE(!tCase.bChooseRow || nRows > 0) << tCase.pszCase << ": My Issues listed";
+      EXPECT_EQ(ActiveInWorkspaceOfA(t), std::vector<unsigned int>{}) << tCase.pszCase;
+      EXPECT_EQ(StateInTableOfA(t, bug.nId), VCM::CString(L"Open")) << tCase.pszCase;
+      EXPECT_EQ(ShownDlg(*pPsp), pDlg) << tCase.pszCase;
+    });
+  }
+}
+
 } // namespace TEST
 } // namespace KOLVEX

@@ -424,12 +424,23 @@ TEST(IssueFilesGuiTest, OpenShowsAReadOnlyTemporaryCopyInTheBuiltInViewer)
 // built-in viewer, so it never runs.
 TEST(IssueFilesGuiTest, OpenUsesTheExternalEditorConfiguredForTheTypeButNeverTheDesktopsDefault)
 {
+  // The recorder is always in the type's list of editors; the default
+  // editor decides.
+  enum EDefault
+  {
+    RECORDER,
+    DESKTOP,
+    BUILT_IN
+  };
   struct TCase
   {
     const char* pszWhat;
+    EDefault nDefault;
     bool bExternal;
   };
-  for (const TCase& tCase : {TCase{"an external editor", true}, TCase{"the desktop's default", false}})
+  for (const TCase& tCase :
+       {TCase{"an external editor", RECORDER, true}, TCase{"the desktop's default", DESKTOP, false},
+        TCase{"the built-in viewer, a program only listed", BUILT_IN, false}})
   {
     SCOPED_TRACE(tCase.pszWhat);
     CTempDir tRecord;
@@ -444,16 +455,20 @@ TEST(IssueFilesGuiTest, OpenUsesTheExternalEditorConfiguredForTheTypeButNeverThe
         VRO::TMIMEAppFilter text;
         text.strType = L"text";
         text.strSubType = L"plain";
-        VRO::TMIMEApp app = VRO::CMIMEAppConfig::GetDesktopEditorApp();
-        if (tCase.bExternal)
-        {
-          app.strName = L"Recorder";
-          app.strPath = wxString::FromUTF8(KVX_RECORDER_PATH);
-          app.strParams = L"--edit %1";
-        }
+        VRO::TMIMEApp recorder;
+        recorder.strName = L"Recorder";
+        recorder.strPath = wxString::FromUTF8(KVX_RECORDER_PATH);
+        recorder.strParams = L"--edit %1";
         VRO::CMIMEAppConfig config;
-        config.AddMIMEApp(VRO::CMIMEAppConfig::APP_EDITOR, text, app);
-        config.SetDefaultApp(VRO::CMIMEAppConfig::APP_EDITOR, text, app.strName);
+        config.AddMIMEApp(VRO::CMIMEAppConfig::APP_EDITOR, text, recorder);
+        VRO::TMIMEApp chosen = recorder;
+        if (tCase.nDefault == DESKTOP)
+          chosen = VRO::CMIMEAppConfig::GetDesktopEditorApp();
+        else if (tCase.nDefault == BUILT_IN)
+          chosen = VRO::CMIMEAppConfig::GetKolvexEditorApp();
+        if (tCase.nDefault != RECORDER)
+          config.AddMIMEApp(VRO::CMIMEAppConfig::APP_EDITOR, text, chosen);
+        config.SetDefaultApp(VRO::CMIMEAppConfig::APP_EDITOR, text, chosen.strName);
         Seed(t, 1, L"notes.txt", L"text/plain", "shown\n", tDir.GetPath());
         CUserIssueXRCPropSheet* pSheet = OpenBug1(t);
         CListView* pList = FilesList(pSheet);
@@ -486,7 +501,8 @@ TEST(IssueFilesGuiTest, OpenUsesTheExternalEditorConfiguredForTheTypeButNeverThe
         {
           EXPECT_TRUE(IdleUntil(fnViewer));
           IdleUntil([] { return false; }, 500);
-          EXPECT_NE(::access(strRecord.c_str(), F_OK), 0) << "the desktop's application never ran";
+          EXPECT_NE(::access(strRecord.c_str(), F_OK), 0)
+            << "neither the desktop's application nor the listed program ran";
         }
       },
       "A", "secret\n");

@@ -338,6 +338,9 @@ TEST(ReviewChangesetDlgGuiTest, TheReviewRowOpensItForViewingWithItsItemsDiff)
     ASSERT_NE(pDlg, nullptr);
     EXPECT_EQ(pDlg->GetTitle().utf8_string(), "View changeset '3'");
     EXPECT_FALSE(ToolEnabled(*pDlg, TOOL_PERFORM));
+    // View/Modify Issues is a workspace's: the tool is shown and greyed.
+    ASSERT_NE(pDlg->GetToolbar()->FindById(ChangesetDlgCommands::CMD_VIEW_ISSUES), nullptr);
+    EXPECT_FALSE(ToolEnabled(*pDlg, ChangesetDlgCommands::CMD_VIEW_ISSUES));
     CChangesetDlgIssuesPg* pIssues = pDlg->GetTopPane()->GetIssuesPg();
     ASSERT_NE(pIssues, nullptr);
     ASSERT_EQ(pIssues->GetIssueList()->GetItemCount(), 1);

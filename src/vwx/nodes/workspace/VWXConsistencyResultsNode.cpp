@@ -132,19 +132,43 @@ void CConsistencyResultsNode::SetResults(const VCM::CArray<VCM::CFilePath>& aFil
                                          const VCM::CArray<VCM::CString>& aTypes,
                                          const VCM::CArray<VCM::CFilePath>& aFolders, int nKind)
 {
-  RetireRows();
+  TRows rows;
+  MakeRows(aFiles, aTypes, aFolders, nKind, m_bShowFileTypes, rows);
+  InstallRows(rows);
+}
+
+CConsistencyResultsNode::TRows::~TRows()
+{
+  for (int i = 0; i < aFiles.GetCount(); ++i)
+    delete static_cast<CConsistencyResultFileNode*>(aFiles[i]);
+  for (int i = 0; i < aFolders.GetCount(); ++i)
+    delete static_cast<CConsistencyResultFolderNode*>(aFolders[i]);
+}
+
+void CConsistencyResultsNode::MakeRows(const VCM::CArray<VCM::CFilePath>& aFiles,
+                                       const VCM::CArray<VCM::CString>& aTypes,
+                                       const VCM::CArray<VCM::CFilePath>& aFolders, int nKind, bool bShowFileTypes,
+                                       TRows& rows)
+{
   const EImageId nFileImage = FileImage(nKind);
-  m_aFiles.Reserve(aFiles.GetCount());
+  rows.aFiles.Reserve(rows.aFiles.GetCount() + aFiles.GetCount());
   for (int i = 0; i < aFiles.GetCount(); ++i)
   {
     // Types are kept only where the node shows them.
-    const VCM::CString strType = m_bShowFileTypes && i < aTypes.GetCount() ? aTypes[i] : VCM::CString();
-    m_aFiles.Add(CConsistencyResultFileNodePtr(new CConsistencyResultFileNode(aFiles[i], nFileImage, strType)));
+    const VCM::CString strType = bShowFileTypes && i < aTypes.GetCount() ? aTypes[i] : VCM::CString();
+    rows.aFiles.Add(CConsistencyResultFileNodePtr(new CConsistencyResultFileNode(aFiles[i], nFileImage, strType)));
   }
   const EImageId nFolderImage = FolderImage(nKind);
-  m_aFolders.Reserve(aFolders.GetCount());
+  rows.aFolders.Reserve(rows.aFolders.GetCount() + aFolders.GetCount());
   for (int i = 0; i < aFolders.GetCount(); ++i)
-    m_aFolders.Add(CConsistencyResultFolderNodePtr(new CConsistencyResultFolderNode(aFolders[i], nFolderImage)));
+    rows.aFolders.Add(CConsistencyResultFolderNodePtr(new CConsistencyResultFolderNode(aFolders[i], nFolderImage)));
+}
+
+void CConsistencyResultsNode::InstallRows(TRows& rows)
+{
+  RetireRows();
+  m_aFiles.Swap(rows.aFiles);
+  m_aFolders.Swap(rows.aFolders);
 }
 
 void CConsistencyResultsNode::SetResults(const VCM::CArray<VCM::CFilePath>& aFiles, int nKind)

@@ -37,6 +37,20 @@ public:
     KIND_MISSING_FOLDER = 4
   };
 
+  // Rows made on any thread for a node to take on the GUI thread: no
+  // window, factory nor node knows them until then. Rows never taken are
+  // deleted with the record, which must go on the GUI thread.
+  struct TRows
+  {
+    TRows() = default;
+    TRows(const TRows&) = delete;
+    TRows& operator=(const TRows&) = delete;
+    ~TRows();
+
+    VCM::CArray<CConsistencyResultFileNodePtr> aFiles;
+    VCM::CArray<CConsistencyResultFolderNodePtr> aFolders;
+  };
+
   // The workspace may be null while file types are not shown.
   CConsistencyResultsNode(const VRW::TObjectRef<VRW::CWorkspace>& workspace, bool bShowFileTypes);
   ~CConsistencyResultsNode() override;
@@ -56,6 +70,13 @@ public:
   // empty), so that the reading of files can be done on another thread.
   void SetResults(const VCM::CArray<VCM::CFilePath>& aFiles, const VCM::CArray<VCM::CString>& aTypes,
                   const VCM::CArray<VCM::CFilePath>& aFolders, int nKind);
+  // The rows SetResults would make, with types kept only where shown;
+  // touches no node but the new rows, may run on any thread.
+  static void MakeRows(const VCM::CArray<VCM::CFilePath>& aFiles, const VCM::CArray<VCM::CString>& aTypes,
+                       const VCM::CArray<VCM::CFilePath>& aFolders, int nKind, bool bShowFileTypes, TRows& rows);
+  // The rows made in place of the old (GUI thread); the record is left
+  // empty. Shown at the node's next refresh.
+  void InstallRows(TRows& rows);
   // The types the files would be added with, by the user's choices for
   // files being added (nothing without a workspace database): reads the
   // files, touches no node and no option, may run on any thread.

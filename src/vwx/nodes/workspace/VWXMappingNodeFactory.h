@@ -205,10 +205,11 @@ public:
 
   // --- the new nodes of one listing ---
   // While one lives, the new controlled, local-only and deleted files and
-  // folders and a local changeset's new item nodes wait, and enter their
-  // caches in one merge when the last one ends, so that a large folder's or
-  // changeset's first listing moves each cache once instead of once per
-  // node. The getters and lookups find them meanwhile.
+  // folders, a local changeset's new item nodes and a file history's new
+  // own revision rows wait, and enter their caches in one merge when the
+  // last one ends, so that a large folder's, changeset's or history's first
+  // listing moves each cache once instead of once per node. The getters and
+  // lookups find them meanwhile.
   class CListingBatch
   {
   public:
@@ -373,8 +374,9 @@ public:
 
   // "%s/%d": the item's change ID text and its number.
   static VCM::CString GetItemKey(const VRO::TChangeItem& item);
-  // "%d/%d/%d": the revision record's second, third and fourth 32-bit
-  // fields.
+  // "%d/%d/%d": the revision record's file ID, stream key and revision.
+  // Without the file ID, two files committed together at the same revision
+  // would share one row.
   static VCM::CString GetRevisionKey(const VDB::TFileRevRecord& revision);
 
 private:

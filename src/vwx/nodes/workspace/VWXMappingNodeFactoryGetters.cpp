@@ -79,12 +79,34 @@ VCM::CString CMappingNodeFactory::GetItemKey(const VRO::TChangeItem& item)
   return CStreamNodeFactory::GetItemKey(item);
 }
 
+// Written digit by digit: a history's refresh asks for one key a row, and
+// formatting through the printf family cost more than the rest of the row.
 VCM::CString CMappingNodeFactory::GetRevisionKey(const VDB::TFileRevRecord& revision)
 {
-  VCM::CString strKey;
-  strKey.DoFormatUnicode(L"%d/%d/%d", static_cast<int>(revision.StreamKey), static_cast<int>(revision.Revision),
-                         static_cast<int>(revision.Time));
-  return strKey;
+  wchar_t szKey[3 * 12];
+  wchar_t* pEnd = szKey;
+  const auto append = [&pEnd](uint32_t nField) {
+    // As "%d" writes the field taken as an int.
+    const int32_t nSigned = static_cast<int32_t>(nField);
+    uint32_t nValue = nSigned < 0 ? 0u - nField : nField;
+    if (nSigned < 0)
+      *pEnd++ = L'-';
+    wchar_t szDigits[10];
+    int nDigits = 0;
+    do
+    {
+      szDigits[nDigits++] = static_cast<wchar_t>(L'0' + nValue % 10);
+      nValue /= 10;
+    } while (nValue != 0);
+    while (nDigits > 0)
+      *pEnd++ = szDigits[--nDigits];
+  };
+  append(revision.FileID);
+  *pEnd++ = L'/';
+  append(revision.StreamKey);
+  *pEnd++ = L'/';
+  append(revision.Revision);
+  return VCM::CString(szKey, static_cast<size_t>(pEnd - szKey));
 }
 
 const VCM::CString& CMappingNodeFactory::PathKey(const VCM::CFilePath& path)
@@ -232,6 +254,8 @@ void CMappingNodeFactory::MergePendingNodes()
   m_pPending->currentDelFiles.MergeInto(m_mapCurrentDelFileItemNodes);
   m_pPending->currentFolders.MergeInto(m_mapCurrentFolderItemNodes);
   m_pPending->currentDelFolders.MergeInto(m_mapCurrentDelFolderItemNodes);
+  m_pPending->submittedRevs.MergeInto(m_mapSubmittedRevNodes);
+  m_pPending->localRevs.MergeInto(m_mapLocalRevNodes);
 }
 
 // --- changesets and their items ------------------------------------------------------------------
@@ -357,7 +381,7 @@ CMappingNodeFactory::GetFileHistorySubmittedRevNode(const VDB::TFileRevRecord& r
 {
   AssertGuiThread();
   return CWSFileHistorySubmittedRevNodePtr(FindOrMake(
-    m_mapSubmittedRevNodes, GetRevisionKey(revision),
+    m_mapSubmittedRevNodes, m_pPending->submittedRevs, IsHoldingNodes(), GetRevisionKey(revision),
     [&] { return new CWSFileHistorySubmittedRevNode(this, revision, path, nNumber, change, item); },
     AsMade<CWSFileHistorySubmittedRevNode>));
 }
@@ -367,8 +391,8 @@ CWSFileHistoryLocalRevNodePtr CMappingNodeFactory::GetFileHistoryLocalRevNode(co
 {
   AssertGuiThread();
   return CWSFileHistoryLocalRevNodePtr(FindOrMake(
-    m_mapLocalRevNodes, GetRevisionKey(revision), [&] { return new CWSFileHistoryLocalRevNode(this, revision, path); },
-    AsMade<CWSFileHistoryLocalRevNode>));
+    m_mapLocalRevNodes, m_pPending->localRevs, IsHoldingNodes(), GetRevisionKey(revision),
+    [&] { return new CWSFileHistoryLocalRevNode(this, revision, path); }, AsMade<CWSFileHistoryLocalRevNode>));
 }
 
 CChangesetMyTasksNodePtr CMappingNodeFactory::GetChangesetMyTasksNode(unsigned int nChangesetID)

@@ -1,7 +1,7 @@
 #pragma once
-// The workspace item and changeset item nodes a listing made, waiting for
-// their caches (the workspace node factory's own detail, for its source
-// files only).
+// The workspace item, changeset item and history row nodes a listing made,
+// waiting for their caches (the workspace node factory's own detail, for
+// its source files only).
 
 #include "VCMString.h"
 #include "VWXMappingNodeFactory.h"
@@ -22,12 +22,14 @@ struct CMappingNodeFactory::TPendingNodes
   TPendingEntries<unsigned int, CCurrentChangesetDelFileItemNode> currentDelFiles;
   TPendingEntries<unsigned int, CCurrentChangesetFolderItemNode> currentFolders;
   TPendingEntries<unsigned int, CCurrentChangesetDelFolderItemNode> currentDelFolders;
+  TPendingEntries<VCM::CString, CWSFileHistorySubmittedRevNode> submittedRevs;
+  TPendingEntries<VCM::CString, CWSFileHistoryLocalRevNode> localRevs;
 
   bool IsEmpty() const
   {
     return files.IsEmpty() && folders.IsEmpty() && clientFiles.IsEmpty() && clientFolders.IsEmpty() &&
            delFiles.IsEmpty() && delFolders.IsEmpty() && currentFiles.IsEmpty() && currentDelFiles.IsEmpty() &&
-           currentFolders.IsEmpty() && currentDelFolders.IsEmpty();
+           currentFolders.IsEmpty() && currentDelFolders.IsEmpty() && submittedRevs.IsEmpty() && localRevs.IsEmpty();
   }
 };
 

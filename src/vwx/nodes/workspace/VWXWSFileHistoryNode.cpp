@@ -132,6 +132,9 @@ void CWSFileHistoryNode::DoRefresh(VCM::CArray<CNodePtr>& aChildren)
     return;
   TWalk walk;
   walk.pRows = &aChildren;
+  // Thousands of own revisions come newest first, each new row ahead of
+  // the rows made before it in its cache's key order.
+  const CMappingNodeFactory::CListingBatch batch(pFactory);
   try
   {
     VDB::TFileRecord file;
