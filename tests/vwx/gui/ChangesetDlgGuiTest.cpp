@@ -79,7 +79,7 @@ TEST(ChangesetDlgGuiTest, SubmitChangesOpensTheWindowInTheWorkspacePerspective)
 
     tDlg.GetToolbar()->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     EXPECT_EQ(ToolIds(*tDlg.GetToolbar()), (std::vector<int>{20105, 20115, 20150, 20104, 20134, 20266, 20267, 20268, 20269}));
-    EXPECT_FALSE(tDlg.GetToolbar()->GetToolEnabled(20269)) << "View Issues waits for its dialog";
+    EXPECT_TRUE(tDlg.GetToolbar()->GetToolEnabled(20269)) << "a workspace's changeset window views its issues";
 
     CChangesetDlgTopPane& tTop = *tDlg.GetTopPane();
     wxBookCtrlBase& tPages = *tTop.GetNotebook();
