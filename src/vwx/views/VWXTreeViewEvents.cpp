@@ -114,6 +114,10 @@ void CTreeView::DoItemSelected(wxTreeItemId item, TWndLaunchMode nMode)
   CNodePtr node = GetNodeFromItemId(item);
   if (!node)
     return;
+  // The item opens now: its pending open would fill the same window again
+  // after the rest and drop what the user did in it meanwhile.
+  if (m_tPendingItem.IsOk() && m_tPendingItem == item)
+    ClearPending();
   try
   {
     OpenWindow(node, nMode);
