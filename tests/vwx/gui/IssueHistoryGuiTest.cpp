@@ -632,14 +632,16 @@ TEST(IssueHistoryGuiTest, TheServerRefusesBAndAStoppedServerIsSaid)
     "B", "secret\n");
 }
 
-// Closed smaller than it first opened, the wizard opens at that size: its
-// least size is what its pages and header need, not its first size. Its
-// header's logo alone is 260 pixels tall, so the height stops there.
-TEST(IssueHistoryGuiTest, TheWizardReopensAtASizeBelowItsFirst)
+// Closed at 600 x 450, below the size it first opens at, the wizard opens
+// at that size next time: its least size is what its header, its buttons
+// and a short list need, not its first size. At that size each page still
+// shows its list: the stream tree and the changesets below their headers.
+TEST(IssueHistoryGuiTest, TheWizardClosedAt600By450OpensAtThatSize)
 {
+  const wxSize tSmall(600, 450);
   RunOnDemoRepos(
     AS_A,
-    [](TDemoRepos& t) {
+    [&](TDemoRepos& t) {
       SeedHistory(t, true);
       CUserIssueHistoryCtrl* pHistory = OpenHistory(t, 1);
       ASSERT_NE(pHistory, nullptr);
@@ -647,26 +649,49 @@ TEST(IssueHistoryGuiTest, TheWizardReopensAtASizeBelowItsFirst)
       wxSize tFirst;
       wxSize tLeast;
       wxSize tClosed;
+      int nTreeHeight = 0;
+      int nChangesRows = 0;
       {
         CModalDriver tDriver;
         tDriver.Script({[&](wxDialog& dialog) {
                           tFirst = dialog.GetSize();
                           tLeast = dialog.GetEffectiveMinSize();
-                          dialog.SetSize(wxSize(600, 450));
+                          dialog.SetSize(tSmall);
                         },
-                        [&](wxDialog& dialog) { tClosed = dialog.GetSize(); }, CModalDriver::Press("btnCancel")});
+                        [&](wxDialog& dialog) {
+                          wxTreeCtrl* pTree = Wizard(dialog).GetStreamPage()->GetStreamTree()->GetNormalTree();
+                          nTreeHeight = pTree->GetSize().y;
+                        },
+                        PickStream("demo_dev"), CModalDriver::Press("btnNext"),
+                        [&](wxDialog& dialog) {
+                          WaitForChangesets(dialog);
+                          CListView* pList = ChangesList(dialog);
+                          nChangesRows = pList->GetCountPerPage();
+                          tClosed = dialog.GetSize();
+                        },
+                        CModalDriver::Press("btnCancel")});
         Command(pHistory, CUserIssueHistoryCtrl::ID_ASSOCIATE_CHANGESET);
         EXPECT_TRUE(tDriver.AllUsed());
       }
-      EXPECT_GT(tFirst.x, 600) << "the width is below the first one";
-      EXPECT_LT(tLeast.x, 600) << "the pages need less";
-      EXPECT_EQ(tClosed, wxSize(600, std::max(450, tLeast.y)));
+      EXPECT_GT(tFirst.x, tSmall.x) << "it first opens wider";
+      EXPECT_GT(tFirst.y, tSmall.y) << "it first opens taller";
+      EXPECT_LE(tLeast.x, tSmall.x);
+      EXPECT_LE(tLeast.y, tSmall.y) << "the header's logo, the pages' least lists and the buttons";
+      EXPECT_EQ(tClosed, tSmall) << "on the Changeset page too";
+      EXPECT_GE(nTreeHeight, 40) << "the stream tree keeps room for a few rows";
+      EXPECT_GE(nChangesRows, 1) << "a changeset row shows below the list's header";
+      const std::string strSettings = DialogSettingsText();
+      const size_t nGroup = strSettings.find("[Dlgs/WizIssueChangesetAssoc]");
+      ASSERT_NE(nGroup, std::string::npos);
+      const std::string strGroup = strSettings.substr(nGroup, strSettings.find("\n[", nGroup + 1) - nGroup);
+      EXPECT_NE(strGroup.find("\nw=600\n"), std::string::npos) << strGroup;
+      EXPECT_NE(strGroup.find("\nh=450\n"), std::string::npos) << strGroup;
       wxSize tReopened;
       CModalDriver tDriver;
       tDriver.Script({[&](wxDialog& dialog) { tReopened = dialog.GetSize(); }, CModalDriver::Press("btnCancel")});
       Command(pHistory, CUserIssueHistoryCtrl::ID_ASSOCIATE_CHANGESET);
       EXPECT_TRUE(tDriver.AllUsed());
-      EXPECT_EQ(tReopened, tClosed);
+      EXPECT_EQ(tReopened, tSmall);
       CloseIssueWindows();
     },
     "A", "secret\n");
