@@ -138,8 +138,6 @@ VRW::TObjectRef<VRW::CWorkspace> AddWorkspace(TDemoRepos& t, const std::string& 
   return workspace;
 }
 
-namespace {
-
 bool EditIn(VRW::CWorkspace& ws, const wchar_t* pszPath, const std::string& strFile, const std::string& strBytes,
             bool bCheckIn)
 {
@@ -152,8 +150,6 @@ bool EditIn(VRW::CWorkspace& ws, const wchar_t* pszPath, const std::string& strF
     return false;
   return !proxy->Commit(false);
 }
-
-} // namespace
 
 bool TFileWs::EditAndWrite(const wchar_t* pszPath, const std::string& strBytes, bool bCheckIn)
 {
