@@ -636,7 +636,7 @@ TEST(IssueHistoryGuiTest, TheWizardNamesAChangesetForTheAction)
 }
 
 // B, neither the operator nor holding the issues right: refused, the
-// wizard open; then the server gone. The wizard's size is kept.
+// wizard open; then the server stopped. The wizard's size is kept.
 TEST(IssueHistoryGuiTest, TheServerRefusesBAndAStoppedServerIsSaid)
 {
   RunOnDemoRepos(
@@ -667,7 +667,7 @@ TEST(IssueHistoryGuiTest, TheServerRefusesBAndAStoppedServerIsSaid)
         SelectChangeset(3),
         CModalDriver::Press("btnFinish"),
         ExpectRefusal("Changeset", DENIED),
-        [&](wxDialog&) { t.pServer->GetConnection()->GoOffline(); },
+        [&](wxDialog&) { t.tServer.Stop(); },
         CModalDriver::Press("btnFinish"),
         ExpectRefusal("Changeset", OFFLINE),
         [&](wxDialog&) { bAllSteps = true; },
