@@ -166,7 +166,8 @@ bool TickBox(VWX::CFileHistoryDlg& dlg, const char* pszName)
 // Another stream's guide.txt in the workspace file's history: demo's, as
 // after a merge of demo_test's into it, follows the own revisions (demo_test
 // was made at no changeset of demo); that of a stream made from demo_test
-// at its newest changeset stands before the revision it branched after.
+// at its newest changeset stands before the revision it branched after, and
+// that of one made at an older changeset after the own revisions.
 TEST(WorkspaceFileHistoryGuiTest, TheParentAndChildStreamsRowsStandWhereTheStreamsBranched)
 {
   const struct
@@ -177,6 +178,10 @@ TEST(WorkspaceFileHistoryGuiTest, TheParentAndChildStreamsRowsStandWhereTheStrea
   } aCases[] = {
     {"chkParent", {"--import", "1:"}, {"21|6", "demo|"}},
     {"chkChild", {"--stream", "demo:stream:kid::demo_test", "--import", "10:"}, {"kid|", "21|6"}},
+    // Made at changeset 18 (revision 3), older than the workspace's copy:
+    // the server revisions it stands among have no rows of their own, so
+    // it follows the own revision with the other streams' rows.
+    {"chkChild", {"--stream", "demo:stream:kid::demo_test@18", "--import", "10:"}, {"21|6", "kid|"}},
   };
   for (const auto& test : aCases)
   {
