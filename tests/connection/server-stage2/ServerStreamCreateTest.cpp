@@ -96,7 +96,7 @@ TEST_F(ServerStreamCreateTest, TheChildStandsInTheParentsFileHistoryWhereItWasMa
   const std::string strDev = std::to_string(nDev) + " ";
   const std::string strNew = std::to_string(nNew) + " ";
   EXPECT_EQ(HistoryOf(*m_tView.GetObject(), nDev, 4), "1 " + strDev + "5, 1 " + strDev + "4, 4 " + strNew + "1, 1 " +
-                                                       strDev + "3, 1 " + strDev + "2, 1 " + strDev + "1, ");
+                                                        strDev + "3, 1 " + strDev + "2, 1 " + strDev + "1, ");
   EXPECT_EQ(HistoryOf(*m_tView.GetObject(), nNew, 2), "1 " + strNew + "1, 2 " + strDev + "5, 2 1 1, ")
     << "demo_dev, then demo (made at no changeset: after every revision)";
 }

@@ -180,10 +180,7 @@ TEST_F(WorkspaceServerObjectsTest, AFilesHistoryPlacesEachRelatedStreamWhereItBr
     {"revisions alone", DEMO_TEST, 0, aOwn},
     // demo, above demo_test, holds no guide.txt.
     {"parents", DEMO_TEST, 2, aOwn},
-    {"children",
-     DEMO_TEST,
-     4,
-     {strLate, aOwn[0], aOwn[1], aOwn[2], strFix, aOwn[3], aOwn[4], strFirst, aOwn[5]}},
+    {"children", DEMO_TEST, 4, {strLate, aOwn[0], aOwn[1], aOwn[2], strFix, aOwn[3], aOwn[4], strFirst, aOwn[5]}},
     {"both", DEMO_TEST, 6, {strLate, aOwn[0], aOwn[1], aOwn[2], strFix, aOwn[3], aOwn[4], strFirst, aOwn[5]}},
   };
   for (const TCase& c : aCases)

@@ -715,34 +715,34 @@ TEST(StreamFileHistoryGuiTest, AChildStreamsRowStandsWhereTheChildBranched)
     out << "The guide, fixed on a branch\n";
   }
   // The seed's streams end at 9: guide_fix is 10.
-  TEST::RunOnDemoRepos({"--stream", "demo:stream:guide_fix::demo_test@18", "--import", "10:" + tImport.GetPath()},
-                       [](TDemoRepos& t) {
-    CRepositoryPspDriver tPsp(t);
-    ASSERT_TRUE(tPsp.IsReady());
-    CFileHistoryDlg* pDlg = OpenGuideHistory(tPsp);
-    ASSERT_NE(pDlg, nullptr);
-    CNodePtr history = tPsp.GetPerspective()->GetDisplayNode();
-    ASSERT_EQ(history.GetType(), NODE_TYPE_STREAM_FILE_HISTORY);
-    const std::vector<std::string> aOwn = {"21|6", "20|5", "19|4", "18|3", "17|2", "16|1"};
-    ASSERT_EQ(ChangesetAndRevColumns(pDlg, history), aOwn);
+  TEST::RunOnDemoRepos(
+    {"--stream", "demo:stream:guide_fix::demo_test@18", "--import", "10:" + tImport.GetPath()}, [](TDemoRepos& t) {
+      CRepositoryPspDriver tPsp(t);
+      ASSERT_TRUE(tPsp.IsReady());
+      CFileHistoryDlg* pDlg = OpenGuideHistory(tPsp);
+      ASSERT_NE(pDlg, nullptr);
+      CNodePtr history = tPsp.GetPerspective()->GetDisplayNode();
+      ASSERT_EQ(history.GetType(), NODE_TYPE_STREAM_FILE_HISTORY);
+      const std::vector<std::string> aOwn = {"21|6", "20|5", "19|4", "18|3", "17|2", "16|1"};
+      ASSERT_EQ(ChangesetAndRevColumns(pDlg, history), aOwn);
 
-    Tick(Box(pDlg, "chkChild"), true);
-    EXPECT_EQ(ChangesetAndRevColumns(pDlg, history),
-              (std::vector<std::string>{"21|6", "20|5", "19|4", "guide_fix|", "18|3", "17|2", "16|1"}));
-    EXPECT_EQ(StreamRows(pDlg, history), std::vector<std::string>{"119:guide_fix"});
-    Tick(Box(pDlg, "chkParent"), true);
-    EXPECT_EQ(StreamRows(pDlg, history), std::vector<std::string>{"119:guide_fix"}) << "demo holds no guide.txt";
+      Tick(Box(pDlg, "chkChild"), true);
+      EXPECT_EQ(ChangesetAndRevColumns(pDlg, history),
+                (std::vector<std::string>{"21|6", "20|5", "19|4", "guide_fix|", "18|3", "17|2", "16|1"}));
+      EXPECT_EQ(StreamRows(pDlg, history), std::vector<std::string>{"119:guide_fix"});
+      Tick(Box(pDlg, "chkParent"), true);
+      EXPECT_EQ(StreamRows(pDlg, history), std::vector<std::string>{"119:guide_fix"}) << "demo holds no guide.txt";
 
-    CFileHistoryDlg* pFix = OpenGuideHistory(tPsp, "guide_fix");
-    ASSERT_NE(pFix, nullptr);
-    CNodePtr fixHistory = tPsp.GetPerspective()->GetDisplayNode();
-    EXPECT_TRUE(Box(pFix, "chkParent")->GetValue()) << "from what was stored";
-    const std::vector<std::string> aFix = ChangesetAndRevColumns(pFix, fixHistory);
-    ASSERT_EQ(aFix.size(), 2u);
-    EXPECT_EQ(aFix[0].substr(aFix[0].size() - 2), "|1") << "guide_fix's own revision first";
-    EXPECT_EQ(aFix[1], "demo_test|");
-    EXPECT_EQ(StreamRows(pFix, fixHistory), std::vector<std::string>{"118:demo_test"});
-  });
+      CFileHistoryDlg* pFix = OpenGuideHistory(tPsp, "guide_fix");
+      ASSERT_NE(pFix, nullptr);
+      CNodePtr fixHistory = tPsp.GetPerspective()->GetDisplayNode();
+      EXPECT_TRUE(Box(pFix, "chkParent")->GetValue()) << "from what was stored";
+      const std::vector<std::string> aFix = ChangesetAndRevColumns(pFix, fixHistory);
+      ASSERT_EQ(aFix.size(), 2u);
+      EXPECT_EQ(aFix[0].substr(aFix[0].size() - 2), "|1") << "guide_fix's own revision first";
+      EXPECT_EQ(aFix[1], "demo_test|");
+      EXPECT_EQ(StreamRows(pFix, fixHistory), std::vector<std::string>{"118:demo_test"});
+    });
 }
 
 // The history node of demo_test's guide.txt as "Show &History" gives it to

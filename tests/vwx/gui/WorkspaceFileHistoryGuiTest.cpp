@@ -10,8 +10,8 @@
 #include "FloatingWindows.h"
 #include "GuiHarness.h"
 #include "LocalServer.h"
-#include "TempDir.h"
 #include "StderrCapture.h"
+#include "TempDir.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROSubmitState.h"
@@ -247,37 +247,37 @@ TEST(WorkspaceFileHistoryGuiTest, TheRowsMergeTheServersNewerRevisionsAChildStre
 {
   TEST::CTempDir tImport;
   std::ofstream(tImport.GetPath() + "/guide.txt") << "The guide, on kid\n";
-  RunOnDemoClient({"--repository", DEMO_FLAGS, "--stream", "demo:stream:kid::demo_test", "--import",
-                   "10:" + tImport.GetPath()},
-                  [&](TDemoClient& t) {
-    THistory h;
-    OpenGuideHistory(t, h, [&](VRW::CWorkspace& ws) {
-      CheckInLocally(ws, "A local guide\n");
-      ClobberDemoTest(t, 10, 0);
-      ClobberDemoTest(t, 3, 21);
+  RunOnDemoClient(
+    {"--repository", DEMO_FLAGS, "--stream", "demo:stream:kid::demo_test", "--import", "10:" + tImport.GetPath()},
+    [&](TDemoClient& t) {
+      THistory h;
+      OpenGuideHistory(t, h, [&](VRW::CWorkspace& ws) {
+        CheckInLocally(ws, "A local guide\n");
+        ClobberDemoTest(t, 10, 0);
+        ClobberDemoTest(t, 3, 21);
+      });
+      ASSERT_NE(h.pList, nullptr);
+      ASSERT_TRUE(TickBox(*h.pDlg, "chkChild"));
+      EXPECT_TRUE(IdleUntil([&] { return h.pList->GetItemCount() == 5; })) << h.pList->GetItemCount();
+      // "image|changeset|rev" each.
+      std::vector<std::string> aRows;
+      for (long n = 0; n < h.pList->GetItemCount(); ++n)
+      {
+        wxListItem item;
+        item.SetId(n);
+        item.SetMask(wxLIST_MASK_IMAGE);
+        EXPECT_TRUE(h.pList->GetItem(item));
+        aRows.push_back(std::to_string(item.GetImage()) + "|" +
+                        Text(h.pList->GetItemText(n, VWX::CWSFileHistoryNode::N_COL_CHANGESET)) + "|" +
+                        Text(h.pList->GetItemText(n, VWX::CWSFileHistoryNode::N_COL_REV)));
+      }
+      // Revision 6 came into the new workspace as an add: image 14.
+      EXPECT_EQ(aRows, (std::vector<std::string>{"8|24|8", "8|23|7", "9|Local|", "31|kid|", "14|21|6"}));
+      EXPECT_EQ(h.pList->GetItemBackgroundColour(3), wxColour(191, 216, 216)) << "kid's row";
+      EXPECT_NE(h.pList->GetItemBackgroundColour(0), h.pList->GetItemBackgroundColour(4))
+        << "the server's newer revisions in the conflict colour";
+      EXPECT_EQ(h.pList->GetItemBackgroundColour(0), h.pList->GetItemBackgroundColour(1));
     });
-    ASSERT_NE(h.pList, nullptr);
-    ASSERT_TRUE(TickBox(*h.pDlg, "chkChild"));
-    EXPECT_TRUE(IdleUntil([&] { return h.pList->GetItemCount() == 5; })) << h.pList->GetItemCount();
-    // "image|changeset|rev" each.
-    std::vector<std::string> aRows;
-    for (long n = 0; n < h.pList->GetItemCount(); ++n)
-    {
-      wxListItem item;
-      item.SetId(n);
-      item.SetMask(wxLIST_MASK_IMAGE);
-      EXPECT_TRUE(h.pList->GetItem(item));
-      aRows.push_back(std::to_string(item.GetImage()) + "|" +
-                      Text(h.pList->GetItemText(n, VWX::CWSFileHistoryNode::N_COL_CHANGESET)) + "|" +
-                      Text(h.pList->GetItemText(n, VWX::CWSFileHistoryNode::N_COL_REV)));
-    }
-    // Revision 6 came into the new workspace as an add: image 14.
-    EXPECT_EQ(aRows, (std::vector<std::string>{"8|24|8", "8|23|7", "9|Local|", "31|kid|", "14|21|6"}));
-    EXPECT_EQ(h.pList->GetItemBackgroundColour(3), wxColour(191, 216, 216)) << "kid's row";
-    EXPECT_NE(h.pList->GetItemBackgroundColour(0), h.pList->GetItemBackgroundColour(4))
-      << "the server's newer revisions in the conflict colour";
-    EXPECT_EQ(h.pList->GetItemBackgroundColour(0), h.pList->GetItemBackgroundColour(1));
-  });
 }
 
 // The boxes under the list at window widths from too narrow for one line
