@@ -648,21 +648,33 @@ std::vector<std::string> StreamRows(CFileHistoryDlg* pDlg, CNodePtr history)
   return aRows;
 }
 
+// An --import folder holding a guide.txt of that text.
+void WriteGuide(TEST::CTempDir& tDir, const char* pszText)
+{
+  std::ofstream(tDir.GetPath() + "/guide.txt") << pszText;
+}
+
+// The history window of demo_test's guide.txt and its node; null when
+// either is missing.
+CFileHistoryDlg* OpenGuideHistoryNode(CRepositoryPspDriver& tPsp, CNodePtr& history)
+{
+  CFileHistoryDlg* pDlg = OpenGuideHistory(tPsp);
+  history = pDlg != nullptr ? tPsp.GetPerspective()->GetDisplayNode() : CNodePtr();
+  EXPECT_EQ(history.GetType(), NODE_TYPE_STREAM_FILE_HISTORY);
+  return history.GetType() == NODE_TYPE_STREAM_FILE_HISTORY ? pDlg : nullptr;
+}
+
 // demo holds a guide.txt too, as after a merge of demo_test's into it.
 TEST(StreamFileHistoryGuiTest, TheBoxesAddTheParentAndChildStreamsRows)
 {
   TEST::CTempDir tImport;
-  {
-    std::ofstream out(tImport.GetPath() + "/guide.txt");
-    out << "The guide, merged\n";
-  }
+  WriteGuide(tImport, "The guide, merged\n");
   TEST::RunOnDemoRepos({"--import", "1:" + tImport.GetPath()}, [](TDemoRepos& t) {
     CRepositoryPspDriver tPsp(t);
     ASSERT_TRUE(tPsp.IsReady());
-    CFileHistoryDlg* pDlg = OpenGuideHistory(tPsp);
+    CNodePtr history;
+    CFileHistoryDlg* pDlg = OpenGuideHistoryNode(tPsp, history);
     ASSERT_NE(pDlg, nullptr);
-    CNodePtr history = tPsp.GetPerspective()->GetDisplayNode();
-    ASSERT_EQ(history.GetType(), NODE_TYPE_STREAM_FILE_HISTORY);
     ASSERT_EQ(history->GetChildren().GetCount(), 6);
     EXPECT_TRUE(StreamRows(pDlg, history).empty());
 
@@ -710,19 +722,15 @@ std::vector<std::string> ChangesetAndRevColumns(CFileHistoryDlg* pDlg, CNodePtr 
 TEST(StreamFileHistoryGuiTest, AChildStreamsRowStandsWhereTheChildBranched)
 {
   TEST::CTempDir tImport;
-  {
-    std::ofstream out(tImport.GetPath() + "/guide.txt");
-    out << "The guide, fixed on a branch\n";
-  }
+  WriteGuide(tImport, "The guide, fixed on a branch\n");
   // The seed's streams end at 9: guide_fix is 10.
   TEST::RunOnDemoRepos(
     {"--stream", "demo:stream:guide_fix::demo_test@18", "--import", "10:" + tImport.GetPath()}, [](TDemoRepos& t) {
       CRepositoryPspDriver tPsp(t);
       ASSERT_TRUE(tPsp.IsReady());
-      CFileHistoryDlg* pDlg = OpenGuideHistory(tPsp);
+      CNodePtr history;
+      CFileHistoryDlg* pDlg = OpenGuideHistoryNode(tPsp, history);
       ASSERT_NE(pDlg, nullptr);
-      CNodePtr history = tPsp.GetPerspective()->GetDisplayNode();
-      ASSERT_EQ(history.GetType(), NODE_TYPE_STREAM_FILE_HISTORY);
       const std::vector<std::string> aOwn = {"21|6", "20|5", "19|4", "18|3", "17|2", "16|1"};
       ASSERT_EQ(ChangesetAndRevColumns(pDlg, history), aOwn);
 
