@@ -1,6 +1,7 @@
 // kvx-annotate against the local server: the client's own frame, under a
-// HOME of the test's, opens demo_test's guide.txt annotated and writes the
-// window's state; a stopped server makes it say why and exit 1.
+// HOME of the test's, opens demo_test's guide.txt annotated, or its
+// history, and writes the window's state; a stopped server makes it say why
+// and exit 1.
 
 #include "DemoReposFixture.h"
 #include "FileOpenFixture.h"
@@ -150,6 +151,45 @@ TEST(AnnotateProgramGuiTest, AWorkspacesGuideIsFoundByItsFolder)
     EXPECT_NE(Value(tRun, "line.13"), "<none>");
     EXPECT_NE(Value(tRun, "entry.0"), "<none>") << "the workspace's list";
   });
+}
+
+// --history opens the file's history instead: six revision rows newest
+// first, the first of them selected, its description on the page shown;
+// the server's message about the history comes after the rows.
+TEST(AnnotateProgramGuiTest, TheHistoryOfTheGuideIsWrittenAsItsWindowShowsIt)
+{
+  CLocalServer tServer({"--history-message", "Older revisions are archived"});
+  ASSERT_NE(tServer.Port(), 0);
+  const TAnnotateRun tRun = RunAnnotate(tServer.Port(), {"--stream", "demo/demo_test", "--history"});
+  ASSERT_EQ(tRun.nExit, 0) << Messages(tRun);
+  EXPECT_EQ(Value(tRun, "title"), "History of 'guide.txt'");
+  EXPECT_EQ(tRun.mapState.count("line.1"), 0u) << "no annotate window";
+  int nRows = 0;
+  while (tRun.mapState.count("row." + std::to_string(nRows)) != 0)
+    ++nRows;
+  ASSERT_EQ(nRows, 6) << Messages(tRun);
+  for (int n = 0; n < nRows; ++n)
+  {
+    // type|changeset|rev|user|date|path|file type|image|background
+    std::vector<std::string> aFields;
+    std::string strRow = Value(tRun, "row." + std::to_string(n));
+    for (size_t nBar; (nBar = strRow.find('|')) != std::string::npos; strRow.erase(0, nBar + 1))
+      aFields.push_back(strRow.substr(0, nBar));
+    aFields.push_back(strRow);
+    ASSERT_EQ(aFields.size(), 9u) << Value(tRun, "row." + std::to_string(n));
+    EXPECT_EQ(aFields[0], "117") << n;
+    EXPECT_FALSE(aFields[1].empty()) << n << ": the changeset's ID text";
+    EXPECT_EQ(aFields[2], std::to_string(6 - n));
+    EXPECT_FALSE(aFields[4].empty()) << n << ": the date";
+    EXPECT_EQ(aFields[5], "guide.txt") << n;
+    EXPECT_EQ(aFields[6], "text/plain") << n;
+    EXPECT_EQ(aFields[7], n == 5 ? "14" : "16") << n << ": revision 1 added the file";
+    EXPECT_EQ(aFields[8], "-") << n;
+  }
+  EXPECT_EQ(Value(tRun, "page"), "Description");
+  EXPECT_EQ(Value(tRun, "description"), "Reword the workspace lines");
+  EXPECT_EQ(tRun.mapState.count("integration.0"), 0u) << "revision 6 was no merge";
+  EXPECT_NE(Messages(tRun).find("Older revisions are archived\n"), std::string::npos) << Messages(tRun);
 }
 
 TEST(AnnotateProgramGuiTest, AStoppedServerEndsTheRunWithItsFailure)

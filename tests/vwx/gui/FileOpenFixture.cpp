@@ -207,11 +207,12 @@ bool StoreEditors(const VRO::TMIMEAppFilter& filter, const std::vector<VRO::TMIM
   return config.SetEditorApps(filter, aList);
 }
 
-void UseRecorderAsEditor(const wchar_t* pszParams)
+void UseRecorderAsEditor(const wchar_t* pszParams, bool bEveryType)
 {
+  // A filter of type "*" applies to every type.
   VRO::TMIMEAppFilter filter;
-  filter.strType = L"text";
-  filter.strSubType = L"plain";
+  filter.strType = bEveryType ? L"*" : L"text";
+  filter.strSubType = bEveryType ? L"*" : L"plain";
   VRO::TMIMEApp recorder;
   recorder.strName = L"Recorder";
   recorder.strPath = wxString::FromUTF8(KVX_RECORDER_PATH);

@@ -111,7 +111,8 @@ bool StoreEditors(const VRO::TMIMEAppFilter& filter, const std::vector<VRO::TMIM
 void UseRecorderAsDiff(bool bTwo = false);
 // Files of text/plain open in the recorder as their only editor, run with
 // those parameters (empty: the file alone).
-void UseRecorderAsEditor(const wchar_t* pszParams);
+// With bEveryType, for files of every type (type "*"), not only text/plain.
+void UseRecorderAsEditor(const wchar_t* pszParams, bool bEveryType = false);
 // Files of text/plain compare in the client's own diff window.
 void UseBuiltInDiff();
 

@@ -799,6 +799,43 @@ TEST(StreamFileHistoryGuiTest, ARevisionOpensAsACopyAndSavesWithItsTime)
   });
 }
 
+// Viewing a revision looks its file type up in the server's list: a type
+// the server lists opens quietly, one it does not says so and opens the
+// copy all the same (here through an editor kept for every type).
+TEST(StreamFileHistoryGuiTest, ARevisionOfATypeTheServerDoesNotListSaysSoAndOpensAllTheSame)
+{
+  TEST::RunOnFileWs([](TEST::TFileWs& ws) {
+    TEST::UseRecorderAsEditor(L"--edit %1");
+    TEST::UseRecorderAsEditor(L"--edit %1", true);
+    CFileHistoryRevNode* pRev4 = RevisionRow(ws, "4");
+    ASSERT_NE(pRev4, nullptr);
+    ASSERT_EQ(Text(pRev4->GetRecord().strMIMEType), "text/plain");
+    const struct
+    {
+      const wchar_t* pszType;
+      bool bUnknown;
+    } aCases[] = {{L"text/plain", false}, {L"x/y", true}, {L"text/plain ", true}, {L"", true}};
+    for (const auto& row : aCases)
+    {
+      VRO::THistoryItem item = pRev4->GetRecord();
+      item.strMIMEType = row.pszType;
+      CFileHistoryRevNode other(dynamic_cast<CStreamNodeFactory*>(pRev4->GetNodeFactory()), pRev4->GetFileID(),
+                                pRev4->GetPath(), item);
+      TEST::ForgetRecorderRun();
+      EXPECT_TRUE(other.OnTreeActivateItem(CPerspectivePtr()));
+      const std::vector<std::string> aArgs = TEST::RecorderArgs();
+      ASSERT_EQ(aArgs.size(), 3u) << Text(row.pszType);
+      const std::string strCopy = TEST::ReadBytes(aArgs[2]);
+      EXPECT_NE(strCopy.find("You edit files in a workspace.\n"), std::string::npos) << strCopy;
+      EXPECT_EQ(strCopy.find("Merging"), std::string::npos) << "revision 5 brought it";
+      const std::string strSaid = "Unknown file type '" + Text(row.pszType) + "'";
+      const std::vector<std::string> aRows = TEST::LogPaneRows();
+      EXPECT_EQ(std::find(aRows.begin(), aRows.end(), strSaid) != aRows.end(), row.bUnknown)
+        << Text(row.pszType) << ": " << ::testing::PrintToString(aRows);
+    }
+  });
+}
+
 // The texts of the two files the recorder was given to compare.
 std::vector<std::string> ComparedTexts()
 {
