@@ -453,9 +453,11 @@ CFileHistoryRevNode* SelectedRevision(CFileHistoryGenericList* pList)
   return dynamic_cast<CFileHistoryRevNode*>(pNode);
 }
 
+// demo_test holds 100,000 changesets besides the guide's: the one shown is
+// still asked for alone.
 TEST(StreamFileHistoryGuiTest, ShowChangesetOpensTheRevisionsChangesetInAFrameOfItsOwn)
 {
-  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+  TEST::RunOnDemoRepos({"--seed-changesets", "3:100000:1"}, [](TDemoRepos& t) {
     CRepositoryPspDriver tPsp(t);
     ASSERT_TRUE(tPsp.IsReady());
     CFileHistoryDlg* pDlg = OpenGuideHistory(tPsp);
