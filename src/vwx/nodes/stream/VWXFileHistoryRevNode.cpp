@@ -10,7 +10,6 @@
 #include "VROStreamEnum.h"
 #include "VWXApplication.h"
 #include "VWXCommonMenu.h"
-#include "VWXDiffHeaders.h"
 #include "VWXFloatingFrame.h"
 #include "VWXMainFrame.h"
 #include "VWXPerspective.h"
@@ -212,19 +211,9 @@ void CFileHistoryRevNode::CompareRevisions(CPerspectivePtr perspective, unsigned
                                            unsigned int nRightRevision, bool bDefaultApp)
 {
   VRW::TObjectInvokeRef<VRO::CReposView> view = GetOnlineView();
-  VRM::CConnectionProxyBase* pProxy = GetProxy();
-  if (!view.IsOk() || pProxy == nullptr)
-    return;
-  VCM::CString strLeft;
-  VCM::CString strRight;
-  VDB::TMIMERecord typeLeft;
-  VDB::TMIMERecord typeRight;
-  if (!FetchCopy(*view.operator->(), nLeftStream, nLeftRevision, strLeft, typeLeft) ||
-      !FetchCopy(*view.operator->(), nRightStream, nRightRevision, strRight, typeRight))
-    return;
-  const CDiffHeaders headers(GetPath().GeneratePath(), VCM::CString(wxString::Format(L"Revision %u", nLeftRevision)),
-                             VCM::CString(wxString::Format(L"Revision %u", nRightRevision)));
-  pProxy->RunDiff(GetMainFrameWindow(), perspective, headers, strLeft, strRight, typeLeft, typeRight, bDefaultApp);
+  if (view.IsOk())
+    view->DiffFileRevs(GetMainFrameWindow(), perspective, GetFileID(), nLeftStream, nLeftRevision, nRightStream,
+                       nRightRevision, GetPath(), bDefaultApp);
 }
 
 void CFileHistoryRevNode::Compare(CPerspectivePtr perspective, CFileHistoryRevNodePtr other, bool bDefaultApp)
