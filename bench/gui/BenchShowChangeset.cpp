@@ -48,7 +48,8 @@ public:
       return;
     m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
       std::vector<std::string>{"--data", m_tFolder.Path() + "/data", "--port", "0", "--add-user", "ann", "--seed-demo",
-                               "--seed-changesets", std::to_string(DEMO_TEST) + ":" + std::to_string(CHANGESETS) + ":1"},
+                               "--seed-changesets",
+                               std::to_string(DEMO_TEST) + ":" + std::to_string(CHANGESETS) + ":1"},
       m_tFolder.Path() + "/stderr.txt", "secret\n", 0, std::chrono::seconds(600));
     if (m_pServer->Port() == 0 || !m_tLogin.LogIn(m_pServer->Port()))
       return;
@@ -83,8 +84,8 @@ private:
     VWX::CStreamNodeFactory* pFactory = pStream != nullptr ? pStream->GetStreamFactory() : nullptr;
     if (nFileID == 0 || pFactory == nullptr)
       return nullptr;
-    VWX::CNode* pHistory = VWX::CNodePtr(pFactory->GetStreamFileHistoryNode(VCM::CFilePath(L"guide.txt"), nFileID,
-                                                                             static_cast<VWX::EImageId>(13)));
+    VWX::CNode* pHistory = VWX::CNodePtr(
+      pFactory->GetStreamFileHistoryNode(VCM::CFilePath(L"guide.txt"), nFileID, static_cast<VWX::EImageId>(13)));
     if (pHistory == nullptr)
       return nullptr;
     pHistory->Refresh(0, true, false);
@@ -132,9 +133,9 @@ void OneChangesetEnum(benchmark::State& state)
   for (auto _ : state)
   {
     VRW::TObjectInvokeRef<VRO::CReposView> online = setting.View()->GetReposViewOnline();
-    VRW::TObjectInvokeRef<VRO::CChangeEnum> changes =
-      online.IsOk() ? online->EnumSubmittedChange(nChangeset, 0, VCM::CString())
-                    : VRW::TObjectInvokeRef<VRO::CChangeEnum>();
+    VRW::TObjectInvokeRef<VRO::CChangeEnum> changes = online.IsOk()
+                                                        ? online->EnumSubmittedChange(nChangeset, 0, VCM::CString())
+                                                        : VRW::TObjectInvokeRef<VRO::CChangeEnum>();
     VRO::TChange change;
     nFound = 0;
     for (bool b = changes.IsOk() && changes->GetFirst(change); b; b = changes->GetNext(change))

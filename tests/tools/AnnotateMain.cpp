@@ -34,9 +34,6 @@
 // The program needs a display.
 
 #include "VCMFilePath.h"
-#include "VWXFileHistoryDlg.h"
-#include "VWXFileHistoryGenericList.h"
-#include "VWXListCtrlBase.h"
 #include "VRMServerInfo.h"
 #include "VROAnnotateState.h"
 #include "VROFileEnum.h"
@@ -55,8 +52,11 @@
 #include "VWXConnectionNode.h"
 #include "VWXConnectionNodeFactory.h"
 #include "VWXFileEnumRecords.h"
+#include "VWXFileHistoryDlg.h"
+#include "VWXFileHistoryGenericList.h"
 #include "VWXFrame.h"
 #include "VWXFrameDefs.h"
+#include "VWXListCtrlBase.h"
 #include "VWXListLog.h"
 #include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
@@ -324,7 +324,8 @@ bool RunHistory(VWX::CFrame& frame, VWX::CNode& file, std::ofstream& tOut)
     pDlg = FindWindowOf<VWX::CFileHistoryDlg>(&frame);
     pList = pDlg != nullptr ? FindWindowOf<VWX::CFileHistoryGenericList>(pDlg) : nullptr;
     const bool bIdle = wxGetApp().GetCommandWorkerCount() == 0;
-    return bIdle && ((pList != nullptr && pDlg->IsShownOnScreen() && pList->GetItemCount() > 0) || HasFailureRow(frame));
+    return bIdle &&
+           ((pList != nullptr && pDlg->IsShownOnScreen() && pList->GetItemCount() > 0) || HasFailureRow(frame));
   };
   Until(fnSettled);
   if (pList == nullptr || pList->GetItemCount() == 0 || HasFailureRow(frame))

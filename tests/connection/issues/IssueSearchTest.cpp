@@ -128,7 +128,8 @@ TEST_F(OldServerIssueTest, FromIssuesOnTheViewGivesTheFileTypesTheConnectionGive
   {
     const wchar_t* pszType;
     bool bFound;
-  } aLookups[] = {{L"text/plain", true}, {L"TEXT/PLAIN", false}, {L"text/plain ", false}, {L"x/y", false}, {L"", false}};
+  } aLookups[] = {
+    {L"text/plain", true}, {L"TEXT/PLAIN", false}, {L"text/plain ", false}, {L"x/y", false}, {L"", false}};
   for (const auto& row : aLookups)
   {
     VDB::TMIMERecord type;

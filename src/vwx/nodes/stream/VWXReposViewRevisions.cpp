@@ -22,8 +22,8 @@ VRM::CConnectionProxyBase* ProxyOf(CReposView& view)
 } // namespace
 
 bool CReposView::GetDiffFileRevs(uint32_t nFileID, uint32_t nStreamA, uint32_t nRevA, VDB::TMIMERecord& typeA,
-                                 uint32_t nStreamB, uint32_t nRevB, VDB::TMIMERecord& typeB,
-                                 const VCM::CFilePath& path, VCM::CString& strT1, VCM::CString& strT2)
+                                 uint32_t nStreamB, uint32_t nRevB, VDB::TMIMERecord& typeB, const VCM::CFilePath& path,
+                                 VCM::CString& strT1, VCM::CString& strT2)
 {
   VWX::CApplication* pApp = VWX::CApplication::GetInstance();
   const VCM::CString strTemp = pApp != nullptr ? pApp->GetTempDirPath() : VCM::CString();
