@@ -134,7 +134,8 @@ TEST(AnnotateProgramGuiTest, TheGuideOfDemoTestIsWrittenAsTheWindowShowsIt)
 
 // A workspace of demo_test made by the client under the same HOME: the
 // program finds it by its folder and shows its guide.txt, the lines of the
-// downloaded revision each with the changeset that wrote it.
+// downloaded revision each with the changeset that wrote it, and with
+// --history the workspace's own history of the file.
 TEST(AnnotateProgramGuiTest, AWorkspacesGuideIsFoundByItsFolder)
 {
   RunOnDemoRepos({}, [](TDemoRepos& t) {
@@ -150,6 +151,16 @@ TEST(AnnotateProgramGuiTest, AWorkspacesGuideIsFoundByItsFolder)
       << Value(tRun, "line.1");
     EXPECT_NE(Value(tRun, "line.13"), "<none>");
     EXPECT_NE(Value(tRun, "entry.0"), "<none>") << "the workspace's list";
+
+    const TAnnotateRun tHistory = RunAnnotate(t.tServer.Port(), {"--workspace", strRoot, "--history"}, t.strHome);
+    ASSERT_EQ(tHistory.nExit, 0) << Messages(tHistory);
+    // The workspace's history: its one own revision, the download of
+    // changeset 21's revision 6, with that changeset's description.
+    EXPECT_EQ(Value(tHistory, "title"), "History of 'guide.txt'");
+    EXPECT_EQ(Value(tHistory, "row.0").rfind("120|21|6|", 0), 0u) << Value(tHistory, "row.0");
+    EXPECT_EQ(tHistory.mapState.count("row.1"), 0u) << Value(tHistory, "row.1");
+    EXPECT_EQ(Value(tHistory, "page"), "Description");
+    EXPECT_EQ(Value(tHistory, "description"), "Reword the workspace lines");
   });
 }
 
