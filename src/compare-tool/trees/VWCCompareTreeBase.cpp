@@ -94,18 +94,39 @@ wxTreeItemId CCompareTreeBase::GetRootItem() const
   return m_bHasRoot ? GetRootRecord()->GetId() : wxTreeItemId();
 }
 
+bool CCompareTreeBase::CanAppendTo(const wxTreeItemId& parent) const
+{
+  return parent.IsOk() && (Rec(parent) != GetRootRecord() || m_bHasRoot);
+}
+
 wxTreeItemId CCompareTreeBase::AppendItem(const wxTreeItemId& parent, const wxString& strText, int nImage,
                                           int nSelImage, wxTreeItemData* pData)
 {
-  if (!parent.IsOk() || (Rec(parent) == GetRootRecord() && !m_bHasRoot))
+  if (!CanAppendTo(parent))
   {
     delete pData;
     return wxTreeItemId();
   }
-  const wxTreeItemId item = CTreeListBody::AppendItem(parent, strText, -1, -1, pData);
+  return AppendLabelled(parent, m_labels.Add(strText), nImage, nSelImage, pData);
+}
+
+wxTreeItemId CCompareTreeBase::AppendLabelled(const wxTreeItemId& parent, const CLabelStore::TLabel& tLabel,
+                                              int nImage, int nSelImage, wxTreeItemData* pData)
+{
+  if (!CanAppendTo(parent))
+  {
+    delete pData;
+    return wxTreeItemId();
+  }
+  // The item's own text stays empty: the label is in the store.
+  static const wxString s_strNone;
+  const wxTreeItemId item = CTreeListBody::AppendItem(parent, s_strNone, -1, -1, pData);
   if (item.IsOk())
-    Rec(item)->SetExtra(
-      std::unique_ptr<VWX::CTreeListItemExtra>(new CTreeItemState(nImage, nSelImage, m_systemHilight)));
+  {
+    CTreeItemState* pState = new CTreeItemState(nImage, nSelImage, m_systemHilight);
+    pState->m_label = tLabel;
+    Rec(item)->SetExtra(std::unique_ptr<VWX::CTreeListItemExtra>(pState));
+  }
   return item;
 }
 
@@ -161,6 +182,8 @@ void CCompareTreeBase::DeleteChildren(const wxTreeItemId& item)
     m_pShiftItem = pItem;
   // All at once: a new comparison empties the root of every row.
   pItem->DeleteChildren();
+  if (pItem == GetRootRecord())
+    m_labels.Clear();
   MarkDirty();
 }
 
@@ -223,7 +246,9 @@ wxString CCompareTreeBase::GetItemText(const wxTreeItemId& item) const
 {
   if (!item.IsOk() || IsFlagSet(FLAG_NO_TEXT))
     return wxString();
-  return Rec(item)->GetText(0);
+  const CTreeListItem* pItem = Rec(item);
+  const CLabelStore::TLabel& tLabel = State(pItem).m_label;
+  return tLabel.IsEmpty() ? pItem->GetText(0) : tLabel.ToString();
 }
 
 void CCompareTreeBase::SetItemText(const wxTreeItemId& item, const wxString& strText)
@@ -231,7 +256,9 @@ void CCompareTreeBase::SetItemText(const wxTreeItemId& item, const wxString& str
   CTreeListItem* pItem = Rec(item);
   if (pItem == nullptr)
     return;
+  // In the item itself: the store only grows until the rows go.
   pItem->SetText(0, strText);
+  State(pItem).m_label = CLabelStore::TLabel();
   State(pItem).m_nWidth = -1;
   RefreshLine(item);
 }

@@ -10,6 +10,7 @@
 //
 // The root is always the body's hidden root: its children are the top rows.
 
+#include "VWCLabelStore.h"
 #include "VWCTreeItemState.h"
 #include "VWXTreeListBody.h"
 
@@ -216,6 +217,12 @@ protected:
   // Every mouse event: selection, toggling, activation, drag detection.
   virtual void OnMouse(wxMouseEvent& event);
 
+  // A row whose label is already in the control's store (Labels()).
+  wxTreeItemId AppendLabelled(const wxTreeItemId& parent, const CLabelStore::TLabel& tLabel, int nImage,
+                              int nSelImage, wxTreeItemData* pData);
+  // Emptied with the root's children.
+  CLabelStore& Labels() { return m_labels; }
+
   static wxTreeItemId Id(VWX::CTreeListItem* pItem) { return pItem == nullptr ? wxTreeItemId() : pItem->GetId(); }
   static VWX::CTreeListItem* Rec(const wxTreeItemId& id) { return VWX::CTreeListItem::FromId(id); }
   static CTreeItemState& State(const VWX::CTreeListItem* pItem);
@@ -225,6 +232,7 @@ private:
   static CCompareTreeBase* s_pTreeBeingSorted;
 
   bool HasRootRecord(const VWX::CTreeListItem* pItem) const { return m_bHasRoot && pItem != nullptr; }
+  bool CanAppendTo(const wxTreeItemId& parent) const;
   bool HasChildrenOrPlus(const VWX::CTreeListItem* pItem) const;
   void ForgetDeleted(VWX::CTreeListItem* pItem);
   void SendDeleteEvents(VWX::CTreeListItem* pItem);
@@ -296,6 +304,8 @@ private:
   wxTimer m_renameTimer;
   wxString m_strFind;
   wxString m_strRenameRes;
+  // The rows' labels but the root's.
+  CLabelStore m_labels;
 };
 
 } // namespace VWC

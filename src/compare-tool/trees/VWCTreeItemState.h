@@ -1,9 +1,11 @@
 #pragma once
 // What the compare tree control keeps of a row beyond the tree list's own
-// item: the four images, bold, has-plus, its own selection, the colours and
-// font (made on first use), the highlight colour of its selection, its
-// measured width and height, and where painting put its label.
+// item: its label, the four images, bold, has-plus, its own selection, the
+// colours and font (made on first use), the highlight colour of its
+// selection, its measured width and height, and where painting put its
+// label.
 
+#include "VWCLabelStore.h"
 #include "VWXTreeListItemExtra.h"
 
 #include "VWXRecordPool.h"
@@ -57,6 +59,9 @@ public:
     m_pSharedAttr = pAttr;
   }
 
+  // The label, in the control's store; the tree list item's own text when
+  // empty (the root's, a label set again, or none).
+  CLabelStore::TLabel m_label;
   int16_t m_anImages[wxTreeItemIcon_Max];
   std::unique_ptr<wxItemAttr> m_pAttr;
   const wxItemAttr* m_pSharedAttr = nullptr;
