@@ -340,6 +340,18 @@ void CCompareTreeBase::SetItemAttributes(const wxTreeItemId& item, const wxItemA
   RefreshLine(item);
 }
 
+void CCompareTreeBase::AssignItemAttributes(const wxTreeItemId& item, wxItemAttr* pAttr)
+{
+  if (!item.IsOk())
+  {
+    delete pAttr;
+    return;
+  }
+  State(Rec(item)).AssignAttr(pAttr);
+  State(Rec(item)).m_nWidth = -1;
+  RefreshLine(item);
+}
+
 void CCompareTreeBase::SetItemHilightColour(const wxTreeItemId& item, const wxColour& colour)
 {
   if (item.IsOk())

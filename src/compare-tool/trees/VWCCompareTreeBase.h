@@ -93,6 +93,8 @@ public:
   // A record of colours and font that many rows share, not owned: it must
   // outlive them. A setter above gives the row a copy of its own.
   void SetItemAttributes(const wxTreeItemId& item, const wxItemAttr* pAttr);
+  // A record the row takes and deletes with itself (or at the next record).
+  void AssignItemAttributes(const wxTreeItemId& item, wxItemAttr* pAttr);
   void SetItemHilightColour(const wxTreeItemId& item, const wxColour& colour);
   wxColour GetItemHilightColour(const wxTreeItemId& item) const;
   // The item's own 8-bit height; -1 for a null id.

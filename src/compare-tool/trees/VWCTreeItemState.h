@@ -52,6 +52,12 @@ public:
     return *m_pAttr;
   }
   const wxItemAttr* GetAttr() const { return m_pAttr ? m_pAttr.get() : m_pSharedAttr; }
+  // A record the item takes and owns from now on.
+  void AssignAttr(wxItemAttr* pAttr)
+  {
+    m_pAttr.reset(pAttr);
+    m_pSharedAttr = nullptr;
+  }
   // A record many rows show, not owned; the item's own record goes.
   void SetSharedAttr(const wxItemAttr* pAttr)
   {

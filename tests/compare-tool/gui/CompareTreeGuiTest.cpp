@@ -534,6 +534,42 @@ TEST_F(CompareTreeTest, SpaceReselectsAndDownStartsAtTheFirstRowInSingleSelectio
   EXPECT_EQ(Selected(pTree), std::vector<std::wstring>{L"beta"});
 }
 
+TEST_F(CompareTreeTest, SelectAllTagsTheShownRowsInMultipleSelectionOnly)
+{
+  std::vector<std::string> astrEvents;
+  bool bVeto = false;
+  for (wxEventType nType : {wxEVT_TREE_SEL_CHANGING, wxEVT_TREE_SEL_CHANGED})
+    m_pHost->Bind(wxEventTypeTag<wxTreeEvent>(nType), [&](wxTreeEvent& event) {
+      const bool bChanging = event.GetEventType() == wxEVT_TREE_SEL_CHANGING;
+      astrEvents.push_back(std::string(bChanging ? "changing" : "changed") +
+                           (event.GetItem() == m_root ? " root" : " row"));
+      if (bChanging && bVeto)
+        event.Veto();
+    });
+
+  CPlainTree* pSingle = MakePlain(0);
+  pSingle->SelectAll();
+  EXPECT_TRUE(Selected(pSingle).empty()) << "single selection";
+  EXPECT_TRUE(astrEvents.empty());
+
+  CPlainTree* pTree = MakePlain(CCompareTreeBase::FLAG_MULTIPLE);
+  pTree->SelectAll();
+  EXPECT_EQ(Selected(pTree), (std::vector<std::wstring>{L"alpha", L"beta", L"gamma"})) << "b collapsed";
+  EXPECT_EQ(astrEvents, (std::vector<std::string>{"changing root", "changed root"}));
+
+  pTree->Expand(m_b);
+  pTree->UnselectAll();
+  pTree->SelectAll();
+  EXPECT_EQ(Selected(pTree), (std::vector<std::wstring>{L"alpha", L"beta", L"bar", L"baz", L"gamma"}));
+
+  pTree->UnselectAll();
+  astrEvents.clear();
+  bVeto = true;
+  pTree->SelectAll();
+  EXPECT_TRUE(Selected(pTree).empty()) << "vetoed";
+  EXPECT_EQ(astrEvents, std::vector<std::string>{"changing root"});
+}
+
 // ---- type-to-find
 
 TEST_F(CompareTreeTest, TypeToFindGrowsThePrefixDropsWhatMatchesNothingAndWraps)
@@ -639,6 +675,102 @@ TEST_F(CompareTreeTest, DeletingTheRootSendsOneEventPerItemParentsFirst)
   EXPECT_EQ(astrDeleted, (std::vector<std::wstring>{L"Root", L"alpha", L"beta", L"bar", L"baz", L"gamma"}));
   EXPECT_FALSE(pTree->GetRootItem().IsOk());
   EXPECT_FALSE(pTree->GetCurrentItem().IsOk());
+}
+
+TEST_F(CompareTreeTest, LabelEditingGoesThroughItsEventsOnly)
+{
+  CPlainTree* pTree = MakePlain(CCompareTreeBase::FLAG_NO_EDIT_PARENTS);
+  Show(pTree);
+  std::vector<std::wstring> astrEvents;
+  bool bVetoEnd = false;
+  m_pHost->Bind(wxEVT_TREE_BEGIN_LABEL_EDIT, [&](wxTreeEvent& event) {
+    astrEvents.push_back(L"begin " + pTree->GetItemText(event.GetItem()).ToStdWstring());
+  });
+  m_pHost->Bind(wxEVT_TREE_END_LABEL_EDIT, [&](wxTreeEvent& event) {
+    astrEvents.push_back(L"end " + event.GetLabel().ToStdWstring());
+    if (bVetoEnd)
+      event.Veto();
+  });
+  const size_t nChildren = pTree->GetChildren().size();
+
+  pTree->EditLabel(m_a);
+  EXPECT_EQ(astrEvents, std::vector<std::wstring>{L"begin alpha"});
+  EXPECT_EQ(pTree->GetChildren().size(), nChildren) << "no editor of its own";
+  pTree->SetRenameResult(L"aleph");
+  pTree->OnRenameAccept();
+  EXPECT_EQ(astrEvents.back(), L"end aleph");
+  EXPECT_EQ(pTree->GetItemText(m_a), L"aleph");
+
+  // A vetoed end keeps the label.
+  bVetoEnd = true;
+  pTree->SetRenameResult(L"alpha2");
+  pTree->OnRenameAccept();
+  EXPECT_EQ(astrEvents.back(), L"end alpha2");
+  EXPECT_EQ(pTree->GetItemText(m_a), L"aleph");
+
+  // A parent is never edited under the flag; the rename timer edits the
+  // current row.
+  astrEvents.clear();
+  pTree->EditLabel(m_b);
+  EXPECT_TRUE(astrEvents.empty());
+  pTree->SetCurrentItem(m_c);
+  pTree->OnRenameTimer();
+  EXPECT_EQ(astrEvents, std::vector<std::wstring>{L"begin gamma"});
+}
+
+TEST_F(CompareTreeTest, LabelsStayWholeAcrossBlocksAndANewFillGivesNewOnes)
+{
+  CPlainTree* pTree = MakePlain(0);
+  // Enough characters for several of the store's blocks, and one label
+  // longer than a block.
+  const auto label = [](const wchar_t* pszStem, int n) {
+    return wxString::Format(L"%s %d ", pszStem, n) + wxString(wxChar('a' + n % 26), static_cast<size_t>(n % 61));
+  };
+  const auto fill = [&](const wchar_t* pszStem) {
+    std::vector<wxTreeItemId> aItems;
+    for (int n = 0; n < 4000; ++n)
+      aItems.push_back(pTree->AppendItem(m_c, label(pszStem, n)));
+    return aItems;
+  };
+  std::vector<wxTreeItemId> aItems = fill(L"row");
+  const wxString strLong(wxChar('q'), 70000);
+  const wxTreeItemId longItem = pTree->AppendItem(m_root, strLong);
+  for (int n = 0; n < 4000; n += 7)
+    ASSERT_EQ(pTree->GetItemText(aItems[n]), label(L"row", n)) << n;
+  EXPECT_EQ(pTree->GetItemText(longItem), strLong);
+  EXPECT_EQ(pTree->GetItemText(aItems[3999]), label(L"row", 3999));
+  pTree->SetItemText(aItems[5], L"five");
+  EXPECT_EQ(pTree->GetItemText(aItems[5]), L"five");
+  EXPECT_EQ(pTree->GetItemText(aItems[6]), label(L"row", 6));
+
+  // A new comparison: the root keeps its label, the new rows have theirs.
+  pTree->DeleteChildren(m_root);
+  EXPECT_EQ(pTree->GetItemText(m_root), L"Root");
+  m_c = pTree->AppendItem(m_root, L"gamma");
+  aItems = fill(L"next");
+  for (int n = 0; n < 4000; n += 7)
+    ASSERT_EQ(pTree->GetItemText(aItems[n]), label(L"next", n)) << n;
+  EXPECT_EQ(pTree->GetItemText(m_c), L"gamma");
+  EXPECT_EQ(pTree->FindItem(m_c, L"next 3998", 0x10), aItems[3998]);
+}
+
+TEST_F(CompareTreeTest, AnAssignedRecordIsTheRowsOwnUntilAnotherReplacesIt)
+{
+  CPlainTree* pTree = MakePlain(0);
+  wxItemAttr tShared(*wxBLACK, MATCHING_BACK, wxNullFont);
+  pTree->AssignItemAttributes(m_a, new wxItemAttr(*wxRED, CHANGED_BACK, wxNullFont));
+  EXPECT_EQ(pTree->GetItemTextColour(m_a), *wxRED);
+  EXPECT_EQ(pTree->GetItemBackgroundColour(m_a), CHANGED_BACK);
+  // A setter changes the row's own record only.
+  pTree->SetItemBackgroundColour(m_a, ADDED_BACK);
+  EXPECT_EQ(pTree->GetItemBackgroundColour(m_a), ADDED_BACK);
+  EXPECT_EQ(pTree->GetItemTextColour(m_a), *wxRED);
+  // A shared record replaces (and deletes) the owned one; a null id takes
+  // nothing and leaks nothing.
+  pTree->SetItemAttributes(m_a, &tShared);
+  EXPECT_EQ(pTree->GetItemBackgroundColour(m_a), MATCHING_BACK);
+  EXPECT_EQ(tShared.GetBackgroundColour(), MATCHING_BACK) << "the shared record is copied before a change";
+  pTree->AssignItemAttributes(wxTreeItemId(), new wxItemAttr(*wxRED, CHANGED_BACK, wxNullFont));
 }
 
 TEST_F(CompareTreeTest, ADragStartsAfterTheDelayAndTheThirdMotionAndEndsAtTheNextPress)
