@@ -32,9 +32,10 @@ int Quotient(int nValue, int nDivisor)
 
 } // namespace
 
-CCompareTreeBase::CCompareTreeBase(wxWindow* pParent, long nStyle, long nFlags, const wxString& strName)
-  : CTreeListBody(pParent, pParent, nStyle, strName),
-    m_nFlags(nFlags),
+wxIMPLEMENT_DYNAMIC_CLASS(CCompareTreeBase, wxScrolledWindow);
+
+CCompareTreeBase::CCompareTreeBase()
+  : m_nFlags(0),
     m_normalFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT)),
     m_linePen(wxColour(L"grey"), 0),
     m_hilightBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)),
@@ -45,8 +46,27 @@ CCompareTreeBase::CCompareTreeBase(wxWindow* pParent, long nStyle, long nFlags, 
     m_renameTimer(this, wxWindow::NewControlId())
 {
   m_boldFont = m_normalFont.Bold();
-  AppendColumn(wxString(), LOGICAL_WIDTH, wxALIGN_LEFT, 0);
   GetRootRecord()->SetExtra(std::unique_ptr<VWX::CTreeListItemExtra>(new CTreeItemState(-1, -1, m_systemHilight)));
+}
+
+CCompareTreeBase::CCompareTreeBase(wxWindow* pParent, long nStyle, long nFlags, const wxString& strName)
+  : CCompareTreeBase()
+{
+  m_nFlags = nFlags;
+  Create(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, nStyle, wxDefaultValidator, strName);
+}
+
+bool CCompareTreeBase::Create(wxWindow* pParent, wxWindowID id, const wxPoint& tPos, const wxSize& tSize, long nStyle,
+                              const wxValidator& validator, const wxString& strName)
+{
+  if (!CTreeListBody::Create(pParent, pParent, nStyle, strName, tPos, tSize))
+    return false;
+  if (id != wxID_ANY)
+    SetId(id);
+  SetValidator(validator);
+  m_bPlainScrollbars = true;
+  m_bItemHilightColours = false;
+  AppendColumn(wxString(), LOGICAL_WIDTH, wxALIGN_LEFT, 0);
   wxScrolledWindow::SetFont(m_normalFont);
   CalculateLineHeight();
   Bind(wxEVT_LEFT_UP, &CCompareTreeBase::OnMouse, this);
@@ -55,6 +75,7 @@ CCompareTreeBase::CCompareTreeBase(wxWindow* pParent, long nStyle, long nFlags, 
   Bind(wxEVT_MOUSEWHEEL, &CCompareTreeBase::OnMouse, this);
   Bind(
     wxEVT_TIMER, [this](wxTimerEvent&) { OnRenameTimer(); }, m_renameTimer.GetId());
+  return true;
 }
 
 CCompareTreeBase::~CCompareTreeBase()

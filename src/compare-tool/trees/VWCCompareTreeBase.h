@@ -18,6 +18,7 @@
 #include <wx/pen.h>
 #include <wx/timer.h>
 #include <wx/treebase.h>
+#include <wx/validate.h>
 
 #include <functional>
 
@@ -60,6 +61,12 @@ public:
   // The parent is the owner: events carry its id and have it as object.
   CCompareTreeBase(wxWindow* pParent, long nStyle, long nFlags, const wxString& strName = L"CCompareTreeBase");
   ~CCompareTreeBase() override;
+  // Made by its class name ("CCompareTreeBase"): no flags and no window
+  // until Create, which makes the parent the owner.
+  CCompareTreeBase();
+  bool Create(wxWindow* pParent, wxWindowID id = wxID_ANY, const wxPoint& tPos = wxDefaultPosition,
+              const wxSize& tSize = wxDefaultSize, long nStyle = 0, const wxValidator& validator = wxDefaultValidator,
+              const wxString& strName = L"CCompareTreeBase");
 
   // Items.
   wxTreeItemId AddRoot(const wxString& strText, int nImage = -1, int nSelImage = -1, wxTreeItemData* pData = nullptr);
@@ -308,6 +315,8 @@ private:
   wxString m_strRenameRes;
   // The rows' labels but the root's.
   CLabelStore m_labels;
+
+  wxDECLARE_DYNAMIC_CLASS(CCompareTreeBase);
 };
 
 } // namespace VWC

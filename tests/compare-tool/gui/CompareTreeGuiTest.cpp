@@ -258,6 +258,36 @@ TEST_F(CompareTreeTest, RowHeightsFollowTheFontAndTheTallestImage)
   pTree->SetImageList(nullptr);
 }
 
+TEST_F(CompareTreeTest, AControlMadeByItsClassNameIsCreatedInASecondStep)
+{
+  const wxClassInfo* pInfo = wxClassInfo::FindClass(L"CCompareTreeBase");
+  ASSERT_NE(pInfo, nullptr);
+  EXPECT_EQ(wxString(pInfo->GetBaseClassName1()), L"wxScrolledWindow");
+  CCompareTreeBase* pTree = dynamic_cast<CCompareTreeBase*>(pInfo->CreateObject());
+  ASSERT_NE(pTree, nullptr);
+  EXPECT_FALSE(pTree->GetRootItem().IsOk());
+  ASSERT_TRUE(pTree->Create(m_pHost, 4242, wxDefaultPosition, wxSize(400, 300), wxBORDER_SIMPLE));
+  Keep(pTree);
+  EXPECT_EQ(pTree->GetParent(), m_pHost);
+  EXPECT_EQ(pTree->GetId(), 4242);
+  EXPECT_EQ(pTree->GetName(), L"CCompareTreeBase");
+  EXPECT_TRUE(pTree->HasPlainScrollbars());
+  EXPECT_FALSE(pTree->HasItemHilightColours());
+  EXPECT_EQ(pTree->GetFlag(), 0);
+  // The same rules as a control made in one step: its height, its owner.
+  CPlainTree* pPlain = MakePlain(0);
+  EXPECT_EQ(pTree->GetLineHeightValue(), pPlain->GetLineHeightValue());
+  pTree->SetFlag(CCompareTreeBase::FLAG_HIDE_ROOT);
+  const wxTreeItemId root = pTree->AddRoot(L"Root");
+  pTree->AppendItem(root, L"alpha");
+  std::vector<wxObject*> apObjects;
+  pTree->Bind(wxEVT_TREE_DELETE_ITEM, [&](wxTreeEvent& event) { apObjects.push_back(event.GetEventObject()); });
+  pTree->DeleteChildren(root);
+  EXPECT_EQ(apObjects, std::vector<wxObject*>{m_pHost});
+  // No root left for the handler to hear of once the test is over.
+  pTree->DeleteRoot();
+}
+
 TEST_F(CompareTreeTest, IndentIsSixteenAtLeastAndPaintingSetsItWithButtons)
 {
   CPlainTree* pPlain = MakePlain(0);
