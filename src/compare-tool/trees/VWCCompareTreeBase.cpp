@@ -675,7 +675,58 @@ void CCompareTreeBase::CalculatePositions()
 void CCompareTreeBase::UpdateVirtualSize()
 {
   m_nRowsTop = 2;
+  MeasureRows();
   AdjustMyScrollbars();
+}
+
+void CCompareTreeBase::SetWindowStyleFlag(long nStyle)
+{
+  CTreeListBody::SetWindowStyleFlag(nStyle);
+  MarkDirty();
+}
+
+void CCompareTreeBase::MeasureRows()
+{
+  m_anRowTops.clear();
+  if (!IsFlagSet(FLAG_VARIABLE_HEIGHT))
+    return;
+  // The rows first: a row taller than the common height marks the layout
+  // again, which must not start while they are measured.
+  std::vector<CTreeListItem*> apRows(GetRowCount());
+  for (size_t nRow = 0; nRow < apRows.size(); ++nRow)
+    apRows[nRow] = Rec(GetRowItem(nRow));
+  m_anRowTops.reserve(apRows.size() + 1);
+  wxClientDC dc(this);
+  int y = 0;
+  for (CTreeListItem* pItem : apRows)
+  {
+    CalculateSize(pItem, dc);
+    m_anRowTops.push_back(y);
+    y += State(pItem).m_nHeight;
+  }
+  m_anRowTops.push_back(y);
+}
+
+bool CCompareTreeBase::RowAt(int dy, size_t& nRow)
+{
+  const size_t nRows = GetRowCount();
+  if (dy < 0 || nRows == 0)
+    return false;
+  if (!HasRowTops())
+  {
+    const int h = m_nLineHeight;
+    if (h <= 0)
+      return false;
+    nRow = static_cast<size_t>(dy / h);
+    if (dy % h == 0 && nRow > 0)
+      --nRow;
+    return nRow < nRows;
+  }
+  // The first row ending at or below dy: a row's span takes its bottom
+  // edge in, so a boundary belongs to the upper row.
+  const auto it = std::lower_bound(m_anRowTops.begin() + 1, m_anRowTops.end(), dy);
+  nRow = static_cast<size_t>(it - (m_anRowTops.begin() + 1));
+  return nRow < nRows;
 }
 
 bool CCompareTreeBase::IsShown(const CTreeListItem* pItem) const
@@ -693,6 +744,8 @@ int CCompareTreeBase::GetRowTop(const CTreeListItem* pItem)
   LayOut();
   if (!IsShown(pItem))
     return 0;
+  if (HasRowTops())
+    return m_nRowsTop + m_anRowTops[pItem->GetRow()];
   return m_nRowsTop + static_cast<int>(pItem->GetRow()) * m_nLineHeight;
 }
 
@@ -781,7 +834,7 @@ void CCompareTreeBase::GetRowsExtent(int& nWidth, int& nHeight)
   nWidth = nHeight = 0;
   const size_t nRows = GetRowCount();
   if (nRows > 0)
-    nHeight = m_nRowsTop + static_cast<int>(nRows) * m_nLineHeight;
+    nHeight = m_nRowsTop + (HasRowTops() ? m_anRowTops.back() : static_cast<int>(nRows) * m_nLineHeight);
 }
 
 bool CCompareTreeBase::GetScrollBarValues(int& nPpuX, int& nPpuY, int& nUnitsX, int& nUnitsY, int& nPosX, int& nPosY)

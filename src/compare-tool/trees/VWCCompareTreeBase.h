@@ -21,6 +21,7 @@
 #include <wx/validate.h>
 
 #include <functional>
+#include <vector>
 
 class wxDC;
 class wxImageList;
@@ -140,6 +141,8 @@ public:
   void SetButtonsImageList(wxImageList* pImages);
   // Kept, never drawn.
   void SetStateImageList(wxImageList* pImages) { m_pStateImages = pImages; }
+  // The style carries the variable row height: a new layout.
+  void SetWindowStyleFlag(long nStyle) override;
   long GetFlag() const { return m_nFlags; }
   void SetFlag(long nFlags);
   bool IsFlagSet(long nBits) const;
@@ -160,6 +163,9 @@ public:
   wxTreeItemId HitTestLogical(const wxPoint& tPoint, int& nFlags);
   bool GetBoundingRect(const wxTreeItemId& item, wxRect& rect, bool bTextOnly = false);
   bool IsVisible(const wxTreeItemId& item, bool bFullRow);
+  // The row's own height with wxTR_HAS_VARIABLE_ROW_HEIGHT in the window
+  // style (each shown row is measured at every layout then), else the
+  // common one.
   int GetLineHeight(const wxTreeItemId& item) const;
   int GetItemWidth(const wxTreeItemId& item);
   int GetBestWidth(const wxTreeItemId& parent);
@@ -254,6 +260,12 @@ private:
   void EnsureMeasured(VWX::CTreeListItem* pItem);
   int ApplyHeightRule(int nHeight) const;
   int GetRowTop(const VWX::CTreeListItem* pItem);
+  // With variable heights: every shown row measured and where each starts.
+  void MeasureRows();
+  bool HasRowTops() { return IsFlagSet(FLAG_VARIABLE_HEIGHT) && m_anRowTops.size() == GetRowCount() + 1; }
+  // The row whose span holds dy (from the rows' top), the upper one on a
+  // boundary; false below the last row.
+  bool RowAt(int dy, size_t& nRow);
   bool IsShown(const VWX::CTreeListItem* pItem) const;
   void GetRowsExtent(int& nWidth, int& nHeight);
   wxFont FontOf(const VWX::CTreeListItem* pItem) const;
@@ -315,6 +327,9 @@ private:
   wxString m_strRenameRes;
   // The rows' labels but the root's.
   CLabelStore m_labels;
+  // With variable heights, each row's top from the first row's; the last
+  // entry is where the rows end.
+  std::vector<int> m_anRowTops;
 
   wxDECLARE_DYNAMIC_CLASS(CCompareTreeBase);
 };

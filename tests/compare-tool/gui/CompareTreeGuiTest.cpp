@@ -288,6 +288,51 @@ TEST_F(CompareTreeTest, AControlMadeByItsClassNameIsCreatedInASecondStep)
   pTree->DeleteRoot();
 }
 
+TEST_F(CompareTreeTest, VariableRowHeightsGiveEachRowItsOwnSpan)
+{
+  CPlainTree* pTree = MakePlain(0);
+  pTree->SetWindowStyleFlag(pTree->GetWindowStyleFlag() | wxTR_HAS_VARIABLE_ROW_HEIGHT);
+  wxFont tBig = pTree->GetFont();
+  tBig.SetPixelSize(wxSize(0, 40));
+  pTree->SetItemFont(m_b, tBig);
+  pTree->SetItemBackgroundColour(m_b, CHANGED_BACK);
+  Show(pTree);
+  const int nSmall = pTree->GetLineHeight(m_a), nTall = pTree->GetLineHeight(m_b);
+  ASSERT_LT(nSmall, nTall);
+  EXPECT_EQ(pTree->GetLineHeight(m_c), nSmall);
+  EXPECT_EQ(pTree->GetLineHeightValue(), nTall) << "the common height only grows";
+  const int ya = pTree->GetItemY(m_a), yb = pTree->GetItemY(m_b), yc = pTree->GetItemY(m_c);
+  EXPECT_EQ(yb - ya, nSmall);
+  EXPECT_EQ(yc - yb, nTall);
+
+  // Hits in each row's own span, the upper row on a boundary.
+  struct TCase
+  {
+    int y;
+    wxTreeItemId item;
+  } aCases[] = {{ya + 1, m_a}, {yb, m_a}, {yb + 1, m_b}, {yc - 1, m_b}, {yc, m_b}, {yc + 1, m_c}};
+  for (const TCase& tCase : aCases)
+  {
+    int nFlags = 0;
+    EXPECT_EQ(pTree->HitTestLogical(wxPoint(300, tCase.y), nFlags), tCase.item) << tCase.y;
+  }
+  int nFlags = 0;
+  EXPECT_FALSE(pTree->HitTestLogical(wxPoint(300, yc + nSmall + 1), nFlags).IsOk()) << "below the last row";
+
+  // The tall row is painted over its whole span and no further.
+  EXPECT_EQ(Text(PixelAt(pTree, 300, yb + 2)), Text(CHANGED_BACK));
+  EXPECT_EQ(Text(PixelAt(pTree, 300, yc - 2)), Text(CHANGED_BACK));
+  EXPECT_NE(Text(PixelAt(pTree, 300, yc + 2)), Text(CHANGED_BACK));
+
+  // A height set by hand lasts until the rows are measured again.
+  pTree->SetItemHeight(m_a, 300);
+  EXPECT_EQ(pTree->GetItemHeight(m_a), 300 & 0xff);
+  pTree->Expand(m_b);
+  EXPECT_EQ(pTree->GetRowCount(), 5u);
+  EXPECT_EQ(pTree->GetItemHeight(m_a), nSmall);
+  EXPECT_EQ(pTree->GetItemY(m_b1) - pTree->GetItemY(m_b), nTall);
+}
+
 TEST_F(CompareTreeTest, IndentIsSixteenAtLeastAndPaintingSetsItWithButtons)
 {
   CPlainTree* pPlain = MakePlain(0);
