@@ -44,14 +44,12 @@ wxTreeItemId CCompareTree::AddItem(int nId, const VCM::CString& strText, TType e
   if (m_curFolder.IsOk())
     return AddChild(nId, bMissing ? CLabelStore::TLabel() : Labels().Add(strText), eType, nImage, nSelImage);
   CCompareTreeData* pData = new CCompareTreeData(nId, eType, nSelImage == IMAGE_FOLDER);
-  const wxTreeItemId item =
-    bMissing ? AddRoot(wxString(), -1, -1, pData) : AddRoot(strText, nImage, nSelImage, pData);
+  const wxTreeItemId item = bMissing ? AddRoot(wxString(), -1, -1, pData) : AddRoot(strText, nImage, nSelImage, pData);
   SetItemType(item, eType);
   return item;
 }
 
-wxTreeItemId CCompareTree::AddChild(int nId, const CLabelStore::TLabel& tLabel, TType eType, int nImage,
-                                    int nSelImage)
+wxTreeItemId CCompareTree::AddChild(int nId, const CLabelStore::TLabel& tLabel, TType eType, int nImage, int nSelImage)
 {
   CCompareTreeData* pData = new CCompareTreeData(nId, eType, nSelImage == IMAGE_FOLDER);
   // A placeholder is blank: no label, no image.

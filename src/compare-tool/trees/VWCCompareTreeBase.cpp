@@ -131,8 +131,8 @@ wxTreeItemId CCompareTreeBase::AppendItem(const wxTreeItemId& parent, const wxSt
   return AppendLabelled(parent, m_labels.Add(strText), nImage, nSelImage, pData);
 }
 
-wxTreeItemId CCompareTreeBase::AppendLabelled(const wxTreeItemId& parent, const CLabelStore::TLabel& tLabel,
-                                              int nImage, int nSelImage, wxTreeItemData* pData)
+wxTreeItemId CCompareTreeBase::AppendLabelled(const wxTreeItemId& parent, const CLabelStore::TLabel& tLabel, int nImage,
+                                              int nSelImage, wxTreeItemData* pData)
 {
   if (!CanAppendTo(parent))
   {

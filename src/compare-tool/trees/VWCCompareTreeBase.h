@@ -233,8 +233,8 @@ protected:
   virtual void OnMouse(wxMouseEvent& event);
 
   // A row whose label is already in the control's store (Labels()).
-  wxTreeItemId AppendLabelled(const wxTreeItemId& parent, const CLabelStore::TLabel& tLabel, int nImage,
-                              int nSelImage, wxTreeItemData* pData);
+  wxTreeItemId AppendLabelled(const wxTreeItemId& parent, const CLabelStore::TLabel& tLabel, int nImage, int nSelImage,
+                              wxTreeItemData* pData);
   // Emptied with the root's children.
   CLabelStore& Labels() { return m_labels; }
 
