@@ -105,7 +105,11 @@ wxTreeItemId CCompareTreeBase::AddRoot(const wxString& strText, int nImage, int 
   pRoot->SetText(0, strText);
   pRoot->SetData(pData);
   pRoot->SetExtra(std::unique_ptr<VWX::CTreeListItemExtra>(new CTreeItemState(nImage, nSelImage, m_systemHilight)));
-  State(pRoot).m_bHasPlus = true;
+  // A hidden root is always open; a shown one starts collapsed, as every
+  // item does.
+  const bool bHidden = IsFlagSet(FLAG_HIDE_ROOT);
+  State(pRoot).m_bHasPlus = bHidden;
+  pRoot->SetExpanded(bHidden);
   MarkDirty();
   return pRoot->GetId();
 }
@@ -250,10 +254,12 @@ void CCompareTreeBase::SortChildren(const wxTreeItemId& item)
 
 size_t CCompareTreeBase::GetCount() const
 {
+  if (!m_bHasRoot)
+    return 0;
   size_t nCount = 0;
-  for (wxTreeItemId item = GetFirstShownItem(); item.IsOk(); item = GetNext(item, true))
+  for (wxTreeItemId item = Id(GetRootRecord()->GetFirstChild()); item.IsOk(); item = GetNext(item, true))
     ++nCount;
-  return m_bHasRoot ? nCount : 0;
+  return nCount;
 }
 
 int CCompareTreeBase::OnCompareItems(const wxTreeItemId& first, const wxTreeItemId& second)
@@ -461,7 +467,9 @@ wxTreeItemId CCompareTreeBase::GetNextVisible(const wxTreeItemId& item, bool bFu
 
 wxTreeItemId CCompareTreeBase::GetFirstShownItem() const
 {
-  return m_bHasRoot ? Id(GetRootRecord()->GetFirstChild()) : wxTreeItemId();
+  if (!m_bHasRoot)
+    return wxTreeItemId();
+  return IsRootShown() ? GetRootRecord()->GetId() : Id(GetRootRecord()->GetFirstChild());
 }
 
 // ---- expansion
@@ -481,7 +489,7 @@ void CCompareTreeBase::Expand(const wxTreeItemId& item)
 void CCompareTreeBase::Collapse(const wxTreeItemId& item)
 {
   CTreeListItem* pItem = Rec(item);
-  if (pItem == nullptr || pItem == GetRootRecord() || !pItem->IsExpanded() || !HasChildrenOrPlus(pItem))
+  if (pItem == nullptr || pItem == HiddenRoot() || !pItem->IsExpanded() || !HasChildrenOrPlus(pItem))
     return;
   if (!SendChain(wxEVT_TREE_ITEM_COLLAPSING, pItem))
     return;
@@ -731,12 +739,14 @@ bool CCompareTreeBase::RowAt(int dy, size_t& nRow)
 
 bool CCompareTreeBase::IsShown(const CTreeListItem* pItem) const
 {
-  if (!m_bHasRoot || pItem == nullptr || pItem == GetRootRecord())
+  if (!m_bHasRoot || pItem == nullptr)
     return false;
+  if (pItem == GetRootRecord())
+    return IsRootShown();
   for (const CTreeListItem* pParent = pItem->GetParent(); pParent != GetRootRecord(); pParent = pParent->GetParent())
     if (!pParent->IsExpanded())
       return false;
-  return true;
+  return !IsRootShown() || GetRootRecord()->IsExpanded();
 }
 
 int CCompareTreeBase::GetRowTop(const CTreeListItem* pItem)
@@ -758,7 +768,7 @@ int CCompareTreeBase::GetItemX(const wxTreeItemId& item) const
   const int nIndent = static_cast<int>(m_nIndent);
   const int x = (IsFlagSet(FLAG_LINES_AT_ROOT) ? MARGIN_AT_ROOT : MARGIN) +
                 (HasButtons() ? m_nBtnWidth - m_nBtnWidth2 : nIndent - nIndent / 2);
-  return x + nIndent * (nLevel - 1);
+  return x + nIndent * (IsFlagSet(FLAG_HIDE_ROOT) ? nLevel - 1 : nLevel);
 }
 
 int CCompareTreeBase::GetItemY(const wxTreeItemId& item)

@@ -8,7 +8,8 @@
 // class can take over (SetScrollbars, GetScrollPos), which is how two trees
 // stay in step.
 //
-// The root is always the body's hidden root: its children are the top rows.
+// The root is the body's root record: with wxTR_HIDE_ROOT its children are
+// the top rows, else it is the first row, collapsed until expanded.
 
 #include "VWCLabelStore.h"
 #include "VWCTreeItemState.h"
@@ -120,7 +121,8 @@ public:
   wxTreeItemId GetNextExpanded(const wxTreeItemId& item) const { return GetNext(item, false); }
   wxTreeItemId GetPrevExpanded(const wxTreeItemId& item) const { return GetPrev(item, false); }
   wxTreeItemId GetNextVisible(const wxTreeItemId& item, bool bFullRow);
-  // The first row shown: the root's first child.
+  // The first row shown: the root, or its first child under
+  // wxTR_HIDE_ROOT.
   wxTreeItemId GetFirstShownItem() const;
 
   // Expansion through the control's own handler chain, vetoable; layout and
@@ -221,6 +223,10 @@ protected:
   // Labels, ignoring case.
   int OnCompareItems(const wxTreeItemId& first, const wxTreeItemId& second) override;
   void UpdateRowHeight() override;
+  bool IsRootShown() const override { return m_bHasRoot && !IsFlagSet(FLAG_HIDE_ROOT); }
+  // The root when it is hidden, else null: what the key table and the
+  // lines stop at.
+  VWX::CTreeListItem* HiddenRoot() const { return IsFlagSet(FLAG_HIDE_ROOT) ? GetRootRecord() : nullptr; }
   void UpdateVirtualSize() override;
   void OnPaint(wxPaintEvent& event) override;
   void OnKeyDown(wxKeyEvent& event) override;

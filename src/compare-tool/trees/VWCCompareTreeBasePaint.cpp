@@ -180,13 +180,15 @@ void CCompareTreeBase::PaintButton(wxDC& dc, CTreeListItem* pItem, int ym)
 void CCompareTreeBase::PaintLines(wxDC& dc, CTreeListItem* pItem, int nTop, int h)
 {
   dc.SetPen(m_linePen);
-  const CTreeListItem* pRoot = GetRootRecord();
+  // The lines reach a shown root's button, not a hidden root's.
+  const CTreeListItem* pStop = HiddenRoot();
   if (pItem->IsExpanded() && pItem->HasChildren() && m_nImgWidth > 0)
   {
     const int x = GetItemX(pItem->GetId());
     dc.DrawLine(x, nTop + h / 2 + m_nImgHeight2, x, nTop + h);
   }
-  for (CTreeListItem* pNode = pItem; pNode->GetParent() != pRoot; pNode = pNode->GetParent())
+  for (CTreeListItem* pNode = pItem; pNode->GetParent() != nullptr && pNode->GetParent() != pStop;
+       pNode = pNode->GetParent())
   {
     const int x = GetItemX(pNode->GetParent()->GetId());
     if (pNode == pItem)

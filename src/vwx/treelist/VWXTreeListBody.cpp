@@ -468,7 +468,10 @@ void CTreeListBody::LayOut()
   if (++m_nLayout == 0)
     ++m_nLayout;
   m_apRows.clear();
-  LayOutChildren(m_pRoot);
+  if (IsRootShown())
+    LayOutItem(m_pRoot);
+  else
+    LayOutChildren(m_pRoot);
   UpdateVirtualSize();
   Refresh();
 }

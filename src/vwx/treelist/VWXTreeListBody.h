@@ -145,6 +145,9 @@ protected:
   // False when a handler processed the event and vetoed it.
   bool SendVetoable(wxEventType nType, CTreeListItem* pItem);
 
+  // A control that shows its root as the first row (with the root's
+  // children under it while it is expanded) answers true.
+  virtual bool IsRootShown() const { return false; }
   // The common row height from the font and the images.
   virtual void UpdateRowHeight();
   // After each layout: the scrolled area the rows need.

@@ -333,6 +333,60 @@ TEST_F(CompareTreeTest, VariableRowHeightsGiveEachRowItsOwnSpan)
   EXPECT_EQ(pTree->GetItemY(m_b1) - pTree->GetItemY(m_b), nTall);
 }
 
+TEST_F(CompareTreeTest, AShownRootIsTheFirstRowCollapsedUntilExpanded)
+{
+  CPlainTree* pTree = Keep(new CPlainTree(m_pHost, CCompareTreeBase::FLAG_BUTTONS));
+  m_root = pTree->AddRoot(L"Root");
+  m_a = pTree->AppendItem(m_root, L"alpha");
+  m_b = pTree->AppendItem(m_root, L"beta");
+  m_b1 = pTree->AppendItem(m_b, L"bar");
+  m_c = pTree->AppendItem(m_root, L"gamma");
+  Show(pTree);
+  EXPECT_FALSE(pTree->IsExpanded(m_root));
+  ASSERT_EQ(pTree->GetRowCount(), 1u);
+  EXPECT_EQ(pTree->GetRowItem(0), m_root);
+  EXPECT_EQ(pTree->GetFirstShownItem(), m_root);
+  EXPECT_EQ(pTree->GetCount(), 4u) << "the root is not counted";
+
+  pTree->Expand(m_root);
+  Show(pTree);
+  ASSERT_EQ(pTree->GetRowCount(), 4u);
+  EXPECT_EQ(pTree->GetRowItem(1), m_a);
+  EXPECT_EQ(pTree->GetItemX(m_a) - pTree->GetItemX(m_root), static_cast<int>(pTree->GetIndent()));
+  EXPECT_EQ(pTree->GetItemY(m_a) - pTree->GetItemY(m_root), pTree->GetLineHeight(m_a));
+  int nFlags = 0;
+  EXPECT_EQ(pTree->HitTest(LabelPoint(pTree, m_root), nFlags), m_root);
+  EXPECT_TRUE(nFlags & wxTREE_HITTEST_ONITEMLABEL);
+
+  // The keys treat the root as a parent like any other.
+  struct TKey
+  {
+    const char* pszName;
+    wxTreeItemId from;
+    int nKey;
+    wxTreeItemId to;
+  } aKeys[] = {{"Up from the first child", m_a, WXK_UP, m_root}, {"Left from a child", m_c, WXK_LEFT, m_root},
+               {"Backspace from a child", m_b, WXK_BACK, m_root}, {"Home", m_c, WXK_HOME, m_root},
+               {"End", m_a, WXK_END, m_c},                        {"Down from the root", m_root, WXK_DOWN, m_a}};
+  for (const TKey& tKey : aKeys)
+  {
+    pTree->SetCurrentItem(tKey.from);
+    Press(pTree, tKey.nKey);
+    EXPECT_EQ(pTree->GetCurrentItem(), tKey.to) << tKey.pszName;
+  }
+  // Type-to-find wraps to the root, the first shown row.
+  EXPECT_EQ(pTree->FindItem(m_c, L"ro", 0x31), m_root);
+
+  // The root collapses through its events like any row.
+  std::vector<wxEventType> aEvents;
+  pTree->Bind(wxEVT_TREE_ITEM_COLLAPSED, [&](wxTreeEvent& event) { aEvents.push_back(event.GetEventType()); });
+  pTree->SetCurrentItem(m_b1);
+  pTree->Collapse(m_root);
+  EXPECT_EQ(aEvents.size(), 1u);
+  EXPECT_EQ(pTree->GetRowCount(), 1u);
+  EXPECT_EQ(pTree->GetCurrentItem(), m_root) << "the collapsed ancestor becomes current";
+}
+
 TEST_F(CompareTreeTest, IndentIsSixteenAtLeastAndPaintingSetsItWithButtons)
 {
   CPlainTree* pPlain = MakePlain(0);
