@@ -179,10 +179,21 @@ TEST(MergeManagerGuiTest, TheWizardButtonOpensTheStreamMergeWizard)
 
     TreeOf(tPsp).SetFocus();
     std::vector<std::string> aTitles;
+    std::string strCaption;
     CModalDriver tDriver;
-    tDriver.Script({TEST::Step([&](wxDialog& d) { aTitles.push_back(TEST::PageTitle(d)); }),
+    tDriver.Script({TEST::Step([&](wxDialog& d) {
+                      strCaption = d.GetTitle().utf8_string();
+                      aTitles.push_back(TEST::PageTitle(d));
+                    }),
                     TEST::PickDestination("demo"), CModalDriver::Press("btnNext"),
                     TEST::Step([&](wxDialog& d) { aTitles.push_back(TEST::PageTitle(d)); }),
+                    // The destination again as the source: refused, the page stays.
+                    [](wxDialog&) { CProbe::Record().aMessageBoxes.clear(); }, TEST::PickSource(L"/demo"),
+                    CModalDriver::Press("btnNext"), TEST::Step([&](wxDialog& d) {
+                      aTitles.push_back(CProbe::Record().aMessageBoxes.empty() ? std::string()
+                                                                               : CProbe::Record().aMessageBoxes.back());
+                      aTitles.push_back(TEST::PageTitle(d));
+                    }),
                     TEST::PickSource(L"/demo/demo_dev"), CModalDriver::Press("btnNext"),
                     TEST::Step([&](wxDialog& d) { aTitles.push_back(TEST::PageTitle(d)); }),
                     [](wxDialog&) { CProbe::Record().aMessageBoxes.clear(); }, CModalDriver::Press("btnFinish"),
@@ -192,8 +203,11 @@ TEST(MergeManagerGuiTest, TheWizardButtonOpensTheStreamMergeWizard)
                     }),
                     CModalDriver::Press("btnCancel")});
     ASSERT_TRUE(TEST::ClickTool(Psp(tPsp)->GetFilterTB(), static_cast<int>(CMergesNode::ID_LAUNCH_MERGE_WIZARD)));
-    EXPECT_TRUE(TEST::IdleUntil([&] { return aTitles.size() == 4; }));
-    EXPECT_EQ(aTitles, (std::vector<std::string>{"Destination Stream", "Source Stream", "Changesets",
+    EXPECT_TRUE(TEST::IdleUntil([&] { return aTitles.size() == 6; }));
+    EXPECT_EQ(strCaption, "Merge Wizard");
+    EXPECT_EQ(aTitles, (std::vector<std::string>{"Destination Stream", "Source Stream",
+                                                 "You cannot select the same stream as the destination.",
+                                                 "Source Stream", "Changesets",
                                                  "You must check one or more changesets."}));
   });
 }
@@ -297,6 +311,50 @@ TEST(MergeManagerGuiTest, MoveToExcludedTakesTheRowsOutOfBothPendingLists)
     ASSERT_NE(pExcluded, nullptr);
     const std::vector<std::string> aExcluded = RefNos(*pExcluded);
     EXPECT_TRUE(Has(aExcluded, aBefore[0]) && Has(aExcluded, aBefore[1])) << ::testing::PrintToString(aExcluded);
+  });
+}
+
+// Three rows selected in the repository's list: Merge Change and the two
+// moves the list takes enabled, Move to In Progress not; the question then
+// names several changesets, with its caption.
+TEST(MergeManagerGuiTest, ThreeRowsSelectedOfferTheListsCommandsAndAskInThePlural)
+{
+  RunInMerging({}, [](TDemoRepos& t, CMergingPsp& tPsp) {
+    CListView* pList = tPsp.Open({ALL_PENDING_3}, 3);
+    ASSERT_NE(pList, nullptr);
+    SelectAll(*pList);
+    ASSERT_EQ(pList->GetSelectedItemCount(), 3);
+    EXPECT_EQ(EnabledFor(*pList,
+                         {CMergePathChangesetNode::ID_MERGE, CMergePathChangesetNode::ID_MOVE_TO_IN_PROGRESS,
+                          CMergePathChangesetNode::ID_MOVE_TO_EXCLUDED, CMergePathChangesetNode::ID_MOVE_TO_UNMERGED}),
+              (std::vector<bool>{true, false, true, true}));
+    CNode* pAll = static_cast<CAllPendingMergeChangesetsNode*>(t.pFactory->GetAllPendingMergeChangesetsNode());
+    VCM::CArray<CNodePtr> aThree;
+    for (int i = 0; i < pAll->GetChildren().GetCount(); ++i)
+      aThree.Add(pAll->GetChildren()[i]);
+    ASSERT_EQ(aThree.GetCount(), 3);
+
+    CProbe::Record().nMessageBoxAnswer = -1;
+    std::string strCaption;
+    std::string strAsked;
+    CModalDriver tDriver;
+    tDriver.Script({[&](wxDialog& tDialog) {
+                      strCaption = tDialog.GetTitle().utf8_string();
+                      if (wxWindow* pText = tDialog.FindWindow(XRCID("stcMessage")))
+                      {
+                        wxString strText = pText->GetLabel();
+                        strText.Replace("\n", " ");
+                        strAsked = strText.utf8_string();
+                      }
+                    },
+                    CModalDriver::Press("btnCancel")});
+    const std::string strLogBefore = t.tServer.Log();
+    EXPECT_TRUE(pAll->OnListMultiCmd(CMergePathChangesetNode::ID_MERGE, aThree, tPsp.GetPerspective()));
+    EXPECT_EQ(strCaption, "Auto-Merge Changeset(s)");
+    EXPECT_EQ(strAsked, "Are you sure you want to automatically merge these changesets without a preview? Each "
+                        "changeset will be merged individually.");
+    EXPECT_EQ(t.tServer.Log().find("quick merge of change", strLogBefore.size()), std::string::npos)
+      << "Cancel merges nothing";
   });
 }
 
