@@ -205,10 +205,9 @@ TEST(MergeManagerGuiTest, TheWizardButtonOpensTheStreamMergeWizard)
     ASSERT_TRUE(TEST::ClickTool(Psp(tPsp)->GetFilterTB(), static_cast<int>(CMergesNode::ID_LAUNCH_MERGE_WIZARD)));
     EXPECT_TRUE(TEST::IdleUntil([&] { return aTitles.size() == 6; }));
     EXPECT_EQ(strCaption, "Merge Wizard");
-    EXPECT_EQ(aTitles, (std::vector<std::string>{"Destination Stream", "Source Stream",
-                                                 "You cannot select the same stream as the destination.",
-                                                 "Source Stream", "Changesets",
-                                                 "You must check one or more changesets."}));
+    EXPECT_EQ(aTitles, (std::vector<std::string>{
+                         "Destination Stream", "Source Stream", "You cannot select the same stream as the destination.",
+                         "Source Stream", "Changesets", "You must check one or more changesets."}));
   });
 }
 
@@ -324,10 +323,10 @@ TEST(MergeManagerGuiTest, ThreeRowsSelectedOfferTheListsCommandsAndAskInThePlura
     ASSERT_NE(pList, nullptr);
     SelectAll(*pList);
     ASSERT_EQ(pList->GetSelectedItemCount(), 3);
-    EXPECT_EQ(EnabledFor(*pList,
-                         {CMergePathChangesetNode::ID_MERGE, CMergePathChangesetNode::ID_MOVE_TO_IN_PROGRESS,
+    EXPECT_EQ(
+      EnabledFor(*pList, {CMergePathChangesetNode::ID_MERGE, CMergePathChangesetNode::ID_MOVE_TO_IN_PROGRESS,
                           CMergePathChangesetNode::ID_MOVE_TO_EXCLUDED, CMergePathChangesetNode::ID_MOVE_TO_UNMERGED}),
-              (std::vector<bool>{true, false, true, true}));
+      (std::vector<bool>{true, false, true, true}));
     CNode* pAll = static_cast<CAllPendingMergeChangesetsNode*>(t.pFactory->GetAllPendingMergeChangesetsNode());
     VCM::CArray<CNodePtr> aThree;
     for (int i = 0; i < pAll->GetChildren().GetCount(); ++i)
