@@ -116,6 +116,21 @@ std::vector<std::string> RefNos(CNode& tList)
   return aRefs;
 }
 
+// A shown message box's caption and its text, the lines the box wraps it in
+// joined again.
+CModalDriver::TStep ReadBox(std::string& strCaption, std::vector<std::string>& aAsked)
+{
+  return [&strCaption, &aAsked](wxDialog& tDialog) {
+    strCaption = tDialog.GetTitle().utf8_string();
+    if (wxWindow* pText = tDialog.FindWindow(XRCID("stcMessage")))
+    {
+      wxString strText = pText->GetLabel();
+      strText.Replace("\n", " ");
+      aAsked.push_back(strText.utf8_string());
+    }
+  };
+}
+
 // What the user sees on choosing the perspective: the pending count in bold
 // before anything is expanded, Merge Rules expanded, the wizard's button;
 // the tool pressed again selects the same perspective.
@@ -335,23 +350,14 @@ TEST(MergeManagerGuiTest, ThreeRowsSelectedOfferTheListsCommandsAndAskInThePlura
 
     CProbe::Record().nMessageBoxAnswer = -1;
     std::string strCaption;
-    std::string strAsked;
+    std::vector<std::string> aAsked;
     CModalDriver tDriver;
-    tDriver.Script({[&](wxDialog& tDialog) {
-                      strCaption = tDialog.GetTitle().utf8_string();
-                      if (wxWindow* pText = tDialog.FindWindow(XRCID("stcMessage")))
-                      {
-                        wxString strText = pText->GetLabel();
-                        strText.Replace("\n", " ");
-                        strAsked = strText.utf8_string();
-                      }
-                    },
-                    CModalDriver::Press("btnCancel")});
+    tDriver.Script({ReadBox(strCaption, aAsked), CModalDriver::Press("btnCancel")});
     const std::string strLogBefore = t.tServer.Log();
     EXPECT_TRUE(pAll->OnListMultiCmd(CMergePathChangesetNode::ID_MERGE, aThree, tPsp.GetPerspective()));
     EXPECT_EQ(strCaption, "Auto-Merge Changeset(s)");
-    EXPECT_EQ(strAsked, "Are you sure you want to automatically merge these changesets without a preview? Each "
-                        "changeset will be merged individually.");
+    EXPECT_EQ(aAsked, std::vector<std::string>{"Are you sure you want to automatically merge these changesets "
+                                               "without a preview? Each changeset will be merged individually."});
     EXPECT_EQ(t.tServer.Log().find("quick merge of change", strLogBefore.size()), std::string::npos)
       << "Cancel merges nothing";
   });
@@ -473,17 +479,7 @@ TEST(MergeManagerGuiTest, RowsOfTwoSourcesShowTheirItemsImageAndMergeEachFromIts
     std::vector<std::string> aAsked;
     std::string strCaption;
     CModalDriver tDriver;
-    tDriver.Script({[&](wxDialog& tDialog) {
-                      strCaption = tDialog.GetTitle().utf8_string();
-                      // The box wraps its text in lines of its own.
-                      if (wxWindow* pText = tDialog.FindWindow(XRCID("stcMessage")))
-                      {
-                        wxString strText = pText->GetLabel();
-                        strText.Replace("\n", " ");
-                        aAsked.push_back(strText.utf8_string());
-                      }
-                    },
-                    CModalDriver::Press("btnOK")});
+    tDriver.Script({ReadBox(strCaption, aAsked), CModalDriver::Press("btnOK")});
     EXPECT_TRUE(pList->OnListMultiCmd(CMergePathChangesetNode::ID_MERGE, aTwo, CPerspectivePtr()));
     EXPECT_EQ(aAsked, std::vector<std::string>{
                         "You have selected to merge changes from different streams. Are you sure you want to "
