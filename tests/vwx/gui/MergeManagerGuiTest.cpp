@@ -36,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -169,6 +170,16 @@ TEST(MergeManagerGuiTest, RepaintingTheTreeAsksTheServerNothing)
     CAllPendingMergeChangesetsNode* pAll =
       static_cast<CAllPendingMergeChangesetsNode*>(t.pFactory->GetAllPendingMergeChangesetsNode());
     const int nAsked = pAll->GetCountRequests();
+    // The rules' enumeration, which the count is read from, as the frame log
+    // shows the server receiving it.
+    const auto RulesAsked = [&t] {
+      std::istringstream tLines(t.tServer.Log());
+      int nCount = 0;
+      for (std::string strLine; std::getline(tLines, strLine);)
+        nCount += strLine.rfind("recv ", 0) == 0 && strLine.find(" code=170 ") != std::string::npos ? 1 : 0;
+      return nCount;
+    };
+    const int nRulesAsked = RulesAsked();
     for (int i = 0; i < 100; ++i)
     {
       tTree.Refresh();
@@ -176,6 +187,8 @@ TEST(MergeManagerGuiTest, RepaintingTheTreeAsksTheServerNothing)
     }
     WaitFor([] { return false; }, std::chrono::milliseconds(200));
     EXPECT_EQ(pAll->GetCountRequests(), nAsked);
+    EXPECT_GT(nRulesAsked, 0) << "the count was asked once";
+    EXPECT_EQ(RulesAsked(), nRulesAsked) << "the frame log shows no request while painting";
     EXPECT_EQ(pAll->GetTreeTxt().utf8_string(), ALL_PENDING_3);
   });
 }
