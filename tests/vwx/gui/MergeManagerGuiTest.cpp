@@ -13,6 +13,7 @@
 #include "ModalDriver.h"
 #include "ToolbarClick.h"
 #include "VWXAllPendingMergeChangesetsNode.h"
+#include "VWXCommonMenu.h"
 #include "VWXDlgConfig.h"
 #include "VWXFrame.h"
 #include "VWXFrameDefs.h"
@@ -342,8 +343,9 @@ TEST(MergeManagerGuiTest, MoveToExcludedTakesTheRowsOutOfBothPendingLists)
 }
 
 // Three rows selected in the repository's list: Merge Change and the two
-// moves the list takes enabled, Move to In Progress not; the question then
-// names several changesets, with its caption.
+// moves the list takes enabled, Move to In Progress shown greyed (in the
+// stream's list too); the question then names several changesets, with its
+// caption.
 TEST(MergeManagerGuiTest, ThreeRowsSelectedOfferTheListsCommandsAndAskInThePlural)
 {
   RunInMerging({}, [](TDemoRepos& t, CMergingPsp& tPsp) {
@@ -360,6 +362,26 @@ TEST(MergeManagerGuiTest, ThreeRowsSelectedOfferTheListsCommandsAndAskInThePlura
     for (int i = 0; i < pAll->GetChildren().GetCount(); ++i)
       aThree.Add(pAll->GetChildren()[i]);
     ASSERT_EQ(aThree.GetCount(), 3);
+    // The menu as the list builds it for the selection, on both lists.
+    CStreamNode* pDemo = static_cast<CStreamNode*>(t.pFactory->GetStreamNode(1u));
+    ASSERT_NE(pDemo, nullptr);
+    CNode* pStream = static_cast<CStreamPendingMergesNode*>(pDemo->GetStreamFactory()->GetStreamPendingMergesNode());
+    for (CNode* pShown : {pAll, pStream})
+    {
+      CCommonMenu tMenu(pList, false, true, true);
+      pShown->PopulateMultiListMenu(tMenu, aThree);
+      tMenu.Finalise(aThree, CNodePtr(pShown), nullptr);
+      const wxMenuItem* pInProgress = tMenu.FindItem(static_cast<int>(CMergePathChangesetNode::ID_MOVE_TO_IN_PROGRESS));
+      ASSERT_NE(pInProgress, nullptr) << pShown->GetTreeTxt().utf8_string();
+      EXPECT_FALSE(pInProgress->IsEnabled());
+      EXPECT_EQ(pInProgress->GetItemLabelText().utf8_string(), "Move to In Progress");
+      for (unsigned int nId : {CMergePathChangesetNode::ID_MERGE, CMergePathChangesetNode::ID_MOVE_TO_EXCLUDED,
+                               CMergePathChangesetNode::ID_MOVE_TO_UNMERGED})
+      {
+        const wxMenuItem* pItem = tMenu.FindItem(static_cast<int>(nId));
+        EXPECT_TRUE(pItem != nullptr && pItem->IsEnabled()) << nId;
+      }
+    }
 
     CProbe::Record().nMessageBoxAnswer = -1;
     std::string strCaption;
