@@ -60,6 +60,14 @@ public:
   // Moves or renames the stream or folder in the Move/Rename dialog; after
   // the move the Streams node lists the repository's entries again.
   void MoveStream();
+  // The parent stream the stream merges into as a feature: its direct
+  // parent when that is a stream (not a folder) this client already lists;
+  // null otherwise.
+  CStreamNode* GetMergeParent() const;
+  // Opens the feature-merge changeset window: every difference between
+  // this stream and its parent stream, submitted to the parent as one
+  // changeset on Submit.
+  void MergeIntoParent(CPerspectivePtr perspective);
 
   CStreamNodeFactory* GetStreamFactory() const { return m_pStreamFactory; }
   CReposNodeFactory* GetReposFactory() const { return m_pReposFactory; }

@@ -8,6 +8,7 @@
 #include "VROReposViewProxy.h"
 #include "VROStreamEnum.h"
 #include "VWXApplication.h"
+#include "VWXClobberChangesetDlgNode.h"
 #include "VWXCommonMenu.h"
 #include "VWXConnectionNodeFactory.h"
 #include "VWXCustomActionLoad.h"
@@ -46,7 +47,8 @@ enum : unsigned int
   CMD_UPDATE_SHARED = 20258,
   CMD_SHOW_LINKS = 20259,
   CMD_ADD_SHARED = 20260,
-  CMD_FIND_IN_FILES = 20303
+  CMD_FIND_IN_FILES = 20303,
+  CMD_MERGE_INTO_PARENT = 20348
 };
 
 // The availability bit of a custom action offered on streams.
@@ -67,6 +69,8 @@ const TMenuRow CREATE_ROWS[] = {
 const TMenuRow MERGE_ROWS[] = {
   {CMD_MERGE_INTO, L"&Merge Changes Into", L"Merge one or more changes into this stream", 38},
   {CMD_SYNCHRONISE, L"S&ynchonise With Stream", L"Synchronise the files and folders with another stream", 1},
+  {CMD_MERGE_INTO_PARENT, L"Merge All Changes Into &Parent", L"Merge all changes of this stream into its parent stream",
+   27},
 };
 const TMenuRow NEW_ROWS[] = {
   {CMD_NEW_STREAM, L"Create &New Stream", L"Create a new stream ", 50},
@@ -148,6 +152,8 @@ bool CStreamNode::IsCommandEnabled(unsigned int nCommand)
 {
   if (IsSharedFolderCommand(nCommand))
     return false;
+  if (nCommand == CMD_MERGE_INTO_PARENT)
+    return !m_bFolder && GetMergeParent() != nullptr;
   CStreamCommandRules::TState state;
   state.bFolder = m_bFolder;
   state.nLockUserID = m_pStreamFactory->GetStream().nLockUserID;
@@ -191,6 +197,7 @@ bool CStreamNode::RunCommand(unsigned int nCommand, CPerspectivePtr perspective)
   case CMD_SYNCHRONISE:
     m_pReposFactory->SynchroniseStream(perspective, m_pStreamFactory->GetStream().nID, VCM::CFilePath());
     return true;
+  case CMD_MERGE_INTO_PARENT: MergeIntoParent(perspective); return true;
   case CMD_CREATE_WORKSPACE: CreateWorkspace(perspective); return true;
   case CMD_COMPARE:
     CStreamCompareNode::OpenCompareWith(m_pReposFactory, perspective, m_pStreamFactory->GetStream().nID,
@@ -210,6 +217,41 @@ bool CStreamNode::RunCommand(unsigned int nCommand, CPerspectivePtr perspective)
   case CMD_NEW_STREAM_FOLDER: return !m_bFolder;
   default: return false;
   }
+}
+
+CStreamNode* CStreamNode::GetMergeParent() const
+{
+  const unsigned int nParentID = m_pStreamFactory != nullptr ? m_pStreamFactory->GetStream().nParentID : 0;
+  if (nParentID == 0 || m_pReposFactory == nullptr)
+    return nullptr;
+  // The parent of a listed stream is listed: its node is at hand without a
+  // request.
+  CStreamNode* pParent = static_cast<CStreamNode*>(m_pReposFactory->GetStreamNode(nParentID));
+  return pParent != nullptr && !pParent->IsFolder() ? pParent : nullptr;
+}
+
+void CStreamNode::MergeIntoParent(CPerspectivePtr perspective)
+{
+  CStreamNode* pParent = GetMergeParent();
+  if (pParent == nullptr || !perspective)
+    return;
+  VRO::CReposViewProxy* pProxy = m_pReposFactory->GetReposView();
+  VRW::TObjectInvokeRef<VRO::CReposView> view =
+    pProxy != nullptr ? pProxy->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
+  VRO::CStreamEnum* pStreams = view.IsOk() ? view->GetStreamEnum() : nullptr;
+  if (pStreams == nullptr)
+    return;
+  const VRO::TStream& parent = pParent->GetStreamFactory()->GetStream();
+  const VRO::TStream& stream = m_pStreamFactory->GetStream();
+  // A merge of this stream whose window is open already: nothing new.
+  CClobberChangesetDlgNodePtr node = m_pStreamFactory->GetClobberChangesetDlgNode(
+    parent.nID, pStreams->GetPathFromID(stream.nID, false), pStreams->GetPathFromID(parent.nID, false),
+    stream.strName);
+  CClobberChangesetDlgNode* pNode = static_cast<CClobberChangesetDlgNode*>(node);
+  if (pNode == nullptr)
+    return;
+  pNode->Load();
+  perspective->OpenWindow(CNodePtr(node), WND_LAUNCH_DEFAULT, 0);
 }
 
 void CStreamNode::MoveStream()
