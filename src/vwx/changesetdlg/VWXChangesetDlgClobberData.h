@@ -26,9 +26,6 @@ namespace VWX {
 class CChangesetDlgClobberData : public CChangesetDlgStreamData
 {
 public:
-  // The window's kind: a feature merge.
-  static const TChangesetDlgAction CHANGESET_DLG_CLOBBER = static_cast<TChangesetDlgAction>(9);
-
   // The record names the destination stream (nStreamID), the description,
   // time and client; the factory is the source stream's.
   CChangesetDlgClobberData(CStreamNodeFactory* pFactory, const VRO::TChange& change, const VCM::CString& strSourcePath,

@@ -60,12 +60,11 @@ public:
   // Moves or renames the stream or folder in the Move/Rename dialog; after
   // the move the Streams node lists the repository's entries again.
   void MoveStream();
-  // The parent stream the stream merges into as a feature: its direct
-  // parent when that is a stream (not a folder) this client already lists;
-  // null otherwise.
-  CStreamNode* GetMergeParent() const;
+  // The stream a stream merges into as a feature: the one it was made
+  // from, as its record holds it; 0 for a root stream or a folder.
+  unsigned int GetMergeParentID() const;
   // Opens the feature-merge changeset window: every difference between
-  // this stream and its parent stream, submitted to the parent as one
+  // this stream and the one it was made from, submitted to that one as one
   // changeset on Submit.
   void MergeIntoParent(CPerspectivePtr perspective);
 

@@ -69,7 +69,7 @@ const TMenuRow CREATE_ROWS[] = {
 const TMenuRow MERGE_ROWS[] = {
   {CMD_MERGE_INTO, L"&Merge Changes Into", L"Merge one or more changes into this stream", 38},
   {CMD_SYNCHRONISE, L"S&ynchonise With Stream", L"Synchronise the files and folders with another stream", 1},
-  {CMD_MERGE_INTO_PARENT, L"Merge All Changes Into &Parent", L"Merge all changes of this stream into its parent stream",
+  {CMD_MERGE_INTO_PARENT, L"Merge All Changes Into &Parent", L"Merge all changes of this stream into the stream it was made from",
    27},
 };
 const TMenuRow NEW_ROWS[] = {
@@ -153,7 +153,7 @@ bool CStreamNode::IsCommandEnabled(unsigned int nCommand)
   if (IsSharedFolderCommand(nCommand))
     return false;
   if (nCommand == CMD_MERGE_INTO_PARENT)
-    return !m_bFolder && GetMergeParent() != nullptr;
+    return GetMergeParentID() != 0;
   CStreamCommandRules::TState state;
   state.bFolder = m_bFolder;
   state.nLockUserID = m_pStreamFactory->GetStream().nLockUserID;
@@ -219,21 +219,15 @@ bool CStreamNode::RunCommand(unsigned int nCommand, CPerspectivePtr perspective)
   }
 }
 
-CStreamNode* CStreamNode::GetMergeParent() const
+unsigned int CStreamNode::GetMergeParentID() const
 {
-  const unsigned int nParentID = m_pStreamFactory != nullptr ? m_pStreamFactory->GetStream().nParentID : 0;
-  if (nParentID == 0 || m_pReposFactory == nullptr)
-    return nullptr;
-  // The parent of a listed stream is listed: its node is at hand without a
-  // request.
-  CStreamNode* pParent = static_cast<CStreamNode*>(m_pReposFactory->GetStreamNode(nParentID));
-  return pParent != nullptr && !pParent->IsFolder() ? pParent : nullptr;
+  return m_pStreamFactory != nullptr && !m_bFolder ? m_pStreamFactory->GetStream().GetMadeFromID() : 0;
 }
 
 void CStreamNode::MergeIntoParent(CPerspectivePtr perspective)
 {
-  CStreamNode* pParent = GetMergeParent();
-  if (pParent == nullptr || !perspective)
+  const unsigned int nParentID = GetMergeParentID();
+  if (nParentID == 0 || !perspective)
     return;
   VRO::CReposViewProxy* pProxy = m_pReposFactory->GetReposView();
   VRW::TObjectInvokeRef<VRO::CReposView> view =
@@ -241,11 +235,10 @@ void CStreamNode::MergeIntoParent(CPerspectivePtr perspective)
   VRO::CStreamEnum* pStreams = view.IsOk() ? view->GetStreamEnum() : nullptr;
   if (pStreams == nullptr)
     return;
-  const VRO::TStream& parent = pParent->GetStreamFactory()->GetStream();
   const VRO::TStream& stream = m_pStreamFactory->GetStream();
-  // A merge of this stream whose window is open already: nothing new.
+  // A merge of this stream whose window is still being made: nothing new.
   CClobberChangesetDlgNodePtr node = m_pStreamFactory->GetClobberChangesetDlgNode(
-    parent.nID, pStreams->GetPathFromID(stream.nID, false), pStreams->GetPathFromID(parent.nID, false),
+    nParentID, pStreams->GetPathFromID(stream.nID, false), pStreams->GetPathFromID(nParentID, false),
     stream.strName);
   CClobberChangesetDlgNode* pNode = static_cast<CClobberChangesetDlgNode*>(node);
   if (pNode == nullptr)
