@@ -120,8 +120,7 @@ public:
   VRO::CReposViewProxy* View() { return m_tLogin.View(); }
   VWX::CStreamNodeFactory* Factory() const
   {
-    VWX::CStreamNode* pStream =
-      m_pRepos ? static_cast<VWX::CStreamNode*>(m_pRepos->GetStreamNode(SOURCE_ID)) : nullptr;
+    VWX::CStreamNode* pStream = m_pRepos ? static_cast<VWX::CStreamNode*>(m_pRepos->GetStreamNode(SOURCE_ID)) : nullptr;
     return pStream != nullptr ? pStream->GetStreamFactory() : nullptr;
   }
 

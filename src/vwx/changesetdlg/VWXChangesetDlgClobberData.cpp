@@ -104,8 +104,7 @@ CChangesetDlgClobberData::~CChangesetDlgClobberData()
 VCM::CString CChangesetDlgClobberData::GetTitle() const
 {
   VCM::CString strTitle;
-  strTitle.DoFormatUnicode(L"Merge Changes from '%s' to '%s'", m_strSourcePath.wc_str(),
-                           m_strDestinationPath.wc_str());
+  strTitle.DoFormatUnicode(L"Merge Changes from '%s' to '%s'", m_strSourcePath.wc_str(), m_strDestinationPath.wc_str());
   return strTitle;
 }
 
@@ -241,8 +240,7 @@ wxWindow* CChangesetDlgClobberData::CreateWindowFromDeleteChangeItem(const VRO::
 
 // The destination's file on the left, the source's on the right: what the
 // merge replaces against what replaces it.
-wxWindow* CChangesetDlgClobberData::CreateWindowFromEditChangeItem(const VRO::TChangeItem& item,
-                                                                   const unsigned short&)
+wxWindow* CChangesetDlgClobberData::CreateWindowFromEditChangeItem(const VRO::TChangeItem& item, const unsigned short&)
 {
   return Reported(L"Failed to display edit change item - %s", [&]() -> wxWindow* {
     VCM::CString strLeft, strLeftTitle;
@@ -260,8 +258,8 @@ wxWindow* CChangesetDlgClobberData::CreateWindowFromEditChangeItem(const VRO::TC
 
 void CChangesetDlgClobberData::AddSaveTBButton(wxToolBar* pToolbar)
 {
-  AddToolbarTool(pToolbar, ChangesetDlgCommands::CMD_SAVE, IMG_SUBMIT, L"Submit (Ctrl+S)",
-                 L"Submit the merged changes", L"Submit");
+  AddToolbarTool(pToolbar, ChangesetDlgCommands::CMD_SAVE, IMG_SUBMIT, L"Submit (Ctrl+S)", L"Submit the merged changes",
+                 L"Submit");
 }
 
 void CChangesetDlgClobberData::Save(const VCM::CString& strDescription)
@@ -334,12 +332,17 @@ void CChangesetDlgClobberData::OnSaveWorkerComplete(uint8_t nResult)
       m_pDlg->PerspectiveClose();
     return;
   }
-  case VRO::CSubmitState::CLOBBER_NO_PERMISSION: pszReason = L"You do not have permission to submit to the version."; break;
-  case VRO::CSubmitState::CLOBBER_IDENTICAL: pszReason = L"The 2 streams are identical."; break;
+  case VRO::CSubmitState::CLOBBER_NO_PERMISSION:
+    pszReason = L"You do not have permission to submit to the version.";
+    break;
+  case VRO::CSubmitState::CLOBBER_IDENTICAL:
+    pszReason = L"The 2 streams are identical.";
+    break;
   case VRO::CSubmitState::CLOBBER_OUT_OF_DATE:
     pszReason = L"The feature stream is out of date. Please resolve any update conflicts.";
     break;
-  default: break;
+  default:
+    break;
   }
   VCM::CString strText;
   strText.DoFormatUnicode(L"Failed to merge feature changes. %s", pszReason);

@@ -69,8 +69,8 @@ const TMenuRow CREATE_ROWS[] = {
 const TMenuRow MERGE_ROWS[] = {
   {CMD_MERGE_INTO, L"&Merge Changes Into", L"Merge one or more changes into this stream", 38},
   {CMD_SYNCHRONISE, L"S&ynchonise With Stream", L"Synchronise the files and folders with another stream", 1},
-  {CMD_MERGE_INTO_PARENT, L"Merge All Changes Into &Parent", L"Merge all changes of this stream into the stream it was made from",
-   27},
+  {CMD_MERGE_INTO_PARENT, L"Merge All Changes Into &Parent",
+   L"Merge all changes of this stream into the stream it was made from", 27},
 };
 const TMenuRow NEW_ROWS[] = {
   {CMD_NEW_STREAM, L"Create &New Stream", L"Create a new stream ", 50},
@@ -197,7 +197,9 @@ bool CStreamNode::RunCommand(unsigned int nCommand, CPerspectivePtr perspective)
   case CMD_SYNCHRONISE:
     m_pReposFactory->SynchroniseStream(perspective, m_pStreamFactory->GetStream().nID, VCM::CFilePath());
     return true;
-  case CMD_MERGE_INTO_PARENT: MergeIntoParent(perspective); return true;
+  case CMD_MERGE_INTO_PARENT:
+    MergeIntoParent(perspective);
+    return true;
   case CMD_CREATE_WORKSPACE: CreateWorkspace(perspective); return true;
   case CMD_COMPARE:
     CStreamCompareNode::OpenCompareWith(m_pReposFactory, perspective, m_pStreamFactory->GetStream().nID,
@@ -238,8 +240,7 @@ void CStreamNode::MergeIntoParent(CPerspectivePtr perspective)
   const VRO::TStream& stream = m_pStreamFactory->GetStream();
   // A merge of this stream whose window is still being made: nothing new.
   CClobberChangesetDlgNodePtr node = m_pStreamFactory->GetClobberChangesetDlgNode(
-    nParentID, pStreams->GetPathFromID(stream.nID, false), pStreams->GetPathFromID(nParentID, false),
-    stream.strName);
+    nParentID, pStreams->GetPathFromID(stream.nID, false), pStreams->GetPathFromID(nParentID, false), stream.strName);
   CClobberChangesetDlgNode* pNode = static_cast<CClobberChangesetDlgNode*>(node);
   if (pNode == nullptr)
     return;
