@@ -8,9 +8,11 @@
 //   "longest_ms".
 
 #include "BenchFolder.h"
+#include "BenchImportTrees.h"
 #include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
+#include "BenchWindowHost.h"
 #include "GuiBenchToolkit.h"
 #include "ServerProcess.h"
 #include "VROReposView.h"
@@ -66,28 +68,8 @@ double Milliseconds(TClock::duration tSpan)
   return std::chrono::duration<double, std::milli>(tSpan).count();
 }
 
-// A perspective of the window's own, on a hidden frame.
-class CHiddenHost : public VWX::CPerspective
-{
-public:
-  CHiddenHost()
-    : VWX::CPerspective(VWX::PSP_WORKSPACES, VCM::CString(), VWX::IMG_APPLICATION, 0),
-      m_pFrame(new wxFrame(nullptr, wxID_ANY, L"bench", wxDefaultPosition, wxSize(1000, 800)))
-  {
-  }
-  ~CHiddenHost() override { m_pFrame->Destroy(); }
-  wxWindow* GetWxWnd() override { return nullptr; }
-  wxWindow* GetContainingWnd() override { return m_pFrame; }
-  VWX::CReposNodePtr GetReposNode() const override { return VWX::CReposNodePtr(); }
-  bool CloseWindow(wxWindow* pWindow) override
-  {
-    pWindow->Destroy();
-    return true;
-  }
-
-private:
-  wxFrame* m_pFrame;
-};
+using BENCH::CHiddenHost;
+using BENCH::CLoopMeter;
 
 class CMergeSetting : public BENCH::CSharedSetting
 {
@@ -107,6 +89,15 @@ public:
       return;
     if (!Names(SOURCE_ID, SOURCE_PATH) || !Names(DESTINATION_ID, DESTINATION_PATH))
       return;
+    // The server's first list of a stream is slower than the next: both
+    // are asked once before either benchmark measures.
+    for (const wchar_t* pszPath : {SOURCE_PATH, DESTINATION_PATH})
+    {
+      VWC::CAppStreamData tSide(m_tLogin.View());
+      tSide.SetHeaderString(pszPath);
+      if (!tSide.OnRefresh())
+        return;
+    }
     m_pRepos = std::make_unique<VWX::CReposNodeFactory>(nullptr, m_tLogin.View());
   }
   ~CMergeSetting() override
@@ -129,29 +120,9 @@ private:
   std::string Destination() const { return m_tFolder.Path() + "/version"; }
   static bool WriteTree(const std::string& strRoot, bool bDestination)
   {
-    std::error_code error;
-    for (int nFolder = 0; nFolder < FOLDERS; ++nFolder)
-    {
-      const std::string strFolder = strRoot + "/d" + std::to_string(nFolder);
-      if (!std::filesystem::create_directories(strFolder, error) && error)
-        return false;
-      for (int nFile = 0; nFile < FILES; ++nFile)
-      {
-        const bool bChanged = bDestination && (nFolder * FILES + nFile) % CHANGED_EVERY == 0;
-        std::ofstream out(strFolder + "/f" + std::to_string(nFile) + ".txt");
-        out << "file " << nFolder << "/" << nFile << (bChanged ? " on the version\n" : "\n");
-        if (!out)
-          return false;
-      }
-    }
-    return true;
+    return BENCH::WriteImportTree(strRoot, FOLDERS, FILES, CHANGED_EVERY, bDestination ? " on the version\n" : nullptr);
   }
-  bool Names(unsigned int nID, const wchar_t* pszPath)
-  {
-    VRW::TObjectInvokeRef<VRO::CReposView> view = m_tLogin.View()->GetReposViewOnline();
-    VRO::CStreamEnum* pStreams = view.IsOk() ? view->GetStreamEnum() : nullptr;
-    return pStreams != nullptr && pStreams->GetPathFromID(nID, false) == VCM::CString(pszPath);
-  }
+  bool Names(unsigned int nID, const wchar_t* pszPath) { return BENCH::StreamHasPath(m_tLogin.View(), nID, pszPath); }
 
   BENCH::CBenchFolder m_tFolder{"kvx-feature-merge"};
   std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
@@ -208,43 +179,6 @@ void BM_FeatureListsLoadedAndPairedDirectly(benchmark::State& state)
     state.SkipWithError("the pairing found another count of differences");
 }
 
-// Ticks while the loop turns, until the window's list is done.
-class CLoopMeter : public wxTimer
-{
-public:
-  explicit CLoopMeter(std::function<bool()> fnDone) : m_fnDone(std::move(fnDone)) {}
-  void Notify() override
-  {
-    const TClock::time_point tNow = TClock::now();
-    m_dLongest = std::max(m_dLongest, Milliseconds(tNow - m_tLast));
-    m_tLast = tNow;
-    if ((m_fnDone() || tNow - m_tStart > std::chrono::seconds(300)) && m_pLoop != nullptr)
-      m_pLoop->Exit();
-  }
-  // From tStart (the window's making included) until done; the longest
-  // stretch between two ticks.
-  double Run(TClock::time_point tStart)
-  {
-    m_tStart = m_tLast = tStart;
-    Start(1);
-    if (!m_fnDone())
-    {
-      wxGUIEventLoop tLoop;
-      m_pLoop = &tLoop;
-      tLoop.Run();
-    }
-    Stop();
-    return std::max(m_dLongest, Milliseconds(TClock::now() - m_tLast));
-  }
-
-private:
-  std::function<bool()> m_fnDone;
-  TClock::time_point m_tStart;
-  TClock::time_point m_tLast;
-  wxEventLoopBase* m_pLoop = nullptr;
-  double m_dLongest = 0;
-};
-
 void BM_FeatureMergeWindowOpened(benchmark::State& state)
 {
   CMergeSetting* pSetting = ReadySetting(state);
@@ -258,13 +192,14 @@ void BM_FeatureMergeWindowOpened(benchmark::State& state)
     VRO::TChange change;
     change.nStreamID = DESTINATION_ID;
     change.pszDescription = L"bench_feature";
+    // Making the window loads both lists: it counts as one stretch.
     const TClock::time_point tStart = TClock::now();
     wxWeakRef<VWX::CChangesetDlg> tDlg(new VWX::CChangesetDlg(
       nullptr, VWX::CPerspectivePtr(&tHost),
       new VWX::CChangesetDlgClobberData(pSetting->Factory(), change, SOURCE_PATH, DESTINATION_PATH)));
     VWX::CListView& tItems = *tDlg->GetTopPane()->GetItemsView();
     CLoopMeter tMeter([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() >= DIFFERENCES; });
-    dLongest = std::max(dLongest, tMeter.Run(tStart));
+    dLongest = std::max({dLongest, Milliseconds(TClock::now() - tStart), tMeter.Run()});
     state.PauseTiming();
     nItems = tItems.GetItemCount();
     tDlg->Destroy();
