@@ -256,16 +256,7 @@ TEST(FeatureMergeGuiTest, ARefusedMergeTellsWhyAndKeepsTheWindow)
       ASSERT_TRUE(tPsp.IsReady());
       if (strWhat == "no right")
       {
-        VCM::CBuffer table;
-        table.Add(static_cast<uint32_t>(1));
-        table.Add(static_cast<uint32_t>(0));
-        table.Add(static_cast<uint32_t>(0x2));
-        VRW::TObjectInvokeRef<VRM::CConnection> connection = t.pServer->GetConnection()->GetConnectionOnline();
-        ASSERT_TRUE(connection.IsOk());
-        VCM::CBuffer reply = connection->MethodCall(33, table, false);
-        uint8_t nStatus = 0xFF;
-        reply.Get(nStatus);
-        ASSERT_EQ(nStatus, 0);
+        ASSERT_TRUE(TakeAwayTheSubmitRight(t));
       }
       if (strWhat == "identical")
       {
