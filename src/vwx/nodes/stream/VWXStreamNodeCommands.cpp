@@ -105,6 +105,13 @@ bool IsSharedFolderCommand(unsigned int nCommand)
   return nCommand >= CMD_REMOVE_SHARED && nCommand <= CMD_ADD_SHARED;
 }
 
+// The repository's view, online; empty when it cannot go online.
+VRW::TObjectInvokeRef<VRO::CReposView> OnlineView(CReposNodeFactory* pRepos)
+{
+  VRO::CReposViewProxy* pProxy = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
+  return pProxy != nullptr ? pProxy->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
+}
+
 wxWindow* VisibleFrame()
 {
   CApplication* pApp = CApplication::GetInstance();
@@ -231,9 +238,7 @@ void CStreamNode::MergeIntoParent(CPerspectivePtr perspective)
   const unsigned int nParentID = GetMergeParentID();
   if (nParentID == 0 || !perspective)
     return;
-  VRO::CReposViewProxy* pProxy = m_pReposFactory->GetReposView();
-  VRW::TObjectInvokeRef<VRO::CReposView> view =
-    pProxy != nullptr ? pProxy->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
+  VRW::TObjectInvokeRef<VRO::CReposView> view = OnlineView(m_pReposFactory);
   VRO::CStreamEnum* pStreams = view.IsOk() ? view->GetStreamEnum() : nullptr;
   if (pStreams == nullptr)
     return;
@@ -246,6 +251,8 @@ void CStreamNode::MergeIntoParent(CPerspectivePtr perspective)
     return;
   pNode->Load();
   perspective->OpenWindow(CNodePtr(node), WND_LAUNCH_DEFAULT, 0);
+  // A window that was not made leaves the node free for the next merge.
+  pNode->TakeLoadedData();
 }
 
 void CStreamNode::MoveStream()
@@ -263,9 +270,7 @@ void CStreamNode::OnEditProperties()
 {
   if (m_pReposFactory == nullptr || !m_pReposFactory->EditStreamProperties(m_pStreamFactory->GetStream()))
     return;
-  VRO::CReposViewProxy* pProxy = m_pReposFactory->GetReposView();
-  VRW::TObjectInvokeRef<VRO::CReposView> view =
-    pProxy != nullptr ? pProxy->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
+  VRW::TObjectInvokeRef<VRO::CReposView> view = OnlineView(m_pReposFactory);
   // The sheet wrote; the list is read again for what the server keeps.
   if (VRO::CStreamEnum* pStreams = view.IsOk() ? view->GetStreamEnum() : nullptr)
     ReloadRecord(*pStreams);
@@ -291,9 +296,7 @@ void CStreamNode::CreateWorkspace(CPerspectivePtr perspective)
 // fetched again, so that the image and the menu follow.
 void CStreamNode::LockStream(bool bLock)
 {
-  VRO::CReposViewProxy* pProxy = m_pReposFactory->GetReposView();
-  VRW::TObjectInvokeRef<VRO::CReposView> view =
-    pProxy != nullptr ? pProxy->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
+  VRW::TObjectInvokeRef<VRO::CReposView> view = OnlineView(m_pReposFactory);
   VRO::CStreamEnum* pStreams = view.IsOk() ? view->GetStreamEnum() : nullptr;
   if (pStreams == nullptr)
     return;
