@@ -14,6 +14,7 @@
 #include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
+#include "BenchWindowHost.h"
 #include "GuiBenchToolkit.h"
 #include "ServerProcess.h"
 #include "VROChangeItem.h"
@@ -84,29 +85,7 @@ bool WriteText(const std::string& strPath, const std::string& strText)
   return static_cast<bool>(file);
 }
 
-// The window's perspective: a hidden frame holds it, and closing the
-// window destroys it.
-class CHiddenHost : public VWX::CPerspective
-{
-public:
-  CHiddenHost()
-    : VWX::CPerspective(VWX::PSP_WORKSPACES, VCM::CString(), VWX::IMG_APPLICATION, 0),
-      m_pFrame(new wxFrame(nullptr, wxID_ANY, L"bench", wxDefaultPosition, wxSize(1000, 800)))
-  {
-  }
-  ~CHiddenHost() override { m_pFrame->Destroy(); }
-  wxWindow* GetWxWnd() override { return nullptr; }
-  wxWindow* GetContainingWnd() override { return m_pFrame; }
-  VWX::CReposNodePtr GetReposNode() const override { return VWX::CReposNodePtr(); }
-  bool CloseWindow(wxWindow* pWindow) override
-  {
-    pWindow->Destroy();
-    return true;
-  }
-
-private:
-  wxFrame* m_pFrame;
-};
+using BENCH::CHiddenHost;
 
 // The server with the stream's FILES imported, ann logged in, and a
 // workspace of the stream at its head with its node factory.
@@ -240,40 +219,7 @@ private:
   bool m_bReady = false;
 };
 
-// Ticks while the loop turns; ends it once the window is gone, or the
-// list has filled (as the window is readied).
-class CLoopMeter : public wxTimer
-{
-public:
-  explicit CLoopMeter(std::function<bool()> fnDone) : m_fnDone(std::move(fnDone)) {}
-  void Notify() override
-  {
-    const TClock::time_point tNow = TClock::now();
-    m_dLongest = std::max(m_dLongest, std::chrono::duration<double, std::milli>(tNow - m_tLast).count());
-    m_tLast = tNow;
-    // A submit that never ends gives up after a while: the run reports it.
-    if ((m_fnDone() || tNow - m_tStart > std::chrono::seconds(300)) && m_pLoop != nullptr)
-      m_pLoop->Exit();
-  }
-  // Turns the loop until done; the longest stretch between two ticks.
-  double Run()
-  {
-    m_tStart = m_tLast = TClock::now();
-    Start(1);
-    wxGUIEventLoop tLoop;
-    m_pLoop = &tLoop;
-    tLoop.Run();
-    Stop();
-    return std::max(m_dLongest, std::chrono::duration<double, std::milli>(TClock::now() - m_tLast).count());
-  }
-
-private:
-  std::function<bool()> m_fnDone;
-  TClock::time_point m_tStart;
-  TClock::time_point m_tLast;
-  wxEventLoopBase* m_pLoop = nullptr;
-  double m_dLongest = 0;
-};
+using BENCH::CLoopMeter;
 
 CSubmitSetting* ReadySetting(benchmark::State& state)
 {

@@ -8,6 +8,7 @@
 //       fills of the kept lists, no server call) within once (a).
 
 #include "BenchFolder.h"
+#include "BenchImportTrees.h"
 #include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
@@ -92,31 +93,9 @@ public:
 private:
   static bool WriteTree(const std::string& strRoot, bool bRight)
   {
-    std::error_code error;
-    for (int nFolder = 0; nFolder < FOLDERS; ++nFolder)
-    {
-      const std::string strFolder = strRoot + "/d" + std::to_string(nFolder);
-      if (!std::filesystem::create_directories(strFolder, error) && error)
-        return false;
-      for (int nFile = 0; nFile < FILES; ++nFile)
-      {
-        const bool bChanged = bRight && (nFolder * FILES + nFile) % CHANGED_EVERY == 0;
-        std::ofstream out(strFolder + "/f" + std::to_string(nFile) + ".txt");
-        out << "file " << nFolder << "/" << nFile << (bChanged ? " changed\n" : "\n");
-        if (!out)
-          return false;
-      }
-    }
-    return true;
+    return BENCH::WriteImportTree(strRoot, FOLDERS, FILES, CHANGED_EVERY, bRight ? " changed\n" : nullptr);
   }
-
-  bool Names(unsigned int nID, const wchar_t* pszPath) const
-  {
-    VRW::TObjectInvokeRef<VRO::CReposView> view = m_pView->GetReposViewOnline();
-    VRO::CStreamEnum* pStreams = view.IsOk() ? view->GetStreamEnum() : nullptr;
-    return pStreams != nullptr && pStreams->GetPathFromID(nID, false) == VCM::CString(pszPath);
-  }
-
+  bool Names(unsigned int nID, const wchar_t* pszPath) const { return BENCH::StreamHasPath(m_pView, nID, pszPath); }
   BENCH::CBenchFolder m_tFolder{"kvx-compare-window"};
   std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
   BENCH::CLocalLogin m_tLogin{BENCH::CLocalLogin::OWN_NODES, L"compare"};

@@ -16,6 +16,16 @@ unsigned int CMIMEEnum::IDOf(const VCM::CString& strType)
   return WIRE::CRecordCodec::FileTypeId(CRecordCodec::ToWire(strType));
 }
 
+bool CMIMEEnum::GetByType(const VCM::CString& strType, VDB::TMIMERecord& record)
+{
+  // Two names may share an ID: only the one asked for counts.
+  VDB::TMIMERecord found;
+  if (strType.empty() || !GetByID(IDOf(strType), found) || found.Type != strType)
+    return false;
+  record = found;
+  return true;
+}
+
 bool CMIMEEnum::WriteRec(VCM::CBuffer& buffer, const VDB::TMIMERecord& record)
 {
   WIRE::TFileTypeRecord wire;

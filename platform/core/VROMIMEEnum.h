@@ -21,6 +21,9 @@ public:
   // A file type has no number of its own: its MIME type names it, and the
   // ID is the CRC-32 of that name's UTF-8 bytes.
   static unsigned int IDOf(const VCM::CString& strType);
+  // The server's record of the type of that name, exactly as written;
+  // false when the server lists none (the record then unchanged).
+  bool GetByType(const VCM::CString& strType, VDB::TMIMERecord& record);
 
 protected:
   bool WriteRec(VCM::CBuffer& buffer, const VDB::TMIMERecord& record) override;

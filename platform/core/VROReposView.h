@@ -17,7 +17,12 @@
 #include <cstdint>
 #include <vector>
 
+class wxWindow;
+
 namespace KOLVEX {
+namespace VWX {
+class CPerspectivePtr;
+} // namespace VWX
 namespace VRO {
 
 class CChangeEnum;
@@ -205,6 +210,19 @@ public:
   // stored.
   bool GetFileRevision(uint32_t nStreamID, uint32_t nFileID, uint32_t nRevision, const VCM::CString& strTarget,
                        int64_t nModTime, const VCM::CString& strKeywords, int nEncoding, bool bFlag);
+  // Two revisions of one file, each of its stream, as read-only copies in
+  // the application's temporary directory: A's path in strT1, B's in
+  // strT2, both types filled. False, saying "Failed to get Revision N" of
+  // the first that could not be fetched, when either could not. Built into
+  // the client's library (VWXReposViewRevisions.cpp), beside DiffFileRevs.
+  bool GetDiffFileRevs(uint32_t nFileID, uint32_t nStreamA, uint32_t nRevA, VDB::TMIMERecord& typeA, uint32_t nStreamB,
+                       uint32_t nRevB, VDB::TMIMERecord& typeB, const VCM::CFilePath& path, VCM::CString& strT1,
+                       VCM::CString& strT2);
+  // The two revisions side by side, A on the left and B on the right,
+  // headed "Revision N", in the type's default diff application
+  // (bPreferred) or one the user picks; nothing opens when a fetch failed.
+  void DiffFileRevs(wxWindow* pParent, VWX::CPerspectivePtr perspective, uint32_t nFileID, uint32_t nStreamA,
+                    uint32_t nRevA, uint32_t nStreamB, uint32_t nRevB, const VCM::CFilePath& path, bool bPreferred);
 
   // --- permissions of single files and folders of a stream ---
   // The item's own user and group IDs with their right masks; empty arrays

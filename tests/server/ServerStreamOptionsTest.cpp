@@ -65,7 +65,8 @@ std::vector<TPlace> Places(const std::vector<WIRE::TStreamRecord>& records) {
 TEST_F(ServerStreamOptions, PutsEachStreamAndFolderWhereItSaysMadeFromTheStreamItNames) {
   StartWithUsers({"--repository", "shop:0", "--stream", "shop:folder:web", "--stream", "shop:stream:site:web:shop",
                   "--stream", "shop:folder:old:web", "--stream", "shop:stream:legacy:old:site", "--stream",
-                  "shop:stream:spare", "--stream", "demo:stream:demo_fix::demo_dev"});
+                  "shop:stream:spare", "--stream", "demo:stream:demo_fix::demo_dev", "--stream",
+                  "demo:stream:demo_early::demo_dev@3"});
   const std::vector<WIRE::TStreamRecord> shop = Listed();
   EXPECT_EQ(Places(shop), (std::vector<TPlace>{{"shop", "", false, {}},
                                                {"web", "", true, {}},
@@ -79,9 +80,14 @@ TEST_F(ServerStreamOptions, PutsEachStreamAndFolderWhereItSaysMadeFromTheStreamI
   EXPECT_EQ(shop[4].path, "shop/site/legacy");
   EXPECT_EQ(shop[3].path, "web/old");
   const std::vector<WIRE::TStreamRecord> demo = Listed(1);
-  ASSERT_EQ(demo.back().name, "demo_fix");
-  EXPECT_EQ(demo.back().lastParentRefNo, 9u) << "demo_dev's last changeset when it was made";
-  EXPECT_EQ(demo.back().path, "demo/demo_dev/demo_fix");
+  ASSERT_GE(demo.size(), 2u);
+  const WIRE::TStreamRecord& fix = demo[demo.size() - 2];
+  ASSERT_EQ(fix.name, "demo_fix");
+  EXPECT_EQ(fix.lastParentRefNo, 9u) << "demo_dev's last changeset when it was made";
+  EXPECT_EQ(fix.path, "demo/demo_dev/demo_fix");
+  ASSERT_EQ(demo.back().name, "demo_early");
+  EXPECT_EQ(demo.back().lastParentRefNo, 3u) << "the changeset of demo_dev it was made at";
+  EXPECT_EQ(demo.back().path, "demo/demo_dev/demo_early");
 }
 
 TEST_F(ServerStreamOptions, SeedsFoldersOfStreamsInChainsOfTen) {
@@ -163,6 +169,10 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusal{"a_stream_is_no_folder", {"--stream", "demo:stream:x:demo_dev"}, "no stream folder 'demo_dev'"},
         TRefusal{"unknown_source", {"--stream", "demo:stream:x::ghost"}, "no stream 'ghost'"},
         TRefusal{"a_folder_is_no_source", {"--stream", "demo:stream:x::releases"}, "no stream 'releases'"},
+        TRefusal{"a_changeset_of_another_stream",
+                 {"--stream", "demo:stream:x::demo_test@3"},
+                 "no changeset 3 of 'demo_test' to make 'x' at"},
+        TRefusal{"a_changeset_alone_is_no_source", {"--stream", "demo:stream:x::@3"}, "no stream '@3'"},
         TRefusal{"bad_kind", {"--stream", "demo:branch:x"}, "--stream needs"},
         TRefusal{"slash_in_name", {"--stream", "demo:stream:a/b"}, "'a/b' is no stream name"},
         TRefusal{"seed_without_folders_count", {"--seed-streams", "demo:5"}, "--seed-streams needs"}),

@@ -2,7 +2,8 @@
 // streams, all at the top level, and lists each one's made-from chain as
 // its ancestors, nearest first, with the streams made from it. A store that
 // kept streams' own lists in the older table keeps them in the one store
-// the listing and the rights checks read.
+// the listing and the rights checks read; one whose merge states were not
+// indexed gains the index.
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -125,6 +126,41 @@ TEST(ServerStreamSchema, OwnStreamListsOfTheOlderTableMoveToTheOneStoreWithGroup
       EXPECT_EQ(r.streamIds, (std::vector<std::uint32_t>{0, 2, 5}));
       EXPECT_EQ(r.streamMasks, (std::vector<std::uint32_t>{2, 6, 1029}));
     }
+  }
+}
+
+// A store whose merge states were not yet indexed by their rule's streams
+// gains the index when opened, its states kept: without it each rule's
+// count and list read every state and every changeset of the store.
+TEST(ServerStreamSchema, MergeStatesOfAnOlderStoreAreFoundByTheirRulesStreams) {
+  TEST::CTempDir dir;
+  MakeOldStore(dir.Path());
+  {
+    CStore made(dir.Path());
+    for (const char* sql : {"DROP INDEX merge_state_rule",
+                            "INSERT INTO merge_state (refno, source, destination, state) VALUES (7, 2, 1, 1), "
+                            "(8, 2, 1, 2), (9, 3, 1, 1)"}) {
+      CStatement::Exec(made.Handle(), sql);
+    }
+  }
+  CStore store(dir.Path());
+  sqlite3* db = store.Handle();
+  EXPECT_EQ(Rows(db, "SELECT refno, source, destination, state FROM merge_state ORDER BY refno"),
+            "7,2,1,1/8,2,1,2/9,3,1,1");
+  const std::string plans[] = {
+      "EXPLAIN QUERY PLAN SELECT COUNT(*) FROM merge_state s WHERE s.source = 2 AND s.destination = 1 AND "
+      "s.state = 1",
+      "EXPLAIN QUERY PLAN SELECT c.id FROM changeset c JOIN merge_state s ON s.refno = c.id AND s.source = "
+      "c.stream_id WHERE c.repository_id = 1 AND c.stream_id = 2 AND s.destination = 1 AND s.state = 1 ORDER BY "
+      "c.id DESC"};
+  for (const std::string& plan : plans) {
+    CStatement steps(db, plan.c_str());
+    std::string text;
+    while (steps.Step()) {
+      text += steps.Text(3) + "; ";
+    }
+    EXPECT_NE(text.find("merge_state_rule"), std::string::npos) << plan << ": " << text;
+    EXPECT_EQ(text.find("SCAN"), std::string::npos) << plan << ": " << text;
   }
 }
 

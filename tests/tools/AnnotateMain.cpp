@@ -1,5 +1,5 @@
 // kvx-annotate --port N --user NAME --repository NAME (--stream PATH | --workspace DIR)
-//              --file PATH [--view N] --state OUT
+//              --file PATH [--view N] [--history] --state OUT
 //
 // The annotated history of a stream file or a workspace file as the client
 // shows it, for checks from outside the client: the password is standard
@@ -19,6 +19,14 @@
 //   entry.I=          the revision list the server answers for the file:
 //                     revision,change ID,run count
 //   message.N=        each log row and message box the client showed
+// With --history the command is the one of "Show &History" instead, and
+// once its rows are in and the first revision row's pages are filled OUT
+// gets, besides title= and message.N=:
+//   row.N=            for each row of the list from 0: node type|the six
+//                     columns|image|background R,G,B or -
+//   page=             the selected page's tab text
+//   description=      the Description page's text
+//   integration.N=    each row of the Integrations page: stream|path|revisions
 // The exit code is 0 when the window opened, 1 when the command showed a
 // failure or the client could not get that far, 2 on bad arguments. The
 // path of a stream is its folders and name ("demo/demo_test"); only the
@@ -44,8 +52,11 @@
 #include "VWXConnectionNode.h"
 #include "VWXConnectionNodeFactory.h"
 #include "VWXFileEnumRecords.h"
+#include "VWXFileHistoryDlg.h"
+#include "VWXFileHistoryGenericList.h"
 #include "VWXFrame.h"
 #include "VWXFrameDefs.h"
+#include "VWXListCtrlBase.h"
 #include "VWXListLog.h"
 #include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
@@ -64,6 +75,7 @@
 
 #include <wx/app.h>
 #include <wx/bitmap.h>
+#include <wx/bookctrl.h>
 #include <wx/choice.h>
 #include <wx/dcmemory.h>
 #include <wx/utils.h>
@@ -91,6 +103,7 @@ struct TArgs
   std::string strWorkspace;
   std::string strFile;
   int nView = -1;
+  bool bHistory = false;
   std::string strState;
 };
 
@@ -133,13 +146,14 @@ bool Until(const std::function<bool()>& fnDone, int nSeconds = 60)
   return true;
 }
 
-VWA::CAnnotateWnd* FindAnnotateWnd(wxWindow* pWindow)
+template <class T>
+T* FindWindowOf(wxWindow* pWindow)
 {
-  if (auto* pView = dynamic_cast<VWA::CAnnotateWnd*>(pWindow))
-    return pView;
+  if (auto* pFound = dynamic_cast<T*>(pWindow))
+    return pFound;
   for (wxWindow* pChild : pWindow->GetChildren())
-    if (VWA::CAnnotateWnd* pView = FindAnnotateWnd(pChild))
-      return pView;
+    if (T* pFound = FindWindowOf<T>(pChild))
+      return pFound;
   return nullptr;
 }
 
@@ -270,6 +284,65 @@ void ChooseView(VWA::CAnnotateWnd& tView, int nView)
   pChoice->GetEventHandler()->ProcessEvent(tChosen);
 }
 
+// The history window's rows, then the pages as the first revision row
+// filled them.
+void WriteHistory(std::ofstream& tOut, VWX::CFileHistoryDlg& tDlg, VWX::CFileHistoryGenericList& tList)
+{
+  if (tDlg.GetNode())
+    tOut << "title=" << Utf8(wxString(tDlg.GetNode()->GetName())) << "\n";
+  for (long n = 0; n < tList.GetItemCount(); ++n)
+  {
+    VWX::CNodePtr row = tList.GetItemNode(n);
+    VWX::CNode* pRow = static_cast<VWX::CNode*>(row);
+    if (pRow == nullptr)
+      continue;
+    tOut << "row." << n << "=" << static_cast<int>(pRow->GetType());
+    for (int c = 0; c < 6; ++c)
+      tOut << "|" << Utf8(wxString(pRow->GetListColTxt(c)));
+    wxColour* pColour = nullptr;
+    tOut << "|" << static_cast<int>(pRow->GetListImage(false)) << "|"
+         << (pRow->GetListItemColour(pColour) && pColour != nullptr ? Rgb(*pColour) : std::string("-")) << "\n";
+  }
+  wxBookCtrlBase* pPages = tDlg.GetNotebook();
+  if (pPages != nullptr && pPages->GetSelection() != wxNOT_FOUND)
+    tOut << "page=" << Utf8(pPages->GetPageText(static_cast<size_t>(pPages->GetSelection()))) << "\n";
+  if (tDlg.GetDescriptionCtrl() != nullptr)
+    tOut << "description=" << Utf8(tDlg.GetDescriptionCtrl()->GetValue()) << "\n";
+  VWX::CListCtrlBase* pIntegrations = tDlg.GetIntegrationsList();
+  for (long n = 0; pIntegrations != nullptr && n < pIntegrations->GetItemCount(); ++n)
+    tOut << "integration." << n << "=" << Utf8(pIntegrations->GetItemText(n, 0)) << "|"
+         << Utf8(pIntegrations->GetItemText(n, 1)) << "|" << Utf8(pIntegrations->GetItemText(n, 2)) << "\n";
+}
+
+// Show History on the file's node; true when its window came with rows.
+bool RunHistory(VWX::CFrame& frame, VWX::CNode& file, std::ofstream& tOut)
+{
+  file.OnTreeCmd(20110, frame.GetActivePerspective());
+  VWX::CFileHistoryDlg* pDlg = nullptr;
+  VWX::CFileHistoryGenericList* pList = nullptr;
+  const auto fnSettled = [&] {
+    pDlg = FindWindowOf<VWX::CFileHistoryDlg>(&frame);
+    pList = pDlg != nullptr ? FindWindowOf<VWX::CFileHistoryGenericList>(pDlg) : nullptr;
+    const bool bIdle = wxGetApp().GetCommandWorkerCount() == 0;
+    return bIdle &&
+           ((pList != nullptr && pDlg->IsShownOnScreen() && pList->GetItemCount() > 0) || HasFailureRow(frame));
+  };
+  Until(fnSettled);
+  if (pList == nullptr || pList->GetItemCount() == 0 || HasFailureRow(frame))
+  {
+    if (!HasFailureRow(frame))
+      s_tRun.aLines.push_back("the history window did not open with rows");
+    return false;
+  }
+  // The list's first focus selects the first revision row and fills the
+  // pages; a display without a window manager may never give it.
+  if (pList->GetSelectedItemCount() == 0)
+    pList->SetFocus();
+  Until(fnSettled, 10);
+  WriteHistory(tOut, *pDlg, *pList);
+  return true;
+}
+
 // The HOME's registration of the server for the user, so that the
 // workspaces made under it are found; a new one when there is none.
 VRM::CServerInfo Registration(const TArgs& a)
@@ -393,10 +466,17 @@ void RunSteps(VWX::CFrame* pFrame, std::ofstream& tOut)
     return;
   }
   const VWX::CNodePtr keep(pFile);
+  if (a.bHistory)
+  {
+    if (RunHistory(*pFrame, *pFile, tOut))
+      s_tRun.nResult = 0;
+    pServer->GetConnection()->GoOffline();
+    return;
+  }
   pFile->OnTreeCmd(20111, pFrame->GetActivePerspective());
   VWA::CAnnotateWnd* pWnd = nullptr;
   Until([&] {
-    pWnd = FindAnnotateWnd(pFrame);
+    pWnd = FindWindowOf<VWA::CAnnotateWnd>(pFrame);
     const bool bIdle = wxGetApp().GetCommandWorkerCount() == 0;
     return bIdle && ((pWnd != nullptr && pWnd->IsShownOnScreen()) || HasFailureRow(*pFrame));
   });
@@ -453,7 +533,7 @@ int Usage()
 {
   std::fprintf(stderr, "usage: kvx-annotate --port N --user NAME --repository NAME (--stream PATH | --workspace DIR)"
                        " --file PATH"
-                       " [--view N] --state OUT (the password on standard input)\n");
+                       " [--view N] [--history] --state OUT (the password on standard input)\n");
   return 2;
 }
 
@@ -462,6 +542,11 @@ bool ParseArgs(int argc, char** argv, TArgs& a)
   for (int i = 1; i < argc; ++i)
   {
     const std::string strName = argv[i];
+    if (strName == "--history")
+    {
+      a.bHistory = true;
+      continue;
+    }
     if (i + 1 >= argc)
       return false;
     const std::string strValue = argv[++i];

@@ -6,7 +6,8 @@ namespace KOLVEX::SRV {
 
 CAccessTable::TEntries CAccessTable::Read() const {
   TEntries entries;
-  CStatement rows(m_db, "SELECT user_id, permission FROM access_entry WHERE kind = ?1 ORDER BY position");
+  CStatement rows(m_db, "SELECT user_id, permission FROM access_entry WHERE kind = ?1 ORDER BY position",
+                  CStatement::TKept{});
   rows.Bind(1, m_kind);
   while (rows.Step()) {
     entries.emplace_back(static_cast<std::uint32_t>(rows.Int(0)), static_cast<std::uint32_t>(rows.Int(1)));

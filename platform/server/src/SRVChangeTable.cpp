@@ -93,7 +93,7 @@ std::optional<std::string> CChangeTable::ContentBefore(std::uint32_t streamId, c
 }
 
 std::optional<std::uint32_t> CChangeTable::RepositoryOf(std::uint32_t streamId) const {
-  CStatement find(m_db, "SELECT repository_id FROM stream WHERE id = ?1");
+  CStatement find(m_db, "SELECT repository_id FROM stream WHERE id = ?1", CStatement::TKept{});
   find.Bind(1, streamId);
   return find.Step() ? std::optional<std::uint32_t>(static_cast<std::uint32_t>(find.Int(0))) : std::nullopt;
 }

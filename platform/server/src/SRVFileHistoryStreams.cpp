@@ -86,7 +86,11 @@ std::vector<CFileHistoryStreams::TStream> CFileHistoryStreams::Children() const 
 }
 
 std::optional<std::uint32_t> CFileHistoryStreams::MadeAt(std::uint32_t streamId) const {
-  CStatement source(m_db, "SELECT source_changeset_id FROM stream_source WHERE stream_id = ?1");
+  // A stream a client made from a changeset records that changeset on its
+  // own row only.
+  CStatement source(m_db,
+                    "SELECT COALESCE(ss.source_changeset_id, s.last_parent_ref) FROM stream s "
+                    "LEFT JOIN stream_source ss ON ss.stream_id = s.id WHERE s.id = ?1");
   source.Bind(1, streamId);
   if (!source.Step() || source.Int(0) <= 0) {
     return std::nullopt;

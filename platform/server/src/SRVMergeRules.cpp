@@ -51,6 +51,10 @@ void CMergeRules::CreateTables(sqlite3* db) {
   CStatement::Exec(db,
                    "CREATE TABLE IF NOT EXISTS merge_state (refno INTEGER NOT NULL, source INTEGER NOT NULL, "
                    "destination INTEGER NOT NULL, state INTEGER NOT NULL, PRIMARY KEY (refno, source, destination))");
+  // A rule's changesets in one state, and their count, are found by the
+  // rule's streams: without it every rule listed or counted reads the whole
+  // table, and so do the changesets it joins.
+  CStatement::Exec(db, "CREATE INDEX IF NOT EXISTS merge_state_rule ON merge_state (source, destination, state)");
   CStatement::Exec(db,
                    "CREATE TABLE IF NOT EXISTS integration (dest_changeset INTEGER NOT NULL, "
                    "source_changeset INTEGER NOT NULL, items INTEGER NOT NULL, "

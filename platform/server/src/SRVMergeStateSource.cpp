@@ -14,12 +14,13 @@ bool CMergeStateSource::IsState(std::uint16_t state) {
 }
 
 std::vector<TBytes> CMergeStateSource::List() {
+  // Kept prepared: a window showing many rules lists each of them in turn.
+  static const std::string s_sql = CChangesetSummary::Select() +
+                                   "JOIN merge_state s ON s.refno = c.id AND s.source = c.stream_id "
+                                   "WHERE c.repository_id = ?1 AND c.stream_id = ?2 AND s.destination = ?3 AND "
+                                   "s.state = ?4 ORDER BY c.id DESC";
   std::vector<TBytes> records;
-  CStatement rows(m_db, (CChangesetSummary::Select() +
-                         "JOIN merge_state s ON s.refno = c.id AND s.source = c.stream_id "
-                         "WHERE c.repository_id = ?1 AND c.stream_id = ?2 AND s.destination = ?3 AND s.state = ?4 "
-                         "ORDER BY c.id DESC")
-                            .c_str());
+  CStatement rows(m_db, s_sql.c_str(), CStatement::TKept{});
   rows.Bind(1, m_repositoryId).Bind(2, m_query.sourceStreamId).Bind(3, m_query.destStreamId).Bind(4, m_query.state);
   while (rows.Step()) {
     records.push_back(RecordBytes(CChangesetSummary::Read(rows)));

@@ -48,7 +48,7 @@ std::string COptions::Usage() {
          "         [--with-identity|--without-identity] [--with-build|--without-build]\n"
          "         [--cut-details N] [--seed-demo] [--repository NAME:FLAGS]... [--import STREAM:DIR]...\n"
          "         [--seed-changesets STREAM:N:ITEMS]... [--load-history STREAM:PATH:LIST]...\n"
-         "         [--stream REPOSITORY:stream|folder:NAME[:FOLDER[:FROM]]]...\n"
+         "         [--stream REPOSITORY:stream|folder:NAME[:FOLDER[:FROM[@CHANGESET]]]]...\n"
          "         [--seed-streams REPOSITORY:STREAMS:FOLDERS]...\n"
          "         [--add-user NAME [--user-flags LIST]]...\n"
          "         [--project-item REPOSITORY:KIND:NAME[:DESCRIPTION] [--item-owner NAME]\n"
@@ -243,6 +243,14 @@ bool COptions::ApplyStreams(const std::string& name, const std::string& value) {
     stream.name = parts[2];
     stream.holder = parts.size() > 3 ? parts[3] : std::string();
     stream.from = parts.size() > 4 ? parts[4] : std::string();
+    // A stream's name may hold '@'; only digits after the last one name a
+    // changeset.
+    const std::size_t at = stream.from.rfind('@');
+    if (at != std::string::npos && at > 0 && at + 1 < stream.from.size() &&
+        stream.from.find_first_not_of("0123456789", at + 1) == std::string::npos) {
+      stream.fromChangeset = static_cast<std::uint32_t>(Number(name, stream.from.substr(at + 1), 0xFFFFFFFFu));
+      stream.from.resize(at);
+    }
     if (stream.name.size() > kMaxItemName || stream.holder.size() > kMaxItemName || stream.from.size() > kMaxItemName) {
       throw EStartupError("--stream: a name of more than 255 characters");
     }

@@ -95,6 +95,8 @@ public:
     std::string name;
     std::string holder;
     std::string from;
+    // FROM@N: made at the source's changeset N rather than at its last.
+    std::uint32_t fromChangeset = 0;
   };
   std::vector<TStream> streams;
   // --seed-streams REPOSITORY:STREAMS:FOLDERS, after the --stream ones.

@@ -140,7 +140,7 @@ void CServer::AddStreams() {
   CStreamMaker maker(m_store.Handle());
   for (const COptions::TStream& stream : m_options.streams) {
     try {
-      maker.Add(stream.repository, stream.folder, stream.name, stream.holder, stream.from);
+      maker.Add(stream.repository, stream.folder, stream.name, stream.holder, stream.from, stream.fromChangeset);
     } catch (const EStartupError& e) {
       throw EStartupError(std::string("--stream: ") + e.what());
     }

@@ -21,7 +21,9 @@ public:
   CStatement(sqlite3* db, const char* sql);
   // Taken from the kept statements of the database and given back when
   // done (CKeptStatements): for a statement run once per request of a
-  // stream of them. The text must not change while the database is open.
+  // stream of them, or once per item of one request (each rule of a list
+  // of rules, the rights checked for each). The text must not change while
+  // the database is open.
   struct TKept {};
   CStatement(sqlite3* db, const char* sql, TKept);
   ~CStatement();

@@ -91,6 +91,12 @@ long long CStreamMaker::HeadOf(long long stream) const {
   return head.Step() ? head.Int(0) : 0;
 }
 
+bool CStreamMaker::HoldsChangeset(long long stream, std::uint32_t changeset) const {
+  CStatement find(m_db, "SELECT 1 FROM changeset WHERE id = ?1 AND stream_id = ?2");
+  find.Bind(1, static_cast<long long>(changeset)).Bind(2, stream);
+  return find.Step();
+}
+
 void CStreamMaker::Refuse(long long repository, const std::string& name) const {
   if (name.empty() || name.find('/') != std::string::npos) {
     throw EStartupError("'" + name + "' is no stream name");
@@ -101,7 +107,7 @@ void CStreamMaker::Refuse(long long repository, const std::string& name) const {
 }
 
 void CStreamMaker::Add(const std::string& repository, bool folder, const std::string& name, const std::string& holder,
-                       const std::string& from) {
+                       const std::string& from, std::uint32_t fromChangeset) {
   const long long id = Repository(repository);
   Refuse(id, name);
   const long long holderId = FolderOf(id, holder);
@@ -114,7 +120,11 @@ void CStreamMaker::Add(const std::string& repository, bool folder, const std::st
     }
     source = find.Int(0);
   }
-  Insert(id, name, folder, holderId, source, source != 0 ? HeadOf(source) : 0);
+  if (fromChangeset != 0 && (source == 0 || !HoldsChangeset(source, fromChangeset))) {
+    throw EStartupError("there is no changeset " + std::to_string(fromChangeset) + " of '" + from + "' to make '" +
+                        name + "' at");
+  }
+  Insert(id, name, folder, holderId, source, fromChangeset != 0 ? fromChangeset : source != 0 ? HeadOf(source) : 0);
 }
 
 void CStreamMaker::Seed(const std::string& repository, std::uint32_t streams, std::uint32_t folders) {

@@ -17,9 +17,11 @@ public:
 
   // One stream (folder false) or stream folder in the folder of that name
   // (empty: the top level), made from the stream of that name (empty:
-  // none). Throws EStartupError naming what is unknown or taken.
+  // none) at its changeset of that number (0: its last one), so that its
+  // history branches off where that changeset stands. Throws
+  // EStartupError naming what is unknown or taken.
   void Add(const std::string& repository, bool folder, const std::string& name, const std::string& holder,
-           const std::string& from);
+           const std::string& from, std::uint32_t fromChangeset = 0);
   // folders top-level folders holding streams streams evenly, in chains of
   // ten, each stream made from the one before and a chain's first from the
   // repository's root stream; all in one transaction.
@@ -35,6 +37,7 @@ private:
   long long Repository(const std::string& name) const;
   long long FolderOf(long long repository, const std::string& name) const;
   long long HeadOf(long long stream) const;
+  bool HoldsChangeset(long long stream, std::uint32_t changeset) const;
   void Refuse(long long repository, const std::string& name) const;
 
   sqlite3* m_db;

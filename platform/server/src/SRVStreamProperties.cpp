@@ -34,7 +34,8 @@ CStreamProperties::TEntries CStreamProperties::Own(std::uint32_t kind, std::uint
   TEntries entries;
   CStatement rows(m_db,
                   "SELECT principal_id, mask FROM stream_permission WHERE stream_id = ?1 AND kind = ?2 "
-                  "ORDER BY position");
+                  "ORDER BY position",
+                  CStatement::TKept{});
   rows.Bind(1, streamId).Bind(2, kind);
   while (rows.Step()) {
     entries.emplace_back(static_cast<std::uint32_t>(rows.Int(0)), static_cast<std::uint32_t>(rows.Int(1)));
@@ -49,7 +50,7 @@ CStreamProperties::TEntries CStreamProperties::Effective(std::uint32_t kind, std
     if (!entries.empty()) {
       return entries;
     }
-    CStatement holder(m_db, "SELECT COALESCE(folder_id, 0) FROM stream WHERE id = ?1");
+    CStatement holder(m_db, "SELECT COALESCE(folder_id, 0) FROM stream WHERE id = ?1", CStatement::TKept{});
     holder.Bind(1, at);
     at = holder.Step() ? holder.Int(0) : 0;
   }
@@ -63,7 +64,7 @@ bool CStreamProperties::Applies(std::uint32_t principal, std::uint32_t mask, std
   if ((mask & kGroupEntry) == 0) {
     return principal == userId;
   }
-  CStatement member(m_db, "SELECT 1 FROM group_member WHERE group_id = ?1 AND user_id = ?2");
+  CStatement member(m_db, "SELECT 1 FROM group_member WHERE group_id = ?1 AND user_id = ?2", CStatement::TKept{});
   member.Bind(1, principal).Bind(2, userId);
   return member.Step();
 }

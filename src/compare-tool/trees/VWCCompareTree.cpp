@@ -40,17 +40,22 @@ CCompareTreeData* CCompareTree::DataOf(const wxTreeItemId& item) const
 
 wxTreeItemId CCompareTree::AddItem(int nId, const VCM::CString& strText, TType eType, int nImage, int nSelImage)
 {
-  CCompareTreeData* pData = new CCompareTreeData(nId, eType, nSelImage == IMAGE_FOLDER);
   const bool bMissing = eType == CCompareTreeData::typeMissing;
-  static const wxString s_strNone;
-  const wxString& strLabel = bMissing ? s_strNone : static_cast<const wxString&>(strText);
-  if (bMissing)
+  if (m_curFolder.IsOk())
+    return AddChild(nId, bMissing ? CLabelStore::TLabel() : Labels().Add(strText), eType, nImage, nSelImage);
+  CCompareTreeData* pData = new CCompareTreeData(nId, eType, nSelImage == IMAGE_FOLDER);
+  const wxTreeItemId item = bMissing ? AddRoot(wxString(), -1, -1, pData) : AddRoot(strText, nImage, nSelImage, pData);
+  SetItemType(item, eType);
+  return item;
+}
+
+wxTreeItemId CCompareTree::AddChild(int nId, const CLabelStore::TLabel& tLabel, TType eType, int nImage, int nSelImage)
+{
+  CCompareTreeData* pData = new CCompareTreeData(nId, eType, nSelImage == IMAGE_FOLDER);
+  // A placeholder is blank: no label, no image.
+  if (eType == CCompareTreeData::typeMissing)
     nImage = nSelImage = -1;
-  wxTreeItemId item;
-  if (!m_curFolder.IsOk())
-    item = AddRoot(strLabel, nImage, nSelImage, pData);
-  else
-    item = AppendItem(m_curFolder, strLabel, nImage, nSelImage, pData);
+  const wxTreeItemId item = AppendLabelled(m_curFolder, tLabel, nImage, nSelImage, pData);
   SetItemType(item, eType);
   return item;
 }
@@ -74,16 +79,13 @@ wxTreeItemId CCompareTree::AddFolder(int nId, const VCM::CString& strName, TType
 
 wxTreeItemId CCompareTree::AddFile(int nId, const VCM::CString& strName, TType eType)
 {
-  if (!m_flatMode || m_folderPath.IsEmpty())
+  if (!m_flatMode || m_folderPath.IsEmpty() || !m_curFolder.IsOk())
     return AddItem(nId, strName, eType, IMAGE_FILE, IMAGE_FILE);
-  // The folders' path, '/' and the name: joined, not formatted, as the
-  // label of every file is made this way.
-  VCM::CString strLabel;
-  strLabel.reserve(m_strFolderText.length() + 1 + strName.length());
-  strLabel += m_strFolderText;
-  strLabel += L'/';
-  strLabel += strName;
-  return AddItem(nId, strLabel, eType, IMAGE_FILE, IMAGE_FILE);
+  // The folders' path, '/' and the name, joined straight into the store,
+  // as the label of every file is made this way.
+  const bool bMissing = eType == CCompareTreeData::typeMissing;
+  return AddChild(nId, bMissing ? CLabelStore::TLabel() : Labels().Join(m_strFolderText, L'/', strName), eType,
+                  IMAGE_FILE, IMAGE_FILE);
 }
 
 void CCompareTree::DropLastFolder()

@@ -32,9 +32,10 @@ int Quotient(int nValue, int nDivisor)
 
 } // namespace
 
-CCompareTreeBase::CCompareTreeBase(wxWindow* pParent, long nStyle, long nFlags, const wxString& strName)
-  : CTreeListBody(pParent, pParent, nStyle, strName),
-    m_nFlags(nFlags),
+wxIMPLEMENT_DYNAMIC_CLASS(CCompareTreeBase, wxScrolledWindow);
+
+CCompareTreeBase::CCompareTreeBase()
+  : m_nFlags(0),
     m_normalFont(wxSystemSettings::GetFont(wxSYS_DEFAULT_GUI_FONT)),
     m_linePen(wxColour(L"grey"), 0),
     m_hilightBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)),
@@ -45,8 +46,27 @@ CCompareTreeBase::CCompareTreeBase(wxWindow* pParent, long nStyle, long nFlags, 
     m_renameTimer(this, wxWindow::NewControlId())
 {
   m_boldFont = m_normalFont.Bold();
-  AppendColumn(wxString(), LOGICAL_WIDTH, wxALIGN_LEFT, 0);
   GetRootRecord()->SetExtra(std::unique_ptr<VWX::CTreeListItemExtra>(new CTreeItemState(-1, -1, m_systemHilight)));
+}
+
+CCompareTreeBase::CCompareTreeBase(wxWindow* pParent, long nStyle, long nFlags, const wxString& strName)
+  : CCompareTreeBase()
+{
+  m_nFlags = nFlags;
+  Create(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, nStyle, wxDefaultValidator, strName);
+}
+
+bool CCompareTreeBase::Create(wxWindow* pParent, wxWindowID id, const wxPoint& tPos, const wxSize& tSize, long nStyle,
+                              const wxValidator& validator, const wxString& strName)
+{
+  if (!CTreeListBody::Create(pParent, pParent, nStyle, strName, tPos, tSize))
+    return false;
+  if (id != wxID_ANY)
+    SetId(id);
+  SetValidator(validator);
+  m_bPlainScrollbars = true;
+  m_bItemHilightColours = false;
+  AppendColumn(wxString(), LOGICAL_WIDTH, wxALIGN_LEFT, 0);
   wxScrolledWindow::SetFont(m_normalFont);
   CalculateLineHeight();
   Bind(wxEVT_LEFT_UP, &CCompareTreeBase::OnMouse, this);
@@ -55,6 +75,7 @@ CCompareTreeBase::CCompareTreeBase(wxWindow* pParent, long nStyle, long nFlags, 
   Bind(wxEVT_MOUSEWHEEL, &CCompareTreeBase::OnMouse, this);
   Bind(
     wxEVT_TIMER, [this](wxTimerEvent&) { OnRenameTimer(); }, m_renameTimer.GetId());
+  return true;
 }
 
 CCompareTreeBase::~CCompareTreeBase()
@@ -84,7 +105,11 @@ wxTreeItemId CCompareTreeBase::AddRoot(const wxString& strText, int nImage, int 
   pRoot->SetText(0, strText);
   pRoot->SetData(pData);
   pRoot->SetExtra(std::unique_ptr<VWX::CTreeListItemExtra>(new CTreeItemState(nImage, nSelImage, m_systemHilight)));
-  State(pRoot).m_bHasPlus = true;
+  // A hidden root is always open; a shown one starts collapsed, as every
+  // item does.
+  const bool bHidden = IsFlagSet(FLAG_HIDE_ROOT);
+  State(pRoot).m_bHasPlus = bHidden;
+  pRoot->SetExpanded(bHidden);
   MarkDirty();
   return pRoot->GetId();
 }
@@ -94,18 +119,39 @@ wxTreeItemId CCompareTreeBase::GetRootItem() const
   return m_bHasRoot ? GetRootRecord()->GetId() : wxTreeItemId();
 }
 
+bool CCompareTreeBase::CanAppendTo(const wxTreeItemId& parent) const
+{
+  return parent.IsOk() && (Rec(parent) != GetRootRecord() || m_bHasRoot);
+}
+
 wxTreeItemId CCompareTreeBase::AppendItem(const wxTreeItemId& parent, const wxString& strText, int nImage,
                                           int nSelImage, wxTreeItemData* pData)
 {
-  if (!parent.IsOk() || (Rec(parent) == GetRootRecord() && !m_bHasRoot))
+  if (!CanAppendTo(parent))
   {
     delete pData;
     return wxTreeItemId();
   }
-  const wxTreeItemId item = CTreeListBody::AppendItem(parent, strText, -1, -1, pData);
+  return AppendLabelled(parent, m_labels.Add(strText), nImage, nSelImage, pData);
+}
+
+wxTreeItemId CCompareTreeBase::AppendLabelled(const wxTreeItemId& parent, const CLabelStore::TLabel& tLabel, int nImage,
+                                              int nSelImage, wxTreeItemData* pData)
+{
+  if (!CanAppendTo(parent))
+  {
+    delete pData;
+    return wxTreeItemId();
+  }
+  // The item's own text stays empty: the label is in the store.
+  static const wxString s_strNone;
+  const wxTreeItemId item = CTreeListBody::AppendItem(parent, s_strNone, -1, -1, pData);
   if (item.IsOk())
-    Rec(item)->SetExtra(
-      std::unique_ptr<VWX::CTreeListItemExtra>(new CTreeItemState(nImage, nSelImage, m_systemHilight)));
+  {
+    CTreeItemState* pState = new CTreeItemState(nImage, nSelImage, m_systemHilight);
+    pState->m_label = tLabel;
+    Rec(item)->SetExtra(std::unique_ptr<VWX::CTreeListItemExtra>(pState));
+  }
   return item;
 }
 
@@ -161,6 +207,8 @@ void CCompareTreeBase::DeleteChildren(const wxTreeItemId& item)
     m_pShiftItem = pItem;
   // All at once: a new comparison empties the root of every row.
   pItem->DeleteChildren();
+  if (pItem == GetRootRecord())
+    m_labels.Clear();
   MarkDirty();
 }
 
@@ -206,10 +254,12 @@ void CCompareTreeBase::SortChildren(const wxTreeItemId& item)
 
 size_t CCompareTreeBase::GetCount() const
 {
+  if (!m_bHasRoot)
+    return 0;
   size_t nCount = 0;
-  for (wxTreeItemId item = GetFirstShownItem(); item.IsOk(); item = GetNext(item, true))
+  for (wxTreeItemId item = Id(GetRootRecord()->GetFirstChild()); item.IsOk(); item = GetNext(item, true))
     ++nCount;
-  return m_bHasRoot ? nCount : 0;
+  return nCount;
 }
 
 int CCompareTreeBase::OnCompareItems(const wxTreeItemId& first, const wxTreeItemId& second)
@@ -223,7 +273,9 @@ wxString CCompareTreeBase::GetItemText(const wxTreeItemId& item) const
 {
   if (!item.IsOk() || IsFlagSet(FLAG_NO_TEXT))
     return wxString();
-  return Rec(item)->GetText(0);
+  const CTreeListItem* pItem = Rec(item);
+  const CLabelStore::TLabel& tLabel = State(pItem).m_label;
+  return tLabel.IsEmpty() ? pItem->GetText(0) : tLabel.ToString();
 }
 
 void CCompareTreeBase::SetItemText(const wxTreeItemId& item, const wxString& strText)
@@ -231,7 +283,9 @@ void CCompareTreeBase::SetItemText(const wxTreeItemId& item, const wxString& str
   CTreeListItem* pItem = Rec(item);
   if (pItem == nullptr)
     return;
+  // In the item itself: the store only grows until the rows go.
   pItem->SetText(0, strText);
+  State(pItem).m_label = CLabelStore::TLabel();
   State(pItem).m_nWidth = -1;
   RefreshLine(item);
 }
@@ -309,6 +363,18 @@ void CCompareTreeBase::SetItemAttributes(const wxTreeItemId& item, const wxItemA
   if (!item.IsOk())
     return;
   State(Rec(item)).SetSharedAttr(pAttr);
+  State(Rec(item)).m_nWidth = -1;
+  RefreshLine(item);
+}
+
+void CCompareTreeBase::AssignItemAttributes(const wxTreeItemId& item, wxItemAttr* pAttr)
+{
+  if (!item.IsOk())
+  {
+    delete pAttr;
+    return;
+  }
+  State(Rec(item)).AssignAttr(pAttr);
   State(Rec(item)).m_nWidth = -1;
   RefreshLine(item);
 }
@@ -401,7 +467,9 @@ wxTreeItemId CCompareTreeBase::GetNextVisible(const wxTreeItemId& item, bool bFu
 
 wxTreeItemId CCompareTreeBase::GetFirstShownItem() const
 {
-  return m_bHasRoot ? Id(GetRootRecord()->GetFirstChild()) : wxTreeItemId();
+  if (!m_bHasRoot)
+    return wxTreeItemId();
+  return IsRootShown() ? GetRootRecord()->GetId() : Id(GetRootRecord()->GetFirstChild());
 }
 
 // ---- expansion
@@ -421,7 +489,7 @@ void CCompareTreeBase::Expand(const wxTreeItemId& item)
 void CCompareTreeBase::Collapse(const wxTreeItemId& item)
 {
   CTreeListItem* pItem = Rec(item);
-  if (pItem == nullptr || pItem == GetRootRecord() || !pItem->IsExpanded() || !HasChildrenOrPlus(pItem))
+  if (pItem == nullptr || pItem == HiddenRoot() || !pItem->IsExpanded() || !HasChildrenOrPlus(pItem))
     return;
   if (!SendChain(wxEVT_TREE_ITEM_COLLAPSING, pItem))
     return;
@@ -615,17 +683,70 @@ void CCompareTreeBase::CalculatePositions()
 void CCompareTreeBase::UpdateVirtualSize()
 {
   m_nRowsTop = 2;
+  MeasureRows();
   AdjustMyScrollbars();
+}
+
+void CCompareTreeBase::SetWindowStyleFlag(long nStyle)
+{
+  CTreeListBody::SetWindowStyleFlag(nStyle);
+  MarkDirty();
+}
+
+void CCompareTreeBase::MeasureRows()
+{
+  m_anRowTops.clear();
+  if (!IsFlagSet(FLAG_VARIABLE_HEIGHT))
+    return;
+  // The rows first: a row taller than the common height marks the layout
+  // again, which must not start while they are measured.
+  std::vector<CTreeListItem*> apRows(GetRowCount());
+  for (size_t nRow = 0; nRow < apRows.size(); ++nRow)
+    apRows[nRow] = Rec(GetRowItem(nRow));
+  m_anRowTops.reserve(apRows.size() + 1);
+  wxClientDC dc(this);
+  int y = 0;
+  for (CTreeListItem* pItem : apRows)
+  {
+    CalculateSize(pItem, dc);
+    m_anRowTops.push_back(y);
+    y += State(pItem).m_nHeight;
+  }
+  m_anRowTops.push_back(y);
+}
+
+bool CCompareTreeBase::RowAt(int dy, size_t& nRow)
+{
+  const size_t nRows = GetRowCount();
+  if (dy < 0 || nRows == 0)
+    return false;
+  if (!HasRowTops())
+  {
+    const int h = m_nLineHeight;
+    if (h <= 0)
+      return false;
+    nRow = static_cast<size_t>(dy / h);
+    if (dy % h == 0 && nRow > 0)
+      --nRow;
+    return nRow < nRows;
+  }
+  // The first row ending at or below dy: a row's span takes its bottom
+  // edge in, so a boundary belongs to the upper row.
+  const auto it = std::lower_bound(m_anRowTops.begin() + 1, m_anRowTops.end(), dy);
+  nRow = static_cast<size_t>(it - (m_anRowTops.begin() + 1));
+  return nRow < nRows;
 }
 
 bool CCompareTreeBase::IsShown(const CTreeListItem* pItem) const
 {
-  if (!m_bHasRoot || pItem == nullptr || pItem == GetRootRecord())
+  if (!m_bHasRoot || pItem == nullptr)
     return false;
+  if (pItem == GetRootRecord())
+    return IsRootShown();
   for (const CTreeListItem* pParent = pItem->GetParent(); pParent != GetRootRecord(); pParent = pParent->GetParent())
     if (!pParent->IsExpanded())
       return false;
-  return true;
+  return !IsRootShown() || GetRootRecord()->IsExpanded();
 }
 
 int CCompareTreeBase::GetRowTop(const CTreeListItem* pItem)
@@ -633,6 +754,8 @@ int CCompareTreeBase::GetRowTop(const CTreeListItem* pItem)
   LayOut();
   if (!IsShown(pItem))
     return 0;
+  if (HasRowTops())
+    return m_nRowsTop + m_anRowTops[pItem->GetRow()];
   return m_nRowsTop + static_cast<int>(pItem->GetRow()) * m_nLineHeight;
 }
 
@@ -645,7 +768,7 @@ int CCompareTreeBase::GetItemX(const wxTreeItemId& item) const
   const int nIndent = static_cast<int>(m_nIndent);
   const int x = (IsFlagSet(FLAG_LINES_AT_ROOT) ? MARGIN_AT_ROOT : MARGIN) +
                 (HasButtons() ? m_nBtnWidth - m_nBtnWidth2 : nIndent - nIndent / 2);
-  return x + nIndent * (nLevel - 1);
+  return x + nIndent * (IsFlagSet(FLAG_HIDE_ROOT) ? nLevel - 1 : nLevel);
 }
 
 int CCompareTreeBase::GetItemY(const wxTreeItemId& item)
@@ -721,7 +844,7 @@ void CCompareTreeBase::GetRowsExtent(int& nWidth, int& nHeight)
   nWidth = nHeight = 0;
   const size_t nRows = GetRowCount();
   if (nRows > 0)
-    nHeight = m_nRowsTop + static_cast<int>(nRows) * m_nLineHeight;
+    nHeight = m_nRowsTop + (HasRowTops() ? m_anRowTops.back() : static_cast<int>(nRows) * m_nLineHeight);
 }
 
 bool CCompareTreeBase::GetScrollBarValues(int& nPpuX, int& nPpuY, int& nUnitsX, int& nUnitsY, int& nPosX, int& nPosY)

@@ -8,8 +8,10 @@
 // class can take over (SetScrollbars, GetScrollPos), which is how two trees
 // stay in step.
 //
-// The root is always the body's hidden root: its children are the top rows.
+// The root is the body's root record: with wxTR_HIDE_ROOT its children are
+// the top rows, else it is the first row, collapsed until expanded.
 
+#include "VWCLabelStore.h"
 #include "VWCTreeItemState.h"
 #include "VWXTreeListBody.h"
 
@@ -17,8 +19,10 @@
 #include <wx/pen.h>
 #include <wx/timer.h>
 #include <wx/treebase.h>
+#include <wx/validate.h>
 
 #include <functional>
+#include <vector>
 
 class wxDC;
 class wxImageList;
@@ -59,6 +63,12 @@ public:
   // The parent is the owner: events carry its id and have it as object.
   CCompareTreeBase(wxWindow* pParent, long nStyle, long nFlags, const wxString& strName = L"CCompareTreeBase");
   ~CCompareTreeBase() override;
+  // Made by its class name ("CCompareTreeBase"): no flags and no window
+  // until Create, which makes the parent the owner.
+  CCompareTreeBase();
+  bool Create(wxWindow* pParent, wxWindowID id = wxID_ANY, const wxPoint& tPos = wxDefaultPosition,
+              const wxSize& tSize = wxDefaultSize, long nStyle = 0, const wxValidator& validator = wxDefaultValidator,
+              const wxString& strName = L"CCompareTreeBase");
 
   // Items.
   wxTreeItemId AddRoot(const wxString& strText, int nImage = -1, int nSelImage = -1, wxTreeItemData* pData = nullptr);
@@ -92,6 +102,8 @@ public:
   // A record of colours and font that many rows share, not owned: it must
   // outlive them. A setter above gives the row a copy of its own.
   void SetItemAttributes(const wxTreeItemId& item, const wxItemAttr* pAttr);
+  // A record the row takes and deletes with itself (or at the next record).
+  void AssignItemAttributes(const wxTreeItemId& item, wxItemAttr* pAttr);
   void SetItemHilightColour(const wxTreeItemId& item, const wxColour& colour);
   wxColour GetItemHilightColour(const wxTreeItemId& item) const;
   // The item's own 8-bit height; -1 for a null id.
@@ -109,7 +121,8 @@ public:
   wxTreeItemId GetNextExpanded(const wxTreeItemId& item) const { return GetNext(item, false); }
   wxTreeItemId GetPrevExpanded(const wxTreeItemId& item) const { return GetPrev(item, false); }
   wxTreeItemId GetNextVisible(const wxTreeItemId& item, bool bFullRow);
-  // The first row shown: the root's first child.
+  // The first row shown: the root, or its first child under
+  // wxTR_HIDE_ROOT.
   wxTreeItemId GetFirstShownItem() const;
 
   // Expansion through the control's own handler chain, vetoable; layout and
@@ -130,6 +143,8 @@ public:
   void SetButtonsImageList(wxImageList* pImages);
   // Kept, never drawn.
   void SetStateImageList(wxImageList* pImages) { m_pStateImages = pImages; }
+  // The style carries the variable row height: a new layout.
+  void SetWindowStyleFlag(long nStyle) override;
   long GetFlag() const { return m_nFlags; }
   void SetFlag(long nFlags);
   bool IsFlagSet(long nBits) const;
@@ -150,6 +165,9 @@ public:
   wxTreeItemId HitTestLogical(const wxPoint& tPoint, int& nFlags);
   bool GetBoundingRect(const wxTreeItemId& item, wxRect& rect, bool bTextOnly = false);
   bool IsVisible(const wxTreeItemId& item, bool bFullRow);
+  // The row's own height with wxTR_HAS_VARIABLE_ROW_HEIGHT in the window
+  // style (each shown row is measured at every layout then), else the
+  // common one.
   int GetLineHeight(const wxTreeItemId& item) const;
   int GetItemWidth(const wxTreeItemId& item);
   int GetBestWidth(const wxTreeItemId& parent);
@@ -205,6 +223,10 @@ protected:
   // Labels, ignoring case.
   int OnCompareItems(const wxTreeItemId& first, const wxTreeItemId& second) override;
   void UpdateRowHeight() override;
+  bool IsRootShown() const override { return m_bHasRoot && !IsFlagSet(FLAG_HIDE_ROOT); }
+  // The root when it is hidden, else null: what the key table and the
+  // lines stop at.
+  VWX::CTreeListItem* HiddenRoot() const { return IsFlagSet(FLAG_HIDE_ROOT) ? GetRootRecord() : nullptr; }
   void UpdateVirtualSize() override;
   void OnPaint(wxPaintEvent& event) override;
   void OnKeyDown(wxKeyEvent& event) override;
@@ -216,6 +238,12 @@ protected:
   // Every mouse event: selection, toggling, activation, drag detection.
   virtual void OnMouse(wxMouseEvent& event);
 
+  // A row whose label is already in the control's store (Labels()).
+  wxTreeItemId AppendLabelled(const wxTreeItemId& parent, const CLabelStore::TLabel& tLabel, int nImage, int nSelImage,
+                              wxTreeItemData* pData);
+  // Emptied with the root's children.
+  CLabelStore& Labels() { return m_labels; }
+
   static wxTreeItemId Id(VWX::CTreeListItem* pItem) { return pItem == nullptr ? wxTreeItemId() : pItem->GetId(); }
   static VWX::CTreeListItem* Rec(const wxTreeItemId& id) { return VWX::CTreeListItem::FromId(id); }
   static CTreeItemState& State(const VWX::CTreeListItem* pItem);
@@ -225,6 +253,7 @@ private:
   static CCompareTreeBase* s_pTreeBeingSorted;
 
   bool HasRootRecord(const VWX::CTreeListItem* pItem) const { return m_bHasRoot && pItem != nullptr; }
+  bool CanAppendTo(const wxTreeItemId& parent) const;
   bool HasChildrenOrPlus(const VWX::CTreeListItem* pItem) const;
   void ForgetDeleted(VWX::CTreeListItem* pItem);
   void SendDeleteEvents(VWX::CTreeListItem* pItem);
@@ -237,6 +266,12 @@ private:
   void EnsureMeasured(VWX::CTreeListItem* pItem);
   int ApplyHeightRule(int nHeight) const;
   int GetRowTop(const VWX::CTreeListItem* pItem);
+  // With variable heights: every shown row measured and where each starts.
+  void MeasureRows();
+  bool HasRowTops() { return IsFlagSet(FLAG_VARIABLE_HEIGHT) && m_anRowTops.size() == GetRowCount() + 1; }
+  // The row whose span holds dy (from the rows' top), the upper one on a
+  // boundary; false below the last row.
+  bool RowAt(int dy, size_t& nRow);
   bool IsShown(const VWX::CTreeListItem* pItem) const;
   void GetRowsExtent(int& nWidth, int& nHeight);
   wxFont FontOf(const VWX::CTreeListItem* pItem) const;
@@ -296,6 +331,13 @@ private:
   wxTimer m_renameTimer;
   wxString m_strFind;
   wxString m_strRenameRes;
+  // The rows' labels but the root's.
+  CLabelStore m_labels;
+  // With variable heights, each row's top from the first row's; the last
+  // entry is where the rows end.
+  std::vector<int> m_anRowTops;
+
+  wxDECLARE_DYNAMIC_CLASS(CCompareTreeBase);
 };
 
 } // namespace VWC

@@ -102,7 +102,7 @@ bool CCompareTreeBase::TagNextChildren(CTreeListItem* pCrt, CTreeListItem* pLast
   CTreeListItem* pParent = pCrt->GetParent();
   if (pParent == nullptr)
     return TagAllChildrenUntilLast(pCrt, pLast);
-  if ((pParent->HasChildren() && pParent->IsExpanded()) || pParent == GetRootRecord())
+  if ((pParent->HasChildren() && pParent->IsExpanded()) || pParent == HiddenRoot())
     for (CTreeListItem* pNext = pCrt->GetNextSibling(); pNext != nullptr; pNext = pNext->GetNextSibling())
       if (TagAllChildrenUntilLast(pNext, pLast))
         return true;
@@ -340,6 +340,8 @@ void CCompareTreeBase::OnKeyDown(wxKeyEvent& event)
 CTreeListItem* CCompareTreeBase::KeyTarget(int nKey, bool bJustChosen)
 {
   CTreeListItem* pRoot = GetRootRecord();
+  // Null when the root is a row: then it is a parent like any other.
+  CTreeListItem* pHidden = HiddenRoot();
   CTreeListItem* pCur = m_pCurItem;
   const bool bHasKids = HasChildrenOrPlus(pCur);
   switch (nKey)
@@ -378,7 +380,7 @@ CTreeListItem* CCompareTreeBase::KeyTarget(int nKey, bool bJustChosen)
     return nullptr;
   }
   case WXK_BACK:
-    return pCur->GetParent() == pRoot ? pCur->GetPrevSibling() : pCur->GetParent();
+    return pCur->GetParent() == pHidden ? pCur->GetPrevSibling() : pCur->GetParent();
   case WXK_LEFT:
   case WXK_NUMPAD_LEFT:
     if (pCur->IsExpanded() && bHasKids)
@@ -386,7 +388,7 @@ CTreeListItem* CCompareTreeBase::KeyTarget(int nKey, bool bJustChosen)
       Collapse(pCur->GetId());
       return nullptr;
     }
-    return pCur->GetParent() == pRoot ? pCur->GetPrevSibling() : pCur->GetParent();
+    return pCur->GetParent() == pHidden ? pCur->GetPrevSibling() : pCur->GetParent();
   case WXK_RIGHT:
   case WXK_NUMPAD_RIGHT:
     if (bHasKids && !pCur->IsExpanded())
@@ -400,7 +402,7 @@ CTreeListItem* CCompareTreeBase::KeyTarget(int nKey, bool bJustChosen)
   {
     CTreeListItem* pNew = pCur->GetPrevSibling();
     if (pNew == nullptr)
-      return pCur->GetParent() == pRoot ? nullptr : pCur->GetParent();
+      return pCur->GetParent() == pHidden ? nullptr : pCur->GetParent();
     while (pNew->IsExpanded() && pNew->HasChildren())
       pNew = pNew->GetLastChild();
     return pNew;
@@ -412,7 +414,7 @@ CTreeListItem* CCompareTreeBase::KeyTarget(int nKey, bool bJustChosen)
     return Rec(GetNext(pCur->GetId(), false));
   case WXK_HOME:
   case WXK_NUMPAD_HOME:
-    return pRoot->GetFirstChild();
+    return Rec(GetFirstShownItem());
   case WXK_END:
   case WXK_NUMPAD_END:
     return pRoot->GetLastChild();
@@ -430,7 +432,7 @@ void CCompareTreeBase::OnChar(wxKeyEvent& event)
   bool bJustChosen = false;
   if (m_pCurItem == nullptr)
   {
-    m_pCurItem = m_bHasRoot ? GetRootRecord()->GetFirstChild() : nullptr;
+    m_pCurItem = Rec(GetFirstShownItem());
     if (m_pCurItem == nullptr)
       return;
     bJustChosen = true;
@@ -493,7 +495,7 @@ wxTreeItemId CCompareTreeBase::FindItem(const wxTreeItemId& start, const wxStrin
 {
   m_nFindCandidates = 0;
   CTreeListItem* pStart = Rec(start);
-  CTreeListItem* pFirst = m_bHasRoot ? GetRootRecord()->GetFirstChild() : nullptr;
+  CTreeListItem* pFirst = Rec(GetFirstShownItem());
   CTreeListItem* pItem = pStart != nullptr ? FindStep(pStart, nMode) : nullptr;
   bool bWrapped = false;
   if (pItem == nullptr)

@@ -87,9 +87,11 @@ void CCompareTreeBase::OnPaint(wxPaintEvent&)
   const size_t nRows = GetRowCount();
   if (nRows == 0)
     return;
-  const int h = m_nLineHeight;
-  const size_t nFirst = static_cast<size_t>(std::max(0, tTop.y / h));
-  const size_t nLast = std::min(nRows - 1, static_cast<size_t>(std::max(0, (tTop.y + tUpdate.height) / h)));
+  size_t nFirst = 0, nLast = nRows - 1;
+  if (!RowAt(tTop.y, nFirst))
+    return;
+  if (!RowAt(tTop.y + tUpdate.height, nLast))
+    nLast = nRows - 1;
   const wxRect tLogicalUpdate(tTop, tUpdate.GetSize());
   for (size_t nRow = nFirst; nRow <= nLast; ++nRow)
     PaintRow(dc, Rec(GetRowItem(nRow)), tLogicalUpdate);
@@ -178,13 +180,15 @@ void CCompareTreeBase::PaintButton(wxDC& dc, CTreeListItem* pItem, int ym)
 void CCompareTreeBase::PaintLines(wxDC& dc, CTreeListItem* pItem, int nTop, int h)
 {
   dc.SetPen(m_linePen);
-  const CTreeListItem* pRoot = GetRootRecord();
+  // The lines reach a shown root's button, not a hidden root's.
+  const CTreeListItem* pStop = HiddenRoot();
   if (pItem->IsExpanded() && pItem->HasChildren() && m_nImgWidth > 0)
   {
     const int x = GetItemX(pItem->GetId());
     dc.DrawLine(x, nTop + h / 2 + m_nImgHeight2, x, nTop + h);
   }
-  for (CTreeListItem* pNode = pItem; pNode->GetParent() != pRoot; pNode = pNode->GetParent())
+  for (CTreeListItem* pNode = pItem; pNode->GetParent() != nullptr && pNode->GetParent() != pStop;
+       pNode = pNode->GetParent())
   {
     const int x = GetItemX(pNode->GetParent()->GetId());
     if (pNode == pItem)
@@ -324,17 +328,12 @@ wxTreeItemId CCompareTreeBase::HitTestLogical(const wxPoint& tPoint, int& nFlags
   if (!m_bHasRoot || tPoint.x > LOGICAL_WIDTH)
     return wxTreeItemId();
   LayOut();
-  const int h = m_nLineHeight;
-  const int dy = tPoint.y - m_nRowsTop;
-  if (dy < 0 || h <= 0)
-    return wxTreeItemId();
   // A point on the boundary of two rows belongs to the upper one.
-  size_t nRow = static_cast<size_t>(dy / h);
-  if (dy % h == 0 && nRow > 0)
-    --nRow;
-  if (nRow >= GetRowCount())
+  size_t nRow = 0;
+  if (!RowAt(tPoint.y - m_nRowsTop, nRow))
     return wxTreeItemId();
   CTreeListItem* pItem = Rec(GetRowItem(nRow));
+  const int h = GetLineHeight(pItem->GetId());
   EnsureMeasured(pItem);
   const CTreeItemState& tState = State(pItem);
   const int y = GetRowTop(pItem);

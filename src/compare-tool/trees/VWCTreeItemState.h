@@ -1,9 +1,11 @@
 #pragma once
 // What the compare tree control keeps of a row beyond the tree list's own
-// item: the four images, bold, has-plus, its own selection, the colours and
-// font (made on first use), the highlight colour of its selection, its
-// measured width and height, and where painting put its label.
+// item: its label, the four images, bold, has-plus, its own selection, the
+// colours and font (made on first use), the highlight colour of its
+// selection, its measured width and height, and where painting put its
+// label.
 
+#include "VWCLabelStore.h"
 #include "VWXTreeListItemExtra.h"
 
 #include "VWXRecordPool.h"
@@ -50,6 +52,12 @@ public:
     return *m_pAttr;
   }
   const wxItemAttr* GetAttr() const { return m_pAttr ? m_pAttr.get() : m_pSharedAttr; }
+  // A record the item takes and owns from now on.
+  void AssignAttr(wxItemAttr* pAttr)
+  {
+    m_pAttr.reset(pAttr);
+    m_pSharedAttr = nullptr;
+  }
   // A record many rows show, not owned; the item's own record goes.
   void SetSharedAttr(const wxItemAttr* pAttr)
   {
@@ -57,6 +65,9 @@ public:
     m_pSharedAttr = pAttr;
   }
 
+  // The label, in the control's store; the tree list item's own text when
+  // empty (the root's, a label set again, or none).
+  CLabelStore::TLabel m_label;
   int16_t m_anImages[wxTreeItemIcon_Max];
   std::unique_ptr<wxItemAttr> m_pAttr;
   const wxItemAttr* m_pSharedAttr = nullptr;

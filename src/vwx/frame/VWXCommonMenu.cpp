@@ -6,6 +6,7 @@
 #include <wx/imaglist.h>
 #include <wx/window.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace KOLVEX {
@@ -203,7 +204,12 @@ void CCommonMenu::RemoveDisabledMenuItems(wxMenu* pMenu, const VCM::CArray<CNode
       RemoveDisabledMenuItems(pItem->GetSubMenu(), aSelection, parent, pTreeView);
     else if (!pItem->IsSeparator() && !IsPersistentMenuItem(pItem->GetId()) &&
              !IsEnabledForSelection(pItem->GetId(), aSelection, parent, pTreeView))
-      aRemove.push_back(pItem->GetId());
+    {
+      if (std::find(m_aKeptGreyed.begin(), m_aKeptGreyed.end(), pItem->GetId()) != m_aKeptGreyed.end())
+        pItem->Enable(false);
+      else
+        aRemove.push_back(pItem->GetId());
+    }
   }
   for (int nId : aRemove)
   {

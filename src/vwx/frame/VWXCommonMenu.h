@@ -11,6 +11,8 @@
 
 #include <wx/menu.h>
 
+#include <vector>
+
 class wxWindow;
 
 namespace KOLVEX {
@@ -40,10 +42,13 @@ public:
 
   // Adds the edit, Properties and Delete items and keeps only what the
   // selection can do: items the nodes would show greyed are removed,
-  // except the persistent ones. The parent is the node whose children are
+  // except the persistent ones and those kept greyed. The parent is the node whose children are
   // shown, the tree view the one the menu came from; either may be null.
   void Finalise(const VCM::CArray<CNodePtr>& aSelection, CNodePtr parent, CTreeView* pTreeView);
   void Finalise(CNodePtr node, CNodePtr parent, CTreeView* pTreeView);
+  // An item that stays in the menu, greyed, when the selection cannot do
+  // it, so that the user sees the command exists but does not apply here.
+  void KeepGreyed(int nId) { m_aKeptGreyed.push_back(nId); }
   void RemoveDisabledMenuItems(wxMenu* pMenu, const VCM::CArray<CNodePtr>& aSelection, CNodePtr parent,
                                CTreeView* pTreeView);
   // No leading, doubled or trailing separator and no empty submenu is left,
@@ -68,6 +73,7 @@ private:
   bool m_bSaveListItem;
   bool m_bListMenu;
   long m_nOwnerId;
+  std::vector<int> m_aKeptGreyed;
 };
 
 } // namespace VWX

@@ -27,12 +27,24 @@ CTreeListItem* Item(const wxTreeItemId& id)
 } // namespace
 
 CTreeListBody::CTreeListBody(wxWindow* pParent, wxWindow* pOwner, long nStyle, const wxString& strName)
-  : wxScrolledWindow(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                     wxHSCROLL | wxVSCROLL | wxWANTS_CHARS | nStyle, strName),
-    m_pOwner(pOwner), m_pRoot(new CTreeListItem(nullptr, wxString(), -1, -1, nullptr))
+  : CTreeListBody()
+{
+  Create(pParent, pOwner, nStyle, strName);
+}
+
+CTreeListBody::CTreeListBody() : m_pOwner(nullptr), m_pRoot(new CTreeListItem(nullptr, wxString(), -1, -1, nullptr))
 {
   m_pRoot->SetExpanded(true);
+}
+
+bool CTreeListBody::Create(wxWindow* pParent, wxWindow* pOwner, long nStyle, const wxString& strName,
+                           const wxPoint& tPos, const wxSize& tSize)
+{
   SetBackgroundStyle(wxBG_STYLE_PAINT);
+  if (!wxScrolledWindow::Create(pParent, wxID_ANY, tPos, tSize, wxHSCROLL | wxVSCROLL | wxWANTS_CHARS | nStyle,
+                                strName))
+    return false;
+  m_pOwner = pOwner;
   wxScrolledWindow::SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_LISTBOX));
   UpdateRowHeight();
   Bind(wxEVT_PAINT, &CTreeListBody::OnPaint, this);
@@ -44,6 +56,7 @@ CTreeListBody::CTreeListBody(wxWindow* pParent, wxWindow* pOwner, long nStyle, c
   Bind(wxEVT_RIGHT_DOWN, &CTreeListBody::OnRightDown, this);
   Bind(wxEVT_SET_FOCUS, &CTreeListBody::OnFocus, this);
   Bind(wxEVT_KILL_FOCUS, &CTreeListBody::OnFocus, this);
+  return true;
 }
 
 CTreeListBody::~CTreeListBody()
@@ -455,7 +468,10 @@ void CTreeListBody::LayOut()
   if (++m_nLayout == 0)
     ++m_nLayout;
   m_apRows.clear();
-  LayOutChildren(m_pRoot);
+  if (IsRootShown())
+    LayOutItem(m_pRoot);
+  else
+    LayOutChildren(m_pRoot);
   UpdateVirtualSize();
   Refresh();
 }

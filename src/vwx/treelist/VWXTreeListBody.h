@@ -37,6 +37,12 @@ public:
   CTreeListBody(wxWindow* pParent, wxWindow* pOwner, long nStyle = wxBORDER_NONE,
                 const wxString& strName = wxPanelNameStr);
   ~CTreeListBody() override;
+  // In two steps, for a control made by its class name: no window until
+  // Create.
+  CTreeListBody();
+  bool Create(wxWindow* pParent, wxWindow* pOwner, long nStyle = wxBORDER_NONE,
+              const wxString& strName = wxPanelNameStr, const wxPoint& tPos = wxDefaultPosition,
+              const wxSize& tSize = wxDefaultSize);
 
   // Columns. A width of wxCOL_WIDTH_AUTOSIZE or any other width of 0 or
   // less is automatic: the widest of the header text and the cells laid
@@ -139,6 +145,9 @@ protected:
   // False when a handler processed the event and vetoed it.
   bool SendVetoable(wxEventType nType, CTreeListItem* pItem);
 
+  // A control that shows its root as the first row (with the root's
+  // children under it while it is expanded) answers true.
+  virtual bool IsRootShown() const { return false; }
   // The common row height from the font and the images.
   virtual void UpdateRowHeight();
   // After each layout: the scrolled area the rows need.

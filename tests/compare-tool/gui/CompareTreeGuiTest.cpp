@@ -258,6 +258,135 @@ TEST_F(CompareTreeTest, RowHeightsFollowTheFontAndTheTallestImage)
   pTree->SetImageList(nullptr);
 }
 
+TEST_F(CompareTreeTest, AControlMadeByItsClassNameIsCreatedInASecondStep)
+{
+  const wxClassInfo* pInfo = wxClassInfo::FindClass(L"CCompareTreeBase");
+  ASSERT_NE(pInfo, nullptr);
+  EXPECT_EQ(wxString(pInfo->GetBaseClassName1()), L"wxScrolledWindow");
+  CCompareTreeBase* pTree = dynamic_cast<CCompareTreeBase*>(pInfo->CreateObject());
+  ASSERT_NE(pTree, nullptr);
+  EXPECT_FALSE(pTree->GetRootItem().IsOk());
+  ASSERT_TRUE(pTree->Create(m_pHost, 4242, wxDefaultPosition, wxSize(400, 300), wxBORDER_SIMPLE));
+  Keep(pTree);
+  EXPECT_EQ(pTree->GetParent(), m_pHost);
+  EXPECT_EQ(pTree->GetId(), 4242);
+  EXPECT_EQ(pTree->GetName(), L"CCompareTreeBase");
+  EXPECT_TRUE(pTree->HasPlainScrollbars());
+  EXPECT_FALSE(pTree->HasItemHilightColours());
+  EXPECT_EQ(pTree->GetFlag(), 0);
+  // The same rules as a control made in one step: its height, its owner.
+  CPlainTree* pPlain = MakePlain(0);
+  EXPECT_EQ(pTree->GetLineHeightValue(), pPlain->GetLineHeightValue());
+  pTree->SetFlag(CCompareTreeBase::FLAG_HIDE_ROOT);
+  const wxTreeItemId root = pTree->AddRoot(L"Root");
+  pTree->AppendItem(root, L"alpha");
+  std::vector<wxObject*> apObjects;
+  pTree->Bind(wxEVT_TREE_DELETE_ITEM, [&](wxTreeEvent& event) { apObjects.push_back(event.GetEventObject()); });
+  pTree->DeleteChildren(root);
+  EXPECT_EQ(apObjects, std::vector<wxObject*>{m_pHost});
+  // No root left for the handler to hear of once the test is over.
+  pTree->DeleteRoot();
+}
+
+TEST_F(CompareTreeTest, VariableRowHeightsGiveEachRowItsOwnSpan)
+{
+  CPlainTree* pTree = MakePlain(0);
+  pTree->SetWindowStyleFlag(pTree->GetWindowStyleFlag() | wxTR_HAS_VARIABLE_ROW_HEIGHT);
+  wxFont tBig = pTree->GetFont();
+  tBig.SetPixelSize(wxSize(0, 40));
+  pTree->SetItemFont(m_b, tBig);
+  pTree->SetItemBackgroundColour(m_b, CHANGED_BACK);
+  Show(pTree);
+  const int nSmall = pTree->GetLineHeight(m_a), nTall = pTree->GetLineHeight(m_b);
+  ASSERT_LT(nSmall, nTall);
+  EXPECT_EQ(pTree->GetLineHeight(m_c), nSmall);
+  EXPECT_EQ(pTree->GetLineHeightValue(), nTall) << "the common height only grows";
+  const int ya = pTree->GetItemY(m_a), yb = pTree->GetItemY(m_b), yc = pTree->GetItemY(m_c);
+  EXPECT_EQ(yb - ya, nSmall);
+  EXPECT_EQ(yc - yb, nTall);
+
+  // Hits in each row's own span, the upper row on a boundary.
+  struct TCase
+  {
+    int y;
+    wxTreeItemId item;
+  } aCases[] = {{ya + 1, m_a}, {yb, m_a}, {yb + 1, m_b}, {yc - 1, m_b}, {yc, m_b}, {yc + 1, m_c}};
+  for (const TCase& tCase : aCases)
+  {
+    int nFlags = 0;
+    EXPECT_EQ(pTree->HitTestLogical(wxPoint(300, tCase.y), nFlags), tCase.item) << tCase.y;
+  }
+  int nFlags = 0;
+  EXPECT_FALSE(pTree->HitTestLogical(wxPoint(300, yc + nSmall + 1), nFlags).IsOk()) << "below the last row";
+
+  // The tall row is painted over its whole span and no further.
+  EXPECT_EQ(Text(PixelAt(pTree, 300, yb + 2)), Text(CHANGED_BACK));
+  EXPECT_EQ(Text(PixelAt(pTree, 300, yc - 2)), Text(CHANGED_BACK));
+  EXPECT_NE(Text(PixelAt(pTree, 300, yc + 2)), Text(CHANGED_BACK));
+
+  // A height set by hand lasts until the rows are measured again.
+  pTree->SetItemHeight(m_a, 300);
+  EXPECT_EQ(pTree->GetItemHeight(m_a), 300 & 0xff);
+  pTree->Expand(m_b);
+  EXPECT_EQ(pTree->GetRowCount(), 5u);
+  EXPECT_EQ(pTree->GetItemHeight(m_a), nSmall);
+  EXPECT_EQ(pTree->GetItemY(m_b1) - pTree->GetItemY(m_b), nTall);
+}
+
+TEST_F(CompareTreeTest, AShownRootIsTheFirstRowCollapsedUntilExpanded)
+{
+  CPlainTree* pTree = Keep(new CPlainTree(m_pHost, CCompareTreeBase::FLAG_BUTTONS));
+  m_root = pTree->AddRoot(L"Root");
+  m_a = pTree->AppendItem(m_root, L"alpha");
+  m_b = pTree->AppendItem(m_root, L"beta");
+  m_b1 = pTree->AppendItem(m_b, L"bar");
+  m_c = pTree->AppendItem(m_root, L"gamma");
+  Show(pTree);
+  EXPECT_FALSE(pTree->IsExpanded(m_root));
+  ASSERT_EQ(pTree->GetRowCount(), 1u);
+  EXPECT_EQ(pTree->GetRowItem(0), m_root);
+  EXPECT_EQ(pTree->GetFirstShownItem(), m_root);
+  EXPECT_EQ(pTree->GetCount(), 4u) << "the root is not counted";
+
+  pTree->Expand(m_root);
+  Show(pTree);
+  ASSERT_EQ(pTree->GetRowCount(), 4u);
+  EXPECT_EQ(pTree->GetRowItem(1), m_a);
+  EXPECT_EQ(pTree->GetItemX(m_a) - pTree->GetItemX(m_root), static_cast<int>(pTree->GetIndent()));
+  EXPECT_EQ(pTree->GetItemY(m_a) - pTree->GetItemY(m_root), pTree->GetLineHeight(m_a));
+  int nFlags = 0;
+  EXPECT_EQ(pTree->HitTest(LabelPoint(pTree, m_root), nFlags), m_root);
+  EXPECT_TRUE(nFlags & wxTREE_HITTEST_ONITEMLABEL);
+
+  // The keys treat the root as a parent like any other.
+  struct TKey
+  {
+    const char* pszName;
+    wxTreeItemId from;
+    int nKey;
+    wxTreeItemId to;
+  } aKeys[] = {{"Up from the first child", m_a, WXK_UP, m_root}, {"Left from a child", m_c, WXK_LEFT, m_root},
+               {"Backspace from a child", m_b, WXK_BACK, m_root}, {"Home", m_c, WXK_HOME, m_root},
+               {"End", m_a, WXK_END, m_c},                        {"Down from the root", m_root, WXK_DOWN, m_a}};
+  for (const TKey& tKey : aKeys)
+  {
+    pTree->SetCurrentItem(tKey.from);
+    Press(pTree, tKey.nKey);
+    EXPECT_EQ(pTree->GetCurrentItem(), tKey.to) << tKey.pszName;
+  }
+  // Type-to-find wraps to the root, the first shown row.
+  EXPECT_EQ(pTree->FindItem(m_c, L"ro", 0x31), m_root);
+
+  // The root collapses through its events like any row.
+  std::vector<wxEventType> aEvents;
+  pTree->Bind(wxEVT_TREE_ITEM_COLLAPSED, [&](wxTreeEvent& event) { aEvents.push_back(event.GetEventType()); });
+  pTree->SetCurrentItem(m_b1);
+  pTree->Collapse(m_root);
+  EXPECT_EQ(aEvents.size(), 1u);
+  EXPECT_EQ(pTree->GetRowCount(), 1u);
+  EXPECT_EQ(pTree->GetCurrentItem(), m_root) << "the collapsed ancestor becomes current";
+}
+
 TEST_F(CompareTreeTest, IndentIsSixteenAtLeastAndPaintingSetsItWithButtons)
 {
   CPlainTree* pPlain = MakePlain(0);
@@ -534,6 +663,42 @@ TEST_F(CompareTreeTest, SpaceReselectsAndDownStartsAtTheFirstRowInSingleSelectio
   EXPECT_EQ(Selected(pTree), std::vector<std::wstring>{L"beta"});
 }
 
+TEST_F(CompareTreeTest, SelectAllTagsTheShownRowsInMultipleSelectionOnly)
+{
+  std::vector<std::string> astrEvents;
+  bool bVeto = false;
+  for (wxEventType nType : {wxEVT_TREE_SEL_CHANGING, wxEVT_TREE_SEL_CHANGED})
+    m_pHost->Bind(wxEventTypeTag<wxTreeEvent>(nType), [&](wxTreeEvent& event) {
+      const bool bChanging = event.GetEventType() == wxEVT_TREE_SEL_CHANGING;
+      astrEvents.push_back(std::string(bChanging ? "changing" : "changed") +
+                           (event.GetItem() == m_root ? " root" : " row"));
+      if (bChanging && bVeto)
+        event.Veto();
+    });
+
+  CPlainTree* pSingle = MakePlain(0);
+  pSingle->SelectAll();
+  EXPECT_TRUE(Selected(pSingle).empty()) << "single selection";
+  EXPECT_TRUE(astrEvents.empty());
+
+  CPlainTree* pTree = MakePlain(CCompareTreeBase::FLAG_MULTIPLE);
+  pTree->SelectAll();
+  EXPECT_EQ(Selected(pTree), (std::vector<std::wstring>{L"alpha", L"beta", L"gamma"})) << "b collapsed";
+  EXPECT_EQ(astrEvents, (std::vector<std::string>{"changing root", "changed root"}));
+
+  pTree->Expand(m_b);
+  pTree->UnselectAll();
+  pTree->SelectAll();
+  EXPECT_EQ(Selected(pTree), (std::vector<std::wstring>{L"alpha", L"beta", L"bar", L"baz", L"gamma"}));
+
+  pTree->UnselectAll();
+  astrEvents.clear();
+  bVeto = true;
+  pTree->SelectAll();
+  EXPECT_TRUE(Selected(pTree).empty()) << "vetoed";
+  EXPECT_EQ(astrEvents, std::vector<std::string>{"changing root"});
+}
+
 // ---- type-to-find
 
 TEST_F(CompareTreeTest, TypeToFindGrowsThePrefixDropsWhatMatchesNothingAndWraps)
@@ -639,6 +804,102 @@ TEST_F(CompareTreeTest, DeletingTheRootSendsOneEventPerItemParentsFirst)
   EXPECT_EQ(astrDeleted, (std::vector<std::wstring>{L"Root", L"alpha", L"beta", L"bar", L"baz", L"gamma"}));
   EXPECT_FALSE(pTree->GetRootItem().IsOk());
   EXPECT_FALSE(pTree->GetCurrentItem().IsOk());
+}
+
+TEST_F(CompareTreeTest, LabelEditingGoesThroughItsEventsOnly)
+{
+  CPlainTree* pTree = MakePlain(CCompareTreeBase::FLAG_NO_EDIT_PARENTS);
+  Show(pTree);
+  std::vector<std::wstring> astrEvents;
+  bool bVetoEnd = false;
+  m_pHost->Bind(wxEVT_TREE_BEGIN_LABEL_EDIT, [&](wxTreeEvent& event) {
+    astrEvents.push_back(L"begin " + pTree->GetItemText(event.GetItem()).ToStdWstring());
+  });
+  m_pHost->Bind(wxEVT_TREE_END_LABEL_EDIT, [&](wxTreeEvent& event) {
+    astrEvents.push_back(L"end " + event.GetLabel().ToStdWstring());
+    if (bVetoEnd)
+      event.Veto();
+  });
+  const size_t nChildren = pTree->GetChildren().size();
+
+  pTree->EditLabel(m_a);
+  EXPECT_EQ(astrEvents, std::vector<std::wstring>{L"begin alpha"});
+  EXPECT_EQ(pTree->GetChildren().size(), nChildren) << "no editor of its own";
+  pTree->SetRenameResult(L"aleph");
+  pTree->OnRenameAccept();
+  EXPECT_EQ(astrEvents.back(), L"end aleph");
+  EXPECT_EQ(pTree->GetItemText(m_a), L"aleph");
+
+  // A vetoed end keeps the label.
+  bVetoEnd = true;
+  pTree->SetRenameResult(L"alpha2");
+  pTree->OnRenameAccept();
+  EXPECT_EQ(astrEvents.back(), L"end alpha2");
+  EXPECT_EQ(pTree->GetItemText(m_a), L"aleph");
+
+  // A parent is never edited under the flag; the rename timer edits the
+  // current row.
+  astrEvents.clear();
+  pTree->EditLabel(m_b);
+  EXPECT_TRUE(astrEvents.empty());
+  pTree->SetCurrentItem(m_c);
+  pTree->OnRenameTimer();
+  EXPECT_EQ(astrEvents, std::vector<std::wstring>{L"begin gamma"});
+}
+
+TEST_F(CompareTreeTest, LabelsStayWholeAcrossBlocksAndANewFillGivesNewOnes)
+{
+  CPlainTree* pTree = MakePlain(0);
+  // Enough characters for several of the store's blocks, and one label
+  // longer than a block.
+  const auto label = [](const wchar_t* pszStem, int n) {
+    return wxString::Format(L"%s %d ", pszStem, n) + wxString(wxChar('a' + n % 26), static_cast<size_t>(n % 61));
+  };
+  const auto fill = [&](const wchar_t* pszStem) {
+    std::vector<wxTreeItemId> aItems;
+    for (int n = 0; n < 4000; ++n)
+      aItems.push_back(pTree->AppendItem(m_c, label(pszStem, n)));
+    return aItems;
+  };
+  std::vector<wxTreeItemId> aItems = fill(L"row");
+  const wxString strLong(wxChar('q'), 70000);
+  const wxTreeItemId longItem = pTree->AppendItem(m_root, strLong);
+  for (int n = 0; n < 4000; n += 7)
+    ASSERT_EQ(pTree->GetItemText(aItems[n]), label(L"row", n)) << n;
+  EXPECT_EQ(pTree->GetItemText(longItem), strLong);
+  EXPECT_EQ(pTree->GetItemText(aItems[3999]), label(L"row", 3999));
+  pTree->SetItemText(aItems[5], L"five");
+  EXPECT_EQ(pTree->GetItemText(aItems[5]), L"five");
+  EXPECT_EQ(pTree->GetItemText(aItems[6]), label(L"row", 6));
+
+  // A new comparison: the root keeps its label, the new rows have theirs.
+  pTree->DeleteChildren(m_root);
+  EXPECT_EQ(pTree->GetItemText(m_root), L"Root");
+  m_c = pTree->AppendItem(m_root, L"gamma");
+  aItems = fill(L"next");
+  for (int n = 0; n < 4000; n += 7)
+    ASSERT_EQ(pTree->GetItemText(aItems[n]), label(L"next", n)) << n;
+  EXPECT_EQ(pTree->GetItemText(m_c), L"gamma");
+  EXPECT_EQ(pTree->FindItem(m_c, L"next 3998", 0x10), aItems[3998]);
+}
+
+TEST_F(CompareTreeTest, AnAssignedRecordIsTheRowsOwnUntilAnotherReplacesIt)
+{
+  CPlainTree* pTree = MakePlain(0);
+  wxItemAttr tShared(*wxBLACK, MATCHING_BACK, wxNullFont);
+  pTree->AssignItemAttributes(m_a, new wxItemAttr(*wxRED, CHANGED_BACK, wxNullFont));
+  EXPECT_EQ(pTree->GetItemTextColour(m_a), *wxRED);
+  EXPECT_EQ(pTree->GetItemBackgroundColour(m_a), CHANGED_BACK);
+  // A setter changes the row's own record only.
+  pTree->SetItemBackgroundColour(m_a, ADDED_BACK);
+  EXPECT_EQ(pTree->GetItemBackgroundColour(m_a), ADDED_BACK);
+  EXPECT_EQ(pTree->GetItemTextColour(m_a), *wxRED);
+  // A shared record replaces (and deletes) the owned one; a null id takes
+  // nothing and leaks nothing.
+  pTree->SetItemAttributes(m_a, &tShared);
+  EXPECT_EQ(pTree->GetItemBackgroundColour(m_a), MATCHING_BACK);
+  EXPECT_EQ(tShared.GetBackgroundColour(), MATCHING_BACK) << "the shared record is copied before a change";
+  pTree->AssignItemAttributes(wxTreeItemId(), new wxItemAttr(*wxRED, CHANGED_BACK, wxNullFont));
 }
 
 TEST_F(CompareTreeTest, ADragStartsAfterTheDelayAndTheThirdMotionAndEndsAtTheNextPress)

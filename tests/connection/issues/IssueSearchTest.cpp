@@ -123,6 +123,20 @@ TEST_F(OldServerIssueTest, FromIssuesOnTheViewGivesTheFileTypesTheConnectionGive
   EXPECT_EQ(TypesOf(pTypes), std::vector<std::string>{"text/plain"});
   EXPECT_EQ(view->GetMIMEEnum(true), pTypes) << "kept while the view lives";
   EXPECT_EQ(view->GetMIMEEnum(false), pTypes);
+  // A type is found by its exact name only.
+  const struct
+  {
+    const wchar_t* pszType;
+    bool bFound;
+  } aLookups[] = {
+    {L"text/plain", true}, {L"TEXT/PLAIN", false}, {L"text/plain ", false}, {L"x/y", false}, {L"", false}};
+  for (const auto& row : aLookups)
+  {
+    VDB::TMIMERecord type;
+    type.Description = L"untouched";
+    EXPECT_EQ(pTypes->GetByType(row.pszType, type), row.bFound) << VCM::CString(row.pszType).ToUTF8String();
+    EXPECT_EQ(type.Description.ToUTF8String(), row.bFound ? "Text" : "untouched");
+  }
 }
 
 } // namespace

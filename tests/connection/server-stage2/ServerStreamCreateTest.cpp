@@ -5,6 +5,8 @@
 
 #include "DemoViewTest.h"
 
+#include "VROFileEnum.h"
+#include "VROFileHistoryEnum.h"
 #include "VROReposView.h"
 #include "VROStreamEnum.h"
 
@@ -60,6 +62,43 @@ TEST_F(ServerStreamCreateTest, TheChildHoldsTheParentsFilesAtTheChangesetAndReco
   EXPECT_NE(Log("server").find("stream 'hotfix' from stream " + std::to_string(nDev) + " at changeset 3: status 0"),
             std::string::npos);
   EXPECT_EQ(StreamID(L"hotfix"), nNew) << "listed once the enumeration is fetched again";
+}
+
+// Each entry of a.txt's history as "kind stream revision", newest first.
+std::string HistoryOf(VRO::CReposView& view, unsigned int nStream, unsigned int nOptions)
+{
+  VRW::TObjectInvokeRef<VRO::CFileEnum> files = view.GetStreamFileEnum(nStream, L"", false, false);
+  VRO::CFileEnum::TEntry file;
+  if (!files.IsOk() || !files->GetFileByName(L"a.txt", file))
+    return "no a.txt";
+  VRW::TObjectInvokeRef<VRO::CFileHistoryEnum> history = view.GetFileHistoryEnum(nStream, file.nID, nOptions);
+  if (!history.IsOk())
+    return "no history";
+  std::string strEntries;
+  VRO::THistoryItem entry;
+  unsigned int nPosition = 0;
+  for (bool b = history->GetFirst(entry, nPosition); b; b = history->GetNext(entry, nPosition))
+    strEntries += std::to_string(entry.nKind) + " " + std::to_string(entry.nStreamID) + " " +
+                  std::to_string(entry.nRevision) + ", ";
+  history->Release();
+  return strEntries;
+}
+
+// A file's history places the child where it was made: after the parent's
+// revisions newer than the changeset, and the parent after the child's own
+// revision.
+TEST_F(ServerStreamCreateTest, TheChildStandsInTheParentsFileHistoryWhereItWasMade)
+{
+  const unsigned int nDev = StreamID(L"demo_dev");
+  ASSERT_NE(nDev, 0u);
+  unsigned int nNew = 0;
+  ASSERT_EQ(Create(nDev, 3, L"hotfix", &nNew), 0);
+  const std::string strDev = std::to_string(nDev) + " ";
+  const std::string strNew = std::to_string(nNew) + " ";
+  EXPECT_EQ(HistoryOf(*m_tView.GetObject(), nDev, 4), "1 " + strDev + "5, 1 " + strDev + "4, 4 " + strNew + "1, 1 " +
+                                                        strDev + "3, 1 " + strDev + "2, 1 " + strDev + "1, ");
+  EXPECT_EQ(HistoryOf(*m_tView.GetObject(), nNew, 2), "1 " + strNew + "1, 2 " + strDev + "5, 2 1 1, ")
+    << "demo_dev, then demo (made at no changeset: after every revision)";
 }
 
 TEST_F(ServerStreamCreateTest, EachRefusalAnswersItsStatusAndMakesNothing)

@@ -11,6 +11,7 @@
 #include "VROUpdateState.h"
 #include "VRWFile.h"
 
+#include <fstream>
 #include <vector>
 
 namespace KOLVEX {
@@ -29,9 +30,9 @@ protected:
     return view;
   }
 
-  uint32_t FileID(const wchar_t* pszFolder, const wchar_t* pszName)
+  uint32_t FileID(const wchar_t* pszFolder, const wchar_t* pszName, uint32_t nStreamID = DEMO_DEV)
   {
-    VRW::TObjectInvokeRef<VRO::CFileEnum> files = View()->GetStreamFileEnum(DEMO_DEV, pszFolder, false, false);
+    VRW::TObjectInvokeRef<VRO::CFileEnum> files = View()->GetStreamFileEnum(nStreamID, pszFolder, false, false);
     VRO::CFileEnum::TEntry entry;
     EXPECT_TRUE(files.IsOk() && files->GetFileByName(pszName, entry));
     return entry.nID;
@@ -131,6 +132,65 @@ TEST_F(WorkspaceServerObjectsTest, AFilesHistoryListsItsRevisionsNewestFirstWith
   EXPECT_TRUE(History(DEMO_DEV, 4242).empty()) << "an unknown file";
   EXPECT_TRUE(History(DEMO_TEST, nA).empty()) << "a file of another stream";
   EXPECT_TRUE(History(77, nA).empty()) << "no such stream";
+}
+
+// demo_test's guide.txt has revisions 6 to 1, written by changesets 21 to
+// 16. Three streams are made from demo_test, each holding a guide.txt of its
+// own: at revision 3's changeset, at revision 1's and at the last one. Each
+// child's entry stands after the revisions newer than the changeset it was
+// made at; a child's history names demo_test after its own revision.
+TEST_F(WorkspaceServerObjectsTest, AFilesHistoryPlacesEachRelatedStreamWhereItBranched)
+{
+  const std::string strImport = NewFolder("import");
+  {
+    std::ofstream(strImport + "/guide.txt") << "a guide of a child\n";
+  }
+  // The seed's streams end at 9; the three below are 10, 11 and 12.
+  Start("A", {"--stream", "demo:stream:guide_fix::demo_test@18", "--stream", "demo:stream:guide_first::demo_test@16",
+              "--stream", "demo:stream:guide_late::demo_test", "--import", "10:" + strImport, "--import",
+              "11:" + strImport, "--import", "12:" + strImport});
+  const uint32_t nGuide = FileID(L"", L"guide.txt", DEMO_TEST);
+  std::vector<std::string> aOwn;
+  for (uint32_t n = 6; n >= 1; --n)
+    aOwn.push_back("1 3 " + std::to_string(n) + " " + std::to_string(n + 15) + " '" + std::to_string(n + 15) + "' " +
+                   (n == 1 ? "0" : "1") + " guide.txt");
+  ASSERT_EQ(History(DEMO_TEST, nGuide), aOwn) << "the seed's changesets are not where this test expects them";
+  const std::vector<std::string> aChildren = History(DEMO_TEST, nGuide, 4);
+  ASSERT_EQ(aChildren.size(), 9u);
+  // A child's entry: its stream, revision 1 of its own guide.txt, the
+  // changeset that imported it, the stream's name.
+  auto child = [&](uint32_t nStream, const std::string& strName) {
+    for (const std::string& strEntry : aChildren)
+      if (strEntry.rfind("4 " + std::to_string(nStream) + " 1 ", 0) == 0 &&
+          strEntry.find(" '" + strName + "' ") != std::string::npos)
+        return strEntry;
+    return std::string("no entry of ") + strName;
+  };
+  const std::string strFix = child(10, "guide_fix");
+  const std::string strFirst = child(11, "guide_first");
+  const std::string strLate = child(12, "guide_late");
+  struct TCase
+  {
+    const char* pszLabel;
+    uint32_t nStream;
+    uint32_t nOptions;
+    std::vector<std::string> aExpected;
+  };
+  const std::vector<TCase> aCases = {
+    {"revisions alone", DEMO_TEST, 0, aOwn},
+    // demo, above demo_test, holds no guide.txt.
+    {"parents", DEMO_TEST, 2, aOwn},
+    {"children", DEMO_TEST, 4, {strLate, aOwn[0], aOwn[1], aOwn[2], strFix, aOwn[3], aOwn[4], strFirst, aOwn[5]}},
+    {"both", DEMO_TEST, 6, {strLate, aOwn[0], aOwn[1], aOwn[2], strFix, aOwn[3], aOwn[4], strFirst, aOwn[5]}},
+  };
+  for (const TCase& c : aCases)
+    EXPECT_EQ(History(c.nStream, nGuide, c.nOptions), c.aExpected) << c.pszLabel;
+  // From the child made at revision 3: its own revision, then demo_test's
+  // guide.txt as it stands now.
+  const std::vector<std::string> aFix = History(10, FileID(L"", L"guide.txt", 10), 2);
+  ASSERT_EQ(aFix.size(), 2u);
+  EXPECT_EQ(aFix[0].substr(0, 7), "1 10 1 ");
+  EXPECT_EQ(aFix[1], "2 3 6 21 'demo_test' 1 guide.txt");
 }
 
 TEST_F(WorkspaceServerObjectsTest, AnUpdateTellsTheWorkspaceWhatChangedWithoutGettingIt)

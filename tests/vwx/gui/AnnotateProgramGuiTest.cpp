@@ -1,6 +1,7 @@
 // kvx-annotate against the local server: the client's own frame, under a
-// HOME of the test's, opens demo_test's guide.txt annotated and writes the
-// window's state; a stopped server makes it say why and exit 1.
+// HOME of the test's, opens demo_test's guide.txt annotated, or its
+// history, and writes the window's state; a stopped server makes it say why
+// and exit 1.
 
 #include "DemoReposFixture.h"
 #include "FileOpenFixture.h"
@@ -133,7 +134,8 @@ TEST(AnnotateProgramGuiTest, TheGuideOfDemoTestIsWrittenAsTheWindowShowsIt)
 
 // A workspace of demo_test made by the client under the same HOME: the
 // program finds it by its folder and shows its guide.txt, the lines of the
-// downloaded revision each with the changeset that wrote it.
+// downloaded revision each with the changeset that wrote it, and with
+// --history the workspace's own history of the file.
 TEST(AnnotateProgramGuiTest, AWorkspacesGuideIsFoundByItsFolder)
 {
   RunOnDemoRepos({}, [](TDemoRepos& t) {
@@ -149,7 +151,56 @@ TEST(AnnotateProgramGuiTest, AWorkspacesGuideIsFoundByItsFolder)
       << Value(tRun, "line.1");
     EXPECT_NE(Value(tRun, "line.13"), "<none>");
     EXPECT_NE(Value(tRun, "entry.0"), "<none>") << "the workspace's list";
+
+    const TAnnotateRun tHistory = RunAnnotate(t.tServer.Port(), {"--workspace", strRoot, "--history"}, t.strHome);
+    ASSERT_EQ(tHistory.nExit, 0) << Messages(tHistory);
+    // The workspace's history: its one own revision, the download of
+    // changeset 21's revision 6, with that changeset's description.
+    EXPECT_EQ(Value(tHistory, "title"), "History of 'guide.txt'");
+    EXPECT_EQ(Value(tHistory, "row.0").rfind("120|21|6|", 0), 0u) << Value(tHistory, "row.0");
+    EXPECT_EQ(tHistory.mapState.count("row.1"), 0u) << Value(tHistory, "row.1");
+    EXPECT_EQ(Value(tHistory, "page"), "Description");
+    EXPECT_EQ(Value(tHistory, "description"), "Reword the workspace lines");
   });
+}
+
+// --history opens the file's history instead: six revision rows newest
+// first, the first of them selected, its description on the page shown;
+// the server's message about the history comes after the rows.
+TEST(AnnotateProgramGuiTest, TheHistoryOfTheGuideIsWrittenAsItsWindowShowsIt)
+{
+  CLocalServer tServer({"--history-message", "Older revisions are archived"});
+  ASSERT_NE(tServer.Port(), 0);
+  const TAnnotateRun tRun = RunAnnotate(tServer.Port(), {"--stream", "demo/demo_test", "--history"});
+  ASSERT_EQ(tRun.nExit, 0) << Messages(tRun);
+  EXPECT_EQ(Value(tRun, "title"), "History of 'guide.txt'");
+  EXPECT_EQ(tRun.mapState.count("line.1"), 0u) << "no annotate window";
+  int nRows = 0;
+  while (tRun.mapState.count("row." + std::to_string(nRows)) != 0)
+    ++nRows;
+  ASSERT_EQ(nRows, 6) << Messages(tRun);
+  for (int n = 0; n < nRows; ++n)
+  {
+    // type|changeset|rev|user|date|path|file type|image|background
+    std::vector<std::string> aFields;
+    std::string strRow = Value(tRun, "row." + std::to_string(n));
+    for (size_t nBar; (nBar = strRow.find('|')) != std::string::npos; strRow.erase(0, nBar + 1))
+      aFields.push_back(strRow.substr(0, nBar));
+    aFields.push_back(strRow);
+    ASSERT_EQ(aFields.size(), 9u) << Value(tRun, "row." + std::to_string(n));
+    EXPECT_EQ(aFields[0], "117") << n;
+    EXPECT_FALSE(aFields[1].empty()) << n << ": the changeset's ID text";
+    EXPECT_EQ(aFields[2], std::to_string(6 - n));
+    EXPECT_FALSE(aFields[4].empty()) << n << ": the date";
+    EXPECT_EQ(aFields[5], "guide.txt") << n;
+    EXPECT_EQ(aFields[6], "text/plain") << n;
+    EXPECT_EQ(aFields[7], n == 5 ? "14" : "16") << n << ": revision 1 added the file";
+    EXPECT_EQ(aFields[8], "-") << n;
+  }
+  EXPECT_EQ(Value(tRun, "page"), "Description");
+  EXPECT_EQ(Value(tRun, "description"), "Reword the workspace lines");
+  EXPECT_EQ(tRun.mapState.count("integration.0"), 0u) << "revision 6 was no merge";
+  EXPECT_NE(Messages(tRun).find("Older revisions are archived\n"), std::string::npos) << Messages(tRun);
 }
 
 TEST(AnnotateProgramGuiTest, AStoppedServerEndsTheRunWithItsFailure)

@@ -1,6 +1,8 @@
 #include "DemoReposFixture.h"
 
 #include "GuiHarness.h"
+#include "VCMBuffer.h"
+#include "VRMConnection.h"
 #include "VRMConnectionProxy.h"
 #include "VRMServerInfo.h"
 #include "VROChangeEnum.h"
@@ -71,6 +73,21 @@ std::string DialogSettingsText()
   std::ostringstream tText;
   tText << tIn.rdbuf();
   return tText.str();
+}
+
+bool TakeAwayTheSubmitRight(TDemoRepos& t)
+{
+  VCM::CBuffer table;
+  table.Add(static_cast<uint32_t>(1));
+  table.Add(static_cast<uint32_t>(0));
+  table.Add(static_cast<uint32_t>(0x2));
+  VRW::TObjectInvokeRef<VRM::CConnection> connection = t.pServer->GetConnection()->GetConnectionOnline();
+  if (!connection.IsOk())
+    return false;
+  VCM::CBuffer reply = connection->MethodCall(33, table, false);
+  uint8_t nStatus = 0xFF;
+  reply.Get(nStatus);
+  return nStatus == 0;
 }
 
 VRO::TChange SubmittedChangeset(TDemoRepos& t, uint32_t nStreamID, const wchar_t* pszDescription)

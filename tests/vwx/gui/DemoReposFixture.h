@@ -51,6 +51,10 @@ VRO::TStream StreamNamed(TDemoRepos& t, const wchar_t* pszName);
 // The stream's submitted changeset of that description as the server
 // lists it now; an empty record when there is none.
 VRO::TChange SubmittedChangeset(TDemoRepos& t, uint32_t nStreamID, const wchar_t* pszDescription);
+// Sets the global file table so that everyone may read and nobody edit:
+// nobody then submits to a stream that keeps no list of its own. False
+// when the server refused it.
+bool TakeAwayTheSubmitRight(TDemoRepos& t);
 
 } // namespace TEST
 } // namespace KOLVEX

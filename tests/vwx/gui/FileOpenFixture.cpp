@@ -138,8 +138,6 @@ VRW::TObjectRef<VRW::CWorkspace> AddWorkspace(TDemoRepos& t, const std::string& 
   return workspace;
 }
 
-namespace {
-
 bool EditIn(VRW::CWorkspace& ws, const wchar_t* pszPath, const std::string& strFile, const std::string& strBytes,
             bool bCheckIn)
 {
@@ -152,8 +150,6 @@ bool EditIn(VRW::CWorkspace& ws, const wchar_t* pszPath, const std::string& strF
     return false;
   return !proxy->Commit(false);
 }
-
-} // namespace
 
 bool TFileWs::EditAndWrite(const wchar_t* pszPath, const std::string& strBytes, bool bCheckIn)
 {
@@ -207,11 +203,12 @@ bool StoreEditors(const VRO::TMIMEAppFilter& filter, const std::vector<VRO::TMIM
   return config.SetEditorApps(filter, aList);
 }
 
-void UseRecorderAsEditor(const wchar_t* pszParams)
+void UseRecorderAsEditor(const wchar_t* pszParams, bool bEveryType)
 {
+  // A filter of type "*" applies to every type.
   VRO::TMIMEAppFilter filter;
-  filter.strType = L"text";
-  filter.strSubType = L"plain";
+  filter.strType = bEveryType ? L"*" : L"text";
+  filter.strSubType = bEveryType ? L"*" : L"plain";
   VRO::TMIMEApp recorder;
   recorder.strName = L"Recorder";
   recorder.strPath = wxString::FromUTF8(KVX_RECORDER_PATH);

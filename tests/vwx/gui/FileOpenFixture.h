@@ -75,6 +75,11 @@ private:
 // empty when a step failed. demo_dev unless another stream is given.
 VRW::TObjectRef<VRW::CWorkspace> AddWorkspace(TDemoRepos& t, const std::string& strRoot, const wchar_t* pszName,
                                               uint32_t nStreamID = 2, const wchar_t* pszStreamPath = L"/demo/demo_dev");
+// Checks the file at that path of the workspace out, writes the bytes to
+// its local file and, with bCheckIn, makes them a local revision; false
+// when the workspace refuses.
+bool EditIn(VRW::CWorkspace& ws, const wchar_t* pszPath, const std::string& strFile, const std::string& strBytes,
+            bool bCheckIn);
 
 struct TFileWs
 {
@@ -111,7 +116,8 @@ bool StoreEditors(const VRO::TMIMEAppFilter& filter, const std::vector<VRO::TMIM
 void UseRecorderAsDiff(bool bTwo = false);
 // Files of text/plain open in the recorder as their only editor, run with
 // those parameters (empty: the file alone).
-void UseRecorderAsEditor(const wchar_t* pszParams);
+// With bEveryType, for files of every type (type "*"), not only text/plain.
+void UseRecorderAsEditor(const wchar_t* pszParams, bool bEveryType = false);
 // Files of text/plain compare in the client's own diff window.
 void UseBuiltInDiff();
 

@@ -1,11 +1,12 @@
 // The history in an issue's form, in the running client against the local
-// server: A's BUG-1 with Create, Comment and Resolve (changeset 7) opened
+// server: A's BUG-1 with Create, Comment and Resolve (by a submit) opened
 // from My Issues; its rows, columns and boxes, its context menu as the main
 // frame shows it, a double click opening the changeset, and the Issue
 // Changeset Wizard naming a changeset for the Comment afterwards, by A and
 // refused for B.
 
 #include "DemoReposFixture.h"
+#include "FileOpenFixture.h"
 #include "GuiHarness.h"
 #include "IssueActionFixture.h"
 #include "IssueFormSteps.h"
@@ -15,6 +16,8 @@
 #include "VROIssueHistoryEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VROSubmitState.h"
+#include "VRWWorkspace.h"
 #include "VWXAssociateIssueChangesetWiz.h"
 #include "VWXAssociateIssueChangesetWizChangesPg.h"
 #include "VWXAssociateIssueChangesetWizStreamPg.h"
@@ -34,6 +37,7 @@
 
 #include <algorithm>
 
+#include <wx/datetime.h>
 #include <wx/dialog.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
@@ -118,44 +122,80 @@ std::string AddEntry(TDemoRepos& t, int nIssue, int nAction, uint32_t nOperator,
   return strID;
 }
 
-// BUG-1's history by A: Create and Resolve written into the store (the
-// server performs Resolve by a submit only); through the core as a client
-// does, or else written too, Comment and changeset 7 named for Resolve.
-// BUG-2 has an entry of its own. The Comment's entry ID.
-std::string SeedHistory(TDemoRepos& t, bool bCommentThroughCore)
+// What SeedHistory made: the Comment's entry ID and the changeset
+// Resolve names, as the Changeset column shows it.
+struct TSeeded
+{
+  std::string strComment;
+  std::string strResolveChangeset;
+};
+
+// Resolve of A's BUG-1 taken by a submit of a.txt in a workspace of
+// demo_dev, as the changeset window's submit takes it: the new
+// changeset's number.
+std::string ResolveBySubmit(TDemoRepos& t)
+{
+  VRW::TObjectRef<VRW::CWorkspace> workspace = AddWorkspace(t, t.strHome + "/resolve", L"Resolve");
+  EXPECT_TRUE(workspace.GetObject() != nullptr);
+  if (workspace.GetObject() == nullptr ||
+      !EditIn(*workspace.GetObject(), L"a.txt", t.strHome + "/resolve/a.txt", "resolved\n", false))
+    return std::string();
+  VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
+  VRW::TObjectInvokeRef<VRO::CSubmitState> submit = view->BeginSubmit(VRW::CWorkspacePtr(workspace), L"");
+  EXPECT_TRUE(submit.IsOk());
+  if (!submit.IsOk())
+    return std::string();
+  VCM::CArray<VRO::TIssue> aIssues;
+  aIssues.Add(ReadIssue(t, 1));
+  VCM::CArray<unsigned int> aActions;
+  aActions.Add(RESOLVE_ACTION);
+  VCM::CArray<unsigned int> aOwners;
+  aOwners.Add(0);
+  EXPECT_FALSE(submit->SubmitToServer(L"Fix BUG-1", nullptr, &aIssues, &aActions, &aOwners, L"", L""))
+    << "the submit was refused";
+  submit->Release();
+  std::string strChangeset = t.tServer.Rows("SELECT c.id_text FROM issue_history h JOIN changeset c ON c.id = "
+                                            "h.change_id WHERE h.action_id = 3");
+  while (!strChangeset.empty() && (strChangeset.back() == '\n' || strChangeset.back() == '\r'))
+    strChangeset.pop_back();
+  EXPECT_EQ(strChangeset, SubmittedChangeset(t, 2, L"Fix BUG-1").pszID.utf8_string()) << "the submit's changeset";
+  return strChangeset;
+}
+
+// BUG-1's history by A. Through the core and a submit, as a client makes
+// it (the server then starts without seeded issues): BUG-1 and BUG-2
+// created, Comment performed and Resolve taken by a submit. Or else, on the
+// seeded issues, written into the store as the server writes it: Create,
+// Comment and Resolve naming changeset 7. BUG-2 has an entry of its own.
+TSeeded SeedHistory(TDemoRepos& t, bool bThroughCore)
 {
   const uint32_t nA = UserID(t, "A");
-  AddEntry(t, 1, CREATE_ACTION, nA, "", "", 1767000000);
-  std::string strComment;
-  if (bCommentThroughCore)
+  TSeeded tSeeded;
+  if (!bThroughCore)
   {
-    VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
-    VRW::TObjectInvokeRef<VRO::CIssueEnum> issues = view->GetIssueEnum();
-    VRO::TIssue issue = ReadIssue(t, 1);
-    EXPECT_EQ(issues->DoAction(issue, COMMENT_ACTION, issue.nUserId, L"Looking into it", L"1.5"), 0);
-    issues->Release();
-    strComment = t.tServer.Rows("SELECT max(id) FROM issue_history");
-    while (!strComment.empty() && strComment.back() == '\n')
-      strComment.pop_back();
-  }
-  else
-    strComment = AddEntry(t, 1, COMMENT_ACTION, nA, "Looking into it", "1.5", 1767000100);
-  const std::string strResolve = AddEntry(t, 1, RESOLVE_ACTION, nA, "", "", 1767000200);
-  AddEntry(t, 2, COMMENT_ACTION, nA, "Another bug", "9", 1767000300);
-  if (!bCommentThroughCore)
-  {
+    AddEntry(t, 1, CREATE_ACTION, nA, "", "", 1767000000);
+    tSeeded.strComment = AddEntry(t, 1, COMMENT_ACTION, nA, "Looking into it", "1.5", 1767000100);
+    const std::string strResolve = AddEntry(t, 1, RESOLVE_ACTION, nA, "", "", 1767000200);
+    AddEntry(t, 2, COMMENT_ACTION, nA, "Another bug", "9", 1767000300);
     t.tServer.Exec("UPDATE issue_history SET change_id = 7 WHERE id = " + strResolve);
-    return strComment;
+    tSeeded.strResolveChangeset = "7";
+    return tSeeded;
   }
+  EXPECT_EQ(AddBug(t, L"The first bug"), 1u);
+  EXPECT_EQ(AddBug(t, L"The second bug"), 2u);
   VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
-  VRW::TObjectInvokeRef<VRO::CIssueHistoryEnum> history = view->GetIssueHistoryEnum();
-  EXPECT_TRUE(history.IsOk());
-  if (history.IsOk())
-  {
-    EXPECT_EQ(history->AssociateChangeWithPerformedAction(std::stoul(strResolve), L"7"), 0);
-    history->Release();
-  }
-  return strComment;
+  VRW::TObjectInvokeRef<VRO::CIssueEnum> issues = view->GetIssueEnum();
+  VRO::TIssue issue = ReadIssue(t, 1);
+  EXPECT_EQ(issues->DoAction(issue, COMMENT_ACTION, issue.nUserId, L"Looking into it", L"1.5"), 0);
+  tSeeded.strComment = t.tServer.Rows("SELECT max(id) FROM issue_history");
+  while (!tSeeded.strComment.empty() && tSeeded.strComment.back() == '\n')
+    tSeeded.strComment.pop_back();
+  VRO::TIssue other = ReadIssue(t, 2);
+  EXPECT_EQ(issues->DoAction(other, COMMENT_ACTION, other.nUserId, L"Another bug", L"9"), 0);
+  issues->Release();
+  tSeeded.strResolveChangeset = ResolveBySubmit(t);
+  EXPECT_FALSE(tSeeded.strResolveChangeset.empty());
+  return tSeeded;
 }
 
 CUserIssueHistoryCtrl* OpenHistory(TDemoRepos& t, uint32_t nIssue)
@@ -344,6 +384,8 @@ CModalDriver::TStep ExpectRefusal(const char* pszPage, const char* pszMessage)
 const wxSize STORED(720, 580);
 
 const std::vector<std::string> AS_A = {"--add-user", "B", "--seed-issues", "demo:2:A"};
+// A's issues are made by the client.
+const std::vector<std::string> AS_A_UNSEEDED = {"--add-user", "B"};
 // B, the client's user, holds every right but the issues right.
 const std::vector<std::string> AS_B = {
   "--user-rights",
@@ -354,13 +396,13 @@ const std::vector<std::string> AS_B = {
   "demo:2:A"};
 
 // The rows newest first, the columns, the boxes of the selected action
-// and a double click on Resolve opening changeset 7.
+// and a double click on Resolve opening the changeset its submit made.
 TEST(IssueHistoryGuiTest, TheFormListsTheIssuesActionsNewestFirst)
 {
   RunOnDemoRepos(
-    AS_A,
+    AS_A_UNSEEDED,
     [](TDemoRepos& t) {
-      SeedHistory(t, true);
+      const TSeeded tSeeded = SeedHistory(t, true);
       CUserIssueHistoryCtrl* pHistory = OpenHistory(t, 1);
       ASSERT_NE(pHistory, nullptr);
       wxListCtrl* pList = pHistory->GetList();
@@ -368,11 +410,14 @@ TEST(IssueHistoryGuiTest, TheFormListsTheIssuesActionsNewestFirst)
                 (std::vector<std::string>{"Resolve", "Comment", "Create"}))
         << "BUG-2's entry is not among them";
       EXPECT_EQ(Column(pList, CUserIssueHistoryCtrl::COL_OPERATOR), (std::vector<std::string>{"A", "A", "A"}));
-      EXPECT_EQ(Column(pList, CUserIssueHistoryCtrl::COL_CHANGESET), (std::vector<std::string>{"7", "", ""}));
-      // 1767000000 is 2025-12-29 09:20 UTC, shown in local time.
+      EXPECT_EQ(Column(pList, CUserIssueHistoryCtrl::COL_CHANGESET),
+                (std::vector<std::string>{tSeeded.strResolveChangeset, "", ""}));
+      // The Create's time as the server stored it, shown in local time.
+      const std::string strTime = t.tServer.Rows("SELECT time FROM issue_history WHERE issue_id = 1 AND action_id = 1");
+      const wxDateTime tCreated(static_cast<time_t>(std::stoll(strTime)));
       const std::string strDate = Cell(pList, 2, CUserIssueHistoryCtrl::COL_DATE);
       EXPECT_EQ(strDate.size(), 19u) << strDate;
-      EXPECT_EQ(strDate.substr(0, 9), "2025-12-2") << strDate;
+      EXPECT_EQ(strDate.substr(0, 10), tCreated.Format("%Y-%m-%d").utf8_string()) << strDate;
       const char* const aHeaders[] = {"Date", "Action", "Operator", "Changeset"};
       const int aLeast[] = {125, 80, 80, 80};
       for (int nColumn = 0; nColumn < 4; ++nColumn)
@@ -404,7 +449,10 @@ TEST(IssueHistoryGuiTest, TheFormListsTheIssuesActionsNewestFirst)
         return false;
       }));
       ASSERT_NE(pChangeset, nullptr);
-      EXPECT_NE(pChangeset->GetTitle().ToStdWstring().find(L"'7'"), std::wstring::npos) << pChangeset->GetTitle();
+      EXPECT_NE(pChangeset->GetTitle().ToStdWstring().find(
+                  L"'" + wxString::FromUTF8(tSeeded.strResolveChangeset).ToStdWstring() + L"'"),
+                std::wstring::npos)
+        << pChangeset->GetTitle();
       CloseIssueWindows();
     },
     "A", "secret\n");
@@ -502,9 +550,10 @@ TEST(IssueHistoryGuiTest, TheMenuOffersWhatTheRowAllows)
 TEST(IssueHistoryGuiTest, TheWizardNamesAChangesetForTheAction)
 {
   RunOnDemoRepos(
-    AS_A,
+    AS_A_UNSEEDED,
     [](TDemoRepos& t) {
-      const std::string strComment = SeedHistory(t, true);
+      const TSeeded tSeeded = SeedHistory(t, true);
+      const std::string& strComment = tSeeded.strComment;
       CUserIssueHistoryCtrl* pHistory = OpenHistory(t, 1);
       ASSERT_NE(pHistory, nullptr);
       SelectRow(pHistory->GetList(), RowOf(pHistory->GetList(), "Comment"));
@@ -563,7 +612,9 @@ TEST(IssueHistoryGuiTest, TheWizardNamesAChangesetForTheAction)
       EXPECT_TRUE(tDriver.AllUsed());
       EXPECT_TRUE(bAllSteps);
       EXPECT_EQ(tDriver.GetOpen(), 0) << "the wizard closed";
-      EXPECT_EQ(aDev, (std::vector<unsigned int>{1, 2, 3, 4, 5, 9}));
+      EXPECT_EQ(aDev, (std::vector<unsigned int>{1, 2, 3, 4, 5, 9,
+                                                 static_cast<unsigned int>(std::stoul(tSeeded.strResolveChangeset))}))
+        << "with the submit's changeset";
       EXPECT_EQ(aTest, (std::vector<unsigned int>{6, 16, 17, 18, 19, 20, 21}));
       EXPECT_GE(nPlaceholders, 1) << "demo_rel's history ends with the point it was made at";
       EXPECT_TRUE(TakeMessages().empty());
@@ -573,7 +624,8 @@ TEST(IssueHistoryGuiTest, TheWizardNamesAChangesetForTheAction)
                                  .c_str()),
                 "3");
       wxListCtrl* pList = pHistory->GetList();
-      EXPECT_EQ(Column(pList, CUserIssueHistoryCtrl::COL_CHANGESET), (std::vector<std::string>{"7", "3", ""}))
+      EXPECT_EQ(Column(pList, CUserIssueHistoryCtrl::COL_CHANGESET),
+                (std::vector<std::string>{tSeeded.strResolveChangeset, "3", ""}))
         << "filled again";
       std::map<std::string, bool> mapItems = MenuOfRow(pHistory, RowOf(pList, "Comment"));
       EXPECT_TRUE(mapItems[VIEW]);
@@ -584,13 +636,13 @@ TEST(IssueHistoryGuiTest, TheWizardNamesAChangesetForTheAction)
 }
 
 // B, neither the operator nor holding the issues right: refused, the
-// wizard open; then the server gone. The wizard's size is kept.
+// wizard open; then the server stopped. The wizard's size is kept.
 TEST(IssueHistoryGuiTest, TheServerRefusesBAndAStoppedServerIsSaid)
 {
   RunOnDemoRepos(
     AS_B,
     [](TDemoRepos& t) {
-      const std::string strComment = SeedHistory(t, false);
+      const std::string strComment = SeedHistory(t, false).strComment;
       CUserIssueHistoryCtrl* pHistory = OpenHistory(t, 1);
       ASSERT_NE(pHistory, nullptr);
       SelectRow(pHistory->GetList(), RowOf(pHistory->GetList(), "Comment"));
@@ -615,7 +667,7 @@ TEST(IssueHistoryGuiTest, TheServerRefusesBAndAStoppedServerIsSaid)
         SelectChangeset(3),
         CModalDriver::Press("btnFinish"),
         ExpectRefusal("Changeset", DENIED),
-        [&](wxDialog&) { t.pServer->GetConnection()->GoOffline(); },
+        [&](wxDialog&) { t.tServer.Stop(); },
         CModalDriver::Press("btnFinish"),
         ExpectRefusal("Changeset", OFFLINE),
         [&](wxDialog&) { bAllSteps = true; },
@@ -632,14 +684,16 @@ TEST(IssueHistoryGuiTest, TheServerRefusesBAndAStoppedServerIsSaid)
     "B", "secret\n");
 }
 
-// Closed smaller than it first opened, the wizard opens at that size: its
-// least size is what its pages and header need, not its first size. Its
-// header's logo alone is 260 pixels tall, so the height stops there.
-TEST(IssueHistoryGuiTest, TheWizardReopensAtASizeBelowItsFirst)
+// Closed at 600 x 450, below the size it first opens at, the wizard opens
+// at that size next time: its least size is what its header, its buttons
+// and a short list need, not its first size. At that size each page still
+// shows its list: the stream tree and the changesets below their headers.
+TEST(IssueHistoryGuiTest, TheWizardClosedAt600By450OpensAtThatSize)
 {
+  const wxSize tSmall(600, 450);
   RunOnDemoRepos(
-    AS_A,
-    [](TDemoRepos& t) {
+    AS_A_UNSEEDED,
+    [&](TDemoRepos& t) {
       SeedHistory(t, true);
       CUserIssueHistoryCtrl* pHistory = OpenHistory(t, 1);
       ASSERT_NE(pHistory, nullptr);
@@ -647,26 +701,49 @@ TEST(IssueHistoryGuiTest, TheWizardReopensAtASizeBelowItsFirst)
       wxSize tFirst;
       wxSize tLeast;
       wxSize tClosed;
+      int nTreeHeight = 0;
+      int nChangesRows = 0;
       {
         CModalDriver tDriver;
         tDriver.Script({[&](wxDialog& dialog) {
                           tFirst = dialog.GetSize();
                           tLeast = dialog.GetEffectiveMinSize();
-                          dialog.SetSize(wxSize(600, 450));
+                          dialog.SetSize(tSmall);
                         },
-                        [&](wxDialog& dialog) { tClosed = dialog.GetSize(); }, CModalDriver::Press("btnCancel")});
+                        [&](wxDialog& dialog) {
+                          wxTreeCtrl* pTree = Wizard(dialog).GetStreamPage()->GetStreamTree()->GetNormalTree();
+                          nTreeHeight = pTree->GetSize().y;
+                        },
+                        PickStream("demo_dev"), CModalDriver::Press("btnNext"),
+                        [&](wxDialog& dialog) {
+                          WaitForChangesets(dialog);
+                          CListView* pList = ChangesList(dialog);
+                          nChangesRows = pList->GetCountPerPage();
+                          tClosed = dialog.GetSize();
+                        },
+                        CModalDriver::Press("btnCancel")});
         Command(pHistory, CUserIssueHistoryCtrl::ID_ASSOCIATE_CHANGESET);
         EXPECT_TRUE(tDriver.AllUsed());
       }
-      EXPECT_GT(tFirst.x, 600) << "the width is below the first one";
-      EXPECT_LT(tLeast.x, 600) << "the pages need less";
-      EXPECT_EQ(tClosed, wxSize(600, std::max(450, tLeast.y)));
+      EXPECT_GT(tFirst.x, tSmall.x) << "it first opens wider";
+      EXPECT_GT(tFirst.y, tSmall.y) << "it first opens taller";
+      EXPECT_LE(tLeast.x, tSmall.x);
+      EXPECT_LE(tLeast.y, tSmall.y) << "the header's logo, the pages' least lists and the buttons";
+      EXPECT_EQ(tClosed, tSmall) << "on the Changeset page too";
+      EXPECT_GE(nTreeHeight, 40) << "the stream tree keeps room for a few rows";
+      EXPECT_GE(nChangesRows, 1) << "a changeset row shows below the list's header";
+      const std::string strSettings = DialogSettingsText();
+      const size_t nGroup = strSettings.find("[Dlgs/WizIssueChangesetAssoc]");
+      ASSERT_NE(nGroup, std::string::npos);
+      const std::string strGroup = strSettings.substr(nGroup, strSettings.find("\n[", nGroup + 1) - nGroup);
+      EXPECT_NE(strGroup.find("\nw=600\n"), std::string::npos) << strGroup;
+      EXPECT_NE(strGroup.find("\nh=450\n"), std::string::npos) << strGroup;
       wxSize tReopened;
       CModalDriver tDriver;
       tDriver.Script({[&](wxDialog& dialog) { tReopened = dialog.GetSize(); }, CModalDriver::Press("btnCancel")});
       Command(pHistory, CUserIssueHistoryCtrl::ID_ASSOCIATE_CHANGESET);
       EXPECT_TRUE(tDriver.AllUsed());
-      EXPECT_EQ(tReopened, tClosed);
+      EXPECT_EQ(tReopened, tSmall);
       CloseIssueWindows();
     },
     "A", "secret\n");

@@ -13,6 +13,7 @@
 #include "ModalDriver.h"
 #include "ToolbarClick.h"
 #include "VWXAllPendingMergeChangesetsNode.h"
+#include "VWXCommonMenu.h"
 #include "VWXDlgConfig.h"
 #include "VWXFrame.h"
 #include "VWXFrameDefs.h"
@@ -36,6 +37,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -116,6 +118,21 @@ std::vector<std::string> RefNos(CNode& tList)
   return aRefs;
 }
 
+// A shown message box's caption and its text, the lines the box wraps it in
+// joined again.
+CModalDriver::TStep ReadBox(std::string& strCaption, std::vector<std::string>& aAsked)
+{
+  return [&strCaption, &aAsked](wxDialog& tDialog) {
+    strCaption = tDialog.GetTitle().utf8_string();
+    if (wxWindow* pText = tDialog.FindWindow(XRCID("stcMessage")))
+    {
+      wxString strText = pText->GetLabel();
+      strText.Replace("\n", " ");
+      aAsked.push_back(strText.utf8_string());
+    }
+  };
+}
+
 // What the user sees on choosing the perspective: the pending count in bold
 // before anything is expanded, Merge Rules expanded, the wizard's button;
 // the tool pressed again selects the same perspective.
@@ -154,6 +171,16 @@ TEST(MergeManagerGuiTest, RepaintingTheTreeAsksTheServerNothing)
     CAllPendingMergeChangesetsNode* pAll =
       static_cast<CAllPendingMergeChangesetsNode*>(t.pFactory->GetAllPendingMergeChangesetsNode());
     const int nAsked = pAll->GetCountRequests();
+    // The rules' enumeration, which the count is read from, as the frame log
+    // shows the server receiving it.
+    const auto RulesAsked = [&t] {
+      std::istringstream tLines(t.tServer.Log());
+      int nCount = 0;
+      for (std::string strLine; std::getline(tLines, strLine);)
+        nCount += strLine.rfind("recv ", 0) == 0 && strLine.find(" code=170 ") != std::string::npos ? 1 : 0;
+      return nCount;
+    };
+    const int nRulesAsked = RulesAsked();
     for (int i = 0; i < 100; ++i)
     {
       tTree.Refresh();
@@ -161,6 +188,8 @@ TEST(MergeManagerGuiTest, RepaintingTheTreeAsksTheServerNothing)
     }
     WaitFor([] { return false; }, std::chrono::milliseconds(200));
     EXPECT_EQ(pAll->GetCountRequests(), nAsked);
+    EXPECT_GT(nRulesAsked, 0) << "the count was asked once";
+    EXPECT_EQ(RulesAsked(), nRulesAsked) << "the frame log shows no request while painting";
     EXPECT_EQ(pAll->GetTreeTxt().utf8_string(), ALL_PENDING_3);
   });
 }
@@ -179,10 +208,21 @@ TEST(MergeManagerGuiTest, TheWizardButtonOpensTheStreamMergeWizard)
 
     TreeOf(tPsp).SetFocus();
     std::vector<std::string> aTitles;
+    std::string strCaption;
     CModalDriver tDriver;
-    tDriver.Script({TEST::Step([&](wxDialog& d) { aTitles.push_back(TEST::PageTitle(d)); }),
+    tDriver.Script({TEST::Step([&](wxDialog& d) {
+                      strCaption = d.GetTitle().utf8_string();
+                      aTitles.push_back(TEST::PageTitle(d));
+                    }),
                     TEST::PickDestination("demo"), CModalDriver::Press("btnNext"),
                     TEST::Step([&](wxDialog& d) { aTitles.push_back(TEST::PageTitle(d)); }),
+                    // The destination again as the source: refused, the page stays.
+                    [](wxDialog&) { CProbe::Record().aMessageBoxes.clear(); }, TEST::PickSource(L"/demo"),
+                    CModalDriver::Press("btnNext"), TEST::Step([&](wxDialog& d) {
+                      aTitles.push_back(CProbe::Record().aMessageBoxes.empty() ? std::string()
+                                                                               : CProbe::Record().aMessageBoxes.back());
+                      aTitles.push_back(TEST::PageTitle(d));
+                    }),
                     TEST::PickSource(L"/demo/demo_dev"), CModalDriver::Press("btnNext"),
                     TEST::Step([&](wxDialog& d) { aTitles.push_back(TEST::PageTitle(d)); }),
                     [](wxDialog&) { CProbe::Record().aMessageBoxes.clear(); }, CModalDriver::Press("btnFinish"),
@@ -192,9 +232,11 @@ TEST(MergeManagerGuiTest, TheWizardButtonOpensTheStreamMergeWizard)
                     }),
                     CModalDriver::Press("btnCancel")});
     ASSERT_TRUE(TEST::ClickTool(Psp(tPsp)->GetFilterTB(), static_cast<int>(CMergesNode::ID_LAUNCH_MERGE_WIZARD)));
-    EXPECT_TRUE(TEST::IdleUntil([&] { return aTitles.size() == 4; }));
-    EXPECT_EQ(aTitles, (std::vector<std::string>{"Destination Stream", "Source Stream", "Changesets",
-                                                 "You must check one or more changesets."}));
+    EXPECT_TRUE(TEST::IdleUntil([&] { return aTitles.size() == 6; }));
+    EXPECT_EQ(strCaption, "Merge Wizard");
+    EXPECT_EQ(aTitles, (std::vector<std::string>{
+                         "Destination Stream", "Source Stream", "You cannot select the same stream as the destination.",
+                         "Source Stream", "Changesets", "You must check one or more changesets."}));
   });
 }
 
@@ -297,6 +339,62 @@ TEST(MergeManagerGuiTest, MoveToExcludedTakesTheRowsOutOfBothPendingLists)
     ASSERT_NE(pExcluded, nullptr);
     const std::vector<std::string> aExcluded = RefNos(*pExcluded);
     EXPECT_TRUE(Has(aExcluded, aBefore[0]) && Has(aExcluded, aBefore[1])) << ::testing::PrintToString(aExcluded);
+  });
+}
+
+// Three rows selected in the repository's list: Merge Change and the two
+// moves the list takes enabled, Move to In Progress shown greyed (in the
+// stream's list too); the question then names several changesets, with its
+// caption.
+TEST(MergeManagerGuiTest, ThreeRowsSelectedOfferTheListsCommandsAndAskInThePlural)
+{
+  RunInMerging({}, [](TDemoRepos& t, CMergingPsp& tPsp) {
+    CListView* pList = tPsp.Open({ALL_PENDING_3}, 3);
+    ASSERT_NE(pList, nullptr);
+    SelectAll(*pList);
+    ASSERT_EQ(pList->GetSelectedItemCount(), 3);
+    EXPECT_EQ(
+      EnabledFor(*pList, {CMergePathChangesetNode::ID_MERGE, CMergePathChangesetNode::ID_MOVE_TO_IN_PROGRESS,
+                          CMergePathChangesetNode::ID_MOVE_TO_EXCLUDED, CMergePathChangesetNode::ID_MOVE_TO_UNMERGED}),
+      (std::vector<bool>{true, false, true, true}));
+    CNode* pAll = static_cast<CAllPendingMergeChangesetsNode*>(t.pFactory->GetAllPendingMergeChangesetsNode());
+    VCM::CArray<CNodePtr> aThree;
+    for (int i = 0; i < pAll->GetChildren().GetCount(); ++i)
+      aThree.Add(pAll->GetChildren()[i]);
+    ASSERT_EQ(aThree.GetCount(), 3);
+    // The menu as the list builds it for the selection, on both lists.
+    CStreamNode* pDemo = static_cast<CStreamNode*>(t.pFactory->GetStreamNode(1u));
+    ASSERT_NE(pDemo, nullptr);
+    CNode* pStream = static_cast<CStreamPendingMergesNode*>(pDemo->GetStreamFactory()->GetStreamPendingMergesNode());
+    for (CNode* pShown : {pAll, pStream})
+    {
+      CCommonMenu tMenu(pList, false, true, true);
+      pShown->PopulateMultiListMenu(tMenu, aThree);
+      tMenu.Finalise(aThree, CNodePtr(pShown), nullptr);
+      const wxMenuItem* pInProgress = tMenu.FindItem(static_cast<int>(CMergePathChangesetNode::ID_MOVE_TO_IN_PROGRESS));
+      ASSERT_NE(pInProgress, nullptr) << pShown->GetTreeTxt().utf8_string();
+      EXPECT_FALSE(pInProgress->IsEnabled());
+      EXPECT_EQ(pInProgress->GetItemLabelText().utf8_string(), "Move to In Progress");
+      for (unsigned int nId : {CMergePathChangesetNode::ID_MERGE, CMergePathChangesetNode::ID_MOVE_TO_EXCLUDED,
+                               CMergePathChangesetNode::ID_MOVE_TO_UNMERGED})
+      {
+        const wxMenuItem* pItem = tMenu.FindItem(static_cast<int>(nId));
+        EXPECT_TRUE(pItem != nullptr && pItem->IsEnabled()) << nId;
+      }
+    }
+
+    CProbe::Record().nMessageBoxAnswer = -1;
+    std::string strCaption;
+    std::vector<std::string> aAsked;
+    CModalDriver tDriver;
+    tDriver.Script({ReadBox(strCaption, aAsked), CModalDriver::Press("btnCancel")});
+    const std::string strLogBefore = t.tServer.Log();
+    EXPECT_TRUE(pAll->OnListMultiCmd(CMergePathChangesetNode::ID_MERGE, aThree, tPsp.GetPerspective()));
+    EXPECT_EQ(strCaption, "Auto-Merge Changeset(s)");
+    EXPECT_EQ(aAsked, std::vector<std::string>{"Are you sure you want to automatically merge these changesets "
+                                               "without a preview? Each changeset will be merged individually."});
+    EXPECT_EQ(t.tServer.Log().find("quick merge of change", strLogBefore.size()), std::string::npos)
+      << "Cancel merges nothing";
   });
 }
 
@@ -416,17 +514,7 @@ TEST(MergeManagerGuiTest, RowsOfTwoSourcesShowTheirItemsImageAndMergeEachFromIts
     std::vector<std::string> aAsked;
     std::string strCaption;
     CModalDriver tDriver;
-    tDriver.Script({[&](wxDialog& tDialog) {
-                      strCaption = tDialog.GetTitle().utf8_string();
-                      // The box wraps its text in lines of its own.
-                      if (wxWindow* pText = tDialog.FindWindow(XRCID("stcMessage")))
-                      {
-                        wxString strText = pText->GetLabel();
-                        strText.Replace("\n", " ");
-                        aAsked.push_back(strText.utf8_string());
-                      }
-                    },
-                    CModalDriver::Press("btnOK")});
+    tDriver.Script({ReadBox(strCaption, aAsked), CModalDriver::Press("btnOK")});
     EXPECT_TRUE(pList->OnListMultiCmd(CMergePathChangesetNode::ID_MERGE, aTwo, CPerspectivePtr()));
     EXPECT_EQ(aAsked, std::vector<std::string>{
                         "You have selected to merge changes from different streams. Are you sure you want to "

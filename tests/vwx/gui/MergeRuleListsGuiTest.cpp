@@ -430,28 +430,6 @@ TEST(MergeRuleListsGuiTest, OfflineAfterTheQuestionTheFailureIsToldOnceForAllRow
   });
 }
 
-// Every row of the list shown selected, as a user selects them.
-void SelectAll(CListView& tList)
-{
-  for (long i = 0; i < tList.GetItemCount(); ++i)
-    tList.SetItemState(i, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-  wxTheApp->ProcessPendingEvents();
-}
-
-// What the list view enables for its selection, as a menu or toolbar asks.
-std::vector<bool> EnabledFor(CListView& tList, const std::vector<unsigned int>& aIDs)
-{
-  std::vector<bool> aEnabled;
-  for (unsigned int nID : aIDs)
-  {
-    wxUpdateUIEvent tUpdate(static_cast<int>(nID));
-    tUpdate.SetEventObject(&tList);
-    tList.ProcessEvent(tUpdate);
-    aEnabled.push_back(tUpdate.GetSetEnabled() && tUpdate.GetEnabled());
-  }
-  return aEnabled;
-}
-
 // The Pending list's three rows, selected together and moved to Excluded
 // through the list's command; in Excluded, three selected rows offer only
 // the moves back.

@@ -184,6 +184,28 @@ inline std::vector<std::string> Column(wxListCtrl& tList, int nColumn)
   return aTexts;
 }
 
+// Every row of the list shown selected, as a user selects them.
+inline void SelectAll(CListView& tList)
+{
+  for (long i = 0; i < tList.GetItemCount(); ++i)
+    tList.SetItemState(i, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  wxTheApp->ProcessPendingEvents();
+}
+
+// What the list view enables for its selection, as a menu or toolbar asks.
+inline std::vector<bool> EnabledFor(CListView& tList, const std::vector<unsigned int>& aIDs)
+{
+  std::vector<bool> aEnabled;
+  for (unsigned int nID : aIDs)
+  {
+    wxUpdateUIEvent tUpdate(static_cast<int>(nID));
+    tUpdate.SetEventObject(&tList);
+    tList.ProcessEvent(tUpdate);
+    aEnabled.push_back(tUpdate.GetSetEnabled() && tUpdate.GetEnabled());
+  }
+  return aEnabled;
+}
+
 inline bool Has(const std::vector<std::string>& aTexts, const std::string& strText)
 {
   for (const std::string& strOne : aTexts)

@@ -272,18 +272,7 @@ TEST(ReposSyncGuiTest, WithoutTheSubmitRightNothingIsWritten)
     // The changesets demo_test holds before the test writes any.
     const size_t nSeeded = Descriptions(t, DEMO_TEST).size();
     ASSERT_GT(nSeeded, 0u) << "the demo's own";
-    // The global file table: everyone may read, nobody edit, so nobody
-    // submits to a stream that keeps no list of its own.
-    VCM::CBuffer table;
-    table.Add(static_cast<uint32_t>(1));
-    table.Add(static_cast<uint32_t>(0));
-    table.Add(static_cast<uint32_t>(0x2));
-    VRW::TObjectInvokeRef<VRM::CConnection> connection = t.pServer->GetConnection()->GetConnectionOnline();
-    ASSERT_TRUE(connection.IsOk());
-    VCM::CBuffer reply = connection->MethodCall(33, table, false);
-    uint8_t nStatus = 0xFF;
-    reply.Get(nStatus);
-    ASSERT_EQ(nStatus, 0);
+    ASSERT_TRUE(TEST::TakeAwayTheSubmitRight(t));
 
     CProbe::Record().nMessageBoxAnswer = wxID_YES;
     CModalDriver tDriver;

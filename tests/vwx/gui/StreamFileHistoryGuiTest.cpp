@@ -453,9 +453,11 @@ CFileHistoryRevNode* SelectedRevision(CFileHistoryGenericList* pList)
   return dynamic_cast<CFileHistoryRevNode*>(pNode);
 }
 
+// demo_test holds 100,000 changesets besides the guide's: the one shown is
+// still asked for alone.
 TEST(StreamFileHistoryGuiTest, ShowChangesetOpensTheRevisionsChangesetInAFrameOfItsOwn)
 {
-  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+  TEST::RunOnDemoRepos({"--seed-changesets", "3:100000:1"}, [](TDemoRepos& t) {
     CRepositoryPspDriver tPsp(t);
     ASSERT_TRUE(tPsp.IsReady());
     CFileHistoryDlg* pDlg = OpenGuideHistory(tPsp);
@@ -648,21 +650,33 @@ std::vector<std::string> StreamRows(CFileHistoryDlg* pDlg, CNodePtr history)
   return aRows;
 }
 
+// An --import folder holding a guide.txt of that text.
+void WriteGuide(TEST::CTempDir& tDir, const char* pszText)
+{
+  std::ofstream(tDir.GetPath() + "/guide.txt") << pszText;
+}
+
+// The history window of demo_test's guide.txt and its node; null when
+// either is missing.
+CFileHistoryDlg* OpenGuideHistoryNode(CRepositoryPspDriver& tPsp, CNodePtr& history)
+{
+  CFileHistoryDlg* pDlg = OpenGuideHistory(tPsp);
+  history = pDlg != nullptr ? tPsp.GetPerspective()->GetDisplayNode() : CNodePtr();
+  EXPECT_EQ(history.GetType(), NODE_TYPE_STREAM_FILE_HISTORY);
+  return history.GetType() == NODE_TYPE_STREAM_FILE_HISTORY ? pDlg : nullptr;
+}
+
 // demo holds a guide.txt too, as after a merge of demo_test's into it.
 TEST(StreamFileHistoryGuiTest, TheBoxesAddTheParentAndChildStreamsRows)
 {
   TEST::CTempDir tImport;
-  {
-    std::ofstream out(tImport.GetPath() + "/guide.txt");
-    out << "The guide, merged\n";
-  }
+  WriteGuide(tImport, "The guide, merged\n");
   TEST::RunOnDemoRepos({"--import", "1:" + tImport.GetPath()}, [](TDemoRepos& t) {
     CRepositoryPspDriver tPsp(t);
     ASSERT_TRUE(tPsp.IsReady());
-    CFileHistoryDlg* pDlg = OpenGuideHistory(tPsp);
+    CNodePtr history;
+    CFileHistoryDlg* pDlg = OpenGuideHistoryNode(tPsp, history);
     ASSERT_NE(pDlg, nullptr);
-    CNodePtr history = tPsp.GetPerspective()->GetDisplayNode();
-    ASSERT_EQ(history.GetType(), NODE_TYPE_STREAM_FILE_HISTORY);
     ASSERT_EQ(history->GetChildren().GetCount(), 6);
     EXPECT_TRUE(StreamRows(pDlg, history).empty());
 
@@ -690,6 +704,55 @@ TEST(StreamFileHistoryGuiTest, TheBoxesAddTheParentAndChildStreamsRows)
     Tick(Box(pDemo, "chkChild"), false);
     EXPECT_TRUE(StreamRows(pDemo, demoHistory).empty()) << "unticking drops the row at once";
   });
+}
+
+// Each row of a history as "changeset|rev", in the list's order.
+std::vector<std::string> ChangesetAndRevColumns(CFileHistoryDlg* pDlg, CNodePtr history)
+{
+  std::vector<std::string> aRows;
+  CFileHistoryGenericList* pList = ListOf(pDlg);
+  EXPECT_TRUE(WaitFor([&] { return pList->GetItemCount() == history->GetChildren().GetCount(); }));
+  for (int n = 0; n < pList->GetItemCount(); ++n)
+    aRows.push_back(Text(pList->GetItemText(n, 0)) + "|" + Text(pList->GetItemText(n, 1)));
+  return aRows;
+}
+
+// guide_fix was made from demo_test at changeset 18, which wrote revision 3
+// of guide.txt, and holds a guide.txt of its own: its row stands between
+// revisions 4 and 3 of demo_test's history, and demo_test's row follows
+// guide_fix's own revision in guide_fix's history.
+TEST(StreamFileHistoryGuiTest, AChildStreamsRowStandsWhereTheChildBranched)
+{
+  TEST::CTempDir tImport;
+  WriteGuide(tImport, "The guide, fixed on a branch\n");
+  // The seed's streams end at 9: guide_fix is 10.
+  TEST::RunOnDemoRepos(
+    {"--stream", "demo:stream:guide_fix::demo_test@18", "--import", "10:" + tImport.GetPath()}, [](TDemoRepos& t) {
+      CRepositoryPspDriver tPsp(t);
+      ASSERT_TRUE(tPsp.IsReady());
+      CNodePtr history;
+      CFileHistoryDlg* pDlg = OpenGuideHistoryNode(tPsp, history);
+      ASSERT_NE(pDlg, nullptr);
+      const std::vector<std::string> aOwn = {"21|6", "20|5", "19|4", "18|3", "17|2", "16|1"};
+      ASSERT_EQ(ChangesetAndRevColumns(pDlg, history), aOwn);
+
+      Tick(Box(pDlg, "chkChild"), true);
+      EXPECT_EQ(ChangesetAndRevColumns(pDlg, history),
+                (std::vector<std::string>{"21|6", "20|5", "19|4", "guide_fix|", "18|3", "17|2", "16|1"}));
+      EXPECT_EQ(StreamRows(pDlg, history), std::vector<std::string>{"119:guide_fix"});
+      Tick(Box(pDlg, "chkParent"), true);
+      EXPECT_EQ(StreamRows(pDlg, history), std::vector<std::string>{"119:guide_fix"}) << "demo holds no guide.txt";
+
+      CFileHistoryDlg* pFix = OpenGuideHistory(tPsp, "guide_fix");
+      ASSERT_NE(pFix, nullptr);
+      CNodePtr fixHistory = tPsp.GetPerspective()->GetDisplayNode();
+      EXPECT_TRUE(Box(pFix, "chkParent")->GetValue()) << "from what was stored";
+      const std::vector<std::string> aFix = ChangesetAndRevColumns(pFix, fixHistory);
+      ASSERT_EQ(aFix.size(), 2u);
+      EXPECT_EQ(aFix[0].substr(aFix[0].size() - 2), "|1") << "guide_fix's own revision first";
+      EXPECT_EQ(aFix[1], "demo_test|");
+      EXPECT_EQ(StreamRows(pFix, fixHistory), std::vector<std::string>{"118:demo_test"});
+    });
 }
 
 // The history node of demo_test's guide.txt as "Show &History" gives it to
@@ -796,6 +859,43 @@ TEST(StreamFileHistoryGuiTest, ARevisionOpensAsACopyAndSavesWithItsTime)
     struct stat info;
     ASSERT_EQ(stat(strTarget.c_str(), &info), 0);
     EXPECT_EQ(static_cast<int64_t>(info.st_mtime), 1722592800) << "the time of the changeset of revision 4";
+  });
+}
+
+// Viewing a revision looks its file type up in the server's list: a type
+// the server lists opens quietly, one it does not says so and opens the
+// copy all the same (here through an editor kept for every type).
+TEST(StreamFileHistoryGuiTest, ARevisionOfATypeTheServerDoesNotListSaysSoAndOpensAllTheSame)
+{
+  TEST::RunOnFileWs([](TEST::TFileWs& ws) {
+    TEST::UseRecorderAsEditor(L"--edit %1");
+    TEST::UseRecorderAsEditor(L"--edit %1", true);
+    CFileHistoryRevNode* pRev4 = RevisionRow(ws, "4");
+    ASSERT_NE(pRev4, nullptr);
+    ASSERT_EQ(Text(pRev4->GetRecord().strMIMEType), "text/plain");
+    const struct
+    {
+      const wchar_t* pszType;
+      bool bUnknown;
+    } aCases[] = {{L"text/plain", false}, {L"x/y", true}, {L"text/plain ", true}, {L"", true}};
+    for (const auto& row : aCases)
+    {
+      VRO::THistoryItem item = pRev4->GetRecord();
+      item.strMIMEType = row.pszType;
+      CFileHistoryRevNode other(dynamic_cast<CStreamNodeFactory*>(pRev4->GetNodeFactory()), pRev4->GetFileID(),
+                                pRev4->GetPath(), item);
+      TEST::ForgetRecorderRun();
+      EXPECT_TRUE(other.OnTreeActivateItem(CPerspectivePtr()));
+      const std::vector<std::string> aArgs = TEST::RecorderArgs();
+      ASSERT_EQ(aArgs.size(), 3u) << Text(row.pszType);
+      const std::string strCopy = TEST::ReadBytes(aArgs[2]);
+      EXPECT_NE(strCopy.find("You edit files in a workspace.\n"), std::string::npos) << strCopy;
+      EXPECT_EQ(strCopy.find("Merging"), std::string::npos) << "revision 5 brought it";
+      const std::string strSaid = "Unknown file type '" + Text(row.pszType) + "'";
+      const std::vector<std::string> aRows = TEST::LogPaneRows();
+      EXPECT_EQ(std::find(aRows.begin(), aRows.end(), strSaid) != aRows.end(), row.bUnknown)
+        << Text(row.pszType) << ": " << ::testing::PrintToString(aRows);
+    }
   });
 }
 

@@ -10,8 +10,11 @@
 #include "FloatingWindows.h"
 #include "GuiHarness.h"
 #include "LocalServer.h"
-#include "TempDir.h"
 #include "StderrCapture.h"
+#include "TempDir.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VROSubmitState.h"
 #include "VRWChangeProxy.h"
 #include "VRWCheckinParams.h"
 #include "VRWWorkspace.h"
@@ -25,6 +28,8 @@
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXNotebook.h"
+#include "VWXReposNode.h"
+#include "VWXReposNodeFactory.h"
 #include "VWXWSFileHistoryNode.h"
 #include "VWXWSFileHistorySubmittedRevNode.h"
 #include "VWXWsPsp.h"
@@ -166,7 +171,8 @@ bool TickBox(VWX::CFileHistoryDlg& dlg, const char* pszName)
 // Another stream's guide.txt in the workspace file's history: demo's, as
 // after a merge of demo_test's into it, follows the own revisions (demo_test
 // was made at no changeset of demo); that of a stream made from demo_test
-// at its newest changeset stands before the revision it branched after.
+// at its newest changeset stands before the revision it branched after, and
+// that of one made at an older changeset after the own revisions.
 TEST(WorkspaceFileHistoryGuiTest, TheParentAndChildStreamsRowsStandWhereTheStreamsBranched)
 {
   const struct
@@ -177,6 +183,10 @@ TEST(WorkspaceFileHistoryGuiTest, TheParentAndChildStreamsRowsStandWhereTheStrea
   } aCases[] = {
     {"chkParent", {"--import", "1:"}, {"21|6", "demo|"}},
     {"chkChild", {"--stream", "demo:stream:kid::demo_test", "--import", "10:"}, {"kid|", "21|6"}},
+    // Made at changeset 18 (revision 3), older than the workspace's copy:
+    // the server revisions it stands among have no rows of their own, so
+    // it follows the own revision with the other streams' rows.
+    {"chkChild", {"--stream", "demo:stream:kid::demo_test@18", "--import", "10:"}, {"21|6", "kid|"}},
   };
   for (const auto& test : aCases)
   {
@@ -206,6 +216,68 @@ TEST(WorkspaceFileHistoryGuiTest, TheParentAndChildStreamsRowsStandWhereTheStrea
       EXPECT_EQ(aRows, test.aRows);
     });
   }
+}
+
+// The server stream's folder made to hold what a stream's held at a
+// changeset (0: its latest), as another user's submit would: one new
+// revision of guide.txt on the server.
+void ClobberDemoTest(TDemoClient& t, unsigned int nFrom, unsigned int nChangeset)
+{
+  VRO::CReposViewProxy* pProxy = t.pRepos->GetFactory()->GetReposView();
+  VRW::TObjectInvokeRef<VRO::CReposView> view =
+    pProxy != nullptr ? pProxy->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
+  ASSERT_TRUE(view.IsOk());
+  VRW::TObjectInvokeRef<VRO::CSubmitState> submit = view->BeginSubmit(VRW::CWorkspacePtr(), L"");
+  ASSERT_TRUE(submit.IsOk());
+  unsigned int nNew = 0;
+  EXPECT_EQ(submit->ClobberStreamFolder(nNew, L"Changed elsewhere", nFrom, nChangeset, VCM::CFilePath(), 3,
+                                        VCM::CFilePath(), true, L"", VCM::CArray<unsigned int>()),
+            0u);
+  submit->Release();
+}
+
+// The walk of a workspace file's history over a server that moved on: the
+// workspace holds revision 6 and made a local revision; the server then
+// wrote revisions 7 and 8, and kid was made from demo_test at revision 6's
+// changeset (21). The server lists 8, 7, kid, 6 ... 1; the rows are the
+// server's newer revisions in the conflict picture, the local row, kid's
+// row before the revision it stands for, then the submitted revision 6;
+// the server's 5 to 1 have no rows.
+TEST(WorkspaceFileHistoryGuiTest, TheRowsMergeTheServersNewerRevisionsAChildStreamAndTheOwnRevisions)
+{
+  TEST::CTempDir tImport;
+  std::ofstream(tImport.GetPath() + "/guide.txt") << "The guide, on kid\n";
+  RunOnDemoClient(
+    {"--repository", DEMO_FLAGS, "--stream", "demo:stream:kid::demo_test", "--import", "10:" + tImport.GetPath()},
+    [&](TDemoClient& t) {
+      THistory h;
+      OpenGuideHistory(t, h, [&](VRW::CWorkspace& ws) {
+        CheckInLocally(ws, "A local guide\n");
+        ClobberDemoTest(t, 10, 0);
+        ClobberDemoTest(t, 3, 21);
+      });
+      ASSERT_NE(h.pList, nullptr);
+      ASSERT_TRUE(TickBox(*h.pDlg, "chkChild"));
+      EXPECT_TRUE(IdleUntil([&] { return h.pList->GetItemCount() == 5; })) << h.pList->GetItemCount();
+      // "image|changeset|rev" each.
+      std::vector<std::string> aRows;
+      for (long n = 0; n < h.pList->GetItemCount(); ++n)
+      {
+        wxListItem item;
+        item.SetId(n);
+        item.SetMask(wxLIST_MASK_IMAGE);
+        EXPECT_TRUE(h.pList->GetItem(item));
+        aRows.push_back(std::to_string(item.GetImage()) + "|" +
+                        Text(h.pList->GetItemText(n, VWX::CWSFileHistoryNode::N_COL_CHANGESET)) + "|" +
+                        Text(h.pList->GetItemText(n, VWX::CWSFileHistoryNode::N_COL_REV)));
+      }
+      // Revision 6 came into the new workspace as an add: image 14.
+      EXPECT_EQ(aRows, (std::vector<std::string>{"8|24|8", "8|23|7", "9|Local|", "31|kid|", "14|21|6"}));
+      EXPECT_EQ(h.pList->GetItemBackgroundColour(3), wxColour(191, 216, 216)) << "kid's row";
+      EXPECT_NE(h.pList->GetItemBackgroundColour(0), h.pList->GetItemBackgroundColour(4))
+        << "the server's newer revisions in the conflict colour";
+      EXPECT_EQ(h.pList->GetItemBackgroundColour(0), h.pList->GetItemBackgroundColour(1));
+    });
 }
 
 // The boxes under the list at window widths from too narrow for one line

@@ -185,6 +185,11 @@ bool CAllPendingMergeChangesetsNode::OnListMultiUpdateUI(unsigned int nCommand, 
   return IsPendingListCommand(nCommand);
 }
 
+void CAllPendingMergeChangesetsNode::PopulateMultiListMenu(CCommonMenu& menu, const VCM::CArray<CNodePtr>& aNodes)
+{
+  PopulatePendingListMenu(*this, menu, aNodes);
+}
+
 bool CAllPendingMergeChangesetsNode::OnChildListCmd(unsigned int nCommand, CPerspectivePtr perspective, CNodePtr child)
 {
   if (nCommand != TRow::ID_MERGE || AsMergeRow(child) == nullptr)

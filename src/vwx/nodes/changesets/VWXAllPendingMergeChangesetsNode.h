@@ -37,6 +37,7 @@ public:
   bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
   bool OnListMultiCmd(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes, CPerspectivePtr perspective) override;
   bool OnListMultiUpdateUI(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes) override;
+  void PopulateMultiListMenu(CCommonMenu& menu, const VCM::CArray<CNodePtr>& aNodes) override;
   // One selected row merges as a selection of one: without a preview.
   bool OnChildListCmd(unsigned int nCommand, CPerspectivePtr perspective, CNodePtr child) override;
   void ConstructFilterObject(CPerspectivePtr perspective) override;

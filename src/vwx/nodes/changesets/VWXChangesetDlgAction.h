@@ -16,7 +16,10 @@ enum TChangesetDlgAction : int32_t
   CHANGESET_DLG_REVIEW = 5,
   CHANGESET_DLG_VIEW_SHELVED = 6,
   CHANGESET_DLG_SHELVE = 7,
-  CHANGESET_DLG_SHELVE_AND_REVERT = 8
+  CHANGESET_DLG_SHELVE_AND_REVERT = 8,
+  // A feature merged over its parent stream: a changeset yet to be made,
+  // whose window titles itself.
+  CHANGESET_DLG_CLOBBER = 9
 };
 
 } // namespace VWX

@@ -1,8 +1,9 @@
 #pragma once
-// The changeset window of a stream's synchronisation with another stream,
-// reused for each one. Load prepares the window's data from what Update
-// stored; until a window takes the data over the node is in use and its
-// factory does not hand it out.
+// The changeset window of a feature merge: one stream's files merged over
+// another's, reused for each one. Update stores the destination stream's
+// identifier, the source and destination paths and the description; Load
+// prepares the window's data from them; until a window takes the data over
+// the node is in use and its factory does not hand it out.
 
 #include "VCMString.h"
 #include "VWXNode.h"
@@ -17,7 +18,8 @@ class CStreamNodeFactory;
 class CClobberChangesetDlgNode : public CNode
 {
 public:
-  // The number and the three texts the window shows.
+  // The destination stream and the three texts: the source path, the
+  // destination path and the description.
   struct TLoadedData
   {
     unsigned int nNumber = 0;
@@ -38,6 +40,11 @@ public:
   // What a window takes over; empty when nothing is loaded. The node is
   // free again.
   std::unique_ptr<TLoadedData> TakeLoadedData();
+
+  int32_t GetDisplayWndType() override;
+  // A new changeset window over the feature-merge data made from what was
+  // loaded; none when nothing is, or without a perspective.
+  IWndDetail* GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pPrevious, unsigned int nFlags) override;
 
 private:
   TLoadedData m_tStored;

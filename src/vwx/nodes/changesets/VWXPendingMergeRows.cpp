@@ -5,6 +5,7 @@
 #include "VROMergePathEnum.h"
 #include "VROReposView.h"
 #include "VROStreamEnum.h"
+#include "VWXCommonMenu.h"
 #include "VWXMergePathChangesetNode.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamNode.h"
@@ -86,6 +87,12 @@ unsigned int AppendPendingMergeRows(CReposNodeFactory* pFactory, VRO::CReposView
   for (size_t i = 0; i < aRules.size(); ++i)
     nRows += AppendListRows(pFactory, view, aRules[i], aLists[i], aChildren);
   return nRows;
+}
+
+void PopulatePendingListMenu(CNode& list, CCommonMenu& menu, const VCM::CArray<CNodePtr>& aNodes)
+{
+  list.CNode::PopulateMultiListMenu(menu, aNodes);
+  menu.KeepGreyed(static_cast<int>(CMergePathChangesetNode::ID_MOVE_TO_IN_PROGRESS));
 }
 
 bool IsPendingListCommand(unsigned int nCommand)

@@ -12,7 +12,9 @@ class CMergePathEnum;
 } // namespace VRO
 namespace VWX {
 
+class CCommonMenu;
 class CMergePathChangesetNode;
+class CNode;
 class CReposNodeFactory;
 
 // The child as a merge rule's changeset row, else null.
@@ -28,6 +30,10 @@ unsigned int AppendPendingMergeRows(CReposNodeFactory* pFactory, VRO::CReposView
 // Merge Change, Move to Excluded and Move to Unmerged: the commands both
 // pending lists offer for any selection.
 bool IsPendingListCommand(unsigned int nCommand);
+
+// The menu of several rows of a pending list: the first row's, with Move to
+// In Progress shown greyed, as the lists never take it for a selection.
+void PopulatePendingListMenu(CNode& list, CCommonMenu& menu, const VCM::CArray<CNodePtr>& aNodes);
 
 // Move to Excluded or Move to Unmerged: each row on its own rule; only what
 // the server agreed to changes state, a refusal is told in the log.

@@ -24,19 +24,7 @@ VRO::CMIMEEnum* CIssueFileTypes::Of(VRO::CReposViewProxy* pView)
 
 bool CIssueFileTypes::Find(VRO::CMIMEEnum* pTypes, const VCM::CString& strType, VDB::TMIMERecord& type)
 {
-  if (pTypes == nullptr)
-    return false;
-  VDB::TMIMERecord record;
-  unsigned int nPosition = 0;
-  for (bool bMore = pTypes->GetFirst(record, nPosition); bMore; bMore = pTypes->GetNext(record, nPosition))
-  {
-    if (record.Type == strType)
-    {
-      type = record;
-      return true;
-    }
-  }
-  return false;
+  return pTypes != nullptr && pTypes->GetByType(strType, type);
 }
 
 int CIssueFileTypes::EncodingOf(VRO::CMIMEEnum* pTypes, const VCM::CString& strType)

@@ -4,12 +4,12 @@
 #include "VRMConnectionProxy.h"
 #include "VRMConnectionProxyBase.h"
 #include "VROChangeEnum.h"
+#include "VROMIMEEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStreamEnum.h"
 #include "VWXApplication.h"
 #include "VWXCommonMenu.h"
-#include "VWXDiffHeaders.h"
 #include "VWXFloatingFrame.h"
 #include "VWXMainFrame.h"
 #include "VWXPerspective.h"
@@ -211,19 +211,9 @@ void CFileHistoryRevNode::CompareRevisions(CPerspectivePtr perspective, unsigned
                                            unsigned int nRightRevision, bool bDefaultApp)
 {
   VRW::TObjectInvokeRef<VRO::CReposView> view = GetOnlineView();
-  VRM::CConnectionProxyBase* pProxy = GetProxy();
-  if (!view.IsOk() || pProxy == nullptr)
-    return;
-  VCM::CString strLeft;
-  VCM::CString strRight;
-  VDB::TMIMERecord typeLeft;
-  VDB::TMIMERecord typeRight;
-  if (!FetchCopy(*view.operator->(), nLeftStream, nLeftRevision, strLeft, typeLeft) ||
-      !FetchCopy(*view.operator->(), nRightStream, nRightRevision, strRight, typeRight))
-    return;
-  const CDiffHeaders headers(GetPath().GeneratePath(), VCM::CString(wxString::Format(L"Revision %u", nLeftRevision)),
-                             VCM::CString(wxString::Format(L"Revision %u", nRightRevision)));
-  pProxy->RunDiff(GetMainFrameWindow(), perspective, headers, strLeft, strRight, typeLeft, typeRight, bDefaultApp);
+  if (view.IsOk())
+    view->DiffFileRevs(GetMainFrameWindow(), perspective, GetFileID(), nLeftStream, nLeftRevision, nRightStream,
+                       nRightRevision, GetPath(), bDefaultApp);
 }
 
 void CFileHistoryRevNode::Compare(CPerspectivePtr perspective, CFileHistoryRevNodePtr other, bool bDefaultApp)
@@ -245,6 +235,14 @@ void CFileHistoryRevNode::View(CPerspectivePtr perspective, bool bDefaultEditor)
     return;
   const VCM::CString strTitle(wxString::Format(L"Revision %d of '%s'", static_cast<int>(item.nRevision),
                                                static_cast<const wxString&>(GetPath().GetLastItem())));
+  // The editor is picked by the server's record of the type; a type it
+  // does not list leaves the choice to the copy's name.
+  VRO::CMIMEEnum* pTypes = view->GetMIMEEnum(true);
+  if (pTypes == nullptr || !pTypes->GetByType(item.strMIMEType, type))
+  {
+    pProxy->DoDisplayErrorMsg(L"Unknown file type '%s'", item.strMIMEType.wc_str());
+    type = VDB::TMIMERecord();
+  }
   pProxy->RunEditor(perspective, strLocal, strTitle, type, false,
                     bDefaultEditor ? VRM::EDITOR_DEFAULT : VRM::EDITOR_CHOOSE, VIEW_IMAGE,
                     VRW::TObjectRef<VRW::CWorkspace>(), VCM::CFilePath(), nullptr);
@@ -268,22 +266,30 @@ VRO::TChange* CFileHistoryRevNode::FindChange(VRO::CReposView& view, VRO::TChang
   return bFound ? &change : nullptr;
 }
 
-void CFileHistoryRevNode::ShowChangeset(CPerspectivePtr perspective)
+bool CFileHistoryRevNode::FindChangesetToShow(VRO::TStream& stream, VRO::TChange& change) const
 {
   VRW::TObjectInvokeRef<VRO::CReposView> view = GetOnlineView();
   VRM::CConnectionProxyBase* pProxy = GetProxy();
   if (!view.IsOk() || pProxy == nullptr)
-    return;
+    return false;
   const VRO::THistoryItem& item = GetRecord();
-  VRO::TChange change;
   VRO::CStreamEnum* pStreams = view->GetStreamEnum();
-  VRO::TStream stream;
   if (pStreams == nullptr || !pStreams->GetByID(item.nStreamID, stream) ||
       FindChange(*view.operator->(), change) == nullptr)
   {
     pProxy->DoDisplayErrorMsg(L"Failed to enumerate changeset '%s'", item.pszChangeID.wc_str());
-    return;
+    return false;
   }
+  return true;
+}
+
+void CFileHistoryRevNode::ShowChangeset(CPerspectivePtr perspective)
+{
+  VRO::TStream stream;
+  VRO::TChange change;
+  if (!FindChangesetToShow(stream, change))
+    return;
+  VRM::CConnectionProxyBase* pProxy = GetProxy();
   CStreamNodeFactory* pFactory = dynamic_cast<CStreamNodeFactory*>(GetNodeFactory());
   CReposNodeFactory* pRepos = pFactory != nullptr ? pFactory->GetReposFactory() : nullptr;
   CStreamNodePtr streamNode = pRepos != nullptr ? pRepos->GetStreamNode(stream) : CStreamNodePtr();

@@ -15,6 +15,7 @@ class CConnectionProxyBase;
 } // namespace VRM
 namespace VRO {
 struct TChange;
+struct TStream;
 class CReposView;
 class CReposViewProxy;
 } // namespace VRO
@@ -47,6 +48,10 @@ public:
   void Save();
   // Opens the window of the changeset that made the revision.
   void ShowChangeset(CPerspectivePtr perspective);
+  // The changeset that made the revision and its stream, as Show Changeset
+  // asks the server for them; false, with the failure said, when offline or
+  // when either is not found.
+  bool FindChangesetToShow(VRO::TStream& stream, VRO::TChange& change) const;
   // Shows another revision (left) beside this one (right), in the type's
   // default diff application or one the user picks.
   void Compare(CPerspectivePtr perspective, unsigned int nOtherStream, unsigned int nOtherRevision, bool bDefaultApp);

@@ -60,6 +60,13 @@ public:
   // Moves or renames the stream or folder in the Move/Rename dialog; after
   // the move the Streams node lists the repository's entries again.
   void MoveStream();
+  // The stream a stream merges into as a feature: the one it was made
+  // from, as its record holds it; 0 for a root stream or a folder.
+  unsigned int GetMergeParentID() const;
+  // Opens the feature-merge changeset window: every difference between
+  // this stream and the one it was made from, submitted to that one as one
+  // changeset on Submit.
+  void MergeIntoParent(CPerspectivePtr perspective);
 
   CStreamNodeFactory* GetStreamFactory() const { return m_pStreamFactory; }
   CReposNodeFactory* GetReposFactory() const { return m_pReposFactory; }

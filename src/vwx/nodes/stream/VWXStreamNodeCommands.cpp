@@ -8,6 +8,7 @@
 #include "VROReposViewProxy.h"
 #include "VROStreamEnum.h"
 #include "VWXApplication.h"
+#include "VWXClobberChangesetDlgNode.h"
 #include "VWXCommonMenu.h"
 #include "VWXConnectionNodeFactory.h"
 #include "VWXCustomActionLoad.h"
@@ -46,7 +47,8 @@ enum : unsigned int
   CMD_UPDATE_SHARED = 20258,
   CMD_SHOW_LINKS = 20259,
   CMD_ADD_SHARED = 20260,
-  CMD_FIND_IN_FILES = 20303
+  CMD_FIND_IN_FILES = 20303,
+  CMD_MERGE_INTO_PARENT = 20348
 };
 
 // The availability bit of a custom action offered on streams.
@@ -67,6 +69,8 @@ const TMenuRow CREATE_ROWS[] = {
 const TMenuRow MERGE_ROWS[] = {
   {CMD_MERGE_INTO, L"&Merge Changes Into", L"Merge one or more changes into this stream", 38},
   {CMD_SYNCHRONISE, L"S&ynchonise With Stream", L"Synchronise the files and folders with another stream", 1},
+  {CMD_MERGE_INTO_PARENT, L"Merge All Changes Into &Parent",
+   L"Merge all changes of this stream into the stream it was made from", 27},
 };
 const TMenuRow NEW_ROWS[] = {
   {CMD_NEW_STREAM, L"Create &New Stream", L"Create a new stream ", 50},
@@ -99,6 +103,13 @@ void AppendRows(CCommonMenu& menu, wxMenu* pSubMenu, const TMenuRow (&aRows)[N])
 bool IsSharedFolderCommand(unsigned int nCommand)
 {
   return nCommand >= CMD_REMOVE_SHARED && nCommand <= CMD_ADD_SHARED;
+}
+
+// The repository's view, online; empty when it cannot go online.
+VRW::TObjectInvokeRef<VRO::CReposView> OnlineView(CReposNodeFactory* pRepos)
+{
+  VRO::CReposViewProxy* pProxy = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
+  return pProxy != nullptr ? pProxy->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
 }
 
 wxWindow* VisibleFrame()
@@ -148,6 +159,8 @@ bool CStreamNode::IsCommandEnabled(unsigned int nCommand)
 {
   if (IsSharedFolderCommand(nCommand))
     return false;
+  if (nCommand == CMD_MERGE_INTO_PARENT)
+    return GetMergeParentID() != 0;
   CStreamCommandRules::TState state;
   state.bFolder = m_bFolder;
   state.nLockUserID = m_pStreamFactory->GetStream().nLockUserID;
@@ -191,6 +204,9 @@ bool CStreamNode::RunCommand(unsigned int nCommand, CPerspectivePtr perspective)
   case CMD_SYNCHRONISE:
     m_pReposFactory->SynchroniseStream(perspective, m_pStreamFactory->GetStream().nID, VCM::CFilePath());
     return true;
+  case CMD_MERGE_INTO_PARENT:
+    MergeIntoParent(perspective);
+    return true;
   case CMD_CREATE_WORKSPACE: CreateWorkspace(perspective); return true;
   case CMD_COMPARE:
     CStreamCompareNode::OpenCompareWith(m_pReposFactory, perspective, m_pStreamFactory->GetStream().nID,
@@ -212,6 +228,33 @@ bool CStreamNode::RunCommand(unsigned int nCommand, CPerspectivePtr perspective)
   }
 }
 
+unsigned int CStreamNode::GetMergeParentID() const
+{
+  return m_pStreamFactory != nullptr && !m_bFolder ? m_pStreamFactory->GetStream().GetMadeFromID() : 0;
+}
+
+void CStreamNode::MergeIntoParent(CPerspectivePtr perspective)
+{
+  const unsigned int nParentID = GetMergeParentID();
+  if (nParentID == 0 || !perspective)
+    return;
+  VRW::TObjectInvokeRef<VRO::CReposView> view = OnlineView(m_pReposFactory);
+  VRO::CStreamEnum* pStreams = view.IsOk() ? view->GetStreamEnum() : nullptr;
+  if (pStreams == nullptr)
+    return;
+  const VRO::TStream& stream = m_pStreamFactory->GetStream();
+  // A merge of this stream whose window is still being made: nothing new.
+  CClobberChangesetDlgNodePtr node = m_pStreamFactory->GetClobberChangesetDlgNode(
+    nParentID, pStreams->GetPathFromID(stream.nID, false), pStreams->GetPathFromID(nParentID, false), stream.strName);
+  CClobberChangesetDlgNode* pNode = static_cast<CClobberChangesetDlgNode*>(node);
+  if (pNode == nullptr)
+    return;
+  pNode->Load();
+  perspective->OpenWindow(CNodePtr(node), WND_LAUNCH_DEFAULT, 0);
+  // A window that was not made leaves the node free for the next merge.
+  pNode->TakeLoadedData();
+}
+
 void CStreamNode::MoveStream()
 {
   if (m_pReposFactory == nullptr || m_pStreamFactory == nullptr)
@@ -227,9 +270,7 @@ void CStreamNode::OnEditProperties()
 {
   if (m_pReposFactory == nullptr || !m_pReposFactory->EditStreamProperties(m_pStreamFactory->GetStream()))
     return;
-  VRO::CReposViewProxy* pProxy = m_pReposFactory->GetReposView();
-  VRW::TObjectInvokeRef<VRO::CReposView> view =
-    pProxy != nullptr ? pProxy->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
+  VRW::TObjectInvokeRef<VRO::CReposView> view = OnlineView(m_pReposFactory);
   // The sheet wrote; the list is read again for what the server keeps.
   if (VRO::CStreamEnum* pStreams = view.IsOk() ? view->GetStreamEnum() : nullptr)
     ReloadRecord(*pStreams);
@@ -255,9 +296,7 @@ void CStreamNode::CreateWorkspace(CPerspectivePtr perspective)
 // fetched again, so that the image and the menu follow.
 void CStreamNode::LockStream(bool bLock)
 {
-  VRO::CReposViewProxy* pProxy = m_pReposFactory->GetReposView();
-  VRW::TObjectInvokeRef<VRO::CReposView> view =
-    pProxy != nullptr ? pProxy->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
+  VRW::TObjectInvokeRef<VRO::CReposView> view = OnlineView(m_pReposFactory);
   VRO::CStreamEnum* pStreams = view.IsOk() ? view->GetStreamEnum() : nullptr;
   if (pStreams == nullptr)
     return;

@@ -156,6 +156,11 @@ bool CStreamPendingMergesNode::OnListMultiUpdateUI(unsigned int nCommand, const 
   return IsPendingListCommand(nCommand);
 }
 
+void CStreamPendingMergesNode::PopulateMultiListMenu(CCommonMenu& menu, const VCM::CArray<CNodePtr>& aNodes)
+{
+  PopulatePendingListMenu(*this, menu, aNodes);
+}
+
 // Changes of one source go through the repository's merge, which asks how;
 // of several sources each is merged on its own from its own stream.
 void CStreamPendingMergesNode::MergeRows(const VCM::CArray<CNodePtr>& aNodes)

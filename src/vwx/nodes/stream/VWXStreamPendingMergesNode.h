@@ -32,6 +32,7 @@ public:
   bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
   bool OnListMultiCmd(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes, CPerspectivePtr perspective) override;
   bool OnListMultiUpdateUI(unsigned int nCommand, const VCM::CArray<CNodePtr>& aNodes) override;
+  void PopulateMultiListMenu(CCommonMenu& menu, const VCM::CArray<CNodePtr>& aNodes) override;
   void ConstructFilterObject(CPerspectivePtr perspective) override;
 
 private:

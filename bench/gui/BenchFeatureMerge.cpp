@@ -1,0 +1,221 @@
+// The feature-merge changeset window over the local server: two streams
+// imported with 20,000 files each (200 folders of 100 files; every tenth
+// file of the destination differs, 2,000 differences), against loading the
+// two file-hash lists and pairing them directly in the same run.
+//   The window made and its 2,000 items listed within 1.5 times the direct
+//   loads and comparison; the longest stretch the GUI thread went without
+//   turning its loop (making the window included) is the counter
+//   "longest_ms".
+
+#include "BenchFolder.h"
+#include "BenchImportTrees.h"
+#include "BenchLocalLogin.h"
+#include "BenchRatio.h"
+#include "BenchRun.h"
+#include "BenchWindowHost.h"
+#include "GuiBenchToolkit.h"
+#include "ServerProcess.h"
+#include "VROReposView.h"
+#include "VROReposViewProxy.h"
+#include "VROStreamEnum.h"
+#include "VWCAppStreamData.h"
+#include "VWCCompareOutputBase.h"
+#include "VWCDataManager.h"
+#include "VWXChangesetDlg.h"
+#include "VWXChangesetDlgClobberData.h"
+#include "VWXChangesetDlgTopPane.h"
+#include "VWXListView.h"
+#include "VWXPerspective.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXStreamNode.h"
+#include "VWXStreamNodeFactory.h"
+
+#include <wx/app.h>
+#include <wx/evtloop.h>
+#include <wx/frame.h>
+#include <wx/timer.h>
+#include <wx/weakref.h>
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace KOLVEX;
+using TClock = std::chrono::steady_clock;
+
+const int FOLDERS = BENCH::IsSmokeRun() ? 10 : 200;
+const int FILES = BENCH::IsSmokeRun() ? 10 : 100;
+// Every tenth file of the destination differs.
+const int CHANGED_EVERY = 10;
+const int DIFFERENCES = FOLDERS * FILES / CHANGED_EVERY;
+// The demo's nine streams and folders come first.
+const unsigned int SOURCE_ID = 10;
+const unsigned int DESTINATION_ID = 11;
+const wchar_t SOURCE_PATH[] = L"/bench_feature";
+const wchar_t DESTINATION_PATH[] = L"/bench_version";
+
+double Milliseconds(TClock::duration tSpan)
+{
+  return std::chrono::duration<double, std::milli>(tSpan).count();
+}
+
+using BENCH::CHiddenHost;
+using BENCH::CLoopMeter;
+
+class CMergeSetting : public BENCH::CSharedSetting
+{
+public:
+  CMergeSetting()
+  {
+    BENCH::EnsureGuiToolkit();
+    if (m_tFolder.Path().empty() || !WriteTree(Source(), false) || !WriteTree(Destination(), true))
+      return;
+    m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
+      std::vector<std::string>{"--data", m_tFolder.Path() + "/data", "--port", "0", "--add-user", "ann", "--seed-demo",
+                               "--stream", "demo:stream:bench_feature", "--stream", "demo:stream:bench_version",
+                               "--import", std::to_string(SOURCE_ID) + ":" + Source(), "--import",
+                               std::to_string(DESTINATION_ID) + ":" + Destination()},
+      m_tFolder.Path() + "/stderr.txt", "secret\n", 0, std::chrono::seconds(600));
+    if (m_pServer->Port() == 0 || !m_tLogin.LogIn(m_pServer->Port()))
+      return;
+    if (!Names(SOURCE_ID, SOURCE_PATH) || !Names(DESTINATION_ID, DESTINATION_PATH))
+      return;
+    // The server's first list of a stream is slower than the next: both
+    // are asked once before either benchmark measures.
+    for (const wchar_t* pszPath : {SOURCE_PATH, DESTINATION_PATH})
+    {
+      VWC::CAppStreamData tSide(m_tLogin.View());
+      tSide.SetHeaderString(pszPath);
+      if (!tSide.OnRefresh())
+        return;
+    }
+    m_pRepos = std::make_unique<VWX::CReposNodeFactory>(nullptr, m_tLogin.View());
+  }
+  ~CMergeSetting() override
+  {
+    m_pRepos.reset();
+    m_tLogin.LogOut();
+    m_pServer.reset();
+  }
+
+  bool IsReady() const { return Factory() != nullptr; }
+  VRO::CReposViewProxy* View() { return m_tLogin.View(); }
+  VWX::CStreamNodeFactory* Factory() const
+  {
+    VWX::CStreamNode* pStream = m_pRepos ? static_cast<VWX::CStreamNode*>(m_pRepos->GetStreamNode(SOURCE_ID)) : nullptr;
+    return pStream != nullptr ? pStream->GetStreamFactory() : nullptr;
+  }
+
+private:
+  std::string Source() const { return m_tFolder.Path() + "/feature"; }
+  std::string Destination() const { return m_tFolder.Path() + "/version"; }
+  static bool WriteTree(const std::string& strRoot, bool bDestination)
+  {
+    return BENCH::WriteImportTree(strRoot, FOLDERS, FILES, CHANGED_EVERY, bDestination ? " on the version\n" : nullptr);
+  }
+  bool Names(unsigned int nID, const wchar_t* pszPath) { return BENCH::StreamHasPath(m_tLogin.View(), nID, pszPath); }
+
+  BENCH::CBenchFolder m_tFolder{"kvx-feature-merge"};
+  std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
+  BENCH::CLocalLogin m_tLogin{BENCH::CLocalLogin::OWN_NODES, L"merge"};
+  std::unique_ptr<VWX::CReposNodeFactory> m_pRepos;
+};
+
+CMergeSetting* ReadySetting(benchmark::State& state)
+{
+  return BENCH::ReadySetting<CMergeSetting>(state, "the two imported streams could not be reached");
+}
+
+// Counts the differing files the pairing reports.
+class CCountingOutput : public VWC::CCompareOutputBase
+{
+public:
+  void AddFolder(int, int, const VCM::CString&, TState) override {}
+  void CloseFolder(TState) override {}
+  void AddFile(int, int, const VCM::CString&, TState state) override
+  {
+    if (state != 0)
+      ++m_nDiffering;
+  }
+  void BeginDataAdd() override {}
+  void EndDataAdd() override {}
+
+  int m_nDiffering = 0;
+};
+
+void BM_FeatureListsLoadedAndPairedDirectly(benchmark::State& state)
+{
+  CMergeSetting* pSetting = ReadySetting(state);
+  if (pSetting == nullptr)
+    return;
+  int nDiffering = 0;
+  for (auto _ : state)
+  {
+    VWC::CAppStreamData tSource(pSetting->View());
+    VWC::CAppStreamData tDestination(pSetting->View());
+    tSource.SetHeaderString(SOURCE_PATH);
+    tDestination.SetHeaderString(DESTINATION_PATH);
+    if (!tSource.OnRefresh() || !tDestination.OnRefresh())
+    {
+      state.SkipWithError("a list could not be loaded");
+      return;
+    }
+    CCountingOutput tOutput;
+    VWC::CDataManager tManager;
+    tManager.CreateTrees(tSource.GetData(), tDestination.GetData(), &tOutput);
+    nDiffering = tOutput.m_nDiffering;
+  }
+  state.counters["differences"] = nDiffering;
+  if (nDiffering != DIFFERENCES)
+    state.SkipWithError("the pairing found another count of differences");
+}
+
+void BM_FeatureMergeWindowOpened(benchmark::State& state)
+{
+  CMergeSetting* pSetting = ReadySetting(state);
+  if (pSetting == nullptr)
+    return;
+  CHiddenHost tHost;
+  double dLongest = 0;
+  int nItems = 0;
+  for (auto _ : state)
+  {
+    VRO::TChange change;
+    change.nStreamID = DESTINATION_ID;
+    change.pszDescription = L"bench_feature";
+    // Making the window loads both lists: it counts as one stretch.
+    const TClock::time_point tStart = TClock::now();
+    wxWeakRef<VWX::CChangesetDlg> tDlg(new VWX::CChangesetDlg(
+      nullptr, VWX::CPerspectivePtr(&tHost),
+      new VWX::CChangesetDlgClobberData(pSetting->Factory(), change, SOURCE_PATH, DESTINATION_PATH)));
+    VWX::CListView& tItems = *tDlg->GetTopPane()->GetItemsView();
+    CLoopMeter tMeter([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() >= DIFFERENCES; });
+    dLongest = std::max({dLongest, Milliseconds(TClock::now() - tStart), tMeter.Run()});
+    state.PauseTiming();
+    nItems = tItems.GetItemCount();
+    tDlg->Destroy();
+    wxTheApp->ProcessIdle();
+    state.ResumeTiming();
+  }
+  state.counters["items"] = nItems;
+  state.counters["longest_ms"] = dLongest;
+  if (nItems != DIFFERENCES)
+    state.SkipWithError("the window listed another count of items");
+}
+
+} // namespace
+
+BENCHMARK(BM_FeatureListsLoadedAndPairedDirectly)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(3));
+BENCHMARK(BM_FeatureMergeWindowOpened)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(3));
+
+KOLVEX_BENCH_RATIO("BM_FeatureMergeWindowOpened/iterations:3", "BM_FeatureListsLoadedAndPairedDirectly/iterations:3",
+                   1.5);

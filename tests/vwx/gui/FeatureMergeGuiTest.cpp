@@ -1,0 +1,352 @@
+// Merging a feature in the main window against the local server with the
+// demo seed: demo_dev's "Merge All Changes Into Parent" opens the
+// feature-merge changeset window over demo_dev and its parent stream demo,
+// whose Submit overwrites demo with demo_dev's files as one changeset.
+
+#include "ChangesetDlgReadings.h"
+#include "DemoReposFixture.h"
+#include "GuiHarness.h"
+#include "KVXBaseException.h"
+#include "RepositoryPspDriver.h"
+#include "StderrCapture.h"
+#include "VCMString.h"
+#include "VRMConnection.h"
+#include "VRMConnectionProxy.h"
+#include "VROReposViewProxy.h"
+#include "VWCAppStreamData.h"
+#include "VWXChangesetDlg.h"
+#include "VWXChangesetDlgClobberData.h"
+#include "VWXChangesetDlgCommands.h"
+#include "VWXChangesetDlgFunctor.h"
+#include "VWXChangesetDlgTopPane.h"
+#include "VWXCommonMenu.h"
+#include "VWXConnectionNode.h"
+#include "VWXDiff.h"
+#include "VWXListView.h"
+#include "VWXNotebook.h"
+#include "VWXPerspective.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXStreamNode.h"
+#include "VWXStreamNodeFactory.h"
+#include "VWXStreamsPsp.h"
+#include "WaitFor.h"
+
+#include <wx/toolbar.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace TEST {
+
+namespace {
+
+using namespace VWX;
+
+const uint32_t DEMO = 1;
+const uint32_t DEMO_DEV = 2;
+const unsigned int CMD_MERGE_INTO_PARENT = 20348;
+const int TOOL_SUBMIT = ChangesetDlgCommands::CMD_SAVE;
+const char SUCCESS[] = "All changes from '/demo/demo_dev' have been merged into '/demo'";
+
+CStreamNode* StreamNode(TDemoRepos& t, uint32_t nID)
+{
+  return static_cast<CStreamNode*>(CStreamNodePtr(t.pFactory->GetStreamNode(nID)));
+}
+
+std::string Query(TDemoRepos& t, const std::string& strSql)
+{
+  return t.tServer.Rows(strSql.c_str());
+}
+
+std::string DemoChangesets(TDemoRepos& t)
+{
+  return Query(t, "SELECT COUNT(*) FROM changeset WHERE stream_id = 1");
+}
+
+// A changeset of demo's own: a.txt with other bytes than demo_dev's.
+void EditDemosFile(TDemoRepos& t)
+{
+  t.tServer.Exec("INSERT INTO changeset (repository_id, stream_id, id_text, description, display_text) "
+                 "VALUES (1, 1, '', 'a.txt on demo', '')");
+  t.tServer.Exec("UPDATE changeset SET id_text = id WHERE id_text = ''");
+  t.tServer.Exec("INSERT INTO change_item (changeset_id, position, path, action, content) "
+                 "SELECT MAX(id), 0, 'a.txt', 'add', 'a on demo\n' FROM changeset WHERE stream_id = 1");
+}
+
+CChangesetDlg* ShownDlg(CRepositoryPspDriver& tPsp)
+{
+  return ShownChangesetDlg(*tPsp.GetPerspective()->GetNotebook());
+}
+
+bool IsOpen(CRepositoryPspDriver& tPsp)
+{
+  return dynamic_cast<CChangesetDlg*>(tPsp.GetPerspective()->GetNotebook()->GetCurrentWndDetail()) != nullptr;
+}
+
+// demo_dev's command, as its context menu runs it.
+CChangesetDlg* OpenMerge(TDemoRepos& t, CRepositoryPspDriver& tPsp)
+{
+  CStreamNode* pDev = StreamNode(t, DEMO_DEV);
+  EXPECT_NE(pDev, nullptr);
+  if (pDev == nullptr)
+    return nullptr;
+  EXPECT_TRUE(pDev->OnTreeUpdateUI(CMD_MERGE_INTO_PARENT));
+  EXPECT_TRUE(pDev->OnTreeCmd(CMD_MERGE_INTO_PARENT, CPerspectivePtr(tPsp.GetPerspective())));
+  return ShownDlg(tPsp);
+}
+
+CChangesetDlgClobberData& Data(CChangesetDlg& tDlg)
+{
+  return *dynamic_cast<CChangesetDlgClobberData*>(tDlg.GetData());
+}
+
+class CCountingFunctor : public CChangesetDlgFunctor
+{
+public:
+  explicit CCountingFunctor(int& nRuns) : m_nRuns(nRuns) {}
+  void Implement() override { ++m_nRuns; }
+
+private:
+  int& m_nRuns;
+};
+
+// Submit pressed; true once the merge has ended.
+bool Submit(CChangesetDlg& tDlg)
+{
+  CChangesetDlgClobberData& tData = Data(tDlg);
+  ClickTool(tDlg, TOOL_SUBMIT);
+  return WaitFor([&] { return !tData.IsMerging(); });
+}
+
+size_t Occurrences(const std::string& strText, const std::string& strPart)
+{
+  size_t nCount = 0;
+  for (size_t nAt = strText.find(strPart); nAt != std::string::npos; nAt = strText.find(strPart, nAt + 1))
+    ++nCount;
+  return nCount;
+}
+
+bool HasRow(const std::string& strText)
+{
+  const std::vector<std::string> aRows = LogPaneRows();
+  return std::find(aRows.begin(), aRows.end(), strText) != aRows.end();
+}
+
+std::vector<std::string> MergeRows()
+{
+  std::vector<std::string> aRows;
+  for (const std::string& strRow : LogPaneRows())
+    if (strRow.find("merge") != std::string::npos)
+      aRows.push_back(strRow);
+  return aRows;
+}
+
+// A side whose load throws, as a connection lost inside the core may.
+class CThrowingSide : public VWC::CAppStreamData
+{
+public:
+  using VWC::CAppStreamData::CAppStreamData;
+  bool OnRefresh() override { throw EBaseException(); }
+};
+
+class CThrowingSourceData : public CChangesetDlgClobberData
+{
+public:
+  using CChangesetDlgClobberData::CChangesetDlgClobberData;
+
+protected:
+  VWC::CAppStreamData* MakeSide(VRO::CReposViewProxy* pProxy) override
+  {
+    return m_nMade++ == 0 ? new CThrowingSide(pProxy) : CChangesetDlgClobberData::MakeSide(pProxy);
+  }
+
+private:
+  int m_nMade = 0;
+};
+
+} // namespace
+
+// The main road: the window over demo_dev and demo lists demo_dev's files,
+// a.txt edited with demo's bytes on the left; Submit makes one changeset
+// on demo, tells so, runs the functor once and closes the window.
+TEST(FeatureMergeGuiTest, SubmitMergesTheFeatureAsOneChangesetAndClosesTheWindow)
+{
+  RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CStderrCapture tErrors;
+    EditDemosFile(t);
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    const std::string strBefore = DemoChangesets(t);
+    CChangesetDlg* pDlg = OpenMerge(t, tPsp);
+    ASSERT_NE(pDlg, nullptr);
+    EXPECT_EQ(pDlg->GetTitle().utf8_string(), "Merge Changes from '/demo/demo_dev' to '/demo'");
+    const std::vector<int> aTools = ToolIds(*pDlg->GetToolbar());
+    ASSERT_NE(std::find(aTools.begin(), aTools.end(), TOOL_SUBMIT), aTools.end());
+    EXPECT_EQ(pDlg->GetToolbar()->GetToolShortHelp(TOOL_SUBMIT).utf8_string(), "Submit (Ctrl+S)");
+    EXPECT_EQ(std::find(aTools.begin(), aTools.end(), ChangesetDlgCommands::CMD_SUBMIT), aTools.end());
+    EXPECT_FALSE(pDlg->GetTopPane()->AreChecksEnabled());
+    EXPECT_TRUE(pDlg->CanEditDescription());
+    EXPECT_TRUE(pDlg->CanSave()) << "the description need not change";
+
+    CListView& tItems = Items(*pDlg);
+    ASSERT_TRUE(WaitFor([&] { return tItems.GetItemCount() > 0; }));
+    std::vector<std::string> aRows;
+    for (int i = 0; i < tItems.GetItemCount(); ++i)
+      aRows.push_back(tItems.GetItemText(i).utf8_string());
+    ASSERT_NE(std::find(aRows.begin(), aRows.end(), "a.txt"), aRows.end()) << ::testing::PrintToString(aRows);
+    CDiff* pDiff = dynamic_cast<CDiff*>(Select(*pDlg, "a.txt"));
+    ASSERT_NE(pDiff, nullptr);
+    EXPECT_EQ(DiffSide(*pDiff, false), "a on demo\n") << "the destination's on the left";
+    EXPECT_EQ(DiffSide(*pDiff, true), Query(t, "SELECT content FROM change_item i JOIN changeset c ON c.id = "
+                                               "i.changeset_id WHERE c.stream_id = 2 AND i.path = 'a.txt' "
+                                               "ORDER BY c.id DESC LIMIT 1"))
+      << "the source's on the right";
+
+    int nRuns = 0;
+    pDlg->SetSaveFunctor(new CCountingFunctor(nRuns));
+    ASSERT_TRUE(Submit(*pDlg));
+    EXPECT_TRUE(WaitFor([&] { return !IsOpen(tPsp); })) << "the window closes";
+    EXPECT_TRUE(HasRow(SUCCESS)) << ::testing::PrintToString(LogPaneRows());
+    EXPECT_EQ(nRuns, 1);
+    EXPECT_EQ(DemoChangesets(t), std::to_string(std::stoi(strBefore) + 1));
+    EXPECT_EQ(Query(t, "SELECT description FROM changeset WHERE stream_id = 1 ORDER BY id DESC LIMIT 1"), "demo_dev");
+    EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
+  });
+}
+
+// Every refusal keeps the window open with its own text and writes
+// nothing; a second Submit while one runs starts nothing.
+TEST(FeatureMergeGuiTest, ARefusedMergeTellsWhyAndKeepsTheWindow)
+{
+  struct TCase
+  {
+    const char* pszWhat;
+    std::vector<std::string> aRows;
+  };
+  const TCase aCases[] = {
+    {"identical", {"Failed to merge feature changes. The 2 streams are identical."}},
+    {"no right", {"Failed to merge feature changes. You do not have permission to submit to the version."}},
+    {"out of date",
+     {"Failed to merge feature changes. The feature stream is out of date. Please resolve any update conflicts."}},
+    {"offline",
+     {"Failed to merge changes. Failed to go online.",
+      "Failed to merge feature changes. Please check the event log for more details."}},
+  };
+  for (const TCase& tCase : aCases)
+  {
+    SCOPED_TRACE(tCase.pszWhat);
+    RunOnDemoRepos({}, [&](TDemoRepos& t) {
+      CStderrCapture tErrors;
+      const std::string strWhat = tCase.pszWhat;
+      if (strWhat != "identical")
+        EditDemosFile(t);
+      if (strWhat == "out of date")
+      {
+        // demo_dev a feature of the version demo, which moved on since.
+        t.tServer.Exec("INSERT INTO stream_data (repository_id, kind, stream_id, name, description) "
+                       "VALUES (1, 1, 1, 'v1', '')");
+        t.tServer.Exec("INSERT INTO stream_data (repository_id, kind, stream_id, version_id, name, description) "
+                       "SELECT 1, 2, 2, MAX(id), 'f1', '' FROM stream_data");
+      }
+      CRepositoryPspDriver tPsp(t);
+      ASSERT_TRUE(tPsp.IsReady());
+      if (strWhat == "no right")
+      {
+        ASSERT_TRUE(TakeAwayTheSubmitRight(t));
+      }
+      if (strWhat == "identical")
+      {
+        // A first merge makes demo what demo_dev is.
+        CChangesetDlg* pFirst = OpenMerge(t, tPsp);
+        ASSERT_NE(pFirst, nullptr);
+        ASSERT_TRUE(Submit(*pFirst));
+        ASSERT_TRUE(WaitFor([&] { return !IsOpen(tPsp); }));
+      }
+      const size_t nAsked = Occurrences(t.tServer.Log(), "clobber of stream");
+      const size_t nRowsBefore = MergeRows().size();
+      const std::string strBefore = DemoChangesets(t);
+      CChangesetDlg* pDlg = OpenMerge(t, tPsp);
+      ASSERT_NE(pDlg, nullptr);
+      if (strWhat == "offline")
+        t.pView->GoOffline();
+      ClickTool(*pDlg, TOOL_SUBMIT);
+      EXPECT_TRUE(Data(*pDlg).IsMerging());
+      EXPECT_FALSE(pDlg->CanSave()) << "no second merge while one runs";
+      EXPECT_TRUE(pDlg->GetData()->VetoClose());
+      ClickTool(*pDlg, TOOL_SUBMIT);
+      ASSERT_TRUE(WaitFor([&] { return !Data(*pDlg).IsMerging(); }));
+      wxTheApp->ProcessPendingEvents();
+      const std::vector<std::string> aRows = MergeRows();
+      EXPECT_EQ(std::vector<std::string>(aRows.begin() + std::min(nRowsBefore, aRows.size()), aRows.end()),
+                tCase.aRows);
+      EXPECT_TRUE(IsOpen(tPsp)) << "the window stays";
+      EXPECT_TRUE(pDlg->CanSave()) << "and may be submitted again";
+      EXPECT_EQ(DemoChangesets(t), strBefore);
+      EXPECT_EQ(Occurrences(t.tServer.Log(), "clobber of stream") - nAsked, strWhat == "offline" ? 0u : 1u)
+        << "one merge asked";
+      pDlg->PerspectiveClose();
+      EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
+    });
+  }
+}
+
+// A source side that throws while it loads: the window opens with an
+// error row, no items and Submit off, and closes cleanly.
+TEST(FeatureMergeGuiTest, ASourceThatThrowsWhileLoadingLeavesAnEmptyWindow)
+{
+  RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CStderrCapture tErrors;
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CPerspectivePtr perspective(tPsp.GetPerspective());
+    VRO::TChange change;
+    change.nStreamID = DEMO;
+    change.pszDescription = L"demo_dev";
+    CStreamNodeFactory* pFactory = StreamNode(t, DEMO_DEV)->GetStreamFactory();
+    CChangesetDlg* pDlg = new CChangesetDlg(perspective.GetContainingWnd(), perspective,
+                                            new CThrowingSourceData(pFactory, change, L"/demo/demo_dev", L"/demo"));
+    wxTheApp->ProcessPendingEvents();
+    const std::vector<std::string> aRows = LogPaneRows();
+    EXPECT_NE(std::find_if(aRows.begin(), aRows.end(),
+                           [](const std::string& s) { return s.find("Failed to load the feature changes.") == 0; }),
+              aRows.end())
+      << ::testing::PrintToString(aRows);
+    EXPECT_TRUE(Data(*pDlg).HasLoadFailed());
+    CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
+    EXPECT_TRUE(WaitFor([&] { return !tItems.HasPendingWork(); }));
+    EXPECT_EQ(tItems.GetItemCount(), 0);
+    EXPECT_FALSE(pDlg->CanSave());
+    pDlg->Destroy();
+    wxTheApp->ProcessPendingEvents();
+    EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
+  });
+}
+
+// The command is offered only where there is a parent stream to merge
+// into: demo_dev was made from demo, demo_rel from demo_dev; demo is a
+// root stream and "releases" a stream folder.
+TEST(FeatureMergeGuiTest, TheCommandIsOfferedOnlyBelowAParentStream)
+{
+  RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    EXPECT_TRUE(StreamNode(t, DEMO_DEV)->OnTreeUpdateUI(CMD_MERGE_INTO_PARENT));
+    EXPECT_FALSE(StreamNode(t, DEMO)->OnTreeUpdateUI(CMD_MERGE_INTO_PARENT)) << "the top stream";
+    const VRO::TStream rel = StreamNamed(t, L"demo_rel");
+    ASSERT_NE(rel.nID, 0u);
+    CStreamNode* pRel = static_cast<CStreamNode*>(CStreamNodePtr(t.pFactory->GetStreamNode(rel)));
+    ASSERT_NE(pRel, nullptr);
+    EXPECT_TRUE(pRel->OnTreeUpdateUI(CMD_MERGE_INTO_PARENT)) << "held in a stream folder";
+    const VRO::TStream releases = StreamNamed(t, L"releases");
+    CStreamNode* pFolder = static_cast<CStreamNode*>(CStreamNodePtr(t.pFactory->GetStreamNode(releases)));
+    ASSERT_NE(pFolder, nullptr);
+    EXPECT_FALSE(pFolder->OnTreeUpdateUI(CMD_MERGE_INTO_PARENT)) << "a stream folder";
+  });
+}
+
+} // namespace TEST
+} // namespace KOLVEX
