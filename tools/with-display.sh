@@ -36,9 +36,22 @@ if [ -z "$number" ]; then
   exit 1
 fi
 
+# The server now and then sleeps on through a terminate that came just as
+# it went to wait (seen under load: the test long done, its server waiting
+# for ever); each repeat wakes it, and one that still lives is killed.
 stop_server() {
   kill "$xvfb_pid" 2>/dev/null
+  (
+    for _ in 1 2 3 4 5 6 7 8 9 10; do
+      sleep 1
+      kill "$xvfb_pid" 2>/dev/null || exit 0
+    done
+    kill -KILL "$xvfb_pid" 2>/dev/null
+  ) >/dev/null 2>&1 &
+  local watchdog=$!
   wait "$xvfb_pid" 2>/dev/null
+  kill "$watchdog" 2>/dev/null
+  wait "$watchdog" 2>/dev/null
 }
 trap stop_server EXIT
 

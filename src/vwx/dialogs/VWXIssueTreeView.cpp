@@ -48,6 +48,7 @@ bool CIssueTreeView::IncludeChildNode(CNodePtr child)
 
 void CIssueTreeView::DoItemSelected(wxTreeItemId item, TWndLaunchMode /*nMode*/)
 {
+  ForgetPendingOpenOf(item);
   CNodePtr node = GetNodeFromItemId(item);
   if (m_pDetailWnd == nullptr)
     return;

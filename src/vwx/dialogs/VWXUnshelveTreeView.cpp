@@ -122,6 +122,7 @@ void CUnshelveTreeView::Show(CNodePtr node)
 
 void CUnshelveTreeView::DoItemSelected(wxTreeItemId item, TWndLaunchMode /*nMode*/)
 {
+  ForgetPendingOpenOf(item);
   Show(CNodePtr());
   CNodePtr node = GetNodeFromItemId(item);
   if (!node)

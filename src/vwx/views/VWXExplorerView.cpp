@@ -89,6 +89,7 @@ void CExplorerView::PrepareNavigationList(THistory& list)
 
 void CExplorerView::DoItemSelected(wxTreeItemId item, TWndLaunchMode nMode)
 {
+  ForgetPendingOpenOf(item);
   if (!item.IsOk())
     return;
   CNodePtr node = GetNodeFromItemId(item);

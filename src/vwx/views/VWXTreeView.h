@@ -127,6 +127,8 @@ protected:
   bool IsHiddenRoot(wxTreeItemId item) const { return HasRootItem(item) && HasFlag(wxTR_HIDE_ROOT); }
   void SetContextItem(wxTreeItemId item) { m_tContextItem = item; }
   void ClearPending();
+  // Every way of opening an item's window now calls this first.
+  void ForgetPendingOpenOf(const wxTreeItemId& item);
   // Forgets the pending and context items when they lie in the item's
   // subtree (the item itself excluded when bBelowOnly).
   void ForgetInputBelow(wxTreeItemId item, bool bBelowOnly);

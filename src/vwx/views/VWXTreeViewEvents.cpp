@@ -109,15 +109,20 @@ void CTreeView::OnTreeItemRightClick(wxTreeEvent& event)
   m_tContextItem = event.GetItem();
 }
 
+// The item opens now: its pending open would fill the same window again
+// after the rest and drop what the user did in it meanwhile.
+void CTreeView::ForgetPendingOpenOf(const wxTreeItemId& item)
+{
+  if (m_tPendingItem.IsOk() && m_tPendingItem == item)
+    ClearPending();
+}
+
 void CTreeView::DoItemSelected(wxTreeItemId item, TWndLaunchMode nMode)
 {
   CNodePtr node = GetNodeFromItemId(item);
   if (!node)
     return;
-  // The item opens now: its pending open would fill the same window again
-  // after the rest and drop what the user did in it meanwhile.
-  if (m_tPendingItem.IsOk() && m_tPendingItem == item)
-    ClearPending();
+  ForgetPendingOpenOf(item);
   try
   {
     OpenWindow(node, nMode);
