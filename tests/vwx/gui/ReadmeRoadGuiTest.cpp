@@ -1,0 +1,325 @@
+// The README's first tour in the full client, as tools/run.sh starts it: a
+// fresh HOME, the local server with the demo repository and its flags, the
+// user registered before the start, and from there only what a user does
+// with the pointer and the keys: a toolbar tool, a context menu, a dialog's
+// boxes and buttons, typing in the editor. Each step checks what the window
+// shows and what the server's own store holds, and leaves a screenshot of
+// the main window in the test's artifacts directory.
+
+#include "ChangesetDlgFixture.h"
+#include "ContextMenuChoice.h"
+#include "DemoReposFixture.h"
+#include "GuiHarness.h"
+#include "LocalServer.h"
+#include "ManagedDisplay.h"
+#include "ModalDriver.h"
+#include "ReposContextFixture.h"
+#include "StderrCapture.h"
+#include "ToolbarClick.h"
+#include "WaitFor.h"
+#include "WorkspaceSheetSteps.h"
+#include "VRMServerInfo.h"
+#include "VRWLocalChanges.h"
+#include "VRWWorkspace.h"
+#include "VWXChangesetDlg.h"
+#include "VWXChangesetDlgCommands.h"
+#include "VWXChangesetDlgDescriptionCtrl.h"
+#include "VWXChangesetDlgTopPane.h"
+#include "VWXEditor.h"
+#include "VWXFrame.h"
+#include "VWXIssueSubmitWizard.h"
+#include "VWXWizardPage.h"
+#include "VWXListView.h"
+#include "VWXMappingFolderNode.h"
+#include "VWXMappingNodeFactory.h"
+#include "VWXMyWorkspacesPsp.h"
+#include "VWXNotebook.h"
+#include "VWXPspReposTB.h"
+#include "VWXSplitPspTB.h"
+#include "VWXPerspective.h"
+#include "VWXTextEditorCtrl.h"
+#include "VWXTextEditorWnd.h"
+#include "VWXWsPsp.h"
+
+#include <wx/dialog.h>
+#include <wx/textctrl.h>
+#include <wx/toolbar.h>
+#include <wx/uiaction.h>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <chrono>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace KOLVEX {
+namespace TEST {
+
+namespace {
+
+// tools/run.sh's repository features and connection rights.
+const char RUN_SCRIPT_FLAGS[] = "demo:0x102D8A2";
+const char RUN_SCRIPT_ACCESS[] = "0x3100";
+const char ROAD_LINE[] = "edited in the road test";
+const wchar_t ROAD_DESCRIPTION[] = L"Road test change";
+
+std::string ReadAll(const std::string& strPath)
+{
+  std::ifstream tIn(strPath);
+  std::ostringstream tText;
+  tText << tIn.rdbuf();
+  return tText.str();
+}
+
+// The event loop's turns, the display's input among them, until the
+// condition holds or the time is up.
+bool Until(const std::function<bool()>& fnDone, int nMilliseconds = 10000)
+{
+  return WaitFor(fnDone, std::chrono::milliseconds(nMilliseconds));
+}
+
+void Pause(int nMilliseconds)
+{
+  Until([] { return false; }, nMilliseconds);
+}
+
+bool Writable(const std::string& strPath)
+{
+  struct stat info;
+  return ::stat(strPath.c_str(), &info) == 0 && (info.st_mode & 0222) != 0;
+}
+
+// The step's picture of the main window, or of the dialog over it.
+void Screenshot(const char* pszStep, wxWindow* pWindow = nullptr)
+{
+  wxWindow* pShown = pWindow != nullptr ? pWindow : &MainWindow();
+  SettleBusyCursor();
+  wxTheApp->ProcessPendingEvents();
+  const std::string strPath = ScreenshotDir() + "/ReadmeRoad/" + pszStep + ".png";
+  EXPECT_TRUE(SaveScreenshot(pShown, strPath)) << strPath;
+  struct stat info;
+  EXPECT_TRUE(::stat(strPath.c_str(), &info) == 0 && info.st_size > 0) << strPath;
+}
+
+VWX::CWsPsp* ActiveWsPsp()
+{
+  return dynamic_cast<VWX::CWsPsp*>(MainFrame().GetActivePerspective().GetPerspective());
+}
+
+// The perspective's list once it lists the file; null when it does not.
+VWX::CListView* ListShowing(VWX::CWsPsp& tPsp, const wchar_t* pszFile)
+{
+  VWX::CListView* pList = nullptr;
+  Until([&] {
+    pList = dynamic_cast<VWX::CListView*>(tPsp.GetDisplayIWnd());
+    return pList != nullptr && pList->FindItem(-1, pszFile) >= 0;
+  });
+  return pList != nullptr && pList->FindItem(-1, pszFile) >= 0 ? pList : nullptr;
+}
+
+// The tool of that ID on whichever of the perspective's toolbars holds it.
+bool ClickPerspectiveTool(VWX::CSplitPerspective& tPsp, int nId)
+{
+  for (wxToolBar* pBar : {static_cast<wxToolBar*>(tPsp.GetFilterTB()), static_cast<wxToolBar*>(tPsp.GetReposTB())})
+    if (pBar != nullptr && pBar->FindById(nId) != nullptr)
+    {
+      pBar->UpdateWindowUI(wxUPDATE_UI_RECURSE);
+      return ClickTool(pBar, nId);
+    }
+  return false;
+}
+
+// What the server's store holds, as a query's rows.
+std::string ServerRows(CLocalServer& tServer, const std::string& strSql)
+{
+  return tServer.Rows(strSql.c_str());
+}
+
+// The Submit Issues Wizard the repository's issue tracking asks before a
+// submit, answered as a user with no issue to name does: Next through its
+// pages, Finish on the last. The titles of the pages it showed.
+CModalDriver::TStep ThroughTheWizard(std::vector<std::string>& aPages)
+{
+  return [&aPages](wxDialog& dialog) {
+    auto& tWizard = dynamic_cast<VWX::CIssueSubmitWizard&>(dialog);
+    Screenshot("6b-submit-issues-wizard", &dialog);
+    for (int i = 0; i < 8; ++i)
+    {
+      VWX::CWizardPage* pPage = tWizard.GetCurrentPage();
+      aPages.push_back(pPage != nullptr ? pPage->GetPageTitle().utf8_string() : std::string());
+      wxWindow* pFinish = dialog.FindWindow("btnFinish");
+      if (pFinish != nullptr && pFinish->IsShown() && pFinish->IsEnabled())
+      {
+        CModalDriver::Press("btnFinish")(dialog);
+        return;
+      }
+      CModalDriver::Press("btnNext")(dialog);
+      wxYield();
+    }
+  };
+}
+
+std::vector<std::string> ErrorRows()
+{
+  std::vector<std::string> aErrors;
+  for (const std::string& strRow : LogPaneRows())
+    if (strRow.find("Failed") != std::string::npos || strRow.find("rror") != std::string::npos)
+      aErrors.push_back(strRow);
+  return aErrors;
+}
+
+void StartChoosing()
+{
+  // The start chooses the repository itself, as it does after run.sh.
+  CProbe::Record().setSkips.clear();
+}
+
+} // namespace
+
+TEST(ReadmeRoadGuiTest, TheFirstTourFromTheStartToASubmittedChange)
+{
+  // Typing needs the keyboard focus, which only a window manager gives a
+  // window, as on the user's desktop.
+  CManagedDisplay tDisplay;
+  if (tDisplay.IsTooLate())
+    GTEST_SKIP() << tDisplay.GetError();
+  ASSERT_TRUE(tDisplay.IsReady()) << tDisplay.GetError();
+  CStderrCapture tErrors;
+  CGuiHome tHome;
+  CLocalServer tServer({"--repository", RUN_SCRIPT_FLAGS, "--connection-access", RUN_SCRIPT_ACCESS}, "demo");
+  ASSERT_NE(tServer.Port(), 0);
+  VRM::CServerInfo info = LocalRegistration(tServer.Port(), L"demo");
+  info.SetAutoConnect(true);
+  RegisterBeforeStart(info);
+  RunInFullClient(
+    [&] {
+      // 1. Connected to demo, the Workspaces perspective active.
+      ASSERT_TRUE(Until([] { return MainFrame().GetTitle() == "Repository 'demo' - Kolvex"; }))
+        << MainFrame().GetTitle().utf8_string();
+      ASSERT_TRUE(Until([] {
+        return MainFrame().GetActivePerspective() &&
+               MainFrame().GetActivePerspective()->GetType() == VWX::PSP_WORKSPACES;
+      }));
+      Screenshot("1-connected");
+
+      // 2. Create Workspace on demo_dev: the perspective's own tool, the
+      // stream chosen in the sheet, OK.
+      auto* pWorkspaces = dynamic_cast<VWX::CMyWorkspacesPsp*>(MainFrame().GetActivePerspective().GetPerspective());
+      ASSERT_NE(pWorkspaces, nullptr);
+      std::string strSheetTitle;
+      CModalDriver tDriver;
+      tDriver.Script({[&](wxDialog& dialog) {
+                        strSheetTitle = dialog.GetTitle().utf8_string();
+                        ChooseStream(L"/demo/demo_dev")(dialog);
+                      },
+                      [&](wxDialog& dialog) {
+                        LetThePagePropose();
+                        Screenshot("2a-new-workspace-sheet", &dialog);
+                      },
+                      CModalDriver::PressId(wxID_OK)});
+      ASSERT_TRUE(ClickTool(pWorkspaces->GetFilterTB(), 20123));
+      ASSERT_TRUE(Until([&] { return tDriver.AllUsed(); }));
+      EXPECT_EQ(strSheetTitle, "New 'demo' Workspace");
+      const std::string strFolder = tHome.GetPath() + "/kolvex-workspaces/demo/demo_dev";
+      EXPECT_EQ(ServerRows(tServer, "SELECT w.friendly_name, s.name FROM workspace w JOIN stream s ON "
+                                    "s.id = w.stream_id"),
+                "demo_dev|demo_dev")
+        << "the server lists the new workspace";
+      ASSERT_TRUE(Until([] { return ActiveWsPsp() != nullptr; })) << "the workspace's perspective opens";
+      VWX::CWsPsp* pPsp = ActiveWsPsp();
+      VWX::CMappingFolderNode* pRoot = pPsp->GetWorkspace().operator->();
+      ASSERT_NE(pRoot, nullptr);
+      pPsp->OpenWindow(VWX::CNodePtr(pRoot), VWX::WND_LAUNCH_CURRENT_TAB, 0);
+      VWX::CListView* pList = ListShowing(*pPsp, L"a.txt");
+      ASSERT_NE(pList, nullptr) << "the workspace's root lists a.txt";
+      EXPECT_GE(pList->FindItem(-1, L"dir"), 0);
+      for (const char* pszFile : {"/a.txt", "/dir/a.txt", "/dir/b.txt", "/dir/sub/c.txt"})
+        EXPECT_FALSE(Writable(strFolder + pszFile)) << pszFile << " is read-only";
+      Screenshot("2-workspace");
+
+      // 3. Checkout from a.txt's context menu.
+      VRW::CWorkspace& ws = *pRoot->GetMappingFactory()->GetWorkspace().GetObject();
+      EXPECT_NE(ChooseFromContextMenu(*pList, pList->FindItem(-1, L"a.txt"), L"Checkout"), wxNOT_FOUND);
+      EXPECT_TRUE(Until([&] { return Writable(strFolder + "/a.txt"); })) << "a.txt turns writable";
+      EXPECT_EQ(VRW::CLocalChanges(ws).Items(0).size(), 1u) << "the current changeset lists a.txt";
+      Screenshot("3-checked-out");
+
+      // 4. Open With Kolvex Editor, the line typed at the end, Ctrl+S.
+      pList = ListShowing(*pPsp, L"a.txt");
+      ASSERT_NE(pList, nullptr);
+      EXPECT_NE(ChooseFromContextMenu(*pList, pList->FindItem(-1, L"a.txt"), L"Open With Kolvex Editor  Shift+Double Click"),
+                wxNOT_FOUND);
+      VWX::CEditor* pEditor = nullptr;
+      ASSERT_TRUE(Until([&] {
+        pEditor = dynamic_cast<VWX::CEditor*>(pPsp->GetNotebook()->GetCurrentWndDetail());
+        return pEditor != nullptr && pEditor->GetTextEditorWnd() != nullptr;
+      })) << "the editor opens in a tab";
+      VWX::CTextEditorCtrl* pText = pEditor->GetTextEditorWnd()->GetEditor();
+      ASSERT_NE(pText, nullptr);
+      wxUIActionSimulator tInput;
+      ASSERT_TRUE(Until([] { return MainFrame().IsActive(); })) << "the window manager focuses the frame";
+      tInput.MouseMove(pText->ClientToScreen(wxPoint(pText->GetSize().GetWidth() / 2, 8)));
+      Pause(100);
+      tInput.MouseClick();
+      ASSERT_TRUE(Until([&] { return pText->HasFocus(); })) << "the editor takes the keys";
+      EXPECT_FALSE(pText->GetReadOnly());
+      tInput.Char(WXK_END, wxMOD_CONTROL);
+      Pause(100);
+      tInput.Text(ROAD_LINE);
+      tInput.Char(WXK_RETURN);
+      Pause(200);
+      tInput.Char('S', wxMOD_CONTROL);
+      EXPECT_TRUE(Until([&] { return ReadAll(strFolder + "/a.txt") == std::string("a 5\n") + ROAD_LINE + "\n"; }))
+        << ReadAll(strFolder + "/a.txt");
+      Screenshot("4-edited");
+
+      // 6. Submit (Ctrl+B) from the perspective's toolbar: the changeset
+      // window, the description typed, its Submit tool.
+      ASSERT_TRUE(ClickPerspectiveTool(*pPsp, 20115)) << "the Submit tool";
+      VWX::CChangesetDlg* pDlg = nullptr;
+      ASSERT_TRUE(Until([&] {
+        pDlg = ShownDlg(*pPsp);
+        return pDlg != nullptr && pDlg->GetTopPane()->GetItemsView()->GetItemCount() > 0;
+      })) << "the changeset window opens listing a.txt";
+      EXPECT_EQ(pDlg->GetTitle(), VCM::CString(L"Submit changeset"));
+      wxTextCtrl* pDescription = pDlg->GetTopPane()->GetDescriptionCtrl();
+      pDescription->SetFocus();
+      ASSERT_TRUE(Until([&] { return pDescription->HasFocus(); }));
+      pDescription->SelectAll();
+      tInput.Text("Road test change");
+      ASSERT_TRUE(Until([&] { return pDescription->GetValue() == ROAD_DESCRIPTION; }))
+        << pDescription->GetValue().utf8_string();
+      Screenshot("6a-changeset-window");
+      const std::string strBefore = ServerRows(tServer, "SELECT count(*) FROM changeset");
+      std::vector<std::string> aWizardPages;
+      tDriver.Script({ThroughTheWizard(aWizardPages)});
+      ASSERT_TRUE(ClickTool(pDlg->GetToolbar(), VWX::ChangesetDlgCommands::CMD_SUBMIT));
+      ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }, std::chrono::seconds(30))) << "the window closes";
+      EXPECT_TRUE(tDriver.AllUsed());
+      EXPECT_EQ(aWizardPages, (std::vector<std::string>{"Active Issues", "Completing the Submit Issues Wizard"}));
+      EXPECT_EQ(std::stoi(ServerRows(tServer, "SELECT count(*) FROM changeset")), std::stoi(strBefore) + 1);
+      const std::string strNew = ServerRows(tServer, "SELECT max(id) FROM changeset");
+      EXPECT_EQ(ServerRows(tServer, "SELECT s.name, c.description FROM changeset c JOIN stream s ON "
+                                    "s.id = c.stream_id WHERE c.id = " + strNew),
+                "demo_dev|Road test change");
+      EXPECT_EQ(ServerRows(tServer, "SELECT path, action FROM change_item WHERE changeset_id = " + strNew),
+                "a.txt|edit");
+      EXPECT_EQ(ServerRows(tServer, "SELECT revision FROM tree_revision WHERE changeset_id = " + strNew), "6")
+        << "a.txt at its next revision";
+      EXPECT_TRUE(Until([&] { return !Writable(strFolder + "/a.txt"); })) << "a.txt read-only again";
+      EXPECT_TRUE(VRW::CLocalChanges(ws).Items(0).empty()) << "the current changeset is empty";
+      Screenshot("6-submitted");
+
+      EXPECT_EQ(ErrorRows(), std::vector<std::string>());
+    },
+    &StartChoosing);
+  EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
+  const std::string strLog = tServer.Log();
+  EXPECT_EQ(strLog.find("forced"), std::string::npos);
+}
+
+} // namespace TEST
+} // namespace KOLVEX
