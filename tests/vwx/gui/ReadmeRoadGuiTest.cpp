@@ -26,7 +26,16 @@
 #include "VWXChangesetDlgDescriptionCtrl.h"
 #include "VWXChangesetDlgTopPane.h"
 #include "VWXEditor.h"
+#include "VWXFileHistoryDlg.h"
 #include "VWXFrame.h"
+#include "VWXStreamsPsp.h"
+#include "VWXTextDiffCtrl.h"
+#include "VWXTextDiffWnd.h"
+#include "VWXTreeView.h"
+#include "VWXWsPspCtrler.h"
+#include "VWAAnnotateWnd.h"
+#include "VWAChange.h"
+#include "RepositoryPspDriver.h"
 #include "VWXIssueSubmitWizard.h"
 #include "VWXWizardPage.h"
 #include "VWXListView.h"
@@ -162,6 +171,77 @@ CModalDriver::TStep ThroughTheWizard(std::vector<std::string>& aPages)
   };
 }
 
+// The item of that text among the tree's shown items.
+wxTreeItemId TreeItemNamed(wxTreeCtrl& tTree, const wxString& strText)
+{
+  for (wxTreeItemId item = tTree.GetFirstVisibleItem(); item.IsOk(); item = tTree.GetNextVisible(item))
+    if (tTree.GetItemText(item) == strText)
+      return item;
+  return wxTreeItemId();
+}
+
+// The pointer moved onto the item and clicked, as a user does.
+bool ClickTreeItem(wxTreeCtrl& tTree, const wxString& strText)
+{
+  wxTreeItemId item;
+  wxRect tRect;
+  if (!Until([&] {
+        item = TreeItemNamed(tTree, strText);
+        return item.IsOk() && tTree.GetBoundingRect(item, tRect, true) && tRect.height > 0;
+      }))
+    return false;
+  wxUIActionSimulator tInput;
+  tInput.MouseMove(tTree.ClientToScreen(wxPoint(tRect.x + tRect.width / 2, tRect.y + tRect.height / 2)));
+  Pause(200);
+  tInput.MouseClick();
+  return true;
+}
+
+// A click on the item's expand button, found where the tree's own hit
+// test puts it.
+bool ClickTreeButton(wxTreeCtrl& tTree, const wxString& strText)
+{
+  wxTreeItemId item = TreeItemNamed(tTree, strText);
+  wxRect tRect;
+  if (!item.IsOk() || !tTree.GetBoundingRect(item, tRect, true))
+    return false;
+  const int nY = tRect.y + tRect.height / 2;
+  for (int nX = 0; nX < tRect.x; ++nX)
+  {
+    int nFlags = 0;
+    if (tTree.HitTest(wxPoint(nX, nY), nFlags) == item && (nFlags & wxTREE_HITTEST_ONITEMBUTTON) != 0)
+    {
+      wxUIActionSimulator tInput;
+      tInput.MouseMove(tTree.ClientToScreen(wxPoint(nX + 2, nY)));
+      Pause(200);
+      tInput.MouseClick();
+      return Until([&] { return tTree.IsExpanded(item); });
+    }
+  }
+  return false;
+}
+
+std::vector<std::string> TabTexts(VWX::CNotebookPsp& tPsp)
+{
+  std::vector<std::string> aTabs;
+  for (size_t n = 0; n < tPsp.GetNotebook()->GetPageCount(); ++n)
+    aTabs.push_back(tPsp.GetNotebook()->GetPageText(n).utf8_string());
+  return aTabs;
+}
+
+template <typename T>
+T* FindBelow(wxWindow* pWindow)
+{
+  if (pWindow == nullptr)
+    return nullptr;
+  if (auto* pFound = dynamic_cast<T*>(pWindow))
+    return pFound;
+  for (wxWindow* pChild : pWindow->GetChildren())
+    if (T* pFound = FindBelow<T>(pChild))
+      return pFound;
+  return nullptr;
+}
+
 std::vector<std::string> ErrorRows()
 {
   std::vector<std::string> aErrors;
@@ -276,6 +356,43 @@ TEST(ReadmeRoadGuiTest, TheFirstTourFromTheStartToASubmittedChange)
         << ReadAll(strFolder + "/a.txt");
       Screenshot("4-edited");
 
+      // 5. The current changeset's item: Local Changesets on the Changes
+      // page, the default changeset opened, Show Differences on a.txt.
+      VWX::CTreeView* pChanges = pPsp->GetWsCtrler()->GetChangesPage();
+      ASSERT_NE(pChanges, nullptr);
+      ASSERT_TRUE(ClickTreeItem(*pChanges, L"Local Changesets (1)"));
+      VWX::CListView* pChangesets = nullptr;
+      ASSERT_TRUE(Until([&] {
+        pChangesets = dynamic_cast<VWX::CListView*>(pPsp->GetDisplayIWnd());
+        return pChangesets != nullptr && pPsp->GetDisplayNode() &&
+               pPsp->GetDisplayNode()->GetTreeTxt() == L"Local Changesets (1)" && pChangesets->GetItemCount() == 1;
+      })) << "the local changesets listed";
+      // The node's button opens it in the tree; its default changeset is
+      // clicked there.
+      ASSERT_TRUE(ClickTreeButton(*pChanges, L"Local Changesets (1)"));
+      ASSERT_TRUE(ClickTreeItem(*pChanges, L"[Default] (1)")) << "the default changeset in the tree";
+      VWX::CListView* pItems = nullptr;
+      ASSERT_TRUE(Until([&] {
+        pItems = dynamic_cast<VWX::CListView*>(pPsp->GetDisplayIWnd());
+        return pItems != nullptr && pPsp->GetDisplayNode() &&
+               pPsp->GetDisplayNode().GetType() == VWX::NODE_TYPE_CURRENT_CHANGESET && pItems->FindItem(-1, L"a.txt") >= 0;
+      })) << "the current changeset lists a.txt";
+      Screenshot("5a-current-changeset");
+      EXPECT_NE(ChooseFromContextMenu(*pItems, pItems->FindItem(-1, L"a.txt"), L"Show Differences"), wxNOT_FOUND);
+      VWX::CTextDiffCtrl* pDiffCtrl = nullptr;
+      ASSERT_TRUE(Until([&] {
+        pDiffCtrl = FindBelow<VWX::CTextDiffCtrl>(pPsp->GetNotebook()->GetCurrentPage());
+        return pDiffCtrl != nullptr;
+      })) << "the text diff opens: " << ::testing::PrintToString(TabTexts(*pPsp)) << " "
+           << ::testing::PrintToString(LogPaneRows());
+      ASSERT_TRUE(Until([&] { return pDiffCtrl->GetDiffData().GetDiffTotal() > 0; }));
+      EXPECT_EQ(pDiffCtrl->GetDiffData().GetDiffTotal(), 1) << "one change";
+      int nLine = 0;
+      VCM::CString strRight;
+      pDiffCtrl->GetDiffData().GetLineInfo2(1, nLine, strRight);
+      EXPECT_EQ(strRight.ToUTF8String(), ROAD_LINE) << "the inserted line in the right pane";
+      Screenshot("5-diff");
+
       // 6. Submit (Ctrl+B) from the perspective's toolbar: the changeset
       // window, the description typed, its Submit tool.
       ASSERT_TRUE(ClickPerspectiveTool(*pPsp, 20115)) << "the Submit tool";
@@ -312,6 +429,52 @@ TEST(ReadmeRoadGuiTest, TheFirstTourFromTheStartToASubmittedChange)
       EXPECT_TRUE(Until([&] { return !Writable(strFolder + "/a.txt"); })) << "a.txt read-only again";
       EXPECT_TRUE(VRW::CLocalChanges(ws).Items(0).empty()) << "the current changeset is empty";
       Screenshot("6-submitted");
+
+      // 7. The Streams perspective: demo_dev, a.txt's history and its
+      // annotated history.
+      TDemoRepos tDemo{tServer, nullptr, static_cast<VWX::CReposNode*>(MainFrame().GetReposContext().operator->()),
+                       nullptr, nullptr, tHome.GetPath()};
+      CRepositoryPspDriver tStreams(tDemo);
+      ASSERT_TRUE(tStreams.IsReady());
+      ASSERT_TRUE(tStreams.ClickItem("demo_dev"));
+      VWX::CListView* pFiles = nullptr;
+      ASSERT_TRUE(Until([&] {
+        pFiles = dynamic_cast<VWX::CListView*>(tStreams.GetPerspective()->GetDisplayIWnd());
+        return pFiles != nullptr && pFiles->FindItem(-1, L"a.txt") >= 0;
+      })) << tStreams.Rows();
+      EXPECT_NE(ChooseFromContextMenu(*pFiles, pFiles->FindItem(-1, L"a.txt"), L"Show History"), wxNOT_FOUND);
+      VWX::CFileHistoryDlg* pHistory = nullptr;
+      ASSERT_TRUE(Until([&] {
+        pHistory = dynamic_cast<VWX::CFileHistoryDlg*>(tStreams.GetPerspective()->GetDisplayIWnd());
+        return pHistory != nullptr && pHistory->IsShownOnScreen();
+      })) << "the history window";
+      EXPECT_TRUE(pHistory->ShowDescription());
+      EXPECT_EQ(pHistory->GetDescriptionCtrl()->GetValue(), ROAD_DESCRIPTION) << "the newest revision first";
+      Screenshot("7a-history");
+      ASSERT_TRUE(tStreams.Press("<")) << "Back to demo_dev's files";
+      ASSERT_TRUE(Until([&] {
+        pFiles = dynamic_cast<VWX::CListView*>(tStreams.GetPerspective()->GetDisplayIWnd());
+        return pFiles != nullptr && pFiles->FindItem(-1, L"a.txt") >= 0;
+      }));
+      EXPECT_NE(ChooseFromContextMenu(*pFiles, pFiles->FindItem(-1, L"a.txt"), L"Show Annotated History"),
+                wxNOT_FOUND);
+      VWA::CAnnotateWnd* pAnnotate = nullptr;
+      ASSERT_TRUE(Until([&] {
+        pAnnotate = FindBelow<VWA::CAnnotateWnd>(&MainWindow());
+        return pAnnotate != nullptr && pAnnotate->GetNumberOfLines() == 2;
+      })) << "the annotated a.txt with its two lines";
+      const std::string strFirst =
+        ServerRows(tServer, "SELECT changeset_id FROM tree_revision WHERE stream_id = 2 AND path = 'a.txt' AND "
+                            "revision = 5");
+      std::vector<std::string> aLines;
+      for (unsigned int n = 0; n < pAnnotate->GetNumberOfLines(); ++n)
+      {
+        const VWA::TChange* pChange = pAnnotate->GetLineChange(n);
+        aLines.push_back(pAnnotate->GetLineText(n, L"").utf8_string() + " | " +
+                         (pChange != nullptr ? wxString(pChange->oName.GetString()).utf8_string() : "?"));
+      }
+      EXPECT_EQ(aLines, (std::vector<std::string>{"a 5 | " + strFirst, std::string(ROAD_LINE) + " | " + strNew}));
+      Screenshot("7-annotated");
 
       EXPECT_EQ(ErrorRows(), std::vector<std::string>());
     },
