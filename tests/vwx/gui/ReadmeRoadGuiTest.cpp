@@ -106,7 +106,8 @@ void Screenshot(const char* pszStep, wxWindow* pWindow = nullptr)
 {
   wxWindow* pShown = pWindow != nullptr ? pWindow : &MainWindow();
   SettleBusyCursor();
-  wxTheApp->ProcessPendingEvents();
+  // The window paints what it was handed before the picture is taken.
+  Pause(300);
   const std::string strPath = ScreenshotDir() + "/ReadmeRoad/" + pszStep + ".png";
   EXPECT_TRUE(SaveScreenshot(pShown, strPath)) << strPath;
   struct stat info;
