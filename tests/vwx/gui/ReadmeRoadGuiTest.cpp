@@ -15,6 +15,7 @@
 #include "ModalDriver.h"
 #include "ReposContextFixture.h"
 #include "StderrCapture.h"
+#include "StoreRows.h"
 #include "ToolbarClick.h"
 #include "WaitFor.h"
 #include "WorkspaceSheetSteps.h"
@@ -476,6 +477,11 @@ TEST(ReadmeRoadGuiTest, TheFirstTourFromTheStartToASubmittedChange)
       }
       EXPECT_EQ(aLines, (std::vector<std::string>{"a 5 | " + strFirst, std::string(ROAD_LINE) + " | " + strNew}));
       Screenshot("7-annotated");
+
+      // The workspace's database, as the road leaves it.
+      const std::string strDB = ws.GetDBPath().ToUTF8String();
+      EXPECT_EQ(strDB.rfind(strFolder + "/", 0), 0u) << strDB;
+      EXPECT_EQ(SRV::TEST::StoreRows(strDB, "PRAGMA integrity_check"), "ok");
 
       EXPECT_EQ(ErrorRows(), std::vector<std::string>());
     },
