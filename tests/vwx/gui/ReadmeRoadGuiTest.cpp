@@ -14,14 +14,16 @@
 #include "ManagedDisplay.h"
 #include "ModalDriver.h"
 #include "ReposContextFixture.h"
+#include "RepositoryPspDriver.h"
 #include "StderrCapture.h"
 #include "StoreRows.h"
+#include "TempDir.h"
 #include "ToolbarClick.h"
-#include "WaitFor.h"
-#include "WorkspaceSheetSteps.h"
 #include "VRMServerInfo.h"
 #include "VRWLocalChanges.h"
 #include "VRWWorkspace.h"
+#include "VWAAnnotateWnd.h"
+#include "VWAChange.h"
 #include "VWXChangesetDlg.h"
 #include "VWXChangesetDlgCommands.h"
 #include "VWXChangesetDlgDescriptionCtrl.h"
@@ -29,27 +31,26 @@
 #include "VWXEditor.h"
 #include "VWXFileHistoryDlg.h"
 #include "VWXFrame.h"
-#include "VWXStreamsPsp.h"
-#include "VWXTextDiffCtrl.h"
-#include "VWXTextDiffWnd.h"
-#include "VWXTreeView.h"
-#include "VWXWsPspCtrler.h"
-#include "VWAAnnotateWnd.h"
-#include "VWAChange.h"
-#include "RepositoryPspDriver.h"
 #include "VWXIssueSubmitWizard.h"
-#include "VWXWizardPage.h"
 #include "VWXListView.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXMyWorkspacesPsp.h"
 #include "VWXNotebook.h"
+#include "VWXPerspective.h"
 #include "VWXPspReposTB.h"
 #include "VWXSplitPspTB.h"
-#include "VWXPerspective.h"
+#include "VWXStreamsPsp.h"
+#include "VWXTextDiffCtrl.h"
+#include "VWXTextDiffWnd.h"
 #include "VWXTextEditorCtrl.h"
 #include "VWXTextEditorWnd.h"
+#include "VWXTreeView.h"
+#include "VWXWizardPage.h"
 #include "VWXWsPsp.h"
+#include "VWXWsPspCtrler.h"
+#include "WaitFor.h"
+#include "WorkspaceSheetSteps.h"
 
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
@@ -61,8 +62,6 @@
 #include <sys/stat.h>
 
 #include <chrono>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 namespace KOLVEX {
@@ -75,14 +74,6 @@ const char RUN_SCRIPT_FLAGS[] = "demo:0x102D8A2";
 const char RUN_SCRIPT_ACCESS[] = "0x3100";
 const char ROAD_LINE[] = "edited in the road test";
 const wchar_t ROAD_DESCRIPTION[] = L"Road test change";
-
-std::string ReadAll(const std::string& strPath)
-{
-  std::ifstream tIn(strPath);
-  std::ostringstream tText;
-  tText << tIn.rdbuf();
-  return tText.str();
-}
 
 // The event loop's turns, the display's input among them, until the
 // condition holds or the time is up.
@@ -259,6 +250,252 @@ void StartChoosing()
   CProbe::Record().setSkips.clear();
 }
 
+// What the steps of the road share: the server, the HOME, the workspace's
+// folder and, once made, its perspective, list and core workspace, and the
+// changeset the road submitted.
+struct TRoad
+{
+  CLocalServer& tServer;
+  std::string strHome;
+  CModalDriver& tDriver;
+  std::string strFolder;
+  VWX::CWsPsp* pPsp = nullptr;
+  VWX::CListView* pList = nullptr;
+  VRW::CWorkspace* pWs = nullptr;
+  std::string strNew;
+};
+
+// 1. Connected to demo, the Workspaces perspective active.
+void TheClientOpensConnected(TRoad& /*t*/)
+{
+  ASSERT_TRUE(Until([] { return MainFrame().GetTitle() == "Repository 'demo' - Kolvex"; }))
+    << MainFrame().GetTitle().utf8_string();
+  ASSERT_TRUE(Until([] {
+    return MainFrame().GetActivePerspective() && MainFrame().GetActivePerspective()->GetType() == VWX::PSP_WORKSPACES;
+  }));
+  Screenshot("1-connected");
+}
+
+// 2. Create Workspace on demo_dev: the perspective's own tool, the
+// stream chosen in the sheet, OK.
+void CreateTheWorkspace(TRoad& t)
+{
+  auto* pWorkspaces = dynamic_cast<VWX::CMyWorkspacesPsp*>(MainFrame().GetActivePerspective().GetPerspective());
+  ASSERT_NE(pWorkspaces, nullptr);
+  std::string strSheetTitle;
+  t.tDriver.Script({[&](wxDialog& dialog) {
+                      strSheetTitle = dialog.GetTitle().utf8_string();
+                      ChooseStream(L"/demo/demo_dev")(dialog);
+                    },
+                    [&](wxDialog& dialog) {
+                      LetThePagePropose();
+                      Screenshot("2a-new-workspace-sheet", &dialog);
+                    },
+                    CModalDriver::PressId(wxID_OK)});
+  ASSERT_TRUE(ClickTool(pWorkspaces->GetFilterTB(), 20123));
+  ASSERT_TRUE(Until([&] { return t.tDriver.AllUsed(); }));
+  EXPECT_EQ(strSheetTitle, "New 'demo' Workspace");
+  t.strFolder = t.strHome + "/kolvex-workspaces/demo/demo_dev";
+  EXPECT_EQ(ServerRows(t.tServer, "SELECT w.friendly_name, s.name FROM workspace w JOIN stream s ON "
+                                  "s.id = w.stream_id"),
+            "demo_dev|demo_dev")
+    << "the server lists the new workspace";
+  ASSERT_TRUE(Until([] { return ActiveWsPsp() != nullptr; })) << "the workspace's perspective opens";
+  t.pPsp = ActiveWsPsp();
+  VWX::CMappingFolderNode* pRoot = t.pPsp->GetWorkspace().operator->();
+  ASSERT_NE(pRoot, nullptr);
+  t.pPsp->OpenWindow(VWX::CNodePtr(pRoot), VWX::WND_LAUNCH_CURRENT_TAB, 0);
+  t.pList = ListShowing(*t.pPsp, L"a.txt");
+  ASSERT_NE(t.pList, nullptr) << "the workspace's root lists a.txt";
+  EXPECT_GE(t.pList->FindItem(-1, L"dir"), 0);
+  for (const char* pszFile : {"/a.txt", "/dir/a.txt", "/dir/b.txt", "/dir/sub/c.txt"})
+    EXPECT_FALSE(Writable(t.strFolder + pszFile)) << pszFile << " is read-only";
+  t.pWs = pRoot->GetMappingFactory()->GetWorkspace().GetObject();
+  Screenshot("2-workspace");
+}
+
+// 3. Checkout from a.txt's context menu.
+void CheckOut(TRoad& t)
+{
+  EXPECT_NE(ChooseFromContextMenu(*t.pList, t.pList->FindItem(-1, L"a.txt"), L"Checkout"), wxNOT_FOUND);
+  EXPECT_TRUE(Until([&] { return Writable(t.strFolder + "/a.txt"); })) << "a.txt turns writable";
+  EXPECT_EQ(VRW::CLocalChanges(*t.pWs).Items(0).size(), 1u) << "the current changeset lists a.txt";
+  Screenshot("3-checked-out");
+}
+
+// 4. Open With Kolvex Editor, the line typed at the end, Ctrl+S.
+void EditInTheEditor(TRoad& t)
+{
+  t.pList = ListShowing(*t.pPsp, L"a.txt");
+  ASSERT_NE(t.pList, nullptr);
+  EXPECT_NE(
+    ChooseFromContextMenu(*t.pList, t.pList->FindItem(-1, L"a.txt"), L"Open With Kolvex Editor  Shift+Double Click"),
+    wxNOT_FOUND);
+  VWX::CEditor* pEditor = nullptr;
+  ASSERT_TRUE(Until([&] {
+    pEditor = dynamic_cast<VWX::CEditor*>(t.pPsp->GetNotebook()->GetCurrentWndDetail());
+    return pEditor != nullptr && pEditor->GetTextEditorWnd() != nullptr;
+  }))
+    << "the editor opens in a tab";
+  VWX::CTextEditorCtrl* pText = pEditor->GetTextEditorWnd()->GetEditor();
+  ASSERT_NE(pText, nullptr);
+  wxUIActionSimulator tInput;
+  ASSERT_TRUE(Until([] { return MainFrame().IsActive(); })) << "the window manager focuses the frame";
+  tInput.MouseMove(pText->ClientToScreen(wxPoint(pText->GetSize().GetWidth() / 2, 8)));
+  Pause(100);
+  tInput.MouseClick();
+  ASSERT_TRUE(Until([&] { return pText->HasFocus(); })) << "the editor takes the keys";
+  EXPECT_FALSE(pText->GetReadOnly());
+  tInput.Char(WXK_END, wxMOD_CONTROL);
+  Pause(100);
+  tInput.Text(ROAD_LINE);
+  tInput.Char(WXK_RETURN);
+  Pause(200);
+  tInput.Char('S', wxMOD_CONTROL);
+  EXPECT_TRUE(
+    Until([&] { return CTempDir::ReadAll(t.strFolder + "/a.txt") == std::string("a 5\n") + ROAD_LINE + "\n"; }))
+    << CTempDir::ReadAll(t.strFolder + "/a.txt");
+  Screenshot("4-edited");
+}
+
+// 5. The current changeset's item: Local Changesets on the Changes
+// page, the default changeset opened, Show Differences on a.txt.
+void DiffTheCurrentItem(TRoad& t)
+{
+  VWX::CTreeView* pChanges = t.pPsp->GetWsCtrler()->GetChangesPage();
+  ASSERT_NE(pChanges, nullptr);
+  ASSERT_TRUE(ClickTreeItem(*pChanges, L"Local Changesets (1)"));
+  VWX::CListView* pChangesets = nullptr;
+  ASSERT_TRUE(Until([&] {
+    pChangesets = dynamic_cast<VWX::CListView*>(t.pPsp->GetDisplayIWnd());
+    return pChangesets != nullptr && t.pPsp->GetDisplayNode() &&
+           t.pPsp->GetDisplayNode()->GetTreeTxt() == L"Local Changesets (1)" && pChangesets->GetItemCount() == 1;
+  }))
+    << "the local changesets listed";
+  // The node's button opens it in the tree; its default changeset is
+  // clicked there.
+  ASSERT_TRUE(ClickTreeButton(*pChanges, L"Local Changesets (1)"));
+  ASSERT_TRUE(ClickTreeItem(*pChanges, L"[Default] (1)")) << "the default changeset in the tree";
+  VWX::CListView* pItems = nullptr;
+  ASSERT_TRUE(Until([&] {
+    pItems = dynamic_cast<VWX::CListView*>(t.pPsp->GetDisplayIWnd());
+    return pItems != nullptr && t.pPsp->GetDisplayNode() &&
+           t.pPsp->GetDisplayNode().GetType() == VWX::NODE_TYPE_CURRENT_CHANGESET &&
+           pItems->FindItem(-1, L"a.txt") >= 0;
+  }))
+    << "the current changeset lists a.txt";
+  Screenshot("5a-current-changeset");
+  EXPECT_NE(ChooseFromContextMenu(*pItems, pItems->FindItem(-1, L"a.txt"), L"Show Differences"), wxNOT_FOUND);
+  VWX::CTextDiffCtrl* pDiffCtrl = nullptr;
+  ASSERT_TRUE(Until([&] {
+    pDiffCtrl = FindBelow<VWX::CTextDiffCtrl>(t.pPsp->GetNotebook()->GetCurrentPage());
+    return pDiffCtrl != nullptr;
+  }))
+    << "the text diff opens: " << ::testing::PrintToString(TabTexts(*t.pPsp)) << " "
+    << ::testing::PrintToString(LogPaneRows());
+  ASSERT_TRUE(Until([&] { return pDiffCtrl->GetDiffData().GetDiffTotal() > 0; }));
+  EXPECT_EQ(pDiffCtrl->GetDiffData().GetDiffTotal(), 1) << "one change";
+  int nLine = 0;
+  VCM::CString strRight;
+  pDiffCtrl->GetDiffData().GetLineInfo2(1, nLine, strRight);
+  EXPECT_EQ(strRight.ToUTF8String(), ROAD_LINE) << "the inserted line in the right pane";
+  Screenshot("5-diff");
+}
+
+// 6. Submit (Ctrl+B) from the perspective's toolbar: the changeset
+// window, the description typed, its Submit tool.
+void Submit(TRoad& t)
+{
+  wxUIActionSimulator tInput;
+  ASSERT_TRUE(ClickPerspectiveTool(*t.pPsp, 20115)) << "the Submit tool";
+  VWX::CChangesetDlg* pDlg = nullptr;
+  ASSERT_TRUE(Until([&] {
+    pDlg = ShownDlg(*t.pPsp);
+    return pDlg != nullptr && pDlg->GetTopPane()->GetItemsView()->GetItemCount() > 0;
+  }))
+    << "the changeset window opens listing a.txt";
+  EXPECT_EQ(pDlg->GetTitle(), VCM::CString(L"Submit changeset"));
+  wxTextCtrl* pDescription = pDlg->GetTopPane()->GetDescriptionCtrl();
+  pDescription->SetFocus();
+  ASSERT_TRUE(Until([&] { return pDescription->HasFocus(); }));
+  pDescription->SelectAll();
+  tInput.Text("Road test change");
+  ASSERT_TRUE(Until([&] { return pDescription->GetValue() == ROAD_DESCRIPTION; }))
+    << pDescription->GetValue().utf8_string();
+  Screenshot("6a-changeset-window");
+  const std::string strBefore = ServerRows(t.tServer, "SELECT count(*) FROM changeset");
+  std::vector<std::string> aWizardPages;
+  t.tDriver.Script({ThroughTheWizard(aWizardPages)});
+  ASSERT_TRUE(ClickTool(pDlg->GetToolbar(), VWX::ChangesetDlgCommands::CMD_SUBMIT));
+  ASSERT_TRUE(WaitFor([&] { return ShownDlg(*t.pPsp) != pDlg; }, std::chrono::seconds(30))) << "the window closes";
+  EXPECT_TRUE(t.tDriver.AllUsed());
+  EXPECT_EQ(aWizardPages, (std::vector<std::string>{"Active Issues", "Completing the Submit Issues Wizard"}));
+  EXPECT_EQ(std::stoi(ServerRows(t.tServer, "SELECT count(*) FROM changeset")), std::stoi(strBefore) + 1);
+  t.strNew = ServerRows(t.tServer, "SELECT max(id) FROM changeset");
+  EXPECT_EQ(ServerRows(t.tServer, "SELECT s.name, c.description FROM changeset c JOIN stream s ON "
+                                  "s.id = c.stream_id WHERE c.id = " +
+                                    t.strNew),
+            "demo_dev|Road test change");
+  EXPECT_EQ(ServerRows(t.tServer, "SELECT path, action FROM change_item WHERE changeset_id = " + t.strNew),
+            "a.txt|edit");
+  EXPECT_EQ(ServerRows(t.tServer, "SELECT revision FROM tree_revision WHERE changeset_id = " + t.strNew), "6")
+    << "a.txt at its next revision";
+  EXPECT_TRUE(Until([&] { return !Writable(t.strFolder + "/a.txt"); })) << "a.txt read-only again";
+  EXPECT_TRUE(VRW::CLocalChanges(*t.pWs).Items(0).empty()) << "the current changeset is empty";
+  Screenshot("6-submitted");
+}
+
+// 7. The Streams perspective: demo_dev, a.txt's history and its
+// annotated history.
+void HistoryAndAnnotate(TRoad& t)
+{
+  TDemoRepos tDemo{t.tServer, nullptr, static_cast<VWX::CReposNode*>(MainFrame().GetReposContext().operator->()),
+                   nullptr,   nullptr, t.strHome};
+  CRepositoryPspDriver tStreams(tDemo);
+  ASSERT_TRUE(tStreams.IsReady());
+  ASSERT_TRUE(tStreams.ClickItem("demo_dev"));
+  VWX::CListView* pFiles = nullptr;
+  ASSERT_TRUE(Until([&] {
+    pFiles = dynamic_cast<VWX::CListView*>(tStreams.GetPerspective()->GetDisplayIWnd());
+    return pFiles != nullptr && pFiles->FindItem(-1, L"a.txt") >= 0;
+  }))
+    << tStreams.Rows();
+  EXPECT_NE(ChooseFromContextMenu(*pFiles, pFiles->FindItem(-1, L"a.txt"), L"Show History"), wxNOT_FOUND);
+  VWX::CFileHistoryDlg* pHistory = nullptr;
+  ASSERT_TRUE(Until([&] {
+    pHistory = dynamic_cast<VWX::CFileHistoryDlg*>(tStreams.GetPerspective()->GetDisplayIWnd());
+    return pHistory != nullptr && pHistory->IsShownOnScreen();
+  }))
+    << "the history window";
+  EXPECT_TRUE(pHistory->ShowDescription());
+  EXPECT_EQ(pHistory->GetDescriptionCtrl()->GetValue(), ROAD_DESCRIPTION) << "the newest revision first";
+  Screenshot("7a-history");
+  ASSERT_TRUE(tStreams.Press("<")) << "Back to demo_dev's files";
+  ASSERT_TRUE(Until([&] {
+    pFiles = dynamic_cast<VWX::CListView*>(tStreams.GetPerspective()->GetDisplayIWnd());
+    return pFiles != nullptr && pFiles->FindItem(-1, L"a.txt") >= 0;
+  }));
+  EXPECT_NE(ChooseFromContextMenu(*pFiles, pFiles->FindItem(-1, L"a.txt"), L"Show Annotated History"), wxNOT_FOUND);
+  VWA::CAnnotateWnd* pAnnotate = nullptr;
+  ASSERT_TRUE(Until([&] {
+    pAnnotate = FindBelow<VWA::CAnnotateWnd>(&MainWindow());
+    return pAnnotate != nullptr && pAnnotate->GetNumberOfLines() == 2;
+  }))
+    << "the annotated a.txt with its two lines";
+  const std::string strFirst =
+    ServerRows(t.tServer, "SELECT changeset_id FROM tree_revision WHERE stream_id = 2 AND path = 'a.txt' AND "
+                          "revision = 5");
+  std::vector<std::string> aLines;
+  for (unsigned int n = 0; n < pAnnotate->GetNumberOfLines(); ++n)
+  {
+    const VWA::TChange* pChange = pAnnotate->GetLineChange(n);
+    aLines.push_back(pAnnotate->GetLineText(n, L"").utf8_string() + " | " +
+                     (pChange != nullptr ? wxString(pChange->oName.GetString()).utf8_string() : "?"));
+  }
+  EXPECT_EQ(aLines, (std::vector<std::string>{"a 5 | " + strFirst, std::string(ROAD_LINE) + " | " + t.strNew}));
+  Screenshot("7-annotated");
+}
+
 } // namespace
 
 TEST(ReadmeRoadGuiTest, TheFirstTourFromTheStartToASubmittedChange)
@@ -278,209 +515,19 @@ TEST(ReadmeRoadGuiTest, TheFirstTourFromTheStartToASubmittedChange)
   RegisterBeforeStart(info);
   RunInFullClient(
     [&] {
-      // 1. Connected to demo, the Workspaces perspective active.
-      ASSERT_TRUE(Until([] { return MainFrame().GetTitle() == "Repository 'demo' - Kolvex"; }))
-        << MainFrame().GetTitle().utf8_string();
-      ASSERT_TRUE(Until([] {
-        return MainFrame().GetActivePerspective() &&
-               MainFrame().GetActivePerspective()->GetType() == VWX::PSP_WORKSPACES;
-      }));
-      Screenshot("1-connected");
-
-      // 2. Create Workspace on demo_dev: the perspective's own tool, the
-      // stream chosen in the sheet, OK.
-      auto* pWorkspaces = dynamic_cast<VWX::CMyWorkspacesPsp*>(MainFrame().GetActivePerspective().GetPerspective());
-      ASSERT_NE(pWorkspaces, nullptr);
-      std::string strSheetTitle;
       CModalDriver tDriver;
-      tDriver.Script({[&](wxDialog& dialog) {
-                        strSheetTitle = dialog.GetTitle().utf8_string();
-                        ChooseStream(L"/demo/demo_dev")(dialog);
-                      },
-                      [&](wxDialog& dialog) {
-                        LetThePagePropose();
-                        Screenshot("2a-new-workspace-sheet", &dialog);
-                      },
-                      CModalDriver::PressId(wxID_OK)});
-      ASSERT_TRUE(ClickTool(pWorkspaces->GetFilterTB(), 20123));
-      ASSERT_TRUE(Until([&] { return tDriver.AllUsed(); }));
-      EXPECT_EQ(strSheetTitle, "New 'demo' Workspace");
-      const std::string strFolder = tHome.GetPath() + "/kolvex-workspaces/demo/demo_dev";
-      EXPECT_EQ(ServerRows(tServer, "SELECT w.friendly_name, s.name FROM workspace w JOIN stream s ON "
-                                    "s.id = w.stream_id"),
-                "demo_dev|demo_dev")
-        << "the server lists the new workspace";
-      ASSERT_TRUE(Until([] { return ActiveWsPsp() != nullptr; })) << "the workspace's perspective opens";
-      VWX::CWsPsp* pPsp = ActiveWsPsp();
-      VWX::CMappingFolderNode* pRoot = pPsp->GetWorkspace().operator->();
-      ASSERT_NE(pRoot, nullptr);
-      pPsp->OpenWindow(VWX::CNodePtr(pRoot), VWX::WND_LAUNCH_CURRENT_TAB, 0);
-      VWX::CListView* pList = ListShowing(*pPsp, L"a.txt");
-      ASSERT_NE(pList, nullptr) << "the workspace's root lists a.txt";
-      EXPECT_GE(pList->FindItem(-1, L"dir"), 0);
-      for (const char* pszFile : {"/a.txt", "/dir/a.txt", "/dir/b.txt", "/dir/sub/c.txt"})
-        EXPECT_FALSE(Writable(strFolder + pszFile)) << pszFile << " is read-only";
-      Screenshot("2-workspace");
-
-      // 3. Checkout from a.txt's context menu.
-      VRW::CWorkspace& ws = *pRoot->GetMappingFactory()->GetWorkspace().GetObject();
-      EXPECT_NE(ChooseFromContextMenu(*pList, pList->FindItem(-1, L"a.txt"), L"Checkout"), wxNOT_FOUND);
-      EXPECT_TRUE(Until([&] { return Writable(strFolder + "/a.txt"); })) << "a.txt turns writable";
-      EXPECT_EQ(VRW::CLocalChanges(ws).Items(0).size(), 1u) << "the current changeset lists a.txt";
-      Screenshot("3-checked-out");
-
-      // 4. Open With Kolvex Editor, the line typed at the end, Ctrl+S.
-      pList = ListShowing(*pPsp, L"a.txt");
-      ASSERT_NE(pList, nullptr);
-      EXPECT_NE(ChooseFromContextMenu(*pList, pList->FindItem(-1, L"a.txt"), L"Open With Kolvex Editor  Shift+Double Click"),
-                wxNOT_FOUND);
-      VWX::CEditor* pEditor = nullptr;
-      ASSERT_TRUE(Until([&] {
-        pEditor = dynamic_cast<VWX::CEditor*>(pPsp->GetNotebook()->GetCurrentWndDetail());
-        return pEditor != nullptr && pEditor->GetTextEditorWnd() != nullptr;
-      })) << "the editor opens in a tab";
-      VWX::CTextEditorCtrl* pText = pEditor->GetTextEditorWnd()->GetEditor();
-      ASSERT_NE(pText, nullptr);
-      wxUIActionSimulator tInput;
-      ASSERT_TRUE(Until([] { return MainFrame().IsActive(); })) << "the window manager focuses the frame";
-      tInput.MouseMove(pText->ClientToScreen(wxPoint(pText->GetSize().GetWidth() / 2, 8)));
-      Pause(100);
-      tInput.MouseClick();
-      ASSERT_TRUE(Until([&] { return pText->HasFocus(); })) << "the editor takes the keys";
-      EXPECT_FALSE(pText->GetReadOnly());
-      tInput.Char(WXK_END, wxMOD_CONTROL);
-      Pause(100);
-      tInput.Text(ROAD_LINE);
-      tInput.Char(WXK_RETURN);
-      Pause(200);
-      tInput.Char('S', wxMOD_CONTROL);
-      EXPECT_TRUE(Until([&] { return ReadAll(strFolder + "/a.txt") == std::string("a 5\n") + ROAD_LINE + "\n"; }))
-        << ReadAll(strFolder + "/a.txt");
-      Screenshot("4-edited");
-
-      // 5. The current changeset's item: Local Changesets on the Changes
-      // page, the default changeset opened, Show Differences on a.txt.
-      VWX::CTreeView* pChanges = pPsp->GetWsCtrler()->GetChangesPage();
-      ASSERT_NE(pChanges, nullptr);
-      ASSERT_TRUE(ClickTreeItem(*pChanges, L"Local Changesets (1)"));
-      VWX::CListView* pChangesets = nullptr;
-      ASSERT_TRUE(Until([&] {
-        pChangesets = dynamic_cast<VWX::CListView*>(pPsp->GetDisplayIWnd());
-        return pChangesets != nullptr && pPsp->GetDisplayNode() &&
-               pPsp->GetDisplayNode()->GetTreeTxt() == L"Local Changesets (1)" && pChangesets->GetItemCount() == 1;
-      })) << "the local changesets listed";
-      // The node's button opens it in the tree; its default changeset is
-      // clicked there.
-      ASSERT_TRUE(ClickTreeButton(*pChanges, L"Local Changesets (1)"));
-      ASSERT_TRUE(ClickTreeItem(*pChanges, L"[Default] (1)")) << "the default changeset in the tree";
-      VWX::CListView* pItems = nullptr;
-      ASSERT_TRUE(Until([&] {
-        pItems = dynamic_cast<VWX::CListView*>(pPsp->GetDisplayIWnd());
-        return pItems != nullptr && pPsp->GetDisplayNode() &&
-               pPsp->GetDisplayNode().GetType() == VWX::NODE_TYPE_CURRENT_CHANGESET && pItems->FindItem(-1, L"a.txt") >= 0;
-      })) << "the current changeset lists a.txt";
-      Screenshot("5a-current-changeset");
-      EXPECT_NE(ChooseFromContextMenu(*pItems, pItems->FindItem(-1, L"a.txt"), L"Show Differences"), wxNOT_FOUND);
-      VWX::CTextDiffCtrl* pDiffCtrl = nullptr;
-      ASSERT_TRUE(Until([&] {
-        pDiffCtrl = FindBelow<VWX::CTextDiffCtrl>(pPsp->GetNotebook()->GetCurrentPage());
-        return pDiffCtrl != nullptr;
-      })) << "the text diff opens: " << ::testing::PrintToString(TabTexts(*pPsp)) << " "
-           << ::testing::PrintToString(LogPaneRows());
-      ASSERT_TRUE(Until([&] { return pDiffCtrl->GetDiffData().GetDiffTotal() > 0; }));
-      EXPECT_EQ(pDiffCtrl->GetDiffData().GetDiffTotal(), 1) << "one change";
-      int nLine = 0;
-      VCM::CString strRight;
-      pDiffCtrl->GetDiffData().GetLineInfo2(1, nLine, strRight);
-      EXPECT_EQ(strRight.ToUTF8String(), ROAD_LINE) << "the inserted line in the right pane";
-      Screenshot("5-diff");
-
-      // 6. Submit (Ctrl+B) from the perspective's toolbar: the changeset
-      // window, the description typed, its Submit tool.
-      ASSERT_TRUE(ClickPerspectiveTool(*pPsp, 20115)) << "the Submit tool";
-      VWX::CChangesetDlg* pDlg = nullptr;
-      ASSERT_TRUE(Until([&] {
-        pDlg = ShownDlg(*pPsp);
-        return pDlg != nullptr && pDlg->GetTopPane()->GetItemsView()->GetItemCount() > 0;
-      })) << "the changeset window opens listing a.txt";
-      EXPECT_EQ(pDlg->GetTitle(), VCM::CString(L"Submit changeset"));
-      wxTextCtrl* pDescription = pDlg->GetTopPane()->GetDescriptionCtrl();
-      pDescription->SetFocus();
-      ASSERT_TRUE(Until([&] { return pDescription->HasFocus(); }));
-      pDescription->SelectAll();
-      tInput.Text("Road test change");
-      ASSERT_TRUE(Until([&] { return pDescription->GetValue() == ROAD_DESCRIPTION; }))
-        << pDescription->GetValue().utf8_string();
-      Screenshot("6a-changeset-window");
-      const std::string strBefore = ServerRows(tServer, "SELECT count(*) FROM changeset");
-      std::vector<std::string> aWizardPages;
-      tDriver.Script({ThroughTheWizard(aWizardPages)});
-      ASSERT_TRUE(ClickTool(pDlg->GetToolbar(), VWX::ChangesetDlgCommands::CMD_SUBMIT));
-      ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }, std::chrono::seconds(30))) << "the window closes";
-      EXPECT_TRUE(tDriver.AllUsed());
-      EXPECT_EQ(aWizardPages, (std::vector<std::string>{"Active Issues", "Completing the Submit Issues Wizard"}));
-      EXPECT_EQ(std::stoi(ServerRows(tServer, "SELECT count(*) FROM changeset")), std::stoi(strBefore) + 1);
-      const std::string strNew = ServerRows(tServer, "SELECT max(id) FROM changeset");
-      EXPECT_EQ(ServerRows(tServer, "SELECT s.name, c.description FROM changeset c JOIN stream s ON "
-                                    "s.id = c.stream_id WHERE c.id = " + strNew),
-                "demo_dev|Road test change");
-      EXPECT_EQ(ServerRows(tServer, "SELECT path, action FROM change_item WHERE changeset_id = " + strNew),
-                "a.txt|edit");
-      EXPECT_EQ(ServerRows(tServer, "SELECT revision FROM tree_revision WHERE changeset_id = " + strNew), "6")
-        << "a.txt at its next revision";
-      EXPECT_TRUE(Until([&] { return !Writable(strFolder + "/a.txt"); })) << "a.txt read-only again";
-      EXPECT_TRUE(VRW::CLocalChanges(ws).Items(0).empty()) << "the current changeset is empty";
-      Screenshot("6-submitted");
-
-      // 7. The Streams perspective: demo_dev, a.txt's history and its
-      // annotated history.
-      TDemoRepos tDemo{tServer, nullptr, static_cast<VWX::CReposNode*>(MainFrame().GetReposContext().operator->()),
-                       nullptr, nullptr, tHome.GetPath()};
-      CRepositoryPspDriver tStreams(tDemo);
-      ASSERT_TRUE(tStreams.IsReady());
-      ASSERT_TRUE(tStreams.ClickItem("demo_dev"));
-      VWX::CListView* pFiles = nullptr;
-      ASSERT_TRUE(Until([&] {
-        pFiles = dynamic_cast<VWX::CListView*>(tStreams.GetPerspective()->GetDisplayIWnd());
-        return pFiles != nullptr && pFiles->FindItem(-1, L"a.txt") >= 0;
-      })) << tStreams.Rows();
-      EXPECT_NE(ChooseFromContextMenu(*pFiles, pFiles->FindItem(-1, L"a.txt"), L"Show History"), wxNOT_FOUND);
-      VWX::CFileHistoryDlg* pHistory = nullptr;
-      ASSERT_TRUE(Until([&] {
-        pHistory = dynamic_cast<VWX::CFileHistoryDlg*>(tStreams.GetPerspective()->GetDisplayIWnd());
-        return pHistory != nullptr && pHistory->IsShownOnScreen();
-      })) << "the history window";
-      EXPECT_TRUE(pHistory->ShowDescription());
-      EXPECT_EQ(pHistory->GetDescriptionCtrl()->GetValue(), ROAD_DESCRIPTION) << "the newest revision first";
-      Screenshot("7a-history");
-      ASSERT_TRUE(tStreams.Press("<")) << "Back to demo_dev's files";
-      ASSERT_TRUE(Until([&] {
-        pFiles = dynamic_cast<VWX::CListView*>(tStreams.GetPerspective()->GetDisplayIWnd());
-        return pFiles != nullptr && pFiles->FindItem(-1, L"a.txt") >= 0;
-      }));
-      EXPECT_NE(ChooseFromContextMenu(*pFiles, pFiles->FindItem(-1, L"a.txt"), L"Show Annotated History"),
-                wxNOT_FOUND);
-      VWA::CAnnotateWnd* pAnnotate = nullptr;
-      ASSERT_TRUE(Until([&] {
-        pAnnotate = FindBelow<VWA::CAnnotateWnd>(&MainWindow());
-        return pAnnotate != nullptr && pAnnotate->GetNumberOfLines() == 2;
-      })) << "the annotated a.txt with its two lines";
-      const std::string strFirst =
-        ServerRows(tServer, "SELECT changeset_id FROM tree_revision WHERE stream_id = 2 AND path = 'a.txt' AND "
-                            "revision = 5");
-      std::vector<std::string> aLines;
-      for (unsigned int n = 0; n < pAnnotate->GetNumberOfLines(); ++n)
+      TRoad t{tServer, tHome.GetPath(), tDriver, std::string(), nullptr, nullptr, nullptr, std::string()};
+      for (void (*pfnStep)(TRoad&) : {&TheClientOpensConnected, &CreateTheWorkspace, &CheckOut, &EditInTheEditor,
+                                      &DiffTheCurrentItem, &Submit, &HistoryAndAnnotate})
       {
-        const VWA::TChange* pChange = pAnnotate->GetLineChange(n);
-        aLines.push_back(pAnnotate->GetLineText(n, L"").utf8_string() + " | " +
-                         (pChange != nullptr ? wxString(pChange->oName.GetString()).utf8_string() : "?"));
+        pfnStep(t);
+        if (::testing::Test::HasFatalFailure())
+          return;
       }
-      EXPECT_EQ(aLines, (std::vector<std::string>{"a 5 | " + strFirst, std::string(ROAD_LINE) + " | " + strNew}));
-      Screenshot("7-annotated");
 
       // The workspace's database, as the road leaves it.
-      const std::string strDB = ws.GetDBPath().ToUTF8String();
-      EXPECT_EQ(strDB.rfind(strFolder + "/", 0), 0u) << strDB;
+      const std::string strDB = t.pWs->GetDBPath().ToUTF8String();
+      EXPECT_EQ(strDB.rfind(t.strFolder + "/", 0), 0u) << strDB;
       EXPECT_EQ(SRV::TEST::StoreRows(strDB, "PRAGMA integrity_check"), "ok");
 
       EXPECT_EQ(ErrorRows(), std::vector<std::string>());
