@@ -41,6 +41,8 @@
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStreamEnum.h"
+#include "VROSubmitState.h"
+#include "VRWChangeProxy.h"
 #include "VWXStreamsPsp.h"
 #include "VWXTextDiffCtrl.h"
 #include "VWXTextDiffWnd.h"
@@ -1058,6 +1060,64 @@ TEST(StreamFileHistoryGuiTest, TheIntegrationsPageNamesWhereAMergedRevisionCameF
     const std::vector<std::string> aRows = TEST::LogPaneRows();
     EXPECT_NE(std::find(aRows.begin(), aRows.end(), "Failed to connect to server"), aRows.end())
       << ::testing::PrintToString(aRows);
+  });
+}
+
+
+// The server names the file's path in the source stream only while that
+// stream holds the file: once a user of demo_test has deleted guide.txt
+// there, demo's revision merged from it names no path, and the page says
+// the path is unknown.
+TEST(StreamFileHistoryGuiTest, AnIntegrationWhoseSourceNoLongerHoldsTheFileHasAnUnknownPath)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    const VRO::TChange started = TEST::SubmittedChangeset(t, 3, L"Start the guide");
+    ASSERT_NE(started.nID, 0u);
+    VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
+    ASSERT_TRUE(view.IsOk());
+    VRW::TObjectInvokeRef<VRO::CQuickMergeState> merge = view->BeginQuickMerge();
+    ASSERT_TRUE(merge.IsOk());
+    ASSERT_TRUE(merge->Start(3, started.pszID, 1, L"Take the guide", 0));
+    ASSERT_EQ(merge->Finalise(), 0u);
+    merge->Release();
+    ASSERT_NE(view->GetStreamEnum(), nullptr);
+    const std::string strSource = Text(view->GetStreamEnum()->GetPathFromID(3, false));
+    ASSERT_NE(strSource.find("demo_test"), std::string::npos) << strSource;
+    const std::string strMerged = std::to_string(started.nID);
+
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CFileHistoryDlg* pDlg = OpenGuideHistory(tPsp, "demo");
+    ASSERT_NE(pDlg, nullptr);
+    CNodePtr history = tPsp.GetPerspective()->GetDisplayNode();
+    ASSERT_EQ(history.GetType(), NODE_TYPE_STREAM_FILE_HISTORY);
+    ShowPage(pDlg, L"Integrations");
+    ASSERT_TRUE(pDlg->ShowIntegrations());
+    SelectRevision(ListOf(pDlg), "1");
+    EXPECT_EQ(IntegrationRows(pDlg), std::vector<std::string>{strSource + " | guide.txt | " + strMerged});
+
+    // A user of demo_test deletes the guide in a workspace and submits.
+    VRW::TObjectRef<VRW::CWorkspace> workspace =
+      TEST::AddWorkspace(t, t.strHome + "/test-ws", L"Test", 3, L"/demo/demo_test");
+    ASSERT_NE(workspace.GetObject(), nullptr);
+    {
+      VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = workspace.GetObject()->GetChangeProxy(nullptr, true);
+      ASSERT_TRUE(proxy.IsOk());
+      VCM::CFilePath path(L"guide.txt");
+      ASSERT_EQ(proxy->DeleteFile(path, nullptr, VCM::CString(), true), VRW::frSuccess);
+      ASSERT_FALSE(proxy->Commit(false));
+    }
+    VRW::TObjectInvokeRef<VRO::CSubmitState> submit = view->BeginSubmit(VRW::CWorkspacePtr(workspace), L"");
+    ASSERT_TRUE(submit.IsOk());
+    uint8_t nStatus = 0xFD;
+    submit->SubmitToServer(L"Drop the guide", nullptr, false, nullptr, &nStatus);
+    submit->Release();
+    ASSERT_EQ(nStatus, 0);
+
+    history->Refresh(0, true, false);
+    ASSERT_TRUE(WaitFor([&] { return ListOf(pDlg)->GetItemCount() == history->GetChildren().GetCount(); }));
+    SelectRevision(ListOf(pDlg), "1");
+    EXPECT_EQ(IntegrationRows(pDlg), std::vector<std::string>{strSource + " | <unknown> | " + strMerged});
   });
 }
 
