@@ -41,12 +41,13 @@
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStreamEnum.h"
-#include "VROSubmitState.h"
-#include "VRWChangeProxy.h"
 #include "VWXStreamsPsp.h"
 #include "VWXTextDiffCtrl.h"
 #include "VWXTextDiffWnd.h"
 #include "WaitFor.h"
+
+#include "VROSubmitState.h"
+#include "VRWChangeProxy.h"
 
 #include <wx/bookctrl.h>
 #include <wx/checkbox.h>
@@ -1063,7 +1064,6 @@ TEST(StreamFileHistoryGuiTest, TheIntegrationsPageNamesWhereAMergedRevisionCameF
   });
 }
 
-
 // The server names the file's path in the source stream only while that
 // stream holds the file: once a user of demo_test has deleted guide.txt
 // there, demo's revision merged from it names no path, and the page says
@@ -1121,7 +1121,6 @@ TEST(StreamFileHistoryGuiTest, AnIntegrationWhoseSourceNoLongerHoldsTheFileHasAn
   });
 }
 
-
 // A stream deleted on the server while its file's history is open: once
 // the client's list of streams no longer holds it, Show Changeset on a
 // revision row opens nothing and names the changeset it could not show.
@@ -1129,35 +1128,36 @@ TEST(StreamFileHistoryGuiTest, ShowChangesetOfAStreamDeletedMeanwhileOpensNothin
 {
   TEST::CTempDir tImport;
   WriteGuide(tImport, "The guide, fixed on a branch\n");
-  TEST::RunOnDemoRepos(
-    {"--stream", "demo:stream:guide_fix::demo_test@18", "--import", "10:" + tImport.GetPath()}, [](TDemoRepos& t) {
-      CRepositoryPspDriver tPsp(t);
-      ASSERT_TRUE(tPsp.IsReady());
-      CFileHistoryDlg* pDlg = OpenGuideHistory(tPsp, "guide_fix");
-      ASSERT_NE(pDlg, nullptr);
-      CFileHistoryGenericList* pList = ListOf(pDlg);
-      ASSERT_NE(pList, nullptr);
-      SelectRevision(pList, "1");
-      CFileHistoryRevNode* pRev = SelectedRevision(pList);
-      ASSERT_NE(pRev, nullptr);
-      const std::string strChange = Text(pRev->GetRecord().pszChangeID);
+  const std::vector<std::string> aFix = {"--stream", "demo:stream:guide_fix::demo_test@18", "--import",
+                                         "10:" + tImport.GetPath()};
+  TEST::RunOnDemoRepos(aFix, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CFileHistoryDlg* pDlg = OpenGuideHistory(tPsp, "guide_fix");
+    ASSERT_NE(pDlg, nullptr);
+    CFileHistoryGenericList* pList = ListOf(pDlg);
+    ASSERT_NE(pList, nullptr);
+    SelectRevision(pList, "1");
+    CFileHistoryRevNode* pRev = SelectedRevision(pList);
+    ASSERT_NE(pRev, nullptr);
+    const std::string strChange = Text(pRev->GetRecord().pszChangeID);
 
-      VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
-      ASSERT_TRUE(view.IsOk());
-      ASSERT_NE(view->GetStreamEnum(), nullptr);
-      ASSERT_EQ(view->GetStreamEnum()->DeleteStream(10), 0u);
-      // The client's list of streams fetched again, as a refresh does.
-      view->GetStreamEnum()->Reset();
+    VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
+    ASSERT_TRUE(view.IsOk());
+    ASSERT_NE(view->GetStreamEnum(), nullptr);
+    ASSERT_EQ(view->GetStreamEnum()->DeleteStream(10), 0u);
+    // The client's list of streams fetched again, as a refresh does.
+    view->GetStreamEnum()->Reset();
 
-      const size_t nRows = TEST::LogPaneRows().size();
-      SendToList(pList, 20268);
-      for (int i = 0; i < 20; ++i)
-        wxYield();
-      EXPECT_TRUE(FloatingChangesetDlgs().empty());
-      const std::vector<std::string> aRows = TEST::LogPaneRows();
-      EXPECT_EQ(std::vector<std::string>(aRows.begin() + static_cast<long>(nRows), aRows.end()),
-                std::vector<std::string>{"Failed to enumerate changeset '" + strChange + "'"});
-    });
+    const size_t nRows = TEST::LogPaneRows().size();
+    SendToList(pList, 20268);
+    for (int i = 0; i < 20; ++i)
+      wxYield();
+    EXPECT_TRUE(FloatingChangesetDlgs().empty());
+    const std::vector<std::string> aRows = TEST::LogPaneRows();
+    EXPECT_EQ(std::vector<std::string>(aRows.begin() + static_cast<long>(nRows), aRows.end()),
+              std::vector<std::string>{"Failed to enumerate changeset '" + strChange + "'"});
+  });
 }
 
 } // namespace
