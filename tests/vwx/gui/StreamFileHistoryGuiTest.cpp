@@ -456,19 +456,27 @@ CFileHistoryRevNode* SelectedRevision(CFileHistoryGenericList* pList)
   return dynamic_cast<CFileHistoryRevNode*>(pNode);
 }
 
+// The stream's guide.txt history opened from the Streams perspective and
+// only that revision's row selected in its list; null when a step failed.
+CFileHistoryRevNode* OpenGuideRevision(CRepositoryPspDriver& tPsp, const std::string& strStream,
+                                       const char* pszRevision, CFileHistoryGenericList*& pList)
+{
+  CFileHistoryDlg* pDlg = tPsp.IsReady() ? OpenGuideHistory(tPsp, strStream) : nullptr;
+  pList = pDlg != nullptr ? ListOf(pDlg) : nullptr;
+  if (pList == nullptr)
+    return nullptr;
+  SelectRevision(pList, pszRevision);
+  return SelectedRevision(pList);
+}
+
 // demo_test holds 100,000 changesets besides the guide's: the one shown is
 // still asked for alone.
 TEST(StreamFileHistoryGuiTest, ShowChangesetOpensTheRevisionsChangesetInAFrameOfItsOwn)
 {
   TEST::RunOnDemoRepos({"--seed-changesets", "3:100000:1"}, [](TDemoRepos& t) {
     CRepositoryPspDriver tPsp(t);
-    ASSERT_TRUE(tPsp.IsReady());
-    CFileHistoryDlg* pDlg = OpenGuideHistory(tPsp);
-    ASSERT_NE(pDlg, nullptr);
-    CFileHistoryGenericList* pList = ListOf(pDlg);
-    ASSERT_NE(pList, nullptr);
-    SelectRevision(pList, "4");
-    CFileHistoryRevNode* pRev4 = SelectedRevision(pList);
+    CFileHistoryGenericList* pList = nullptr;
+    CFileHistoryRevNode* pRev4 = OpenGuideRevision(tPsp, "demo_test", "4", pList);
     ASSERT_NE(pRev4, nullptr);
     const VRO::THistoryItem item = pRev4->GetRecord();
     ASSERT_FALSE(item.pszChangeID.empty());
@@ -1132,13 +1140,8 @@ TEST(StreamFileHistoryGuiTest, ShowChangesetOfAStreamDeletedMeanwhileOpensNothin
                                          "10:" + tImport.GetPath()};
   TEST::RunOnDemoRepos(aFix, [](TDemoRepos& t) {
     CRepositoryPspDriver tPsp(t);
-    ASSERT_TRUE(tPsp.IsReady());
-    CFileHistoryDlg* pDlg = OpenGuideHistory(tPsp, "guide_fix");
-    ASSERT_NE(pDlg, nullptr);
-    CFileHistoryGenericList* pList = ListOf(pDlg);
-    ASSERT_NE(pList, nullptr);
-    SelectRevision(pList, "1");
-    CFileHistoryRevNode* pRev = SelectedRevision(pList);
+    CFileHistoryGenericList* pList = nullptr;
+    CFileHistoryRevNode* pRev = OpenGuideRevision(tPsp, "guide_fix", "1", pList);
     ASSERT_NE(pRev, nullptr);
     const std::string strChange = Text(pRev->GetRecord().pszChangeID);
 
