@@ -224,7 +224,14 @@ bool CConnectionProxyBase::GetApp(TAppKind nKind, const VCM::CString& strMIMETyp
 bool CConnectionProxyBase::GetDiffApp(const VCM::CString& strMIMEType, const VCM::CString& strPath,
                                       bool bUseDefault, VRO::TMIMEApp& app)
 {
-  return GetApp(KIND_DIFF, strMIMEType, strPath, bUseDefault, app);
+  if (!GetApp(KIND_DIFF, strMIMEType, strPath, bUseDefault, app))
+    return false;
+  // A type no default diff application was set for yet compares in the
+  // client's own diff window, as a merge asked for opens the client's own
+  // merge: the preferred comparison always shows something.
+  if (bUseDefault && app.strPath.empty())
+    app.strPath = VRO::TMIMEApp::KOLVEX_TOOL_PATH;
+  return true;
 }
 
 bool CConnectionProxyBase::GetMergeApp(const VCM::CString& strMIMEType, const VCM::CString& strPath,

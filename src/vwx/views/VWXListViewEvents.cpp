@@ -160,7 +160,10 @@ bool CListView::RouteCommand(wxCommandEvent& event)
   CNodePtr target = nSelected != -1 ? GetItemNode(nSelected) : shown;
   if (!target)
     return false;
+  // A command may open another window in the list's place, which destroys
+  // the list: what the steps after it need is taken first.
   const int nViewId = GetId();
+  const bool bMergeAfter = (m_nFlags & OPTION_MERGE_AFTER_CMD) != 0;
   bool bHandled = shown && shown->OnChildListCmd(nCommand, perspective, target);
   if (!bHandled)
     bHandled = target->OnListCmd(nCommand, perspective);
@@ -170,7 +173,7 @@ bool CListView::RouteCommand(wxCommandEvent& event)
     aOne.Add(target);
     bHandled = shown->OnListMultiCmd(nCommand, aOne, perspective);
   }
-  if (bHandled && (m_nFlags & OPTION_MERGE_AFTER_CMD) != 0)
+  if (bHandled && bMergeAfter)
   {
     if (CListView* pView = dynamic_cast<CListView*>(wxWindow::FindWindowById(nViewId)))
       pView->InsertItems();

@@ -79,6 +79,22 @@ TEST(FileDiffGuiTest, LocalChangesCompareWithACopyOfTheDownloadedRevision)
   });
 }
 
+// A fresh HOME sets no diff application for any type: the preferred
+// comparisons open the client's own diff window rather than nothing.
+TEST(FileDiffGuiTest, WithNoDiffApplicationSetThePreferredComparisonsOpenTheClientsDiff)
+{
+  for (unsigned int nCommand : {20183u, 20181u})
+  {
+    TEST::RunOnFileWs([&](TFileWs& ws) {
+      ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "mine\n", false));
+      EXPECT_TRUE(ws.File(L"a.txt")->OnTreeCmd(nCommand, Psp(ws)));
+      ASSERT_EQ(ws.tPerspective.aCalls.size(), 1u) << nCommand;
+      EXPECT_EQ(ws.tPerspective.aCalls[0].rfind("diff a.txt | ", 0), 0u) << ws.tPerspective.aCalls[0];
+      EXPECT_FALSE(TEST::RecorderRan());
+    });
+  }
+}
+
 TEST(FileDiffGuiTest, ChangesSinceCheckinCompareWithTheLastLocalRevisionElseTheDownloadedOne)
 {
   TEST::RunOnFileWs([](TFileWs& ws) {

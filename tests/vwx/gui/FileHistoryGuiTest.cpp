@@ -11,6 +11,7 @@
 #include "VRMServerInfo.h"
 #include "VRODeletedFile.h"
 #include "VROFile.h"
+#include "VROFileHistoryEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROSubmitState.h"
@@ -656,9 +657,26 @@ TEST(FileHistoryGuiTest, OwnRevisionsOutliveTheServersStream)
   });
 }
 
+// The user demo_dev's history of a.txt names for that server revision;
+// "<none>" when the history lists no such revision.
+std::string ServerUserOf(TFileWs& ws, uint32_t nFileID, uint32_t nRevision)
+{
+  VRW::TObjectInvokeRef<VRO::CReposView> view = ws.t.pView->GetReposViewOnline();
+  VRW::TObjectInvokeRef<VRO::CFileHistoryEnum> entries =
+    view.IsOk() ? view->GetFileHistoryEnum(2, nFileID, 0) : VRW::TObjectInvokeRef<VRO::CFileHistoryEnum>();
+  VRO::THistoryItem entry;
+  unsigned int nAt = 0;
+  for (bool b = entries.IsOk() && entries->GetFirst(entry, nAt); b; b = entries->GetNext(entry, nAt))
+    if (entry.nRevision == nRevision)
+      return entry.strUser.ToUTF8String();
+  return "<none>";
+}
+
 // What the workspace took and made, newest first: B's changeset it took
 // by an update, A's own submit, A's local revision, the revision it got
 // first; none of the server's revisions it holds has a row of its own.
+// A submitted row names the user the server's history names for its
+// revision: the submitter, or none for the demo's own changesets.
 TEST(FileHistoryGuiTest, TheOwnRevisionsListWhatTheWorkspaceTookAndMade)
 {
   TEST::RunOnFileWs([](TFileWs& ws) {
@@ -696,6 +714,17 @@ TEST(FileHistoryGuiTest, TheOwnRevisionsListWhatTheWorkspaceTookAndMade)
                                                "120 " + std::to_string(nGot) + " " +
                                                  history->GetChildren()[3]->GetToolTip().ToUTF8String()}));
     EXPECT_FALSE(history->GetChildren()[3]->GetToolTip().empty()) << "the first changeset's description";
+
+    std::vector<std::string> aUsers;
+    for (int n = 0; n < history->GetChildren().GetCount(); ++n)
+      aUsers.push_back(history->GetChildren()[n]->GetListColTxt(CWSFileHistoryNode::N_COL_USER).ToUTF8String());
+    const uint32_t nID = ws.File(L"a.txt")->GetFile().nID;
+    const std::string strUser = ws.workspace->GetConnection()->GetServerInfo().GetUser().ToUTF8String();
+    ASSERT_FALSE(strUser.empty());
+    EXPECT_EQ(ServerUserOf(ws, nID, nGot + 2), strUser);
+    EXPECT_EQ(aUsers, (std::vector<std::string>{strUser, strUser, "", ServerUserOf(ws, nID, nGot)}))
+      << "a local revision names no user";
+    EXPECT_EQ(ServerUserOf(ws, nID, nGot), "") << "the demo's changesets have no submitter";
   });
 }
 

@@ -46,6 +46,9 @@
 #include "VWXTextDiffWnd.h"
 #include "WaitFor.h"
 
+#include "VROSubmitState.h"
+#include "VRWChangeProxy.h"
+
 #include <wx/bookctrl.h>
 #include <wx/checkbox.h>
 #include <wx/dir.h>
@@ -453,19 +456,27 @@ CFileHistoryRevNode* SelectedRevision(CFileHistoryGenericList* pList)
   return dynamic_cast<CFileHistoryRevNode*>(pNode);
 }
 
+// The stream's guide.txt history opened from the Streams perspective and
+// only that revision's row selected in its list; null when a step failed.
+CFileHistoryRevNode* OpenGuideRevision(CRepositoryPspDriver& tPsp, const std::string& strStream,
+                                       const char* pszRevision, CFileHistoryGenericList*& pList)
+{
+  CFileHistoryDlg* pDlg = tPsp.IsReady() ? OpenGuideHistory(tPsp, strStream) : nullptr;
+  pList = pDlg != nullptr ? ListOf(pDlg) : nullptr;
+  if (pList == nullptr)
+    return nullptr;
+  SelectRevision(pList, pszRevision);
+  return SelectedRevision(pList);
+}
+
 // demo_test holds 100,000 changesets besides the guide's: the one shown is
 // still asked for alone.
 TEST(StreamFileHistoryGuiTest, ShowChangesetOpensTheRevisionsChangesetInAFrameOfItsOwn)
 {
   TEST::RunOnDemoRepos({"--seed-changesets", "3:100000:1"}, [](TDemoRepos& t) {
     CRepositoryPspDriver tPsp(t);
-    ASSERT_TRUE(tPsp.IsReady());
-    CFileHistoryDlg* pDlg = OpenGuideHistory(tPsp);
-    ASSERT_NE(pDlg, nullptr);
-    CFileHistoryGenericList* pList = ListOf(pDlg);
-    ASSERT_NE(pList, nullptr);
-    SelectRevision(pList, "4");
-    CFileHistoryRevNode* pRev4 = SelectedRevision(pList);
+    CFileHistoryGenericList* pList = nullptr;
+    CFileHistoryRevNode* pRev4 = OpenGuideRevision(tPsp, "demo_test", "4", pList);
     ASSERT_NE(pRev4, nullptr);
     const VRO::THistoryItem item = pRev4->GetRecord();
     ASSERT_FALSE(item.pszChangeID.empty());
@@ -1058,6 +1069,97 @@ TEST(StreamFileHistoryGuiTest, TheIntegrationsPageNamesWhereAMergedRevisionCameF
     const std::vector<std::string> aRows = TEST::LogPaneRows();
     EXPECT_NE(std::find(aRows.begin(), aRows.end(), "Failed to connect to server"), aRows.end())
       << ::testing::PrintToString(aRows);
+  });
+}
+
+// The server names the file's path in the source stream only while that
+// stream holds the file: once a user of demo_test has deleted guide.txt
+// there, demo's revision merged from it names no path, and the page says
+// the path is unknown.
+TEST(StreamFileHistoryGuiTest, AnIntegrationWhoseSourceNoLongerHoldsTheFileHasAnUnknownPath)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    const VRO::TChange started = TEST::SubmittedChangeset(t, 3, L"Start the guide");
+    ASSERT_NE(started.nID, 0u);
+    VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
+    ASSERT_TRUE(view.IsOk());
+    VRW::TObjectInvokeRef<VRO::CQuickMergeState> merge = view->BeginQuickMerge();
+    ASSERT_TRUE(merge.IsOk());
+    ASSERT_TRUE(merge->Start(3, started.pszID, 1, L"Take the guide", 0));
+    ASSERT_EQ(merge->Finalise(), 0u);
+    merge->Release();
+    ASSERT_NE(view->GetStreamEnum(), nullptr);
+    const std::string strSource = Text(view->GetStreamEnum()->GetPathFromID(3, false));
+    ASSERT_NE(strSource.find("demo_test"), std::string::npos) << strSource;
+    const std::string strMerged = std::to_string(started.nID);
+
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CFileHistoryDlg* pDlg = OpenGuideHistory(tPsp, "demo");
+    ASSERT_NE(pDlg, nullptr);
+    CNodePtr history = tPsp.GetPerspective()->GetDisplayNode();
+    ASSERT_EQ(history.GetType(), NODE_TYPE_STREAM_FILE_HISTORY);
+    ShowPage(pDlg, L"Integrations");
+    ASSERT_TRUE(pDlg->ShowIntegrations());
+    SelectRevision(ListOf(pDlg), "1");
+    EXPECT_EQ(IntegrationRows(pDlg), std::vector<std::string>{strSource + " | guide.txt | " + strMerged});
+
+    // A user of demo_test deletes the guide in a workspace and submits.
+    VRW::TObjectRef<VRW::CWorkspace> workspace =
+      TEST::AddWorkspace(t, t.strHome + "/test-ws", L"Test", 3, L"/demo/demo_test");
+    ASSERT_NE(workspace.GetObject(), nullptr);
+    {
+      VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = workspace.GetObject()->GetChangeProxy(nullptr, true);
+      ASSERT_TRUE(proxy.IsOk());
+      VCM::CFilePath path(L"guide.txt");
+      ASSERT_EQ(proxy->DeleteFile(path, nullptr, VCM::CString(), true), VRW::frSuccess);
+      ASSERT_FALSE(proxy->Commit(false));
+    }
+    VRW::TObjectInvokeRef<VRO::CSubmitState> submit = view->BeginSubmit(VRW::CWorkspacePtr(workspace), L"");
+    ASSERT_TRUE(submit.IsOk());
+    uint8_t nStatus = 0xFD;
+    submit->SubmitToServer(L"Drop the guide", nullptr, false, nullptr, &nStatus);
+    submit->Release();
+    ASSERT_EQ(nStatus, 0);
+
+    history->Refresh(0, true, false);
+    ASSERT_TRUE(WaitFor([&] { return ListOf(pDlg)->GetItemCount() == history->GetChildren().GetCount(); }));
+    SelectRevision(ListOf(pDlg), "1");
+    EXPECT_EQ(IntegrationRows(pDlg), std::vector<std::string>{strSource + " | <unknown> | " + strMerged});
+  });
+}
+
+// A stream deleted on the server while its file's history is open: once
+// the client's list of streams no longer holds it, Show Changeset on a
+// revision row opens nothing and names the changeset it could not show.
+TEST(StreamFileHistoryGuiTest, ShowChangesetOfAStreamDeletedMeanwhileOpensNothingAndSaysSo)
+{
+  TEST::CTempDir tImport;
+  WriteGuide(tImport, "The guide, fixed on a branch\n");
+  const std::vector<std::string> aFix = {"--stream", "demo:stream:guide_fix::demo_test@18", "--import",
+                                         "10:" + tImport.GetPath()};
+  TEST::RunOnDemoRepos(aFix, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    CFileHistoryGenericList* pList = nullptr;
+    CFileHistoryRevNode* pRev = OpenGuideRevision(tPsp, "guide_fix", "1", pList);
+    ASSERT_NE(pRev, nullptr);
+    const std::string strChange = Text(pRev->GetRecord().pszChangeID);
+
+    VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
+    ASSERT_TRUE(view.IsOk());
+    ASSERT_NE(view->GetStreamEnum(), nullptr);
+    ASSERT_EQ(view->GetStreamEnum()->DeleteStream(10), 0u);
+    // The client's list of streams fetched again, as a refresh does.
+    view->GetStreamEnum()->Reset();
+
+    const size_t nRows = TEST::LogPaneRows().size();
+    SendToList(pList, 20268);
+    for (int i = 0; i < 20; ++i)
+      wxYield();
+    EXPECT_TRUE(FloatingChangesetDlgs().empty());
+    const std::vector<std::string> aRows = TEST::LogPaneRows();
+    EXPECT_EQ(std::vector<std::string>(aRows.begin() + static_cast<long>(nRows), aRows.end()),
+              std::vector<std::string>{"Failed to enumerate changeset '" + strChange + "'"});
   });
 }
 
