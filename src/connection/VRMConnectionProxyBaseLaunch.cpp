@@ -34,6 +34,15 @@ namespace VRM {
 
 namespace {
 
+// No default diff or merge application is set for a type until the user
+// sets one; the client's own tool stands in, so that a comparison or a
+// merge asked for always opens.
+void StandInOwnTool(bool bUseDefault, VRO::TMIMEApp& app)
+{
+  if (bUseDefault && app.strPath.empty())
+    app.strPath = VRO::TMIMEApp::KOLVEX_TOOL_PATH;
+}
+
 struct TKindTexts
 {
   const wchar_t* pszCaption;
@@ -224,14 +233,7 @@ bool CConnectionProxyBase::GetApp(TAppKind nKind, const VCM::CString& strMIMETyp
 bool CConnectionProxyBase::GetDiffApp(const VCM::CString& strMIMEType, const VCM::CString& strPath,
                                       bool bUseDefault, VRO::TMIMEApp& app)
 {
-  if (!GetApp(KIND_DIFF, strMIMEType, strPath, bUseDefault, app))
-    return false;
-  // A type no default diff application was set for yet compares in the
-  // client's own diff window, as a merge asked for opens the client's own
-  // merge: the preferred comparison always shows something.
-  if (bUseDefault && app.strPath.empty())
-    app.strPath = VRO::TMIMEApp::KOLVEX_TOOL_PATH;
-  return true;
+  return GetApp(KIND_DIFF, strMIMEType, strPath, bUseDefault, app);
 }
 
 bool CConnectionProxyBase::GetMergeApp(const VCM::CString& strMIMEType, const VCM::CString& strPath,
@@ -313,6 +315,7 @@ void CConnectionProxyBase::RunDiff(wxWindow* pParent, VWX::CPerspectivePtr persp
   VRO::TMIMEApp app;
   if (!GetDiffApp(type2.Type, strFile2, bUseDefault, app))
     return;
+  StandInOwnTool(bUseDefault, app);
   if (!app.IsKolvex())
   {
     RunExternalDiff(strFile1, strFile2, app);
@@ -333,6 +336,7 @@ void CConnectionProxyBase::RunDiff(wxWindow* pParent, VWX::CPerspectivePtr persp
   VRO::TMIMEApp app;
   if (!GetDiffApp(type2.Type, strFile2, bUseDefault, app))
     return;
+  StandInOwnTool(bUseDefault, app);
   if (app.IsKolvex())
   {
     VFH::CFileReadStream stream2;
@@ -364,6 +368,7 @@ void CConnectionProxyBase::RunDiff(wxWindow* pParent, VWX::CPerspectivePtr persp
   VRO::TMIMEApp app;
   if (!GetDiffApp(type2.Type, strName, bUseDefault, app))
     return;
+  StandInOwnTool(bUseDefault, app);
   if (app.IsKolvex())
   {
     RunKolvexDiff(pParent, perspective, headers, pStream1, VCM::CString(), pStream2, VCM::CString(), type1, type2,
@@ -395,11 +400,7 @@ bool CConnectionProxyBase::RunMerge(wxWindow* pParent, VFH::CReadStream* pBase, 
   VRO::TMIMEApp app;
   if (!GetMergeApp(fileType.Type, strResultPath, bUseDefault, app))
     return false;
-  // No default merge application is set for a type until the user sets
-  // one; the client's own resolve tool stands in, so a merge asked for
-  // always opens.
-  if (bUseDefault && app.strPath.empty())
-    app.strPath = VRO::TMIMEApp::KOLVEX_TOOL_PATH;
+  StandInOwnTool(bUseDefault, app);
   wxEvtHandler* pFrame = LaunchFrame(m_pMessageFrame);
   if (app.IsKolvex())
   {

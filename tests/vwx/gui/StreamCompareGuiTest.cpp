@@ -693,32 +693,38 @@ TEST(StreamCompareGuiTest, AViewedFileOutlivesTheCallAndAOneSidedFileIsComparedW
     const wxTreeItemId added = ExpandedRow(pRight, "docs", "docs/d25.txt");
     ASSERT_TRUE(added.IsOk());
     Click(pRight, added);
-    std::vector<wxWindow*> aBefore(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
-    // No diff program for the file type yet: no frame stays behind.
-    Command(pPanel, CCompareTree::ID_SHOW_DIFFERENCES);
-    Idle();
-    EXPECT_EQ(std::vector<wxWindow*>(wxTopLevelWindows.begin(), wxTopLevelWindows.end()), aBefore);
-    TEST::UseBuiltInDiff();
-    Command(pPanel, CCompareTree::ID_SHOW_DIFFERENCES);
-    Idle();
-    CDiff* pDiff = FloatingDiff(aBefore);
-    ASSERT_NE(pDiff, nullptr) << "a diff window of its own";
-    ASSERT_NE(pDiff->GetTextDiffWnd(), nullptr);
-    const CDiffData& tRows = pDiff->GetTextDiffWnd()->GetDiffCtrl()->GetDiffData();
-    bool bRightText = false, bLeftEmpty = true;
-    for (int n = 0; n < tRows.m_arrLinePairs.GetCount(); ++n)
+    const std::vector<wxWindow*> aBefore(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
+    // With no diff program set for the type yet the client's own diff
+    // stands in, as it does once it is set: either way a diff window of
+    // its own, and no frame left behind once it closes.
+    for (const char* pszCase : {"no program set", "the built-in diff set"})
     {
-      int nLine = 0;
-      VCM::CString strText;
-      tRows.GetLineInfo1(static_cast<unsigned int>(n), nLine, strText);
-      bLeftEmpty = bLeftEmpty && strText.empty();
-      tRows.GetLineInfo2(static_cast<unsigned int>(n), nLine, strText);
-      bRightText = bRightText || strText == VCM::CString(L"document 25");
+      if (std::string(pszCase) != "no program set")
+        TEST::UseBuiltInDiff();
+      Command(pPanel, CCompareTree::ID_SHOW_DIFFERENCES);
+      Idle();
+      CDiff* pDiff = FloatingDiff(aBefore);
+      ASSERT_NE(pDiff, nullptr) << pszCase << ": a diff window of its own";
+      ASSERT_NE(pDiff->GetTextDiffWnd(), nullptr) << pszCase;
+      const CDiffData& tRows = pDiff->GetTextDiffWnd()->GetDiffCtrl()->GetDiffData();
+      bool bRightText = false, bLeftEmpty = true;
+      for (int n = 0; n < tRows.m_arrLinePairs.GetCount(); ++n)
+      {
+        int nLine = 0;
+        VCM::CString strText;
+        tRows.GetLineInfo1(static_cast<unsigned int>(n), nLine, strText);
+        bLeftEmpty = bLeftEmpty && strText.empty();
+        tRows.GetLineInfo2(static_cast<unsigned int>(n), nLine, strText);
+        bRightText = bRightText || strText == VCM::CString(L"document 25");
+      }
+      EXPECT_TRUE(bRightText && bLeftEmpty) << pszCase << ": the right file against an empty one";
+      EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty()) << pszCase;
+      wxGetTopLevelParent(pDiff)->Close(true);
+      Idle();
+      EXPECT_TRUE(WaitFor([&] {
+        return std::vector<wxWindow*>(wxTopLevelWindows.begin(), wxTopLevelWindows.end()) == aBefore;
+      })) << pszCase << ": no frame stays behind";
     }
-    EXPECT_TRUE(bRightText && bLeftEmpty) << "the right file against an empty one";
-    EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
-    wxGetTopLevelParent(pDiff)->Close(true);
-    Idle();
   });
 }
 
