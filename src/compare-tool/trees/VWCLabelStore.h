@@ -43,7 +43,7 @@ private:
     std::unique_ptr<wxStringCharType[]> pChars;
     size_t nSize;
   };
-  static const size_t BLOCK = 32768;
+  static constexpr size_t BLOCK = 32768;
 
   // Room for n characters, in the current block or the next one that fits.
   wxStringCharType* Room(size_t n);

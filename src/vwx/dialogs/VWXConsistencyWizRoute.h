@@ -17,8 +17,8 @@ class CConsistencyWizRoute
 public:
   // The places a page may lead to: the welcome page, the seven result
   // pages in chain order (0 to 6), the farewell page.
-  static const int WELCOME = -1;
-  static const int FAREWELL = 7;
+  static constexpr int WELCOME = -1;
+  static constexpr int FAREWELL = 7;
   // What becomes of the missing files, as the missing page's radios say.
   enum TMissingAction
   {
