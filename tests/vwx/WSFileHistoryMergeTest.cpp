@@ -1,0 +1,264 @@
+// How a workspace file's history merges the server's entries with the
+// revisions the workspace keeps, over a real workspace database: the
+// server's history is a list made here, as the server would send it, with
+// the shapes a server cannot be made to produce on demand (a child stream
+// between two revisions of the workspace's stream, a parent stream after
+// the workspace's first revision), walked by the node's own merge.
+
+#include "StreamNodeFactoryFixture.h"
+#include "TempDir.h"
+#include "VDBFileRecord.h"
+#include "VDBFileRevRecord.h"
+#include "VDBFolderRecord.h"
+#include "VDBMappingRecord.h"
+#include "VDBTransaction.h"
+#include "VDBWSStreamRecord.h"
+#include "VROFileHistoryEnum.h"
+#include "VRWTakenInChanges.h"
+#include "VRWWSDatabase.h"
+#include "VRWWorkspace.h"
+#include "VWXFileHistoryBaseNode.h"
+#include "VWXMappingNodeFactory.h"
+#include "VWXStreamNodeFactory.h"
+#include "VWXWSFileHistoryBaseRevNode.h"
+#include "VWXWSFileHistoryNode.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace KOLVEX {
+namespace {
+
+using namespace VWX;
+
+const uint32_t WORKSPACE_STREAM = 4;
+const uint32_t FILE_ID = 40;
+
+// A history the way a fetched one stands once its last record came,
+// without a server object behind it.
+class CListedHistory : public VRO::CFileHistoryEnum
+{
+public:
+  explicit CListedHistory(const std::vector<VRO::THistoryItem>& aEntries) : VRO::CFileHistoryEnum(nullptr, 0)
+  {
+    for (const VRO::THistoryItem& entry : aEntries)
+      m_atData.Add(entry);
+    m_bRequested = true;
+    m_bComplete = true;
+  }
+};
+
+VRO::THistoryItem Revision(uint32_t nRevision)
+{
+  VRO::THistoryItem entry;
+  entry.nKind = 1;
+  entry.nStreamID = WORKSPACE_STREAM;
+  entry.nRevision = nRevision;
+  entry.pszChangeID = wxString::Format(L"%u", 10 + nRevision);
+  return entry;
+}
+
+// A parent (2) or child (4) stream's entry.
+VRO::THistoryItem OtherStream(uint32_t nKind, uint32_t nStreamID)
+{
+  VRO::THistoryItem entry;
+  entry.nKind = nKind;
+  entry.nStreamID = nStreamID;
+  entry.nRevision = 1;
+  return entry;
+}
+
+// One own revision of the file: the server revision it is (0 made only
+// here) and, for one taken from or submitted to the server, its changeset
+// with the file's item.
+struct TOwn
+{
+  uint32_t nServer;
+  bool bSubmitted;
+};
+
+// A workspace on stream 4 whose database holds guide.txt at a server
+// revision, with its own revisions.
+class CHistoryWorkspace
+{
+public:
+  CHistoryWorkspace(uint32_t nBase, const std::vector<TOwn>& aOwn) : m_pWorkspace(new VRW::CWorkspace)
+  {
+    VDB::TMappingRecord mapping;
+    mapping.MappingID = 3;
+    mapping.ConnectionID = 1;
+    mapping.ReposID = 1;
+    mapping.StreamID = WORKSPACE_STREAM;
+    VCM::CArray<VCM::CFilePath> aStream, aLocal;
+    aStream.Add(VCM::CFilePath());
+    aLocal.Add(VCM::CFilePath(wxString::FromUTF8(m_tDir.GetPath())));
+    mapping.SetMultiPathEntries(aStream, aLocal);
+    m_pWorkspace->SetFromRecord(mapping);
+    workspace = VRW::CWorkspacePtr(m_pWorkspace);
+    Fill(*m_pWorkspace->GetDB(), nBase, aOwn);
+  }
+  ~CHistoryWorkspace()
+  {
+    m_pWorkspace->CloseDB();
+    workspace = VRW::CWorkspacePtr();
+  }
+  CHistoryWorkspace(const CHistoryWorkspace&) = delete;
+  CHistoryWorkspace& operator=(const CHistoryWorkspace&) = delete;
+
+  VRW::CWorkspacePtr workspace;
+
+private:
+  static void Fill(VRW::CWSDatabase& db, uint32_t nBase, const std::vector<TOwn>& aOwn)
+  {
+    VDB::CTransaction transaction(&db, 60000);
+    VDB::TWSStreamRecord stream;
+    stream.StreamKey = 1;
+    stream.StreamID = WORKSPACE_STREAM;
+    stream.RootFolderID = 1;
+    stream.SyncChangesetID = 20;
+    db.PutStreamRecord(stream);
+    VDB::TFolderRecord root;
+    root.nID = 1;
+    root.nChangesetID = 1;
+    db.Add(db.GetFolderTable(), root);
+    VDB::TFileRecord file;
+    file.FileID = FILE_ID;
+    file.FolderID = 1;
+    file.Name = L"guide.txt";
+    file.Revision = nBase;
+    file.MIMEType = L"text/plain";
+    VRW::CTakenInChanges kept(db);
+    std::vector<WIRE::TChangesetSummaryRecord> aChanges;
+    for (size_t n = 0; n < aOwn.size(); ++n)
+    {
+      VDB::TFileRevRecord bytes;
+      const std::string strNumber = std::to_string(n + 1);
+      bytes.SHA1 = VCM::CString(wxString::FromUTF8(std::string(40 - strNumber.size(), '0') + strNumber));
+      bytes.Time = 1600000000u + static_cast<uint32_t>(n);
+      const uint32_t nChange = aOwn[n].bSubmitted ? 10 + aOwn[n].nServer : 0;
+      db.AddOwnRevision(file, bytes, aOwn[n].nServer, nChange);
+      if (nChange == 0)
+        continue;
+      WIRE::TChangesetSummaryRecord change;
+      change.id = nChange;
+      change.refNo = nChange;
+      change.idText = "CS-" + std::to_string(nChange);
+      change.user = "ann";
+      change.streamId = WORKSPACE_STREAM;
+      aChanges.push_back(change);
+      VRW::CTakenInChanges::TItem item;
+      item.nChangeID = nChange;
+      item.nItemID = FILE_ID;
+      item.strPath = L"guide.txt";
+      item.strFileType = L"text/plain";
+      item.nRevision = aOwn[n].nServer;
+      kept.KeepItem(item);
+    }
+    db.Add(db.GetFileTable(), file);
+    transaction.Commit();
+    kept.KeepSubmitted(aChanges);
+  }
+
+  TEST::CTempDir m_tDir;
+  VRW::CWorkspace* m_pWorkspace;
+};
+
+// A row as "kind revision": a server revision of the workspace's stream
+// with its picture and colour, the other stream's ID for a parent or child
+// row, an own row's revision with its changeset and server revision.
+std::string RowText(CWSFileHistoryNode& history, CNodePtr row)
+{
+  const auto own = [&](const char* pszKind) {
+    CWSFileHistoryBaseRevNode* pOwn = static_cast<CWSFileHistoryBaseRevNode*>(static_cast<CNode*>(row));
+    std::string strText = pszKind + std::to_string(pOwn->GetRevision().Revision);
+    const std::string strChange = pOwn->GetListColTxt(CWSFileHistoryNode::N_COL_CHANGESET).ToStdString();
+    if (row.GetType() == NODE_TYPE_WS_FILE_HISTORY_SUBMITTED_REV)
+      strText += " " + strChange + " rev " + pOwn->GetListColTxt(CWSFileHistoryNode::N_COL_REV).ToStdString();
+    else if (strChange != "Local")
+      strText += " not Local: " + strChange;
+    return strText;
+  };
+  const auto entry = [&]() -> const VRO::THistoryItem& {
+    return static_cast<const CFileHistoryBaseNode*>(static_cast<CNode*>(row))->GetRecord();
+  };
+  switch (row.GetType())
+  {
+    case NODE_TYPE_WS_FILE_HISTORY_SUBMITTED_REV: return own("submitted ");
+    case NODE_TYPE_WS_FILE_HISTORY_LOCAL_REV: return own("local ");
+    case NODE_TYPE_FILE_HISTORY_REV:
+      return "server " + std::to_string(entry().nRevision) + " image " +
+             std::to_string(static_cast<int>(history.GetChildListImage(row, false))) + " colour " +
+             std::to_string(history.GetChildListItemColourEnum(row));
+    case NODE_TYPE_FILE_HISTORY_PARENT_STREAM: return "parent " + std::to_string(entry().nStreamID);
+    case NODE_TYPE_FILE_HISTORY_CHILD_STREAM: return "child " + std::to_string(entry().nStreamID);
+    default: return "type " + std::to_string(row.GetType());
+  }
+}
+
+// Each own revision after the parent and child entries the server lists
+// before the revision it stands for; the server's newer revisions of the
+// workspace's stream first, in the conflict colour, and none of those the
+// workspace holds; the other streams' entries left over after the last own
+// revision at the end. Offline the own rows stand alone.
+TEST(WSFileHistoryMerge, TheServersEntriesAndTheOwnRevisionsMergeWhereEachStands)
+{
+  const struct
+  {
+    const char* pszCase;
+    uint32_t nBase;
+    std::vector<TOwn> aOwn;
+    bool bOnline;
+    std::vector<VRO::THistoryItem> aEntries;
+    std::vector<std::string> aRows;
+  } aCases[] = {
+    {"newer server revisions, a child stream between two revisions",
+     3,
+     {{1, true}, {0, false}, {3, true}},
+     true,
+     {Revision(5), Revision(4), OtherStream(4, 9), Revision(3), Revision(2), Revision(1)},
+     {"server 5 image 8 colour 4", "server 4 image 8 colour 4", "child 9", "submitted 3 CS-13 rev 3", "local 2",
+      "submitted 1 CS-11 rev 1"}},
+    {"the parent stream after the first revision",
+     2,
+     {{1, true}, {2, true}},
+     true,
+     {Revision(2), Revision(1), OtherStream(2, 3)},
+     {"submitted 2 CS-12 rev 2", "submitted 1 CS-11 rev 1", "parent 3"}},
+    {"offline: the own rows alone",
+     3,
+     {{1, true}, {0, false}, {3, true}},
+     false,
+     {},
+     {"submitted 3 CS-13 rev 3", "local 2", "submitted 1 CS-11 rev 1"}},
+  };
+  for (const auto& tCase : aCases)
+  {
+    CHistoryWorkspace ws(tCase.nBase, tCase.aOwn);
+    CStreamNodeFactory streams(nullptr, TEST::Stream(WORKSPACE_STREAM, L"demo_test"));
+    CMappingNodeFactory factory(nullptr, ws.workspace);
+    CWSFileHistoryNodePtr history =
+      factory.GetWSFileHistoryNode(VCM::CFilePath(L"guide.txt"), FILE_ID, static_cast<EImageId>(13));
+    std::vector<std::string> aRows;
+    {
+      // Offline is the refresh's own road: this factory has no repository.
+      VCM::CArray<CNodePtr> aChildren;
+      if (tCase.bOnline)
+        history->MergeRows(&streams, VRW::TObjectInvokeRef<VRO::CFileHistoryEnum>(new CListedHistory(tCase.aEntries)),
+                           aChildren);
+      else
+      {
+        history->Refresh(0, true, false);
+        aChildren = history->GetChildren();
+      }
+      for (int n = 0; n < aChildren.GetCount(); ++n)
+        aRows.push_back(RowText(*static_cast<CWSFileHistoryNode*>(history), aChildren[n]));
+    }
+    EXPECT_EQ(aRows, tCase.aRows) << tCase.pszCase;
+  }
+}
+
+} // namespace
+} // namespace KOLVEX
