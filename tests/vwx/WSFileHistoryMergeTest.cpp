@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -72,13 +73,25 @@ VRO::THistoryItem OtherStream(uint32_t nKind, uint32_t nStreamID)
 }
 
 // One own revision of the file: the server revision it is (0 made only
-// here) and, for one taken from or submitted to the server, its changeset
-// with the file's item.
+// here) and, for one taken from or submitted to the server, the number of
+// its changeset (0 none) and whether the workspace keeps the file's item
+// of it. An item-less changeset keeps another file's item, which no row
+// may show as this file's.
 struct TOwn
 {
   uint32_t nServer;
-  bool bSubmitted;
+  uint32_t nChange;
+  bool bItem = true;
 };
+
+// The usual own revision of a submitted or taken changeset: 10 + its
+// server revision, with its item.
+TOwn Taken(uint32_t nServer)
+{
+  return {nServer, 10 + nServer};
+}
+
+const TOwn LOCAL = {0, 0};
 
 // A workspace on stream 4 whose database holds guide.txt at a server
 // revision, with its own revisions.
@@ -138,7 +151,7 @@ private:
       const std::string strNumber = std::to_string(n + 1);
       bytes.SHA1 = VCM::CString(wxString::FromUTF8(std::string(40 - strNumber.size(), '0') + strNumber));
       bytes.Time = 1600000000u + static_cast<uint32_t>(n);
-      const uint32_t nChange = aOwn[n].bSubmitted ? 10 + aOwn[n].nServer : 0;
+      const uint32_t nChange = aOwn[n].nChange;
       db.AddOwnRevision(file, bytes, aOwn[n].nServer, nChange);
       if (nChange == 0)
         continue;
@@ -151,9 +164,10 @@ private:
       aChanges.push_back(change);
       VRW::CTakenInChanges::TItem item;
       item.nChangeID = nChange;
-      item.nItemID = FILE_ID;
-      item.strPath = L"guide.txt";
-      item.strFileType = L"text/plain";
+      item.nItemID = aOwn[n].bItem ? FILE_ID : FILE_ID + 1;
+      item.nType = aOwn[n].bItem ? 1 : 0;
+      item.strPath = aOwn[n].bItem ? L"guide.txt" : L"other.txt";
+      item.strFileType = aOwn[n].bItem ? L"text/plain" : L"text/x-other";
       item.nRevision = aOwn[n].nServer;
       kept.KeepItem(item);
     }
@@ -186,16 +200,53 @@ std::string RowText(CWSFileHistoryNode& history, CNodePtr row)
   };
   switch (row.GetType())
   {
-    case NODE_TYPE_WS_FILE_HISTORY_SUBMITTED_REV: return own("submitted ");
-    case NODE_TYPE_WS_FILE_HISTORY_LOCAL_REV: return own("local ");
-    case NODE_TYPE_FILE_HISTORY_REV:
-      return "server " + std::to_string(entry().nRevision) + " image " +
-             std::to_string(static_cast<int>(history.GetChildListImage(row, false))) + " colour " +
-             std::to_string(history.GetChildListItemColourEnum(row));
-    case NODE_TYPE_FILE_HISTORY_PARENT_STREAM: return "parent " + std::to_string(entry().nStreamID);
-    case NODE_TYPE_FILE_HISTORY_CHILD_STREAM: return "child " + std::to_string(entry().nStreamID);
-    default: return "type " + std::to_string(row.GetType());
+  case NODE_TYPE_WS_FILE_HISTORY_SUBMITTED_REV:
+    return own("submitted ");
+  case NODE_TYPE_WS_FILE_HISTORY_LOCAL_REV:
+    return own("local ");
+  case NODE_TYPE_FILE_HISTORY_REV:
+    return "server " + std::to_string(entry().nRevision) + " image " +
+           std::to_string(static_cast<int>(history.GetChildListImage(row, false))) + " colour " +
+           std::to_string(history.GetChildListItemColourEnum(row));
+  case NODE_TYPE_FILE_HISTORY_PARENT_STREAM:
+    return "parent " + std::to_string(entry().nStreamID);
+  case NODE_TYPE_FILE_HISTORY_CHILD_STREAM:
+    return "child " + std::to_string(entry().nStreamID);
+  default:
+    return "type " + std::to_string(row.GetType());
   }
+}
+
+// The rows a history of guide.txt merges, each as text, over a fresh
+// workspace: online with the workspace's stream as given and the server's
+// entries, or (no stream) offline, the refresh's own road, as this
+// factory has no repository.
+std::vector<std::string> MergedRows(uint32_t nBase, const std::vector<TOwn>& aOwn, const VRO::TStream* pStream,
+                                    const std::vector<VRO::THistoryItem>& aEntries, unsigned int nOptions,
+                                    const std::function<std::string(CWSFileHistoryNode&, CNodePtr)>& fnText)
+{
+  CHistoryWorkspace ws(nBase, aOwn);
+  std::unique_ptr<CStreamNodeFactory> pStreams;
+  if (pStream != nullptr)
+    pStreams = std::make_unique<CStreamNodeFactory>(nullptr, *pStream);
+  CMappingNodeFactory factory(nullptr, ws.workspace);
+  CWSFileHistoryNodePtr handle =
+    factory.GetWSFileHistoryNode(VCM::CFilePath(L"guide.txt"), FILE_ID, static_cast<EImageId>(13));
+  CWSFileHistoryNode& history = *static_cast<CWSFileHistoryNode*>(handle);
+  history.SetDisplayOptions(nOptions);
+  std::vector<std::string> aRows;
+  VCM::CArray<CNodePtr> aChildren;
+  if (pStreams != nullptr)
+    history.MergeRows(pStreams.get(), VRW::TObjectInvokeRef<VRO::CFileHistoryEnum>(new CListedHistory(aEntries)),
+                      aChildren);
+  else
+  {
+    history.Refresh(0, true, false);
+    aChildren = history.GetChildren();
+  }
+  for (int n = 0; n < aChildren.GetCount(); ++n)
+    aRows.push_back(fnText(history, aChildren[n]));
+  return aRows;
 }
 
 // Each own revision after the parent and child entries the server lists
@@ -216,47 +267,87 @@ TEST(WSFileHistoryMerge, TheServersEntriesAndTheOwnRevisionsMergeWhereEachStands
   } aCases[] = {
     {"newer server revisions, a child stream between two revisions",
      3,
-     {{1, true}, {0, false}, {3, true}},
+     {Taken(1), LOCAL, Taken(3)},
      true,
      {Revision(5), Revision(4), OtherStream(4, 9), Revision(3), Revision(2), Revision(1)},
      {"server 5 image 8 colour 4", "server 4 image 8 colour 4", "child 9", "submitted 3 CS-13 rev 3", "local 2",
       "submitted 1 CS-11 rev 1"}},
     {"the parent stream after the first revision",
      2,
-     {{1, true}, {2, true}},
+     {Taken(1), Taken(2)},
      true,
      {Revision(2), Revision(1), OtherStream(2, 3)},
      {"submitted 2 CS-12 rev 2", "submitted 1 CS-11 rev 1", "parent 3"}},
+    {"the server's revisions the records stand for have no rows of their own",
+     5,
+     {Taken(4), Taken(5)},
+     true,
+     {Revision(7), Revision(6), Revision(5), Revision(4)},
+     {"server 7 image 8 colour 4", "server 6 image 8 colour 4", "submitted 2 CS-15 rev 5", "submitted 1 CS-14 rev 4"}},
+    {"a parent stream between the newer revision and the one the record stands for",
+     5,
+     {Taken(5)},
+     true,
+     {Revision(6), OtherStream(2, 3), Revision(5)},
+     {"server 6 image 8 colour 4", "parent 3", "submitted 1 CS-15 rev 5"}},
     {"offline: the own rows alone",
      3,
-     {{1, true}, {0, false}, {3, true}},
+     {Taken(1), LOCAL, Taken(3)},
      false,
      {},
      {"submitted 3 CS-13 rev 3", "local 2", "submitted 1 CS-11 rev 1"}},
   };
   for (const auto& tCase : aCases)
   {
-    CHistoryWorkspace ws(tCase.nBase, tCase.aOwn);
-    CStreamNodeFactory streams(nullptr, TEST::Stream(WORKSPACE_STREAM, L"demo_test"));
-    CMappingNodeFactory factory(nullptr, ws.workspace);
-    CWSFileHistoryNodePtr history =
-      factory.GetWSFileHistoryNode(VCM::CFilePath(L"guide.txt"), FILE_ID, static_cast<EImageId>(13));
+    const VRO::TStream stream = TEST::Stream(WORKSPACE_STREAM, L"demo_test");
+    EXPECT_EQ(MergedRows(tCase.nBase, tCase.aOwn, tCase.bOnline ? &stream : nullptr, tCase.aEntries, 4, RowText),
+              tCase.aRows)
+      << tCase.pszCase;
+  }
+}
+
+// An own revision whose changeset the workspace keeps without the file's
+// item shows what that changeset did as unknown (a plain edit, no path, no
+// type), never another file's item of it; and with the parent streams
+// shown, changeset 0 or 1 without the item adds no row when the stream has
+// ancestors or its server side is missing.
+TEST(WSFileHistoryMerge, AChangesetWithoutTheFilesItemShowsABareRowOrNone)
+{
+  const auto text = [](CWSFileHistoryNode&, CNodePtr row) {
+    if (row.GetType() != NODE_TYPE_WS_FILE_HISTORY_SUBMITTED_REV)
+      return "type " + std::to_string(row.GetType());
+    CWSFileHistoryBaseRevNode* pOwn = static_cast<CWSFileHistoryBaseRevNode*>(static_cast<CNode*>(row));
+    return "submitted " + std::to_string(pOwn->GetRevision().Revision) + " path '" +
+           pOwn->GetListColTxt(CWSFileHistoryNode::N_COL_PATH).ToStdString() + "' type '" +
+           pOwn->GetListColTxt(CWSFileHistoryNode::N_COL_FILETYPE).ToStdString() + "' image " +
+           std::to_string(static_cast<int>(pOwn->GetTreeImage(false)));
+  };
+  const std::string strBare = "submitted 1 path '' type '' image 16";
+  const std::string strKept = "submitted 2 path '' type 'text/plain' image 16";
+  const struct
+  {
+    const char* pszCase;
+    uint32_t nChange;
+    unsigned int nOptions;
+    bool bOnline;
+    bool bAncestors;
     std::vector<std::string> aRows;
-    {
-      // Offline is the refresh's own road: this factory has no repository.
-      VCM::CArray<CNodePtr> aChildren;
-      if (tCase.bOnline)
-        history->MergeRows(&streams, VRW::TObjectInvokeRef<VRO::CFileHistoryEnum>(new CListedHistory(tCase.aEntries)),
-                           aChildren);
-      else
-      {
-        history->Refresh(0, true, false);
-        aChildren = history->GetChildren();
-      }
-      for (int n = 0; n < aChildren.GetCount(); ++n)
-        aRows.push_back(RowText(*static_cast<CWSFileHistoryNode*>(history), aChildren[n]));
-    }
-    EXPECT_EQ(aRows, tCase.aRows) << tCase.pszCase;
+  } aCases[] = {
+    {"a changeset past 1", 11, 2, true, true, {strKept, strBare}},
+    {"changeset 1, parent streams, a stream with ancestors", 1, 2, true, true, {strKept}},
+    {"changeset 1, parent streams, offline", 1, 2, false, false, {strKept}},
+    {"changeset 1, parent streams, a stream without ancestors", 1, 2, true, false, {strKept, strBare}},
+    {"changeset 1, no parent streams, a stream with ancestors", 1, 0, true, true, {strKept, strBare}},
+  };
+  for (const auto& tCase : aCases)
+  {
+    VRO::TStream stream = TEST::Stream(WORKSPACE_STREAM, L"demo_test");
+    if (tCase.bAncestors)
+      stream.aAncestorIDs.Add(3);
+    const std::vector<TOwn> aOwn = {{1, tCase.nChange, false}, Taken(2)};
+    EXPECT_EQ(MergedRows(2, aOwn, tCase.bOnline ? &stream : nullptr, {Revision(2), Revision(1)}, tCase.nOptions, text),
+              tCase.aRows)
+      << tCase.pszCase;
   }
 }
 
