@@ -5,6 +5,7 @@
 // between two revisions of the workspace's stream, a parent stream after
 // the workspace's first revision), walked by the node's own merge.
 
+#include "ListedFileHistory.h"
 #include "StreamNodeFactoryFixture.h"
 #include "TempDir.h"
 #include "VDBFileRecord.h"
@@ -13,7 +14,6 @@
 #include "VDBMappingRecord.h"
 #include "VDBTransaction.h"
 #include "VDBWSStreamRecord.h"
-#include "VROFileHistoryEnum.h"
 #include "VRWTakenInChanges.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
@@ -37,20 +37,6 @@ using namespace VWX;
 
 const uint32_t WORKSPACE_STREAM = 4;
 const uint32_t FILE_ID = 40;
-
-// A history the way a fetched one stands once its last record came,
-// without a server object behind it.
-class CListedHistory : public VRO::CFileHistoryEnum
-{
-public:
-  explicit CListedHistory(const std::vector<VRO::THistoryItem>& aEntries) : VRO::CFileHistoryEnum(nullptr, 0)
-  {
-    for (const VRO::THistoryItem& entry : aEntries)
-      m_atData.Add(entry);
-    m_bRequested = true;
-    m_bComplete = true;
-  }
-};
 
 VRO::THistoryItem Revision(uint32_t nRevision)
 {
@@ -237,7 +223,7 @@ std::vector<std::string> MergedRows(uint32_t nBase, const std::vector<TOwn>& aOw
   std::vector<std::string> aRows;
   VCM::CArray<CNodePtr> aChildren;
   if (pStreams != nullptr)
-    history.MergeRows(pStreams.get(), VRW::TObjectInvokeRef<VRO::CFileHistoryEnum>(new CListedHistory(aEntries)),
+    history.MergeRows(pStreams.get(), VRW::TObjectInvokeRef<VRO::CFileHistoryEnum>(new TEST::CListedHistory(aEntries)),
                       aChildren);
   else
   {
