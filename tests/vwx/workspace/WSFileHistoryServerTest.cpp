@@ -5,7 +5,6 @@
 // tests what the server's road lists.
 
 #include "../ListedFileHistory.h"
-#include "ChangeFixture.h"
 #include "VDBFileRecord.h"
 #include "VDBIterator.h"
 #include "VROFileHistoryEnum.h"
@@ -19,6 +18,7 @@
 #include "VWXStreamNode.h"
 #include "VWXStreamNodeFactory.h"
 #include "VWXWSFileHistoryNode.h"
+#include "WorkspaceNodesFixture.h"
 
 #include <memory>
 #include <vector>
@@ -29,24 +29,9 @@ namespace {
 
 using namespace VWX;
 
-class WSFileHistoryServerTest : public ChangeTest
+class WSFileHistoryServerTest : public WorkspaceNodesTest
 {
 protected:
-  void SetUp() override
-  {
-    ChangeTest::SetUp();
-    if (HasFatalFailure())
-      return;
-    m_pRepos = std::make_unique<CReposNodeFactory>(nullptr, ViewOf(A()));
-    m_pFactory = std::make_unique<CMappingNodeFactory>(m_pRepos.get(), VRW::CWorkspacePtr(&A()));
-  }
-  void TearDown() override
-  {
-    m_pFactory.reset();
-    m_pRepos.reset();
-    ChangeTest::TearDown();
-  }
-
   uint32_t FileID(const wchar_t* pszName)
   {
     VDB::CIterator<VDB::TFileRecord> it(A().GetDB()->GetFileTable(), 0, nullptr);
@@ -82,9 +67,6 @@ protected:
     CStreamNode* pNode = static_cast<CStreamNode*>(m_pRepos->GetStreamNode(stream));
     return pNode != nullptr ? pNode->GetStreamFactory() : nullptr;
   }
-
-  std::unique_ptr<CReposNodeFactory> m_pRepos;
-  std::unique_ptr<CMappingNodeFactory> m_pFactory;
 };
 
 // A's own revisions (a local one, then A's submit) under B's two newer
