@@ -3,12 +3,12 @@
 // file that another user submitted shows as out of date once the server's
 // status is asked.
 
-#include "ChangeFixture.h"
 #include "VROReposViewProxy.h"
 #include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXReposNodeFactory.h"
+#include "WorkspaceNodesFixture.h"
 
 #include <memory>
 
@@ -18,24 +18,9 @@ namespace {
 
 using namespace VWX;
 
-class WorkspaceListingServerTest : public ChangeTest
+class WorkspaceListingServerTest : public WorkspaceNodesTest
 {
 protected:
-  void SetUp() override
-  {
-    ChangeTest::SetUp();
-    if (HasFatalFailure())
-      return;
-    m_pRepos = std::make_unique<CReposNodeFactory>(nullptr, ViewOf(A()));
-    m_pFactory = std::make_unique<CMappingNodeFactory>(m_pRepos.get(), VRW::CWorkspacePtr(&A()));
-  }
-  void TearDown() override
-  {
-    m_pFactory.reset();
-    m_pRepos.reset();
-    ChangeTest::TearDown();
-  }
-
   CMappingFolderNode* Root() { return static_cast<CMappingFolderNode*>(m_pFactory->GetMappingNode()); }
   // The controlled file node of that name among the root's children.
   CMappingFileNode* ListedFile(const wchar_t* pszName)
@@ -56,9 +41,6 @@ protected:
     WriteFile(m_strB + "/a.txt", strText);
     ASSERT_EQ(Submit(B(), L"from B"), 0u);
   }
-
-  std::unique_ptr<CReposNodeFactory> m_pRepos;
-  std::unique_ptr<CMappingNodeFactory> m_pFactory;
 };
 
 TEST_F(WorkspaceListingServerTest, AFileTwoSubmitsBehindShowsItsRevisionOverTheHead)

@@ -126,10 +126,32 @@ VCM::CString CWSFileHistoryNode::GetListColHeader(int nColumn) const
 
 void CWSFileHistoryNode::DoRefresh(VCM::CArray<CNodePtr>& aChildren)
 {
+  CStreamNodeFactory* pStreamFactory = nullptr;
+  VRW::TObjectInvokeRef<VRO::CFileHistoryEnum> history;
+  try
+  {
+    FindServerStream(pStreamFactory, history);
+  }
+  catch (const TDB::EDatabaseError&)
+  {
+    // Unreadable here is unreadable for the own rows too: the merge lists
+    // what it can read of them.
+  }
+  MergeRows(pStreamFactory, history, aChildren);
+}
+
+void CWSFileHistoryNode::MergeRows(CStreamNodeFactory* pStreamFactory,
+                                   const VRW::TObjectInvokeRef<VRO::CFileHistoryEnum>& history,
+                                   VCM::CArray<CNodePtr>& aChildren)
+{
   CMappingNodeFactory* pFactory = dynamic_cast<CMappingNodeFactory*>(GetNodeFactory());
   const VRW::CWorkspacePtr workspace = pFactory != nullptr ? pFactory->GetWorkspace() : VRW::CWorkspacePtr();
   if (!workspace.IsOk())
+  {
+    if (history.IsOk())
+      history->Release();
     return;
+  }
   TWalk walk;
   walk.pRows = &aChildren;
   // Thousands of own revisions come newest first, each new row ahead of
@@ -138,67 +160,92 @@ void CWSFileHistoryNode::DoRefresh(VCM::CArray<CNodePtr>& aChildren)
   try
   {
     VDB::TFileRecord file;
-    file.FileID = m_nFileID;
-    VDB::CIterator<VDB::TFileRecord> it(workspace->GetDB()->GetFileTable(), 0, nullptr);
-    if (!it.GetEqual(&file, false))
-      return;
-    unsigned int nBase = 0;
-    if (FindServerStream(workspace, file, nBase, walk))
-      AddLeadingRows(file, nBase, walk);
-    AddOwnRows(workspace, file, walk);
-    if (!walk.history.IsOk())
-      return;
-    AddTrailingRows(file, walk);
+    if (FindFile(workspace, file))
+    {
+      unsigned int nBase = 0;
+      if (pStreamFactory != nullptr && history.IsOk() && FindBase(workspace, file, nBase))
+        StartWalk(pStreamFactory, history, walk);
+      if (walk.history.IsOk())
+        AddLeadingRows(file, nBase, walk);
+      AddOwnRows(workspace, file, walk);
+      if (walk.history.IsOk())
+        AddTrailingRows(file, walk);
+    }
   }
   catch (const TDB::EDatabaseError&)
   {
     // An unreadable database lists what was read; the next refresh asks
     // again.
   }
-  if (!walk.history.IsOk())
+  if (!history.IsOk())
     return;
-  const VCM::CString strMessage = walk.history->GetError();
+  const VCM::CString strMessage = history->GetError();
   if (!strMessage.IsEmpty())
     ShowMessage(strMessage);
-  walk.history->Release();
+  history->Release();
 }
 
-// Online, the workspace's stream and its node; false for the offline road.
-// A stream the server no longer has (renamed, deleted) takes that road too,
-// so the revisions the workspace alone keeps stay listed, with a warning.
-bool CWSFileHistoryNode::FindServerStream(const VRW::CWorkspacePtr& workspace, const VDB::TFileRecord& file,
-                                          unsigned int& nBase, TWalk& walk)
+void CWSFileHistoryNode::StartWalk(CStreamNodeFactory* pStreamFactory,
+                                   const VRW::TObjectInvokeRef<VRO::CFileHistoryEnum>& history, TWalk& walk)
 {
-  CMappingNodeFactory* pFactory = static_cast<CMappingNodeFactory*>(GetNodeFactory());
-  CReposNodeFactory* pRepos = pFactory->GetReposFactory();
-  VRO::CReposViewProxy* pProxy = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
-  VRW::TObjectInvokeRef<VRO::CReposView> view =
-    pProxy != nullptr ? pProxy->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
-  if (!view.IsOk())
-    return false;
+  walk.history = history;
+  walk.pStreamFactory = pStreamFactory;
+  walk.nStreamID = pStreamFactory->GetStream().nID;
+  walk.bHasAncestors = pStreamFactory->GetStream().aAncestorIDs.GetCount() > 0;
+}
+
+bool CWSFileHistoryNode::FindFile(const VRW::CWorkspacePtr& workspace, VDB::TFileRecord& file) const
+{
+  file.FileID = m_nFileID;
+  VDB::CIterator<VDB::TFileRecord> it(workspace->GetDB()->GetFileTable(), 0, nullptr);
+  return it.GetEqual(&file, false);
+}
+
+// The server revision the workspace holds; false for a file the server has
+// no revision of yet, which has no server history.
+bool CWSFileHistoryNode::FindBase(const VRW::CWorkspacePtr& workspace, const VDB::TFileRecord& file,
+                                  unsigned int& nBase)
+{
   VDB::TWSStreamRecord record;
   unsigned int nKey = 0;
-  // A file the server has no revision of yet has no server history.
-  if (!workspace->GetDB()->GetStreamRecord(1, record) || file.FindStreamInfo(record, nKey, nBase) < 0)
-    return false;
+  return workspace->GetDB()->GetStreamRecord(1, record) && file.FindStreamInfo(record, nKey, nBase) >= 0;
+}
+
+// Online, the workspace's stream's node factory and the file's history in
+// it; neither for the offline road. A stream the server no longer has
+// (renamed, deleted) takes that road too, so the revisions the workspace
+// alone keeps stay listed, with a warning.
+void CWSFileHistoryNode::FindServerStream(CStreamNodeFactory*& pStreamFactory,
+                                          VRW::TObjectInvokeRef<VRO::CFileHistoryEnum>& history)
+{
+  CMappingNodeFactory* pFactory = dynamic_cast<CMappingNodeFactory*>(GetNodeFactory());
+  const VRW::CWorkspacePtr workspace = pFactory != nullptr ? pFactory->GetWorkspace() : VRW::CWorkspacePtr();
+  CReposNodeFactory* pRepos = pFactory != nullptr ? pFactory->GetReposFactory() : nullptr;
+  VRO::CReposViewProxy* pProxy = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
+  if (!workspace.IsOk() || pProxy == nullptr)
+    return;
+  VRW::TObjectInvokeRef<VRO::CReposView> view = pProxy->GetReposViewOnline();
+  VDB::TFileRecord file;
+  unsigned int nBase = 0;
+  if (!view.IsOk() || !FindFile(workspace, file) || !FindBase(workspace, file, nBase))
+    return;
   VRO::CStreamEnum* pStreams = view->GetStreamEnum();
   VRO::TStream stream;
   CStreamNodePtr streamNode;
   if (pStreams != nullptr && pStreams->GetByID(workspace->GetStreamID(), stream))
     streamNode = pRepos->GetStreamNode(stream);
   CStreamNode* pStreamNode = static_cast<CStreamNode*>(streamNode);
-  walk.pStreamFactory = pStreamNode != nullptr ? pStreamNode->GetStreamFactory() : nullptr;
-  if (walk.pStreamFactory == nullptr)
+  CStreamNodeFactory* pFound = pStreamNode != nullptr ? pStreamNode->GetStreamFactory() : nullptr;
+  if (pFound == nullptr)
   {
     if (CFrameBase* pFrame = GetMainFrameBase())
       pFrame->DisplayWarningMsg(wxString::Format(L"The server history of '%s' is not available.",
                                                  static_cast<const wxString&>(m_tPath.GetLastItem())));
-    return false;
+    return;
   }
-  walk.nStreamID = walk.pStreamFactory->GetStream().nID;
-  walk.bHasAncestors = walk.pStreamFactory->GetStream().aAncestorIDs.GetCount() > 0;
-  walk.history = view->GetFileHistoryEnum(walk.nStreamID, file.FileID, m_nDisplayOptions);
-  return walk.history.IsOk();
+  history = view->GetFileHistoryEnum(pFound->GetStream().nID, file.FileID, m_nDisplayOptions);
+  if (history.IsOk())
+    pStreamFactory = pFound;
 }
 
 void CWSFileHistoryNode::Next(TWalk& walk)

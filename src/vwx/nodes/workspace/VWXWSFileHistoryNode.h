@@ -47,6 +47,12 @@ public:
   int GetListColCount() const override;
   VCM::CString GetListColHeader(int nColumn) const override;
   void DoRefresh(VCM::CArray<CNodePtr>& aChildren) override;
+  // The rows of one refresh over the server's side as a refresh finds it:
+  // the workspace's stream's node factory and the file's history in that
+  // stream. Without either (offline, the stream gone, no server revision
+  // yet) only the own rows are listed. The history is released here.
+  void MergeRows(CStreamNodeFactory* pStreamFactory, const VRW::TObjectInvokeRef<VRO::CFileHistoryEnum>& history,
+                 VCM::CArray<CNodePtr>& aChildren);
   // Two revisions of any kind that carries one.
   void PopulateMultiListMenu(CCommonMenu& menu, const VCM::CArray<CNodePtr>& aSelection) override;
   bool OnListMultiUpdateUI(unsigned int nCommand, const VCM::CArray<CNodePtr>& aSelection) override;
@@ -74,8 +80,11 @@ private:
     VCM::CArray<CNodePtr>* pRows = nullptr;
   };
 
-  bool FindServerStream(const VRW::CWorkspacePtr& workspace, const VDB::TFileRecord& file, unsigned int& nBase,
+  static void StartWalk(CStreamNodeFactory* pStreamFactory, const VRW::TObjectInvokeRef<VRO::CFileHistoryEnum>& history,
                         TWalk& walk);
+  bool FindFile(const VRW::CWorkspacePtr& workspace, VDB::TFileRecord& file) const;
+  static bool FindBase(const VRW::CWorkspacePtr& workspace, const VDB::TFileRecord& file, unsigned int& nBase);
+  void FindServerStream(CStreamNodeFactory*& pStreamFactory, VRW::TObjectInvokeRef<VRO::CFileHistoryEnum>& history);
   void AddLeadingRows(const VDB::TFileRecord& file, unsigned int nBase, TWalk& walk);
   void AddOwnRows(const VRW::CWorkspacePtr& workspace, const VDB::TFileRecord& file, TWalk& walk);
   void AddOwnRow(const VRW::CWorkspacePtr& workspace, const VDB::TFileRecord& file, const VDB::TFileRevRecord& own,
