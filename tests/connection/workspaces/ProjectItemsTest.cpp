@@ -393,6 +393,17 @@ TEST_F(LinkedItemsTest, AnItemsChildrenAndParentsFollowWhereItWasAdded)
   for (const TParents& c : {TParents{"a release", nRelease, {"V1", "P1"}}, TParents{"a version", nVersion, {"P1"}},
                             TParents{"a top item", project.nId, {}}, TParents{"no such item", 9999, {}}})
     EXPECT_EQ(Names(Items(ViewA()->GetStreamDataEnumParents(c.nItem))), c.aParents) << c.pszWhat;
+
+  // A store whose parents run in a circle lists each item once.
+  sqlite3* pDB = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(m_tDir.File("server-data/server.sqlite").c_str(), &pDB, SQLITE_OPEN_READWRITE, nullptr),
+            SQLITE_OK);
+  sqlite3_busy_timeout(pDB, 5000);
+  const std::string strCircle =
+    "UPDATE stream_data SET parent_item_id = " + std::to_string(nRelease) + " WHERE id = " + std::to_string(project.nId);
+  EXPECT_EQ(sqlite3_exec(pDB, strCircle.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(pDB);
+  EXPECT_EQ(Names(Items(ViewA()->GetStreamDataEnumParents(nRelease))), (std::vector<std::string>{"V1", "P1"}));
 }
 
 } // namespace
