@@ -857,6 +857,7 @@ TEST(UnshelveDlgGuiTest, WithProjectsTheStreamsProjectItemIsSelected)
     std::string strFirst, strVersion;
     std::vector<std::string> aTop, aUnderProject, aFirstRows, aVersionRows, aLooseRows = {"?"};
     bool bVersionFound = false;
+    TNodeType nVersionType = NODE_TYPE_STREAM;
     CModalDriver tDriver;
     tDriver.Script({[&](wxDialog& tDlg) {
                       CUnshelveDlg& tUnshelve = *AsUnshelve(tDlg);
@@ -868,6 +869,7 @@ TEST(UnshelveDlgGuiTest, WithProjectsTheStreamsProjectItemIsSelected)
                       CReposNodeFactory& tRepos = *t.pFactoryA->GetReposFactory();
                       bVersionFound = tTree.SelectStream(StreamOf(tRepos, nReleaseStream), VCM::CArray<VRO::TStream>());
                       strVersion = tTree.GetItemText(tTree.GetSelection()).utf8_string();
+                      nVersionType = tTree.GetSelectedNode().GetType();
                       aVersionRows = Rows(*tUnshelve.GetList());
                       const wxTreeItemId projects = ChildNamed(tTree, tTree.GetRootItem(), "Projects");
                       aTop = ChildTexts(tTree, projects);
@@ -890,6 +892,7 @@ TEST(UnshelveDlgGuiTest, WithProjectsTheStreamsProjectItemIsSelected)
     EXPECT_EQ(aLooseRows, std::vector<std::string>{}) << "an item without a stream lists nothing";
     EXPECT_TRUE(bVersionFound);
     EXPECT_EQ(strVersion, "Greeting release");
+    EXPECT_EQ(nVersionType, NODE_TYPE_STREAM_TYPE_ITEM) << "the item, not its stream of the same name";
     EXPECT_EQ(aVersionRows, std::vector<std::string>{}) << "the release's new stream holds no shelveset";
   });
 }
