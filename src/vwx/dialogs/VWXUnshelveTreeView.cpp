@@ -2,8 +2,8 @@
 
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
-#include "VROStreamDataEnum.h"
 #include "VROStreamData.h"
+#include "VROStreamDataEnum.h"
 #include "VWXMyShelvesetsNode.h"
 #include "VWXProjectsNode.h"
 #include "VWXReposNodeFactory.h"

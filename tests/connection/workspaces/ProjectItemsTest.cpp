@@ -399,8 +399,8 @@ TEST_F(LinkedItemsTest, AnItemsChildrenAndParentsFollowWhereItWasAdded)
   ASSERT_EQ(sqlite3_open_v2(m_tDir.File("server-data/server.sqlite").c_str(), &pDB, SQLITE_OPEN_READWRITE, nullptr),
             SQLITE_OK);
   sqlite3_busy_timeout(pDB, 5000);
-  const std::string strCircle =
-    "UPDATE stream_data SET parent_item_id = " + std::to_string(nRelease) + " WHERE id = " + std::to_string(project.nId);
+  const std::string strCircle = "UPDATE stream_data SET parent_item_id = " + std::to_string(nRelease) +
+                                " WHERE id = " + std::to_string(project.nId);
   EXPECT_EQ(sqlite3_exec(pDB, strCircle.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
   sqlite3_close(pDB);
   EXPECT_EQ(Names(Items(ViewA()->GetStreamDataEnumParents(nRelease))), (std::vector<std::string>{"V1", "P1"}));

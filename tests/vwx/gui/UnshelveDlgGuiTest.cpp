@@ -824,77 +824,79 @@ TEST(UnshelveDlgGuiTest, WithProjectsTheStreamsProjectItemIsSelected)
   RunWithTwoUsers({"--repository", "demo:0x100080", "--project-item", "demo:0:Demo Project", "--item-owner", "ann",
                    "--item-stream", "demo_dev", "--project-item", "demo:3:Loose task"},
                   [](TTwoUsers& t) {
-    CWsPsp* pPsp = OpenWsPsp(t);
-    ASSERT_NE(pPsp, nullptr);
-    // A version of the project, made at demo_dev's latest changeset.
-    VRW::TObjectInvokeRef<VRO::CReposView> view = t.a.pView->GetReposViewOnline();
-    ASSERT_TRUE(view.IsOk());
-    const uint32_t nDev = t.wsA.GetObject()->GetStreamID();
-    VRW::TObjectInvokeRef<VRO::CStreamDataEnum> items = view->GetStreamDataEnum();
-    ASSERT_TRUE(items.IsOk());
-    const unsigned int nProject = items->GetLinkedStreamDataID(nDev);
-    ASSERT_NE(nProject, 0u);
-    VRW::TObjectInvokeRef<VRO::CChangeEnum> changes = view->GetStreamChangeEnum(nDev);
-    VRO::TChange latest;
-    unsigned int nAt = 0;
-    ASSERT_TRUE(changes.IsOk() && changes->GetFirst(latest, nAt));
-    unsigned int nVersion = 0;
-    ASSERT_EQ(items->AddLinkedItem(nProject, 1, latest.nID, L"Greeting version", nVersion), 0);
-    // And a release of the version, at the changeset that made its stream:
-    // two levels below the project.
-    auto fnStreamOf = [&](unsigned int nItem) {
-      VRW::TObjectInvokeRef<VRO::CStreamDataEnum> item = view->GetStreamDataEnumForID(nItem, false);
-      VRO::TStreamData record;
-      return item.IsOk() && item->GetByID(nItem, record) ? record.nStreamId : 0u;
-    };
-    VRW::TObjectInvokeRef<VRO::CChangeEnum> made = view->GetStreamChangeEnum(fnStreamOf(nVersion));
-    ASSERT_TRUE(made.IsOk() && made->GetFirst(latest, nAt));
-    unsigned int nRelease = 0;
-    ASSERT_EQ(items->AddLinkedItem(nVersion, 4, latest.nID, L"Greeting release", nRelease), 0);
-    const uint32_t nReleaseStream = fnStreamOf(nRelease);
-    ASSERT_NE(nReleaseStream, 0u);
+                    CWsPsp* pPsp = OpenWsPsp(t);
+                    ASSERT_NE(pPsp, nullptr);
+                    // A version of the project, made at demo_dev's latest changeset.
+                    VRW::TObjectInvokeRef<VRO::CReposView> view = t.a.pView->GetReposViewOnline();
+                    ASSERT_TRUE(view.IsOk());
+                    const uint32_t nDev = t.wsA.GetObject()->GetStreamID();
+                    VRW::TObjectInvokeRef<VRO::CStreamDataEnum> items = view->GetStreamDataEnum();
+                    ASSERT_TRUE(items.IsOk());
+                    const unsigned int nProject = items->GetLinkedStreamDataID(nDev);
+                    ASSERT_NE(nProject, 0u);
+                    VRW::TObjectInvokeRef<VRO::CChangeEnum> changes = view->GetStreamChangeEnum(nDev);
+                    VRO::TChange latest;
+                    unsigned int nAt = 0;
+                    ASSERT_TRUE(changes.IsOk() && changes->GetFirst(latest, nAt));
+                    unsigned int nVersion = 0;
+                    ASSERT_EQ(items->AddLinkedItem(nProject, 1, latest.nID, L"Greeting version", nVersion), 0);
+                    // And a release of the version, at the changeset that made its stream:
+                    // two levels below the project.
+                    auto fnStreamOf = [&](unsigned int nItem) {
+                      VRW::TObjectInvokeRef<VRO::CStreamDataEnum> item = view->GetStreamDataEnumForID(nItem, false);
+                      VRO::TStreamData record;
+                      return item.IsOk() && item->GetByID(nItem, record) ? record.nStreamId : 0u;
+                    };
+                    VRW::TObjectInvokeRef<VRO::CChangeEnum> made = view->GetStreamChangeEnum(fnStreamOf(nVersion));
+                    ASSERT_TRUE(made.IsOk() && made->GetFirst(latest, nAt));
+                    unsigned int nRelease = 0;
+                    ASSERT_EQ(items->AddLinkedItem(nVersion, 4, latest.nID, L"Greeting release", nRelease), 0);
+                    const uint32_t nReleaseStream = fnStreamOf(nRelease);
+                    ASSERT_NE(nReleaseStream, 0u);
 
-    std::string strFirst, strVersion;
-    std::vector<std::string> aTop, aUnderProject, aFirstRows, aVersionRows, aLooseRows = {"?"};
-    bool bVersionFound = false;
-    TNodeType nVersionType = NODE_TYPE_STREAM;
-    CModalDriver tDriver;
-    tDriver.Script({[&](wxDialog& tDlg) {
-                      CUnshelveDlg& tUnshelve = *AsUnshelve(tDlg);
-                      CUnshelveTreeView& tTree = *tUnshelve.GetTreeView();
-                      strFirst = tTree.GetItemText(tTree.GetSelection()).utf8_string();
-                      aFirstRows = Rows(*tUnshelve.GetList());
-                      // The release's stream, before the project was ever
-                      // opened: found below the project and the version.
-                      CReposNodeFactory& tRepos = *t.pFactoryA->GetReposFactory();
-                      bVersionFound = tTree.SelectStream(StreamOf(tRepos, nReleaseStream), VCM::CArray<VRO::TStream>());
-                      strVersion = tTree.GetItemText(tTree.GetSelection()).utf8_string();
-                      nVersionType = tTree.GetSelectedNode().GetType();
-                      aVersionRows = Rows(*tUnshelve.GetList());
-                      const wxTreeItemId projects = ChildNamed(tTree, tTree.GetRootItem(), "Projects");
-                      aTop = ChildTexts(tTree, projects);
-                      aUnderProject = ChildTexts(tTree, ChildNamed(tTree, projects, "Demo Project"));
-                      const wxTreeItemId loose = ChildNamed(tTree, projects, "Loose task");
-                      if (loose.IsOk())
-                      {
-                        tTree.SelectItem(loose);
-                        aLooseRows = Rows(*tUnshelve.GetList());
-                      }
-                    },
-                    CModalDriver::Press("btnCancel")});
-    ASSERT_TRUE(RunFromLocalChangesets(t, *pPsp));
-    EXPECT_TRUE(tDriver.AllUsed());
-    EXPECT_EQ(strFirst, "Demo Project") << "the workspace's stream by its project item";
-    ASSERT_EQ(aFirstRows.size(), 3u) << "demo_dev's shelved changesets and its review";
-    EXPECT_EQ(aFirstRows[0].substr(0, aFirstRows[0].find('|')), "shelveset/1");
-    EXPECT_EQ(aTop, (std::vector<std::string>{"Demo Project", "Loose task"}));
-    EXPECT_EQ(aUnderProject, std::vector<std::string>{"Greeting version"});
-    EXPECT_EQ(aLooseRows, std::vector<std::string>{}) << "an item without a stream lists nothing";
-    EXPECT_TRUE(bVersionFound);
-    EXPECT_EQ(strVersion, "Greeting release");
-    EXPECT_EQ(nVersionType, NODE_TYPE_STREAM_TYPE_ITEM) << "the item, not its stream of the same name";
-    EXPECT_EQ(aVersionRows, std::vector<std::string>{}) << "the release's new stream holds no shelveset";
-  });
+                    std::string strFirst, strVersion;
+                    std::vector<std::string> aTop, aUnderProject, aFirstRows, aVersionRows, aLooseRows = {"?"};
+                    bool bVersionFound = false;
+                    TNodeType nVersionType = NODE_TYPE_STREAM;
+                    CModalDriver tDriver;
+                    tDriver.Script({[&](wxDialog& tDlg) {
+                                      CUnshelveDlg& tUnshelve = *AsUnshelve(tDlg);
+                                      CUnshelveTreeView& tTree = *tUnshelve.GetTreeView();
+                                      strFirst = tTree.GetItemText(tTree.GetSelection()).utf8_string();
+                                      aFirstRows = Rows(*tUnshelve.GetList());
+                                      // The release's stream, before the project was ever
+                                      // opened: found below the project and the version.
+                                      CReposNodeFactory& tRepos = *t.pFactoryA->GetReposFactory();
+                                      bVersionFound = tTree.SelectStream(StreamOf(tRepos, nReleaseStream),
+                                                                         VCM::CArray<VRO::TStream>());
+                                      strVersion = tTree.GetItemText(tTree.GetSelection()).utf8_string();
+                                      nVersionType = tTree.GetSelectedNode().GetType();
+                                      aVersionRows = Rows(*tUnshelve.GetList());
+                                      const wxTreeItemId projects = ChildNamed(tTree, tTree.GetRootItem(), "Projects");
+                                      aTop = ChildTexts(tTree, projects);
+                                      aUnderProject = ChildTexts(tTree, ChildNamed(tTree, projects, "Demo Project"));
+                                      const wxTreeItemId loose = ChildNamed(tTree, projects, "Loose task");
+                                      if (loose.IsOk())
+                                      {
+                                        tTree.SelectItem(loose);
+                                        aLooseRows = Rows(*tUnshelve.GetList());
+                                      }
+                                    },
+                                    CModalDriver::Press("btnCancel")});
+                    ASSERT_TRUE(RunFromLocalChangesets(t, *pPsp));
+                    EXPECT_TRUE(tDriver.AllUsed());
+                    EXPECT_EQ(strFirst, "Demo Project") << "the workspace's stream by its project item";
+                    ASSERT_EQ(aFirstRows.size(), 3u) << "demo_dev's shelved changesets and its review";
+                    EXPECT_EQ(aFirstRows[0].substr(0, aFirstRows[0].find('|')), "shelveset/1");
+                    EXPECT_EQ(aTop, (std::vector<std::string>{"Demo Project", "Loose task"}));
+                    EXPECT_EQ(aUnderProject, std::vector<std::string>{"Greeting version"});
+                    EXPECT_EQ(aLooseRows, std::vector<std::string>{}) << "an item without a stream lists nothing";
+                    EXPECT_TRUE(bVersionFound);
+                    EXPECT_EQ(strVersion, "Greeting release");
+                    EXPECT_EQ(nVersionType, NODE_TYPE_STREAM_TYPE_ITEM) << "the item, not its stream of the same name";
+                    EXPECT_EQ(aVersionRows, std::vector<std::string>{})
+                      << "the release's new stream holds no shelveset";
+                  });
 }
 
 } // namespace TEST
