@@ -7,6 +7,7 @@
 #include "VWXMyShelvesetsNode.h"
 #include "VWXProjectsNode.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXReposOnlineView.h"
 #include "VWXStreamNode.h"
 #include "VWXStreamNodeFactory.h"
 #include "VWXStreamTypeNode.h"
@@ -188,9 +189,8 @@ bool CUnshelveTreeView::SelectStream(const VRO::TStream& stream, const VCM::CArr
 // is selected when the tree then shows it.
 bool CUnshelveTreeView::SelectProjectItem(uint32_t nStreamID)
 {
-  VRO::CReposViewProxy* pProxy = m_pFactory != nullptr ? m_pFactory->GetReposView() : nullptr;
   VRW::TObjectInvokeRef<VRO::CReposView> view =
-    pProxy != nullptr ? pProxy->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
+    GetReposOnlineView(m_pFactory);
   if (nStreamID == 0 || !view.IsOk())
     return false;
   VRW::TObjectInvokeRef<VRO::CStreamDataEnum> items = view->GetStreamDataEnum();

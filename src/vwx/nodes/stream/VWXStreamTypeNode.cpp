@@ -1,11 +1,11 @@
 #include "VWXStreamTypeNode.h"
 
 #include "VROReposView.h"
-#include "VROReposViewProxy.h"
 #include "VROStreamDataEnum.h"
 #include "VWXFilterTaskObject.h"
 #include "VWXImageFactory.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXReposOnlineView.h"
 #include "VWXStreamTypeNodePtr.h"
 
 namespace KOLVEX {
@@ -46,9 +46,8 @@ VCM::CString CStreamTypeNode::GetListColTxt(int nColumn)
 bool CStreamTypeNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
 {
   CReposNodeFactory* pFactory = dynamic_cast<CReposNodeFactory*>(GetNodeFactory());
-  VRO::CReposViewProxy* pProxy = pFactory != nullptr ? pFactory->GetReposView() : nullptr;
   VRW::TObjectInvokeRef<VRO::CReposView> view =
-    pProxy != nullptr ? pProxy->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
+    GetReposOnlineView(pFactory);
   if (!view.IsOk())
   {
     SetOffline(true);
