@@ -93,6 +93,23 @@ VRW::TObjectInvokeRef<CStreamDataEnum> CReposView::GetStreamDataEnumForMyMerges(
   return ProjectItems(METHOD_GET_STREAM_DATA_ENUM_FOR_MY_MERGES, arguments);
 }
 
+VRW::TObjectInvokeRef<CStreamDataEnum> CReposView::GetStreamDataEnumChildren(uint32_t nParentID, uint32_t nFilter,
+                                                                             uint32_t nSecondFilter)
+{
+  VCM::CBuffer arguments;
+  arguments.Add(nParentID);
+  arguments.Add(nFilter);
+  arguments.Add(nSecondFilter);
+  return ProjectItems(METHOD_GET_STREAM_DATA_ENUM_CHILDREN, arguments);
+}
+
+VRW::TObjectInvokeRef<CStreamDataEnum> CReposView::GetStreamDataEnumParents(uint32_t nItemID)
+{
+  VCM::CBuffer arguments;
+  arguments.Add(nItemID);
+  return ProjectItems(METHOD_GET_STREAM_DATA_ENUM_PARENTS, arguments);
+}
+
 VRW::TObjectInvokeRef<CStreamDataEnum> CReposView::ProjectItems(uint16_t nMethod, VCM::CBuffer& arguments)
 {
   VRW::TObjectInvokeRef<CStreamDataEnum> items = CRemoteCall::Begin<CStreamDataEnum>(*this, nMethod, arguments);

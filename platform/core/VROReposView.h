@@ -96,6 +96,13 @@ public:
   VRW::TObjectInvokeRef<CStreamDataEnum> GetStreamDataEnumForStateByType(uint32_t nType, uint32_t nMask1,
                                                                          uint32_t nMask2);
   VRW::TObjectInvokeRef<CStreamDataEnum> GetStreamDataEnumForMyMerges(uint32_t nID);
+  // The items directly below the item (0: the repository's top items), in
+  // the order they were made. The two filter words are passed on; the
+  // local server gives them no meaning yet and lists every child.
+  VRW::TObjectInvokeRef<CStreamDataEnum> GetStreamDataEnumChildren(uint32_t nParentID, uint32_t nFilter,
+                                                                   uint32_t nSecondFilter);
+  // The items above the item: its own parent first, its top item last.
+  VRW::TObjectInvokeRef<CStreamDataEnum> GetStreamDataEnumParents(uint32_t nItemID);
   // A new enumeration of the stream's submitted changesets, newest first;
   // empty when the server refuses.
   VRW::TObjectInvokeRef<CChangeEnum> GetStreamChangeEnum(uint32_t nStreamID);
@@ -311,7 +318,9 @@ public:
     METHOD_GET_STREAM_DATA_ENUM_FOR_STATE_BY_TYPE = 131,
     METHOD_GET_STREAM_DATA_ENUM_FOR_MY_MERGES = 132,
     METHOD_CREATE_LINKED_STREAM = 133,
-    METHOD_ADD_LINKED_ITEM = 214
+    METHOD_ADD_LINKED_ITEM = 214,
+    METHOD_GET_STREAM_DATA_ENUM_CHILDREN = 236,
+    METHOD_GET_STREAM_DATA_ENUM_PARENTS = 237
   };
 
   // --- issues (docs/wire-format.md); each empty when the server hands

@@ -73,6 +73,17 @@ bool CProjectItemMethods::ReadFilter(WIRE::CMessage& call, CProjectItems::TFilte
       filter.kind = CProjectItems::TFilter::kMyMerges;
       filter.id = in.GetU32();
       break;
+    case kGetStreamDataEnumChildren:
+      filter.kind = CProjectItems::TFilter::kChildren;
+      filter.id = in.GetU32();
+      // The two filter words are not given a meaning: every child is listed.
+      in.GetU32();
+      in.GetU32();
+      break;
+    case kGetStreamDataEnumParents:
+      filter.kind = CProjectItems::TFilter::kParents;
+      filter.id = in.GetU32();
+      break;
     default:
       return false;
   }

@@ -88,10 +88,16 @@ std::string CProjectItems::PathItem(const std::string& name) {
 }
 
 std::vector<CProjectItems::TRow> CProjectItems::Rows(const TFilter& filter) const {
+  if (filter.kind == TFilter::kParents) {
+    return Parents(filter.id);
+  }
   const bool one = filter.kind == TFilter::kOne || (filter.kind == TFilter::kMyMerges && filter.id != 0);
-  CStatement rows(m_db, (std::string(kSelect) + (one ? "AND d.id = ?2 " : "") + "ORDER BY d.id").c_str());
+  const bool children = filter.kind == TFilter::kChildren;
+  CStatement rows(m_db, (std::string(kSelect) + (one ? "AND d.id = ?2 " : "") +
+                         (children ? "AND d.parent_item_id = ?2 " : "") + "ORDER BY d.id")
+                            .c_str());
   rows.Bind(1, m_repositoryId);
-  if (one) {
+  if (one || children) {
     rows.Bind(2, filter.id);
   }
   std::vector<TRow> list;
@@ -114,6 +120,30 @@ std::vector<CProjectItems::TRow> CProjectItems::Rows(const TFilter& filter) cons
     row.linkChangeset = static_cast<std::uint32_t>(rows.Int(13));
     row.linkParentHead = static_cast<std::uint32_t>(rows.Int(14));
     list.push_back(row);
+  }
+  return list;
+}
+
+// Walked one parent at a time; a parent met twice ends the walk, so a
+// cycle in the stored parents lists each item once.
+std::vector<CProjectItems::TRow> CProjectItems::Parents(std::uint32_t itemId) const {
+  std::vector<TRow> list;
+  std::set<std::uint32_t> seen{itemId};
+  for (std::uint32_t id = itemId; id != 0;) {
+    CStatement parent(m_db, "SELECT parent_item_id FROM stream_data WHERE id = ?1 AND repository_id = ?2");
+    parent.Bind(1, id).Bind(2, m_repositoryId);
+    id = parent.Step() ? static_cast<std::uint32_t>(parent.Int(0)) : 0;
+    if (id == 0 || !seen.insert(id).second) {
+      break;
+    }
+    TFilter one;
+    one.kind = TFilter::kOne;
+    one.id = id;
+    const std::vector<TRow> rows = Rows(one);
+    if (rows.empty()) {
+      break;
+    }
+    list.push_back(rows.front());
   }
   return list;
 }

@@ -27,7 +27,9 @@ public:
   };
   // Which items a list holds.
   struct TFilter {
-    enum EKind { kOne, kAll, kStateByType, kMyMerges };
+    // kChildren: the items directly below item `id` (0: the top items);
+    // kParents: the items above item `id`, its own parent first.
+    enum EKind { kOne, kAll, kStateByType, kMyMerges, kChildren, kParents };
     EKind kind = kAll;
     std::uint32_t id = 0;
     std::uint32_t type = 0;
@@ -86,6 +88,7 @@ private:
   static bool StreamOfItemsRepository(sqlite3* db, std::uint32_t itemId, const std::string& name,
                                       long long& streamId);
   std::vector<TRow> Rows(const TFilter& filter) const;
+  std::vector<TRow> Parents(std::uint32_t itemId) const;
   bool MayChange(const TRow& row, const TCaller& caller) const;
   std::uint32_t ParentOf(const TRow& row) const;
   // The name, or the first "name-N" no stream or folder of the repository

@@ -1,10 +1,13 @@
 #include "VWXUnshelveTreeView.h"
 
+#include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStreamData.h"
+#include "VROStreamDataEnum.h"
 #include "VWXMyShelvesetsNode.h"
 #include "VWXProjectsNode.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXReposOnlineView.h"
 #include "VWXStreamNode.h"
 #include "VWXStreamNodeFactory.h"
 #include "VWXStreamTypeNode.h"
@@ -181,39 +184,36 @@ bool CUnshelveTreeView::SelectStream(const VRO::TStream& stream, const VCM::CArr
   return false;
 }
 
-// The project item whose stream is the workspace's, when the projects
-// node lists it: it is searched among the items the projects node shows,
-// each level loaded on the way.
+// The project item whose linked stream is the workspace's: its parents,
+// top item first, are each opened where the tree shows them, and the item
+// is selected when the tree then shows it.
 bool CUnshelveTreeView::SelectProjectItem(uint32_t nStreamID)
 {
-  if (m_pFactory == nullptr || nStreamID == 0)
+  VRW::TObjectInvokeRef<VRO::CReposView> view =
+    GetReposOnlineView(m_pFactory);
+  if (nStreamID == 0 || !view.IsOk())
     return false;
-  CNodePtr projects(m_pFactory->GetProjectsNode());
-  ExpandNode(projects);
-  wxTreeItemId start = FindItem(projects);
-  if (!start.IsOk())
+  VRW::TObjectInvokeRef<VRO::CStreamDataEnum> items = view->GetStreamDataEnum();
+  const unsigned int nItemID = items.IsOk() ? items->GetLinkedStreamDataID(nStreamID) : 0;
+  if (nItemID == 0)
     return false;
-  std::vector<wxTreeItemId> aLevel{start};
-  while (!aLevel.empty())
+  VRW::TObjectInvokeRef<VRO::CStreamDataEnum> parents = view->GetStreamDataEnumParents(nItemID);
+  if (!parents.IsOk())
+    return false;
+  ExpandNode(CNodePtr(m_pFactory->GetProjectsNode()));
+  VRO::TStreamData record;
+  unsigned int nAt = 0;
+  for (bool b = parents->GetLast(record, nAt); b; b = parents->GetPrevious(record, nAt))
   {
-    const wxTreeItemId item = aLevel.back();
-    aLevel.pop_back();
-    wxTreeItemIdValue cookie;
-    for (wxTreeItemId child = GetFirstChild(item, cookie); child.IsOk(); child = GetNextChild(item, cookie))
-    {
-      CNodePtr node = GetNodeFromItemId(child);
-      if (!node || node.GetType() != NODE_TYPE_STREAM_TYPE_ITEM)
-        continue;
-      if (static_cast<CStreamTypeNode*>(static_cast<CNode*>(node))->GetStreamData().nStreamId == nStreamID)
-      {
-        SelectItem(child);
-        return true;
-      }
-      ExpandNode(node);
-      aLevel.push_back(child);
-    }
+    CNodePtr parent(m_pFactory->GetStreamDataNode(record));
+    if (parent && FindItem(parent).IsOk())
+      ExpandNode(parent);
   }
-  return false;
+  CNodePtr item(m_pFactory->GetStreamDataNode(nItemID, false));
+  if (!item || !FindItem(item).IsOk())
+    return false;
+  SelectNode(item);
+  return true;
 }
 
 bool CUnshelveTreeView::WalkStreamPath(const VCM::CArray<VRO::TStream>& aPath)

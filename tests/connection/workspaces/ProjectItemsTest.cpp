@@ -4,6 +4,7 @@
 
 #include "ChangeFixture.h"
 
+#include "VROChangeEnum.h"
 #include "VROQuickMergeState.h"
 #include "VROStreamDataEnum.h"
 #include "VROStreamEnum.h"
@@ -353,6 +354,56 @@ TEST_F(PendingMergesTest, ALinkedStreamsUnmergedChangesetsAreCountedUntilMerged)
   EXPECT_EQ(QuickMerge(nStream, nFirst), 0u);
   EXPECT_EQ(QuickMerge(nStream, nSecond), 0u);
   EXPECT_TRUE(MyMerges().empty());
+}
+
+// Items made under others are their children, each level its own; the
+// parents of a nested item run from its own parent up to its top item.
+TEST_F(LinkedItemsTest, AnItemsChildrenAndParentsFollowWhereItWasAdded)
+{
+  VRW::TObjectInvokeRef<VRO::CStreamDataEnum> items;
+  const VRO::TStreamData project = Item(m_pView.GetObject(), "P1", &items);
+  ASSERT_TRUE(items.IsOk());
+  unsigned int nVersion = 0;
+  ASSERT_EQ(items->AddLinkedItem(project.nId, 1, 3, L"V1", nVersion), 0);
+  // A release of the version, at the changeset that made the version's stream.
+  VRW::TObjectInvokeRef<VRO::CChangeEnum> made =
+    ViewA()->GetStreamChangeEnum(Item(m_pView.GetObject(), "V1").nStreamId);
+  VRO::TChange change;
+  unsigned int nAt = 0;
+  ASSERT_TRUE(made.IsOk() && made->GetFirst(change, nAt));
+  unsigned int nRelease = 0;
+  ASSERT_EQ(items->AddLinkedItem(nVersion, 4, change.nID, L"R1", nRelease), 0);
+  const VRO::TStreamData task = Item(m_pView.GetObject(), "T1");
+  struct TCase
+  {
+    const char* pszWhat;
+    uint32_t nParent;
+    std::vector<std::string> aChildren;
+  };
+  for (const TCase& c : {TCase{"the top items", 0, {"P1", "T1"}}, TCase{"a project", project.nId, {"V1"}},
+                         TCase{"a version", nVersion, {"R1"}}, TCase{"an item with none", task.nId, {}},
+                         TCase{"no such item", 9999, {}}})
+    EXPECT_EQ(Names(Items(ViewA()->GetStreamDataEnumChildren(c.nParent, 0x83FE, 0))), c.aChildren) << c.pszWhat;
+  struct TParents
+  {
+    const char* pszWhat;
+    uint32_t nItem;
+    std::vector<std::string> aParents;
+  };
+  for (const TParents& c : {TParents{"a release", nRelease, {"V1", "P1"}}, TParents{"a version", nVersion, {"P1"}},
+                            TParents{"a top item", project.nId, {}}, TParents{"no such item", 9999, {}}})
+    EXPECT_EQ(Names(Items(ViewA()->GetStreamDataEnumParents(c.nItem))), c.aParents) << c.pszWhat;
+
+  // A store whose parents run in a circle lists each item once.
+  sqlite3* pDB = nullptr;
+  ASSERT_EQ(sqlite3_open_v2(m_tDir.File("server-data/server.sqlite").c_str(), &pDB, SQLITE_OPEN_READWRITE, nullptr),
+            SQLITE_OK);
+  sqlite3_busy_timeout(pDB, 5000);
+  const std::string strCircle = "UPDATE stream_data SET parent_item_id = " + std::to_string(nRelease) +
+                                " WHERE id = " + std::to_string(project.nId);
+  EXPECT_EQ(sqlite3_exec(pDB, strCircle.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(pDB);
+  EXPECT_EQ(Names(Items(ViewA()->GetStreamDataEnumParents(nRelease))), (std::vector<std::string>{"V1", "P1"}));
 }
 
 } // namespace

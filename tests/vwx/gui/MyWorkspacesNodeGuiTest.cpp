@@ -362,5 +362,33 @@ TEST(MyWorkspacesNodeGuiTest, ADeletedRepositorysPerspectiveHasNoNodeAndNoTools)
   });
 }
 
+// With the repository's projects bit the Workspaces perspective offers its
+// Options tool, which opens the options of the page's sections; without
+// it there is no such tool.
+TEST(MyWorkspacesNodeGuiTest, TheOptionsToolComesWithProjectsAndOpensThePagesOptions)
+{
+  const int CMD_OPTIONS = 20331;
+  for (const char* pszFlags : {DEMO_FLAGS, PROJECT_FLAGS})
+  {
+    SCOPED_TRACE(pszFlags);
+    RunOnDemoClient({"--repository", pszFlags}, [&](TDemoClient& t) {
+      VWX::CMyWorkspacesPsp* pPsp = OpenWorkspaces(t);
+      ASSERT_NE(pPsp, nullptr);
+      ASSERT_NE(pPsp->GetFilterTB(), nullptr);
+      if (pszFlags == DEMO_FLAGS)
+      {
+        EXPECT_EQ(pPsp->GetFilterTB()->FindById(CMD_OPTIONS), nullptr);
+        return;
+      }
+      std::string strTitle;
+      CModalDriver tDriver;
+      tDriver.Answer(wxID_CANCEL, [&](wxDialog& dialog) { strTitle = dialog.GetTitle().utf8_string(); });
+      ASSERT_TRUE(ClickTool(pPsp->GetFilterTB(), CMD_OPTIONS));
+      EXPECT_TRUE(IdleUntil([&] { return tDriver.AllUsed(); }));
+      EXPECT_EQ(strTitle, "My Tasks Options");
+    });
+  }
+}
+
 } // namespace TEST
 } // namespace KOLVEX

@@ -10,7 +10,10 @@
 #include "ModalDriver.h"
 #include "TwoUsersFixture.h"
 #include "VRMConnectionProxy.h"
+#include "VROChangeEnum.h"
+#include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VROStreamDataEnum.h"
 #include "VROUnshelveState.h"
 #include "VRWLocalChanges.h"
 #include "VRWWorkspace.h"
@@ -785,47 +788,115 @@ TEST(UnshelveDlgGuiTest, ActivatingARowBringsItsShelvesetIn)
   });
 }
 
-// With projects, the workspace's stream is found by its project item when
-// the tree shows one, and the item lists that stream's changesets. The
-// projects node lists no items of its own yet: the test hands it one.
+namespace {
+
+// The texts of the item's children in the tree, the item opened first.
+std::vector<std::string> ChildTexts(CUnshelveTreeView& tTree, const wxTreeItemId& item)
+{
+  std::vector<std::string> aNames;
+  if (!item.IsOk())
+    return aNames;
+  tTree.Expand(item);
+  wxTreeItemIdValue cookie;
+  for (wxTreeItemId child = tTree.GetFirstChild(item, cookie); child.IsOk(); child = tTree.GetNextChild(item, cookie))
+    aNames.push_back(tTree.GetItemText(child).utf8_string());
+  return aNames;
+}
+
+// The stream record of the repository's stream of that ID, as the tree's
+// factory has it.
+VRO::TStream StreamOf(CReposNodeFactory& tRepos, uint32_t nStreamID)
+{
+  CStreamNodePtr node = tRepos.GetStreamNode(nStreamID);
+  CStreamNode* pNode = static_cast<CStreamNode*>(node);
+  return pNode != nullptr ? pNode->GetStreamFactory()->GetStream() : VRO::TStream();
+}
+
+} // namespace
+
+// With projects, the Projects entry holds the repository's project items,
+// each with the items made under it; the workspace's stream is found by
+// the item it is linked to, through that item's parents when it is made
+// under another, and the item lists its stream's changesets; an item
+// without a stream lists nothing.
 TEST(UnshelveDlgGuiTest, WithProjectsTheStreamsProjectItemIsSelected)
 {
-  RunWithTwoUsers({"--repository", "demo:0x100080"}, [](TTwoUsers& t) {
-    CWsPsp* pPsp = OpenWsPsp(t);
-    ASSERT_NE(pPsp, nullptr);
-    bool bFound = false;
-    std::string strSelected;
-    std::vector<std::string> aRows;
-    CModalDriver tDriver;
-    tDriver.Script({[&](wxDialog& tDlg) {
-                      CUnshelveDlg& tUnshelve = *AsUnshelve(tDlg);
-                      CReposNodeFactory& tRepos = *t.pFactoryA->GetReposFactory();
-                      CStreamNodePtr devNode = tRepos.GetStreamNode(t.wsA.GetObject()->GetStreamID());
-                      CStreamNode* pDev = static_cast<CStreamNode*>(devNode);
-                      ASSERT_NE(pDev, nullptr);
-                      const VRO::TStream dev = pDev->GetStreamFactory()->GetStream();
-                      VRO::TStreamData task;
-                      task.nId = 500;
-                      task.tType = 3;
-                      task.nStreamId = dev.nID;
-                      task.strName = L"Greeting task";
-                      CNodePtr item(tRepos.GetStreamDataNode(task));
-                      ASSERT_TRUE(item);
-                      CNodePtr projects(tRepos.GetProjectsNode());
-                      projects->AddChild(item);
-                      tUnshelve.GetTreeView()->Refresh(projects, true);
-                      bFound = tUnshelve.GetTreeView()->SelectStream(dev, VCM::CArray<VRO::TStream>());
-                      strSelected = tUnshelve.GetTree()->GetItemText(tUnshelve.GetTree()->GetSelection()).utf8_string();
-                      aRows = Rows(*tUnshelve.GetList());
-                    },
-                    CModalDriver::Press("btnCancel")});
-    ASSERT_TRUE(RunFromLocalChangesets(t, *pPsp));
-    EXPECT_TRUE(tDriver.AllUsed());
-    EXPECT_TRUE(bFound);
-    EXPECT_EQ(strSelected, "Greeting task");
-    ASSERT_EQ(aRows.size(), 3u) << "demo_dev's shelved changesets and its review";
-    EXPECT_EQ(aRows[0].substr(0, aRows[0].find('|')), "shelveset/1");
-  });
+  RunWithTwoUsers({"--repository", "demo:0x100080", "--project-item", "demo:0:Demo Project", "--item-owner", "ann",
+                   "--item-stream", "demo_dev", "--project-item", "demo:3:Loose task"},
+                  [](TTwoUsers& t) {
+                    CWsPsp* pPsp = OpenWsPsp(t);
+                    ASSERT_NE(pPsp, nullptr);
+                    // A version of the project, made at demo_dev's latest changeset.
+                    VRW::TObjectInvokeRef<VRO::CReposView> view = t.a.pView->GetReposViewOnline();
+                    ASSERT_TRUE(view.IsOk());
+                    const uint32_t nDev = t.wsA.GetObject()->GetStreamID();
+                    VRW::TObjectInvokeRef<VRO::CStreamDataEnum> items = view->GetStreamDataEnum();
+                    ASSERT_TRUE(items.IsOk());
+                    const unsigned int nProject = items->GetLinkedStreamDataID(nDev);
+                    ASSERT_NE(nProject, 0u);
+                    VRW::TObjectInvokeRef<VRO::CChangeEnum> changes = view->GetStreamChangeEnum(nDev);
+                    VRO::TChange latest;
+                    unsigned int nAt = 0;
+                    ASSERT_TRUE(changes.IsOk() && changes->GetFirst(latest, nAt));
+                    unsigned int nVersion = 0;
+                    ASSERT_EQ(items->AddLinkedItem(nProject, 1, latest.nID, L"Greeting version", nVersion), 0);
+                    // And a release of the version, at the changeset that made its stream:
+                    // two levels below the project.
+                    auto fnStreamOf = [&](unsigned int nItem) {
+                      VRW::TObjectInvokeRef<VRO::CStreamDataEnum> item = view->GetStreamDataEnumForID(nItem, false);
+                      VRO::TStreamData record;
+                      return item.IsOk() && item->GetByID(nItem, record) ? record.nStreamId : 0u;
+                    };
+                    VRW::TObjectInvokeRef<VRO::CChangeEnum> made = view->GetStreamChangeEnum(fnStreamOf(nVersion));
+                    ASSERT_TRUE(made.IsOk() && made->GetFirst(latest, nAt));
+                    unsigned int nRelease = 0;
+                    ASSERT_EQ(items->AddLinkedItem(nVersion, 4, latest.nID, L"Greeting release", nRelease), 0);
+                    const uint32_t nReleaseStream = fnStreamOf(nRelease);
+                    ASSERT_NE(nReleaseStream, 0u);
+
+                    std::string strFirst, strVersion;
+                    std::vector<std::string> aTop, aUnderProject, aFirstRows, aVersionRows, aLooseRows = {"?"};
+                    bool bVersionFound = false;
+                    TNodeType nVersionType = NODE_TYPE_STREAM;
+                    CModalDriver tDriver;
+                    tDriver.Script({[&](wxDialog& tDlg) {
+                                      CUnshelveDlg& tUnshelve = *AsUnshelve(tDlg);
+                                      CUnshelveTreeView& tTree = *tUnshelve.GetTreeView();
+                                      strFirst = tTree.GetItemText(tTree.GetSelection()).utf8_string();
+                                      aFirstRows = Rows(*tUnshelve.GetList());
+                                      // The release's stream, before the project was ever
+                                      // opened: found below the project and the version.
+                                      CReposNodeFactory& tRepos = *t.pFactoryA->GetReposFactory();
+                                      bVersionFound = tTree.SelectStream(StreamOf(tRepos, nReleaseStream),
+                                                                         VCM::CArray<VRO::TStream>());
+                                      strVersion = tTree.GetItemText(tTree.GetSelection()).utf8_string();
+                                      nVersionType = tTree.GetSelectedNode().GetType();
+                                      aVersionRows = Rows(*tUnshelve.GetList());
+                                      const wxTreeItemId projects = ChildNamed(tTree, tTree.GetRootItem(), "Projects");
+                                      aTop = ChildTexts(tTree, projects);
+                                      aUnderProject = ChildTexts(tTree, ChildNamed(tTree, projects, "Demo Project"));
+                                      const wxTreeItemId loose = ChildNamed(tTree, projects, "Loose task");
+                                      if (loose.IsOk())
+                                      {
+                                        tTree.SelectItem(loose);
+                                        aLooseRows = Rows(*tUnshelve.GetList());
+                                      }
+                                    },
+                                    CModalDriver::Press("btnCancel")});
+                    ASSERT_TRUE(RunFromLocalChangesets(t, *pPsp));
+                    EXPECT_TRUE(tDriver.AllUsed());
+                    EXPECT_EQ(strFirst, "Demo Project") << "the workspace's stream by its project item";
+                    ASSERT_EQ(aFirstRows.size(), 3u) << "demo_dev's shelved changesets and its review";
+                    EXPECT_EQ(aFirstRows[0].substr(0, aFirstRows[0].find('|')), "shelveset/1");
+                    EXPECT_EQ(aTop, (std::vector<std::string>{"Demo Project", "Loose task"}));
+                    EXPECT_EQ(aUnderProject, std::vector<std::string>{"Greeting version"});
+                    EXPECT_EQ(aLooseRows, std::vector<std::string>{}) << "an item without a stream lists nothing";
+                    EXPECT_TRUE(bVersionFound);
+                    EXPECT_EQ(strVersion, "Greeting release");
+                    EXPECT_EQ(nVersionType, NODE_TYPE_STREAM_TYPE_ITEM) << "the item, not its stream of the same name";
+                    EXPECT_EQ(aVersionRows, std::vector<std::string>{})
+                      << "the release's new stream holds no shelveset";
+                  });
 }
 
 } // namespace TEST

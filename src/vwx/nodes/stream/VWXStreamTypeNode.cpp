@@ -1,7 +1,12 @@
 #include "VWXStreamTypeNode.h"
 
+#include "VROReposView.h"
+#include "VROStreamDataEnum.h"
 #include "VWXFilterTaskObject.h"
 #include "VWXImageFactory.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXReposOnlineView.h"
+#include "VWXStreamTypeNodePtr.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -36,6 +41,33 @@ VCM::CString CStreamTypeNode::GetListColTxt(int nColumn)
   }
   default: return VCM::CString();
   }
+}
+
+bool CStreamTypeNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
+{
+  CReposNodeFactory* pFactory = dynamic_cast<CReposNodeFactory*>(GetNodeFactory());
+  VRW::TObjectInvokeRef<VRO::CReposView> view =
+    GetReposOnlineView(pFactory);
+  if (!view.IsOk())
+  {
+    SetOffline(true);
+    return true;
+  }
+  SetOffline(false);
+  // A project's children are asked with a word of their own; the server
+  // decides what either word keeps.
+  const uint32_t nFilter = m_tData.tType == 0 && m_tData.nId != 0 ? 0x83F0u : 0x83FEu;
+  VRW::TObjectInvokeRef<VRO::CStreamDataEnum> children = view->GetStreamDataEnumChildren(m_tData.nId, nFilter, 0);
+  VRO::TStreamData record;
+  unsigned int nAt = 0;
+  for (bool b = children.IsOk() && children->GetFirst(record, nAt); b; b = children->GetNext(record, nAt))
+  {
+    CStreamTypeNodePtr item = pFactory->GetStreamDataNode(record);
+    if (static_cast<CStreamTypeNode*>(item) != nullptr)
+      aChildren.Add(static_cast<CNodePtr>(item));
+  }
+  SetListColWidth(1, -2);
+  return true;
 }
 
 void CStreamTypeNode::ConstructFilterObject(CPerspectivePtr perspective)

@@ -25,6 +25,10 @@ public:
   // The first parent's path and the item's name, joined by "/" (the name
   // alone below anything but a project item); built when none is kept.
   const VCM::CString& GetPath();
+  // The items directly below this one, as the repository's factory keeps
+  // them; offline, none and the offline mark.
+  bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
+
   // The path is built afresh on its next use.
   void ClearPath() { m_strPath.clear(); }
   bool HasPath() const { return !m_strPath.empty(); }
