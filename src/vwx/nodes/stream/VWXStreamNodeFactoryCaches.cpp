@@ -257,7 +257,8 @@ void CStreamNodeFactory::AddClobberChangesetItemNodes(const std::vector<VRO::TCh
   {
     for (const VRO::TChangeItem& item : aItems)
       aNodes.Add(CNodePtr(FindOrMake(
-        m_mapClobberItemNodes, pending, true, GetItemKey(item), [&] { return new CClobberChangesetItemNode(this, item); },
+        m_mapClobberItemNodes, pending, true, GetItemKey(item),
+        [&] { return new CClobberChangesetItemNode(this, item); },
         [&](CClobberChangesetItemNode* pNode) { pNode->SetChangeItem(item); })));
   }
   catch (...)
