@@ -127,5 +127,32 @@ TEST_F(ClobberChangesetNode, NoDifferenceOrNoListsGiveNoItems)
   EXPECT_EQ(Rows(), std::vector<TRow>{}) << "cleared";
 }
 
+// The item nodes of a refresh enter the factory's cache: each is found
+// again by its record, and a second refresh of the same lists hands out the
+// very same nodes. Twelve items put "/10" and "/11" between "/1" and "/2"
+// in the cache's key order, so the cache is not filled in its own order.
+TEST_F(ClobberChangesetNode, TheItemsOfARefreshAreTheCachedNodes)
+{
+  std::vector<VRO::TFileHashInfo> aSource = {Entry(true, 1, 0, L"")};
+  for (uint32_t n = 0; n < 12; ++n)
+    aSource.push_back(Entry(false, 2 + n, 1, (L"f" + std::to_wstring(n) + L".txt").c_str(), 'a'));
+  const THashList source = List(aSource);
+  const THashList destination = List({Entry(true, 1, 0, L"")});
+  Node()->Update(&source, &destination);
+  ASSERT_EQ(Rows().size(), 12u);
+  std::vector<CNode*> aFirst;
+  const VCM::CArray<CNodePtr>& aChildren = Node()->GetChildren();
+  for (int i = 0; i < aChildren.GetSize(); ++i)
+  {
+    CNode* pChild = NodeOf(aChildren[i]);
+    aFirst.push_back(pChild);
+    const VRO::TChangeItem& item = static_cast<CClobberChangesetItemNode*>(pChild)->GetChangeItem();
+    EXPECT_EQ(NodeOf(CNodePtr(m_tFactory.GetClobberChangesetItemNode(item))), pChild) << item.nItem;
+  }
+  ASSERT_EQ(Rows().size(), 12u);
+  for (int i = 0; i < Node()->GetChildren().GetSize(); ++i)
+    EXPECT_EQ(NodeOf(Node()->GetChildren()[i]), aFirst[static_cast<size_t>(i)]) << i;
+}
+
 } // namespace
 } // namespace KOLVEX

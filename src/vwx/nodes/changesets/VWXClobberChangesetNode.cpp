@@ -5,6 +5,7 @@
 #include "VWXClobberChangesetItemNode.h"
 #include "VWXStreamNodeFactory.h"
 
+#include <utility>
 #include <vector>
 
 namespace KOLVEX {
@@ -48,7 +49,7 @@ public:
     item.pszPath = PathOf(strName);
     item.nLocalBaseRevision = nLeft > 0 ? static_cast<uint32_t>(nLeft) : 0;
     item.nServerBaseRevision = nRight > 0 ? static_cast<uint32_t>(nRight) : 0;
-    m_aItems.push_back(item);
+    m_aItems.push_back(std::move(item));
   }
   void BeginDataAdd() override {}
   void EndDataAdd() override {}
@@ -93,8 +94,7 @@ bool CClobberChangesetNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
   CDifferingFiles files(GetKey(), strChangeID);
   VWC::CDataManager manager;
   manager.CreateTrees(*m_pSource, *m_pDestination, &files);
-  for (const VRO::TChangeItem& item : files.m_aItems)
-    aChildren.Add(CNodePtr(pFactory->GetClobberChangesetItemNode(item)));
+  pFactory->AddClobberChangesetItemNodes(files.m_aItems, aChildren);
   return true;
 }
 

@@ -17,6 +17,8 @@
 #include "VWXNodeFactory.h"
 #include "VWXTypedNodePtr.h"
 
+#include <vector>
+
 namespace KOLVEX {
 
 namespace VCM {
@@ -102,6 +104,9 @@ public:
   CShelveChangesetItemNodePtr GetShelveChangesetItemNode(const VRO::TChangeItem& item);
   CClobberChangesetNodePtr GetClobberChangesetNode(const unsigned int& nNumber, const VCM::CString& strText);
   CClobberChangesetItemNodePtr GetClobberChangesetItemNode(const VRO::TChangeItem& item);
+  // The nodes of many items, added to aNodes in the items' order; the new
+  // ones enter the sorted cache in one merge instead of a shift each.
+  void AddClobberChangesetItemNodes(const std::vector<VRO::TChangeItem>& aItems, VCM::CArray<CNodePtr>& aNodes);
   CChangesetLinkedTasksNodePtr GetUnmergedDatasNode(const unsigned int& nNumber);
   // The merge path and the state stay those of the first request.
   CMergePathChangesetNodePtr GetMergePathChangesetNode(const VRO::TMergePath& mergePath, const VRO::TChange& change,

@@ -41,6 +41,8 @@
 #include "VWXViewShelvesetChangesetDlgNode.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace KOLVEX {
 namespace VWX {
@@ -105,10 +107,12 @@ TNode* Listed(VCM::CArray<CStreamChangesetDlgNode*>& aList, std::unique_ptr<TNod
 
 } // namespace
 
+// Written without a format: a listing of thousands of items asks once each.
 VCM::CString CStreamNodeFactory::GetItemKey(const VRO::TChangeItem& item)
 {
-  VCM::CString strKey;
-  strKey.DoFormatUnicode(L"%s/%d", item.pszChangeID.wc_str(), static_cast<int>(item.nItem));
+  VCM::CString strKey = item.pszChangeID;
+  strKey += L'/';
+  strKey += std::to_wstring(static_cast<int>(item.nItem));
   return strKey;
 }
 
@@ -242,6 +246,28 @@ CClobberChangesetItemNodePtr CStreamNodeFactory::GetClobberChangesetItemNode(con
 {
   AssertGuiThread();
   return CClobberChangesetItemNodePtr(ItemNode(m_mapClobberItemNodes, this, item));
+}
+
+void CStreamNodeFactory::AddClobberChangesetItemNodes(const std::vector<VRO::TChangeItem>& aItems,
+                                                      VCM::CArray<CNodePtr>& aNodes)
+{
+  AssertGuiThread();
+  TPendingEntries<VCM::CString, CClobberChangesetItemNode> pending;
+  try
+  {
+    for (const VRO::TChangeItem& item : aItems)
+      aNodes.Add(CNodePtr(FindOrMake(
+        m_mapClobberItemNodes, pending, true, GetItemKey(item),
+        [&] { return new CClobberChangesetItemNode(this, item); },
+        [&](CClobberChangesetItemNode* pNode) { pNode->SetChangeItem(item); })));
+  }
+  catch (...)
+  {
+    // The nodes made so far are cached all the same, so the factory frees them.
+    pending.MergeInto(m_mapClobberItemNodes);
+    throw;
+  }
+  pending.MergeInto(m_mapClobberItemNodes);
 }
 
 CChangesetLinkedTasksNodePtr CStreamNodeFactory::GetUnmergedDatasNode(const unsigned int& nNumber)
