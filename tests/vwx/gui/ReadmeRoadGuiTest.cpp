@@ -9,6 +9,7 @@
 #include "ChangesetDlgFixture.h"
 #include "ContextMenuChoice.h"
 #include "DemoReposFixture.h"
+#include "EnvGuard.h"
 #include "GuiHarness.h"
 #include "LocalServer.h"
 #include "ManagedDisplay.h"
@@ -74,6 +75,10 @@ const char RUN_SCRIPT_FLAGS[] = "demo:0x102D8A2";
 const char RUN_SCRIPT_ACCESS[] = "0x3100";
 const char ROAD_LINE[] = "edited in the road test";
 const wchar_t ROAD_DESCRIPTION[] = L"Road test change";
+const char BOB_LINE[] = "a 5 changed by bob";
+
+// Bob's pictures go beside the road's under names of their own.
+std::string s_strShotPrefix;
 
 // The event loop's turns, the display's input among them, until the
 // condition holds or the time is up.
@@ -100,7 +105,7 @@ void Screenshot(const char* pszStep, wxWindow* pWindow = nullptr)
   SettleBusyCursor();
   // The window paints what it was handed before the picture is taken.
   Pause(300);
-  const std::string strPath = ScreenshotDir() + "/ReadmeRoad/" + pszStep + ".png";
+  const std::string strPath = ScreenshotDir() + "/ReadmeRoad/" + s_strShotPrefix + pszStep + ".png";
   EXPECT_TRUE(SaveScreenshot(pShown, strPath)) << strPath;
   struct stat info;
   EXPECT_TRUE(::stat(strPath.c_str(), &info) == 0 && info.st_size > 0) << strPath;
@@ -297,7 +302,7 @@ void CreateTheWorkspace(TRoad& t)
   EXPECT_EQ(strSheetTitle, "New 'demo' Workspace");
   t.strFolder = t.strHome + "/kolvex-workspaces/demo/demo_dev";
   EXPECT_EQ(ServerRows(t.tServer, "SELECT w.friendly_name, s.name FROM workspace w JOIN stream s ON "
-                                  "s.id = w.stream_id"),
+                                  "s.id = w.stream_id ORDER BY w.id DESC LIMIT 1"),
             "demo_dev|demo_dev")
     << "the server lists the new workspace";
   ASSERT_TRUE(Until([] { return ActiveWsPsp() != nullptr; })) << "the workspace's perspective opens";
@@ -323,8 +328,9 @@ void CheckOut(TRoad& t)
   Screenshot("3-checked-out");
 }
 
-// 4. Open With Kolvex Editor, the line typed at the end, Ctrl+S.
-void EditInTheEditor(TRoad& t)
+// Open With Kolvex Editor, the keys typed into it, Ctrl+S: the file
+// then holds the text.
+void TypeInTheEditor(TRoad& t, const std::function<void(wxUIActionSimulator&)>& fnType, const std::string& strText)
 {
   t.pList = ListShowing(*t.pPsp, L"a.txt");
   ASSERT_NE(t.pList, nullptr);
@@ -346,16 +352,40 @@ void EditInTheEditor(TRoad& t)
   tInput.MouseClick();
   ASSERT_TRUE(Until([&] { return pText->HasFocus(); })) << "the editor takes the keys";
   EXPECT_FALSE(pText->GetReadOnly());
-  tInput.Char(WXK_END, wxMOD_CONTROL);
-  Pause(100);
-  tInput.Text(ROAD_LINE);
-  tInput.Char(WXK_RETURN);
+  fnType(tInput);
   Pause(200);
   tInput.Char('S', wxMOD_CONTROL);
-  EXPECT_TRUE(
-    Until([&] { return CTempDir::ReadAll(t.strFolder + "/a.txt") == std::string("a 5\n") + ROAD_LINE + "\n"; }))
+  EXPECT_TRUE(Until([&] { return CTempDir::ReadAll(t.strFolder + "/a.txt") == strText; }))
     << CTempDir::ReadAll(t.strFolder + "/a.txt");
   Screenshot("4-edited");
+}
+
+// 4. The road's line typed at the end.
+void EditInTheEditor(TRoad& t)
+{
+  TypeInTheEditor(
+    t,
+    [](wxUIActionSimulator& tInput) {
+      tInput.Char(WXK_END, wxMOD_CONTROL);
+      Pause(100);
+      tInput.Text(ROAD_LINE);
+      tInput.Char(WXK_RETURN);
+    },
+    std::string("a 5\n") + ROAD_LINE + "\n");
+}
+
+// Bob's first line: its end, his words added.
+void BobEditsTheFirstLine(TRoad& t)
+{
+  TypeInTheEditor(
+    t,
+    [](wxUIActionSimulator& tInput) {
+      tInput.Char(WXK_HOME, wxMOD_CONTROL);
+      tInput.Char(WXK_END);
+      Pause(100);
+      tInput.Text(" changed by bob");
+    },
+    std::string(BOB_LINE) + "\n");
 }
 
 // 5. The current changeset's item: Local Changesets on the Changes
@@ -496,6 +526,41 @@ void HistoryAndAnnotate(TRoad& t)
   Screenshot("7-annotated");
 }
 
+// Bob's workspace perspective as his client opens it again: the one he
+// left open, or his workspace's row on the Workspaces page.
+void BobOpensHisWorkspace(TRoad& t)
+{
+  ASSERT_TRUE(Until([] { return ActiveWsPsp() != nullptr; }))
+    << "the workspace perspective: " << MainFrame().GetActivePerspective()->GetType();
+  t.pPsp = ActiveWsPsp();
+  VWX::CMappingFolderNode* pRoot = t.pPsp->GetWorkspace().operator->();
+  ASSERT_NE(pRoot, nullptr);
+  t.pWs = pRoot->GetMappingFactory()->GetWorkspace().GetObject();
+}
+
+// 8. Bob's Update To Latest: the conflict reported, the resolve window
+// over the pending changeset.
+void BobUpdates(TRoad& t)
+{
+  std::string strBox;
+  t.tDriver.Script({[&](wxDialog& dialog) {
+                      strBox = dialog.GetTitle().utf8_string();
+                      Screenshot("8a-update-conflicts", &dialog);
+                    },
+                    CModalDriver::Press("btnOK")});
+  ASSERT_TRUE(ClickPerspectiveTool(*t.pPsp, 20102)) << "the Update To Latest tool";
+  ASSERT_TRUE(WaitFor([&] { return t.tDriver.AllUsed(); }, std::chrono::seconds(30)));
+  EXPECT_EQ(strBox, "Update Conflicts");
+  VWX::CChangesetDlg* pDlg = nullptr;
+  ASSERT_TRUE(Until([&] {
+    pDlg = ShownDlg(*t.pPsp);
+    return pDlg != nullptr && pDlg->GetTopPane()->GetItemsView()->GetItemCount() > 0;
+  }))
+    << "the resolve window";
+  EXPECT_EQ(pDlg->GetTitle().ToUTF8String().rfind("Resolve changeset '", 0), 0u) << pDlg->GetTitle().ToUTF8String();
+  Screenshot("8b-resolve");
+}
+
 } // namespace
 
 TEST(ReadmeRoadGuiTest, TheFirstTourFromTheStartToASubmittedChange)
@@ -508,11 +573,42 @@ TEST(ReadmeRoadGuiTest, TheFirstTourFromTheStartToASubmittedChange)
   ASSERT_TRUE(tDisplay.IsReady()) << tDisplay.GetError();
   CStderrCapture tErrors;
   CGuiHome tHome;
-  CLocalServer tServer({"--repository", RUN_SCRIPT_FLAGS, "--connection-access", RUN_SCRIPT_ACCESS}, "demo");
+  CLocalServer tServer({"--repository", RUN_SCRIPT_FLAGS, "--connection-access", RUN_SCRIPT_ACCESS, "--add-user", "bob"},
+                       "demo", std::string(), true, "secret\n");
   ASSERT_NE(tServer.Port(), 0);
   VRM::CServerInfo info = LocalRegistration(tServer.Port(), L"demo");
   info.SetAutoConnect(true);
   RegisterBeforeStart(info);
+  // Bob's own HOME, registered for him; the client starts in whichever
+  // HOME is set.
+  CGuiHome tBobHome;
+  VRM::CServerInfo bob = LocalRegistration(tServer.Port(), L"bob");
+  bob.SetAutoConnect(true);
+  RegisterBeforeStart(bob);
+  CEnvGuard tHomes;
+  std::string strBobFolder;
+
+  // Before the road's submit Bob makes his workspace on demo_dev and
+  // changes a.txt's first line.
+  s_strShotPrefix = "8-bob-";
+  RunInFullClient(
+    [&] {
+      CModalDriver tDriver;
+      TRoad b{tServer, tBobHome.GetPath(), tDriver, std::string(), nullptr, nullptr, nullptr, std::string()};
+      for (void (*pfnStep)(TRoad&) : {&TheClientOpensConnected, &CreateTheWorkspace, &CheckOut, &BobEditsTheFirstLine})
+      {
+        pfnStep(b);
+        if (::testing::Test::HasFatalFailure())
+          return;
+      }
+      strBobFolder = b.strFolder;
+    },
+    &StartChoosing);
+  if (::testing::Test::HasFatalFailure())
+    return;
+
+  s_strShotPrefix.clear();
+  tHomes.Set("HOME", tHome.GetPath());
   RunInFullClient(
     [&] {
       CModalDriver tDriver;
@@ -533,6 +629,26 @@ TEST(ReadmeRoadGuiTest, TheFirstTourFromTheStartToASubmittedChange)
       EXPECT_EQ(ErrorRows(), std::vector<std::string>());
     },
     &StartChoosing);
+  if (::testing::Test::HasFatalFailure())
+    return;
+
+  // Bob's client again: his update meets the road's change.
+  s_strShotPrefix = "8-bob-";
+  tHomes.Set("HOME", tBobHome.GetPath());
+  RunInFullClient(
+    [&] {
+      CModalDriver tDriver;
+      TRoad b{tServer, tBobHome.GetPath(), tDriver, strBobFolder, nullptr, nullptr, nullptr, std::string()};
+      for (void (*pfnStep)(TRoad&) : {&TheClientOpensConnected, &BobOpensHisWorkspace, &BobUpdates})
+      {
+        pfnStep(b);
+        if (::testing::Test::HasFatalFailure())
+          return;
+      }
+      EXPECT_EQ(ErrorRows(), std::vector<std::string>());
+    },
+    &StartChoosing);
+  s_strShotPrefix.clear();
   EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
   const std::string strLog = tServer.Log();
   EXPECT_EQ(strLog.find("forced"), std::string::npos);

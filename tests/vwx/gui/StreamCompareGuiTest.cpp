@@ -721,7 +721,7 @@ TEST(StreamCompareGuiTest, AViewedFileOutlivesTheCallAndAOneSidedFileIsComparedW
       EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty()) << pszCase;
       wxGetTopLevelParent(pDiff)->Close(true);
       Idle();
-      EXPECT_TRUE(WaitFor([&] {
+      EXPECT_TRUE(TEST::WaitFor([&] {
         return std::vector<wxWindow*>(wxTopLevelWindows.begin(), wxTopLevelWindows.end()) == aBefore;
       })) << pszCase << ": no frame stays behind";
     }
