@@ -37,6 +37,7 @@
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXMyWorkspacesPsp.h"
+#include "VWXMyWorkspacesPspView.h"
 #include "VWXNotebook.h"
 #include "VWXPerspective.h"
 #include "VWXPspReposTB.h"
@@ -54,6 +55,7 @@
 #include "WorkspaceSheetSteps.h"
 
 #include <wx/dialog.h>
+#include <wx/html/htmlcell.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
@@ -526,12 +528,58 @@ void HistoryAndAnnotate(TRoad& t)
   Screenshot("7-annotated");
 }
 
-// Bob's workspace perspective as his client opens it again: the one he
-// left open, or his workspace's row on the Workspaces page.
+// The first cell of the page whose link starts so, and its place on the
+// page.
+const wxHtmlCell* LinkCell(const wxHtmlCell* pCell, const wxString& strStart)
+{
+  for (; pCell != nullptr; pCell = pCell->GetNext())
+  {
+    const wxHtmlLinkInfo* pLink = pCell->GetLink();
+    // A word of the link, not the box holding it.
+    if (pCell->GetFirstChild() == nullptr && pLink != nullptr && pLink->GetHref().StartsWith(strStart) &&
+        pCell->GetWidth() > 0)
+      return pCell;
+    if (const wxHtmlCell* pFound = LinkCell(pCell->GetFirstChild(), strStart))
+      return pFound;
+  }
+  return nullptr;
+}
+
+// The pointer on the page's link and a click, as a user follows it.
+bool ClickLink(wxHtmlWindow& tPage, const wxString& strStart)
+{
+  const wxHtmlCell* pCell = nullptr;
+  if (!Until([&] {
+        pCell = tPage.GetInternalRepresentation() != nullptr ? LinkCell(tPage.GetInternalRepresentation(), strStart)
+                                                             : nullptr;
+        return pCell != nullptr;
+      }))
+    return false;
+  const wxPoint tOnPage = pCell->GetAbsPos() + wxPoint(pCell->GetWidth() / 2, pCell->GetHeight() / 2);
+  const wxPoint tShown = tPage.CalcScrolledPosition(tOnPage);
+  wxUIActionSimulator tInput;
+  tInput.MouseMove(tPage.ClientToScreen(tShown));
+  Pause(200);
+  tInput.MouseDown();
+  Pause(100);
+  tInput.MouseUp();
+  return true;
+}
+
+// Bob's workspace perspective as his client opens it again: his
+// workspace's name on the Workspaces page.
 void BobOpensHisWorkspace(TRoad& t)
 {
+  VWX::CMyWorkspacesPspView* pPage = nullptr;
+  ASSERT_TRUE(Until([&] {
+    pPage = FindBelow<VWX::CMyWorkspacesPspView>(&MainWindow());
+    return pPage != nullptr && pPage->IsShownOnScreen();
+  }))
+    << "the Workspaces page";
+  ASSERT_TRUE(ClickLink(*pPage, L"workspace#Start:")) << pPage->ToText().utf8_string();
   ASSERT_TRUE(Until([] { return ActiveWsPsp() != nullptr; }))
-    << "the workspace perspective: " << MainFrame().GetActivePerspective()->GetType();
+    << "the workspace perspective: " << MainFrame().GetActivePerspective()->GetType() << " "
+    << ::testing::PrintToString(LogPaneRows());
   t.pPsp = ActiveWsPsp();
   VWX::CMappingFolderNode* pRoot = t.pPsp->GetWorkspace().operator->();
   ASSERT_NE(pRoot, nullptr);
@@ -542,14 +590,20 @@ void BobOpensHisWorkspace(TRoad& t)
 // over the pending changeset.
 void BobUpdates(TRoad& t)
 {
-  std::string strBox;
+  std::string strPreview, strBox;
+  t.tDriver.Script({[&](wxDialog& dialog) {
+                      strPreview = dialog.GetTitle().utf8_string();
+                      Screenshot("8a-update-preview", &dialog);
+                    },
+                    CModalDriver::Press("btnOK")});
   t.tDriver.Script({[&](wxDialog& dialog) {
                       strBox = dialog.GetTitle().utf8_string();
-                      Screenshot("8a-update-conflicts", &dialog);
+                      Screenshot("8b-update-conflicts", &dialog);
                     },
                     CModalDriver::Press("btnOK")});
   ASSERT_TRUE(ClickPerspectiveTool(*t.pPsp, 20102)) << "the Update To Latest tool";
   ASSERT_TRUE(WaitFor([&] { return t.tDriver.AllUsed(); }, std::chrono::seconds(30)));
+  EXPECT_EQ(strPreview, "Update Preview");
   EXPECT_EQ(strBox, "Update Conflicts");
   VWX::CChangesetDlg* pDlg = nullptr;
   ASSERT_TRUE(Until([&] {
@@ -558,7 +612,7 @@ void BobUpdates(TRoad& t)
   }))
     << "the resolve window";
   EXPECT_EQ(pDlg->GetTitle().ToUTF8String().rfind("Resolve changeset '", 0), 0u) << pDlg->GetTitle().ToUTF8String();
-  Screenshot("8b-resolve");
+  Screenshot("8c-resolve");
 }
 
 } // namespace
