@@ -25,9 +25,13 @@
 #include "VRWWorkspace.h"
 #include "VWAAnnotateWnd.h"
 #include "VWAChange.h"
+#include "VWMMergeCtrl.h"
+#include "VWXMergeTool.h"
+#include "VWXTextCtrl.h"
 #include "VWXChangesetDlg.h"
 #include "VWXChangesetDlgCommands.h"
 #include "VWXChangesetDlgDescriptionCtrl.h"
+#include "VWXChangesetDlgResolveData.h"
 #include "VWXChangesetDlgTopPane.h"
 #include "VWXEditor.h"
 #include "VWXFileHistoryDlg.h"
@@ -154,7 +158,7 @@ CModalDriver::TStep ThroughTheWizard(std::vector<std::string>& aPages)
 {
   return [&aPages](wxDialog& dialog) {
     auto& tWizard = dynamic_cast<VWX::CIssueSubmitWizard&>(dialog);
-    Screenshot("6b-submit-issues-wizard", &dialog);
+    Screenshot("6b-submit-issues-wizard", &dialog);  // the same wizard for Bob
     for (int i = 0; i < 8; ++i)
     {
       VWX::CWizardPage* pPage = tWizard.GetCurrentPage();
@@ -434,9 +438,10 @@ void DiffTheCurrentItem(TRoad& t)
   Screenshot("5-diff");
 }
 
-// 6. Submit (Ctrl+B) from the perspective's toolbar: the changeset
-// window, the description typed, its Submit tool.
-void Submit(TRoad& t)
+// Submit (Ctrl+B) from the perspective's toolbar: the changeset window,
+// the description typed, its Submit tool, the issues wizard answered. The
+// new changeset's number in the server's store.
+void SubmitTheCurrentChangeset(TRoad& t, const char* pszDescription)
 {
   wxUIActionSimulator tInput;
   ASSERT_TRUE(ClickPerspectiveTool(*t.pPsp, 20115)) << "the Submit tool";
@@ -451,8 +456,8 @@ void Submit(TRoad& t)
   pDescription->SetFocus();
   ASSERT_TRUE(Until([&] { return pDescription->HasFocus(); }));
   pDescription->SelectAll();
-  tInput.Text("Road test change");
-  ASSERT_TRUE(Until([&] { return pDescription->GetValue() == ROAD_DESCRIPTION; }))
+  tInput.Text(pszDescription);
+  ASSERT_TRUE(Until([&] { return pDescription->GetValue() == wxString::FromUTF8(pszDescription); }))
     << pDescription->GetValue().utf8_string();
   Screenshot("6a-changeset-window");
   const std::string strBefore = ServerRows(t.tServer, "SELECT count(*) FROM changeset");
@@ -467,7 +472,16 @@ void Submit(TRoad& t)
   EXPECT_EQ(ServerRows(t.tServer, "SELECT s.name, c.description FROM changeset c JOIN stream s ON "
                                   "s.id = c.stream_id WHERE c.id = " +
                                     t.strNew),
-            "demo_dev|Road test change");
+            std::string("demo_dev|") + pszDescription);
+}
+
+// 6. The road's change submitted: a.txt at its next revision, read-only
+// again, the current changeset empty.
+void Submit(TRoad& t)
+{
+  SubmitTheCurrentChangeset(t, "Road test change");
+  if (::testing::Test::HasFatalFailure())
+    return;
   EXPECT_EQ(ServerRows(t.tServer, "SELECT path, action FROM change_item WHERE changeset_id = " + t.strNew),
             "a.txt|edit");
   EXPECT_EQ(ServerRows(t.tServer, "SELECT revision FROM tree_revision WHERE changeset_id = " + t.strNew), "6")
@@ -612,7 +626,66 @@ void BobUpdates(TRoad& t)
   }))
     << "the resolve window";
   EXPECT_EQ(pDlg->GetTitle().ToUTF8String().rfind("Resolve changeset '", 0), 0u) << pDlg->GetTitle().ToUTF8String();
+  // The pointer off the toolbar, so that no tip covers the picture.
+  wxUIActionSimulator().MouseMove(pDlg->ClientToScreen(wxPoint(pDlg->GetSize().GetWidth() / 2, 40)));
   Screenshot("8c-resolve");
+}
+
+// 8. Both changes kept: the conflict's context menu in Bob's side,
+// "Select Right Then Left", then the window's Save.
+void BobKeepsBothChanges(TRoad& t)
+{
+  VWX::CChangesetDlg* pDlg = ShownDlg(*t.pPsp);
+  ASSERT_NE(pDlg, nullptr);
+  auto* pData = dynamic_cast<VWX::CChangesetDlgResolveData*>(pDlg->GetData());
+  ASSERT_NE(pData, nullptr);
+  VWX::IMergePanel* pPanel = nullptr;
+  unsigned int nKey = 0;
+  ASSERT_TRUE(Until([&] {
+    pPanel = pData->GetMergePanel();
+    return pPanel != nullptr && pPanel->GetShownKey(nKey) && pPanel->HasConflict(nKey);
+  }))
+    << "a.txt's merge with its conflict";
+  VWM::CMergeCtrl* pMerge = FindBelow<VWM::CMergeCtrl>(pPanel->GetWnd());
+  ASSERT_NE(pMerge, nullptr);
+  VWX::CTextCtrl* pBobs = pMerge->GetRightCtrl();
+  EXPECT_NE(ChooseFromMenuOpenedBy(
+              [&] {
+                wxMouseEvent tClick(wxEVT_RIGHT_DOWN);
+                tClick.m_x = pBobs->GetClientSize().GetWidth() / 2;
+                tClick.m_y = 4;
+                tClick.SetEventObject(pBobs);
+                pBobs->ProcessWindowEvent(tClick);
+              },
+              L"Select Right Then Left"),
+            wxNOT_FOUND);
+  EXPECT_TRUE(Until([&] { return !pPanel->HasConflict(nKey); })) << "the conflict settled";
+  Screenshot("8d-both-kept");
+  wxTextCtrl* pDescription = pDlg->GetTopPane()->GetDescriptionCtrl();
+  pDescription->SetFocus();
+  ASSERT_TRUE(Until([&] { return pDescription->HasFocus(); }));
+  wxUIActionSimulator().Text("Merged the road test change");
+  ASSERT_TRUE(ClickTool(pDlg->GetToolbar(), 20105)) << "the resolve window's Save";
+  ASSERT_TRUE(WaitFor([&] { return ShownDlg(*t.pPsp) != pDlg; }, std::chrono::seconds(30))) << "the window closes";
+  const std::string strMerged = CTempDir::ReadAll(t.strFolder + "/a.txt");
+  EXPECT_NE(strMerged.find(BOB_LINE), std::string::npos) << strMerged;
+  EXPECT_NE(strMerged.find(ROAD_LINE), std::string::npos) << strMerged;
+  EXPECT_TRUE(Writable(t.strFolder + "/a.txt")) << "a.txt stays checked out with the merge";
+  Screenshot("8e-merged");
+}
+
+// 8. "Bob's change" submitted: the server's a.txt at revision 7 with
+// both edits.
+void BobSubmits(TRoad& t)
+{
+  SubmitTheCurrentChangeset(t, "Bob's change");
+  if (::testing::Test::HasFatalFailure())
+    return;
+  EXPECT_EQ(ServerRows(t.tServer, "SELECT revision FROM tree_revision WHERE changeset_id = " + t.strNew), "7")
+    << "a.txt at revision 7";
+  EXPECT_TRUE(Until([&] { return !Writable(t.strFolder + "/a.txt"); })) << "a.txt read-only again";
+  EXPECT_TRUE(VRW::CLocalChanges(*t.pWs).Items(0).empty()) << "the current changeset is empty";
+  Screenshot("8f-submitted");
 }
 
 } // namespace
@@ -693,7 +766,8 @@ TEST(ReadmeRoadGuiTest, TheFirstTourFromTheStartToASubmittedChange)
     [&] {
       CModalDriver tDriver;
       TRoad b{tServer, tBobHome.GetPath(), tDriver, strBobFolder, nullptr, nullptr, nullptr, std::string()};
-      for (void (*pfnStep)(TRoad&) : {&TheClientOpensConnected, &BobOpensHisWorkspace, &BobUpdates})
+      for (void (*pfnStep)(TRoad&) : {&TheClientOpensConnected, &BobOpensHisWorkspace, &BobUpdates,
+                                      &BobKeepsBothChanges, &BobSubmits})
       {
         pfnStep(b);
         if (::testing::Test::HasFatalFailure())
