@@ -25,7 +25,9 @@
 #include "VRWWorkspace.h"
 #include "VWAAnnotateWnd.h"
 #include "VWAChange.h"
+#include "VCMSHA1Digest.h"
 #include "VWMMergeCtrl.h"
+#include "VWMMergeTextCtrl.h"
 #include "VWXMergeTool.h"
 #include "VWXTextCtrl.h"
 #include "VWXChangesetDlg.h"
@@ -660,6 +662,22 @@ void BobKeepsBothChanges(TRoad& t)
               L"Select Right Then Left"),
             wxNOT_FOUND);
   EXPECT_TRUE(Until([&] { return !pPanel->HasConflict(nKey); })) << "the conflict settled";
+  // Bob's line stands in for the first, so the old one goes: a click on
+  // the result's second line, the line selected and deleted.
+  VWM::CMergeTextCtrl* pResult = pMerge->GetResultCtrl();
+  const std::string strBoth = std::string(BOB_LINE) + "\n" + ROAD_LINE + "\n";
+  ASSERT_EQ(pResult->GetText().utf8_string(), std::string(BOB_LINE) + "\na 5\n" + ROAD_LINE + "\n");
+  wxUIActionSimulator tInput;
+  tInput.MouseMove(pResult->ClientToScreen(pResult->PointFromPosition(pResult->PositionFromLine(1)) +
+                                           wxPoint(10, pResult->TextHeight(1) / 2)));
+  Pause(100);
+  tInput.MouseClick();
+  ASSERT_TRUE(Until([&] { return pResult->HasFocus() && pResult->GetCurrentLine() == 1; }))
+    << "the result pane takes the keys";
+  tInput.Char(WXK_HOME);
+  tInput.Char(WXK_DOWN, wxMOD_SHIFT);
+  tInput.Char(WXK_DELETE);
+  EXPECT_TRUE(Until([&] { return pResult->GetText().utf8_string() == strBoth; })) << pResult->GetText().utf8_string();
   Screenshot("8d-both-kept");
   wxTextCtrl* pDescription = pDlg->GetTopPane()->GetDescriptionCtrl();
   pDescription->SetFocus();
@@ -667,9 +685,7 @@ void BobKeepsBothChanges(TRoad& t)
   wxUIActionSimulator().Text("Merged the road test change");
   ASSERT_TRUE(ClickTool(pDlg->GetToolbar(), 20105)) << "the resolve window's Save";
   ASSERT_TRUE(WaitFor([&] { return ShownDlg(*t.pPsp) != pDlg; }, std::chrono::seconds(30))) << "the window closes";
-  const std::string strMerged = CTempDir::ReadAll(t.strFolder + "/a.txt");
-  EXPECT_NE(strMerged.find(BOB_LINE), std::string::npos) << strMerged;
-  EXPECT_NE(strMerged.find(ROAD_LINE), std::string::npos) << strMerged;
+  EXPECT_EQ(CTempDir::ReadAll(t.strFolder + "/a.txt"), strBoth);
   EXPECT_TRUE(Writable(t.strFolder + "/a.txt")) << "a.txt stays checked out with the merge";
   Screenshot("8e-merged");
 }
@@ -683,6 +699,10 @@ void BobSubmits(TRoad& t)
     return;
   EXPECT_EQ(ServerRows(t.tServer, "SELECT revision FROM tree_revision WHERE changeset_id = " + t.strNew), "7")
     << "a.txt at revision 7";
+  const std::string strBoth = std::string(BOB_LINE) + "\n" + ROAD_LINE + "\n";
+  EXPECT_EQ(ServerRows(t.tServer, "SELECT lower(hex(sha1)) FROM tree_revision WHERE changeset_id = " + t.strNew),
+            VCM::CSHA1Digest::ToHex(VCM::CSHA1Digest::Of(strBoth.data(), strBoth.size())).ToUTF8String())
+    << "the server's a.txt holds both edits";
   EXPECT_TRUE(Until([&] { return !Writable(t.strFolder + "/a.txt"); })) << "a.txt read-only again";
   EXPECT_TRUE(VRW::CLocalChanges(*t.pWs).Items(0).empty()) << "the current changeset is empty";
   Screenshot("8f-submitted");
