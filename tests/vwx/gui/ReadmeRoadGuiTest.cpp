@@ -57,6 +57,7 @@
 #include "VWXWizardPage.h"
 #include "VWXWsPsp.h"
 #include "VWXWsPspCtrler.h"
+#include "MergeWizardSteps.h"
 #include "WaitFor.h"
 #include "WorkspaceSheetSteps.h"
 
@@ -65,11 +66,13 @@
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -708,6 +711,77 @@ void BobSubmits(TRoad& t)
   Screenshot("8f-submitted");
 }
 
+std::string MergeLines(const std::string& strLog)
+{
+  std::string strLines;
+  size_t nStart = 0;
+  for (size_t nEnd = strLog.find('\n'); nEnd != std::string::npos; nStart = nEnd + 1, nEnd = strLog.find('\n', nStart))
+    if (strLog.compare(nStart, nEnd - nStart, "") != 0 &&
+        strLog.substr(nStart, nEnd - nStart).find("merge") != std::string::npos)
+      strLines += strLog.substr(nStart, nEnd - nStart) + "\n";
+  return strLines;
+}
+
+// 9. The Streams perspective's demo stream, "Merge Changes Into" from its
+// context menu: the merge wizard from demo_dev, the road's and Bob's
+// changesets ticked with the earlier ones a.txt needs on demo (demo holds
+// the first changeset's files only, so a.txt's revisions 2 to 5 come
+// first), Finish, its questions answered Yes.
+void MergeIntoDemo(TRoad& t)
+{
+  TDemoRepos tDemo{t.tServer, nullptr, static_cast<VWX::CReposNode*>(MainFrame().GetReposContext().operator->()),
+                   nullptr,   nullptr, t.strHome};
+  CRepositoryPspDriver tStreams(tDemo);
+  ASSERT_TRUE(tStreams.IsReady());
+  ASSERT_TRUE(tStreams.ClickItem("demo"));
+  std::vector<unsigned int> aTicks;
+  for (const char* pszRevision : {"2", "3", "4", "5", "6", "7"})
+    aTicks.push_back(static_cast<unsigned int>(std::stoul(ServerRows(
+      t.tServer, std::string("SELECT changeset_id FROM tree_revision WHERE stream_id = 2 AND path = 'a.txt' AND "
+                             "revision = ") +
+                   pszRevision))));
+  std::vector<std::string> aRows;
+  t.tDriver.Script({ExpectPage("Source Stream"), PickSource(L"/demo/demo_dev"), CModalDriver::Press("btnNext"),
+                    ExpectPage("Changesets"), TickChangesets(aTicks),
+                    Step([&](wxDialog& dialog) {
+                      aRows = ChangesetRows(dialog);
+                      Screenshot("9a-merge-wizard", &dialog);
+                    }),
+                    AnswerBoxesWith(wxID_YES), CModalDriver::Press("btnFinish")});
+  VWX::CTreeView* pTree = tStreams.GetPerspective()->GetCtrler()->GetTreeView();
+  const wxTreeItemId tDemoItem = TreeItemNamed(*pTree, L"demo");
+  ASSERT_TRUE(tDemoItem.IsOk());
+  EXPECT_NE(ChooseFromMenuOpenedBy(
+              [&] {
+                wxTreeEvent tMenu(wxEVT_TREE_ITEM_MENU, pTree, tDemoItem);
+                wxRect tRect;
+                pTree->GetBoundingRect(tDemoItem, tRect, true);
+                tMenu.SetPoint(tRect.GetPosition());
+                pTree->ProcessWindowEvent(tMenu);
+              },
+              L"Merge Changes Into"),
+            wxNOT_FOUND);
+  ASSERT_TRUE(WaitFor([&] { return t.tDriver.AllUsed() && t.tDriver.GetOpen() == 0; }, std::chrono::seconds(30)))
+    << "the wizard ends";
+  for (unsigned int nTick : aTicks)
+    EXPECT_NE(std::find(aRows.begin(), aRows.end(), "[x] " + std::to_string(nTick) + "|Not Integrated"), aRows.end())
+      << nTick << " " << ::testing::PrintToString(aRows);
+  // The store is read once the server has told the last merge's end, not
+  // while it writes.
+  const std::string strLast = "quick merge of change '" + std::to_string(aTicks.back()) + "' from stream 2 into stream 1";
+  ASSERT_TRUE(WaitFor([&] { return t.tServer.LogHas(strLast); }, std::chrono::seconds(30))) << MergeLines(t.tServer.Log());
+  for (unsigned int nTick : aTicks)
+    EXPECT_TRUE(t.tServer.LogHas("quick merge of change '" + std::to_string(nTick) +
+                                 "' from stream 2 into stream 1: status 0"))
+      << nTick << " " << MergeLines(t.tServer.Log());
+  EXPECT_EQ(ServerRows(t.tServer, "SELECT i.content FROM change_item i JOIN changeset c ON c.id = i.changeset_id "
+                                  "WHERE c.stream_id = 1 AND i.path = 'a.txt' ORDER BY c.id DESC LIMIT 1"),
+            std::string(BOB_LINE) + "\n" + ROAD_LINE + "\n")
+    << "demo's a.txt holds Bob's change and the road's line";
+  EXPECT_EQ(ErrorRows(), std::vector<std::string>());
+  Screenshot("9-merged");
+}
+
 } // namespace
 
 TEST(ReadmeRoadGuiTest, TheFirstTourFromTheStartToASubmittedChange)
@@ -787,7 +861,7 @@ TEST(ReadmeRoadGuiTest, TheFirstTourFromTheStartToASubmittedChange)
       CModalDriver tDriver;
       TRoad b{tServer, tBobHome.GetPath(), tDriver, strBobFolder, nullptr, nullptr, nullptr, std::string()};
       for (void (*pfnStep)(TRoad&) : {&TheClientOpensConnected, &BobOpensHisWorkspace, &BobUpdates,
-                                      &BobKeepsBothChanges, &BobSubmits})
+                                      &BobKeepsBothChanges, &BobSubmits, &MergeIntoDemo})
       {
         pfnStep(b);
         if (::testing::Test::HasFatalFailure())
