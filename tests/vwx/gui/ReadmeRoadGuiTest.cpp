@@ -4,7 +4,11 @@
 // with the pointer and the keys: a toolbar tool, a context menu, a dialog's
 // boxes and buttons, typing in the editor. Each step checks what the window
 // shows and what the server's own store holds, and leaves a screenshot of
-// the main window in the test's artifacts directory.
+// the main window in the test's artifacts directory. A second user, bob,
+// with a HOME and a registration of his own, starts a change of the same
+// file before the road submits, meets the road's change at his update,
+// keeps both in the merge, submits, and merges both into the demo stream.
+// Each user's client runs in turn in this process, in that user's HOME.
 
 #include "ChangesetDlgFixture.h"
 #include "ContextMenuChoice.h"
@@ -66,7 +70,6 @@
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
-#include <wx/weakref.h>
 
 #include <gtest/gtest.h>
 
@@ -784,7 +787,7 @@ void MergeIntoDemo(TRoad& t)
 
 } // namespace
 
-TEST(ReadmeRoadGuiTest, TheFirstTourFromTheStartToASubmittedChange)
+TEST(ReadmeRoadGuiTest, TheFirstTourThenBobsConflictAndBothChangesMergedIntoDemo)
 {
   // Typing needs the keyboard focus, which only a window manager gives a
   // window, as on the user's desktop.
@@ -808,6 +811,8 @@ TEST(ReadmeRoadGuiTest, TheFirstTourFromTheStartToASubmittedChange)
   RegisterBeforeStart(bob);
   CEnvGuard tHomes;
   std::string strBobFolder;
+  // Each workspace's database, checked once its client has let it go.
+  std::vector<std::string> aDatabases;
 
   // Before the road's submit Bob makes his workspace on demo_dev and
   // changes a.txt's first line.
@@ -846,6 +851,7 @@ TEST(ReadmeRoadGuiTest, TheFirstTourFromTheStartToASubmittedChange)
       const std::string strDB = t.pWs->GetDBPath().ToUTF8String();
       EXPECT_EQ(strDB.rfind(t.strFolder + "/", 0), 0u) << strDB;
       EXPECT_EQ(SRV::TEST::StoreRows(strDB, "PRAGMA integrity_check"), "ok");
+      aDatabases.push_back(strDB);
 
       EXPECT_EQ(ErrorRows(), std::vector<std::string>());
     },
@@ -867,10 +873,15 @@ TEST(ReadmeRoadGuiTest, TheFirstTourFromTheStartToASubmittedChange)
         if (::testing::Test::HasFatalFailure())
           return;
       }
+      aDatabases.push_back(b.pWs->GetDBPath().ToUTF8String());
+      EXPECT_EQ(aDatabases.back().rfind(strBobFolder + "/", 0), 0u) << aDatabases.back();
       EXPECT_EQ(ErrorRows(), std::vector<std::string>());
     },
     &StartChoosing);
   s_strShotPrefix.clear();
+  EXPECT_EQ(aDatabases.size(), 2u);
+  for (const std::string& strDB : aDatabases)
+    EXPECT_EQ(SRV::TEST::StoreRows(strDB, "PRAGMA integrity_check"), "ok") << strDB << " after its client ended";
   EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
   const std::string strLog = tServer.Log();
   EXPECT_EQ(strLog.find("forced"), std::string::npos);
