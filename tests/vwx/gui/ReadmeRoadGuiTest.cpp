@@ -17,6 +17,7 @@
 #include "GuiHarness.h"
 #include "LocalServer.h"
 #include "ManagedDisplay.h"
+#include "MergeWizardSteps.h"
 #include "ModalDriver.h"
 #include "ReposContextFixture.h"
 #include "RepositoryPspDriver.h"
@@ -24,16 +25,14 @@
 #include "StoreRows.h"
 #include "TempDir.h"
 #include "ToolbarClick.h"
+#include "VCMSHA1Digest.h"
 #include "VRMServerInfo.h"
 #include "VRWLocalChanges.h"
 #include "VRWWorkspace.h"
 #include "VWAAnnotateWnd.h"
 #include "VWAChange.h"
-#include "VCMSHA1Digest.h"
 #include "VWMMergeCtrl.h"
 #include "VWMMergeTextCtrl.h"
-#include "VWXMergeTool.h"
-#include "VWXTextCtrl.h"
 #include "VWXChangesetDlg.h"
 #include "VWXChangesetDlgCommands.h"
 #include "VWXChangesetDlgDescriptionCtrl.h"
@@ -46,6 +45,7 @@
 #include "VWXListView.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
+#include "VWXMergeTool.h"
 #include "VWXMyWorkspacesPsp.h"
 #include "VWXMyWorkspacesPspView.h"
 #include "VWXNotebook.h"
@@ -53,6 +53,7 @@
 #include "VWXPspReposTB.h"
 #include "VWXSplitPspTB.h"
 #include "VWXStreamsPsp.h"
+#include "VWXTextCtrl.h"
 #include "VWXTextDiffCtrl.h"
 #include "VWXTextDiffWnd.h"
 #include "VWXTextEditorCtrl.h"
@@ -61,7 +62,6 @@
 #include "VWXWizardPage.h"
 #include "VWXWsPsp.h"
 #include "VWXWsPspCtrler.h"
-#include "MergeWizardSteps.h"
 #include "WaitFor.h"
 #include "WorkspaceSheetSteps.h"
 
@@ -166,7 +166,7 @@ CModalDriver::TStep ThroughTheWizard(std::vector<std::string>& aPages)
 {
   return [&aPages](wxDialog& dialog) {
     auto& tWizard = dynamic_cast<VWX::CIssueSubmitWizard&>(dialog);
-    Screenshot("6b-submit-issues-wizard", &dialog);  // the same wizard for Bob
+    Screenshot("6b-submit-issues-wizard", &dialog); // the same wizard for Bob
     for (int i = 0; i < 8; ++i)
     {
       VWX::CWizardPage* pPage = tWizard.GetCurrentPage();
@@ -745,8 +745,7 @@ void MergeIntoDemo(TRoad& t)
                    pszRevision))));
   std::vector<std::string> aRows;
   t.tDriver.Script({ExpectPage("Source Stream"), PickSource(L"/demo/demo_dev"), CModalDriver::Press("btnNext"),
-                    ExpectPage("Changesets"), TickChangesets(aTicks),
-                    Step([&](wxDialog& dialog) {
+                    ExpectPage("Changesets"), TickChangesets(aTicks), Step([&](wxDialog& dialog) {
                       aRows = ChangesetRows(dialog);
                       Screenshot("9a-merge-wizard", &dialog);
                     }),
@@ -771,11 +770,13 @@ void MergeIntoDemo(TRoad& t)
       << nTick << " " << ::testing::PrintToString(aRows);
   // The store is read once the server has told the last merge's end, not
   // while it writes.
-  const std::string strLast = "quick merge of change '" + std::to_string(aTicks.back()) + "' from stream 2 into stream 1";
-  ASSERT_TRUE(WaitFor([&] { return t.tServer.LogHas(strLast); }, std::chrono::seconds(30))) << MergeLines(t.tServer.Log());
+  const std::string strLast =
+    "quick merge of change '" + std::to_string(aTicks.back()) + "' from stream 2 into stream 1";
+  ASSERT_TRUE(WaitFor([&] { return t.tServer.LogHas(strLast); }, std::chrono::seconds(30)))
+    << MergeLines(t.tServer.Log());
   for (unsigned int nTick : aTicks)
-    EXPECT_TRUE(t.tServer.LogHas("quick merge of change '" + std::to_string(nTick) +
-                                 "' from stream 2 into stream 1: status 0"))
+    EXPECT_TRUE(
+      t.tServer.LogHas("quick merge of change '" + std::to_string(nTick) + "' from stream 2 into stream 1: status 0"))
       << nTick << " " << MergeLines(t.tServer.Log());
   EXPECT_EQ(ServerRows(t.tServer, "SELECT i.content FROM change_item i JOIN changeset c ON c.id = i.changeset_id "
                                   "WHERE c.stream_id = 1 AND i.path = 'a.txt' ORDER BY c.id DESC LIMIT 1"),
@@ -797,8 +798,9 @@ TEST(ReadmeRoadGuiTest, TheFirstTourThenBobsConflictAndBothChangesMergedIntoDemo
   ASSERT_TRUE(tDisplay.IsReady()) << tDisplay.GetError();
   CStderrCapture tErrors;
   CGuiHome tHome;
-  CLocalServer tServer({"--repository", RUN_SCRIPT_FLAGS, "--connection-access", RUN_SCRIPT_ACCESS, "--add-user", "bob"},
-                       "demo", std::string(), true, "secret\n");
+  CLocalServer tServer(
+    {"--repository", RUN_SCRIPT_FLAGS, "--connection-access", RUN_SCRIPT_ACCESS, "--add-user", "bob"}, "demo",
+    std::string(), true, "secret\n");
   ASSERT_NE(tServer.Port(), 0);
   VRM::CServerInfo info = LocalRegistration(tServer.Port(), L"demo");
   info.SetAutoConnect(true);
