@@ -499,12 +499,19 @@ void Submit(TRoad& t)
   Screenshot("6-submitted");
 }
 
+// The main window's repository, as the Streams perspective's driver
+// takes it.
+TDemoRepos DemoOf(TRoad& t)
+{
+  return TDemoRepos{t.tServer, nullptr, static_cast<VWX::CReposNode*>(MainFrame().GetReposContext().operator->()),
+                    nullptr,   nullptr, t.strHome};
+}
+
 // 7. The Streams perspective: demo_dev, a.txt's history and its
 // annotated history.
 void HistoryAndAnnotate(TRoad& t)
 {
-  TDemoRepos tDemo{t.tServer, nullptr, static_cast<VWX::CReposNode*>(MainFrame().GetReposContext().operator->()),
-                   nullptr,   nullptr, t.strHome};
+  TDemoRepos tDemo = DemoOf(t);
   CRepositoryPspDriver tStreams(tDemo);
   ASSERT_TRUE(tStreams.IsReady());
   ASSERT_TRUE(tStreams.ClickItem("demo_dev"));
@@ -732,8 +739,7 @@ std::string MergeLines(const std::string& strLog)
 // first), Finish, its questions answered Yes.
 void MergeIntoDemo(TRoad& t)
 {
-  TDemoRepos tDemo{t.tServer, nullptr, static_cast<VWX::CReposNode*>(MainFrame().GetReposContext().operator->()),
-                   nullptr,   nullptr, t.strHome};
+  TDemoRepos tDemo = DemoOf(t);
   CRepositoryPspDriver tStreams(tDemo);
   ASSERT_TRUE(tStreams.IsReady());
   ASSERT_TRUE(tStreams.ClickItem("demo"));
