@@ -11,9 +11,11 @@
 // Each user's client runs in turn in this process, in that user's HOME.
 
 #include "ChangesetDlgFixture.h"
+#include "ClientProcess.h"
 #include "ContextMenuChoice.h"
 #include "DemoReposFixture.h"
 #include "EnvGuard.h"
+#include "ExitRoads.h"
 #include "GuiHarness.h"
 #include "LocalServer.h"
 #include "ManagedDisplay.h"
@@ -887,6 +889,21 @@ TEST(ReadmeRoadGuiTest, TheFirstTourThenBobsConflictAndBothChangesMergedIntoDemo
     },
     &StartChoosing);
   s_strShotPrefix.clear();
+  if (::testing::Test::HasFatalFailure())
+    return;
+
+  // 10. Bob's client as its own program, ended by File > Exit from the
+  // keyboard: its exit status.
+  {
+    CClientProcess tClient(KOLVEX_TEST_CLIENT_BINARY,
+                           {{"KOLVEX_RES_DIR", std::string(KOLVEX_TEST_RES_DIR)}, {"HOME", tBobHome.GetPath()}});
+    const unsigned long nWindow = tClient.WaitForWindow("Repository 'demo' - Kolvex", std::chrono::seconds(30));
+    ASSERT_NE(nWindow, 0u) << tClient.ReadStderr();
+    const TExitRoad& tFileExit = ExitRoads().front();
+    EXPECT_TRUE(PrepareExit(tClient, nWindow, tFileExit)) << "the File menu";
+    EXPECT_TRUE(RequestExit(tClient, nWindow, tFileExit));
+    EXPECT_EQ(tClient.WaitForExit(std::chrono::seconds(20)), 0) << tClient.ReadStderr();
+  }
   EXPECT_EQ(aDatabases.size(), 2u);
   for (const std::string& strDB : aDatabases)
     EXPECT_EQ(SRV::TEST::StoreRows(strDB, "PRAGMA integrity_check"), "ok") << strDB << " after its client ended";
