@@ -14,19 +14,8 @@
 namespace KOLVEX {
 namespace TEST {
 
-int ChooseFromContextMenu(VWX::CListView& list, long nRow, const wxString& strItem)
+int ChooseFromMenuOpenedBy(const std::function<void()>& fnShowMenu, const wxString& strItem)
 {
-  // A point of the row as the list's own hit test finds it.
-  wxPoint tInRows(30, -1);
-  for (int y = 0; y < list.GetRowsWindow()->GetClientSize().y && tInRows.y < 0; ++y)
-  {
-    int nFlags = 0;
-    if (list.HitTest(wxPoint(30, y), nFlags) == nRow)
-      tInRows.y = y;
-  }
-  if (tInRows.y < 0)
-    return wxNOT_FOUND;
-  const wxPoint tAt = list.GetRowsWindow()->ClientToScreen(tInRows);
   int nChosen = wxNOT_FOUND;
   wxMenu* pOpen = nullptr;
   bool bChoosing = false;
@@ -62,12 +51,32 @@ int ChooseFromContextMenu(VWX::CListView& list, long nRow, const wxString& strIt
   };
   MainFrame().Bind(wxEVT_MENU_OPEN, fnOpen);
   tCloser.Start(50);
-  wxContextMenuEvent tMenu(wxEVT_CONTEXT_MENU, list.GetId(), tAt);
-  tMenu.SetEventObject(&list);
-  list.ProcessWindowEvent(tMenu);
+  fnShowMenu();
   tCloser.Stop();
   MainFrame().Unbind(wxEVT_MENU_OPEN, fnOpen);
   return nChosen;
+}
+
+int ChooseFromContextMenu(VWX::CListView& list, long nRow, const wxString& strItem)
+{
+  // A point of the row as the list's own hit test finds it.
+  wxPoint tInRows(30, -1);
+  for (int y = 0; y < list.GetRowsWindow()->GetClientSize().y && tInRows.y < 0; ++y)
+  {
+    int nFlags = 0;
+    if (list.HitTest(wxPoint(30, y), nFlags) == nRow)
+      tInRows.y = y;
+  }
+  if (tInRows.y < 0)
+    return wxNOT_FOUND;
+  const wxPoint tAt = list.GetRowsWindow()->ClientToScreen(tInRows);
+  return ChooseFromMenuOpenedBy(
+    [&] {
+      wxContextMenuEvent tMenu(wxEVT_CONTEXT_MENU, list.GetId(), tAt);
+      tMenu.SetEventObject(&list);
+      list.ProcessWindowEvent(tMenu);
+    },
+    strItem);
 }
 
 } // namespace TEST

@@ -4,6 +4,8 @@
 
 #include <wx/string.h>
 
+#include <functional>
+
 namespace KOLVEX {
 namespace VWX {
 class CListView;
@@ -14,6 +16,8 @@ namespace TEST {
 // closed. The item's ID, wxNOT_FOUND when the menu did not open or lacked
 // it.
 int ChooseFromContextMenu(VWX::CListView& list, long nRow, const wxString& strItem);
+// The same for the menu the call opens, as a right click on a window does.
+int ChooseFromMenuOpenedBy(const std::function<void()>& fnShowMenu, const wxString& strItem);
 
 } // namespace TEST
 } // namespace KOLVEX

@@ -4,14 +4,22 @@
 // with the pointer and the keys: a toolbar tool, a context menu, a dialog's
 // boxes and buttons, typing in the editor. Each step checks what the window
 // shows and what the server's own store holds, and leaves a screenshot of
-// the main window in the test's artifacts directory.
+// the main window in the test's artifacts directory. A second user, bob,
+// with a HOME and a registration of his own, starts a change of the same
+// file before the road submits, meets the road's change at his update,
+// keeps both in the merge, submits, and merges both into the demo stream.
+// Each user's client runs in turn in this process, in that user's HOME.
 
 #include "ChangesetDlgFixture.h"
+#include "ClientProcess.h"
 #include "ContextMenuChoice.h"
 #include "DemoReposFixture.h"
+#include "EnvGuard.h"
+#include "ExitRoads.h"
 #include "GuiHarness.h"
 #include "LocalServer.h"
 #include "ManagedDisplay.h"
+#include "MergeWizardSteps.h"
 #include "ModalDriver.h"
 #include "ReposContextFixture.h"
 #include "RepositoryPspDriver.h"
@@ -19,14 +27,18 @@
 #include "StoreRows.h"
 #include "TempDir.h"
 #include "ToolbarClick.h"
+#include "VCMSHA1Digest.h"
 #include "VRMServerInfo.h"
 #include "VRWLocalChanges.h"
 #include "VRWWorkspace.h"
 #include "VWAAnnotateWnd.h"
 #include "VWAChange.h"
+#include "VWMMergeCtrl.h"
+#include "VWMMergeTextCtrl.h"
 #include "VWXChangesetDlg.h"
 #include "VWXChangesetDlgCommands.h"
 #include "VWXChangesetDlgDescriptionCtrl.h"
+#include "VWXChangesetDlgResolveData.h"
 #include "VWXChangesetDlgTopPane.h"
 #include "VWXEditor.h"
 #include "VWXFileHistoryDlg.h"
@@ -35,12 +47,15 @@
 #include "VWXListView.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
+#include "VWXMergeTool.h"
 #include "VWXMyWorkspacesPsp.h"
+#include "VWXMyWorkspacesPspView.h"
 #include "VWXNotebook.h"
 #include "VWXPerspective.h"
 #include "VWXPspReposTB.h"
 #include "VWXSplitPspTB.h"
 #include "VWXStreamsPsp.h"
+#include "VWXTextCtrl.h"
 #include "VWXTextDiffCtrl.h"
 #include "VWXTextDiffWnd.h"
 #include "VWXTextEditorCtrl.h"
@@ -53,6 +68,7 @@
 #include "WorkspaceSheetSteps.h"
 
 #include <wx/dialog.h>
+#include <wx/html/htmlcell.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
@@ -61,6 +77,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
 #include <string>
 
@@ -74,6 +91,10 @@ const char RUN_SCRIPT_FLAGS[] = "demo:0x102D8A2";
 const char RUN_SCRIPT_ACCESS[] = "0x3100";
 const char ROAD_LINE[] = "edited in the road test";
 const wchar_t ROAD_DESCRIPTION[] = L"Road test change";
+const char BOB_LINE[] = "a 5 changed by bob";
+
+// Bob's pictures go beside the road's under names of their own.
+std::string s_strShotPrefix;
 
 // The event loop's turns, the display's input among them, until the
 // condition holds or the time is up.
@@ -100,7 +121,7 @@ void Screenshot(const char* pszStep, wxWindow* pWindow = nullptr)
   SettleBusyCursor();
   // The window paints what it was handed before the picture is taken.
   Pause(300);
-  const std::string strPath = ScreenshotDir() + "/ReadmeRoad/" + pszStep + ".png";
+  const std::string strPath = ScreenshotDir() + "/ReadmeRoad/" + s_strShotPrefix + pszStep + ".png";
   EXPECT_TRUE(SaveScreenshot(pShown, strPath)) << strPath;
   struct stat info;
   EXPECT_TRUE(::stat(strPath.c_str(), &info) == 0 && info.st_size > 0) << strPath;
@@ -147,7 +168,7 @@ CModalDriver::TStep ThroughTheWizard(std::vector<std::string>& aPages)
 {
   return [&aPages](wxDialog& dialog) {
     auto& tWizard = dynamic_cast<VWX::CIssueSubmitWizard&>(dialog);
-    Screenshot("6b-submit-issues-wizard", &dialog);
+    Screenshot("6b-submit-issues-wizard", &dialog); // the same wizard for Bob
     for (int i = 0; i < 8; ++i)
     {
       VWX::CWizardPage* pPage = tWizard.GetCurrentPage();
@@ -297,7 +318,7 @@ void CreateTheWorkspace(TRoad& t)
   EXPECT_EQ(strSheetTitle, "New 'demo' Workspace");
   t.strFolder = t.strHome + "/kolvex-workspaces/demo/demo_dev";
   EXPECT_EQ(ServerRows(t.tServer, "SELECT w.friendly_name, s.name FROM workspace w JOIN stream s ON "
-                                  "s.id = w.stream_id"),
+                                  "s.id = w.stream_id ORDER BY w.id DESC LIMIT 1"),
             "demo_dev|demo_dev")
     << "the server lists the new workspace";
   ASSERT_TRUE(Until([] { return ActiveWsPsp() != nullptr; })) << "the workspace's perspective opens";
@@ -323,8 +344,9 @@ void CheckOut(TRoad& t)
   Screenshot("3-checked-out");
 }
 
-// 4. Open With Kolvex Editor, the line typed at the end, Ctrl+S.
-void EditInTheEditor(TRoad& t)
+// Open With Kolvex Editor, the keys typed into it, Ctrl+S: the file
+// then holds the text.
+void TypeInTheEditor(TRoad& t, const std::function<void(wxUIActionSimulator&)>& fnType, const std::string& strText)
 {
   t.pList = ListShowing(*t.pPsp, L"a.txt");
   ASSERT_NE(t.pList, nullptr);
@@ -346,16 +368,40 @@ void EditInTheEditor(TRoad& t)
   tInput.MouseClick();
   ASSERT_TRUE(Until([&] { return pText->HasFocus(); })) << "the editor takes the keys";
   EXPECT_FALSE(pText->GetReadOnly());
-  tInput.Char(WXK_END, wxMOD_CONTROL);
-  Pause(100);
-  tInput.Text(ROAD_LINE);
-  tInput.Char(WXK_RETURN);
+  fnType(tInput);
   Pause(200);
   tInput.Char('S', wxMOD_CONTROL);
-  EXPECT_TRUE(
-    Until([&] { return CTempDir::ReadAll(t.strFolder + "/a.txt") == std::string("a 5\n") + ROAD_LINE + "\n"; }))
+  EXPECT_TRUE(Until([&] { return CTempDir::ReadAll(t.strFolder + "/a.txt") == strText; }))
     << CTempDir::ReadAll(t.strFolder + "/a.txt");
   Screenshot("4-edited");
+}
+
+// 4. The road's line typed at the end.
+void EditInTheEditor(TRoad& t)
+{
+  TypeInTheEditor(
+    t,
+    [](wxUIActionSimulator& tInput) {
+      tInput.Char(WXK_END, wxMOD_CONTROL);
+      Pause(100);
+      tInput.Text(ROAD_LINE);
+      tInput.Char(WXK_RETURN);
+    },
+    std::string("a 5\n") + ROAD_LINE + "\n");
+}
+
+// Bob's first line: its end, his words added.
+void BobEditsTheFirstLine(TRoad& t)
+{
+  TypeInTheEditor(
+    t,
+    [](wxUIActionSimulator& tInput) {
+      tInput.Char(WXK_HOME, wxMOD_CONTROL);
+      tInput.Char(WXK_END);
+      Pause(100);
+      tInput.Text(" changed by bob");
+    },
+    std::string(BOB_LINE) + "\n");
 }
 
 // 5. The current changeset's item: Local Changesets on the Changes
@@ -402,9 +448,10 @@ void DiffTheCurrentItem(TRoad& t)
   Screenshot("5-diff");
 }
 
-// 6. Submit (Ctrl+B) from the perspective's toolbar: the changeset
-// window, the description typed, its Submit tool.
-void Submit(TRoad& t)
+// Submit (Ctrl+B) from the perspective's toolbar: the changeset window,
+// the description typed, its Submit tool, the issues wizard answered. The
+// new changeset's number in the server's store.
+void SubmitTheCurrentChangeset(TRoad& t, const char* pszDescription)
 {
   wxUIActionSimulator tInput;
   ASSERT_TRUE(ClickPerspectiveTool(*t.pPsp, 20115)) << "the Submit tool";
@@ -419,8 +466,8 @@ void Submit(TRoad& t)
   pDescription->SetFocus();
   ASSERT_TRUE(Until([&] { return pDescription->HasFocus(); }));
   pDescription->SelectAll();
-  tInput.Text("Road test change");
-  ASSERT_TRUE(Until([&] { return pDescription->GetValue() == ROAD_DESCRIPTION; }))
+  tInput.Text(pszDescription);
+  ASSERT_TRUE(Until([&] { return pDescription->GetValue() == wxString::FromUTF8(pszDescription); }))
     << pDescription->GetValue().utf8_string();
   Screenshot("6a-changeset-window");
   const std::string strBefore = ServerRows(t.tServer, "SELECT count(*) FROM changeset");
@@ -435,7 +482,16 @@ void Submit(TRoad& t)
   EXPECT_EQ(ServerRows(t.tServer, "SELECT s.name, c.description FROM changeset c JOIN stream s ON "
                                   "s.id = c.stream_id WHERE c.id = " +
                                     t.strNew),
-            "demo_dev|Road test change");
+            std::string("demo_dev|") + pszDescription);
+}
+
+// 6. The road's change submitted: a.txt at its next revision, read-only
+// again, the current changeset empty.
+void Submit(TRoad& t)
+{
+  SubmitTheCurrentChangeset(t, "Road test change");
+  if (::testing::Test::HasFatalFailure())
+    return;
   EXPECT_EQ(ServerRows(t.tServer, "SELECT path, action FROM change_item WHERE changeset_id = " + t.strNew),
             "a.txt|edit");
   EXPECT_EQ(ServerRows(t.tServer, "SELECT revision FROM tree_revision WHERE changeset_id = " + t.strNew), "6")
@@ -445,12 +501,19 @@ void Submit(TRoad& t)
   Screenshot("6-submitted");
 }
 
+// The main window's repository, as the Streams perspective's driver
+// takes it.
+TDemoRepos DemoOf(TRoad& t)
+{
+  return TDemoRepos{t.tServer, nullptr, static_cast<VWX::CReposNode*>(MainFrame().GetReposContext().operator->()),
+                    nullptr,   nullptr, t.strHome};
+}
+
 // 7. The Streams perspective: demo_dev, a.txt's history and its
 // annotated history.
 void HistoryAndAnnotate(TRoad& t)
 {
-  TDemoRepos tDemo{t.tServer, nullptr, static_cast<VWX::CReposNode*>(MainFrame().GetReposContext().operator->()),
-                   nullptr,   nullptr, t.strHome};
+  TDemoRepos tDemo = DemoOf(t);
   CRepositoryPspDriver tStreams(tDemo);
   ASSERT_TRUE(tStreams.IsReady());
   ASSERT_TRUE(tStreams.ClickItem("demo_dev"));
@@ -496,9 +559,244 @@ void HistoryAndAnnotate(TRoad& t)
   Screenshot("7-annotated");
 }
 
+// The first cell of the page whose link starts so, and its place on the
+// page.
+const wxHtmlCell* LinkCell(const wxHtmlCell* pCell, const wxString& strStart)
+{
+  for (; pCell != nullptr; pCell = pCell->GetNext())
+  {
+    const wxHtmlLinkInfo* pLink = pCell->GetLink();
+    // A word of the link, not the box holding it.
+    if (pCell->GetFirstChild() == nullptr && pLink != nullptr && pLink->GetHref().StartsWith(strStart) &&
+        pCell->GetWidth() > 0)
+      return pCell;
+    if (const wxHtmlCell* pFound = LinkCell(pCell->GetFirstChild(), strStart))
+      return pFound;
+  }
+  return nullptr;
+}
+
+// The pointer on the page's link and a click, as a user follows it.
+bool ClickLink(wxHtmlWindow& tPage, const wxString& strStart)
+{
+  const wxHtmlCell* pCell = nullptr;
+  if (!Until([&] {
+        pCell = tPage.GetInternalRepresentation() != nullptr ? LinkCell(tPage.GetInternalRepresentation(), strStart)
+                                                             : nullptr;
+        return pCell != nullptr;
+      }))
+    return false;
+  const wxPoint tOnPage = pCell->GetAbsPos() + wxPoint(pCell->GetWidth() / 2, pCell->GetHeight() / 2);
+  const wxPoint tShown = tPage.CalcScrolledPosition(tOnPage);
+  wxUIActionSimulator tInput;
+  tInput.MouseMove(tPage.ClientToScreen(tShown));
+  Pause(200);
+  tInput.MouseDown();
+  Pause(100);
+  tInput.MouseUp();
+  return true;
+}
+
+// Bob's workspace perspective as his client opens it again: his
+// workspace's name on the Workspaces page.
+void BobOpensHisWorkspace(TRoad& t)
+{
+  VWX::CMyWorkspacesPspView* pPage = nullptr;
+  ASSERT_TRUE(Until([&] {
+    pPage = FindBelow<VWX::CMyWorkspacesPspView>(&MainWindow());
+    return pPage != nullptr && pPage->IsShownOnScreen();
+  }))
+    << "the Workspaces page";
+  ASSERT_TRUE(ClickLink(*pPage, L"workspace#Start:")) << pPage->ToText().utf8_string();
+  ASSERT_TRUE(Until([] { return ActiveWsPsp() != nullptr; }))
+    << "the workspace perspective: " << MainFrame().GetActivePerspective()->GetType() << " "
+    << ::testing::PrintToString(LogPaneRows());
+  t.pPsp = ActiveWsPsp();
+  VWX::CMappingFolderNode* pRoot = t.pPsp->GetWorkspace().operator->();
+  ASSERT_NE(pRoot, nullptr);
+  t.pWs = pRoot->GetMappingFactory()->GetWorkspace().GetObject();
+}
+
+// 8. Bob's Update To Latest: the conflict reported, the resolve window
+// over the pending changeset.
+void BobUpdates(TRoad& t)
+{
+  std::string strPreview, strBox;
+  t.tDriver.Script({[&](wxDialog& dialog) {
+                      strPreview = dialog.GetTitle().utf8_string();
+                      Screenshot("8a-update-preview", &dialog);
+                    },
+                    CModalDriver::Press("btnOK")});
+  t.tDriver.Script({[&](wxDialog& dialog) {
+                      strBox = dialog.GetTitle().utf8_string();
+                      Screenshot("8b-update-conflicts", &dialog);
+                    },
+                    CModalDriver::Press("btnOK")});
+  ASSERT_TRUE(ClickPerspectiveTool(*t.pPsp, 20102)) << "the Update To Latest tool";
+  ASSERT_TRUE(WaitFor([&] { return t.tDriver.AllUsed(); }, std::chrono::seconds(30)));
+  EXPECT_EQ(strPreview, "Update Preview");
+  EXPECT_EQ(strBox, "Update Conflicts");
+  VWX::CChangesetDlg* pDlg = nullptr;
+  ASSERT_TRUE(Until([&] {
+    pDlg = ShownDlg(*t.pPsp);
+    return pDlg != nullptr && pDlg->GetTopPane()->GetItemsView()->GetItemCount() > 0;
+  }))
+    << "the resolve window";
+  EXPECT_EQ(pDlg->GetTitle().ToUTF8String().rfind("Resolve changeset '", 0), 0u) << pDlg->GetTitle().ToUTF8String();
+  // The pointer off the toolbar, so that no tip covers the picture.
+  wxUIActionSimulator().MouseMove(pDlg->ClientToScreen(wxPoint(pDlg->GetSize().GetWidth() / 2, 40)));
+  Screenshot("8c-resolve");
+}
+
+// 8. Both changes kept: the conflict's context menu in Bob's side,
+// "Select Right Then Left", then the window's Save.
+void BobKeepsBothChanges(TRoad& t)
+{
+  VWX::CChangesetDlg* pDlg = ShownDlg(*t.pPsp);
+  ASSERT_NE(pDlg, nullptr);
+  auto* pData = dynamic_cast<VWX::CChangesetDlgResolveData*>(pDlg->GetData());
+  ASSERT_NE(pData, nullptr);
+  VWX::IMergePanel* pPanel = nullptr;
+  unsigned int nKey = 0;
+  ASSERT_TRUE(Until([&] {
+    pPanel = pData->GetMergePanel();
+    return pPanel != nullptr && pPanel->GetShownKey(nKey) && pPanel->HasConflict(nKey);
+  }))
+    << "a.txt's merge with its conflict";
+  VWM::CMergeCtrl* pMerge = FindBelow<VWM::CMergeCtrl>(pPanel->GetWnd());
+  ASSERT_NE(pMerge, nullptr);
+  VWX::CTextCtrl* pBobs = pMerge->GetRightCtrl();
+  EXPECT_NE(ChooseFromMenuOpenedBy(
+              [&] {
+                wxMouseEvent tClick(wxEVT_RIGHT_DOWN);
+                tClick.m_x = pBobs->GetClientSize().GetWidth() / 2;
+                tClick.m_y = 4;
+                tClick.SetEventObject(pBobs);
+                pBobs->ProcessWindowEvent(tClick);
+              },
+              L"Select Right Then Left"),
+            wxNOT_FOUND);
+  EXPECT_TRUE(Until([&] { return !pPanel->HasConflict(nKey); })) << "the conflict settled";
+  // Bob's line stands in for the first, so the old one goes: a click on
+  // the result's second line, the line selected and deleted.
+  VWM::CMergeTextCtrl* pResult = pMerge->GetResultCtrl();
+  const std::string strBoth = std::string(BOB_LINE) + "\n" + ROAD_LINE + "\n";
+  ASSERT_EQ(pResult->GetText().utf8_string(), std::string(BOB_LINE) + "\na 5\n" + ROAD_LINE + "\n");
+  wxUIActionSimulator tInput;
+  tInput.MouseMove(pResult->ClientToScreen(pResult->PointFromPosition(pResult->PositionFromLine(1)) +
+                                           wxPoint(10, pResult->TextHeight(1) / 2)));
+  Pause(100);
+  tInput.MouseClick();
+  ASSERT_TRUE(Until([&] { return pResult->HasFocus() && pResult->GetCurrentLine() == 1; }))
+    << "the result pane takes the keys";
+  tInput.Char(WXK_HOME);
+  tInput.Char(WXK_DOWN, wxMOD_SHIFT);
+  tInput.Char(WXK_DELETE);
+  EXPECT_TRUE(Until([&] { return pResult->GetText().utf8_string() == strBoth; })) << pResult->GetText().utf8_string();
+  Screenshot("8d-both-kept");
+  wxTextCtrl* pDescription = pDlg->GetTopPane()->GetDescriptionCtrl();
+  pDescription->SetFocus();
+  ASSERT_TRUE(Until([&] { return pDescription->HasFocus(); }));
+  wxUIActionSimulator().Text("Merged the road test change");
+  ASSERT_TRUE(ClickTool(pDlg->GetToolbar(), 20105)) << "the resolve window's Save";
+  ASSERT_TRUE(WaitFor([&] { return ShownDlg(*t.pPsp) != pDlg; }, std::chrono::seconds(30))) << "the window closes";
+  EXPECT_EQ(CTempDir::ReadAll(t.strFolder + "/a.txt"), strBoth);
+  EXPECT_TRUE(Writable(t.strFolder + "/a.txt")) << "a.txt stays checked out with the merge";
+  Screenshot("8e-merged");
+}
+
+// 8. "Bob's change" submitted: the server's a.txt at revision 7 with
+// both edits.
+void BobSubmits(TRoad& t)
+{
+  SubmitTheCurrentChangeset(t, "Bob's change");
+  if (::testing::Test::HasFatalFailure())
+    return;
+  EXPECT_EQ(ServerRows(t.tServer, "SELECT revision FROM tree_revision WHERE changeset_id = " + t.strNew), "7")
+    << "a.txt at revision 7";
+  const std::string strBoth = std::string(BOB_LINE) + "\n" + ROAD_LINE + "\n";
+  EXPECT_EQ(ServerRows(t.tServer, "SELECT lower(hex(sha1)) FROM tree_revision WHERE changeset_id = " + t.strNew),
+            VCM::CSHA1Digest::ToHex(VCM::CSHA1Digest::Of(strBoth.data(), strBoth.size())).ToUTF8String())
+    << "the server's a.txt holds both edits";
+  EXPECT_TRUE(Until([&] { return !Writable(t.strFolder + "/a.txt"); })) << "a.txt read-only again";
+  EXPECT_TRUE(VRW::CLocalChanges(*t.pWs).Items(0).empty()) << "the current changeset is empty";
+  Screenshot("8f-submitted");
+}
+
+std::string MergeLines(const std::string& strLog)
+{
+  std::string strLines;
+  size_t nStart = 0;
+  for (size_t nEnd = strLog.find('\n'); nEnd != std::string::npos; nStart = nEnd + 1, nEnd = strLog.find('\n', nStart))
+    if (strLog.compare(nStart, nEnd - nStart, "") != 0 &&
+        strLog.substr(nStart, nEnd - nStart).find("merge") != std::string::npos)
+      strLines += strLog.substr(nStart, nEnd - nStart) + "\n";
+  return strLines;
+}
+
+// 9. The Streams perspective's demo stream, "Merge Changes Into" from its
+// context menu: the merge wizard from demo_dev, the road's and Bob's
+// changesets ticked with the earlier ones a.txt needs on demo (demo holds
+// the first changeset's files only, so a.txt's revisions 2 to 5 come
+// first), Finish, its questions answered Yes.
+void MergeIntoDemo(TRoad& t)
+{
+  TDemoRepos tDemo = DemoOf(t);
+  CRepositoryPspDriver tStreams(tDemo);
+  ASSERT_TRUE(tStreams.IsReady());
+  ASSERT_TRUE(tStreams.ClickItem("demo"));
+  std::vector<unsigned int> aTicks;
+  for (const char* pszRevision : {"2", "3", "4", "5", "6", "7"})
+    aTicks.push_back(static_cast<unsigned int>(std::stoul(ServerRows(
+      t.tServer, std::string("SELECT changeset_id FROM tree_revision WHERE stream_id = 2 AND path = 'a.txt' AND "
+                             "revision = ") +
+                   pszRevision))));
+  std::vector<std::string> aRows;
+  t.tDriver.Script({ExpectPage("Source Stream"), PickSource(L"/demo/demo_dev"), CModalDriver::Press("btnNext"),
+                    ExpectPage("Changesets"), TickChangesets(aTicks), Step([&](wxDialog& dialog) {
+                      aRows = ChangesetRows(dialog);
+                      Screenshot("9a-merge-wizard", &dialog);
+                    }),
+                    AnswerBoxesWith(wxID_YES), CModalDriver::Press("btnFinish")});
+  VWX::CTreeView* pTree = tStreams.GetPerspective()->GetCtrler()->GetTreeView();
+  const wxTreeItemId tDemoItem = TreeItemNamed(*pTree, L"demo");
+  ASSERT_TRUE(tDemoItem.IsOk());
+  EXPECT_NE(ChooseFromMenuOpenedBy(
+              [&] {
+                wxTreeEvent tMenu(wxEVT_TREE_ITEM_MENU, pTree, tDemoItem);
+                wxRect tRect;
+                pTree->GetBoundingRect(tDemoItem, tRect, true);
+                tMenu.SetPoint(tRect.GetPosition());
+                pTree->ProcessWindowEvent(tMenu);
+              },
+              L"Merge Changes Into"),
+            wxNOT_FOUND);
+  ASSERT_TRUE(WaitFor([&] { return t.tDriver.AllUsed() && t.tDriver.GetOpen() == 0; }, std::chrono::seconds(30)))
+    << "the wizard ends";
+  for (unsigned int nTick : aTicks)
+    EXPECT_NE(std::find(aRows.begin(), aRows.end(), "[x] " + std::to_string(nTick) + "|Not Integrated"), aRows.end())
+      << nTick << " " << ::testing::PrintToString(aRows);
+  // The store is read once the server has told the last merge's end, not
+  // while it writes.
+  const std::string strLast =
+    "quick merge of change '" + std::to_string(aTicks.back()) + "' from stream 2 into stream 1";
+  ASSERT_TRUE(WaitFor([&] { return t.tServer.LogHas(strLast); }, std::chrono::seconds(30)))
+    << MergeLines(t.tServer.Log());
+  for (unsigned int nTick : aTicks)
+    EXPECT_TRUE(
+      t.tServer.LogHas("quick merge of change '" + std::to_string(nTick) + "' from stream 2 into stream 1: status 0"))
+      << nTick << " " << MergeLines(t.tServer.Log());
+  EXPECT_EQ(ServerRows(t.tServer, "SELECT i.content FROM change_item i JOIN changeset c ON c.id = i.changeset_id "
+                                  "WHERE c.stream_id = 1 AND i.path = 'a.txt' ORDER BY c.id DESC LIMIT 1"),
+            std::string(BOB_LINE) + "\n" + ROAD_LINE + "\n")
+    << "demo's a.txt holds Bob's change and the road's line";
+  EXPECT_EQ(ErrorRows(), std::vector<std::string>());
+  Screenshot("9-merged");
+}
+
 } // namespace
 
-TEST(ReadmeRoadGuiTest, TheFirstTourFromTheStartToASubmittedChange)
+TEST(ReadmeRoadGuiTest, TheFirstTourThenBobsConflictAndBothChangesMergedIntoDemo)
 {
   // Typing needs the keyboard focus, which only a window manager gives a
   // window, as on the user's desktop.
@@ -508,11 +806,45 @@ TEST(ReadmeRoadGuiTest, TheFirstTourFromTheStartToASubmittedChange)
   ASSERT_TRUE(tDisplay.IsReady()) << tDisplay.GetError();
   CStderrCapture tErrors;
   CGuiHome tHome;
-  CLocalServer tServer({"--repository", RUN_SCRIPT_FLAGS, "--connection-access", RUN_SCRIPT_ACCESS}, "demo");
+  CLocalServer tServer(
+    {"--repository", RUN_SCRIPT_FLAGS, "--connection-access", RUN_SCRIPT_ACCESS, "--add-user", "bob"}, "demo",
+    std::string(), true, "secret\n");
   ASSERT_NE(tServer.Port(), 0);
   VRM::CServerInfo info = LocalRegistration(tServer.Port(), L"demo");
   info.SetAutoConnect(true);
   RegisterBeforeStart(info);
+  // Bob's own HOME, registered for him; the client starts in whichever
+  // HOME is set.
+  CGuiHome tBobHome;
+  VRM::CServerInfo bob = LocalRegistration(tServer.Port(), L"bob");
+  bob.SetAutoConnect(true);
+  RegisterBeforeStart(bob);
+  CEnvGuard tHomes;
+  std::string strBobFolder;
+  // Each workspace's database, checked once its client has let it go.
+  std::vector<std::string> aDatabases;
+
+  // Before the road's submit Bob makes his workspace on demo_dev and
+  // changes a.txt's first line.
+  s_strShotPrefix = "8-bob-";
+  RunInFullClient(
+    [&] {
+      CModalDriver tDriver;
+      TRoad b{tServer, tBobHome.GetPath(), tDriver, std::string(), nullptr, nullptr, nullptr, std::string()};
+      for (void (*pfnStep)(TRoad&) : {&TheClientOpensConnected, &CreateTheWorkspace, &CheckOut, &BobEditsTheFirstLine})
+      {
+        pfnStep(b);
+        if (::testing::Test::HasFatalFailure())
+          return;
+      }
+      strBobFolder = b.strFolder;
+    },
+    &StartChoosing);
+  if (::testing::Test::HasFatalFailure())
+    return;
+
+  s_strShotPrefix.clear();
+  tHomes.Set("HOME", tHome.GetPath());
   RunInFullClient(
     [&] {
       CModalDriver tDriver;
@@ -529,10 +861,52 @@ TEST(ReadmeRoadGuiTest, TheFirstTourFromTheStartToASubmittedChange)
       const std::string strDB = t.pWs->GetDBPath().ToUTF8String();
       EXPECT_EQ(strDB.rfind(t.strFolder + "/", 0), 0u) << strDB;
       EXPECT_EQ(SRV::TEST::StoreRows(strDB, "PRAGMA integrity_check"), "ok");
+      aDatabases.push_back(strDB);
 
       EXPECT_EQ(ErrorRows(), std::vector<std::string>());
     },
     &StartChoosing);
+  if (::testing::Test::HasFatalFailure())
+    return;
+
+  // Bob's client again: his update meets the road's change.
+  s_strShotPrefix = "8-bob-";
+  tHomes.Set("HOME", tBobHome.GetPath());
+  RunInFullClient(
+    [&] {
+      CModalDriver tDriver;
+      TRoad b{tServer, tBobHome.GetPath(), tDriver, strBobFolder, nullptr, nullptr, nullptr, std::string()};
+      for (void (*pfnStep)(TRoad&) : {&TheClientOpensConnected, &BobOpensHisWorkspace, &BobUpdates,
+                                      &BobKeepsBothChanges, &BobSubmits, &MergeIntoDemo})
+      {
+        pfnStep(b);
+        if (::testing::Test::HasFatalFailure())
+          return;
+      }
+      aDatabases.push_back(b.pWs->GetDBPath().ToUTF8String());
+      EXPECT_EQ(aDatabases.back().rfind(strBobFolder + "/", 0), 0u) << aDatabases.back();
+      EXPECT_EQ(ErrorRows(), std::vector<std::string>());
+    },
+    &StartChoosing);
+  s_strShotPrefix.clear();
+  if (::testing::Test::HasFatalFailure())
+    return;
+
+  // 10. Bob's client as its own program, ended by File > Exit from the
+  // keyboard: its exit status.
+  {
+    CClientProcess tClient(KOLVEX_TEST_CLIENT_BINARY,
+                           {{"KOLVEX_RES_DIR", std::string(KOLVEX_TEST_RES_DIR)}, {"HOME", tBobHome.GetPath()}});
+    const unsigned long nWindow = tClient.WaitForWindow("Repository 'demo' - Kolvex", std::chrono::seconds(30));
+    ASSERT_NE(nWindow, 0u) << tClient.ReadStderr();
+    const TExitRoad& tFileExit = ExitRoads().front();
+    EXPECT_TRUE(PrepareExit(tClient, nWindow, tFileExit)) << "the File menu";
+    EXPECT_TRUE(RequestExit(tClient, nWindow, tFileExit));
+    EXPECT_EQ(tClient.WaitForExit(std::chrono::seconds(20)), 0) << tClient.ReadStderr();
+  }
+  EXPECT_EQ(aDatabases.size(), 2u);
+  for (const std::string& strDB : aDatabases)
+    EXPECT_EQ(SRV::TEST::StoreRows(strDB, "PRAGMA integrity_check"), "ok") << strDB << " after its client ended";
   EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
   const std::string strLog = tServer.Log();
   EXPECT_EQ(strLog.find("forced"), std::string::npos);
