@@ -257,11 +257,15 @@ void CListView::OnUpdateOpenNewTab(wxUpdateUIEvent& event)
   event.Enable(node && node->CanOpen());
 }
 
+// The rows window is the control's child below the header: its mouse
+// events and the hit test use its coordinates, which start below the
+// header. The toolkit registers no class name for it, so it is recognised
+// as the child the control keeps as its main window.
 wxWindow* CListView::GetRowsWindow() const
 {
   for (wxWindow* pChild : GetChildren())
   {
-    if (pChild->GetClassInfo() != nullptr && wxString(pChild->GetClassInfo()->GetClassName()) == "wxListMainWindow")
+    if (static_cast<const void*>(pChild) == static_cast<const void*>(m_mainWin))
       return pChild;
   }
   return const_cast<CListView*>(this);

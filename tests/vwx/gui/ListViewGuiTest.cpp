@@ -575,6 +575,44 @@ TEST(ListViewGuiTest, HoveringARowShowsItsToolTip)
   });
 }
 
+// A real right click, through the toolkit, on each row of a list with a
+// header: the menu is the row's, whichever row it is (the last row
+// included, below which there is no row to land on).
+TEST(ListViewGuiTest, ARightClickOnARowThroughTheToolkitChoosesThatRow)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    TScene s(0, true);
+    CListNode a(L"a"), b(L"b"), c(L"c");
+    s.Show({&a, &b, &c});
+    s.pHost->Raise();
+    auto fnWaitFor = [](const std::function<bool()>& fnDone) {
+      const wxLongLong nEnd = wxGetLocalTimeMillis() + 5000;
+      while (!fnDone() && wxGetLocalTimeMillis() < nEnd)
+      {
+        wxTheApp->Yield(true);
+        wxMilliSleep(10);
+      }
+      return fnDone();
+    };
+    ASSERT_TRUE(fnWaitFor([&] { return s.pView->IsShownOnScreen() && s.RowPoint(2, 40).y >= 0; }));
+    for (const auto& tCase : {std::make_pair(2L, "c"), std::make_pair(0L, "a"), std::make_pair(1L, "b")})
+    {
+      wxRect tRect;
+      ASSERT_TRUE(s.pView->GetItemRect(tCase.first, tRect));
+      s.pView->aMenu.clear();
+      wxUIActionSimulator tInput;
+      tInput.MouseMove(s.pView->ClientToScreen(wxPoint(40, tRect.y + tRect.height / 2)));
+      // The pointer settles first, as a hand's does before it clicks.
+      const wxLongLong nSettled = wxGetLocalTimeMillis() + 300;
+      fnWaitFor([&] { return wxGetLocalTimeMillis() >= nSettled; });
+      tInput.MouseClick(wxMOUSE_BTN_RIGHT);
+      EXPECT_TRUE(fnWaitFor([&] { return !s.pView->aMenu.empty(); })) << "no menu for row " << tCase.second;
+      EXPECT_EQ(TNames({tCase.second}), s.Selected()) << "right click on row " << tCase.second;
+    }
+  });
+}
+
 TEST(ListViewGuiTest, DragsCarryFilesOrNodesOrNothing)
 {
   TEST::CGuiHome tHome;

@@ -325,9 +325,8 @@ void CreateTheWorkspace(TRoad& t)
   t.pPsp = ActiveWsPsp();
   VWX::CMappingFolderNode* pRoot = t.pPsp->GetWorkspace().operator->();
   ASSERT_NE(pRoot, nullptr);
-  t.pPsp->OpenWindow(VWX::CNodePtr(pRoot), VWX::WND_LAUNCH_CURRENT_TAB, 0);
   t.pList = ListShowing(*t.pPsp, L"a.txt");
-  ASSERT_NE(t.pList, nullptr) << "the workspace's root lists a.txt";
+  ASSERT_NE(t.pList, nullptr) << "the workspace's root lists a.txt as the perspective opens";
   EXPECT_GE(t.pList->FindItem(-1, L"dir"), 0);
   for (const char* pszFile : {"/a.txt", "/dir/a.txt", "/dir/b.txt", "/dir/sub/c.txt"})
     EXPECT_FALSE(Writable(t.strFolder + pszFile)) << pszFile << " is read-only";

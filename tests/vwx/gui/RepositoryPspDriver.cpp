@@ -48,8 +48,9 @@ CListView* ShownList(CStreamsPsp* pPsp)
   return pPsp != nullptr ? dynamic_cast<CListView*>(pPsp->GetDisplayIWnd()) : nullptr;
 }
 
-// A point of the row in the coordinates of the list's rows window, where
-// its mouse events happen; y is -1 when the row is not on the screen.
+// A point of the row in the list's own coordinates, which its item
+// rectangles use (the header above the rows included); y is -1 when the
+// row is not on the screen.
 wxPoint RowPoint(CListView* pList, long nRow)
 {
   wxRect tRect;
@@ -115,7 +116,7 @@ bool CRepositoryPspDriver::PointAtRow(const std::string& strRow)
   const wxPoint tAt = RowPoint(pList, pList->FindItem(-1, strText));
   if (tAt.y < 0)
     return false;
-  wxUIActionSimulator().MouseMove(pList->GetRowsWindow()->ClientToScreen(tAt));
+  wxUIActionSimulator().MouseMove(pList->ClientToScreen(tAt));
   Settle();
   return true;
 }

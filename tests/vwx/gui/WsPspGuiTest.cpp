@@ -260,6 +260,12 @@ TEST(WsPspGuiTest, TheWorkspacesPerspectiveShowsItsFoldersTheFolderChosenAndItsP
               (std::vector<std::string>{strRoot, strRoot + "/dir", strRoot + "/dir/sub"}))
       << "folders only: no file, no Changes, no Issues";
 
+    EXPECT_TRUE(WaitFor([&] {
+      IWndDetail* pShown = pWsPsp->GetNotebook()->GetCurrentWndDetail();
+      return pShown != nullptr && static_cast<CNode*>(pShown->GetNode()) == static_cast<CNode*>(t.pRootA) &&
+             pShown->IsPopulated();
+    })) << "the root's list opens with the perspective, no click needed";
+    EXPECT_EQ(ListRows(*pWsPsp), (std::vector<std::string>{"dir", "a.txt"}));
     ASSERT_TRUE(ShowFolder(*pWsPsp, ""));
     EXPECT_EQ(ListRows(*pWsPsp), (std::vector<std::string>{"dir", "a.txt"}));
     ASSERT_TRUE(ShowFolder(*pWsPsp, "dir"));
