@@ -264,7 +264,8 @@ TEST(WsPspGuiTest, TheWorkspacesPerspectiveShowsItsFoldersTheFolderChosenAndItsP
       IWndDetail* pShown = pWsPsp->GetNotebook()->GetCurrentWndDetail();
       return pShown != nullptr && static_cast<CNode*>(pShown->GetNode()) == static_cast<CNode*>(t.pRootA) &&
              pShown->IsPopulated();
-    })) << "the root's list opens with the perspective, no click needed";
+    }))
+      << "the root's list opens with the perspective, no click needed";
     EXPECT_EQ(ListRows(*pWsPsp), (std::vector<std::string>{"dir", "a.txt"}));
     ASSERT_TRUE(ShowFolder(*pWsPsp, ""));
     EXPECT_EQ(ListRows(*pWsPsp), (std::vector<std::string>{"dir", "a.txt"}));
