@@ -18,6 +18,7 @@
 
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -138,6 +139,38 @@ bool CRepositoryPspDriver::EnterOnRow(const std::string& strRow)
   Settle();
   tInput.Char(WXK_RETURN);
   return WaitFor([&] { return Shown() == strRow; });
+}
+
+bool CRepositoryPspDriver::ChooseFromRowMenuByKeys(const std::string& strRow, int nDowns)
+{
+  if (!PointAtRow(strRow))
+    return false;
+  // The menu runs a loop of its own until it closes: the keys are typed
+  // from a timer inside that loop, once the menu is up.
+  bool bOpen = false;
+  bool bTyped = false;
+  wxTimer tTyper;
+  tTyper.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    if (!bOpen || bTyped)
+      return;
+    bTyped = true;
+    wxUIActionSimulator tKeys;
+    for (int i = 0; i < nDowns; ++i)
+      tKeys.Char(WXK_DOWN);
+    tKeys.Char(WXK_RETURN);
+  });
+  auto fnOpen = [&](wxMenuEvent& event) {
+    event.Skip();
+    bOpen = true;
+  };
+  MainFrame().Bind(wxEVT_MENU_OPEN, fnOpen);
+  tTyper.Start(300);
+  wxUIActionSimulator().MouseClick(wxMOUSE_BTN_RIGHT);
+  const bool bDone = WaitFor([&] { return bTyped; });
+  tTyper.Stop();
+  MainFrame().Unbind(wxEVT_MENU_OPEN, fnOpen);
+  Settle();
+  return bDone;
 }
 
 bool CRepositoryPspDriver::MiddleClickSelectedTab()

@@ -340,6 +340,10 @@ TEST_P(WsPspMenu, FollowsTheFeaturesAndTheOption)
     if (bTasks)
       aWanted.insert(aWanted.end(), {20211, wxID_SEPARATOR});
     aWanted.insert(aWanted.end(), {20104, 20169, 20174, 20166});
+    // The root's list, open beside the tree, adds its filter after a
+    // separator of its own.
+    if (aIds.size() > aWanted.size() && aIds[aWanted.size()] == wxID_SEPARATOR)
+      aIds.resize(aWanted.size());
     EXPECT_EQ(aIds, aWanted);
     const struct
     {
