@@ -333,6 +333,7 @@ std::vector<std::string> FolderEntries(const std::string& strFolder)
 // Guide.txt's history after a local check-in of a line of the user's and
 // a further edit on disk: a local row over the submitted revision the
 // workspace got. What the file held at first and its path come back.
+// Fails when the history does not list those two rows.
 void OpenEditedGuideHistory(TDemoClient& t, THistory& h, std::string& strGot, std::string& strLocal)
 {
   OpenGuideHistory(t, h, [&](VRW::CWorkspace& ws) {
@@ -341,6 +342,8 @@ void OpenEditedGuideHistory(TDemoClient& t, THistory& h, std::string& strGot, st
     CheckInLocally(ws, "a line of my own\n");
     std::ofstream(strLocal, std::ios::binary | std::ios::trunc) << "edited again\n";
   });
+  ASSERT_NE(h.pList, nullptr);
+  ASSERT_EQ(Rows(*h.pList), (std::vector<std::string>{"Local||", "submitted|6|guide.txt"}));
 }
 
 TEST(WorkspaceFileHistoryGuiTest, RevertBackToRevisionFromTheRowsMenuWritesItOverTheFile)
@@ -349,9 +352,7 @@ TEST(WorkspaceFileHistoryGuiTest, RevertBackToRevisionFromTheRowsMenuWritesItOve
     THistory h;
     std::string strGot;
     std::string strLocal;
-    OpenEditedGuideHistory(t, h, strGot, strLocal);
-    ASSERT_NE(h.pList, nullptr);
-    ASSERT_EQ(Rows(*h.pList), (std::vector<std::string>{"Local||", "submitted|6|guide.txt"}));
+    ASSERT_NO_FATAL_FAILURE(OpenEditedGuideHistory(t, h, strGot, strLocal));
     const size_t nRows = LogPaneRows().size();
     ASSERT_NE(ChooseFromContextMenu(*h.pList, 1, L"Revert Back to Revision"), wxNOT_FOUND);
     EXPECT_EQ(ReadFile(strLocal), strGot);
@@ -374,9 +375,7 @@ TEST(WorkspaceFileHistoryGuiTest, RevertIntoAReadOnlyFolderSaysSoAndKeepsTheFile
     THistory h;
     std::string strGot;
     std::string strLocal;
-    OpenEditedGuideHistory(t, h, strGot, strLocal);
-    ASSERT_NE(h.pList, nullptr);
-    ASSERT_EQ(Rows(*h.pList), (std::vector<std::string>{"Local||", "submitted|6|guide.txt"}));
+    ASSERT_NO_FATAL_FAILURE(OpenEditedGuideHistory(t, h, strGot, strLocal));
     const std::string strFolder = strLocal.substr(0, strLocal.rfind('/'));
     const std::vector<std::string> aBefore = FolderEntries(strFolder);
     const size_t nRows = LogPaneRows().size();
