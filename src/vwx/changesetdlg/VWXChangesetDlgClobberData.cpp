@@ -140,6 +140,7 @@ struct CChangesetDlgClobberData::TSidesLoad
 {
   std::unique_ptr<VWC::CAppStreamData> pSource;
   std::unique_ptr<VWC::CAppStreamData> pDestination;
+  CClobberChangesetNode::TItems aItems;
   bool bFailed = false;
   VCM::CString strFailure;
 };
@@ -157,7 +158,7 @@ std::shared_ptr<CChangesetDlgClobberData::TSidesLoad> CChangesetDlgClobberData::
   return pLoad;
 }
 
-void CChangesetDlgClobberData::LoadSides(TSidesLoad& tLoad, VRM::IConnectionProxyBase* pProxy)
+void CChangesetDlgClobberData::LoadSides(TSidesLoad& tLoad, VRM::IConnectionProxyBase* pProxy, uint32_t nNumber)
 {
   const auto fnFail = [&tLoad](const VCM::CString& strReason) {
     tLoad.bFailed = true;
@@ -181,7 +182,11 @@ void CChangesetDlgClobberData::LoadSides(TSidesLoad& tLoad, VRM::IConnectionProx
       bLoaded = tLoad.pDestination->OnRefresh();
     }
     if (!bLoaded)
+    {
       fnFail(L"The destination stream could not be read.");
+      return;
+    }
+    tLoad.aItems = CClobberChangesetNode::PairLists(nNumber, tLoad.pSource->GetData(), tLoad.pDestination->GetData());
   }
   catch (const EBaseException& e)
   {
@@ -193,8 +198,10 @@ void CChangesetDlgClobberData::StartLoad(const std::shared_ptr<TSidesLoad>& pLoa
 {
   m_bLoading = true;
   VRM::IConnectionProxyBase* pProxy = GetConnectionProxy();
+  const uint32_t nNumber = m_tChange.nStreamID;
   RunTask(
-    m_pDlg, [pLoad, pProxy] { LoadSides(*pLoad, pProxy); }, [this, pLoad] { OnLoadComplete(*pLoad); });
+    m_pDlg, [pLoad, pProxy, nNumber] { LoadSides(*pLoad, pProxy, nNumber); },
+    [this, pLoad] { OnLoadComplete(*pLoad); });
 }
 
 void CChangesetDlgClobberData::OnLoadComplete(TSidesLoad& tLoad)
@@ -207,6 +214,7 @@ void CChangesetDlgClobberData::OnLoadComplete(TSidesLoad& tLoad)
   }
   m_pSource = tLoad.pSource.release();
   m_pDestination = tLoad.pDestination.release();
+  m_aPaired = std::move(tLoad.aItems);
   if (m_pDlg == nullptr)
     return;
   // The window's list shows the feature-merge node: its refresh makes the
@@ -234,7 +242,7 @@ void CChangesetDlgClobberData::DoInitialise()
       StartLoad(pLoad);
       return;
     }
-    LoadSides(*pLoad, GetConnectionProxy());
+    LoadSides(*pLoad, GetConnectionProxy(), m_tChange.nStreamID);
     OnLoadComplete(*pLoad);
   }
   catch (const EBaseException& e)
@@ -249,6 +257,7 @@ void CChangesetDlgClobberData::DoFinalise()
   m_pSource = nullptr;
   delete m_pDestination;
   m_pDestination = nullptr;
+  m_aPaired.clear();
 }
 
 CNodePtr CChangesetDlgClobberData::GetNode(bool& bEnableChecks)
@@ -263,7 +272,7 @@ CNodePtr CChangesetDlgClobberData::GetNode(bool& bEnableChecks)
     return CNodePtr();
   // A failed load compares nothing: the list stays empty.
   const bool bCompare = !m_bLoadFailed && m_pSource != nullptr && m_pDestination != nullptr;
-  pNode->Update(bCompare ? &m_pSource->GetData() : nullptr, bCompare ? &m_pDestination->GetData() : nullptr);
+  pNode->UpdatePaired(bCompare ? &m_aPaired : nullptr);
   pNode->Refresh(-1, true, false);
   pNode->Update(nullptr, nullptr);
   return CNodePtr(node);

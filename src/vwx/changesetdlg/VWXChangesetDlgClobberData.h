@@ -13,6 +13,7 @@
 #include "VCMArray.h"
 #include "VCMString.h"
 #include "VWXChangesetDlgStreamData.h"
+#include "VWXClobberChangesetNode.h"
 
 #include <cstdint>
 #include <memory>
@@ -96,8 +97,9 @@ private:
   struct TSidesLoad;
   std::shared_ptr<TSidesLoad> MakeSides();
   // Touches only the load and the connection's thread-safe progress, so
-  // it may run on any thread.
-  static void LoadSides(TSidesLoad& tLoad, VRM::IConnectionProxyBase* pProxy);
+  // it may run on any thread. The lists are paired there too, for the
+  // feature-merge node of the number.
+  static void LoadSides(TSidesLoad& tLoad, VRM::IConnectionProxyBase* pProxy, uint32_t nNumber);
   void StartLoad(const std::shared_ptr<TSidesLoad>& pLoad);
   // On the GUI thread: takes the loaded sides over and lists the items.
   void OnLoadComplete(TSidesLoad& tLoad);
@@ -115,6 +117,8 @@ private:
   bool m_bMerging;
   bool m_bLoadFailed;
   bool m_bLoading;
+  // The items of the loaded sides, paired with them.
+  CClobberChangesetNode::TItems m_aPaired;
 };
 
 } // namespace VWX
