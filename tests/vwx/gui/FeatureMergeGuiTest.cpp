@@ -39,6 +39,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <functional>
 #include <future>
 #include <string>
 #include <vector>
@@ -182,9 +183,19 @@ private:
 // be looked at, or closed, while its lists load.
 struct TGate
 {
+  void Open()
+  {
+    if (!bOpen.exchange(true))
+      tOpen.set_value();
+  }
+
   std::promise<void> tOpen;
   std::shared_future<void> tOpened = tOpen.get_future().share();
+  std::atomic<bool> bOpen{false};
   std::atomic<int> nLoaded{0};
+  // Before the window was made.
+  int nWaits = 0;
+  size_t nRows = 0;
 };
 
 class CGatedSide : public VWC::CAppStreamData
@@ -224,6 +235,30 @@ VRO::TChange MergeIntoDemo()
   change.nStreamID = DEMO;
   change.pszDescription = L"demo_dev";
   return change;
+}
+
+// The window over demo_dev and demo (demo's a.txt edited) made as the
+// command makes it, over gated sides; the gate opens after the checks
+// whatever they found, so the load never outlives the test.
+void WithGatedWindow(const std::function<void(TDemoRepos&, CChangesetDlg&, TGate&)>& fnCheck)
+{
+  RunOnDemoRepos({}, [&](TDemoRepos& t) {
+    CStderrCapture tErrors;
+    EditDemosFile(t);
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CPerspectivePtr perspective(tPsp.GetPerspective());
+    TGate tGate;
+    tGate.nWaits = App().GetWaitCount();
+    tGate.nRows = LogPaneRows().size();
+    CChangesetDlg* pDlg =
+      new CChangesetDlg(perspective.GetContainingWnd(), perspective,
+                        new CGatedData(StreamNode(t, DEMO_DEV)->GetStreamFactory(), MergeIntoDemo(), tGate));
+    fnCheck(t, *pDlg, tGate);
+    tGate.Open();
+    EXPECT_TRUE(WaitFor([&] { return App().GetWaitCount() == tGate.nWaits; })) << "the load ended";
+    EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
+  });
 }
 
 } // namespace
@@ -388,35 +423,25 @@ TEST(FeatureMergeGuiTest, ASourceThatThrowsWhileLoadingLeavesAnEmptyWindow)
 // when both lists are in.
 TEST(FeatureMergeGuiTest, TheWindowOpensAtOnceAndListsTheItemsWhenTheLoadEnds)
 {
-  RunOnDemoRepos({}, [](TDemoRepos& t) {
-    CStderrCapture tErrors;
-    EditDemosFile(t);
-    CRepositoryPspDriver tPsp(t);
-    ASSERT_TRUE(tPsp.IsReady());
-    CPerspectivePtr perspective(tPsp.GetPerspective());
-    TGate tGate;
-    CChangesetDlg* pDlg =
-      new CChangesetDlg(perspective.GetContainingWnd(), perspective,
-                        new CGatedData(StreamNode(t, DEMO_DEV)->GetStreamFactory(), MergeIntoDemo(), tGate));
+  WithGatedWindow([](TDemoRepos&, CChangesetDlg& tDlg, TGate& tGate) {
     // Not the readings' Items, which waits for rows.
-    CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
+    CListView& tItems = *tDlg.GetTopPane()->GetItemsView();
     for (int i = 0; i < 5; ++i)
       wxTheApp->Yield(true);
-    EXPECT_TRUE(Data(*pDlg).IsLoading());
+    EXPECT_TRUE(Data(tDlg).IsLoading());
     EXPECT_EQ(tItems.GetItemCount(), 0);
-    EXPECT_FALSE(pDlg->CanSave()) << "nothing to submit yet";
-    const std::vector<int> aTools = ToolIds(*pDlg->GetToolbar());
+    EXPECT_FALSE(tDlg.CanSave()) << "nothing to submit yet";
+    const std::vector<int> aTools = ToolIds(*tDlg.GetToolbar());
     EXPECT_NE(std::find(aTools.begin(), aTools.end(), TOOL_SUBMIT), aTools.end()) << "the tool is there, greyed";
-    tGate.tOpen.set_value();
-    ASSERT_TRUE(WaitFor([&] { return !Data(*pDlg).IsLoading() && tItems.GetItemCount() > 0; }));
+    tGate.Open();
+    ASSERT_TRUE(WaitFor([&] { return !Data(tDlg).IsLoading() && tItems.GetItemCount() > 0; }));
     EXPECT_EQ(tGate.nLoaded.load(), 2);
-    EXPECT_FALSE(Data(*pDlg).HasLoadFailed());
-    EXPECT_TRUE(pDlg->CanSave());
+    EXPECT_FALSE(Data(tDlg).HasLoadFailed());
+    EXPECT_TRUE(tDlg.CanSave());
     EXPECT_TRUE(WaitFor([&] { return tItems.GetSelectedItemCount() == 1; })) << "the first item is selected";
-    EXPECT_TRUE(WaitFor([&] { return pDlg->GetBottomWnd() != Data(*pDlg).GetNullWnd(); })) << "and shown";
-    pDlg->Destroy();
+    EXPECT_TRUE(WaitFor([&] { return tDlg.GetBottomWnd() != Data(tDlg).GetNullWnd(); })) << "and shown";
+    tDlg.Destroy();
     wxTheApp->ProcessPendingEvents();
-    EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
   });
 }
 
@@ -425,33 +450,22 @@ TEST(FeatureMergeGuiTest, TheWindowOpensAtOnceAndListsTheItemsWhenTheLoadEnds)
 // and nothing is reported.
 TEST(FeatureMergeGuiTest, AWindowClosedWhileItsListsLoadDropsTheLoad)
 {
-  RunOnDemoRepos({}, [](TDemoRepos& t) {
-    CStderrCapture tErrors;
-    EditDemosFile(t);
-    CRepositoryPspDriver tPsp(t);
-    ASSERT_TRUE(tPsp.IsReady());
-    CPerspectivePtr perspective(tPsp.GetPerspective());
-    CStreamNodeFactory* pFactory = StreamNode(t, DEMO_DEV)->GetStreamFactory();
-    const int nWaits = App().GetWaitCount();
-    const size_t nRows = LogPaneRows().size();
-    TGate tGate;
-    CChangesetDlg* pDlg =
-      new CChangesetDlg(perspective.GetContainingWnd(), perspective, new CGatedData(pFactory, MergeIntoDemo(), tGate));
-    EXPECT_GT(App().GetWaitCount(), nWaits) << "the load runs";
-    pDlg->Destroy();
+  WithGatedWindow([](TDemoRepos& t, CChangesetDlg& tDlg, TGate& tGate) {
+    EXPECT_GT(App().GetWaitCount(), tGate.nWaits) << "the load runs";
+    tDlg.Destroy();
     wxTheApp->ProcessPendingEvents();
-    tGate.tOpen.set_value();
-    ASSERT_TRUE(WaitFor([&] { return tGate.nLoaded.load() == 2 && App().GetWaitCount() == nWaits; }));
+    tGate.Open();
+    ASSERT_TRUE(WaitFor([&] { return tGate.nLoaded.load() == 2 && App().GetWaitCount() == tGate.nWaits; }));
     for (int i = 0; i < 5; ++i)
       wxTheApp->Yield(true);
-    CClobberChangesetNodePtr node = pFactory->GetClobberChangesetNode(DEMO, L"/demo");
+    CClobberChangesetNodePtr node =
+      StreamNode(t, DEMO_DEV)->GetStreamFactory()->GetClobberChangesetNode(DEMO, L"/demo");
     CClobberChangesetNode* pNode = static_cast<CClobberChangesetNode*>(node);
     ASSERT_NE(pNode, nullptr);
     EXPECT_EQ(pNode->GetChildren().GetCount(), 0) << "no completion listed the items";
     const std::vector<std::string> aRows = LogPaneRows();
-    EXPECT_EQ(std::vector<std::string>(aRows.begin() + std::min(nRows, aRows.size()), aRows.end()),
+    EXPECT_EQ(std::vector<std::string>(aRows.begin() + std::min(tGate.nRows, aRows.size()), aRows.end()),
               std::vector<std::string>());
-    EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
   });
 }
 
