@@ -231,7 +231,7 @@ void CChangesetDlgClobberData::OnLoadComplete(TSidesLoad& tLoad)
 
 void CChangesetDlgClobberData::DoInitialise()
 {
-  if ((m_pSource != nullptr && m_pDestination != nullptr) || m_bLoading)
+  if ((m_pSource != nullptr && m_pDestination != nullptr) || m_bLoading || m_bLoadFailed)
     return;
   // The window is being made: a fault here leaves it empty, never half made.
   try
