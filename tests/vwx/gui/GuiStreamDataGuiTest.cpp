@@ -8,10 +8,9 @@
 #include "StreamSelectorSteps.h"
 #include "VWCGuiStreamData.h"
 #include "VWCStreamSelector.h"
-#include "VWCStreamSelectorPage.h"
+#include "VWCStreamSelectorMainPg.h"
+#include "VWXStreamSelectionPanel.h"
 
-#include <wx/choice.h>
-#include <wx/listbox.h>
 #include <wx/textctrl.h>
 
 #include <gtest/gtest.h>
@@ -38,7 +37,7 @@ TEST(GuiStreamDataGuiTest, TheSelectorsChoiceBecomesTheSidesHeader)
     const TBrowseCase cases[] = {
       {TPick("/demo/compare_left"), "/demo/compare_left"},
       {TPick("/demo/compare_right", "src/deep"), "/demo/compare_right`src/deep"},
-      {TPick("/demo/compare_left", "docs", "Changeset 13"), "/demo/compare_left`docs^13"},
+      {TPick("/demo/compare_left", "docs", "13"), "/demo/compare_left`docs^13"},
     };
     for (const TBrowseCase& c : cases)
     {
@@ -62,15 +61,22 @@ TEST(GuiStreamDataGuiTest, TheSelectorOpensOnTheSidesSnapshotAndCancelChangesNot
     VWC::CGuiStreamData side(t.pFactory);
     side.SetHeaderString(L"/demo/compare_right`src^15");
     ASSERT_TRUE(side.OnRefresh());
-    std::string strTitle, strStream, strFolder;
+    std::string strTitle, strStream, strFolder, strChangeset;
     CModalDriver tDriver;
     tDriver.Script({[&](wxDialog& tDialog) {
                       strTitle = tDialog.GetTitle().utf8_string();
                       VWC::CStreamSelector* pSelector = dynamic_cast<VWC::CStreamSelector*>(&tDialog);
                       ASSERT_NE(pSelector, nullptr);
-                      VWC::CStreamSelectorPage* pPage = pSelector->GetPage();
-                      strStream = pPage->GetStreamList()->GetStringSelection().utf8_string();
-                      strFolder = pPage->GetFolderCtrl()->GetValue().utf8_string();
+                      VWX::CStreamSelectionPanel* pPanel = pSelector->GetPage()->GetPanel();
+                      ASSERT_NE(pPanel, nullptr);
+                      strStream = pPanel->GetSelectedStreamPath().utf8_string();
+                      unsigned int nStreamID = 0, nItemID = 0, nFolderID = 0;
+                      VCM::CFilePath folder;
+                      ASSERT_TRUE(pPanel->GetSelectedStream(nStreamID, nItemID, nFolderID, folder));
+                      strFolder = folder.GeneratePath(L'/', false).utf8_string();
+                      wxTextCtrl* pText = dynamic_cast<wxTextCtrl*>(tDialog.FindWindow("edtChangeset"));
+                      ASSERT_NE(pText, nullptr);
+                      strChangeset = pText->IsEnabled() ? pText->GetValue().utf8_string() : "(off)";
                     },
                     CModalDriver::PressId(wxID_CANCEL)});
     EXPECT_FALSE(side.OnBrowse(nullptr));
@@ -78,6 +84,7 @@ TEST(GuiStreamDataGuiTest, TheSelectorOpensOnTheSidesSnapshotAndCancelChangesNot
     EXPECT_EQ(strTitle, "Select a Project Item");
     EXPECT_EQ(strStream, "/demo/compare_right");
     EXPECT_EQ(strFolder, "src");
+    EXPECT_EQ(strChangeset, "15") << "a side at a changeset opens with it given";
     EXPECT_EQ(side.GetHeaderString().ToUTF8String(), "/demo/compare_right`src^15");
     EXPECT_FALSE(side.IsDirty()) << "Cancel keeps the side and its list";
   });

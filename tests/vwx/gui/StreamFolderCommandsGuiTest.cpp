@@ -15,7 +15,7 @@
 #include "VWXStreamFolderNode.h"
 #include "VWXStreamNode.h"
 #include "VWCStreamSelector.h"
-#include "VWCStreamSelectorPage.h"
+#include "VWCStreamSelectorMainPg.h"
 
 #include <wx/dialog.h>
 #include <wx/listbox.h>
