@@ -61,30 +61,16 @@ TEST(GuiStreamDataGuiTest, TheSelectorOpensOnTheSidesSnapshotAndCancelChangesNot
     VWC::CGuiStreamData side(t.pFactory);
     side.SetHeaderString(L"/demo/compare_right`src^15");
     ASSERT_TRUE(side.OnRefresh());
-    std::string strTitle, strStream, strFolder, strChangeset;
+    TEST::TSelectorState tState;
     CModalDriver tDriver;
-    tDriver.Script({[&](wxDialog& tDialog) {
-                      strTitle = tDialog.GetTitle().utf8_string();
-                      VWC::CStreamSelector* pSelector = dynamic_cast<VWC::CStreamSelector*>(&tDialog);
-                      ASSERT_NE(pSelector, nullptr);
-                      VWX::CStreamSelectionPanel* pPanel = pSelector->GetPage()->GetPanel();
-                      ASSERT_NE(pPanel, nullptr);
-                      strStream = pPanel->GetSelectedStreamPath().utf8_string();
-                      unsigned int nStreamID = 0, nItemID = 0, nFolderID = 0;
-                      VCM::CFilePath folder;
-                      ASSERT_TRUE(pPanel->GetSelectedStream(nStreamID, nItemID, nFolderID, folder));
-                      strFolder = folder.GeneratePath(L'/', false).utf8_string();
-                      wxTextCtrl* pText = dynamic_cast<wxTextCtrl*>(tDialog.FindWindow("edtChangeset"));
-                      ASSERT_NE(pText, nullptr);
-                      strChangeset = pText->IsEnabled() ? pText->GetValue().utf8_string() : "(off)";
-                    },
+    tDriver.Script({[&](wxDialog& tDialog) { TEST::ReadSelector(tDialog, tState); },
                     CModalDriver::PressId(wxID_CANCEL)});
     EXPECT_FALSE(side.OnBrowse(nullptr));
     EXPECT_TRUE(tDriver.AllUsed());
-    EXPECT_EQ(strTitle, "Select a Project Item");
-    EXPECT_EQ(strStream, "/demo/compare_right");
-    EXPECT_EQ(strFolder, "src");
-    EXPECT_EQ(strChangeset, "15") << "a side at a changeset opens with it given";
+    EXPECT_EQ(tState.strTitle, "Select a Project Item");
+    EXPECT_EQ(tState.strStream, "/demo/compare_right");
+    EXPECT_EQ(tState.strFolder, "src");
+    EXPECT_EQ(tState.strChangeset, "15") << "a side at a changeset opens with it given";
     EXPECT_EQ(side.GetHeaderString().ToUTF8String(), "/demo/compare_right`src^15");
     EXPECT_FALSE(side.IsDirty()) << "Cancel keeps the side and its list";
   });

@@ -169,26 +169,14 @@ TEST(ReposSyncGuiTest, TheSelectorOpensWithTheChoiceItIsGivenAndTellsItBack)
     VCM::CString strChange(L"3");
     VWC::CStreamSelector tSelector(nullptr, t.pFactory, stream, folder, strChange, false);
     CModalDriver tDriver;
-    std::string strTitle, strStream, strFolder, strChangeset;
-    tDriver.Script({[&](wxDialog& tDialog) {
-                      strTitle = tDialog.GetTitle().utf8_string();
-                      VWX::CStreamSelectionPanel* pPanel = tSelector.GetPage()->GetPanel();
-                      ASSERT_NE(pPanel, nullptr);
-                      strStream = pPanel->GetSelectedStreamPath().utf8_string();
-                      unsigned int nID = 0, nItem = 0, nFolder = 0;
-                      VCM::CFilePath selected;
-                      ASSERT_TRUE(pPanel->GetSelectedStream(nID, nItem, nFolder, selected));
-                      strFolder = selected.GeneratePath(L'/', false).utf8_string();
-                      wxTextCtrl* pText = dynamic_cast<wxTextCtrl*>(tDialog.FindWindow("edtChangeset"));
-                      ASSERT_NE(pText, nullptr);
-                      strChangeset = pText->IsEnabled() ? pText->GetValue().utf8_string() : "(off)";
-                    },
+    TEST::TSelectorState tState;
+    tDriver.Script({[&](wxDialog& tDialog) { TEST::ReadSelector(tDialog, tState); },
                     CModalDriver::PressId(wxID_OK)});
     ASSERT_EQ(tSelector.RunPropertySheet(), wxID_OK);
-    EXPECT_EQ(strTitle, "Stream Selector");
-    EXPECT_EQ(strStream, "/demo/demo_dev");
-    EXPECT_EQ(strFolder, "dir/sub");
-    EXPECT_EQ(strChangeset, "3");
+    EXPECT_EQ(tState.strTitle, "Stream Selector");
+    EXPECT_EQ(tState.strStream, "/demo/demo_dev");
+    EXPECT_EQ(tState.strFolder, "dir/sub");
+    EXPECT_EQ(tState.strChangeset, "3");
     unsigned int nStreamID = 0, nFolderID = 0;
     VCM::CFilePath path;
     bool bLatest = true;

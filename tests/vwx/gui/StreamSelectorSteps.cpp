@@ -1,5 +1,6 @@
 #include "StreamSelectorSteps.h"
 
+#include "ToolsOptions.h"
 #include "VCMFilePath.h"
 #include "VWCStreamSelector.h"
 #include "VWCStreamSelectorMainPg.h"
@@ -17,11 +18,24 @@ void ClickRadio(wxDialog& tDialog, const char* pszName)
 {
   wxRadioButton* pButton = dynamic_cast<wxRadioButton*>(tDialog.FindWindow(pszName));
   ASSERT_NE(pButton, nullptr) << pszName;
-  pButton->SetValue(true);
-  wxCommandEvent tEvent(wxEVT_RADIOBUTTON, pButton->GetId());
-  tEvent.SetEventObject(pButton);
-  tEvent.SetInt(1);
-  pButton->ProcessWindowEvent(tEvent);
+  ClickOptionsRadio(pButton);
+}
+
+void ReadSelector(wxDialog& tDialog, TSelectorState& tState)
+{
+  tState.strTitle = tDialog.GetTitle().utf8_string();
+  VWC::CStreamSelector* pSelector = dynamic_cast<VWC::CStreamSelector*>(&tDialog);
+  ASSERT_NE(pSelector, nullptr);
+  VWX::CStreamSelectionPanel* pPanel = pSelector->GetPage()->GetPanel();
+  ASSERT_NE(pPanel, nullptr);
+  tState.strStream = pPanel->GetSelectedStreamPath().utf8_string();
+  unsigned int nStreamID = 0, nItemID = 0, nFolderID = 0;
+  VCM::CFilePath folder;
+  ASSERT_TRUE(pPanel->GetSelectedStream(nStreamID, nItemID, nFolderID, folder));
+  tState.strFolder = folder.GeneratePath(L'/', false).utf8_string();
+  wxTextCtrl* pText = dynamic_cast<wxTextCtrl*>(tDialog.FindWindow("edtChangeset"));
+  ASSERT_NE(pText, nullptr);
+  tState.strChangeset = pText->IsEnabled() ? pText->GetValue().utf8_string() : "(off)";
 }
 
 CModalDriver::TStep Pick(const TPick& tPick, std::vector<std::string>* pListed)

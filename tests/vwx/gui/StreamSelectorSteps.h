@@ -34,5 +34,17 @@ CModalDriver::TStep Pick(const TPick& tPick, std::vector<std::string>* pListed =
 // Clicks one of the page's two changeset radio buttons, as the user would.
 void ClickRadio(wxDialog& tDialog, const char* pszName);
 
+// What an open selector shows: the title, the selected stream's path, the
+// folder inside it and the changeset box's text ("(off)" while the box is
+// off).
+struct TSelectorState
+{
+  std::string strTitle;
+  std::string strStream;
+  std::string strFolder;
+  std::string strChangeset;
+};
+void ReadSelector(wxDialog& tDialog, TSelectorState& tState);
+
 } // namespace TEST
 } // namespace KOLVEX
