@@ -21,10 +21,13 @@ CStreamSelector::CStreamSelector(wxWindow* pParent, VWX::CReposNodeFactory* pFac
                                  VCM::CFilePath& folderPath, VCM::CString& strChangeset, bool bProjectItems)
   : VWX::CPropertySheetBase(
       pParent, bProjectItems ? L"Select a Project Item" : L"Stream Selector",
-      CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::ADMIN_GUIDE, HELP_CHAPTER, HELP_SECTION, VCM::CString()).wc_str(),
+      CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::ADMIN_GUIDE, HELP_CHAPTER, HELP_SECTION, VCM::CString())
+        .wc_str(),
       VCM::CString(L"StreamSelectorPropSheet"), bProjectItems ? IMG_PROJECT_ITEM : IMG_STREAM,
       VWX::CDlgConfig::eSizeMedium),
-    m_pPage(nullptr), m_pFactory(pFactory), m_bProjectItems(bProjectItems)
+    m_pPage(nullptr),
+    m_pFactory(pFactory),
+    m_bProjectItems(bProjectItems)
 {
   m_pPage = new CStreamSelectorMainPg(this, pFactory, bProjectItems, streamPath, folderPath, strChangeset);
   AddPage(m_pPage, L"General", true);
@@ -40,8 +43,7 @@ bool CStreamSelector::OnOk()
 }
 
 bool CStreamSelector::GetSelectedStreamInfo(unsigned int& nStreamID, unsigned int& nFolderID,
-                                            VCM::CFilePath& folderPath, bool& bLatest,
-                                            VCM::CString& strChangeset) const
+                                            VCM::CFilePath& folderPath, bool& bLatest, VCM::CString& strChangeset) const
 {
   return m_pPage != nullptr && m_pPage->GetSelectedStreamInfo(nStreamID, nFolderID, folderPath, bLatest, strChangeset);
 }

@@ -63,11 +63,18 @@ VCM::CString Joined(const VCM::CString& strLeft, wchar_t cMark, const VCM::CStri
 } // namespace
 
 CStreamSelectorMainPg::CStreamSelectorMainPg(VWX::CPropertySheetBase* pSheet, VWX::CReposNodeFactory* pFactory,
-                                             bool bProjectItems, VCM::CFilePath& streamPath,
-                                             VCM::CFilePath& folderPath, VCM::CString& strChangeset)
-  : VWX::CPropertySheetPageBase(pSheet, VCM::CString(L"StreamSelectorMainPg")), m_pFactory(pFactory),
-    m_bProjectItems(bProjectItems), m_pPanel(nullptr), m_pStreamPath(&streamPath), m_pFolderPath(&folderPath),
-    m_pChangeset(&strChangeset), m_pLatest(nullptr), m_pSelected(nullptr), m_pChangesetBox(nullptr),
+                                             bool bProjectItems, VCM::CFilePath& streamPath, VCM::CFilePath& folderPath,
+                                             VCM::CString& strChangeset)
+  : VWX::CPropertySheetPageBase(pSheet, VCM::CString(L"StreamSelectorMainPg")),
+    m_pFactory(pFactory),
+    m_bProjectItems(bProjectItems),
+    m_pPanel(nullptr),
+    m_pStreamPath(&streamPath),
+    m_pFolderPath(&folderPath),
+    m_pChangeset(&strChangeset),
+    m_pLatest(nullptr),
+    m_pSelected(nullptr),
+    m_pChangesetBox(nullptr),
     m_pChangesetButton(nullptr)
 {
 }
@@ -80,8 +87,8 @@ void CStreamSelectorMainPg::OnCreateControls()
 void CStreamSelectorMainPg::InitialiseResources()
 {
   VRO::CReposViewProxy* pProxy = m_pFactory != nullptr ? m_pFactory->GetReposView() : nullptr;
-  const uint32_t nFlags = m_bProjectItems && pProxy != nullptr && pProxy->HasProjectItems() ? FLAGS_PROJECT_ITEMS
-                                                                                             : FLAGS_STREAMS;
+  const uint32_t nFlags =
+    m_bProjectItems && pProxy != nullptr && pProxy->HasProjectItems() ? FLAGS_PROJECT_ITEMS : FLAGS_STREAMS;
   m_pPanel = new VWX::CStreamSelectionPanel(this, m_pFactory, nFlags);
   m_pPanel->SetMinSize(wxSize(PANEL_MIN_SIZE, PANEL_MIN_SIZE));
   m_pPanel->Initialise();
@@ -205,8 +212,7 @@ bool CStreamSelectorMainPg::FindChangeset(VWX::CReposNodeFactory* pFactory, unsi
 }
 
 bool CStreamSelectorMainPg::GetSelectedStreamInfo(unsigned int& nStreamID, unsigned int& nFolderID,
-                                                  VCM::CFilePath& folderPath, bool& bLatest,
-                                                  VCM::CString& strChangeset)
+                                                  VCM::CFilePath& folderPath, bool& bLatest, VCM::CString& strChangeset)
 {
   if (m_pPanel == nullptr)
     return false;

@@ -63,8 +63,8 @@ TEST(GuiStreamDataGuiTest, TheSelectorOpensOnTheSidesSnapshotAndCancelChangesNot
     ASSERT_TRUE(side.OnRefresh());
     TEST::TSelectorState tState;
     CModalDriver tDriver;
-    tDriver.Script({[&](wxDialog& tDialog) { TEST::ReadSelector(tDialog, tState); },
-                    CModalDriver::PressId(wxID_CANCEL)});
+    tDriver.Script(
+      {[&](wxDialog& tDialog) { TEST::ReadSelector(tDialog, tState); }, CModalDriver::PressId(wxID_CANCEL)});
     EXPECT_FALSE(side.OnBrowse(nullptr));
     EXPECT_TRUE(tDriver.AllUsed());
     EXPECT_EQ(tState.strTitle, "Select a Project Item");

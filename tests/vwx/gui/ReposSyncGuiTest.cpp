@@ -170,8 +170,7 @@ TEST(ReposSyncGuiTest, TheSelectorOpensWithTheChoiceItIsGivenAndTellsItBack)
     VWC::CStreamSelector tSelector(nullptr, t.pFactory, stream, folder, strChange, false);
     CModalDriver tDriver;
     TEST::TSelectorState tState;
-    tDriver.Script({[&](wxDialog& tDialog) { TEST::ReadSelector(tDialog, tState); },
-                    CModalDriver::PressId(wxID_OK)});
+    tDriver.Script({[&](wxDialog& tDialog) { TEST::ReadSelector(tDialog, tState); }, CModalDriver::PressId(wxID_OK)});
     ASSERT_EQ(tSelector.RunPropertySheet(), wxID_OK);
     EXPECT_EQ(tState.strTitle, "Stream Selector");
     EXPECT_EQ(tState.strStream, "/demo/demo_dev");
@@ -205,10 +204,8 @@ TEST(ReposSyncGuiTest, EachSourceMakesOneChangesetDescribedByIt)
     {TPick(), "", "Synchronised with '/demo/demo_dev'", ""},
     {TPick("/demo/demo_dev", "dir/sub"), "", "Synchronised with '/demo/demo_dev/dir/sub'", ""},
     {TPick("/demo/demo_dev", "/dir/"), "dir", "Synchronised with '/demo/demo_dev/dir'", ""},
-    {TPick("/demo/demo_dev", "", "3"), "", "Synchronised with '/demo/demo_dev' (Changeset 3)",
-     "Changeset 3"},
-    {TPick("/demo/demo_dev", "dir", "1"), "", "Synchronised with '/demo/demo_dev/dir' (Changeset 1)",
-     "Changeset 1"},
+    {TPick("/demo/demo_dev", "", "3"), "", "Synchronised with '/demo/demo_dev' (Changeset 3)", "Changeset 3"},
+    {TPick("/demo/demo_dev", "dir", "1"), "", "Synchronised with '/demo/demo_dev/dir' (Changeset 1)", "Changeset 1"},
   };
   for (const auto& test : cases)
   {

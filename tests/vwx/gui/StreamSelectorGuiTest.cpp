@@ -53,7 +53,8 @@ std::string FirstChangeset(TDemoRepos& t, const wchar_t* pszStream)
   return strOldest;
 }
 
-template <typename T> T* Named(wxDialog& tDialog, const char* pszName)
+template <typename T>
+T* Named(wxDialog& tDialog, const char* pszName)
 {
   return dynamic_cast<T*>(tDialog.FindWindow(pszName));
 }
@@ -78,10 +79,9 @@ TEST(StreamSelectorGuiTest, EachChoiceMakesItsSelectionStringAndAnUnusableOneKee
     };
     for (const auto& c : cases)
     {
-      const std::string strExpected =
-        c.pszSelection != nullptr ? c.pszSelection
-        : c.tPick.strChangeset == strFirst ? "/demo/compare_left^" + strFirst
-                                           : std::string();
+      const std::string strExpected = c.pszSelection != nullptr          ? c.pszSelection
+                                      : c.tPick.strChangeset == strFirst ? "/demo/compare_left^" + strFirst
+                                                                         : std::string();
       SCOPED_TRACE(c.tPick.strFolder + " " + c.tPick.strChangeset + (c.bGivenButEmpty ? " given, empty" : ""));
       CProbe::Record().aMessageBoxes.clear();
       CProbe::Record().aMessageStyles.clear();
@@ -138,8 +138,8 @@ TEST(StreamSelectorGuiTest, TheChangesetBoxFollowsTheRadioButtonsAndTakesAsciiOn
       VCM::CString strChange(c.pszStartText);
       VWC::CStreamSelector tSelector(nullptr, t.pFactory, stream, folder, strChange, false);
       std::string strTitle, strPage, strStream;
-      bool bLatestSet = false, bGivenSet = false, bBoxOn = false, bButtonOn = false, bRefused = false,
-           bTaken = false, bAfterSwitch = false;
+      bool bLatestSet = false, bGivenSet = false, bBoxOn = false, bButtonOn = false, bRefused = false, bTaken = false,
+           bAfterSwitch = false;
       std::string strBox;
       CModalDriver tDriver;
       tDriver.Script({[&](wxDialog& tDialog) {
