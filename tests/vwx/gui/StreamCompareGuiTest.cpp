@@ -18,6 +18,7 @@
 #include "VWCCompareWnd.h"
 #include "VRMConnectionProxyBase.h"
 #include "VWXDiff.h"
+#include "VWXDlgSelectChangeset.h"
 #include "VWXFloatingFrame.h"
 #include "VWXNotebook.h"
 #include "VWXReposNodeFactory.h"
@@ -30,6 +31,7 @@
 #include <wx/button.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
+#include <wx/listctrl.h>
 #include <wx/splitter.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
@@ -273,6 +275,51 @@ TEST(StreamCompareGuiTest, CompareWithOpensTheLeftSideFilledAndTheRightPickedFil
     const wxTreeItemId src = Row(pWnd->GetLeftTree(), "src");
     ASSERT_TRUE(src.IsOk());
     EXPECT_EQ(DataOf(pWnd->GetLeftTree(), src)->m_type, CCompareTreeData::typeChanged);
+    EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
+  });
+}
+
+// The road through "...": a folder of the other stream at a changeset
+// picked from the selector's changeset list names the side and fills it.
+TEST(StreamCompareGuiTest, TheSelectorNamesAFolderAtAChangesetPickedFromItsList)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    TEST::CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CComparePanel* pPanel = CompareWith(t, tPsp, L"compare_left");
+    ASSERT_NE(pPanel, nullptr);
+    std::string strPicked;
+    CModalDriver tDriver;
+    tDriver.Script({TEST::Pick(TEST::TPick("/demo/compare_right", "src", "x")),
+                    [](wxDialog& tDialog) {
+                      wxButton* pButton = dynamic_cast<wxButton*>(tDialog.FindWindow("btnChangeset"));
+                      ASSERT_NE(pButton, nullptr);
+                      wxCommandEvent tEvent(wxEVT_BUTTON, pButton->GetId());
+                      tEvent.SetEventObject(pButton);
+                      pButton->ProcessWindowEvent(tEvent);
+                    },
+                    CModalDriver::PressId(wxID_OK)});
+    tDriver.Script({[&](wxDialog& tDialog) {
+                      VWX::CDlgSelectChangeset* pList = dynamic_cast<VWX::CDlgSelectChangeset*>(&tDialog);
+                      ASSERT_NE(pList, nullptr);
+                      wxListCtrl& list = *pList->m_pChangesetList;
+                      ASSERT_GT(list.GetItemCount(), 0);
+                      list.SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                                        wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+                      strPicked = list.GetItemText(0).utf8_string();
+                    },
+                    CModalDriver::PressId(wxID_OK)});
+    wxButton* pPick = pPanel->GetHeader(false)->m_pickButton;
+    wxCommandEvent event(wxEVT_BUTTON, CComparePanel::ID_RIGHT_HEADER);
+    event.SetEventObject(pPick);
+    pPick->ProcessWindowEvent(event);
+    Idle();
+    EXPECT_TRUE(tDriver.AllUsed());
+    ASSERT_FALSE(strPicked.empty());
+    EXPECT_EQ(Header(pPanel, false), "/demo/compare_right`src^" + strPicked);
+    VWC::CCompareWnd* pWnd = pPanel->GetCompareWnd();
+    EXPECT_TRUE(Row(pWnd->GetRightTree(), "m01.txt").IsOk()) << "the right side is the folder's files";
+    EXPECT_EQ(Rows(pWnd->GetLeftTree()).size(), Rows(pWnd->GetRightTree()).size());
     EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
   });
 }
