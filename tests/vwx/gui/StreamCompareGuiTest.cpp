@@ -18,7 +18,6 @@
 #include "VWCCompareWnd.h"
 #include "VRMConnectionProxyBase.h"
 #include "VWXDiff.h"
-#include "VWXDlgSelectChangeset.h"
 #include "VWXFloatingFrame.h"
 #include "VWXNotebook.h"
 #include "VWXReposNodeFactory.h"
@@ -31,7 +30,6 @@
 #include <wx/button.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
-#include <wx/listctrl.h>
 #include <wx/splitter.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
@@ -291,23 +289,9 @@ TEST(StreamCompareGuiTest, TheSelectorNamesAFolderAtAChangesetPickedFromItsList)
     std::string strPicked;
     CModalDriver tDriver;
     tDriver.Script({TEST::Pick(TEST::TPick("/demo/compare_right", "src", "x")),
-                    [](wxDialog& tDialog) {
-                      wxButton* pButton = dynamic_cast<wxButton*>(tDialog.FindWindow("btnChangeset"));
-                      ASSERT_NE(pButton, nullptr);
-                      wxCommandEvent tEvent(wxEVT_BUTTON, pButton->GetId());
-                      tEvent.SetEventObject(pButton);
-                      pButton->ProcessWindowEvent(tEvent);
-                    },
+                    TEST::PressChangesetButton,
                     CModalDriver::PressId(wxID_OK)});
-    tDriver.Script({[&](wxDialog& tDialog) {
-                      VWX::CDlgSelectChangeset* pList = dynamic_cast<VWX::CDlgSelectChangeset*>(&tDialog);
-                      ASSERT_NE(pList, nullptr);
-                      wxListCtrl& list = *pList->m_pChangesetList;
-                      ASSERT_GT(list.GetItemCount(), 0);
-                      list.SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
-                                        wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-                      strPicked = list.GetItemText(0).utf8_string();
-                    },
+    tDriver.Script({[&](wxDialog& tDialog) { TEST::PickFirstChangeset(tDialog, strPicked); },
                     CModalDriver::PressId(wxID_OK)});
     wxButton* pPick = pPanel->GetHeader(false)->m_pickButton;
     wxCommandEvent event(wxEVT_BUTTON, CComparePanel::ID_RIGHT_HEADER);

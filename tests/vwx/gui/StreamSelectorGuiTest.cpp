@@ -16,7 +16,6 @@
 #include "VWXStreamSelectionPanel.h"
 
 #include <wx/button.h>
-#include <wx/listctrl.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/validate.h>
@@ -205,11 +204,7 @@ TEST(StreamSelectorGuiTest, TheChangesetButtonListsTheChosenStreamsChangesetsAnd
     tDriver.Script({[&](wxDialog& tDialog) {
                       nChosenStream = tSelector.GetPage()->GetPanel()->GetSelectedStreamID();
                       Named<wxTextCtrl>(tDialog, "edtChangeset")->SetValue(L"1");
-                      wxButton* pButton = Named<wxButton>(tDialog, "btnChangeset");
-                      ASSERT_NE(pButton, nullptr);
-                      wxCommandEvent tEvent(wxEVT_BUTTON, pButton->GetId());
-                      tEvent.SetEventObject(pButton);
-                      pButton->ProcessWindowEvent(tEvent);
+                      TEST::PressChangesetButton(tDialog);
                       strBox = Named<wxTextCtrl>(tDialog, "edtChangeset")->GetValue().utf8_string();
                     },
                     CModalDriver::PressId(wxID_CANCEL)});
@@ -219,11 +214,7 @@ TEST(StreamSelectorGuiTest, TheChangesetButtonListsTheChosenStreamsChangesetsAnd
                       strTitle = tDialog.GetTitle().utf8_string();
                       strInitial = pList->m_strInitialChange.ToUTF8String();
                       nListStream = pList->m_nStreamID;
-                      wxListCtrl& list = *pList->m_pChangesetList;
-                      ASSERT_GT(list.GetItemCount(), 0);
-                      list.SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
-                                        wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-                      strPicked = list.GetItemText(0).utf8_string();
+                      TEST::PickFirstChangeset(tDialog, strPicked);
                     },
                     CModalDriver::PressId(wxID_OK)});
     EXPECT_EQ(tSelector.RunPropertySheet(), wxID_CANCEL);

@@ -4,8 +4,11 @@
 #include "VCMFilePath.h"
 #include "VWCStreamSelector.h"
 #include "VWCStreamSelectorMainPg.h"
+#include "VWXDlgSelectChangeset.h"
 #include "VWXStreamSelectionPanel.h"
 
+#include <wx/button.h>
+#include <wx/listctrl.h>
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 
@@ -36,6 +39,25 @@ void ReadSelector(wxDialog& tDialog, TSelectorState& tState)
   wxTextCtrl* pText = dynamic_cast<wxTextCtrl*>(tDialog.FindWindow("edtChangeset"));
   ASSERT_NE(pText, nullptr);
   tState.strChangeset = pText->IsEnabled() ? pText->GetValue().utf8_string() : "(off)";
+}
+
+void PressChangesetButton(wxDialog& tDialog)
+{
+  wxButton* pButton = dynamic_cast<wxButton*>(tDialog.FindWindow("btnChangeset"));
+  ASSERT_NE(pButton, nullptr);
+  wxCommandEvent tEvent(wxEVT_BUTTON, pButton->GetId());
+  tEvent.SetEventObject(pButton);
+  pButton->ProcessWindowEvent(tEvent);
+}
+
+void PickFirstChangeset(wxDialog& tDialog, std::string& strPicked)
+{
+  VWX::CDlgSelectChangeset* pList = dynamic_cast<VWX::CDlgSelectChangeset*>(&tDialog);
+  ASSERT_NE(pList, nullptr);
+  wxListCtrl& list = *pList->m_pChangesetList;
+  ASSERT_GT(list.GetItemCount(), 0);
+  list.SetItemState(0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+  strPicked = list.GetItemText(0).utf8_string();
 }
 
 CModalDriver::TStep Pick(const TPick& tPick, std::vector<std::string>* pListed)

@@ -46,5 +46,11 @@ struct TSelectorState
 };
 void ReadSelector(wxDialog& tDialog, TSelectorState& tState);
 
+// Presses the selector's "btnChangeset", which opens the changeset list.
+void PressChangesetButton(wxDialog& tDialog);
+// In "Select Changeset": selects the first (newest) row and keeps its ID
+// text; OK is the script's next step.
+void PickFirstChangeset(wxDialog& tDialog, std::string& strPicked);
+
 } // namespace TEST
 } // namespace KOLVEX
