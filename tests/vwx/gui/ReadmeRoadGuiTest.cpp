@@ -68,8 +68,8 @@
 #include "WorkspaceSheetSteps.h"
 
 #include <wx/dialog.h>
-#include <wx/image.h>
 #include <wx/html/htmlcell.h>
+#include <wx/image.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
