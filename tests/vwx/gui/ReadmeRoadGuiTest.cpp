@@ -70,6 +70,7 @@
 #include <wx/dialog.h>
 #include <wx/html/htmlcell.h>
 #include <wx/image.h>
+#include <wx/log.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
@@ -77,6 +78,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -126,13 +128,27 @@ void Screenshot(const char* pszStep, wxWindow* pWindow = nullptr)
   // The window paints what it was handed before the picture is taken.
   Pause(300);
   const std::string strPath = ScreenshotDir() + "/ReadmeRoad/" + s_strShotPrefix + pszStep + ".png";
-  EXPECT_TRUE(SaveScreenshot(pShown, strPath)) << strPath;
+  // Written under a name of this process's own and renamed when checked:
+  // another run of the road (the sanitizer build's second registration of
+  // it, say) writes the same names at the same time, and a picture read
+  // while another process rewrites it would not load.
+  const std::string strOwn = strPath + "." + std::to_string(::getpid()) + ".png";
+  EXPECT_TRUE(SaveScreenshot(pShown, strOwn)) << strOwn;
   struct stat info;
-  EXPECT_TRUE(::stat(strPath.c_str(), &info) == 0 && info.st_size > 0) << strPath;
+  EXPECT_TRUE(::stat(strOwn.c_str(), &info) == 0 && info.st_size > 0) << strOwn;
   // The picture is the window as it stands on the screen, and holds more
-  // than one colour: a capture of nothing is one flat field.
+  // than one colour: a capture of nothing is one flat field. A load that
+  // fails says so here, not in a message box of the client's log.
   wxImage tImage;
-  ASSERT_TRUE(tImage.LoadFile(wxString::FromUTF8(strPath), wxBITMAP_TYPE_PNG)) << strPath;
+  {
+    wxLogNull tQuiet;
+    EXPECT_TRUE(tImage.LoadFile(wxString::FromUTF8(strOwn), wxBITMAP_TYPE_PNG)) << strOwn;
+  }
+  std::error_code error;
+  std::filesystem::rename(strOwn, strPath, error);
+  EXPECT_FALSE(error) << strPath << ": " << error.message();
+  if (!tImage.IsOk())
+    return;
   EXPECT_EQ(tImage.GetSize(), pShown->GetScreenRect().GetSize()) << strPath;
   const unsigned char* pPixels = tImage.GetData();
   const size_t nBytes = static_cast<size_t>(tImage.GetWidth()) * tImage.GetHeight() * 3;
