@@ -42,22 +42,6 @@ CFrame* Frame()
   return wxTheApp != nullptr ? wxGetApp().GetFrame() : nullptr;
 }
 
-// The word beside a tool is read as part of it: a click on the word does
-// what a click on the tool does, while the tool is enabled. The command
-// runs once the click is over, as the window it acts on may close.
-wxStaticText* ToolLabel(wxToolBar* pToolbar, int nCommand, const wchar_t* pszLabel)
-{
-  wxStaticText* pLabel = new wxStaticText(pToolbar, wxID_ANY, pszLabel);
-  pLabel->Bind(wxEVT_LEFT_UP, [pToolbar, nCommand](wxMouseEvent& event) {
-    event.Skip();
-    pToolbar->CallAfter([pToolbar, nCommand] {
-      if (pToolbar->FindById(nCommand) != nullptr && pToolbar->GetToolEnabled(nCommand))
-        pToolbar->OnLeftClick(nCommand, false);
-    });
-  });
-  return pLabel;
-}
-
 void AddTool(wxToolBar* pToolbar, int nCommand, int nImage, const wchar_t* pszTip, const wchar_t* pszHelp,
              const wchar_t* pszLabel)
 {
@@ -67,7 +51,7 @@ void AddTool(wxToolBar* pToolbar, int nCommand, int nImage, const wchar_t* pszTi
   const bool bExisting = pToolbar->FindById(nCommand) != nullptr;
   pFrame->AddTBTool(pToolbar, nCommand, pFrame->GetToolbarStatus() == 0, Image(nImage), pszTip, pszHelp);
   if (pszLabel != nullptr && !bExisting)
-    pToolbar->AddControl(ToolLabel(pToolbar, nCommand, pszLabel), L"");
+    pToolbar->AddControl(new wxStaticText(pToolbar, wxID_ANY, pszLabel), L"");
 }
 
 // The view tools show which view is chosen: they are check tools.

@@ -21,6 +21,8 @@
 #include <wx/tooltip.h>
 #include <wx/wupdlock.h>
 
+#include <gtk/gtk.h>
+
 namespace KOLVEX {
 namespace VWX {
 
@@ -287,6 +289,13 @@ bool CListView::RunPopupMenu(CCommonMenu& menu)
 
 void CListView::OnContextMenu(wxContextMenuEvent& event)
 {
+  // The toolkit reports one right press on the rows twice, from the rows
+  // window and from the control; both carry the press's time stamp. The
+  // second, once the first menu has closed, would show the menu again.
+  const guint32 nPressTime = gtk_get_current_event_time();
+  if (nPressTime != GDK_CURRENT_TIME && nPressTime == m_nMenuPressTime)
+    return;
+  m_nMenuPressTime = nPressTime;
   SetFocus();
   wxPoint tPoint = event.GetPosition();
   long nRow = -1;

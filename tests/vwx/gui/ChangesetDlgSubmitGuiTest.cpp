@@ -433,35 +433,6 @@ TEST(ChangesetDlgSubmitGuiTest, TheRoadFromAnEditToTheServersChangeset)
   EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
 }
 
-// The word beside a tool is part of it for the hand: a real click on
-// "Submit" submits as the tool does.
-TEST(ChangesetDlgSubmitGuiTest, AClickOnAToolsWordDoesWhatTheToolDoes)
-{
-  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
-    CWsPsp* pPsp = nullptr;
-    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "by the word\n", nullptr);
-    ASSERT_NE(pDlg, nullptr);
-    const int nChangesets = Changesets(t);
-    Describe(*pDlg, L"Submitted by its word");
-    wxToolBar& tBar = *pDlg->GetToolbar();
-    wxStaticText* pWord = nullptr;
-    for (wxWindow* pChild : tBar.GetChildren())
-    {
-      auto* pText = dynamic_cast<wxStaticText*>(pChild);
-      if (pText != nullptr && pText->GetLabel() == "Submit")
-        pWord = pText;
-    }
-    ASSERT_NE(pWord, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return pWord->IsShownOnScreen(); }));
-    wxUIActionSimulator tInput;
-    tInput.MouseMove(pWord->ClientToScreen(wxPoint(pWord->GetSize().x / 2, pWord->GetSize().y / 2)));
-    WaitFor([] { return false; }, std::chrono::milliseconds(300));
-    tInput.MouseClick();
-    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }, std::chrono::seconds(20))) << "the window closes";
-    EXPECT_EQ(Changesets(t), nChangesets + 1);
-  });
-}
-
 // No description, the prompt or white space only, stops the submit with
 // the one message: no clone, no call, no change on the server.
 TEST(ChangesetDlgSubmitGuiTest, ADescriptionIsNeededFirst)

@@ -539,6 +539,18 @@ TEST(ListViewGuiTest, ToolTipsKeepTenLines)
   });
 }
 
+// Turns the event loop until the check holds, five seconds at most.
+static bool YieldUntil(const std::function<bool()>& fnDone)
+{
+  const wxLongLong nEnd = wxGetLocalTimeMillis() + 5000;
+  while (!fnDone() && wxGetLocalTimeMillis() < nEnd)
+  {
+    wxTheApp->Yield(true);
+    wxMilliSleep(10);
+  }
+  return fnDone();
+}
+
 // The pointer itself over the rows, through the toolkit: the rows window's
 // motion reaches the view.
 TEST(ListViewGuiTest, HoveringARowShowsItsToolTip)
@@ -550,15 +562,7 @@ TEST(ListViewGuiTest, HoveringARowShowsItsToolTip)
     a.strToolTip = L"first row";
     s.Show({&a, &b});
     s.pHost->Raise();
-    auto fnWaitFor = [](const std::function<bool()>& fnDone) {
-      const wxLongLong nEnd = wxGetLocalTimeMillis() + 5000;
-      while (!fnDone() && wxGetLocalTimeMillis() < nEnd)
-      {
-        wxTheApp->Yield(true);
-        wxMilliSleep(10);
-      }
-      return fnDone();
-    };
+    const auto& fnWaitFor = YieldUntil;
     ASSERT_TRUE(fnWaitFor([&] { return s.pView->IsShownOnScreen() && s.RowPoint(1, 40).y >= 0; }));
     // The row's rectangle is in the view's coordinates, the header counted.
     auto fnHover = [&](long nRow) {
@@ -586,15 +590,7 @@ TEST(ListViewGuiTest, ARightClickOnARowThroughTheToolkitChoosesThatRow)
     CListNode a(L"a"), b(L"b"), c(L"c");
     s.Show({&a, &b, &c});
     s.pHost->Raise();
-    auto fnWaitFor = [](const std::function<bool()>& fnDone) {
-      const wxLongLong nEnd = wxGetLocalTimeMillis() + 5000;
-      while (!fnDone() && wxGetLocalTimeMillis() < nEnd)
-      {
-        wxTheApp->Yield(true);
-        wxMilliSleep(10);
-      }
-      return fnDone();
-    };
+    const auto& fnWaitFor = YieldUntil;
     ASSERT_TRUE(fnWaitFor([&] { return s.pView->IsShownOnScreen() && s.RowPoint(2, 40).y >= 0; }));
     for (const auto& tCase : {std::make_pair(2L, "c"), std::make_pair(0L, "a"), std::make_pair(1L, "b")})
     {

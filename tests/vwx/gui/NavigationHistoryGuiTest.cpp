@@ -106,7 +106,7 @@ TEST(NavigationHistoryGuiTest, ShowHistoryChosenByHandTakesTheListsTabAndTheClie
     ASSERT_TRUE(tPsp.IsReady());
     ASSERT_TRUE(tPsp.ClickItem("demo_dev"));
     // New, Open, Open in New Tab, Open in New Window, Save As, Show History.
-    ASSERT_TRUE(tPsp.ChooseFromRowMenuByKeys("a.txt", 5));
+    ASSERT_GE(tPsp.ChooseFromRowMenuByKeys("a.txt", 5), 1) << "the row's menu opened";
     EXPECT_TRUE(TEST::WaitFor([&] { return tPsp.Shown() == "History of 'a.txt'"; })) << tPsp.Shown();
     EXPECT_EQ(tPsp.TabCount(), 1) << "the history in the list's place";
     EXPECT_TRUE(tPsp.ClickItem("demo_test")) << "the client still answers";

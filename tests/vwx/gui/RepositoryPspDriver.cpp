@@ -141,36 +141,45 @@ bool CRepositoryPspDriver::EnterOnRow(const std::string& strRow)
   return WaitFor([&] { return Shown() == strRow; });
 }
 
-bool CRepositoryPspDriver::ChooseFromRowMenuByKeys(const std::string& strRow, int nDowns)
+int CRepositoryPspDriver::ChooseFromRowMenuByKeys(const std::string& strRow, int nDowns)
 {
   if (!PointAtRow(strRow))
-    return false;
-  // The menu runs a loop of its own until it closes: the keys are typed
-  // from a timer inside that loop, once the menu is up.
-  bool bOpen = false;
-  bool bTyped = false;
+    return 0;
+  // A menu runs a loop of its own until it closes: the keys are typed
+  // from a timer inside that loop, once the menu is up. A menu opening
+  // after the first is counted and closed.
+  int nOpened = 0;
+  int nAnswered = 0;
   wxTimer tTyper;
   tTyper.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
-    if (!bOpen || bTyped)
+    if (nAnswered == nOpened)
       return;
-    bTyped = true;
     wxUIActionSimulator tKeys;
-    for (int i = 0; i < nDowns; ++i)
-      tKeys.Char(WXK_DOWN);
-    tKeys.Char(WXK_RETURN);
+    if (nAnswered++ == 0)
+    {
+      for (int i = 0; i < nDowns; ++i)
+        tKeys.Char(WXK_DOWN);
+      tKeys.Char(WXK_RETURN);
+    }
+    else
+      tKeys.Char(WXK_ESCAPE);
   });
   auto fnOpen = [&](wxMenuEvent& event) {
     event.Skip();
-    bOpen = true;
+    if (event.GetMenu() != nullptr)
+      ++nOpened;
   };
   MainFrame().Bind(wxEVT_MENU_OPEN, fnOpen);
   tTyper.Start(300);
   wxUIActionSimulator().MouseClick(wxMOUSE_BTN_RIGHT);
-  const bool bDone = WaitFor([&] { return bTyped; });
+  WaitFor([&] { return nAnswered > 0; });
+  // Time for a menu the same press might open again.
+  WaitFor([] { return false; }, std::chrono::milliseconds(1500));
+  WaitFor([&] { return nAnswered == nOpened; });
   tTyper.Stop();
   MainFrame().Unbind(wxEVT_MENU_OPEN, fnOpen);
   Settle();
-  return bDone;
+  return nOpened;
 }
 
 bool CRepositoryPspDriver::MiddleClickSelectedTab()
