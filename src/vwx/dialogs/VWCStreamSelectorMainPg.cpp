@@ -161,37 +161,53 @@ bool CStreamSelectorMainPg::GetSelectionString(VCM::CString& strOut)
   VRW::TObjectInvokeRef<VRO::CReposView> view = OnlineView(m_pFactory);
   if (!view.IsOk())
     return false;
-  strOut.clear();
+  VCM::CString strStream, strFolder;
   if (nItemID != 0)
   {
     VRW::TObjectInvokeRef<VRO::CStreamDataEnum> items = view->GetStreamDataEnumForID(nItemID, false);
     VRO::TStreamData item;
     if (items.IsOk() && items->GetByID(nItemID, item))
-      strOut = view->GetStreamDataStreamPath(item);
+      strStream = view->GetStreamDataStreamPath(item);
   }
   else if (nStreamID != 0)
   {
     VRO::CStreamEnum* pStreams = view->GetStreamEnum();
     if (pStreams != nullptr)
-      strOut = pStreams->GetPathFromID(nStreamID, false);
-    if (nFolderID != 0 && !strOut.IsEmpty())
-      strOut = Joined(strOut, FOLDER_MARK, folder.GeneratePath(L'/', false));
+      strStream = pStreams->GetPathFromID(nStreamID, false);
+    if (nFolderID != 0)
+      strFolder = folder.GeneratePath(L'/', false);
   }
-  const bool bOk = !strOut.IsEmpty();
+  const bool bOk = !strStream.IsEmpty();
   if (UseLatestChangeset())
+  {
+    strOut = SelectionString(strStream, strFolder, VCM::CString());
     return bOk;
+  }
   if (m_pChangeset->IsEmpty())
     return false;
   VRO::TChange change;
   if (FindChangeset(m_pFactory, nStreamID, *m_pChangeset, change))
   {
-    strOut = Joined(strOut, CHANGESET_MARK, *m_pChangeset);
+    strOut = SelectionString(strStream, strFolder, *m_pChangeset);
     return bOk;
   }
   if (VWX::CApplication* pApp = VWX::CApplication::GetInstance())
     pApp->DisplayMessage(L"The selected changeset does not exist.", wxOK | wxICON_EXCLAMATION | wxCENTRE, this,
                          VCM::CString(), VCM::CString());
   return false;
+}
+
+VCM::CString CStreamSelectorMainPg::SelectionString(const VCM::CString& strStream, const VCM::CString& strFolder,
+                                                    const VCM::CString& strChangeset)
+{
+  if (strStream.IsEmpty())
+    return VCM::CString();
+  VCM::CString strOut = strStream;
+  if (!strFolder.IsEmpty())
+    strOut = Joined(strOut, FOLDER_MARK, strFolder);
+  if (!strChangeset.IsEmpty())
+    strOut = Joined(strOut, CHANGESET_MARK, strChangeset);
+  return strOut;
 }
 
 bool CStreamSelectorMainPg::FindChangeset(VWX::CReposNodeFactory* pFactory, unsigned int nStreamID,

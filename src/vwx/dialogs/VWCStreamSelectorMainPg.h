@@ -42,6 +42,11 @@ public:
   bool GetSelectedStreamInfo(unsigned int& nStreamID, unsigned int& nFolderID, VCM::CFilePath& folderPath,
                              bool& bLatest, VCM::CString& strChangeset);
 
+  // The selection string of a choice: the stream path, "`" and the folder
+  // path when a folder is given, "^" and the changeset text when one is
+  // given; empty without a stream path.
+  static VCM::CString SelectionString(const VCM::CString& strStream, const VCM::CString& strFolder,
+                                      const VCM::CString& strChangeset);
   // The text a list of changesets shows for one.
   static VCM::CString DisplayName(const VRO::TChange& change);
   // The stream's submitted changeset of that ID text; false when it has
