@@ -11,18 +11,22 @@
 #include "ModalDriver.h"
 #include "RepositoryPspDriver.h"
 #include "StreamSelectorPick.h"
+#include "VRMConnectionProxyBase.h"
 #include "VROOptionsConfig.h"
+#include "VROReposViewProxy.h"
 #include "VWCComparePanel.h"
 #include "VWCCompareTree.h"
 #include "VWCCompareTreeHeader.h"
 #include "VWCCompareWnd.h"
-#include "VRMConnectionProxyBase.h"
+#include "VWCStreamSelector.h"
+#include "VWCStreamSelectorMainPg.h"
 #include "VWXDiff.h"
 #include "VWXFloatingFrame.h"
 #include "VWXNotebook.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamFolderNode.h"
 #include "VWXStreamNode.h"
+#include "VWXStreamSelectionPanel.h"
 #include "VWXStreamsPsp.h"
 #include "VWXTextDiffCtrl.h"
 #include "VWXTextDiffWnd.h"
@@ -190,6 +194,39 @@ std::string Text(const wxColour& colour)
   return colour.GetAsString(wxC2S_CSS_SYNTAX).utf8_string();
 }
 
+// What the selector shows as it opens: its title, the flags it gave its
+// picker and the picker's page titles.
+struct TSelectorSeen
+{
+  std::string strTitle;
+  uint32_t nFlags = 0;
+  std::vector<std::string> aPages;
+};
+
+CModalDriver::TStep NoteSelector(TSelectorSeen& tSeen)
+{
+  return [&tSeen](wxDialog& tDialog) {
+    tSeen.strTitle = tDialog.GetTitle().utf8_string();
+    VWC::CStreamSelector* pSelector = dynamic_cast<VWC::CStreamSelector*>(&tDialog);
+    ASSERT_NE(pSelector, nullptr);
+    CStreamSelectionPanel* pPicker = pSelector->GetPage()->GetPanel();
+    ASSERT_NE(pPicker, nullptr);
+    tSeen.nFlags = pPicker->GetFlags();
+    for (size_t i = 0; i < pPicker->GetPageCount(); ++i)
+      tSeen.aPages.push_back(pPicker->GetPageText(i).utf8_string());
+  };
+}
+
+// A click on the right side's "...", which runs the selector.
+void PressRightPick(CComparePanel* pPanel)
+{
+  wxButton* pPick = pPanel->GetHeader(false)->m_pickButton;
+  wxCommandEvent event(wxEVT_BUTTON, CComparePanel::ID_RIGHT_HEADER);
+  event.SetEventObject(pPick);
+  pPick->ProcessWindowEvent(event);
+  Idle();
+}
+
 // The panel over compare_left with compare_right picked on the right
 // through its "..." and the selector.
 CComparePanel* BothSides(TDemoRepos& t, TEST::CRepositoryPspDriver& tPsp)
@@ -199,10 +236,7 @@ CComparePanel* BothSides(TDemoRepos& t, TEST::CRepositoryPspDriver& tPsp)
     return nullptr;
   CModalDriver tDriver;
   tDriver.Script({TEST::PickStream(L"/demo/compare_right"), CModalDriver::PressId(wxID_OK)});
-  wxCommandEvent event(wxEVT_BUTTON, CComparePanel::ID_RIGHT_HEADER);
-  event.SetEventObject(pPanel->GetHeader(false)->m_pickButton);
-  pPanel->GetHeader(false)->m_pickButton->ProcessWindowEvent(event);
-  Idle();
+  PressRightPick(pPanel);
   return pPanel;
 }
 
@@ -256,15 +290,11 @@ TEST(StreamCompareGuiTest, CompareWithOpensTheLeftSideFilledAndTheRightPickedFil
 
     // "..." on the right: the selector in its project-item mode.
     CModalDriver tDriver;
-    std::string strTitle;
-    tDriver.Script({[&](wxDialog& tDialog) { strTitle = tDialog.GetTitle().utf8_string(); },
-                    TEST::PickStream(L"/demo/compare_right"), CModalDriver::PressId(wxID_OK)});
-    wxButton* pPick = pPanel->GetHeader(false)->m_pickButton;
-    wxCommandEvent event(wxEVT_BUTTON, CComparePanel::ID_RIGHT_HEADER);
-    event.SetEventObject(pPick);
-    pPick->ProcessWindowEvent(event);
-    Idle();
-    EXPECT_EQ(strTitle, "Select a Project Item");
+    TSelectorSeen tSeen;
+    tDriver.Script({NoteSelector(tSeen), TEST::PickStream(L"/demo/compare_right"), CModalDriver::PressId(wxID_OK)});
+    PressRightPick(pPanel);
+    EXPECT_EQ(tSeen.strTitle, "Select a Project Item");
+    EXPECT_EQ(tSeen.nFlags, 12u) << "a repository without project items: streams and their folders";
     EXPECT_EQ(Header(pPanel, false), "/demo/compare_right");
     EXPECT_TRUE(Enabled(pPanel, CComparePanel::ID_REFRESH)) << "both headers name streams";
     const wxTreeItemId rightReadme = Row(pWnd->GetRightTree(), "readme.txt");
@@ -275,6 +305,45 @@ TEST(StreamCompareGuiTest, CompareWithOpensTheLeftSideFilledAndTheRightPickedFil
     EXPECT_EQ(DataOf(pWnd->GetLeftTree(), src)->m_type, CCompareTreeData::typeChanged);
     EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
   });
+}
+
+// With project items in the repository the "..." asks the picker for the
+// projects' versions, features and releases as well as streams and their
+// folders. The project pages come with the project items' pickers, so the
+// picker still shows its Streams page alone and an item is chosen through
+// its stream; the side named by that stream's path is found though it is
+// first looked up as a project item. Besides the project items' bit
+// (0x100000) the repository has the one (0x8000000) that keeps its
+// Repository perspective shown.
+TEST(StreamCompareGuiTest, WithProjectItemsTheSelectorAsksForThemAndAnItemsStreamNamesTheSide)
+{
+  TEST::RunOnDemoRepos(
+    {"--repository", "demo:0x8100002", "--project-item", "demo:0:Compare Project", "--item-stream", "compare_right"},
+    [](TDemoRepos& t) {
+      ASSERT_TRUE(t.pView->HasProjectItems());
+      TEST::CRepositoryPspDriver tPsp(t);
+      ASSERT_TRUE(tPsp.IsReady());
+      CComparePanel* pPanel = CompareWith(t, tPsp, L"compare_left");
+      ASSERT_NE(pPanel, nullptr);
+      CModalDriver tDriver;
+      TSelectorSeen tSeen;
+      tDriver.Script({NoteSelector(tSeen), TEST::PickStream(L"/demo/compare_right"), CModalDriver::PressId(wxID_OK)});
+      PressRightPick(pPanel);
+      EXPECT_TRUE(tDriver.AllUsed());
+      EXPECT_EQ(tSeen.strTitle, "Select a Project Item");
+      EXPECT_EQ(tSeen.nFlags, 364u) << "streams, their folders and the projects' versions, features and releases";
+      EXPECT_EQ(tSeen.aPages, std::vector<std::string>{"Streams"});
+      EXPECT_EQ(Header(pPanel, false), "/demo/compare_right");
+      VWC::CCompareWnd* pWnd = pPanel->GetCompareWnd();
+      const wxTreeItemId rightReadme = Row(pWnd->GetRightTree(), "readme.txt");
+      ASSERT_TRUE(rightReadme.IsOk()) << "the item's stream is fetched";
+      EXPECT_EQ(DataOf(pWnd->GetRightTree(), rightReadme)->m_type, CCompareTreeData::typeAdded);
+      const wxTreeItemId src = Row(pWnd->GetLeftTree(), "src");
+      ASSERT_TRUE(src.IsOk());
+      EXPECT_EQ(DataOf(pWnd->GetLeftTree(), src)->m_type, CCompareTreeData::typeChanged);
+      EXPECT_EQ(Rows(pWnd->GetLeftTree()).size(), Rows(pWnd->GetRightTree()).size());
+      EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
+    });
 }
 
 // The road through "...": a folder of the other stream at a changeset
@@ -293,11 +362,7 @@ TEST(StreamCompareGuiTest, TheSelectorNamesAFolderAtAChangesetPickedFromItsList)
                     CModalDriver::PressId(wxID_OK)});
     tDriver.Script({[&](wxDialog& tDialog) { TEST::PickFirstChangeset(tDialog, strPicked); },
                     CModalDriver::PressId(wxID_OK)});
-    wxButton* pPick = pPanel->GetHeader(false)->m_pickButton;
-    wxCommandEvent event(wxEVT_BUTTON, CComparePanel::ID_RIGHT_HEADER);
-    event.SetEventObject(pPick);
-    pPick->ProcessWindowEvent(event);
-    Idle();
+    PressRightPick(pPanel);
     EXPECT_TRUE(tDriver.AllUsed());
     ASSERT_FALSE(strPicked.empty());
     EXPECT_EQ(Header(pPanel, false), "/demo/compare_right`src^" + strPicked);

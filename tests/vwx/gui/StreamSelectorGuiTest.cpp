@@ -4,11 +4,13 @@
 
 #include "DemoReposFixture.h"
 #include "GuiHarness.h"
+#include "ItemPickerPage.h"
 #include "ModalDriver.h"
 #include "StreamSelectorSteps.h"
 #include "VROChangeEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VROStreamDataEnum.h"
 #include "VROStreamEnum.h"
 #include "VWCStreamSelector.h"
 #include "VWCStreamSelectorMainPg.h"
@@ -120,6 +122,41 @@ TEST(StreamSelectorGuiTest, EachChoiceMakesItsSelectionStringAndAnUnusableOneKee
       EXPECT_EQ(strChange.ToUTF8String(), c.tPick.strChangeset) << "the box edits the caller's text";
     }
   });
+}
+
+// A project item chosen in the picker is named by its linked stream's
+// path. The picker's project pages are not built, so a test page offers
+// the item.
+TEST(StreamSelectorGuiTest, AProjectItemNamesItsLinkedStream)
+{
+  TEST::RunOnDemoRepos(
+    {"--repository", "demo:0x100002", "--project-item", "demo:0:Compare Project", "--item-stream", "compare_right"},
+    [](TDemoRepos& t) {
+      VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
+      ASSERT_TRUE(view.IsOk());
+      const unsigned int nRight = view->GetStreamEnum()->GetStreamID(VCM::CString(L"/demo/compare_right"));
+      VRW::TObjectInvokeRef<VRO::CStreamDataEnum> items = view->GetStreamDataEnum();
+      ASSERT_TRUE(items.IsOk());
+      const unsigned int nItem = items->GetLinkedStreamDataID(nRight);
+      ASSERT_NE(nItem, 0u);
+      VRO::TStreamData item;
+      ASSERT_TRUE(items->GetByID(nItem, item));
+      VCM::CFilePath stream, folder;
+      VCM::CString strChange;
+      VWC::CStreamSelector tSelector(nullptr, t.pFactory, stream, folder, strChange, true);
+      CModalDriver tDriver;
+      tDriver.Script({[&](wxDialog&) {
+                        VWX::CStreamSelectionPanel* pPicker = tSelector.GetPage()->GetPanel();
+                        ASSERT_NE(pPicker, nullptr);
+                        TEST::CItemPage* pPage = new TEST::CItemPage(pPicker, item, true);
+                        pPicker->AddPickerPage(pPage, pPage, L"Projects", true);
+                      },
+                      CModalDriver::PressId(wxID_OK)});
+      ASSERT_EQ(tSelector.RunPropertySheet(), wxID_OK);
+      EXPECT_TRUE(tDriver.AllUsed());
+      EXPECT_EQ(tSelector.GetSelection().ToUTF8String(), "/demo/compare_right");
+      EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
+    });
 }
 
 TEST(StreamSelectorGuiTest, TheChangesetBoxFollowsTheRadioButtonsAndTakesAsciiOnly)

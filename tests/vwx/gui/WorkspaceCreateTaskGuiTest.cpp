@@ -4,8 +4,8 @@
 // active only once the workspace exists, and the refusals are said.
 
 #include "GuiHarness.h"
+#include "ItemPickerPage.h"
 #include "ModalDriver.h"
-#include "WorkspaceSheetSteps.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStream.h"
@@ -18,6 +18,7 @@
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamSelectionPanel.h"
 #include "VWXWorkspacePropSheetGenPg.h"
+#include "WorkspaceSheetSteps.h"
 
 #include <wx/dialog.h>
 #include <wx/panel.h>
@@ -47,46 +48,6 @@ VRO::TStreamData ItemNamed(TDemoClient& t, const wchar_t* pszName)
       found = item;
   return found;
 }
-
-// A picker page that offers one project item; it holds no stream.
-class CItemPage : public wxPanel, public VWX::CStreamSelectionInterface
-{
-public:
-  CItemPage(wxWindow* pParent, const VRO::TStreamData& item, bool bValid)
-    : wxPanel(pParent), CStreamSelectionInterface(nullptr, 0), m_tItem(item), m_bValid(bValid)
-  {}
-  bool Initialise() override { return true; }
-  bool SetSelection(const unsigned int&, const VCM::CFilePath&) override { return false; }
-  bool SetSelection(const VRO::TStreamData&, const VCM::CFilePath&) override { return false; }
-  bool GetSelection(VCM::CFilePath& recommended, VCM::CString& strName, VCM::CFilePath& folder, bool, VCM::CString&,
-                    bool) override
-  {
-    VRO::TStream stream;
-    stream.strName = m_tItem.strName;
-    recommended = stream.GetRecommendedPath(nullptr);
-    strName = m_tItem.strName;
-    folder = VCM::CFilePath();
-    return true;
-  }
-  VCM::CString GetSelectedDisplayName() override { return m_tItem.strName; }
-  unsigned int GetSelectedStreamID() override { return m_tItem.nStreamId; }
-  bool GetSelectedStream(unsigned int& nStreamID, unsigned int& nItemID, unsigned int&, VCM::CFilePath&) override
-  {
-    nStreamID = m_tItem.nStreamId;
-    nItemID = m_tItem.nId;
-    return true;
-  }
-  bool GetSelectedData(VRO::TStreamData& item, bool) override
-  {
-    item = m_tItem;
-    return m_bValid;
-  }
-  bool RefreshSelectedNode(int) override { return false; }
-
-private:
-  VRO::TStreamData m_tItem;
-  bool m_bValid;
-};
 
 CModalDriver::TStep OfferItem(const VRO::TStreamData& item, bool bValid = true)
 {
