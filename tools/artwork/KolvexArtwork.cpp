@@ -48,6 +48,9 @@ const TCell NODE_TABLE[] = {
   // A folder of a stream or a workspace, open and closed.
   {19, "places/folder-open", 0},
   {20, "places/folder", 0},
+  // A list of changesets, and a changeset.
+  {27, "legacy/emblem-documents", 0},
+  {28, "mimetypes/package-x-generic", 0},
   {40, "legacy/dialog-information", 0},
   {41, "legacy/dialog-warning", 0},
   {42, "legacy/dialog-error", 0},
@@ -75,8 +78,8 @@ const TCell NODE_TABLE[] = {
   {76, "legacy/process-stop", 0.75},
 };
 
-// The pictures of files and folders by their state in a workspace, a
-// stream or a changeset: the theme's document or folder, greyed where the
+// The pictures of files, folders and changesets by their state in a
+// workspace, a stream or a changeset: the theme's document or folder, greyed where the
 // item is ignored, with the state's emblem at half size in its lower right
 // corner and, for a file both checked out and locked, the check-out's
 // emblem in its lower left corner too.
@@ -121,6 +124,8 @@ const TStateCell NODE_STATE_TABLE[] = {
   {16, STATE_FILE, false, EMBLEM_CHECKED_OUT, nullptr},
   {18, STATE_FILE, false, EMBLEM_LOCKED, nullptr},
   {97, STATE_FILE, false, EMBLEM_LOCKED, EMBLEM_CHECKED_OUT},
+  // A changeset in conflict with the stream.
+  {29, "mimetypes/package-x-generic", false, EMBLEM_CONFLICT, nullptr},
   // A file only on disk, not under control.
   {127, STATE_FILE, false, EMBLEM_LOCAL_ONLY, nullptr},
   // Folders: added, deleted, ignored (open and closed), only on disk
@@ -305,7 +310,7 @@ public:
   }
 
   // A check box of the cell's height, then a picture beside it.
-  wxImage CheckCell(bool bChecked, const std::string& strIcon, int nSize)
+  wxImage CheckCell(bool bChecked, const wxImage& tIcon, int nSize)
   {
     wxImage tCell = Blank(2 * nSize, nSize);
     const int nMargin = nSize / 8;
@@ -326,8 +331,24 @@ public:
     }
     if (bChecked)
       DrawTick(tCell, nMargin, nBox);
-    tCell.Paste(Icon(strIcon, nSize), nSize, 0, wxIMAGE_ALPHA_BLEND_COMPOSE);
+    tCell.Paste(tIcon, nSize, 0, wxIMAGE_ALPHA_BLEND_COMPOSE);
     return tCell;
+  }
+
+  // The check-box strip of a node strip: each node cell beside a checked
+  // box, then beside an unchecked one.
+  wxImage CheckStrip(const wxImage& tNodes, int nSize)
+  {
+    const int nCells = tNodes.GetWidth() / nSize;
+    wxImage tStrip = Blank(4 * nSize * nCells, nSize);
+    for (int i = 0; i < nCells; ++i)
+    {
+      const wxImage tIcon = tNodes.GetSubImage(wxRect(i * nSize, 0, nSize, nSize));
+      for (int nUnchecked = 0; nUnchecked < 2; ++nUnchecked)
+        tStrip.Paste(CheckCell(nUnchecked == 0, tIcon, nSize), (2 * i + nUnchecked) * 2 * nSize, 0,
+                     wxIMAGE_ALPHA_BLEND_COMPOSE);
+    }
+    return tStrip;
   }
 
   bool Save(const wxImage& tImage, const std::string& strName, wxBitmapType nType = wxBITMAP_TYPE_PNG)
@@ -484,22 +505,11 @@ void WriteNodeStrips(CArtwork& tArt)
                                  nSize, NODE_FILLER);
     tArt.PutStateCells(tNodes2, NODE_STRIP_CELLS, NODE_CELLS - NODE_STRIP_CELLS, nSize);
     tArt.Save(tNodes2, "treeimages2_" + strSize + ".png");
-    // Check boxes: checked and unchecked, beside a file, then a folder; the
-    // second strip beside a stream. A list takes pair k's checked picture
-    // at 2k and its unchecked one at 2k + 1.
-    const std::vector<std::pair<const char*, int>> aFirst = {{"mimetypes/text-x-generic", 0},
-                                                             {"places/folder", 2}};
-    wxImage tFirst = CArtwork::Blank(8 * nSize, nSize);
-    wxImage tSecond = CArtwork::Blank(4 * nSize, nSize);
-    for (const auto& tPart : aFirst)
-      for (int nUnchecked = 0; nUnchecked < 2; ++nUnchecked)
-        tFirst.Paste(tArt.CheckCell(nUnchecked == 0, tPart.first, nSize), (tPart.second + nUnchecked) * 2 * nSize, 0,
-                     wxIMAGE_ALPHA_BLEND_COMPOSE);
-    for (int nUnchecked = 0; nUnchecked < 2; ++nUnchecked)
-      tSecond.Paste(tArt.CheckCell(nUnchecked == 0, "places/folder-remote", nSize), nUnchecked * 2 * nSize, 0,
-                    wxIMAGE_ALPHA_BLEND_COMPOSE);
-    tArt.Save(tFirst, "checkedimages_" + strSize + ".png");
-    tArt.Save(tSecond, "checkedimages2_" + strSize + ".png");
+    // Check boxes: for node image k, its picture beside a checked box at
+    // 2k and beside an unchecked one at 2k + 1, so that a list with boxes
+    // shows each row's own picture.
+    tArt.Save(tArt.CheckStrip(tNodes, nSize), "checkedimages_" + strSize + ".png");
+    tArt.Save(tArt.CheckStrip(tNodes2, nSize), "checkedimages2_" + strSize + ".png");
   }
 }
 
