@@ -136,6 +136,8 @@ const TStateCell NODE_STATE_TABLE[] = {
   {24, STATE_FOLDER, true, nullptr, nullptr},
   {25, STATE_FOLDER_OPEN, false, EMBLEM_LOCAL_ONLY, nullptr},
   {26, STATE_FOLDER, false, EMBLEM_LOCAL_ONLY, nullptr},
+  // A stream folder shared from another stream.
+  {102, STATE_FOLDER, false, "emblems/emblem-shared", nullptr},
 };
 
 // Toolbar images; 56 is the blank picture of menu items without one.
