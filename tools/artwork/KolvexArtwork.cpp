@@ -503,8 +503,8 @@ void WriteNodeStrips(CArtwork& tArt)
     wxImage tNodes = tArt.Strip(NODE_TABLE, Count(NODE_TABLE), 0, NODE_STRIP_CELLS, nSize, NODE_FILLER);
     tArt.PutStateCells(tNodes, 0, NODE_STRIP_CELLS, nSize);
     tArt.Save(tNodes, "treeimages_" + strSize + ".png");
-    wxImage tNodes2 = tArt.Strip(NODE_TABLE, Count(NODE_TABLE), NODE_STRIP_CELLS, NODE_CELLS - NODE_STRIP_CELLS,
-                                 nSize, NODE_FILLER);
+    wxImage tNodes2 =
+      tArt.Strip(NODE_TABLE, Count(NODE_TABLE), NODE_STRIP_CELLS, NODE_CELLS - NODE_STRIP_CELLS, nSize, NODE_FILLER);
     tArt.PutStateCells(tNodes2, NODE_STRIP_CELLS, NODE_CELLS - NODE_STRIP_CELLS, nSize);
     tArt.Save(tNodes2, "treeimages2_" + strSize + ".png");
     // Check boxes: for node image k, its picture beside a checked box at

@@ -36,7 +36,6 @@ namespace KOLVEX {
 namespace {
 
 using namespace VWX;
-using TEST::CListNode;
 using TEST::RunInFullClient;
 using TEST::TScene;
 
@@ -107,7 +106,8 @@ std::string Differences(const wxImage& tCell, const TPicture& tPicture)
     int x;
   };
   std::vector<TEmblem> aEmblems;
-  for (const auto& tPart : {std::make_pair(tPicture.pszEmblem, nSize - nHalf), std::make_pair(tPicture.pszLeftEmblem, 0)})
+  for (const auto& tPart :
+       {std::make_pair(tPicture.pszEmblem, nSize - nHalf), std::make_pair(tPicture.pszLeftEmblem, 0)})
   {
     if (tPart.first == nullptr)
       continue;
@@ -144,28 +144,12 @@ std::string Differences(const wxImage& tCell, const TPicture& tPicture)
   if (nBaseSeen < 20 || nBaseDiffer > 0)
     strFaults += std::to_string(nBaseDiffer) + " of " + std::to_string(nBaseSeen) + " pixels differ from the base; ";
   if (!aEmblems.empty() && (nEmblemSeen < 3 || nEmblemDiffer > 0))
-    strFaults += std::to_string(nEmblemDiffer) + " of " + std::to_string(nEmblemSeen) +
-                 " pixels differ from the emblems; ";
+    strFaults +=
+      std::to_string(nEmblemDiffer) + " of " + std::to_string(nEmblemSeen) + " pixels differ from the emblems; ";
   return strFaults;
 }
 
-VRO::TFile Record(const wchar_t* pszName, uint16_t nState, uint32_t nRevision = 5, uint32_t nHead = 5,
-                  const wchar_t* pszLockedBy = L"")
-{
-  VRO::TFile tFile;
-  tFile.nID = 7;
-  tFile.strName = pszName;
-  tFile.nState = nState;
-  tFile.nRevision = nRevision;
-  tFile.nHeadRevision = nHead;
-  tFile.strLockedBy = pszLockedBy;
-  tFile.strMIMEType = L"text/plain";
-  return tFile;
-}
-
-class FileStatePicturesGuiTest : public TEST::MappingItemFixture
-{
-};
+using FileStatePicturesGuiTest = TEST::MappingItemFixture;
 
 TEST_F(FileStatePicturesGuiTest, EachRowShowsThePictureOfItsState)
 {
@@ -183,7 +167,7 @@ TEST_F(FileStatePicturesGuiTest, EachRowShowsThePictureOfItsState)
                        const wchar_t* pszLockedBy = L"") {
       if (std::wstring(pszName) != L"gone.txt")
         WriteFile(wxString(pszName).utf8_string(), 10);
-      return new CMappingFileNode(m_pFactory.get(), Record(pszName, nState, nRevision, nHead, pszLockedBy), 3,
+      return new CMappingFileNode(m_pFactory.get(), TEST::FileRecord(nState, nRevision, nHead, pszLockedBy, pszName), 3,
                                   VCM::CFilePath(pszName));
     };
     VRO::TDeletedFile tGoneFile;
@@ -204,21 +188,28 @@ TEST_F(FileStatePicturesGuiTest, EachRowShowsThePictureOfItsState)
       {"out of date", File(L"behind.txt", OD, 5, 7), {DOCUMENT, false, "emblems/emblem-synchronizing", nullptr}},
       {"no head revision (added)", File(L"added.txt", 0, 0, 0), {DOCUMENT, false, "legacy/list-add", nullptr}},
       {"checked out", File(L"out.txt", CH | CO), {DOCUMENT, false, EDIT, nullptr}},
-      {"checked out, out of date", File(L"conflict.txt", CH | CO | OD, 5, 7),
+      {"checked out, out of date",
+       File(L"conflict.txt", CH | CO | OD, 5, 7),
        {DOCUMENT, false, "legacy/dialog-warning", nullptr}},
       {"locked by others", File(L"theirs.txt", LO, 5, 5, L"bob"), {DOCUMENT, false, LOCK, nullptr}},
       {"checked out and locked", File(L"mine.txt", CH | CO | LM), {DOCUMENT, false, LOCK, EDIT}},
-      {"deleted", new CMappingDelFileNode(m_pFactory.get(), tGoneFile, 3, VCM::CFilePath(L"deleted.txt")),
+      {"deleted",
+       new CMappingDelFileNode(m_pFactory.get(), tGoneFile, 3, VCM::CFilePath(L"deleted.txt")),
        {DOCUMENT, false, "legacy/edit-delete", nullptr}},
-      {"local only", new CMappingClientFileNode(m_pFactory.get(), VCM::CFilePath(L"notes.txt")),
+      {"local only",
+       new CMappingClientFileNode(m_pFactory.get(), VCM::CFilePath(L"notes.txt")),
        {DOCUMENT, false, "legacy/dialog-question", nullptr}},
-      {"ignored", new CMappingClientFileNode(m_pFactory.get(), VCM::CFilePath(L"main.o")),
+      {"ignored",
+       new CMappingClientFileNode(m_pFactory.get(), VCM::CFilePath(L"main.o")),
        {DOCUMENT, true, nullptr, nullptr}},
-      {"deleted folder", new CMappingDelFolderNode(m_pFactory.get(), tGoneFolder, 3, VCM::CFilePath(L"deleted")),
+      {"deleted folder",
+       new CMappingDelFolderNode(m_pFactory.get(), tGoneFolder, 3, VCM::CFilePath(L"deleted")),
        {FOLDER, false, "legacy/edit-delete", nullptr}},
-      {"local-only folder", new CMappingClientFolderNode(m_pFactory.get(), VCM::CFilePath(L"local")),
+      {"local-only folder",
+       new CMappingClientFolderNode(m_pFactory.get(), VCM::CFilePath(L"local")),
        {FOLDER, false, "legacy/dialog-question", nullptr}},
-      {"ignored folder", new CMappingClientFolderNode(m_pFactory.get(), VCM::CFilePath(L"obj")),
+      {"ignored folder",
+       new CMappingClientFolderNode(m_pFactory.get(), VCM::CFilePath(L"obj")),
        {FOLDER, true, nullptr, nullptr}},
     };
     // The nodes outlive the scene, which lets them go first.
