@@ -11,12 +11,16 @@
 #include "VRODeletedFile.h"
 #include "VRODeletedFolder.h"
 #include "VROFile.h"
+#include "VROStream.h"
 #include "VRWWSDatabase.h"
 #include "VWXMappingClientFileNode.h"
 #include "VWXMappingClientFolderNode.h"
 #include "VWXMappingDelFileNode.h"
 #include "VWXMappingDelFolderNode.h"
 #include "VWXMappingFileNode.h"
+#include "VWXStreamFileNode.h"
+#include "VWXStreamFileRules.h"
+#include "VWXStreamNodeFactory.h"
 
 #include <wx/image.h>
 #include <wx/imaglist.h>
@@ -162,6 +166,8 @@ TEST_F(FileStatePicturesGuiTest, EachRowShowsThePictureOfItsState)
       const char* pszState;
       CNode* pNode;
       TPicture tPicture;
+      // A stream row, whose state shares its picture with a workspace row.
+      bool bStream = false;
     };
     auto File = [this](const wchar_t* pszName, uint16_t nState, uint32_t nRevision = 5, uint32_t nHead = 5,
                        const wchar_t* pszLockedBy = L"") {
@@ -182,6 +188,9 @@ TEST_F(FileStatePicturesGuiTest, EachRowShowsThePictureOfItsState)
     WriteFile("main.o", 3);
     const char* LOCK = "legacy/changes-prevent";
     const char* EDIT = "legacy/accessories-text-editor";
+    VRO::TStream tStream;
+    tStream.nID = 4;
+    CStreamNodeFactory tStreams(nullptr, tStream);
     const std::vector<TRow> aRows = {
       {"up to date", File(L"plain.txt", 0), {DOCUMENT, false, nullptr, nullptr}},
       {"missing on disk", File(L"gone.txt", 0), {DOCUMENT, false, "emblems/emblem-unreadable", nullptr}},
@@ -211,6 +220,15 @@ TEST_F(FileStatePicturesGuiTest, EachRowShowsThePictureOfItsState)
       {"ignored folder",
        new CMappingClientFolderNode(m_pFactory.get(), VCM::CFilePath(L"obj")),
        {FOLDER, true, nullptr, nullptr}},
+      {"stream file",
+       new CStreamFileNode(&tStreams, TEST::FileRecord(0), VCM::CFilePath(L"stream.txt")),
+       {DOCUMENT, false, nullptr, nullptr},
+       true},
+      {"locked stream file",
+       new CStreamFileNode(&tStreams, TEST::FileRecord(CStreamFileRules::STATE_LOCKED, 5, 5, L"bob"),
+                           VCM::CFilePath(L"held.txt")),
+       {DOCUMENT, false, LOCK, nullptr},
+       true},
     };
     // The nodes outlive the scene, which lets them go first.
     std::vector<std::unique_ptr<CNode>> aHeld;
@@ -246,7 +264,8 @@ TEST_F(FileStatePicturesGuiTest, EachRowShowsThePictureOfItsState)
         const int nImage = tItem.GetImage();
         ASSERT_GE(nImage, 0) << pRow->pszState;
         ASSERT_LT(nImage, pImages->GetImageCount()) << pRow->pszState;
-        aIndices.push_back(nImage);
+        if (!pRow->bStream)
+          aIndices.push_back(nImage);
         wxImage tCell = pImages->GetBitmap(nImage).ConvertToImage();
         if (bBoxes)
           tCell = tCell.GetSubImage(wxRect(tCell.GetHeight(), 0, tCell.GetHeight(), tCell.GetHeight()));
@@ -254,7 +273,7 @@ TEST_F(FileStatePicturesGuiTest, EachRowShowsThePictureOfItsState)
           << pRow->pszState << (bBoxes ? " (with boxes)" : "") << ": the row's image " << nImage
           << " is not its state's picture";
       }
-      // Each state of the table has a picture of its own.
+      // Each workspace state of the table has a picture of its own.
       std::sort(aIndices.begin(), aIndices.end());
       EXPECT_EQ(std::adjacent_find(aIndices.begin(), aIndices.end()), aIndices.end()) << "two states share a picture";
     }
