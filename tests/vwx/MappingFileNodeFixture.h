@@ -7,6 +7,7 @@
 #include "TempDir.h"
 #include "VDBMappingRecord.h"
 #include "VDBUserReposRecord.h"
+#include "VROFile.h"
 #include "VROReposViewProxy.h"
 #include "VRWWorkspace.h"
 #include "VRWWorkspacePtr.h"
@@ -35,6 +36,22 @@ inline bool IsBuiltRow(unsigned int nCommand)
 {
   return nCommand == 20110 || nCommand == 20126 || nCommand == 20129 || nCommand == 20130 || nCommand == 20159 ||
          nCommand == 20165 || nCommand == 20208 || (nCommand >= 20181 && nCommand <= 20186);
+}
+
+// A controlled text file's record: its state, its revision, the server's
+// head revision and who else uses it.
+inline VRO::TFile FileRecord(uint16_t nState, uint32_t nRevision = 5, uint32_t nHead = 5,
+                             const wchar_t* pszUsedBy = L"", const wchar_t* pszName = L"a.txt")
+{
+  VRO::TFile tFile;
+  tFile.nID = 7;
+  tFile.strName = pszName;
+  tFile.nState = nState;
+  tFile.nRevision = nRevision;
+  tFile.nHeadRevision = nHead;
+  tFile.strLockedBy = pszUsedBy;
+  tFile.strMIMEType = L"text/plain";
+  return tFile;
 }
 
 class CAccessProxy : public CFakeProxy

@@ -23,20 +23,8 @@ namespace KOLVEX {
 namespace {
 
 using namespace VWX;
+using TEST::FileRecord;
 using TEST::MappingItemFixture;
-
-VRO::TFile Record(uint16_t nState, uint32_t nRevision = 5, uint32_t nHead = 5, const wchar_t* pszUsedBy = L"")
-{
-  VRO::TFile tFile;
-  tFile.nID = 7;
-  tFile.strName = L"a.txt";
-  tFile.nState = nState;
-  tFile.nRevision = nRevision;
-  tFile.nHeadRevision = nHead;
-  tFile.strLockedBy = pszUsedBy;
-  tFile.strMIMEType = L"text/plain";
-  return tFile;
-}
 
 class MappingFileNodeTest : public MappingItemFixture
 {
@@ -100,8 +88,8 @@ TEST_F(MappingFileNodeTest, EachStateHasItsImageColourAndToolTip)
   WriteFile("a.txt", 10);
   for (const TStateRow& row : aRows)
   {
-    CMappingFileNode* pNode = Make(Record(row.nState, row.nRevision, row.nHead, row.pszUsedBy),
-                                   row.bOnDisk ? L"a.txt" : L"gone.txt");
+    CMappingFileNode* pNode =
+      Make(FileRecord(row.nState, row.nRevision, row.nHead, row.pszUsedBy), row.bOnDisk ? L"a.txt" : L"gone.txt");
     EXPECT_EQ(pNode->GetTreeImage(false), row.nImage) << row.pszCase;
     EXPECT_EQ(pNode->GetTreeImage(true), row.nImage) << row.pszCase;
     EXPECT_EQ(pNode->GetListItemColourEnum(), row.nColour) << row.pszCase;
@@ -114,12 +102,12 @@ TEST_F(MappingFileNodeTest, EachStateHasItsImageColourAndToolTip)
 TEST_F(MappingFileNodeTest, AFileBehindTheServerShowsBothRevisions)
 {
   WriteFile("a.txt", 10);
-  CMappingFileNode* pNode = Make(Record(OD, 5, 7));
+  CMappingFileNode* pNode = Make(FileRecord(OD, 5, 7));
   EXPECT_EQ(pNode->GetRevisionColTxt(), "5/7");
   EXPECT_EQ(pNode->GetTreeImage(false), 10);
   EXPECT_EQ(pNode->GetToolTip(), "File has been changed on the server");
   EXPECT_EQ(pNode->GetListItemColourEnum(), CNode::COLOUR_OUT_OF_DATE);
-  pNode->UpdateFile(Record(OD | CO | CH, 5, 7), VCM::CFilePath(L"a.txt"));
+  pNode->UpdateFile(FileRecord(OD | CO | CH, 5, 7), VCM::CFilePath(L"a.txt"));
   EXPECT_EQ(pNode->GetTreeImage(false), 12) << "checked out meanwhile";
   EXPECT_EQ(pNode->GetListItemColourEnum(), CNode::COLOUR_CONFLICT);
 }
@@ -127,7 +115,7 @@ TEST_F(MappingFileNodeTest, AFileBehindTheServerShowsBothRevisions)
 TEST_F(MappingFileNodeTest, NodeKindAndColumns)
 {
   WriteFile("a.txt", 10);
-  VRO::TFile tFile = Record(0, 3, 5, L"dave");
+  VRO::TFile tFile = FileRecord(0, 3, 5, L"dave");
   CMappingFileNode* pNode = Make(tFile, L"src/../a.txt");
   EXPECT_EQ(pNode->GetType(), NODE_TYPE_MAPPING_FILE);
   EXPECT_EQ(pNode->GetNodeImage(), 13);
@@ -169,7 +157,7 @@ TEST_F(MappingFileNodeTest, SizesAreWholeKilobytesAndAnyContentIsAtLeastOne)
   {
     const std::string strName = "f" + std::to_string(row.first);
     WriteFile(strName, row.first);
-    CMappingFileNode* pNode = Make(Record(0), VCM::CString::FromUTF8Strict(strName).wc_str());
+    CMappingFileNode* pNode = Make(FileRecord(0), VCM::CString::FromUTF8Strict(strName).wc_str());
     EXPECT_EQ(pNode->GetSizeColTxt(), row.second) << row.first;
     EXPECT_EQ(pNode->GetLocalSize(), row.first);
   }
@@ -183,14 +171,14 @@ TEST_F(MappingFileNodeTest, ASizeBeyondFourGibibytesIsShownWhole)
   const off_t nSize = static_cast<off_t>(5) * 1024 * 1024 * 1024 + 2048;
   ASSERT_EQ(::ftruncate(nFile, nSize), 0) << "a sparse file";
   ::close(nFile);
-  CMappingFileNode* pNode = Make(Record(0), L"big.bin");
+  CMappingFileNode* pNode = Make(FileRecord(0), L"big.bin");
   EXPECT_EQ(pNode->GetSizeColTxt(), "5242882 KB");
   EXPECT_EQ(pNode->GetLocalSize(), static_cast<uint64_t>(nSize));
 }
 
 TEST_F(MappingFileNodeTest, AMissingFileHasNoSizeOrTimeAndADanglingLinkExists)
 {
-  CMappingFileNode* pNode = Make(Record(0), L"missing.txt");
+  CMappingFileNode* pNode = Make(FileRecord(0), L"missing.txt");
   EXPECT_FALSE(pNode->ExistsOnClient());
   EXPECT_EQ(pNode->GetSizeColTxt(), "");
   EXPECT_EQ(pNode->GetDateColTxt(), "");
@@ -200,7 +188,7 @@ TEST_F(MappingFileNodeTest, AMissingFileHasNoSizeOrTimeAndADanglingLinkExists)
   EXPECT_TRUE(pNode->IsCommandAllowed(20126)) << "open stays";
 
   ASSERT_EQ(::symlink((m_tDir.GetPath() + "/nowhere").c_str(), LocalPath("ln").c_str()), 0);
-  pNode = Make(Record(0), L"ln");
+  pNode = Make(FileRecord(0), L"ln");
   EXPECT_TRUE(pNode->ExistsOnClient());
   EXPECT_EQ(pNode->GetTreeImage(false), 13);
 }
@@ -216,7 +204,7 @@ TEST_F(MappingFileNodeTest, TheModifiedColumnShowsTheLocalTime)
   ASSERT_EQ(::utime(LocalPath("a.txt").c_str(), &tTimes), 0);
   struct stat tStatus;
   ASSERT_EQ(::stat(LocalPath("a.txt").c_str(), &tStatus), 0);
-  CMappingFileNode* pNode = Make(Record(0));
+  CMappingFileNode* pNode = Make(FileRecord(0));
   EXPECT_EQ(pNode->GetLocalModTime().GetUTC(), 0) << "not read before it is shown";
   const VCM::CString strDate = pNode->GetDateColTxt();
   EXPECT_EQ(pNode->GetLocalModTime().GetUTC(), static_cast<int64_t>(tStatus.st_ctime));
@@ -225,7 +213,7 @@ TEST_F(MappingFileNodeTest, TheModifiedColumnShowsTheLocalTime)
 
 TEST_F(MappingFileNodeTest, ARefreshReadsTheDiskAgain)
 {
-  CMappingFileNode* pNode = Make(Record(0));
+  CMappingFileNode* pNode = Make(FileRecord(0));
   EXPECT_FALSE(pNode->ExistsOnClient());
   WriteFile("a.txt", 3000);
   EXPECT_FALSE(pNode->ExistsOnClient()) << "the answer is kept until a refresh";
@@ -272,8 +260,8 @@ TEST_F(MappingFileNodeTest, TheListingsLookGivesTheAnswersOfTheNodesOwnLook)
   for (const TRow& row : aRows)
   {
     SCOPED_TRACE(VCM::CString(row.pszName).ToUTF8String());
-    CMappingFileNode tOwn(m_pFactory.get(), Record(0), 3, VCM::CFilePath(row.pszName));
-    CMappingFileNode tListed(m_pFactory.get(), Record(0), 3, VCM::CFilePath(row.pszName));
+    CMappingFileNode tOwn(m_pFactory.get(), FileRecord(0), 3, VCM::CFilePath(row.pszName));
+    CMappingFileNode tListed(m_pFactory.get(), FileRecord(0), 3, VCM::CFilePath(row.pszName));
     tListed.TakeLocalLook(fnFind(row.pszName));
     EXPECT_EQ(tOwn.ExistsOnClient(), row.bExists);
     EXPECT_EQ(tListed.ExistsOnClient(), row.bExists);
@@ -284,7 +272,7 @@ TEST_F(MappingFileNodeTest, TheListingsLookGivesTheAnswersOfTheNodesOwnLook)
   }
 
   // The look is the refresh's: a change on disk shows after the next one.
-  CMappingFileNode tListed(m_pFactory.get(), Record(0), 3, VCM::CFilePath(L"plain.txt"));
+  CMappingFileNode tListed(m_pFactory.get(), FileRecord(0), 3, VCM::CFilePath(L"plain.txt"));
   tListed.TakeLocalLook(fnFind(L"plain.txt"));
   WriteFile("plain.txt", 5000);
   EXPECT_EQ(tListed.GetSizeColTxt(), "2 KB");
@@ -296,9 +284,9 @@ TEST_F(MappingFileNodeTest, TheListingsLookGivesTheAnswersOfTheNodesOwnLook)
 TEST_F(MappingFileNodeTest, AnUpdateTakesTheNewerRecordAndPath)
 {
   WriteFile("b.txt", 10);
-  CMappingFileNode* pNode = Make(Record(0));
+  CMappingFileNode* pNode = Make(FileRecord(0));
   EXPECT_FALSE(pNode->ExistsOnClient());
-  VRO::TFile tNewer = Record(CH, 5, 6);
+  VRO::TFile tNewer = FileRecord(CH, 5, 6);
   tNewer.strName = L"b.txt";
   pNode->UpdateFile(tNewer, VCM::CFilePath(L"b.txt"));
   EXPECT_EQ(pNode->GetPath(), VCM::CFilePath(L"b.txt"));
@@ -346,20 +334,20 @@ TEST_F(MappingFileNodeTest, CommandRulesFollowTheFeatureAndTheState)
   for (const TCommandRow& row : aRows)
   {
     SetFeatures(row.bW ? 0x80 : 0);
-    CMappingFileNode* pNode = Make(Record(row.nState));
+    CMappingFileNode* pNode = Make(FileRecord(row.nState));
     EXPECT_EQ(pNode->IsCommandAllowed(row.nCommand), row.bEnabled)
       << row.nCommand << " W " << row.bW << " state " << row.nState;
   }
   SetFeatures(0x80);
   m_tProxy.m_nAccess = 0;
-  EXPECT_FALSE(Make(Record(LO))->IsCommandAllowed(20191)) << "without the right to remove another user's lock";
+  EXPECT_FALSE(Make(FileRecord(LO))->IsCommandAllowed(20191)) << "without the right to remove another user's lock";
 }
 
 // Copy and cut come from the node's style; paste needs a copied item.
 TEST_F(MappingFileNodeTest, CopyAndCutAreOnPasteIsOff)
 {
   WriteFile("a.txt", 10);
-  CMappingFileNode* pNode = Make(Record(0));
+  CMappingFileNode* pNode = Make(FileRecord(0));
   EXPECT_TRUE(pNode->OnTreeUpdateUI(20171));
   EXPECT_TRUE(pNode->OnTreeUpdateUI(20301));
   EXPECT_FALSE(pNode->OnTreeUpdateUI(20300));
@@ -379,7 +367,7 @@ TEST_F(MappingFileNodeTest, EveryRowWithoutAnActionIsDisabled)
   m_tProxy.m_nAccess = 0x2000;
   for (uint16_t nState : {uint16_t(0), uint16_t(CO | CH), uint16_t(CH | LM), uint16_t(LO), uint16_t(CH | OD)})
   {
-    CMappingFileNode* pNode = Make(Record(nState));
+    CMappingFileNode* pNode = Make(FileRecord(nState));
     for (unsigned int nCommand : TEST::ITEM_MENU_ROWS)
     {
       // The synchronising, the check-out, the submit, the delete and the
@@ -397,18 +385,18 @@ TEST_F(MappingFileNodeTest, EveryRowWithoutAnActionIsDisabled)
       }
     }
   }
-  EXPECT_TRUE(Make(Record(0))->IsCommandAllowed(20110)) << "the rule alone would enable history";
+  EXPECT_TRUE(Make(FileRecord(0))->IsCommandAllowed(20110)) << "the rule alone would enable history";
 }
 
 TEST_F(MappingFileNodeTest, AnnotatedHistoryWaitsForATextType)
 {
   WriteFile("a.txt", 10);
-  VRO::TFile tBinary = Record(0);
+  VRO::TFile tBinary = FileRecord(0);
   tBinary.strMIMEType = L"application/octet-stream";
   CMappingFileNode* pNode = Make(tBinary);
   EXPECT_FALSE(pNode->IsCommandAllowed(20111));
   EXPECT_FALSE(pNode->IsCommandAllowed(20111)) << "the answer is kept";
-  pNode->UpdateFile(Record(0), VCM::CFilePath(L"a.txt"));
+  pNode->UpdateFile(FileRecord(0), VCM::CFilePath(L"a.txt"));
   EXPECT_TRUE(pNode->IsCommandAllowed(20111));
 }
 
@@ -417,7 +405,7 @@ TEST_F(MappingFileNodeTest, AnnotatedHistoryWaitsForATextType)
 TEST_F(MappingFileNodeTest, TheTableCommandsGoToTheFactoryOrToTheFolder)
 {
   WriteFile("a.txt", 10);
-  CMappingFileNode* pNode = Make(Record(CO | CH));
+  CMappingFileNode* pNode = Make(FileRecord(CO | CH));
   // The synchronising and the submit are not the node's; the workspace
   // operations the node hands to the factory itself, and a row its state
   // disables does nothing there. The rename is the node's own, with its

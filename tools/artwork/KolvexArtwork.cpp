@@ -43,27 +43,14 @@ const TCell NODE_TABLE[] = {
   {3, "places/folder-remote", 0},
   {4, "places/folder", 0},
   {5, "places/folder-open", 0},
-  {6, "mimetypes/text-x-generic", 0},
-  {7, "places/folder-documents", 0},
-  {8, "legacy/system-users", 0},
-  {9, "legacy/user-info", 0},
-  {10, "mimetypes/x-office-spreadsheet", 0},
   {11, "legacy/preferences-system", 0},
-  {12, "legacy/emblem-package", 0},
-  {13, "legacy/media-playlist-shuffle", 0},
-  {14, "legacy/task-due", 0},
-  {15, "mimetypes/x-office-calendar", 0},
-  {16, "legacy/network-offline", 0},
   {17, "legacy/network-idle", 0},
-  {18, "mimetypes/text-x-script", 0},
   // A folder of a stream or a workspace, open and closed.
   {19, "places/folder-open", 0},
   {20, "places/folder", 0},
-  {21, "legacy/document-new", 0},
-  {22, "emblems/emblem-shared", 0},
-  {23, "legacy/changes-prevent", 0},
-  {24, "legacy/dialog-password", 0},
-  {25, "legacy/view-refresh", 0},
+  // A list of changesets, and a changeset.
+  {27, "legacy/emblem-documents", 0},
+  {28, "mimetypes/package-x-generic", 0},
   {40, "legacy/dialog-information", 0},
   {41, "legacy/dialog-warning", 0},
   {42, "legacy/dialog-error", 0},
@@ -89,6 +76,68 @@ const TCell NODE_TABLE[] = {
   {74, "legacy/starred", 0.75},
   {75, "legacy/emblem-default", 0.75},
   {76, "legacy/process-stop", 0.75},
+};
+
+// The pictures of files, folders and changesets by their state in a
+// workspace, a stream or a changeset: the theme's document or folder, greyed where the
+// item is ignored, with the state's emblem at half size in its lower right
+// corner and, for a file both checked out and locked, the check-out's
+// emblem in its lower left corner too.
+struct TStateCell
+{
+  int nCell;
+  const char* pszBase;
+  bool bGrey;
+  const char* pszEmblem;
+  const char* pszLeftEmblem;
+};
+
+const char STATE_FILE[] = "mimetypes/text-x-generic";
+const char STATE_FOLDER_OPEN[] = "places/folder-open";
+const char STATE_FOLDER[] = "places/folder";
+const char EMBLEM_CONFLICT[] = "legacy/dialog-error";
+const char EMBLEM_RESOLVED[] = "legacy/emblem-default";
+const char EMBLEM_MISSING[] = "emblems/emblem-unreadable";
+const char EMBLEM_OUT_OF_DATE[] = "emblems/emblem-synchronizing";
+const char EMBLEM_CHECKED_OUT_BEHIND[] = "legacy/dialog-warning";
+const char EMBLEM_ADDED[] = "legacy/list-add";
+const char EMBLEM_DELETED[] = "legacy/edit-delete";
+const char EMBLEM_CHECKED_OUT[] = "legacy/accessories-text-editor";
+const char EMBLEM_LOCKED[] = "legacy/changes-prevent";
+const char EMBLEM_LOCAL_ONLY[] = "legacy/dialog-question";
+
+const TStateCell NODE_STATE_TABLE[] = {
+  // A conflicting change, and one whose conflict was settled.
+  {6, STATE_FILE, false, EMBLEM_CONFLICT, nullptr},
+  {7, STATE_FILE, false, EMBLEM_RESOLVED, nullptr},
+  // A controlled file missing on disk; an ignored file.
+  {8, STATE_FILE, false, EMBLEM_MISSING, nullptr},
+  {9, STATE_FILE, true, nullptr, nullptr},
+  // Behind the server; checked out while the server moved on.
+  {10, STATE_FILE, false, EMBLEM_OUT_OF_DATE, nullptr},
+  {12, STATE_FILE, false, EMBLEM_CHECKED_OUT_BEHIND, nullptr},
+  // A file as the server has it.
+  {13, STATE_FILE, false, nullptr, nullptr},
+  // Added (no head revision yet), deleted, checked out or edited, locked.
+  {14, STATE_FILE, false, EMBLEM_ADDED, nullptr},
+  {15, STATE_FILE, false, EMBLEM_DELETED, nullptr},
+  {16, STATE_FILE, false, EMBLEM_CHECKED_OUT, nullptr},
+  {18, STATE_FILE, false, EMBLEM_LOCKED, nullptr},
+  {97, STATE_FILE, false, EMBLEM_LOCKED, EMBLEM_CHECKED_OUT},
+  // A changeset in conflict with the stream.
+  {29, "mimetypes/package-x-generic", false, EMBLEM_CONFLICT, nullptr},
+  // A file only on disk, not under control.
+  {127, STATE_FILE, false, EMBLEM_LOCAL_ONLY, nullptr},
+  // Folders: added, deleted, ignored (open and closed), only on disk
+  // (open and closed).
+  {21, STATE_FOLDER, false, EMBLEM_ADDED, nullptr},
+  {22, STATE_FOLDER, false, EMBLEM_DELETED, nullptr},
+  {23, STATE_FOLDER_OPEN, true, nullptr, nullptr},
+  {24, STATE_FOLDER, true, nullptr, nullptr},
+  {25, STATE_FOLDER_OPEN, false, EMBLEM_LOCAL_ONLY, nullptr},
+  {26, STATE_FOLDER, false, EMBLEM_LOCAL_ONLY, nullptr},
+  // A stream folder shared from another stream.
+  {102, STATE_FOLDER, false, "emblems/emblem-shared", nullptr},
 };
 
 // Toolbar images; 56 is the blank picture of menu items without one.
@@ -236,8 +285,34 @@ public:
     return tStrip;
   }
 
+  // A state picture: its base, greyed for an ignored item, with its
+  // emblems at half the size in the lower corners.
+  wxImage StateIcon(const TStateCell& tCell, int nSize)
+  {
+    wxImage tIcon = Icon(tCell.pszBase, nSize);
+    if (tCell.bGrey)
+      tIcon = tIcon.ConvertToDisabled();
+    const int nEmblem = nSize / 2;
+    if (tCell.pszEmblem != nullptr)
+      tIcon.Paste(Icon(tCell.pszEmblem, nEmblem), nSize - nEmblem, nSize - nEmblem, wxIMAGE_ALPHA_BLEND_COMPOSE);
+    if (tCell.pszLeftEmblem != nullptr)
+      tIcon.Paste(Icon(tCell.pszLeftEmblem, nEmblem), 0, nSize - nEmblem, wxIMAGE_ALPHA_BLEND_COMPOSE);
+    return tIcon;
+  }
+
+  // Puts the state pictures of the strip's cells in place of what they held.
+  void PutStateCells(wxImage& tStrip, int nFirst, int nCells, int nSize)
+  {
+    for (const TStateCell& tCell : NODE_STATE_TABLE)
+    {
+      if (tCell.nCell < nFirst || tCell.nCell >= nFirst + nCells)
+        continue;
+      tStrip.Paste(StateIcon(tCell, nSize), (tCell.nCell - nFirst) * nSize, 0, wxIMAGE_ALPHA_BLEND_OVER);
+    }
+  }
+
   // A check box of the cell's height, then a picture beside it.
-  wxImage CheckCell(bool bChecked, const std::string& strIcon, int nSize)
+  wxImage CheckCell(bool bChecked, const wxImage& tIcon, int nSize)
   {
     wxImage tCell = Blank(2 * nSize, nSize);
     const int nMargin = nSize / 8;
@@ -258,8 +333,24 @@ public:
     }
     if (bChecked)
       DrawTick(tCell, nMargin, nBox);
-    tCell.Paste(Icon(strIcon, nSize), nSize, 0, wxIMAGE_ALPHA_BLEND_COMPOSE);
+    tCell.Paste(tIcon, nSize, 0, wxIMAGE_ALPHA_BLEND_COMPOSE);
     return tCell;
+  }
+
+  // The check-box strip of a node strip: each node cell beside a checked
+  // box, then beside an unchecked one.
+  wxImage CheckStrip(const wxImage& tNodes, int nSize)
+  {
+    const int nCells = tNodes.GetWidth() / nSize;
+    wxImage tStrip = Blank(4 * nSize * nCells, nSize);
+    for (int i = 0; i < nCells; ++i)
+    {
+      const wxImage tIcon = tNodes.GetSubImage(wxRect(i * nSize, 0, nSize, nSize));
+      for (int nUnchecked = 0; nUnchecked < 2; ++nUnchecked)
+        tStrip.Paste(CheckCell(nUnchecked == 0, tIcon, nSize), (2 * i + nUnchecked) * 2 * nSize, 0,
+                     wxIMAGE_ALPHA_BLEND_COMPOSE);
+    }
+    return tStrip;
   }
 
   bool Save(const wxImage& tImage, const std::string& strName, wxBitmapType nType = wxBITMAP_TYPE_PNG)
@@ -409,27 +500,18 @@ void WriteNodeStrips(CArtwork& tArt)
   for (int nSize : {16, 20, 24})
   {
     const std::string strSize = std::to_string(nSize) + "x" + std::to_string(nSize);
-    tArt.Save(tArt.Strip(NODE_TABLE, Count(NODE_TABLE), 0, NODE_STRIP_CELLS, nSize, NODE_FILLER),
-              "treeimages_" + strSize + ".png");
-    tArt.Save(tArt.Strip(NODE_TABLE, Count(NODE_TABLE), NODE_STRIP_CELLS, NODE_CELLS - NODE_STRIP_CELLS, nSize,
-                         NODE_FILLER),
-              "treeimages2_" + strSize + ".png");
-    // Check boxes: checked and unchecked, beside a file, then a folder; the
-    // second strip beside a stream. A list takes pair k's checked picture
-    // at 2k and its unchecked one at 2k + 1.
-    const std::vector<std::pair<const char*, int>> aFirst = {{"mimetypes/text-x-generic", 0},
-                                                             {"places/folder", 2}};
-    wxImage tFirst = CArtwork::Blank(8 * nSize, nSize);
-    wxImage tSecond = CArtwork::Blank(4 * nSize, nSize);
-    for (const auto& tPart : aFirst)
-      for (int nUnchecked = 0; nUnchecked < 2; ++nUnchecked)
-        tFirst.Paste(tArt.CheckCell(nUnchecked == 0, tPart.first, nSize), (tPart.second + nUnchecked) * 2 * nSize, 0,
-                     wxIMAGE_ALPHA_BLEND_COMPOSE);
-    for (int nUnchecked = 0; nUnchecked < 2; ++nUnchecked)
-      tSecond.Paste(tArt.CheckCell(nUnchecked == 0, "places/folder-remote", nSize), nUnchecked * 2 * nSize, 0,
-                    wxIMAGE_ALPHA_BLEND_COMPOSE);
-    tArt.Save(tFirst, "checkedimages_" + strSize + ".png");
-    tArt.Save(tSecond, "checkedimages2_" + strSize + ".png");
+    wxImage tNodes = tArt.Strip(NODE_TABLE, Count(NODE_TABLE), 0, NODE_STRIP_CELLS, nSize, NODE_FILLER);
+    tArt.PutStateCells(tNodes, 0, NODE_STRIP_CELLS, nSize);
+    tArt.Save(tNodes, "treeimages_" + strSize + ".png");
+    wxImage tNodes2 =
+      tArt.Strip(NODE_TABLE, Count(NODE_TABLE), NODE_STRIP_CELLS, NODE_CELLS - NODE_STRIP_CELLS, nSize, NODE_FILLER);
+    tArt.PutStateCells(tNodes2, NODE_STRIP_CELLS, NODE_CELLS - NODE_STRIP_CELLS, nSize);
+    tArt.Save(tNodes2, "treeimages2_" + strSize + ".png");
+    // Check boxes: for node image k, its picture beside a checked box at
+    // 2k and beside an unchecked one at 2k + 1, so that a list with boxes
+    // shows each row's own picture.
+    tArt.Save(tArt.CheckStrip(tNodes, nSize), "checkedimages_" + strSize + ".png");
+    tArt.Save(tArt.CheckStrip(tNodes2, nSize), "checkedimages2_" + strSize + ".png");
   }
 }
 

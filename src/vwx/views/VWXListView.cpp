@@ -199,8 +199,8 @@ int CListView::OnGetItemImage(long nRow) const
   int nImage = static_cast<int>(shown->GetChildListImage(node, false));
   if (!m_bCheckBoxes)
     return nImage;
-  // The check strip holds pairs for a few kinds only: a picture it has no
-  // pair for shows beside the first kind's boxes rather than as no bitmap.
+  // The check strips hold a pair for every node image: an image outside
+  // them shows beside the first pair's boxes rather than as no bitmap.
   const wxImageList* pImages = GetImageList(wxIMAGE_LIST_SMALL);
   if (pImages != nullptr && (nImage < 0 || 2 * nImage + 1 >= pImages->GetImageCount()))
     nImage = 0;
