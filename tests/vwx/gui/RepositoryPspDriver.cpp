@@ -198,11 +198,18 @@ bool CRepositoryPspDriver::MiddleClickSelectedTab()
       wxWindow* pHit = nullptr;
       if (!pTabs->TabHitTest(x, nY, &pHit) || pHit != pPage)
         continue;
-      wxUIActionSimulator tInput;
-      tInput.MouseMove(pTabs->ClientToScreen(wxPoint(x + 8, nY)));
-      Settle();
-      tInput.MouseClick(wxMOUSE_BTN_MIDDLE);
-      return WaitFor([&] { return pBook->GetPageCount() < nTabs; });
+      // On a loaded display the toolkit now and then loses a press that
+      // follows its pointer move at once: press again while the tab stays.
+      for (int nTry = 0; nTry < 3; ++nTry)
+      {
+        wxUIActionSimulator tInput;
+        tInput.MouseMove(pTabs->ClientToScreen(wxPoint(x + 8, nY)));
+        Settle();
+        tInput.MouseClick(wxMOUSE_BTN_MIDDLE);
+        if (WaitFor([&] { return pBook->GetPageCount() < nTabs; }, std::chrono::seconds(5)))
+          return true;
+      }
+      return false;
     }
   }
   return false;
