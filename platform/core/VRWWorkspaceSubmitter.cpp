@@ -544,9 +544,8 @@ bool CWorkspaceSubmitter::OnlyOursSinceSync(VRO::CReposView& view, uint32_t nCha
   std::vector<WIRE::TChangesetSummaryRecord> aSince;
   if (VRO::CChangeCalls(view).Changesets(m_workspace.GetStreamID(), nSync, aSince) != VRO::CChangeCalls::STATUS_OK)
     return false;
-  return !aSince.empty() && std::all_of(aSince.begin(), aSince.end(), [nChangesetID](const auto& record) {
-    return record.id == nChangesetID;
-  });
+  return !aSince.empty() && std::all_of(aSince.begin(), aSince.end(),
+                                        [nChangesetID](const auto& record) { return record.id == nChangesetID; });
 }
 
 void CWorkspaceSubmitter::DropEmptied(const std::vector<TSent>& aSent)

@@ -1,7 +1,8 @@
 // The submit of one local changeset as the changeset window makes it: the
 // changeset BeginSubmit names bounds what is sent, the items are change
 // items by their identifiers, a changeset the submit empties goes (the
-// default one stays, without its description), and the issue actions the submit takes commit with
+// default one stays, without its description), one's own submit keeps the
+// workspace up to date, and the issue actions the submit takes commit with
 // the changeset or not at all.
 
 #include "ChangeFixture.h"
