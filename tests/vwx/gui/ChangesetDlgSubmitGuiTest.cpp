@@ -76,6 +76,7 @@
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
 #include <wx/combobox.h>
+#include <wx/generic/stattextg.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 #include <wx/thread.h>
@@ -300,6 +301,28 @@ CChangesetDlg* ReadyToSubmit(TTwoUsers& t, CWsPsp*& pPsp, const char* pszBytes, 
   return pDlg;
 }
 
+// The word shown beside a tool of the window, or null.
+wxWindow* ToolWord(CChangesetDlg& tDlg, const char* pszWord)
+{
+  for (wxWindow* pChild : tDlg.GetToolbar()->GetChildren())
+  {
+    auto* pText = dynamic_cast<wxGenericStaticText*>(pChild);
+    if (pText != nullptr && pText->GetLabel() == pszWord)
+      return pText;
+  }
+  return nullptr;
+}
+
+// A left click by the pointer on the middle of the window, sent through
+// the display server as a hand's would be; the pointer settles first.
+void ClickThroughTheToolkit(wxWindow& tWnd)
+{
+  wxUIActionSimulator tInput;
+  tInput.MouseMove(tWnd.ClientToScreen(wxPoint(tWnd.GetClientSize().x / 2, tWnd.GetClientSize().y / 2)));
+  WaitFor([] { return false; }, std::chrono::milliseconds(300));
+  tInput.MouseClick();
+}
+
 // Submit pressed and the window closed on it.
 bool SubmitCloses(CWsPsp& tPsp, CChangesetDlg& tDlg)
 {
@@ -431,6 +454,66 @@ TEST(ChangesetDlgSubmitGuiTest, TheRoadFromAnEditToTheServersChangeset)
     EXPECT_EQ(t.wsA.GetObject()->GetReposViewProxy(), t.a.pView);
   });
   EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
+}
+
+// The word beside a tool is part of the tool for the hand: a real click
+// on "Submit" submits as the picture does. The submit leaves the workspace
+// up to date, and the next changeset's window starts with no description.
+TEST(ChangesetDlgSubmitGuiTest, AClickOnAToolsWordDoesWhatTheToolDoes)
+{
+  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "by the word\n", L"Submitted by its word");
+    ASSERT_NE(pDlg, nullptr);
+    const int nChangesets = Changesets(t);
+    wxWindow* pWord = ToolWord(*pDlg, "Submit");
+    ASSERT_NE(pWord, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return pWord->IsShownOnScreen() && pWord->IsEnabled(); }));
+    ClickThroughTheToolkit(*pWord);
+    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }, std::chrono::seconds(20))) << "the window closes";
+    EXPECT_EQ(Changesets(t), nChangesets + 1);
+
+    ASSERT_TRUE(t.pRootA->RefreshServerStatus(true));
+    EXPECT_EQ(t.pRootA->GetServerStatus(), 1) << "up to date after one's own submit";
+    CMappingFileNode* pA = t.FileNodeA(L"a.txt");
+    ASSERT_NE(pA, nullptr);
+    ASSERT_TRUE(t.pFactoryA->OnMappingItemMultiCmd(CMD_CHECK_OUT, Nodes({pA}), CPerspectivePtr(pPsp)));
+    WriteFile(t.strFolderA + "/a.txt", "the next\n");
+    CChangesetDlg* pNext = OpenSubmit(t, *pPsp);
+    ASSERT_NE(pNext, nullptr);
+    EXPECT_EQ(pNext->GetTopPane()->GetDescriptionCtrl()->GetValue(), wxString(L"<<Enter description here>>"))
+      << "the submitted description stays with the submitted changeset";
+  });
+}
+
+// While a submit runs, the words of the greyed Save and Submit tools are
+// grey too, and a real click on one does nothing: one submit, no save.
+TEST(ChangesetDlgSubmitGuiTest, AGreyedToolsWordIsGreyAndDoesNothing)
+{
+  TSeams tSeams;
+  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "greyed\n", L"Greyed");
+    ASSERT_NE(pDlg, nullptr);
+    wxWindow* pSubmit = ToolWord(*pDlg, "Submit");
+    wxWindow* pSave = ToolWord(*pDlg, "Save");
+    ASSERT_NE(pSubmit, nullptr);
+    ASSERT_NE(pSave, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return pSubmit->IsShownOnScreen() && pSubmit->IsEnabled() && pSave->IsEnabled(); }));
+    CHeldSubmit tHeld(VRO::CSubmitState::HOOK_GO_ON);
+    SendCommand(*pDlg, CMD_SUBMIT);
+    ASSERT_TRUE(tHeld.WaitEntered());
+    wxToolBar& tBar = *pDlg->GetToolbar();
+    EXPECT_TRUE(WaitFor([&] { return !pSubmit->IsEnabled() && !pSave->IsEnabled(); })) << "the words grey";
+    EXPECT_FALSE(tBar.GetToolEnabled(CMD_SUBMIT));
+    ClickThroughTheToolkit(*pSubmit);
+    ClickThroughTheToolkit(*pSave);
+    WaitFor([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_EQ(ShownDlg(*pPsp), pDlg) << "the window stays while the submit runs";
+    tHeld.Release();
+    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }, std::chrono::seconds(20)));
+    EXPECT_EQ(tHeld.Calls(), 1) << "the click on the grey word submitted again";
+  });
 }
 
 // No description, the prompt or white space only, stops the submit with
