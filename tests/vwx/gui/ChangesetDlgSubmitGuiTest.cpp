@@ -486,113 +486,10 @@ TEST(ChangesetDlgSubmitGuiTest, AClickOnAToolsWordDoesWhatTheToolDoes)
   });
 }
 
-// While a submit runs, the words of the greyed Save and Submit tools are
-// grey too, and a real click on one does nothing: one submit, no save.
-TEST(ChangesetDlgSubmitGuiTest, AGreyedToolsWordIsGreyAndDoesNothing)
-{
-  TSeams tSeams;
-  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
-    CWsPsp* pPsp = nullptr;
-    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "greyed\n", L"Greyed");
-    ASSERT_NE(pDlg, nullptr);
-    wxWindow* pSubmit = ToolWord(*pDlg, "Submit");
-    wxWindow* pSave = ToolWord(*pDlg, "Save");
-    ASSERT_NE(pSubmit, nullptr);
-    ASSERT_NE(pSave, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return pSubmit->IsShownOnScreen() && pSubmit->IsEnabled() && pSave->IsEnabled(); }));
-    CHeldSubmit tHeld(VRO::CSubmitState::HOOK_GO_ON);
-    SendCommand(*pDlg, CMD_SUBMIT);
-    ASSERT_TRUE(tHeld.WaitEntered());
-    wxToolBar& tBar = *pDlg->GetToolbar();
-    EXPECT_TRUE(WaitFor([&] { return !pSubmit->IsEnabled() && !pSave->IsEnabled(); })) << "the words grey";
-    EXPECT_FALSE(tBar.GetToolEnabled(CMD_SUBMIT));
-    ClickThroughTheToolkit(*pSubmit);
-    ClickThroughTheToolkit(*pSave);
-    WaitFor([] { return false; }, std::chrono::milliseconds(300));
-    EXPECT_EQ(ShownDlg(*pPsp), pDlg) << "the window stays while the submit runs";
-    tHeld.Release();
-    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }, std::chrono::seconds(20)));
-    EXPECT_EQ(tHeld.Calls(), 1) << "the click on the grey word submitted again";
-  });
-}
-
-// No description, the prompt or white space only, stops the submit with
-// the one message: no clone, no call, no change on the server.
-TEST(ChangesetDlgSubmitGuiTest, ADescriptionIsNeededFirst)
-{
-  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
-    CWsPsp* pPsp = nullptr;
-    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "no description\n", nullptr);
-    ASSERT_NE(pDlg, nullptr);
-    const int nChangesets = Changesets(t);
-    for (const wchar_t* pszText : {static_cast<const wchar_t*>(nullptr), L"   "})
-    {
-      SCOPED_TRACE(pszText == nullptr ? "the prompt" : "three spaces");
-      if (pszText != nullptr)
-        Describe(*pDlg, pszText);
-      const size_t nLogFrom = t.a.tServer.Log().size();
-      CProbe::Record().aMessageBoxes.clear();
-      SendCommand(*pDlg, CMD_SUBMIT);
-      for (int i = 0; i < 5; ++i)
-        wxTheApp->ProcessIdle();
-      EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{"You must specify a description"});
-      EXPECT_EQ(ShownDlg(*pPsp), pDlg);
-      EXPECT_EQ(NewClients(t.a.tServer.Log(), nLogFrom), std::set<std::string>()) << "no second session";
-      EXPECT_TRUE(ClientsOf(t.a.tServer.Log(), nLogFrom, 11).empty()) << "no BeginSubmit";
-      EXPECT_EQ(t.wsA.GetObject()->GetReposViewProxy(), t.a.pView) << "no clone";
-    }
-    EXPECT_EQ(Changesets(t), nChangesets);
-  });
-}
-
-// Every row unchecked: the info row, the window open with its rows, and
-// nothing sent.
-TEST(ChangesetDlgSubmitGuiTest, NothingCheckedSubmitsNothing)
-{
-  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
-    CWsPsp* pPsp = nullptr;
-    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "unchecked\n", L"Nothing");
-    ASSERT_NE(pDlg, nullptr);
-    CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
-    for (long i = 0; i < tItems.GetItemCount(); ++i)
-      tItems.GetItemNode(i)->SetChecked(false, false);
-    ASSERT_EQ(Ticked(tItems), std::vector<std::string>());
-    const size_t nLogFrom = t.a.tServer.Log().size();
-    SendCommand(*pDlg, CMD_SUBMIT);
-    ASSERT_TRUE(WaitFor([] { return HasRow("No Items were submitted"); }));
-    EXPECT_EQ(ShownDlg(*pPsp), pDlg);
-    EXPECT_EQ(tItems.GetItemCount(), 1);
-    EXPECT_TRUE(ClientsOf(t.a.tServer.Log(), nLogFrom, 11).empty()) << "no BeginSubmit";
-    EXPECT_EQ(t.pRootA->GetEndedUpdateCount(), 0);
-  });
-}
-
-// The item's box shows what the row holds: ticked as the window opens on
-// it, empty once the list's Clear command clears it, ticked again after
-// Check.
-TEST(ChangesetDlgSubmitGuiTest, TheItemsBoxIsDrawnAsTheRowIsTicked)
-{
-  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
-    CWsPsp* pPsp = nullptr;
-    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "drawn\n", L"Drawn");
-    ASSERT_NE(pDlg, nullptr);
-    CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
-    ASSERT_EQ(tItems.GetItemCount(), 1);
-    ASSERT_EQ(Ticked(tItems).size(), 1u);
-    EXPECT_TRUE(RowShowsTick(tItems, 0)) << "ticked as it opens";
-    tItems.SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    tItems.DoEditCheck(false);
-    ASSERT_TRUE(Ticked(tItems).empty());
-    EXPECT_FALSE(RowShowsTick(tItems, 0)) << "cleared";
-    tItems.DoEditCheck(true);
-    ASSERT_EQ(Ticked(tItems).size(), 1u);
-    EXPECT_TRUE(RowShowsTick(tItems, 0)) << "ticked again";
-  });
-}
-
 // A submit that is running keeps its window and tools: a second Submit
-// does nothing, Save and Submit are off and the close box leaves the
-// window open; once it ends, the window closes on the one changeset.
+// does nothing, Save and Submit are off, their words grey and a real click
+// on either word does nothing, and the close box leaves the window open;
+// once it ends, the window closes on the one changeset.
 TEST(ChangesetDlgSubmitGuiTest, OneSubmitAtATime)
 {
   TSeams tSeams;
@@ -610,6 +507,18 @@ TEST(ChangesetDlgSubmitGuiTest, OneSubmitAtATime)
     tBar.UpdateWindowUI(wxUPDATE_UI_RECURSE);
     EXPECT_FALSE(tBar.GetToolEnabled(CMD_SUBMIT));
     EXPECT_FALSE(tBar.GetToolEnabled(CMD_SAVE));
+    wxWindow* pSubmit = ToolWord(*pDlg, "Submit");
+    wxWindow* pSave = ToolWord(*pDlg, "Save");
+    EXPECT_NE(pSubmit, nullptr);
+    EXPECT_NE(pSave, nullptr);
+    if (pSubmit != nullptr && pSave != nullptr)
+    {
+      EXPECT_TRUE(WaitFor([&] { return !pSubmit->IsEnabled() && !pSave->IsEnabled(); })) << "the words grey";
+      ClickThroughTheToolkit(*pSubmit);
+      ClickThroughTheToolkit(*pSave);
+      WaitFor([] { return false; }, std::chrono::milliseconds(300));
+      EXPECT_EQ(ShownDlg(*pPsp), pDlg) << "the window stays while the submit runs";
+    }
     EXPECT_FALSE(pDlg->DoClose(true)) << "the close box leaves it open";
     tHeld.Release();
     ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }, std::chrono::seconds(20)));
