@@ -458,7 +458,8 @@ TEST(ChangesetDlgSubmitGuiTest, TheRoadFromAnEditToTheServersChangeset)
 
 // The word beside a tool is part of the tool for the hand: a real click
 // on "Submit" submits as the picture does. The submit leaves the workspace
-// up to date, and the next changeset's window starts with no description.
+// up to date, and the next changeset's window starts with no description;
+// another user's submit then leaves the workspace out of date.
 TEST(ChangesetDlgSubmitGuiTest, AClickOnAToolsWordDoesWhatTheToolDoes)
 {
   RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
@@ -483,6 +484,13 @@ TEST(ChangesetDlgSubmitGuiTest, AClickOnAToolsWordDoesWhatTheToolDoes)
     ASSERT_NE(pNext, nullptr);
     EXPECT_EQ(pNext->GetTopPane()->GetDescriptionCtrl()->GetValue(), wxString(L"<<Enter description here>>"))
       << "the submitted description stays with the submitted changeset";
+
+    ASSERT_TRUE(UpdateWorkspace(*t.wsB.GetObject()));
+    ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"dir/b.txt"));
+    WriteFile(t.strFolderB + "/dir/b.txt", "B's\n");
+    ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B's"), 0u);
+    ASSERT_TRUE(t.pRootA->RefreshServerStatus(true));
+    EXPECT_EQ(t.pRootA->GetServerStatus(), 2) << "another user's submit leaves it out of date";
   });
 }
 
