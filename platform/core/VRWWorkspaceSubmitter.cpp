@@ -4,6 +4,7 @@
 #include "VCMSHA1Digest.h"
 #include "VDBIterator.h"
 #include "VDBTransaction.h"
+#include "VROChangeCalls.h"
 #include "VRORemoteCall.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
@@ -417,6 +418,7 @@ bool CWorkspaceSubmitter::Settle(const std::vector<TSent>& aSent, uint32_t nChan
 {
   std::vector<WIRE::TFileItemRecord> aItems;
   uint32_t nHead = 0;
+  bool bOnlyOurs = false;
   try
   {
     VRW::TObjectInvokeRef<VRO::CReposView> view =
@@ -426,6 +428,8 @@ bool CWorkspaceSubmitter::Settle(const std::vector<TSent>& aSent, uint32_t nChan
                             .ChangesSince(m_workspace.GetStreamID(), nChangesetID - 1, nHead, aItems) !=
                           VRO::CWorkspaceCalls::STATUS_OK)
       aItems.clear();
+    if (view.IsOk())
+      bOnlyOurs = OnlyOursSinceSync(*view.GetObject(), nChangesetID);
   }
   catch (const EBaseException&)
   {
@@ -502,7 +506,7 @@ bool CWorkspaceSubmitter::Settle(const std::vector<TSent>& aSent, uint32_t nChan
     db.Update(db.GetFileTable(), file);
   }
   VDB::TWSStreamRecord stream;
-  if (db.GetStreamRecord(1, stream) && stream.SyncChangesetID + 1 == nChangesetID)
+  if (db.GetStreamRecord(1, stream) && bOnlyOurs)
   {
     stream.SyncChangesetID = nChangesetID;
     stream.HeadChangesetID = std::max(stream.HeadChangesetID, nChangesetID);
@@ -529,6 +533,21 @@ void CWorkspaceSubmitter::KeepItem(const TSent& sent, const VDB::TFileRecord& fi
   CTakenInChanges(*m_workspace.GetDB()).KeepItem(kept);
 }
 
+// Changeset numbers count over every stream of the server, so the new
+// one need not follow the workspace's own: what tells is whether the
+// stream took any other changeset since the one the workspace is at.
+bool CWorkspaceSubmitter::OnlyOursSinceSync(VRO::CReposView& view, uint32_t nChangesetID)
+{
+  const uint32_t nSync = m_workspace.GetRootSyncChangesetRef();
+  if (nSync + 1 == nChangesetID)
+    return true;
+  std::vector<WIRE::TChangesetSummaryRecord> aSince;
+  if (VRO::CChangeCalls(view).Changesets(m_workspace.GetStreamID(), nSync, aSince) != VRO::CChangeCalls::STATUS_OK)
+    return false;
+  return !aSince.empty() && std::all_of(aSince.begin(), aSince.end(),
+                                        [nChangesetID](const auto& record) { return record.id == nChangesetID; });
+}
+
 void CWorkspaceSubmitter::DropEmptied(const std::vector<TSent>& aSent)
 {
   CLocalChanges changes(m_workspace);
@@ -541,8 +560,17 @@ void CWorkspaceSubmitter::DropEmptied(const std::vector<TSent>& aSent)
       continue;
     aDone.push_back(nChangeID);
     VDB::TChangeRecord change;
-    if (changes.FindChangeByID(nChangeID, change) && !change.IsDefault && changes.Items(nChangeID).empty())
+    if (!changes.FindChangeByID(nChangeID, change) || !changes.Items(nChangeID).empty())
+      continue;
+    if (!change.IsDefault)
       db.Remove(db.GetChangeTable(), change);
+    else if (!change.Description.empty())
+    {
+      // The description went with the submitted changeset; the next one
+      // in the default changeset starts without it.
+      change.Description = VCM::CString();
+      db.Update(db.GetChangeTable(), change);
+    }
   }
 }
 

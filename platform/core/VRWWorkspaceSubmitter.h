@@ -143,8 +143,11 @@ private:
   // The records of the submitted files after the new changeset.
   // The attempt of nChangeID (0: none) ends with it, in its transaction.
   bool Settle(const std::vector<TSent>& aSent, uint32_t nChangesetID, bool bKeepCheckedOut, uint32_t nChangeID);
+  // Whether the new changeset is the only one the stream took since the
+  // workspace's own changeset: then the workspace stays up to date.
+  bool OnlyOursSinceSync(VRO::CReposView& view, uint32_t nChangesetID);
   // The local changesets the settled items leave empty go, but for the
-  // default one.
+  // default one, which stays with no description.
   void DropEmptied(const std::vector<TSent>& aSent);
   void SettleFolders(const std::vector<TSent>& aSent, const std::map<std::string, WIRE::TFileItemRecord>& mapNew);
 

@@ -10,6 +10,7 @@
 #include "VWXChangesetDlg.h"
 #include "VWXChangesetDlgCommands.h"
 #include "VWXChangesetDlgFunctor.h"
+#include "VWXChangesetDlgToolWord.h"
 #include "VWXDiff.h"
 #include "VWXEditor.h"
 #include "VWXFrame.h"
@@ -17,7 +18,6 @@
 #include "VWXReposNodeFactory.h"
 
 #include <wx/splitter.h>
-#include <wx/stattext.h>
 #include <wx/toolbar.h>
 
 namespace KOLVEX {
@@ -51,7 +51,7 @@ void AddTool(wxToolBar* pToolbar, int nCommand, int nImage, const wchar_t* pszTi
   const bool bExisting = pToolbar->FindById(nCommand) != nullptr;
   pFrame->AddTBTool(pToolbar, nCommand, pFrame->GetToolbarStatus() == 0, Image(nImage), pszTip, pszHelp);
   if (pszLabel != nullptr && !bExisting)
-    pToolbar->AddControl(new wxStaticText(pToolbar, wxID_ANY, pszLabel), L"");
+    pToolbar->AddControl(new CChangesetDlgToolWord(pToolbar, nCommand, pszLabel), L"");
 }
 
 // The view tools show which view is chosen: they are check tools.

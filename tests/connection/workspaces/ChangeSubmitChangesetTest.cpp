@@ -1,7 +1,8 @@
 // The submit of one local changeset as the changeset window makes it: the
 // changeset BeginSubmit names bounds what is sent, the items are change
 // items by their identifiers, a changeset the submit empties goes (the
-// default one stays), and the issue actions the submit takes commit with
+// default one stays, without its description), one's own submit keeps the
+// workspace up to date, and the issue actions the submit takes commit with
 // the changeset or not at all.
 
 #include "ChangeFixture.h"
@@ -11,6 +12,7 @@
 #include "VROIssueAction.h"
 #include "VROIssueEnum.h"
 #include "VROReposView.h"
+#include "VRWChangeItemProxy.h"
 #include "VRWLocalChanges.h"
 
 #include <string>
@@ -49,6 +51,23 @@ protected:
     for (const VDB::TChangeItemRecord& item : changes.Items(change.ChangeID))
       aNames.push_back(item.strName.utf8_string());
     return aNames;
+  }
+
+  // The description of the local changeset of that text, as the
+  // changeset window saves it before a submit.
+  void Describe(const wchar_t* pszChangeset, const wchar_t* pszDescription)
+  {
+    VRW::TObjectInvokeRef<VRW::CChangeItemProxy> proxy = A().GetChangeItemProxy();
+    VDB::TChangeRecord record;
+    ASSERT_TRUE(proxy.IsOk() && proxy->GetChange(pszChangeset, record, true, true));
+    record.Description = pszDescription;
+    proxy->UpdateChange(record);
+  }
+
+  std::string DescriptionOf(const wchar_t* pszChangeset)
+  {
+    VDB::TChangeRecord change;
+    return VRW::CLocalChanges(A()).FindChange(pszChangeset, change) ? change.Description.utf8_string() : "<none>";
   }
 
   uint32_t ItemIDOf(const wchar_t* pszPath)
@@ -98,11 +117,13 @@ TEST_F(ChangeSubmitChangesetTest, TheItemsAreChangeItemsByTheirIdentifiers)
   ASSERT_NE(nA, 0u);
   VCM::CArray<unsigned int> aItems;
   aItems.Add(nA);
+  Describe(L"Default", L"one");
   VRW::TObjectInvokeRef<VRO::CSubmitState> submit = Begin(L"Default");
   ASSERT_TRUE(submit.IsOk());
   EXPECT_FALSE(submit->SubmitToServer(L"one", &aItems, nullptr, nullptr, nullptr, VCM::CString(), VCM::CString()));
   submit->Release();
   EXPECT_EQ(ItemsOf(L"Default"), std::vector<std::string>{"dir/b.txt"});
+  EXPECT_EQ(DescriptionOf(L"Default"), "one") << "the items left keep their description";
 
   // The default changeset emptied stays, and a changeset without items
   // begins nothing.
@@ -114,7 +135,46 @@ TEST_F(ChangeSubmitChangesetTest, TheItemsAreChangeItemsByTheirIdentifiers)
   EXPECT_FALSE(submit->SubmitToServer(L"two", &aItems, nullptr, nullptr, nullptr, VCM::CString(), VCM::CString()));
   submit->Release();
   EXPECT_EQ(ItemsOf(L"Default"), std::vector<std::string>());
+  EXPECT_EQ(DescriptionOf(L"Default"), "") << "the next changeset starts without the submitted description";
   EXPECT_FALSE(Begin(L"Default").IsOk());
+}
+
+// One's own submit leaves the workspace at the stream's latest, though the
+// server numbers changesets over all its streams and the new number does
+// not follow the workspace's; another user's submit leaves it behind, and
+// one's own submit after it does not hide it.
+TEST_F(ChangeSubmitChangesetTest, OnesOwnSubmitKeepsTheWorkspaceUpToDateAnothersDoesNot)
+{
+  const std::vector<std::string> aLatest =
+    CServerStore(m_tDir.File("server-data") + "/server.sqlite").Texts("SELECT MAX(id) FROM changeset");
+  ASSERT_EQ(aLatest.size(), 1u);
+  ASSERT_LT(A().GetRootSyncChangesetRef(), std::stoul(aLatest[0]))
+    << "the other streams hold later changesets than the workspace's";
+
+  ASSERT_TRUE(EditInto(A(), L"a.txt", L""));
+  WriteFile(m_strA + "/a.txt", "A's own\n");
+  ASSERT_EQ(Submit(A(), L"A's own"), 0);
+  EXPECT_FALSE(A().IsOutOfDate());
+  ASSERT_TRUE(A().RefreshServerStatus(true));
+  EXPECT_FALSE(A().IsOutOfDate()) << "up to date after its own submit";
+
+  ASSERT_TRUE(Update(B()));
+  ASSERT_TRUE(EditInto(B(), L"dir/b.txt", L""));
+  WriteFile(m_strB + "/dir/b.txt", "B's\n");
+  ASSERT_EQ(Submit(B(), L"B's"), 0);
+  ASSERT_TRUE(B().RefreshServerStatus(true));
+  EXPECT_FALSE(B().IsOutOfDate()) << "B is up to date after its own submit";
+  ASSERT_TRUE(A().RefreshServerStatus(true));
+  EXPECT_TRUE(A().IsOutOfDate()) << "B's submit leaves A behind";
+
+  ASSERT_TRUE(EditInto(A(), L"dir/a.txt", L""));
+  WriteFile(m_strA + "/dir/a.txt", "A's again\n");
+  ASSERT_EQ(Submit(A(), L"A's again"), 0);
+  EXPECT_TRUE(A().IsOutOfDate()) << "A's own submit does not hide B's changeset";
+  ASSERT_TRUE(A().RefreshServerStatus(true));
+  EXPECT_TRUE(A().IsOutOfDate());
+  ASSERT_TRUE(Update(A()));
+  EXPECT_FALSE(A().IsOutOfDate());
 }
 
 // Files of the same new bytes go up once: the submit is taken, and every

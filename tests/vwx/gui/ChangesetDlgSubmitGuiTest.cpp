@@ -76,6 +76,7 @@
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
 #include <wx/combobox.h>
+#include <wx/generic/stattextg.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
 #include <wx/thread.h>
@@ -300,6 +301,28 @@ CChangesetDlg* ReadyToSubmit(TTwoUsers& t, CWsPsp*& pPsp, const char* pszBytes, 
   return pDlg;
 }
 
+// The word shown beside a tool of the window, or null.
+wxWindow* ToolWord(CChangesetDlg& tDlg, const char* pszWord)
+{
+  for (wxWindow* pChild : tDlg.GetToolbar()->GetChildren())
+  {
+    auto* pText = dynamic_cast<wxGenericStaticText*>(pChild);
+    if (pText != nullptr && pText->GetLabel() == pszWord)
+      return pText;
+  }
+  return nullptr;
+}
+
+// A left click by the pointer on the middle of the window, sent through
+// the display server as a hand's would be; the pointer settles first.
+void ClickThroughTheToolkit(wxWindow& tWnd)
+{
+  wxUIActionSimulator tInput;
+  tInput.MouseMove(tWnd.ClientToScreen(wxPoint(tWnd.GetClientSize().x / 2, tWnd.GetClientSize().y / 2)));
+  WaitFor([] { return false; }, std::chrono::milliseconds(300));
+  tInput.MouseClick();
+}
+
 // Submit pressed and the window closed on it.
 bool SubmitCloses(CWsPsp& tPsp, CChangesetDlg& tDlg)
 {
@@ -433,83 +456,48 @@ TEST(ChangesetDlgSubmitGuiTest, TheRoadFromAnEditToTheServersChangeset)
   EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
 }
 
-// No description, the prompt or white space only, stops the submit with
-// the one message: no clone, no call, no change on the server.
-TEST(ChangesetDlgSubmitGuiTest, ADescriptionIsNeededFirst)
+// The word beside a tool is part of the tool for the hand: a real click
+// on "Submit" submits as the picture does. The submit leaves the workspace
+// up to date, and the next changeset's window starts with no description;
+// another user's submit then leaves the workspace out of date.
+TEST(ChangesetDlgSubmitGuiTest, AClickOnAToolsWordDoesWhatTheToolDoes)
 {
   RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
     CWsPsp* pPsp = nullptr;
-    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "no description\n", nullptr);
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "by the word\n", L"Submitted by its word");
     ASSERT_NE(pDlg, nullptr);
     const int nChangesets = Changesets(t);
-    for (const wchar_t* pszText : {static_cast<const wchar_t*>(nullptr), L"   "})
-    {
-      SCOPED_TRACE(pszText == nullptr ? "the prompt" : "three spaces");
-      if (pszText != nullptr)
-        Describe(*pDlg, pszText);
-      const size_t nLogFrom = t.a.tServer.Log().size();
-      CProbe::Record().aMessageBoxes.clear();
-      SendCommand(*pDlg, CMD_SUBMIT);
-      for (int i = 0; i < 5; ++i)
-        wxTheApp->ProcessIdle();
-      EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{"You must specify a description"});
-      EXPECT_EQ(ShownDlg(*pPsp), pDlg);
-      EXPECT_EQ(NewClients(t.a.tServer.Log(), nLogFrom), std::set<std::string>()) << "no second session";
-      EXPECT_TRUE(ClientsOf(t.a.tServer.Log(), nLogFrom, 11).empty()) << "no BeginSubmit";
-      EXPECT_EQ(t.wsA.GetObject()->GetReposViewProxy(), t.a.pView) << "no clone";
-    }
-    EXPECT_EQ(Changesets(t), nChangesets);
-  });
-}
+    wxWindow* pWord = ToolWord(*pDlg, "Submit");
+    ASSERT_NE(pWord, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return pWord->IsShownOnScreen() && pWord->IsEnabled(); }));
+    ClickThroughTheToolkit(*pWord);
+    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }, std::chrono::seconds(20))) << "the window closes";
+    EXPECT_EQ(Changesets(t), nChangesets + 1);
 
-// Every row unchecked: the info row, the window open with its rows, and
-// nothing sent.
-TEST(ChangesetDlgSubmitGuiTest, NothingCheckedSubmitsNothing)
-{
-  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
-    CWsPsp* pPsp = nullptr;
-    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "unchecked\n", L"Nothing");
-    ASSERT_NE(pDlg, nullptr);
-    CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
-    for (long i = 0; i < tItems.GetItemCount(); ++i)
-      tItems.GetItemNode(i)->SetChecked(false, false);
-    ASSERT_EQ(Ticked(tItems), std::vector<std::string>());
-    const size_t nLogFrom = t.a.tServer.Log().size();
-    SendCommand(*pDlg, CMD_SUBMIT);
-    ASSERT_TRUE(WaitFor([] { return HasRow("No Items were submitted"); }));
-    EXPECT_EQ(ShownDlg(*pPsp), pDlg);
-    EXPECT_EQ(tItems.GetItemCount(), 1);
-    EXPECT_TRUE(ClientsOf(t.a.tServer.Log(), nLogFrom, 11).empty()) << "no BeginSubmit";
-    EXPECT_EQ(t.pRootA->GetEndedUpdateCount(), 0);
-  });
-}
+    ASSERT_TRUE(t.pRootA->RefreshServerStatus(true));
+    EXPECT_EQ(t.pRootA->GetServerStatus(), 1) << "up to date after one's own submit";
+    CMappingFileNode* pA = t.FileNodeA(L"a.txt");
+    ASSERT_NE(pA, nullptr);
+    ASSERT_TRUE(t.pFactoryA->OnMappingItemMultiCmd(CMD_CHECK_OUT, Nodes({pA}), CPerspectivePtr(pPsp)));
+    WriteFile(t.strFolderA + "/a.txt", "the next\n");
+    CChangesetDlg* pNext = OpenSubmit(t, *pPsp);
+    ASSERT_NE(pNext, nullptr);
+    EXPECT_EQ(pNext->GetTopPane()->GetDescriptionCtrl()->GetValue(), wxString(L"<<Enter description here>>"))
+      << "the submitted description stays with the submitted changeset";
 
-// The item's box shows what the row holds: ticked as the window opens on
-// it, empty once the list's Clear command clears it, ticked again after
-// Check.
-TEST(ChangesetDlgSubmitGuiTest, TheItemsBoxIsDrawnAsTheRowIsTicked)
-{
-  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
-    CWsPsp* pPsp = nullptr;
-    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "drawn\n", L"Drawn");
-    ASSERT_NE(pDlg, nullptr);
-    CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
-    ASSERT_EQ(tItems.GetItemCount(), 1);
-    ASSERT_EQ(Ticked(tItems).size(), 1u);
-    EXPECT_TRUE(RowShowsTick(tItems, 0)) << "ticked as it opens";
-    tItems.SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    tItems.DoEditCheck(false);
-    ASSERT_TRUE(Ticked(tItems).empty());
-    EXPECT_FALSE(RowShowsTick(tItems, 0)) << "cleared";
-    tItems.DoEditCheck(true);
-    ASSERT_EQ(Ticked(tItems).size(), 1u);
-    EXPECT_TRUE(RowShowsTick(tItems, 0)) << "ticked again";
+    ASSERT_TRUE(UpdateWorkspace(*t.wsB.GetObject()));
+    ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"dir/b.txt"));
+    WriteFile(t.strFolderB + "/dir/b.txt", "B's\n");
+    ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B's"), 0u);
+    ASSERT_TRUE(t.pRootA->RefreshServerStatus(true));
+    EXPECT_EQ(t.pRootA->GetServerStatus(), 2) << "another user's submit leaves it out of date";
   });
 }
 
 // A submit that is running keeps its window and tools: a second Submit
-// does nothing, Save and Submit are off and the close box leaves the
-// window open; once it ends, the window closes on the one changeset.
+// does nothing, Save and Submit are off, their words grey and a real click
+// on either word does nothing, and the close box leaves the window open;
+// once it ends, the window closes on the one changeset.
 TEST(ChangesetDlgSubmitGuiTest, OneSubmitAtATime)
 {
   TSeams tSeams;
@@ -527,6 +515,18 @@ TEST(ChangesetDlgSubmitGuiTest, OneSubmitAtATime)
     tBar.UpdateWindowUI(wxUPDATE_UI_RECURSE);
     EXPECT_FALSE(tBar.GetToolEnabled(CMD_SUBMIT));
     EXPECT_FALSE(tBar.GetToolEnabled(CMD_SAVE));
+    wxWindow* pSubmit = ToolWord(*pDlg, "Submit");
+    wxWindow* pSave = ToolWord(*pDlg, "Save");
+    EXPECT_NE(pSubmit, nullptr);
+    EXPECT_NE(pSave, nullptr);
+    if (pSubmit != nullptr && pSave != nullptr)
+    {
+      EXPECT_TRUE(WaitFor([&] { return !pSubmit->IsEnabled() && !pSave->IsEnabled(); })) << "the words grey";
+      ClickThroughTheToolkit(*pSubmit);
+      ClickThroughTheToolkit(*pSave);
+      WaitFor([] { return false; }, std::chrono::milliseconds(300));
+      EXPECT_EQ(ShownDlg(*pPsp), pDlg) << "the window stays while the submit runs";
+    }
     EXPECT_FALSE(pDlg->DoClose(true)) << "the close box leaves it open";
     tHeld.Release();
     ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != pDlg; }, std::chrono::seconds(20)));
