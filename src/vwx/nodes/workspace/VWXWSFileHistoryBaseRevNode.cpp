@@ -10,6 +10,7 @@
 #include "VWXApplication.h"
 #include "VWXCommonMenu.h"
 #include "VWXFileHistoryRevNode.h"
+#include "VWXFloatingFrame.h"
 #include "VWXFrameBase.h"
 #include "VWXMainFrame.h"
 #include "VWXMappingNodeFactory.h"
@@ -215,19 +216,22 @@ void CWSFileHistoryBaseRevNode::Compare(CPerspectivePtr /*perspective*/, bool bD
   VRW::CWorkspacePtr workspace = GetWorkspace();
   if (!workspace.IsOk() || m_tRevision.Revision <= 1)
     return;
-  // An empty perspective makes its floating frame when the comparison
-  // first shows itself: an external application leaves none behind.
-  workspace->DiffFileRevs(GetMainFrameWindow(), CPerspectivePtr(), m_tRevision.FileID, m_tRevision.StreamKey,
-                          m_tRevision.Revision - 1, m_tRevision.StreamKey, m_tRevision.Revision, m_tPath, workspace,
-                          bDefaultDiff);
+  CFloatingFrame::ShowInNewFrame([&](CFloatingFrame& frame) {
+    workspace->DiffFileRevs(&frame, CPerspectivePtr(&frame), m_tRevision.FileID, m_tRevision.StreamKey,
+                            m_tRevision.Revision - 1, m_tRevision.StreamKey, m_tRevision.Revision, m_tPath, workspace,
+                            bDefaultDiff);
+  });
 }
 
 void CWSFileHistoryBaseRevNode::CompareWithLocal(CPerspectivePtr /*perspective*/, bool bDefaultDiff)
 {
   VRW::CWorkspacePtr workspace = GetWorkspace();
-  if (workspace.IsOk())
-    workspace->DiffFileRevWithLocal(GetMainFrameWindow(), CPerspectivePtr(), static_cast<int>(m_tRevision.StreamKey),
+  if (!workspace.IsOk())
+    return;
+  CFloatingFrame::ShowInNewFrame([&](CFloatingFrame& frame) {
+    workspace->DiffFileRevWithLocal(&frame, CPerspectivePtr(&frame), static_cast<int>(m_tRevision.StreamKey),
                                     m_tRevision.FileID, m_tPath, m_tRevision.Revision, workspace, bDefaultDiff);
+  });
 }
 
 void CWSFileHistoryBaseRevNode::Save(CPerspectivePtr perspective)

@@ -16,6 +16,7 @@
 #include "VWXCommonMenu.h"
 #include "VWXFileHistoryDlg.h"
 #include "VWXFileHistoryRevNode.h"
+#include "VWXFloatingFrame.h"
 #include "VWXFrameBase.h"
 #include "VWXMainFrame.h"
 #include "VWXMappingNodeFactory.h"
@@ -417,10 +418,10 @@ void CWSFileHistoryNode::CompareOwnRows(const VCM::CArray<CNodePtr>& aSelection,
   const VRW::CWorkspacePtr workspace = pFactory != nullptr ? pFactory->GetWorkspace() : VRW::CWorkspacePtr();
   if (!workspace.IsOk())
     return;
-  // An empty perspective makes its floating frame when the comparison
-  // first shows itself.
-  workspace->DiffFileRevs(GetMainFrameWindow(), CPerspectivePtr(), pFirst->FileID, pFirst->StreamKey, pFirst->Revision,
-                          pSecond->StreamKey, pSecond->Revision, m_tPath, workspace, bDefault);
+  CFloatingFrame::ShowInNewFrame([&](CFloatingFrame& frame) {
+    workspace->DiffFileRevs(&frame, CPerspectivePtr(&frame), pFirst->FileID, pFirst->StreamKey, pFirst->Revision,
+                            pSecond->StreamKey, pSecond->Revision, m_tPath, workspace, bDefault);
+  });
 }
 
 // The server's revision beside the one the submitted row's item names (its
@@ -442,10 +443,12 @@ void CWSFileHistoryNode::CompareWithSubmitted(CNodePtr revision, CNodePtr submit
   // A first unless its stream, or on the same stream its revision, is the
   // greater.
   const bool bBFirst = nStreamA > nStreamB || (nStreamA == nStreamB && nRevA > nRevB);
-  if (bBFirst)
-    server->CompareRevisions(CPerspectivePtr(), nStreamB, nRevB, nStreamA, nRevA, bDefault);
-  else
-    server->CompareRevisions(CPerspectivePtr(), nStreamA, nRevA, nStreamB, nRevB, bDefault);
+  CFloatingFrame::ShowInNewFrame([&](CFloatingFrame& frame) {
+    if (bBFirst)
+      server->CompareRevisions(CPerspectivePtr(&frame), nStreamB, nRevB, nStreamA, nRevA, bDefault);
+    else
+      server->CompareRevisions(CPerspectivePtr(&frame), nStreamA, nRevA, nStreamB, nRevB, bDefault);
+  });
 }
 
 } // namespace VWX
