@@ -7,6 +7,7 @@
 #include "ChangesetDlgReadings.h"
 #include "ContextMenuChoice.h"
 #include "DemoReposFixture.h"
+#include "FileOpenFixture.h"
 #include "FileRightsHeld.h"
 #include "FloatingWindows.h"
 #include "GuiHarness.h"
@@ -546,6 +547,17 @@ TEST(WorkspaceFileHistoryGuiTest, ShowChangesetFromAFloatingHistoryOpensAFloatin
   });
 }
 
+// A comparison chosen from the menu of a row of the selected ones, and the
+// bytes of its two sides.
+struct TCompareCase
+{
+  const char* pszItem;
+  std::vector<long> aSelected;
+  long nMenuRow;
+  std::string strLeft;
+  std::string strRight;
+};
+
 // The floating frames not being closed.
 std::vector<VWX::CFloatingFrame*> OpenFloatingFrames()
 {
@@ -564,14 +576,7 @@ TEST(WorkspaceFileHistoryGuiTest, ComparingOwnRevisionsOpensAFloatingFrameOfItsO
     std::string strGot;
     std::string strLocal;
     ASSERT_NO_FATAL_FAILURE(OpenEditedGuideHistory(t, h, strGot, strLocal));
-    const struct
-    {
-      const char* pszItem;
-      std::vector<long> aSelected;
-      long nMenuRow;
-      std::string strLeft;
-      std::string strRight;
-    } aCases[] = {
+    const TCompareCase aCases[] = {
       {"Compare Revisions", {1, 0}, 1, strGot, "a line of my own\n"},
       {"Compare Revisions", {0, 1}, 0, strGot, "a line of my own\n"},
       {"Compare with Previous Revision", {0}, 0, strGot, "a line of my own\n"},
@@ -624,19 +629,6 @@ std::string WriteRecordingDiff(const std::string& strDir)
   return strScript;
 }
 
-void AddDiffApplication(const wchar_t* pszName, const std::string& strPath)
-{
-  VRO::CMIMEAppConfig config;
-  VRO::TMIMEAppFilter filter;
-  filter.strType = L"text";
-  filter.strSubType = L"plain";
-  VRO::TMIMEApp app;
-  app.strName = pszName;
-  app.strPath = wxString::FromUTF8(strPath);
-  app.strParams = L"%1 %2";
-  config.AddMIMEApp(VRO::CMIMEAppConfig::APP_DIFF, filter, app);
-}
-
 // What the application chooser showed: its title and entries.
 struct TChooser
 {
@@ -668,22 +660,16 @@ TEST(WorkspaceFileHistoryGuiTest, TheUsingItemsAskForTheApplicationAndRunItOnThe
   CTempDir tRecord;
   const std::string strScript = WriteRecordingDiff(tRecord.GetPath());
   RunOnDemoClient({"--repository", DEMO_FLAGS}, [&](TDemoClient& t) {
-    AddDiffApplication(L"Does nothing", "/bin/true");
-    AddDiffApplication(L"Recording diff", strScript);
+    AddDiffApp(L"Does nothing", L"/bin/true", false);
+    AddDiffApp(L"Recording diff", wxString::FromUTF8(strScript), false);
     THistory h;
     std::string strGot;
     std::string strLocal;
     ASSERT_NO_FATAL_FAILURE(OpenEditedGuideHistory(t, h, strGot, strLocal));
-    const struct
-    {
-      const char* pszItem;
-      std::vector<long> aSelected;
-      std::string strLeft;
-      std::string strRight;
-    } aCases[] = {
-      {"Compare with Previous Revision Using", {0}, strGot, "a line of my own\n"},
-      {"Compare with Local File Using", {0}, "a line of my own\n", "edited again\n"},
-      {"Compare Revisions With", {0, 1}, strGot, "a line of my own\n"},
+    const TCompareCase aCases[] = {
+      {"Compare with Previous Revision Using", {0}, 0, strGot, "a line of my own\n"},
+      {"Compare with Local File Using", {0}, 0, "a line of my own\n", "edited again\n"},
+      {"Compare Revisions With", {0, 1}, 0, strGot, "a line of my own\n"},
     };
     for (const auto& tCase : aCases)
     {
@@ -696,7 +682,7 @@ TEST(WorkspaceFileHistoryGuiTest, TheUsingItemsAskForTheApplicationAndRunItOnThe
       CModalDriver tDriver;
       tDriver.Script({[&](wxDialog&) { bRanBeforeChoice = !ReadFile(tRecord.GetPath() + "/args").empty(); },
                       PickEntry(tShown, 1), CModalDriver::PressId(wxID_OK)});
-      ASSERT_NE(ChooseFromContextMenu(*h.pList, 0, wxString::FromUTF8(tCase.pszItem)), wxNOT_FOUND);
+      ASSERT_NE(ChooseFromContextMenu(*h.pList, tCase.nMenuRow, wxString::FromUTF8(tCase.pszItem)), wxNOT_FOUND);
       EXPECT_TRUE(tDriver.AllUsed());
       ASSERT_EQ(tDriver.GetEntered().size(), 1u) << "one choice of application";
       EXPECT_FALSE(bRanBeforeChoice);
