@@ -19,6 +19,7 @@
 #include "VWXSavePathAsker.h"
 #include "VWXStreamFileRules.h"
 
+#include <utility>
 #include <wx/datetime.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
@@ -70,6 +71,18 @@ CWSFileHistoryBaseRevNode::CWSFileHistoryBaseRevNode(CMappingNodeFactory* pFacto
     m_tRevision(revision),
     m_tPath(path)
 {
+}
+
+CWSFileHistoryBaseRevNode::CWSFileHistoryBaseRevNode(CMappingNodeFactory* pFactory, TNodeType nType,
+                                                     VDB::TFileRevRecord&& revision, const VCM::CFilePath& path)
+  : CNode(nType, pFactory, static_cast<EImageId>(19), static_cast<EImageId>(20), VCM::CString(), STYLE_TREE_LEAF),
+    m_tPath(path)
+{
+  // The record's copy would copy each property's bytes.
+  VCM::CProperties properties;
+  std::swap(properties, revision.Properties);
+  m_tRevision = revision;
+  m_tRevision.Properties = std::move(properties);
 }
 
 CMappingNodeFactory* CWSFileHistoryBaseRevNode::GetMappingFactory() const

@@ -28,6 +28,8 @@
 #include "VWXWSFileHistoryLocalRevNode.h"
 #include "VWXWSFileHistorySubmittedRevNode.h"
 
+#include <utility>
+
 namespace KOLVEX {
 namespace VWX {
 
@@ -310,7 +312,7 @@ void CWSFileHistoryNode::AddOwnRows(const VRW::CWorkspacePtr& workspace, const V
 }
 
 void CWSFileHistoryNode::AddOwnRow(const VRW::CWorkspacePtr& workspace, const VDB::TFileRecord& file,
-                                   const VDB::TFileRevRecord& own, unsigned int nKey, TWalk& walk)
+                                   VDB::TFileRevRecord& own, unsigned int nKey, TWalk& walk)
 {
   CMappingNodeFactory* pFactory = static_cast<CMappingNodeFactory*>(GetNodeFactory());
   uint32_t nChangeKey = 0;
@@ -319,7 +321,7 @@ void CWSFileHistoryNode::AddOwnRow(const VRW::CWorkspacePtr& workspace, const VD
   VDB::TChangeRecord change;
   if (!kept.Find(nChangeKey, change))
   {
-    walk.pRows->Add(CNodePtr(pFactory->GetFileHistoryLocalRevNode(own, m_tPath)));
+    walk.pRows->Add(CNodePtr(pFactory->GetFileHistoryLocalRevNode(std::move(own), m_tPath)));
     return;
   }
   uint32_t nServer = own.Revision;
