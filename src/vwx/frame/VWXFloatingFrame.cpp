@@ -170,6 +170,14 @@ CFloatingFrame* CFloatingFrame::FloatWindow(wxWindow* pWindow, const VCM::CStrin
   return pFrame;
 }
 
+void CFloatingFrame::ShowInNewFrame(const std::function<void(CFloatingFrame&)>& fnShow)
+{
+  CFloatingFrame* pFrame = new CFloatingFrame(false);
+  fnShow(*pFrame);
+  if (!pFrame->IsShown())
+    pFrame->Destroy();
+}
+
 // ---- Commands ---------------------------------------------------------------------------
 
 // The commands are the main window's: it routes them to whoever answers.

@@ -15,6 +15,7 @@
 #include "VWXPerspective.h"
 #include "VWXWndLaunchMode.h"
 
+#include <functional>
 #include <memory>
 
 class wxActivateEvent;
@@ -60,6 +61,10 @@ public:
   // A window leaving its tab or perspective for a new frame of its own, raised
   // at the next idle pass.
   static CFloatingFrame* FloatWindow(wxWindow* pWindow, const VCM::CString& strTitle, IWndDetail* pDetail);
+  // Runs fnShow with a new frame for what it shows. A frame left without a
+  // window (an external program showed it, or nothing did) is destroyed
+  // rather than staying behind hidden.
+  static void ShowInNewFrame(const std::function<void(CFloatingFrame&)>& fnShow);
   // Closing the shown window closes the frame.
   bool CloseWindow(wxWindow* pWindow) override;
   void HandleClose(wxCloseEvent& event) override;

@@ -174,8 +174,6 @@ bool TFileWs::SubmitElsewhere(const wchar_t* pszPath, const std::string& strByte
   return nStatus == 0;
 }
 
-namespace {
-
 void AddDiffApp(const wchar_t* pszName, const wxString& strPath, bool bDefault)
 {
   VRO::CMIMEAppConfig config;
@@ -190,8 +188,6 @@ void AddDiffApp(const wchar_t* pszName, const wxString& strPath, bool bDefault)
   if (bDefault)
     config.SetDefaultApp(VRO::CMIMEAppConfig::APP_DIFF, filter, app.strName);
 }
-
-} // namespace
 
 bool StoreEditors(const VRO::TMIMEAppFilter& filter, const std::vector<VRO::TMIMEApp>& aApps)
 {

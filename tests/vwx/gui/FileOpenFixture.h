@@ -111,6 +111,9 @@ void RunOnFileWs(const std::function<void(TFileWs&)>& fnTest, bool bPlainSetting
 // Stores the key when it is new and gives it these editors, the first
 // its default; false when the store refuses.
 bool StoreEditors(const VRO::TMIMEAppFilter& filter, const std::vector<VRO::TMIMEApp>& aApps);
+// One more diff application of text/plain files, run as "PATH FILE1 FILE2";
+// with bDefault it becomes the default one.
+void AddDiffApp(const wchar_t* pszName, const wxString& strPath, bool bDefault);
 // Files of text/plain compare with the recorder, run as "recorder FILE1
 // FILE2"; with bTwo a second recorder entry comes after it.
 void UseRecorderAsDiff(bool bTwo = false);

@@ -7,12 +7,17 @@
 #include "ChangesetDlgReadings.h"
 #include "ContextMenuChoice.h"
 #include "DemoReposFixture.h"
+#include "FileOpenFixture.h"
 #include "FileRightsHeld.h"
 #include "FloatingWindows.h"
 #include "GuiHarness.h"
 #include "LocalServer.h"
+#include "ModalDriver.h"
 #include "StderrCapture.h"
 #include "TempDir.h"
+#include "VROMIMEApp.h"
+#include "VROMIMEAppConfig.h"
+#include "VROMIMEAppFilter.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROSubmitState.h"
@@ -39,6 +44,7 @@
 #include <wx/app.h>
 #include <wx/bookctrl.h>
 #include <wx/checkbox.h>
+#include <wx/listbox.h>
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 
@@ -397,13 +403,23 @@ TEST(WorkspaceFileHistoryGuiTest, RevertIntoAReadOnlyFolderSaysSoAndKeepsTheFile
   });
 }
 
+// Selects only those rows, as clicks with Ctrl held do; the first has the
+// focus.
+void SelectRows(VWX::CFileHistoryGenericList& list, const std::vector<long>& aRows)
+{
+  for (long n = 0; n < list.GetItemCount(); ++n)
+  {
+    const bool bChosen = std::find(aRows.begin(), aRows.end(), n) != aRows.end();
+    const long nState = bChosen ? wxLIST_STATE_SELECTED | (n == aRows.front() ? wxLIST_STATE_FOCUSED : 0) : 0;
+    list.SetItemState(n, nState, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+  }
+  wxTheApp->ProcessPendingEvents();
+}
+
 // Selects only that row, as a click does.
 void SelectRow(VWX::CFileHistoryGenericList& list, long nRow)
 {
-  for (long n = 0; n < list.GetItemCount(); ++n)
-    list.SetItemState(n, n == nRow ? wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED : 0,
-                      wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-  wxTheApp->ProcessPendingEvents();
+  SelectRows(list, {nRow});
 }
 
 TEST(WorkspaceFileHistoryGuiTest, TheDifferencesPageShowsTheChangeFromTheRevisionBefore)
@@ -528,6 +544,167 @@ TEST(WorkspaceFileHistoryGuiTest, ShowChangesetFromAFloatingHistoryOpensAFloatin
       if (dynamic_cast<VWX::CFloatingFrame*>(pTop) != nullptr)
         pTop->Close(true);
     EXPECT_TRUE(IdleUntil([&] { return FloatingWindowsOf<VWX::CChangesetDlg>().empty(); }));
+  });
+}
+
+// A comparison chosen from the menu of a row of the selected ones, and the
+// bytes of its two sides.
+struct TCompareCase
+{
+  const char* pszItem;
+  std::vector<long> aSelected;
+  long nMenuRow;
+  std::string strLeft;
+  std::string strRight;
+};
+
+// The floating frames not being closed.
+std::vector<VWX::CFloatingFrame*> OpenFloatingFrames()
+{
+  return FloatingWindowsOf<VWX::CFloatingFrame>();
+}
+
+// Comparisons of the workspace's own revisions in the client's own diff
+// window, from the rows' menus: each opens a floating frame of its own
+// (never a tab), titled with the file, the lower revision on the left
+// whichever row the menu was opened on; closing it leaves the client and
+// the history going, and the next comparison opens a new frame again.
+TEST(WorkspaceFileHistoryGuiTest, ComparingOwnRevisionsOpensAFloatingFrameOfItsOwn)
+{
+  RunOnDemoClient({"--repository", DEMO_FLAGS}, [](TDemoClient& t) {
+    THistory h;
+    std::string strGot;
+    std::string strLocal;
+    ASSERT_NO_FATAL_FAILURE(OpenEditedGuideHistory(t, h, strGot, strLocal));
+    const TCompareCase aCases[] = {
+      {"Compare Revisions", {1, 0}, 1, strGot, "a line of my own\n"},
+      {"Compare Revisions", {0, 1}, 0, strGot, "a line of my own\n"},
+      {"Compare with Previous Revision", {0}, 0, strGot, "a line of my own\n"},
+      {"Compare with Local File", {0}, 0, "a line of my own\n", "edited again\n"},
+    };
+    VWX::CNotebook* pTabs = h.pPsp->GetNotebook();
+    const size_t nTabs = pTabs->GetPageCount();
+    for (const auto& tCase : aCases)
+    {
+      SCOPED_TRACE(std::string(tCase.pszItem) + " on row " + std::to_string(tCase.nMenuRow));
+      ASSERT_TRUE(OpenFloatingFrames().empty());
+      SelectRows(*h.pList, tCase.aSelected);
+      ASSERT_NE(ChooseFromContextMenu(*h.pList, tCase.nMenuRow, wxString::FromUTF8(tCase.pszItem)), wxNOT_FOUND);
+      std::vector<VWX::CDiff*> aDiffs;
+      ASSERT_TRUE(IdleUntil([&] {
+        aDiffs = FloatingWindowsOf<VWX::CDiff>();
+        return aDiffs.size() == 1 && aDiffs[0]->IsShownOnScreen();
+      }))
+        << "a frame of its own with the comparison";
+      const std::vector<VWX::CFloatingFrame*> aFrames = OpenFloatingFrames();
+      ASSERT_EQ(aFrames.size(), 1u);
+      EXPECT_EQ(wxGetTopLevelParent(aDiffs[0]), aFrames[0]);
+      EXPECT_FALSE(aFrames[0]->IsModal());
+      EXPECT_EQ(Text(aFrames[0]->GetTitle()), "guide.txt");
+      EXPECT_EQ(DiffSide(*aDiffs[0], false), tCase.strLeft);
+      EXPECT_EQ(DiffSide(*aDiffs[0], true), tCase.strRight);
+      EXPECT_EQ(pTabs->GetPageCount(), nTabs) << "no tab in the main window";
+
+      aFrames[0]->Close(true);
+      EXPECT_TRUE(IdleUntil([&] { return OpenFloatingFrames().empty(); }));
+      EXPECT_TRUE(MainFrame().IsShown());
+      EXPECT_EQ(pTabs->GetCurrentWndDetail(), h.pDlg) << "the history stays the main window's tab";
+      EXPECT_TRUE(h.pList->IsShownOnScreen());
+      EXPECT_EQ(Rows(*h.pList), (std::vector<std::string>{"Local||", "submitted|6|guide.txt"}));
+    }
+  });
+}
+
+// A diff application of text files that keeps what it was given: its
+// arguments one a line in "args", and the bytes of the two files it was
+// asked to compare in "left" and "right", read while it runs.
+std::string WriteRecordingDiff(const std::string& strDir)
+{
+  const std::string strScript = strDir + "/record-diff";
+  std::ofstream(strScript) << "#!/bin/sh\n"
+                           << "cat \"$1\" > '" << strDir << "/left'\n"
+                           << "cat \"$2\" > '" << strDir << "/right'\n"
+                           << "printf '%s\\n' \"$@\" > '" << strDir << "/args'\n";
+  chmod(strScript.c_str(), 0755);
+  return strScript;
+}
+
+// What the application chooser showed: its title and entries.
+struct TChooser
+{
+  std::string strTitle;
+  std::vector<std::string> aEntries;
+};
+
+// Notes the chooser and picks that entry, as a click on it does.
+CModalDriver::TStep PickEntry(TChooser& tShown, int nEntry)
+{
+  return [&tShown, nEntry](wxDialog& tDialog) {
+    tShown.strTitle = Text(tDialog.GetTitle());
+    for (wxWindow* pChild : tDialog.GetChildren())
+      if (wxListBox* pList = dynamic_cast<wxListBox*>(pChild))
+      {
+        for (unsigned int n = 0; n < pList->GetCount(); ++n)
+          tShown.aEntries.push_back(Text(pList->GetString(n)));
+        pList->SetSelection(nEntry);
+      }
+  };
+}
+
+// The "Using" items and "Compare Revisions With" ask which diff
+// application to run before anything runs, then run the one chosen on the
+// two revisions' files, the lower on the left; no frame is left behind for
+// an outside application. Cancelling the choice runs nothing.
+TEST(WorkspaceFileHistoryGuiTest, TheUsingItemsAskForTheApplicationAndRunItOnTheRevisions)
+{
+  CTempDir tRecord;
+  const std::string strScript = WriteRecordingDiff(tRecord.GetPath());
+  RunOnDemoClient({"--repository", DEMO_FLAGS}, [&](TDemoClient& t) {
+    AddDiffApp(L"Does nothing", L"/bin/true", false);
+    AddDiffApp(L"Recording diff", wxString::FromUTF8(strScript), false);
+    THistory h;
+    std::string strGot;
+    std::string strLocal;
+    ASSERT_NO_FATAL_FAILURE(OpenEditedGuideHistory(t, h, strGot, strLocal));
+    const TCompareCase aCases[] = {
+      {"Compare with Previous Revision Using", {0}, 0, strGot, "a line of my own\n"},
+      {"Compare with Local File Using", {0}, 0, "a line of my own\n", "edited again\n"},
+      {"Compare Revisions With", {0, 1}, 0, strGot, "a line of my own\n"},
+    };
+    for (const auto& tCase : aCases)
+    {
+      SCOPED_TRACE(tCase.pszItem);
+      for (const char* pszFile : {"/args", "/left", "/right"})
+        std::remove((tRecord.GetPath() + pszFile).c_str());
+      SelectRows(*h.pList, tCase.aSelected);
+      TChooser tShown;
+      bool bRanBeforeChoice = true;
+      CModalDriver tDriver;
+      tDriver.Script({[&](wxDialog&) { bRanBeforeChoice = !ReadFile(tRecord.GetPath() + "/args").empty(); },
+                      PickEntry(tShown, 1), CModalDriver::PressId(wxID_OK)});
+      ASSERT_NE(ChooseFromContextMenu(*h.pList, tCase.nMenuRow, wxString::FromUTF8(tCase.pszItem)), wxNOT_FOUND);
+      EXPECT_TRUE(tDriver.AllUsed());
+      ASSERT_EQ(tDriver.GetEntered().size(), 1u) << "one choice of application";
+      EXPECT_FALSE(bRanBeforeChoice);
+      EXPECT_EQ(tShown.strTitle, "Diff Application Selection Dialog");
+      EXPECT_EQ(tShown.aEntries, (std::vector<std::string>{"Does nothing", "Recording diff"}));
+      const std::string strArgs = ReadFile(tRecord.GetPath() + "/args");
+      EXPECT_EQ(std::count(strArgs.begin(), strArgs.end(), '\n'), 2) << strArgs;
+      EXPECT_EQ(ReadFile(tRecord.GetPath() + "/left"), tCase.strLeft);
+      EXPECT_EQ(ReadFile(tRecord.GetPath() + "/right"), tCase.strRight);
+      EXPECT_TRUE(IdleUntil([] { return OpenFloatingFrames().empty(); })) << "an outside application leaves no frame";
+    }
+
+    // Cancelled: nothing runs and no frame stays.
+    std::remove((tRecord.GetPath() + "/args").c_str());
+    SelectRow(*h.pList, 0);
+    CModalDriver tDriver;
+    tDriver.Script({CModalDriver::PressId(wxID_CANCEL)});
+    ASSERT_NE(ChooseFromContextMenu(*h.pList, 0, L"Compare with Previous Revision Using"), wxNOT_FOUND);
+    EXPECT_EQ(tDriver.GetEntered().size(), 1u);
+    EXPECT_EQ(ReadFile(tRecord.GetPath() + "/args"), "");
+    EXPECT_TRUE(IdleUntil([] { return OpenFloatingFrames().empty(); }));
+    EXPECT_EQ(Rows(*h.pList), (std::vector<std::string>{"Local||", "submitted|6|guide.txt"}));
   });
 }
 

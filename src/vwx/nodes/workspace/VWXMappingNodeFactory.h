@@ -159,6 +159,9 @@ public:
                                                                    const VRW::CTakenInChanges::TItem& item);
   CWSFileHistoryLocalRevNodePtr GetFileHistoryLocalRevNode(const VDB::TFileRevRecord& revision,
                                                            const VCM::CFilePath& path);
+  // A new row takes the record's properties over; a cached one leaves the
+  // record as it was.
+  CWSFileHistoryLocalRevNodePtr GetFileHistoryLocalRevNode(VDB::TFileRevRecord&& revision, const VCM::CFilePath& path);
   CChangesetMyTasksNodePtr GetChangesetMyTasksNode(unsigned int nChangesetID);
   // A new node on every call.
   CWSChangesetDlgNodePtr GetWSChangesetDlgNode(const VRO::TChange& change, TChangesetDlgAction nAction,

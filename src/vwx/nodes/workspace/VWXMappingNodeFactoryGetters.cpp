@@ -45,6 +45,8 @@
 #include "VWXWorkspaceChangesNode.h"
 #include "VWXWorkspaceIssuesNode.h"
 
+#include <utility>
+
 namespace KOLVEX {
 namespace VWX {
 
@@ -393,6 +395,16 @@ CWSFileHistoryLocalRevNodePtr CMappingNodeFactory::GetFileHistoryLocalRevNode(co
   return CWSFileHistoryLocalRevNodePtr(FindOrMake(
     m_mapLocalRevNodes, m_pPending->localRevs, IsHoldingNodes(), GetRevisionKey(revision),
     [&] { return new CWSFileHistoryLocalRevNode(this, revision, path); }, AsMade<CWSFileHistoryLocalRevNode>));
+}
+
+CWSFileHistoryLocalRevNodePtr CMappingNodeFactory::GetFileHistoryLocalRevNode(VDB::TFileRevRecord&& revision,
+                                                                              const VCM::CFilePath& path)
+{
+  AssertGuiThread();
+  return CWSFileHistoryLocalRevNodePtr(FindOrMake(
+    m_mapLocalRevNodes, m_pPending->localRevs, IsHoldingNodes(), GetRevisionKey(revision),
+    [&] { return new CWSFileHistoryLocalRevNode(this, std::move(revision), path); },
+    AsMade<CWSFileHistoryLocalRevNode>));
 }
 
 CChangesetMyTasksNodePtr CMappingNodeFactory::GetChangesetMyTasksNode(unsigned int nChangesetID)

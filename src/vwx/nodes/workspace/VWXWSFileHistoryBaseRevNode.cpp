@@ -10,6 +10,7 @@
 #include "VWXApplication.h"
 #include "VWXCommonMenu.h"
 #include "VWXFileHistoryRevNode.h"
+#include "VWXFloatingFrame.h"
 #include "VWXFrameBase.h"
 #include "VWXMainFrame.h"
 #include "VWXMappingNodeFactory.h"
@@ -18,6 +19,7 @@
 #include "VWXSavePathAsker.h"
 #include "VWXStreamFileRules.h"
 
+#include <utility>
 #include <wx/datetime.h>
 #include <wx/filedlg.h>
 #include <wx/menu.h>
@@ -69,6 +71,18 @@ CWSFileHistoryBaseRevNode::CWSFileHistoryBaseRevNode(CMappingNodeFactory* pFacto
     m_tRevision(revision),
     m_tPath(path)
 {
+}
+
+CWSFileHistoryBaseRevNode::CWSFileHistoryBaseRevNode(CMappingNodeFactory* pFactory, TNodeType nType,
+                                                     VDB::TFileRevRecord&& revision, const VCM::CFilePath& path)
+  : CNode(nType, pFactory, static_cast<EImageId>(19), static_cast<EImageId>(20), VCM::CString(), STYLE_TREE_LEAF),
+    m_tPath(path)
+{
+  // The record's copy would copy each property's bytes.
+  VCM::CProperties properties;
+  std::swap(properties, revision.Properties);
+  m_tRevision = revision;
+  m_tRevision.Properties = std::move(properties);
 }
 
 CMappingNodeFactory* CWSFileHistoryBaseRevNode::GetMappingFactory() const
@@ -215,19 +229,22 @@ void CWSFileHistoryBaseRevNode::Compare(CPerspectivePtr /*perspective*/, bool bD
   VRW::CWorkspacePtr workspace = GetWorkspace();
   if (!workspace.IsOk() || m_tRevision.Revision <= 1)
     return;
-  // An empty perspective makes its floating frame when the comparison
-  // first shows itself: an external application leaves none behind.
-  workspace->DiffFileRevs(GetMainFrameWindow(), CPerspectivePtr(), m_tRevision.FileID, m_tRevision.StreamKey,
-                          m_tRevision.Revision - 1, m_tRevision.StreamKey, m_tRevision.Revision, m_tPath, workspace,
-                          bDefaultDiff);
+  CFloatingFrame::ShowInNewFrame([&](CFloatingFrame& frame) {
+    workspace->DiffFileRevs(&frame, CPerspectivePtr(&frame), m_tRevision.FileID, m_tRevision.StreamKey,
+                            m_tRevision.Revision - 1, m_tRevision.StreamKey, m_tRevision.Revision, m_tPath, workspace,
+                            bDefaultDiff);
+  });
 }
 
 void CWSFileHistoryBaseRevNode::CompareWithLocal(CPerspectivePtr /*perspective*/, bool bDefaultDiff)
 {
   VRW::CWorkspacePtr workspace = GetWorkspace();
-  if (workspace.IsOk())
-    workspace->DiffFileRevWithLocal(GetMainFrameWindow(), CPerspectivePtr(), static_cast<int>(m_tRevision.StreamKey),
+  if (!workspace.IsOk())
+    return;
+  CFloatingFrame::ShowInNewFrame([&](CFloatingFrame& frame) {
+    workspace->DiffFileRevWithLocal(&frame, CPerspectivePtr(&frame), static_cast<int>(m_tRevision.StreamKey),
                                     m_tRevision.FileID, m_tPath, m_tRevision.Revision, workspace, bDefaultDiff);
+  });
 }
 
 void CWSFileHistoryBaseRevNode::Save(CPerspectivePtr perspective)

@@ -18,6 +18,10 @@ class CWSFileHistoryBaseRevNode : public CNode
 public:
   CWSFileHistoryBaseRevNode(CMappingNodeFactory* pFactory, TNodeType nType, const VDB::TFileRevRecord& revision,
                             const VCM::CFilePath& path);
+  // Takes the record's properties over rather than copying them: a history
+  // of thousands of revisions makes as many rows on its first listing.
+  CWSFileHistoryBaseRevNode(CMappingNodeFactory* pFactory, TNodeType nType, VDB::TFileRevRecord&& revision,
+                            const VCM::CFilePath& path);
 
   // "Local", the date, the file's path for revision 1, the file type.
   VCM::CString GetListColTxt(int nColumn) override;

@@ -12,6 +12,7 @@ class CWSFileHistoryLocalRevNode : public CWSFileHistoryBaseRevNode
 public:
   CWSFileHistoryLocalRevNode(CMappingNodeFactory* pFactory, const VDB::TFileRevRecord& revision,
                              const VCM::CFilePath& path);
+  CWSFileHistoryLocalRevNode(CMappingNodeFactory* pFactory, VDB::TFileRevRecord&& revision, const VCM::CFilePath& path);
 
   EImageId GetTreeImage(bool bState) const override;
 };

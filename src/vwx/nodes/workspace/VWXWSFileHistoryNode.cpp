@@ -16,6 +16,7 @@
 #include "VWXCommonMenu.h"
 #include "VWXFileHistoryDlg.h"
 #include "VWXFileHistoryRevNode.h"
+#include "VWXFloatingFrame.h"
 #include "VWXFrameBase.h"
 #include "VWXMainFrame.h"
 #include "VWXMappingNodeFactory.h"
@@ -26,6 +27,8 @@
 #include "VWXStreamNodeFactory.h"
 #include "VWXWSFileHistoryLocalRevNode.h"
 #include "VWXWSFileHistorySubmittedRevNode.h"
+
+#include <utility>
 
 namespace KOLVEX {
 namespace VWX {
@@ -309,7 +312,7 @@ void CWSFileHistoryNode::AddOwnRows(const VRW::CWorkspacePtr& workspace, const V
 }
 
 void CWSFileHistoryNode::AddOwnRow(const VRW::CWorkspacePtr& workspace, const VDB::TFileRecord& file,
-                                   const VDB::TFileRevRecord& own, unsigned int nKey, TWalk& walk)
+                                   VDB::TFileRevRecord& own, unsigned int nKey, TWalk& walk)
 {
   CMappingNodeFactory* pFactory = static_cast<CMappingNodeFactory*>(GetNodeFactory());
   uint32_t nChangeKey = 0;
@@ -318,7 +321,7 @@ void CWSFileHistoryNode::AddOwnRow(const VRW::CWorkspacePtr& workspace, const VD
   VDB::TChangeRecord change;
   if (!kept.Find(nChangeKey, change))
   {
-    walk.pRows->Add(CNodePtr(pFactory->GetFileHistoryLocalRevNode(own, m_tPath)));
+    walk.pRows->Add(CNodePtr(pFactory->GetFileHistoryLocalRevNode(std::move(own), m_tPath)));
     return;
   }
   uint32_t nServer = own.Revision;
@@ -417,10 +420,10 @@ void CWSFileHistoryNode::CompareOwnRows(const VCM::CArray<CNodePtr>& aSelection,
   const VRW::CWorkspacePtr workspace = pFactory != nullptr ? pFactory->GetWorkspace() : VRW::CWorkspacePtr();
   if (!workspace.IsOk())
     return;
-  // An empty perspective makes its floating frame when the comparison
-  // first shows itself.
-  workspace->DiffFileRevs(GetMainFrameWindow(), CPerspectivePtr(), pFirst->FileID, pFirst->StreamKey, pFirst->Revision,
-                          pSecond->StreamKey, pSecond->Revision, m_tPath, workspace, bDefault);
+  CFloatingFrame::ShowInNewFrame([&](CFloatingFrame& frame) {
+    workspace->DiffFileRevs(&frame, CPerspectivePtr(&frame), pFirst->FileID, pFirst->StreamKey, pFirst->Revision,
+                            pSecond->StreamKey, pSecond->Revision, m_tPath, workspace, bDefault);
+  });
 }
 
 // The server's revision beside the one the submitted row's item names (its
@@ -442,10 +445,12 @@ void CWSFileHistoryNode::CompareWithSubmitted(CNodePtr revision, CNodePtr submit
   // A first unless its stream, or on the same stream its revision, is the
   // greater.
   const bool bBFirst = nStreamA > nStreamB || (nStreamA == nStreamB && nRevA > nRevB);
-  if (bBFirst)
-    server->CompareRevisions(CPerspectivePtr(), nStreamB, nRevB, nStreamA, nRevA, bDefault);
-  else
-    server->CompareRevisions(CPerspectivePtr(), nStreamA, nRevA, nStreamB, nRevB, bDefault);
+  CFloatingFrame::ShowInNewFrame([&](CFloatingFrame& frame) {
+    if (bBFirst)
+      server->CompareRevisions(CPerspectivePtr(&frame), nStreamB, nRevB, nStreamA, nRevA, bDefault);
+    else
+      server->CompareRevisions(CPerspectivePtr(&frame), nStreamA, nRevA, nStreamB, nRevB, bDefault);
+  });
 }
 
 } // namespace VWX

@@ -92,7 +92,9 @@ private:
   void FindServerStream(CStreamNodeFactory*& pStreamFactory, VRW::TObjectInvokeRef<VRO::CFileHistoryEnum>& history);
   void AddLeadingRows(const VDB::TFileRecord& file, unsigned int nBase, TWalk& walk);
   void AddOwnRows(const VRW::CWorkspacePtr& workspace, const VDB::TFileRecord& file, TWalk& walk);
-  void AddOwnRow(const VRW::CWorkspacePtr& workspace, const VDB::TFileRecord& file, const VDB::TFileRevRecord& own,
+  // A local row takes over own's properties; the walk reads the next
+  // record over it.
+  void AddOwnRow(const VRW::CWorkspacePtr& workspace, const VDB::TFileRecord& file, VDB::TFileRevRecord& own,
                  unsigned int nKey, TWalk& walk);
   // Server entries up to the one the own revision stands for.
   void ConsumeUpTo(unsigned int nServerRevision, const VDB::TFileRecord& file, TWalk& walk);
