@@ -68,6 +68,19 @@ function(kolvex_precompile_library target)
   kolvex_precompile(${target} ${KOLVEX_PCH_STANDARD} ${KOLVEX_PCH_WX_BASE})
 endfunction()
 
+# kolvex_precompile_library_from(target other)
+# The same headers for one library's sources, taken from another library
+# whose compile flags are the same: the tree holds one copy of the header
+# and a build makes it once. Defines of the target's own that the headers
+# do not use may differ; anything else that differs fails the build
+# (-Werror=invalid-pch above).
+function(kolvex_precompile_library_from target other)
+  if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM ${other})
+endfunction()
+
 # The wx libraries with GUI classes; wx::base, wx::net and wx::xml are the others.
 set(_kolvex_wx_gui_targets wx::core wx::adv wx::html wx::aui wx::xrc wx::stc wx::richtext wx::propgrid)
 

@@ -94,6 +94,21 @@ endfunction()
 # compiler's default.
 option(KOLVEX_USE_LLD "Link with lld when it is installed" ON)
 find_program(KOLVEX_LLD ld.lld)
-if(KOLVEX_USE_LLD AND KOLVEX_LLD)
+# In the sanitizer tree a third of each program and shared library was the
+# loader's relocation records (830 MB of a 6.0 GB tree): every check site
+# has a record of the checks' own holding pointers, and each pointer took
+# 24 bytes more to tell the loader where to fix it up. The system's linker
+# packs those records into a bitmap (-z pack-relative-relocs, read by the C
+# library since 2.36). lld 14 packs them too, but without the version
+# requirement that this C library then insists on, so that its programs do
+# not start; so the sanitizer tree links with the system's linker, about
+# twice lld's time for each link.
+if(KOLVEX_SANITIZE)
+  include(CheckLinkerFlag)
+  check_linker_flag(CXX "-fuse-ld=bfd;LINKER:-z,pack-relative-relocs" KOLVEX_LINK_PACKED_RELOCATIONS)
+endif()
+if(KOLVEX_LINK_PACKED_RELOCATIONS)
+  add_link_options(-fuse-ld=bfd LINKER:-z,pack-relative-relocs)
+elseif(KOLVEX_USE_LLD AND KOLVEX_LLD)
   add_link_options(-fuse-ld=lld)
 endif()
