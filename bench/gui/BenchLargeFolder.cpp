@@ -229,6 +229,52 @@ BENCHMARK(FolderListViewLongestStall)
   ->Iterations(KOLVEX::BENCH::SmokeOr(3))
   ->Unit(benchmark::kMillisecond);
 
+// The same, with the folder's listing read on a worker as a window opens
+// it: the GUI thread only makes the nodes and fills the list.
+void FolderListViewLongestStallOffThread(benchmark::State& state)
+{
+  CFolderScene& tScene = Scene(LARGE);
+  wxFrame* pHost = new wxFrame(nullptr, wxID_ANY, L"large folder", wxPoint(0, 0), wxSize(700, 500));
+  VWX::CListView* pView = new VWX::CListView(pHost, VWX::CPerspectivePtr(), VWX::IWndDetail::WND_TYPE_LIST_VIEW,
+                                             wxID_ANY, wxLC_REPORT, 0);
+  pView->SetSize(pHost->GetClientSize());
+  pView->Initialise();
+  pHost->Show();
+  for (auto _ : state)
+  {
+    std::vector<VWX::CNodePtr> aFolders = tScene.ListRoot();
+    auto* pFolder =
+      aFolders.empty() ? nullptr : dynamic_cast<VWX::CMappingFolderNode*>(static_cast<VWX::CNode*>(aFolders.front()));
+    if (pFolder == nullptr)
+    {
+      state.SkipWithError("no folder listed");
+      break;
+    }
+    const BENCH::TMeasure tMeasure = BENCH::MeasureWork(
+      *pView,
+      [&] {
+        pFolder->StartListing(pView, [&] {
+          pView->SetNode(aFolders.front());
+          pView->Populate();
+        });
+      },
+      [pFolder] { return pFolder->IsListingPending(); });
+    state.SetIterationTime(tMeasure.dLongest / 1000.0);
+    state.counters["total_ms"] = tMeasure.dTotal;
+    if (pView->GetItemCount() != LARGE)
+      state.SkipWithError("the view does not show every file");
+    pView->OnNavigateAway(true);
+    pView->SetNode(VWX::CNodePtr());
+    aFolders.clear();
+    tScene.Release();
+  }
+  pHost->Destroy();
+}
+BENCHMARK(FolderListViewLongestStallOffThread)
+  ->UseManualTime()
+  ->Iterations(KOLVEX::BENCH::SmokeOr(3))
+  ->Unit(benchmark::kMillisecond);
+
 #define KVX_LARGE "100000"
 KOLVEX_BENCH_RATIO("FolderFirstPopulation/" KVX_LARGE "/iterations:3", "FolderRawWalk/" KVX_LARGE, 3.0);
 KOLVEX_BENCH_RATIO("FolderRefreshUnchanged/" KVX_LARGE "/iterations:5", "FolderRawWalk/" KVX_LARGE, 1.5);
@@ -236,5 +282,6 @@ KOLVEX_BENCH_RATIO("FolderFirstPopulation/0/iterations:3", "FolderRawWalk/0", 3.
 KOLVEX_BENCH_RATIO("FolderRefreshUnchanged/0/iterations:5", "FolderRawWalk/0", 1.5);
 KOLVEX_BENCH_RATIO("FolderFirstPopulation/40000/iterations:3", "FolderFirstPopulation/20000/iterations:3", 2.1);
 KOLVEX_BENCH_CEILING("FolderListViewLongestStall/iterations:3/manual_time", 0.1);
+KOLVEX_BENCH_CEILING("FolderListViewLongestStallOffThread/iterations:3/manual_time", 0.1);
 
 } // namespace
