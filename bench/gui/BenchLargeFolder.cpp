@@ -190,48 +190,10 @@ void FolderRawWalk(benchmark::State& state)
 BENCHMARK(FolderRawWalk)->Arg(LARGE)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The 100,000-row folder shown in a list view, from a new factory: the
-// longest stretch without a turn of the event loop.
-void FolderListViewLongestStall(benchmark::State& state)
-{
-  CFolderScene& tScene = Scene(LARGE);
-  wxFrame* pHost = new wxFrame(nullptr, wxID_ANY, L"large folder", wxPoint(0, 0), wxSize(700, 500));
-  VWX::CListView* pView = new VWX::CListView(pHost, VWX::CPerspectivePtr(), VWX::IWndDetail::WND_TYPE_LIST_VIEW,
-                                             wxID_ANY, wxLC_REPORT, 0);
-  pView->SetSize(pHost->GetClientSize());
-  pView->Initialise();
-  pHost->Show();
-  for (auto _ : state)
-  {
-    std::vector<VWX::CNodePtr> aFolders = tScene.ListRoot();
-    if (aFolders.empty())
-    {
-      state.SkipWithError("no folder listed");
-      break;
-    }
-    const BENCH::TMeasure tMeasure = BENCH::MeasureWork(*pView, [&] {
-      aFolders.front()->Refresh(0, true, false);
-      pView->SetNode(aFolders.front());
-      pView->Populate();
-    });
-    state.SetIterationTime(tMeasure.dLongest / 1000.0);
-    state.counters["total_ms"] = tMeasure.dTotal;
-    if (pView->GetItemCount() != LARGE)
-      state.SkipWithError("the view does not show every file");
-    pView->OnNavigateAway(true);
-    pView->SetNode(VWX::CNodePtr());
-    aFolders.clear();
-    tScene.Release();
-  }
-  pHost->Destroy();
-}
-BENCHMARK(FolderListViewLongestStall)
-  ->UseManualTime()
-  ->Iterations(KOLVEX::BENCH::SmokeOr(3))
-  ->Unit(benchmark::kMillisecond);
-
-// The same, with the folder's listing read on a worker as a window opens
-// it: the GUI thread only makes the nodes and fills the list.
-void FolderListViewLongestStallOffThread(benchmark::State& state)
+// longest stretch without a turn of the event loop. Off the thread, the
+// folder's listing is read on a worker as a window opens it, and the GUI
+// thread only makes the nodes and fills the list.
+void MeasureListViewStall(benchmark::State& state, bool bOffThread)
 {
   CFolderScene& tScene = Scene(LARGE);
   wxFrame* pHost = new wxFrame(nullptr, wxID_ANY, L"large folder", wxPoint(0, 0), wxSize(700, 500));
@@ -250,13 +212,20 @@ void FolderListViewLongestStallOffThread(benchmark::State& state)
       state.SkipWithError("no folder listed");
       break;
     }
+    const auto fnShow = [&] {
+      pView->SetNode(aFolders.front());
+      pView->Populate();
+    };
     const BENCH::TMeasure tMeasure = BENCH::MeasureWork(
       *pView,
       [&] {
-        pFolder->StartListing(pView, [&] {
-          pView->SetNode(aFolders.front());
-          pView->Populate();
-        });
+        if (bOffThread)
+          pFolder->StartListing(pView, fnShow);
+        else
+        {
+          pFolder->Refresh(0, true, false);
+          fnShow();
+        }
       },
       [pFolder] { return pFolder->IsListingPending(); });
     state.SetIterationTime(tMeasure.dLongest / 1000.0);
@@ -269,6 +238,20 @@ void FolderListViewLongestStallOffThread(benchmark::State& state)
     tScene.Release();
   }
   pHost->Destroy();
+}
+
+void FolderListViewLongestStall(benchmark::State& state)
+{
+  MeasureListViewStall(state, false);
+}
+BENCHMARK(FolderListViewLongestStall)
+  ->UseManualTime()
+  ->Iterations(KOLVEX::BENCH::SmokeOr(3))
+  ->Unit(benchmark::kMillisecond);
+
+void FolderListViewLongestStallOffThread(benchmark::State& state)
+{
+  MeasureListViewStall(state, true);
 }
 BENCHMARK(FolderListViewLongestStallOffThread)
   ->UseManualTime()

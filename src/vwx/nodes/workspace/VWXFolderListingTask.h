@@ -21,8 +21,8 @@ class CFolderListingTask
 public:
   // On the GUI thread: the folder's path below the workspace ("" the
   // root), its local directory (empty for none) and the listing mode.
-  CFolderListingTask(const VRW::CWorkspacePtr& workspace, const VCM::CString& strPath,
-                     const VCM::CString& strLocal, int nMode);
+  CFolderListingTask(const VRW::CWorkspacePtr& workspace, const VCM::CString& strPath, const VCM::CString& strLocal,
+                     int nMode);
   ~CFolderListingTask();
   CFolderListingTask(const CFolderListingTask&) = delete;
   CFolderListingTask& operator=(const CFolderListingTask&) = delete;
