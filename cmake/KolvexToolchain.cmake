@@ -41,6 +41,26 @@ add_compile_options(-Wall -Wextra)
 add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-gz>)
 add_link_options($<$<CONFIG:Debug,RelWithDebInfo>:-gz>)
 
+# Outside the sanitizer trees, GCC writes the debug info beside each object
+# (a .dwo file) rather than into it, and the links take only a small index of
+# it. Two thirds of a default tree's object bytes were the relocations of the
+# debug sections, which a .dwo file does not need, and every program and
+# shared library carried a second copy of its objects' debug info: the
+# default tree took 2.7 GB with it in the objects, 1.8 GB without. gdb finds the .dwo files
+# where the build left them. The sanitizer trees keep it in the objects, so
+# that their reports name inlined frames whatever reads them.
+if(NOT KOLVEX_SANITIZE AND NOT KOLVEX_SANITIZE_THREAD)
+  add_compile_options("$<$<AND:$<CONFIG:Debug,RelWithDebInfo>,$<OR:$<COMPILE_LANG_AND_ID:C,GNU>,$<COMPILE_LANG_AND_ID:CXX,GNU>>>:-gsplit-dwarf>")
+endif()
+
+# Static archives are thin: they name their objects where the build left
+# them instead of holding a copy (a sixth of a default tree's object bytes
+# again). Nothing installs an archive.
+foreach(_lang C CXX)
+  set(CMAKE_${_lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  set(CMAKE_${_lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+endforeach()
+
 if(KOLVEX_SANITIZE)
   set(_kolvex_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_compile_options(${_kolvex_san})

@@ -192,7 +192,8 @@ void BM_FeatureMergeWindowOpened(benchmark::State& state)
     VRO::TChange change;
     change.nStreamID = DESTINATION_ID;
     change.pszDescription = L"bench_feature";
-    // Making the window loads both lists: it counts as one stretch.
+    // The window is made while both lists load on a thread; the longest
+    // stretch is its making or one turn of the loop until the items are in.
     const TClock::time_point tStart = TClock::now();
     wxWeakRef<VWX::CChangesetDlg> tDlg(new VWX::CChangesetDlg(
       nullptr, VWX::CPerspectivePtr(&tHost),

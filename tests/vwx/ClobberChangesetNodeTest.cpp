@@ -154,5 +154,29 @@ TEST_F(ClobberChangesetNode, TheItemsOfARefreshAreTheCachedNodes)
     EXPECT_EQ(NodeOf(Node()->GetChildren()[i]), aFirst[static_cast<size_t>(i)]) << i;
 }
 
+// Items paired beforehand, as the window's loading thread pairs them, list
+// the very nodes the node's own pairing lists; cleared, they list nothing.
+TEST_F(ClobberChangesetNode, ItemsPairedBeforehandAreTheNodesOfTheNodesOwnPairing)
+{
+  std::vector<VRO::TFileHashInfo> aSource = {Entry(true, 1, 0, L"")};
+  for (uint32_t n = 0; n < 12; ++n)
+    aSource.push_back(Entry(false, 2 + n, 1, (L"f" + std::to_wstring(n) + L".txt").c_str(), n % 2 ? 'a' : 'b'));
+  const THashList source = List(aSource);
+  const THashList destination = List({Entry(true, 1, 0, L""), Entry(false, 3, 1, L"f1.txt", 'z')});
+  Node()->Update(&source, &destination);
+  const std::vector<TRow> aOwn = Rows();
+  ASSERT_EQ(aOwn.size(), 12u);
+  std::vector<CNode*> aNodes;
+  for (int i = 0; i < Node()->GetChildren().GetSize(); ++i)
+    aNodes.push_back(NodeOf(Node()->GetChildren()[i]));
+  const CClobberChangesetNode::TItems aPaired = CClobberChangesetNode::PairLists(0, source, destination);
+  Node()->UpdatePaired(&aPaired);
+  EXPECT_EQ(Rows(), aOwn);
+  for (int i = 0; i < Node()->GetChildren().GetSize(); ++i)
+    EXPECT_EQ(NodeOf(Node()->GetChildren()[i]), aNodes[static_cast<size_t>(i)]) << i;
+  Node()->UpdatePaired(nullptr);
+  EXPECT_EQ(Rows(), std::vector<TRow>{});
+}
+
 } // namespace
 } // namespace KOLVEX

@@ -203,13 +203,13 @@ std::string RowText(CWSFileHistoryNode& history, CNodePtr row)
   }
 }
 
-// The rows a history of guide.txt merges, each as text, over a fresh
-// workspace: online with the workspace's stream as given and the server's
+// Hands the rows a history of guide.txt merges over a fresh workspace to
+// fn: online with the workspace's stream as given and the server's
 // entries, or (no stream) offline, the refresh's own road, as this
 // factory has no repository.
-std::vector<std::string> MergedRows(uint32_t nBase, const std::vector<TOwn>& aOwn, const VRO::TStream* pStream,
-                                    const std::vector<VRO::THistoryItem>& aEntries, unsigned int nOptions,
-                                    const std::function<std::string(CWSFileHistoryNode&, CNodePtr)>& fnText)
+void WithMergedRows(uint32_t nBase, const std::vector<TOwn>& aOwn, const VRO::TStream* pStream,
+                    const std::vector<VRO::THistoryItem>& aEntries, unsigned int nOptions,
+                    const std::function<void(CWSFileHistoryNode&, const VCM::CArray<CNodePtr>&)>& fn)
 {
   CHistoryWorkspace ws(nBase, aOwn);
   std::unique_ptr<CStreamNodeFactory> pStreams;
@@ -220,7 +220,6 @@ std::vector<std::string> MergedRows(uint32_t nBase, const std::vector<TOwn>& aOw
     factory.GetWSFileHistoryNode(VCM::CFilePath(L"guide.txt"), FILE_ID, static_cast<EImageId>(13));
   CWSFileHistoryNode& history = *static_cast<CWSFileHistoryNode*>(handle);
   history.SetDisplayOptions(nOptions);
-  std::vector<std::string> aRows;
   VCM::CArray<CNodePtr> aChildren;
   if (pStreams != nullptr)
     history.MergeRows(pStreams.get(), VRW::TObjectInvokeRef<VRO::CFileHistoryEnum>(new TEST::CListedHistory(aEntries)),
@@ -230,8 +229,20 @@ std::vector<std::string> MergedRows(uint32_t nBase, const std::vector<TOwn>& aOw
     history.Refresh(0, true, false);
     aChildren = history.GetChildren();
   }
-  for (int n = 0; n < aChildren.GetCount(); ++n)
-    aRows.push_back(fnText(history, aChildren[n]));
+  fn(history, aChildren);
+}
+
+// The rows as WithMergedRows gives them, each as text.
+std::vector<std::string> MergedRows(uint32_t nBase, const std::vector<TOwn>& aOwn, const VRO::TStream* pStream,
+                                    const std::vector<VRO::THistoryItem>& aEntries, unsigned int nOptions,
+                                    const std::function<std::string(CWSFileHistoryNode&, CNodePtr)>& fnText)
+{
+  std::vector<std::string> aRows;
+  WithMergedRows(nBase, aOwn, pStream, aEntries, nOptions,
+                 [&](CWSFileHistoryNode& history, const VCM::CArray<CNodePtr>& aChildren) {
+                   for (int n = 0; n < aChildren.GetCount(); ++n)
+                     aRows.push_back(fnText(history, aChildren[n]));
+                 });
   return aRows;
 }
 
@@ -276,6 +287,25 @@ TEST(WSFileHistoryMerge, TheServersEntriesAndTheOwnRevisionsMergeWhereEachStands
      true,
      {Revision(6), OtherStream(2, 3), Revision(5)},
      {"server 6 image 8 colour 4", "parent 3", "submitted 1 CS-15 rev 5"}},
+    {"a child stream between two newer revisions keeps its place among them",
+     6,
+     {Taken(6), LOCAL},
+     true,
+     {Revision(8), OtherStream(4, 9), Revision(7), Revision(6), Revision(5)},
+     {"server 8 image 8 colour 4", "child 9", "server 7 image 8 colour 4", "local 2", "submitted 1 CS-16 rev 6"}},
+    {"child streams between newer revisions, and one before the revision the record stands for",
+     6,
+     {Taken(6), LOCAL},
+     true,
+     {Revision(8), OtherStream(4, 9), OtherStream(4, 10), Revision(7), OtherStream(4, 11), Revision(6)},
+     {"server 8 image 8 colour 4", "child 9", "child 10", "server 7 image 8 colour 4", "local 2", "child 11",
+      "submitted 1 CS-16 rev 6"}},
+    {"a child stream after the newer revisions, with no record to stand before",
+     6,
+     {LOCAL},
+     true,
+     {Revision(8), OtherStream(4, 9), Revision(6)},
+     {"server 8 image 8 colour 4", "local 1", "child 9"}},
     {"offline: the own rows alone",
      3,
      {Taken(1), LOCAL, Taken(3)},
@@ -290,6 +320,46 @@ TEST(WSFileHistoryMerge, TheServersEntriesAndTheOwnRevisionsMergeWhereEachStands
               tCase.aRows)
       << tCase.pszCase;
   }
+}
+
+// Compare Revisions takes exactly two rows that carry a revision: the
+// server's, submitted or local ones in any mix, never another stream's.
+TEST(WSFileHistoryMerge, CompareRevisionsTakesTwoRowsThatCarryARevision)
+{
+  const VRO::TStream stream = TEST::Stream(WORKSPACE_STREAM, L"demo_test");
+  WithMergedRows(2, {Taken(1), Taken(2), LOCAL}, &stream,
+                 {Revision(4), Revision(3), Revision(2), Revision(1), OtherStream(2, 3), OtherStream(2, 5)}, 6,
+                 [](CWSFileHistoryNode& history, const VCM::CArray<CNodePtr>& aChildren) {
+                   std::vector<std::string> aRows;
+                   for (int n = 0; n < aChildren.GetCount(); ++n)
+                     aRows.push_back(RowText(history, aChildren[n]));
+                   ASSERT_EQ(aRows, (std::vector<std::string>{"server 4 image 8 colour 4", "server 3 image 8 colour 4",
+                                                              "local 3", "submitted 2 CS-12 rev 2",
+                                                              "submitted 1 CS-11 rev 1", "parent 3", "parent 5"}));
+                   const struct
+                   {
+                     const char* pszCase;
+                     std::vector<int> aPicked;
+                     bool bEnabled;
+                   } aCases[] = {
+                     {"two server revisions", {0, 1}, true},
+                     {"a server revision and a submitted one", {0, 3}, true},
+                     {"a local and a submitted revision", {2, 3}, true},
+                     {"two parent-stream rows", {5, 6}, false},
+                     {"a server revision and a parent-stream row", {0, 5}, false},
+                     {"one row", {2}, false},
+                     {"three rows", {2, 3, 4}, false},
+                   };
+                   for (const auto& tCase : aCases)
+                   {
+                     VCM::CArray<CNodePtr> aSelection;
+                     for (int n : tCase.aPicked)
+                       aSelection.Add(aChildren[n]);
+                     for (unsigned int nCommand : {20187u, 20188u})
+                       EXPECT_EQ(history.OnListMultiUpdateUI(nCommand, aSelection), tCase.bEnabled)
+                         << tCase.pszCase << ", command " << nCommand;
+                   }
+                 });
 }
 
 // An own revision whose changeset the workspace keeps without the file's

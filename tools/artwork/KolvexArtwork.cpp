@@ -56,8 +56,9 @@ const TCell NODE_TABLE[] = {
   {16, "legacy/network-offline", 0},
   {17, "legacy/network-idle", 0},
   {18, "mimetypes/text-x-script", 0},
-  {19, "mimetypes/image-x-generic", 0},
-  {20, "legacy/edit-delete", 0},
+  // A folder of a stream or a workspace, open and closed.
+  {19, "places/folder-open", 0},
+  {20, "places/folder", 0},
   {21, "legacy/document-new", 0},
   {22, "emblems/emblem-shared", 0},
   {23, "legacy/changes-prevent", 0},
@@ -413,18 +414,19 @@ void WriteNodeStrips(CArtwork& tArt)
     tArt.Save(tArt.Strip(NODE_TABLE, Count(NODE_TABLE), NODE_STRIP_CELLS, NODE_CELLS - NODE_STRIP_CELLS, nSize,
                          NODE_FILLER),
               "treeimages2_" + strSize + ".png");
-    // Check boxes: unchecked and checked, beside a file, then a folder; the
-    // second strip beside a stream.
+    // Check boxes: checked and unchecked, beside a file, then a folder; the
+    // second strip beside a stream. A list takes pair k's checked picture
+    // at 2k and its unchecked one at 2k + 1.
     const std::vector<std::pair<const char*, int>> aFirst = {{"mimetypes/text-x-generic", 0},
                                                              {"places/folder", 2}};
     wxImage tFirst = CArtwork::Blank(8 * nSize, nSize);
     wxImage tSecond = CArtwork::Blank(4 * nSize, nSize);
     for (const auto& tPart : aFirst)
-      for (int nChecked = 0; nChecked < 2; ++nChecked)
-        tFirst.Paste(tArt.CheckCell(nChecked != 0, tPart.first, nSize), (tPart.second + nChecked) * 2 * nSize, 0,
+      for (int nUnchecked = 0; nUnchecked < 2; ++nUnchecked)
+        tFirst.Paste(tArt.CheckCell(nUnchecked == 0, tPart.first, nSize), (tPart.second + nUnchecked) * 2 * nSize, 0,
                      wxIMAGE_ALPHA_BLEND_COMPOSE);
-    for (int nChecked = 0; nChecked < 2; ++nChecked)
-      tSecond.Paste(tArt.CheckCell(nChecked != 0, "places/folder-remote", nSize), nChecked * 2 * nSize, 0,
+    for (int nUnchecked = 0; nUnchecked < 2; ++nUnchecked)
+      tSecond.Paste(tArt.CheckCell(nUnchecked == 0, "places/folder-remote", nSize), nUnchecked * 2 * nSize, 0,
                     wxIMAGE_ALPHA_BLEND_COMPOSE);
     tArt.Save(tFirst, "checkedimages_" + strSize + ".png");
     tArt.Save(tSecond, "checkedimages2_" + strSize + ".png");

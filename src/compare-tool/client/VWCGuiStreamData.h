@@ -25,13 +25,6 @@ public:
   // differs). False for Cancel or a choice that names no stream.
   bool OnBrowse(wxWindow* pParent) override;
 
-  // The header of a choice: the stream's path, a grave accent and the
-  // folder when there is one, a caret and the changeset's ID text unless
-  // the latest state was chosen; empty when the stream or changeset is not
-  // known.
-  static VCM::CString SelectionString(VRO::CReposView& view, unsigned int nStreamID, const VCM::CFilePath& folder,
-                                      bool bLatest, unsigned int nChangesetID);
-
 private:
   VWX::CReposNodeFactory* m_pFactory;
 };

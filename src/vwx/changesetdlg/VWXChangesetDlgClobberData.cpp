@@ -10,10 +10,12 @@
 #include "VWXChangesetDlg.h"
 #include "VWXChangesetDlgCommands.h"
 #include "VWXChangesetDlgFunctor.h"
+#include "VWXChangesetDlgTopPane.h"
 #include "VWXChangesetLinkedTasksNode.h"
 #include "VWXClobberChangesetNode.h"
 #include "VWXDiffHeaders.h"
 #include "VWXFrame.h"
+#include "VWXListView.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamNodeFactory.h"
 #include "VWXWindowTaskWorker.h"
@@ -91,7 +93,8 @@ CChangesetDlgClobberData::CChangesetDlgClobberData(CStreamNodeFactory* pFactory,
     m_strDestinationPath(strDestinationPath),
     m_nSubmitted(0),
     m_bMerging(false),
-    m_bLoadFailed(false)
+    m_bLoadFailed(false),
+    m_bLoading(false)
 {
 }
 
@@ -110,7 +113,7 @@ VCM::CString CChangesetDlgClobberData::GetTitle() const
 
 bool CChangesetDlgClobberData::CanSave() const
 {
-  return !m_bMerging && !m_bLoadFailed;
+  return !m_bMerging && !m_bLoadFailed && !m_bLoading;
 }
 
 CNodePtr CChangesetDlgClobberData::GetMyTasksNode()
@@ -131,42 +134,116 @@ void CChangesetDlgClobberData::ReportLoadFailure(const VCM::CString& strReason)
     pProxy->DoDisplayErrorMsg(L"Failed to load the feature changes. %s", strReason.wc_str());
 }
 
-void CChangesetDlgClobberData::LoadSides()
+// The sides and how their load ended; shared by the load's thread and its
+// completion, so whichever ends last frees the sides no completion took.
+struct CChangesetDlgClobberData::TSidesLoad
 {
-  VRM::IConnectionProxyBase* pProxy = GetConnectionProxy();
-  CMultiProgress progress(pProxy, L"Loading Feature Changes", 2);
+  std::unique_ptr<VWC::CAppStreamData> pSource;
+  std::unique_ptr<VWC::CAppStreamData> pDestination;
+  CClobberChangesetNode::TItems aItems;
+  bool bFailed = false;
+  VCM::CString strFailure;
+};
+
+// Made on the GUI thread, as the seam making them is the data's.
+std::shared_ptr<CChangesetDlgClobberData::TSidesLoad> CChangesetDlgClobberData::MakeSides()
+{
+  auto pLoad = std::make_shared<TSidesLoad>();
   CReposNodeFactory* pRepos = GetReposFactory();
   VRO::CReposViewProxy* pView = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
-  m_pSource = MakeSide(pView);
-  m_pDestination = MakeSide(pView);
-  m_pSource->SetHeaderString(m_strSourcePath);
-  m_pDestination->SetHeaderString(m_strDestinationPath);
-  bool bLoaded = false;
+  pLoad->pSource.reset(MakeSide(pView));
+  pLoad->pDestination.reset(MakeSide(pView));
+  pLoad->pSource->SetHeaderString(m_strSourcePath);
+  pLoad->pDestination->SetHeaderString(m_strDestinationPath);
+  return pLoad;
+}
+
+void CChangesetDlgClobberData::LoadSides(TSidesLoad& tLoad, VRM::IConnectionProxyBase* pProxy, uint32_t nNumber)
+{
+  const auto fnFail = [&tLoad](const VCM::CString& strReason) {
+    tLoad.bFailed = true;
+    tLoad.strFailure = strReason;
+  };
+  try
   {
-    CProgressStep step(pProxy, L"Loading Source Changes", true);
-    bLoaded = m_pSource->OnRefresh();
+    CMultiProgress progress(pProxy, L"Loading Feature Changes", 2);
+    bool bLoaded = false;
+    {
+      CProgressStep step(pProxy, L"Loading Source Changes", true);
+      bLoaded = tLoad.pSource->OnRefresh();
+    }
+    if (!bLoaded)
+    {
+      fnFail(L"The source stream could not be read.");
+      return;
+    }
+    {
+      CProgressStep step(pProxy, L"Loading Destination Changes", false);
+      bLoaded = tLoad.pDestination->OnRefresh();
+    }
+    if (!bLoaded)
+    {
+      fnFail(L"The destination stream could not be read.");
+      return;
+    }
+    tLoad.aItems = CClobberChangesetNode::PairLists(nNumber, tLoad.pSource->GetData(), tLoad.pDestination->GetData());
   }
-  if (!bLoaded)
+  catch (const EBaseException& e)
   {
-    ReportLoadFailure(L"The source stream could not be read.");
+    fnFail(e.GetErrorMessage());
+  }
+}
+
+void CChangesetDlgClobberData::StartLoad(const std::shared_ptr<TSidesLoad>& pLoad)
+{
+  m_bLoading = true;
+  VRM::IConnectionProxyBase* pProxy = GetConnectionProxy();
+  const uint32_t nNumber = m_tChange.nStreamID;
+  RunTask(
+    m_pDlg, [pLoad, pProxy, nNumber] { LoadSides(*pLoad, pProxy, nNumber); },
+    [this, pLoad] { OnLoadComplete(*pLoad); });
+}
+
+void CChangesetDlgClobberData::OnLoadComplete(TSidesLoad& tLoad)
+{
+  m_bLoading = false;
+  if (tLoad.bFailed)
+  {
+    ReportLoadFailure(tLoad.strFailure);
     return;
   }
-  {
-    CProgressStep step(pProxy, L"Loading Destination Changes", false);
-    bLoaded = m_pDestination->OnRefresh();
-  }
-  if (!bLoaded)
-    ReportLoadFailure(L"The destination stream could not be read.");
+  m_pSource = tLoad.pSource.release();
+  m_pDestination = tLoad.pDestination.release();
+  m_aPaired = std::move(tLoad.aItems);
+  if (m_pDlg == nullptr)
+    return;
+  // The window's list shows the feature-merge node: its refresh makes the
+  // items, the list merges them in, and the pane selects the first once
+  // they are in.
+  bool bChecks = false;
+  m_pDlg->GuardConstruction([&] { return GetNode(bChecks); });
+  CChangesetDlgTopPane* pPane = m_pDlg->GetTopPane();
+  if (pPane == nullptr || pPane->GetItemsView() == nullptr)
+    return;
+  pPane->GetItemsView()->InsertItems();
+  pPane->Initialise();
 }
 
 void CChangesetDlgClobberData::DoInitialise()
 {
-  if (m_pSource != nullptr && m_pDestination != nullptr)
+  if ((m_pSource != nullptr && m_pDestination != nullptr) || m_bLoading || m_bLoadFailed)
     return;
   // The window is being made: a fault here leaves it empty, never half made.
   try
   {
-    LoadSides();
+    std::shared_ptr<TSidesLoad> pLoad = MakeSides();
+    if (m_pDlg != nullptr)
+    {
+      StartLoad(pLoad);
+      return;
+    }
+    LoadSides(*pLoad, GetConnectionProxy(), m_tChange.nStreamID);
+    OnLoadComplete(*pLoad);
   }
   catch (const EBaseException& e)
   {
@@ -180,6 +257,7 @@ void CChangesetDlgClobberData::DoFinalise()
   m_pSource = nullptr;
   delete m_pDestination;
   m_pDestination = nullptr;
+  m_aPaired.clear();
 }
 
 CNodePtr CChangesetDlgClobberData::GetNode(bool& bEnableChecks)
@@ -194,7 +272,7 @@ CNodePtr CChangesetDlgClobberData::GetNode(bool& bEnableChecks)
     return CNodePtr();
   // A failed load compares nothing: the list stays empty.
   const bool bCompare = !m_bLoadFailed && m_pSource != nullptr && m_pDestination != nullptr;
-  pNode->Update(bCompare ? &m_pSource->GetData() : nullptr, bCompare ? &m_pDestination->GetData() : nullptr);
+  pNode->UpdatePaired(bCompare ? &m_aPaired : nullptr);
   pNode->Refresh(-1, true, false);
   pNode->Update(nullptr, nullptr);
   return CNodePtr(node);

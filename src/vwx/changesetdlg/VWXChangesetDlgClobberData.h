@@ -5,16 +5,23 @@
 // difference to the destination as one changeset, overwriting its folder
 // with the source's. The changeset does not exist yet; only its
 // description is edited. Its items come from the two streams' file-hash
-// lists, loaded once when the window starts; an item's window shows the
-// destination's file on the left and the source's on the right.
+// lists, loaded once on a thread of their own while the window is made: the
+// window opens empty, with the load's progress, and lists the items when
+// both lists are in. An item's window shows the destination's file on the
+// left and the source's on the right.
 
 #include "VCMArray.h"
 #include "VCMString.h"
 #include "VWXChangesetDlgStreamData.h"
+#include "VWXClobberChangesetNode.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace KOLVEX {
+namespace VRM {
+class IConnectionProxyBase;
+}
 namespace VRO {
 class CReposViewProxy;
 }
@@ -35,8 +42,12 @@ public:
   VCM::CString GetTitle() const override;
   bool EnableChecks() const override { return false; }
   bool SaveDescription(const VCM::CString&) override { return true; }
-  // Not while a merge runs, nor when the two sides could not be loaded.
+  // Not while the sides load or a merge runs, nor when the two sides could
+  // not be loaded.
   bool CanSave() const override;
+  // The Submit tool is always there; it is greyed while Save is not
+  // possible.
+  bool HasSaveTool() const override { return true; }
   bool CanSubmit() const override { return false; }
   bool CanShelve() const override { return false; }
   bool CanAddItems() const override { return false; }
@@ -50,8 +61,10 @@ public:
   VCM::CString GetDisplayStream() const override { return m_strDestinationPath; }
   CNodePtr GetMyTasksNode() override;
   CNodePtr GetNode(bool& bEnableChecks) override;
-  // Both sides' lists, loaded once. A side that fails or throws leaves the
-  // window empty, with the fault reported and Save off.
+  // Both sides' lists, loaded once: in the window on a thread of their own,
+  // whose completion is dropped when the window is gone by then; without a
+  // window at once. A side that fails or throws leaves the window empty,
+  // with the fault reported and Save off.
   void DoInitialise() override;
   void DoFinalise() override;
   bool GetFileOptions(unsigned short& nOptions) const override;
@@ -72,6 +85,7 @@ public:
   unsigned int GetSubmittedNumber() const { return m_nSubmitted; }
   bool IsMerging() const { return m_bMerging; }
   bool HasLoadFailed() const { return m_bLoadFailed; }
+  bool IsLoading() const { return m_bLoading; }
   const VCM::CString& GetSourcePath() const { return m_strSourcePath; }
   const VCM::CString& GetDestinationPath() const { return m_strDestinationPath; }
 
@@ -80,7 +94,15 @@ protected:
   virtual VWC::CAppStreamData* MakeSide(VRO::CReposViewProxy* pProxy);
 
 private:
-  void LoadSides();
+  struct TSidesLoad;
+  std::shared_ptr<TSidesLoad> MakeSides();
+  // Touches only the load and the connection's thread-safe progress, so
+  // it may run on any thread. The lists are paired there too, for the
+  // feature-merge node of the number.
+  static void LoadSides(TSidesLoad& tLoad, VRM::IConnectionProxyBase* pProxy, uint32_t nNumber);
+  void StartLoad(const std::shared_ptr<TSidesLoad>& pLoad);
+  // On the GUI thread: takes the loaded sides over and lists the items.
+  void OnLoadComplete(TSidesLoad& tLoad);
   void ReportLoadFailure(const VCM::CString& strReason);
   // One side's file at a list index into the temporary folder.
   bool SideFile(VWC::CAppStreamData* pSide, uint32_t nIndex, const VRO::TChangeItem& item, VCM::CString& strFile,
@@ -94,6 +116,9 @@ private:
   VCM::CArray<unsigned int> m_arrLinkedIDs;
   bool m_bMerging;
   bool m_bLoadFailed;
+  bool m_bLoading;
+  // The items of the loaded sides, paired with them.
+  CClobberChangesetNode::TItems m_aPaired;
 };
 
 } // namespace VWX

@@ -219,7 +219,7 @@ wxToolBar* CChangesetDlgData::CreateToolbar()
   wxToolBar* pToolbar =
     new wxToolBar(m_pDlg, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTB_HORIZONTAL | wxTB_FLAT | wxBORDER_NONE);
   pToolbar->SetToolBitmapSize(nState != 0 ? wxSize(24, 24) : wxSize(16, 16));
-  if (CanSave())
+  if (HasSaveTool())
   {
     AddSaveTBButton(pToolbar);
     pToolbar->AddSeparator();

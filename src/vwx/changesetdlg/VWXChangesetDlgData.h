@@ -138,6 +138,9 @@ public:
   virtual void AddSaveTBButton(wxToolBar* pToolbar);
 
   // --- the rest ---
+  // Whether the toolbar gets the Save tool; the tool's state follows
+  // CanSave.
+  virtual bool HasSaveTool() const { return CanSave(); }
   TChangesetDlgAction GetAction() const { return m_eAction; }
   const VRO::TChange& GetChange() const { return m_tChange; }
   const VCM::CTempDir& GetTempDir() const { return m_oTempDir; }

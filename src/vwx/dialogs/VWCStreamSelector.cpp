@@ -1,6 +1,6 @@
 #include "VWCStreamSelector.h"
 
-#include "VWCStreamSelectorPage.h"
+#include "VWCStreamSelectorMainPg.h"
 #include "VWXHelpDefsHelper.h"
 
 namespace KOLVEX {
@@ -8,30 +8,44 @@ namespace VWC {
 
 namespace {
 
-// The user guide's page on synchronising a stream.
-const int HELP_CHAPTER = 7;
-const int HELP_SECTION = 2;
+// The administrator's guide on comparing streams, where the selector is
+// described with the window that uses it most.
+const int HELP_CHAPTER = 4;
+const int HELP_SECTION = 6;
+const VWX::EImageId IMG_PROJECT_ITEM = static_cast<VWX::EImageId>(117);
+const VWX::EImageId IMG_STREAM = static_cast<VWX::EImageId>(31);
 
 } // namespace
 
 CStreamSelector::CStreamSelector(wxWindow* pParent, VWX::CReposNodeFactory* pFactory, VCM::CFilePath& streamPath,
-                                 VCM::CFilePath& folderPath, VCM::CString& strChangeID, bool bProjectItems)
-  : VWX::CPropertySheetBase(pParent, bProjectItems ? L"Select a Project Item" : L"Stream Selector",
-                            CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER,
-                                                                      HELP_SECTION, L"#selector")
-                              .wc_str(),
-                            VCM::CString(L"StreamSelector"), VWX::IMG_APPLICATION, VWX::CDlgConfig::eSizeMedium),
-    m_pPage(nullptr)
+                                 VCM::CFilePath& folderPath, VCM::CString& strChangeset, bool bProjectItems)
+  : VWX::CPropertySheetBase(
+      pParent, bProjectItems ? L"Select a Project Item" : L"Stream Selector",
+      CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::ADMIN_GUIDE, HELP_CHAPTER, HELP_SECTION, VCM::CString())
+        .wc_str(),
+      VCM::CString(L"StreamSelectorPropSheet"), bProjectItems ? IMG_PROJECT_ITEM : IMG_STREAM,
+      VWX::CDlgConfig::eSizeMedium),
+    m_pPage(nullptr),
+    m_pFactory(pFactory),
+    m_bProjectItems(bProjectItems)
 {
-  m_pPage = new CStreamSelectorPage(this, pFactory, streamPath.GeneratePath(L'/', true),
-                                    folderPath.GeneratePath(L'/', false), strChangeID);
-  AddPage(m_pPage, L"Stream", true);
+  m_pPage = new CStreamSelectorMainPg(this, pFactory, bProjectItems, streamPath, folderPath, strChangeset);
+  AddPage(m_pPage, L"General", true);
 }
 
-bool CStreamSelector::GetSelectedStreamInfo(unsigned int& nStreamID, unsigned int& nChangesetID, VCM::CFilePath& path,
-                                            bool& bLatest, VCM::CString& strDisplayName) const
+bool CStreamSelector::OnOk()
 {
-  return m_pPage->GetSelection(nStreamID, nChangesetID, path, bLatest, strDisplayName);
+  VCM::CString strSelection;
+  if (m_pPage == nullptr || !m_pPage->GetSelectionString(strSelection))
+    return false;
+  m_strSelection = strSelection;
+  return VWX::CPropertySheetBase::OnOk();
+}
+
+bool CStreamSelector::GetSelectedStreamInfo(unsigned int& nStreamID, unsigned int& nFolderID,
+                                            VCM::CFilePath& folderPath, bool& bLatest, VCM::CString& strChangeset) const
+{
+  return m_pPage != nullptr && m_pPage->GetSelectedStreamInfo(nStreamID, nFolderID, folderPath, bLatest, strChangeset);
 }
 
 } // namespace VWC

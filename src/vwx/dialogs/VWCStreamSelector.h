@@ -1,7 +1,8 @@
 #pragma once
-// The sheet in which the user picks a stream, a folder of it or a project
-// item, at its latest state or at one of its changesets: the source of a
-// stream synchronisation and of the comparisons between streams.
+// The sheet in which the user picks a snapshot: a stream, a folder of it
+// or a project item, at its latest state or at one of its changesets. A
+// compare side reads the choice as one selection string; the stream
+// synchronisation reads it as numbers.
 
 #include "VCMFilePath.h"
 #include "VCMString.h"
@@ -14,26 +15,34 @@ class CReposNodeFactory;
 
 namespace VWC {
 
-class CStreamSelectorPage;
+class CStreamSelectorMainPg;
 
 class CStreamSelector : public VWX::CPropertySheetBase
 {
 public:
-  // The stream path, folder and changeset ID text are the choice the sheet
-  // opens with; bProjectItems titles it "Select a Project Item".
+  // The stream path, folder and changeset text are the choice the sheet
+  // opens with; the page edits strChangeset in place. bProjectItems titles
+  // it "Select a Project Item".
   CStreamSelector(wxWindow* pParent, VWX::CReposNodeFactory* pFactory, VCM::CFilePath& streamPath,
-                  VCM::CFilePath& folderPath, VCM::CString& strChangeID, bool bProjectItems);
+                  VCM::CFilePath& folderPath, VCM::CString& strChangeset, bool bProjectItems);
 
-  // The chosen stream, changeset (0 with the latest state), folder within
-  // the stream (empty for all of it), whether the latest state was chosen,
-  // and the changeset's text as the sheet shows it (empty with the latest
-  // state); false when the choice is not usable.
-  bool GetSelectedStreamInfo(unsigned int& nStreamID, unsigned int& nChangesetID, VCM::CFilePath& path,
-                             bool& bLatest, VCM::CString& strDisplayName) const;
-  CStreamSelectorPage* GetPage() const { return m_pPage; }
+  // The selection string is built here; false keeps the sheet open.
+  bool OnOk() override;
+
+  // The chosen stream, the folder inside it (ID 0 and an empty path for all
+  // of it), whether the latest state was chosen and the changeset text as
+  // typed; false without a choice.
+  bool GetSelectedStreamInfo(unsigned int& nStreamID, unsigned int& nFolderID, VCM::CFilePath& folderPath,
+                             bool& bLatest, VCM::CString& strChangeset) const;
+  // Built at OK, for the caller to read after the run.
+  const VCM::CString& GetSelection() const { return m_strSelection; }
+  CStreamSelectorMainPg* GetPage() const { return m_pPage; }
 
 private:
-  CStreamSelectorPage* m_pPage;
+  CStreamSelectorMainPg* m_pPage;
+  VWX::CReposNodeFactory* m_pFactory;
+  VCM::CString m_strSelection;
+  bool m_bProjectItems;
 };
 
 } // namespace VWC

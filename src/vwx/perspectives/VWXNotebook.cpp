@@ -7,6 +7,7 @@
 #include "VWXPerspective.h"
 #include "VWXWndDetail.h"
 
+#include <wx/app.h>
 #include <wx/aui/tabmdi.h>
 #include <wx/imaglist.h>
 #include <wx/menu.h>
@@ -316,7 +317,11 @@ void CNotebook::DropReplacedPage(wxWindow* pTarget)
     return;
   pTarget->Hide();
   RemovePage(nIndex);
-  pTarget->Destroy();
+  // The replaced window may be the one whose own event (a menu command
+  // chosen over its rows) is still being handled further up the stack,
+  // with the toolkit's handlers for it still to run: it goes once the
+  // events of this turn are over.
+  wxTheApp->ScheduleForDestruction(pTarget);
 }
 
 void CNotebook::SelectWindow(wxWindow* pWindow)

@@ -75,12 +75,12 @@ public:
 
 protected:
   void ForgetNode(const CNode* pNode) override;
+  // With no tab left, the controller's selection shown again.
+  void ShowSelectionWhenEmpty();
 
 private:
   void BuildNotebook();
   void BuildCtrler();
-  // With no tab left, the controller's selection shown again.
-  void ShowSelectionWhenEmpty();
   // The node that stands for the own node, or the node itself.
   CNodePtr GetNodeToRefresh(CNodePtr node, bool bFlag) const;
 

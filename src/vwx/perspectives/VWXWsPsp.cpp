@@ -133,6 +133,15 @@ void CWsPsp::RefreshWnd()
     }
   }
   CNotebookPsp::RefreshWnd();
+  // The tree opens on the workspace's root; a user who has just made or
+  // opened the workspace expects its files listed beside it, not an empty
+  // notebook until the root is clicked again. Only once: tabs the user
+  // closes later stay closed.
+  if (!m_bSelectionOffered && GetNotebook() != nullptr)
+  {
+    m_bSelectionOffered = true;
+    ShowSelectionWhenEmpty();
+  }
 }
 
 void CWsPsp::ProcessWindowsMenu(int nCommand)

@@ -55,6 +55,9 @@ private:
   static bool IsWorkspaceCommand(unsigned int nCommand);
   void BringConnectionUp();
 
+  // Set once the notebook has been offered the tree's first selection.
+  bool m_bSelectionOffered = false;
+
   void OnCmd(wxCommandEvent& event);
   void OnUpdateUI(wxUpdateUIEvent& event);
   void OnClose(wxCloseEvent& event);

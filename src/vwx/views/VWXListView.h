@@ -205,6 +205,8 @@ private:
   int8_t m_nSortCol;
   VCM::CArray<CNodePtr> m_aPendingNodes;
   wxToolTip* m_pToolTip;
+  // The toolkit's time stamp of the right press whose menu was shown last.
+  uint32_t m_nMenuPressTime = 0;
   bool m_bDeepRefresh;
   bool m_bFrozen;
   bool m_bDestroying;

@@ -21,6 +21,8 @@
 #include <wx/tooltip.h>
 #include <wx/wupdlock.h>
 
+#include <gtk/gtk.h>
+
 namespace KOLVEX {
 namespace VWX {
 
@@ -257,11 +259,15 @@ void CListView::OnUpdateOpenNewTab(wxUpdateUIEvent& event)
   event.Enable(node && node->CanOpen());
 }
 
+// The rows window is the control's child below the header: its mouse
+// events and the hit test use its coordinates, which start below the
+// header. The toolkit registers no class name for it, so it is recognised
+// as the child the control keeps as its main window.
 wxWindow* CListView::GetRowsWindow() const
 {
   for (wxWindow* pChild : GetChildren())
   {
-    if (pChild->GetClassInfo() != nullptr && wxString(pChild->GetClassInfo()->GetClassName()) == "wxListMainWindow")
+    if (static_cast<const void*>(pChild) == static_cast<const void*>(m_mainWin))
       return pChild;
   }
   return const_cast<CListView*>(this);
@@ -283,6 +289,13 @@ bool CListView::RunPopupMenu(CCommonMenu& menu)
 
 void CListView::OnContextMenu(wxContextMenuEvent& event)
 {
+  // The toolkit reports one right press on the rows twice, from the rows
+  // window and from the control; both carry the press's time stamp. The
+  // second, once the first menu has closed, would show the menu again.
+  const guint32 nPressTime = gtk_get_current_event_time();
+  if (nPressTime != GDK_CURRENT_TIME && nPressTime == m_nMenuPressTime)
+    return;
+  m_nMenuPressTime = nPressTime;
   SetFocus();
   wxPoint tPoint = event.GetPosition();
   long nRow = -1;

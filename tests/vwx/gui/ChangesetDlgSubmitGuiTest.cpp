@@ -12,6 +12,7 @@
 #include "GuiHarness.h"
 #include "IssueActionFixture.h"
 #include "IssueFormSteps.h"
+#include "ListTickPixels.h"
 #include "LocalServer.h"
 #include "ModalDriver.h"
 #include "StderrCapture.h"
@@ -480,6 +481,29 @@ TEST(ChangesetDlgSubmitGuiTest, NothingCheckedSubmitsNothing)
     EXPECT_EQ(tItems.GetItemCount(), 1);
     EXPECT_TRUE(ClientsOf(t.a.tServer.Log(), nLogFrom, 11).empty()) << "no BeginSubmit";
     EXPECT_EQ(t.pRootA->GetEndedUpdateCount(), 0);
+  });
+}
+
+// The item's box shows what the row holds: ticked as the window opens on
+// it, empty once the list's Clear command clears it, ticked again after
+// Check.
+TEST(ChangesetDlgSubmitGuiTest, TheItemsBoxIsDrawnAsTheRowIsTicked)
+{
+  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
+    CWsPsp* pPsp = nullptr;
+    CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "drawn\n", L"Drawn");
+    ASSERT_NE(pDlg, nullptr);
+    CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
+    ASSERT_EQ(tItems.GetItemCount(), 1);
+    ASSERT_EQ(Ticked(tItems).size(), 1u);
+    EXPECT_TRUE(RowShowsTick(tItems, 0)) << "ticked as it opens";
+    tItems.SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    tItems.DoEditCheck(false);
+    ASSERT_TRUE(Ticked(tItems).empty());
+    EXPECT_FALSE(RowShowsTick(tItems, 0)) << "cleared";
+    tItems.DoEditCheck(true);
+    ASSERT_EQ(Ticked(tItems).size(), 1u);
+    EXPECT_TRUE(RowShowsTick(tItems, 0)) << "ticked again";
   });
 }
 

@@ -6,6 +6,7 @@
 #include "ChangesetDlgReadings.h"
 #include "DemoReposFixture.h"
 #include "GuiHarness.h"
+#include "IdleDriver.h"
 #include "KVXBaseException.h"
 #include "RepositoryPspDriver.h"
 #include "StderrCapture.h"
@@ -19,6 +20,7 @@
 #include "VWXChangesetDlgCommands.h"
 #include "VWXChangesetDlgFunctor.h"
 #include "VWXChangesetDlgTopPane.h"
+#include "VWXClobberChangesetNode.h"
 #include "VWXCommonMenu.h"
 #include "VWXConnectionNode.h"
 #include "VWXDiff.h"
@@ -36,6 +38,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -87,7 +92,13 @@ bool IsOpen(CRepositoryPspDriver& tPsp)
   return dynamic_cast<CChangesetDlg*>(tPsp.GetPerspective()->GetNotebook()->GetCurrentWndDetail()) != nullptr;
 }
 
-// demo_dev's command, as its context menu runs it.
+CChangesetDlgClobberData& Data(CChangesetDlg& tDlg)
+{
+  return *dynamic_cast<CChangesetDlgClobberData*>(tDlg.GetData());
+}
+
+// demo_dev's command, as its context menu runs it; the window once its
+// lists are in.
 CChangesetDlg* OpenMerge(TDemoRepos& t, CRepositoryPspDriver& tPsp)
 {
   CStreamNode* pDev = StreamNode(t, DEMO_DEV);
@@ -96,12 +107,12 @@ CChangesetDlg* OpenMerge(TDemoRepos& t, CRepositoryPspDriver& tPsp)
     return nullptr;
   EXPECT_TRUE(pDev->OnTreeUpdateUI(CMD_MERGE_INTO_PARENT));
   EXPECT_TRUE(pDev->OnTreeCmd(CMD_MERGE_INTO_PARENT, CPerspectivePtr(tPsp.GetPerspective())));
-  return ShownDlg(tPsp);
-}
-
-CChangesetDlgClobberData& Data(CChangesetDlg& tDlg)
-{
-  return *dynamic_cast<CChangesetDlgClobberData*>(tDlg.GetData());
+  CChangesetDlg* pDlg = ShownDlg(tPsp);
+  if (pDlg != nullptr)
+  {
+    EXPECT_TRUE(WaitFor([&] { return !Data(*pDlg).IsLoading(); })) << "the lists load";
+  }
+  return pDlg;
 }
 
 class CCountingFunctor : public CChangesetDlgFunctor
@@ -167,6 +178,88 @@ protected:
 private:
   int m_nMade = 0;
 };
+
+// Sides whose loads wait until the test opens the gate, so the window can
+// be looked at, or closed, while its lists load.
+struct TGate
+{
+  void Open()
+  {
+    if (!bOpen.exchange(true))
+      tOpen.set_value();
+  }
+
+  std::promise<void> tOpen;
+  std::shared_future<void> tOpened = tOpen.get_future().share();
+  std::atomic<bool> bOpen{false};
+  std::atomic<int> nLoaded{0};
+  // Before the window was made.
+  int nWaits = 0;
+  size_t nRows = 0;
+};
+
+class CGatedSide : public VWC::CAppStreamData
+{
+public:
+  CGatedSide(VRO::CReposViewProxy* pProxy, TGate& tGate) : VWC::CAppStreamData(pProxy), m_tGate(tGate) {}
+  bool OnRefresh() override
+  {
+    m_tGate.tOpened.wait();
+    const bool bLoaded = VWC::CAppStreamData::OnRefresh();
+    ++m_tGate.nLoaded;
+    return bLoaded;
+  }
+
+private:
+  TGate& m_tGate;
+};
+
+class CGatedData : public CChangesetDlgClobberData
+{
+public:
+  CGatedData(CStreamNodeFactory* pFactory, const VRO::TChange& change, TGate& tGate)
+    : CChangesetDlgClobberData(pFactory, change, L"/demo/demo_dev", L"/demo"), m_tGate(tGate)
+  {
+  }
+
+protected:
+  VWC::CAppStreamData* MakeSide(VRO::CReposViewProxy* pProxy) override { return new CGatedSide(pProxy, m_tGate); }
+
+private:
+  TGate& m_tGate;
+};
+
+VRO::TChange MergeIntoDemo()
+{
+  VRO::TChange change;
+  change.nStreamID = DEMO;
+  change.pszDescription = L"demo_dev";
+  return change;
+}
+
+// The window over demo_dev and demo (demo's a.txt edited) made as the
+// command makes it, over gated sides; the gate opens after the checks
+// whatever they found, so the load never outlives the test.
+void WithGatedWindow(const std::function<void(TDemoRepos&, CChangesetDlg&, TGate&)>& fnCheck)
+{
+  RunOnDemoRepos({}, [&](TDemoRepos& t) {
+    CStderrCapture tErrors;
+    EditDemosFile(t);
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CPerspectivePtr perspective(tPsp.GetPerspective());
+    TGate tGate;
+    tGate.nWaits = App().GetWaitCount();
+    tGate.nRows = LogPaneRows().size();
+    CChangesetDlg* pDlg =
+      new CChangesetDlg(perspective.GetContainingWnd(), perspective,
+                        new CGatedData(StreamNode(t, DEMO_DEV)->GetStreamFactory(), MergeIntoDemo(), tGate));
+    fnCheck(t, *pDlg, tGate);
+    tGate.Open();
+    EXPECT_TRUE(WaitFor([&] { return App().GetWaitCount() == tGate.nWaits; })) << "the load ended";
+    EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
+  });
+}
 
 } // namespace
 
@@ -303,12 +396,11 @@ TEST(FeatureMergeGuiTest, ASourceThatThrowsWhileLoadingLeavesAnEmptyWindow)
     CRepositoryPspDriver tPsp(t);
     ASSERT_TRUE(tPsp.IsReady());
     CPerspectivePtr perspective(tPsp.GetPerspective());
-    VRO::TChange change;
-    change.nStreamID = DEMO;
-    change.pszDescription = L"demo_dev";
     CStreamNodeFactory* pFactory = StreamNode(t, DEMO_DEV)->GetStreamFactory();
-    CChangesetDlg* pDlg = new CChangesetDlg(perspective.GetContainingWnd(), perspective,
-                                            new CThrowingSourceData(pFactory, change, L"/demo/demo_dev", L"/demo"));
+    CChangesetDlg* pDlg =
+      new CChangesetDlg(perspective.GetContainingWnd(), perspective,
+                        new CThrowingSourceData(pFactory, MergeIntoDemo(), L"/demo/demo_dev", L"/demo"));
+    ASSERT_TRUE(WaitFor([&] { return !Data(*pDlg).IsLoading(); }));
     wxTheApp->ProcessPendingEvents();
     const std::vector<std::string> aRows = LogPaneRows();
     EXPECT_NE(std::find_if(aRows.begin(), aRows.end(),
@@ -323,6 +415,57 @@ TEST(FeatureMergeGuiTest, ASourceThatThrowsWhileLoadingLeavesAnEmptyWindow)
     pDlg->Destroy();
     wxTheApp->ProcessPendingEvents();
     EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
+  });
+}
+
+// The lists load on a thread of their own: the window is there at once,
+// empty and with Submit greyed, and lists the items and selects the first
+// when both lists are in.
+TEST(FeatureMergeGuiTest, TheWindowOpensAtOnceAndListsTheItemsWhenTheLoadEnds)
+{
+  WithGatedWindow([](TDemoRepos&, CChangesetDlg& tDlg, TGate& tGate) {
+    // Not the readings' Items, which waits for rows.
+    CListView& tItems = *tDlg.GetTopPane()->GetItemsView();
+    for (int i = 0; i < 5; ++i)
+      wxTheApp->Yield(true);
+    EXPECT_TRUE(Data(tDlg).IsLoading());
+    EXPECT_EQ(tItems.GetItemCount(), 0);
+    EXPECT_FALSE(tDlg.CanSave()) << "nothing to submit yet";
+    const std::vector<int> aTools = ToolIds(*tDlg.GetToolbar());
+    EXPECT_NE(std::find(aTools.begin(), aTools.end(), TOOL_SUBMIT), aTools.end()) << "the tool is there, greyed";
+    tGate.Open();
+    ASSERT_TRUE(WaitFor([&] { return !Data(tDlg).IsLoading() && tItems.GetItemCount() > 0; }));
+    EXPECT_EQ(tGate.nLoaded.load(), 2);
+    EXPECT_FALSE(Data(tDlg).HasLoadFailed());
+    EXPECT_TRUE(tDlg.CanSave());
+    EXPECT_TRUE(WaitFor([&] { return tItems.GetSelectedItemCount() == 1; })) << "the first item is selected";
+    EXPECT_TRUE(WaitFor([&] { return tDlg.GetBottomWnd() != Data(tDlg).GetNullWnd(); })) << "and shown";
+    tDlg.Destroy();
+    wxTheApp->ProcessPendingEvents();
+  });
+}
+
+// A window closed while its lists load: the load runs out and its
+// completion is dropped, so nothing is listed for the window that went
+// and nothing is reported.
+TEST(FeatureMergeGuiTest, AWindowClosedWhileItsListsLoadDropsTheLoad)
+{
+  WithGatedWindow([](TDemoRepos& t, CChangesetDlg& tDlg, TGate& tGate) {
+    EXPECT_GT(App().GetWaitCount(), tGate.nWaits) << "the load runs";
+    tDlg.Destroy();
+    wxTheApp->ProcessPendingEvents();
+    tGate.Open();
+    ASSERT_TRUE(WaitFor([&] { return tGate.nLoaded.load() == 2 && App().GetWaitCount() == tGate.nWaits; }));
+    for (int i = 0; i < 5; ++i)
+      wxTheApp->Yield(true);
+    CClobberChangesetNodePtr node =
+      StreamNode(t, DEMO_DEV)->GetStreamFactory()->GetClobberChangesetNode(DEMO, L"/demo");
+    CClobberChangesetNode* pNode = static_cast<CClobberChangesetNode*>(node);
+    ASSERT_NE(pNode, nullptr);
+    EXPECT_EQ(pNode->GetChildren().GetCount(), 0) << "no completion listed the items";
+    const std::vector<std::string> aRows = LogPaneRows();
+    EXPECT_EQ(std::vector<std::string>(aRows.begin() + std::min(tGate.nRows, aRows.size()), aRows.end()),
+              std::vector<std::string>());
   });
 }
 

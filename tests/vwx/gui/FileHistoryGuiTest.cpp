@@ -7,6 +7,7 @@
 #include "GuiHarness.h"
 #include "IdleDriver.h"
 #include "ModelLifeLog.h"
+#include "VRMConnection.h"
 #include "VRMIConnectionProxyBase.h"
 #include "VRMServerInfo.h"
 #include "VRODeletedFile.h"
@@ -21,6 +22,7 @@
 #include "VRWWorkspace.h"
 #include "VWAFileData.h"
 #include "VWXAnnotateHistoryNode.h"
+#include "VWXConnectionNode.h"
 #include "VWXFileHistoryBaseNode.h"
 #include "VWXMappingDelFileNode.h"
 #include "VWXMappingFileNode.h"
@@ -602,6 +604,18 @@ TEST(FileHistoryGuiTest, OwnRevisionsCompareWithTheLowerOnTheLeft)
       EXPECT_EQ(TEST::ReadBytes(aServerArgs[1]), strFirst) << bServerFirst;
       EXPECT_EQ(TEST::ReadBytes(aServerArgs[2]), "from elsewhere\n") << bServerFirst;
     }
+
+    // Offline the server's side cannot be fetched: the log pane says so and
+    // no comparison starts.
+    VCM::CArray<CNodePtr> aPair;
+    aPair.Add(history->GetChildren()[0]);
+    aPair.Add(CNodePtr(pGot));
+    ws.t.pServer->GetConnection()->GoOffline();
+    const size_t nRows = TEST::LogPaneRows().size();
+    TEST::ForgetRecorderRun();
+    EXPECT_TRUE(history->OnListMultiCmd(20187, aPair, Psp(ws)));
+    EXPECT_TRUE(HasRowHoldingSince(nRows, "Failed to connect to server"));
+    EXPECT_FALSE(TEST::RecorderRan());
   });
 }
 

@@ -826,6 +826,44 @@ TEST(FrameGuiTest, AStripGivesOneImagePerWholeCell)
   });
 }
 
+// A folder's row shows the icon theme's folder, closed, or open when the
+// row is opened (a workspace's or a stream's folder, the mapping and stream
+// trees): the cells those rows name, compared pixel by pixel with the
+// theme's own pictures where those are opaque.
+TEST(FrameGuiTest, TheFolderCellsShowTheThemesFolders)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    CImageFactory tFactory(96);
+    tFactory.SetResourcePath(wxGetApp().GetResourceArchivePath());
+    wxImageList* pList = tFactory.GetImageList();
+    const std::pair<int, const char*> aCases[] = {{19, "folder-open"}, {20, "folder"}};
+    for (const auto& tCase : aCases)
+    {
+      const wxImage tTheme(wxString::Format("%s/16x16/places/%s.png", KOLVEX_TEST_ICON_THEME_DIR, tCase.second),
+                           wxBITMAP_TYPE_PNG);
+      ASSERT_TRUE(tTheme.IsOk()) << tCase.second;
+      const wxImage tCell = pList->GetBitmap(tCase.first).ConvertToImage();
+      ASSERT_EQ(tCell.GetSize(), tTheme.GetSize()) << tCase.first;
+      int nOpaque = 0;
+      int nDiffer = 0;
+      for (int y = 0; y < tTheme.GetHeight(); ++y)
+        for (int x = 0; x < tTheme.GetWidth(); ++x)
+        {
+          if (tTheme.HasAlpha() && tTheme.GetAlpha(x, y) != 255)
+            continue;
+          ++nOpaque;
+          const bool bSame = std::abs(tCell.GetRed(x, y) - tTheme.GetRed(x, y)) <= 8 &&
+                             std::abs(tCell.GetGreen(x, y) - tTheme.GetGreen(x, y)) <= 8 &&
+                             std::abs(tCell.GetBlue(x, y) - tTheme.GetBlue(x, y)) <= 8;
+          nDiffer += bSame ? 0 : 1;
+        }
+      EXPECT_GT(nOpaque, 20) << tCase.second;
+      EXPECT_EQ(nDiffer, 0) << "cell " << tCase.first << " is not the theme's " << tCase.second;
+    }
+  });
+}
+
 // The strips the factory cuts, in every theme's archive: name, cell size
 // and the least number of cells the client's ids need (the check boxes have
 // no fixed ids). A node or check-box strip counts together with its second

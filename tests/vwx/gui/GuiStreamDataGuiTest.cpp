@@ -8,10 +8,9 @@
 #include "StreamSelectorSteps.h"
 #include "VWCGuiStreamData.h"
 #include "VWCStreamSelector.h"
-#include "VWCStreamSelectorPage.h"
+#include "VWCStreamSelectorMainPg.h"
+#include "VWXStreamSelectionPanel.h"
 
-#include <wx/choice.h>
-#include <wx/listbox.h>
 #include <wx/textctrl.h>
 
 #include <gtest/gtest.h>
@@ -38,7 +37,7 @@ TEST(GuiStreamDataGuiTest, TheSelectorsChoiceBecomesTheSidesHeader)
     const TBrowseCase cases[] = {
       {TPick("/demo/compare_left"), "/demo/compare_left"},
       {TPick("/demo/compare_right", "src/deep"), "/demo/compare_right`src/deep"},
-      {TPick("/demo/compare_left", "docs", "Changeset 13"), "/demo/compare_left`docs^13"},
+      {TPick("/demo/compare_left", "docs", "13"), "/demo/compare_left`docs^13"},
     };
     for (const TBrowseCase& c : cases)
     {
@@ -62,22 +61,16 @@ TEST(GuiStreamDataGuiTest, TheSelectorOpensOnTheSidesSnapshotAndCancelChangesNot
     VWC::CGuiStreamData side(t.pFactory);
     side.SetHeaderString(L"/demo/compare_right`src^15");
     ASSERT_TRUE(side.OnRefresh());
-    std::string strTitle, strStream, strFolder;
+    TEST::TSelectorState tState;
     CModalDriver tDriver;
-    tDriver.Script({[&](wxDialog& tDialog) {
-                      strTitle = tDialog.GetTitle().utf8_string();
-                      VWC::CStreamSelector* pSelector = dynamic_cast<VWC::CStreamSelector*>(&tDialog);
-                      ASSERT_NE(pSelector, nullptr);
-                      VWC::CStreamSelectorPage* pPage = pSelector->GetPage();
-                      strStream = pPage->GetStreamList()->GetStringSelection().utf8_string();
-                      strFolder = pPage->GetFolderCtrl()->GetValue().utf8_string();
-                    },
-                    CModalDriver::PressId(wxID_CANCEL)});
+    tDriver.Script(
+      {[&](wxDialog& tDialog) { TEST::ReadSelector(tDialog, tState); }, CModalDriver::PressId(wxID_CANCEL)});
     EXPECT_FALSE(side.OnBrowse(nullptr));
     EXPECT_TRUE(tDriver.AllUsed());
-    EXPECT_EQ(strTitle, "Select a Project Item");
-    EXPECT_EQ(strStream, "/demo/compare_right");
-    EXPECT_EQ(strFolder, "src");
+    EXPECT_EQ(tState.strTitle, "Select a Project Item");
+    EXPECT_EQ(tState.strStream, "/demo/compare_right");
+    EXPECT_EQ(tState.strFolder, "src");
+    EXPECT_EQ(tState.strChangeset, "15") << "a side at a changeset opens with it given";
     EXPECT_EQ(side.GetHeaderString().ToUTF8String(), "/demo/compare_right`src^15");
     EXPECT_FALSE(side.IsDirty()) << "Cancel keeps the side and its list";
   });

@@ -47,7 +47,7 @@ bool DoubleClickRow(CListView* pList, const wxString& strRow)
   if (!pList->GetItemRect(nRow, tRect))
     return false;
   wxUIActionSimulator tInput;
-  tInput.MouseMove(pList->GetRowsWindow()->ClientToScreen(wxPoint(30, tRect.y + tRect.height / 2)));
+  tInput.MouseMove(pList->ClientToScreen(wxPoint(30, tRect.y + tRect.height / 2)));
   // The pointer settles before the click, or the toolkit takes the two
   // presses for a drag.
   WaitFor([] { return false; }, std::chrono::milliseconds(400));

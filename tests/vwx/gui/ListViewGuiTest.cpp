@@ -539,6 +539,18 @@ TEST(ListViewGuiTest, ToolTipsKeepTenLines)
   });
 }
 
+// Turns the event loop until the check holds, five seconds at most.
+static bool YieldUntil(const std::function<bool()>& fnDone)
+{
+  const wxLongLong nEnd = wxGetLocalTimeMillis() + 5000;
+  while (!fnDone() && wxGetLocalTimeMillis() < nEnd)
+  {
+    wxTheApp->Yield(true);
+    wxMilliSleep(10);
+  }
+  return fnDone();
+}
+
 // The pointer itself over the rows, through the toolkit: the rows window's
 // motion reaches the view.
 TEST(ListViewGuiTest, HoveringARowShowsItsToolTip)
@@ -550,15 +562,7 @@ TEST(ListViewGuiTest, HoveringARowShowsItsToolTip)
     a.strToolTip = L"first row";
     s.Show({&a, &b});
     s.pHost->Raise();
-    auto fnWaitFor = [](const std::function<bool()>& fnDone) {
-      const wxLongLong nEnd = wxGetLocalTimeMillis() + 5000;
-      while (!fnDone() && wxGetLocalTimeMillis() < nEnd)
-      {
-        wxTheApp->Yield(true);
-        wxMilliSleep(10);
-      }
-      return fnDone();
-    };
+    const auto& fnWaitFor = YieldUntil;
     ASSERT_TRUE(fnWaitFor([&] { return s.pView->IsShownOnScreen() && s.RowPoint(1, 40).y >= 0; }));
     // The row's rectangle is in the view's coordinates, the header counted.
     auto fnHover = [&](long nRow) {
@@ -572,6 +576,36 @@ TEST(ListViewGuiTest, HoveringARowShowsItsToolTip)
     }));
     fnHover(1);
     EXPECT_TRUE(fnWaitFor([&] { return s.pView->GetToolTip() == nullptr; })) << "a row without a tool tip";
+  });
+}
+
+// A real right click, through the toolkit, on each row of a list with a
+// header: the menu is the row's, whichever row it is (the last row
+// included, below which there is no row to land on).
+TEST(ListViewGuiTest, ARightClickOnARowThroughTheToolkitChoosesThatRow)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    TScene s(0, true);
+    CListNode a(L"a"), b(L"b"), c(L"c");
+    s.Show({&a, &b, &c});
+    s.pHost->Raise();
+    const auto& fnWaitFor = YieldUntil;
+    ASSERT_TRUE(fnWaitFor([&] { return s.pView->IsShownOnScreen() && s.RowPoint(2, 40).y >= 0; }));
+    for (const auto& tCase : {std::make_pair(2L, "c"), std::make_pair(0L, "a"), std::make_pair(1L, "b")})
+    {
+      wxRect tRect;
+      ASSERT_TRUE(s.pView->GetItemRect(tCase.first, tRect));
+      s.pView->aMenu.clear();
+      wxUIActionSimulator tInput;
+      tInput.MouseMove(s.pView->ClientToScreen(wxPoint(40, tRect.y + tRect.height / 2)));
+      // The pointer settles first, as a hand's does before it clicks.
+      const wxLongLong nSettled = wxGetLocalTimeMillis() + 300;
+      fnWaitFor([&] { return wxGetLocalTimeMillis() >= nSettled; });
+      tInput.MouseClick(wxMOUSE_BTN_RIGHT);
+      EXPECT_TRUE(fnWaitFor([&] { return !s.pView->aMenu.empty(); })) << "no menu for row " << tCase.second;
+      EXPECT_EQ(TNames({tCase.second}), s.Selected()) << "right click on row " << tCase.second;
+    }
   });
 }
 

@@ -34,7 +34,9 @@ const std::chrono::milliseconds XPROP_TIMEOUT(10000);
 // The descriptor the X server writes its display number to.
 const int DISPLAY_FD = 3;
 
-pid_t Spawn(const std::vector<std::string>& aArgs, int nDisplayPipe)
+// The program with the test's environment, the settings in aSet
+// ("NAME=value") in place of the inherited ones of those names.
+pid_t Spawn(const std::vector<std::string>& aArgs, int nDisplayPipe, std::vector<std::string> aSet = {})
 {
   std::vector<std::string> aTexts = aArgs;
   std::vector<char*> aArgv;
@@ -48,8 +50,20 @@ pid_t Spawn(const std::vector<std::string>& aArgs, int nDisplayPipe)
   ::posix_spawn_file_actions_addopen(&tActions, 2, "/dev/null", O_WRONLY, 0);
   if (nDisplayPipe >= 0)
     ::posix_spawn_file_actions_adddup2(&tActions, nDisplayPipe, DISPLAY_FD);
+  std::vector<char*> aEnv;
+  for (std::string& strSetting : aSet)
+    aEnv.push_back(&strSetting[0]);
+  for (char** ppEntry = environ; *ppEntry != nullptr; ++ppEntry)
+  {
+    const std::string strEntry(*ppEntry);
+    const std::string strName = strEntry.substr(0, strEntry.find('=') + 1);
+    if (std::none_of(aSet.begin(), aSet.end(),
+                     [&](const std::string& strSet) { return strSet.rfind(strName, 0) == 0; }))
+      aEnv.push_back(*ppEntry);
+  }
+  aEnv.push_back(nullptr);
   pid_t nPid = -1;
-  if (::posix_spawnp(&nPid, aArgv[0], &tActions, nullptr, aArgv.data(), environ) != 0)
+  if (::posix_spawnp(&nPid, aArgv[0], &tActions, nullptr, aArgv.data(), aEnv.data()) != 0)
     nPid = -1;
   ::posix_spawn_file_actions_destroy(&tActions);
   return nPid;
@@ -147,7 +161,9 @@ bool CManagedDisplay::StartServer()
 
 bool CManagedDisplay::StartWindowManager()
 {
-  m_nWindowManager = Spawn({"openbox", "--sm-disable"}, -1);
+  // Its log goes to a cache of its own, not to the cache of the user who
+  // runs the tests.
+  m_nWindowManager = Spawn({"openbox", "--sm-disable"}, -1, {"XDG_CACHE_HOME=" + m_tCache.GetPath()});
   if (m_nWindowManager <= 0)
   {
     m_strError += "openbox could not be started; ";

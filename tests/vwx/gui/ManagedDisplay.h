@@ -5,6 +5,8 @@
 // started there would also manage the other tests' windows, which run at
 // the same time; a display of its own keeps both apart.
 
+#include "TempDir.h"
+
 #include <string>
 
 #include <sys/types.h>
@@ -46,6 +48,8 @@ private:
   std::string m_strOldDisplay;
   std::string m_strName;
   std::string m_strError;
+  // What the window manager writes for itself while it runs.
+  CTempDir m_tCache;
 };
 
 } // namespace TEST

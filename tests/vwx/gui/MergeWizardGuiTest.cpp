@@ -208,6 +208,7 @@ TEST(MergeWizardGuiTest, FinishAsksBeforeAMultipleMergeAndRefusesAnEmptyChoice)
         EXPECT_EQ(CProbe::Record().aMessageStyles.back(), wxOK | wxICON_EXCLAMATION);
       }),
       TickChangesets({2, 3}),
+      ExpectTicksDrawn({2, 3}),
       AnswerBoxesWith(wxID_CANCEL),
       CModalDriver::Press("btnFinish"),
       Step([](wxDialog& dialog) {

@@ -1,6 +1,7 @@
 #include "MergeWizardSteps.h"
 
 #include "GuiHarness.h"
+#include "ListTickPixels.h"
 #include "LogRecorder.h"
 #include "TwoUsersFixture.h"
 #include "VCMDirectories.h"
@@ -28,6 +29,7 @@
 #include <wx/stattext.h>
 #include <wx/treectrl.h>
 #include <wx/xrc/xmlres.h>
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -211,6 +213,35 @@ CModalDriver::TStep TickChangesets(const std::vector<unsigned int>& aRefs)
     }
     ASSERT_EQ(nFound, aRefs.size()) << ::testing::PrintToString(ChangesetRows(dialog));
     pList->DoEditCheck(true);
+  };
+}
+
+CModalDriver::TStep ExpectTicksDrawn(const std::vector<unsigned int>& aRefs)
+{
+  return [aRefs](wxDialog& dialog) {
+    VWX::CListView* pList = ChangesList(dialog);
+    ASSERT_NE(pList, nullptr);
+    size_t nTicked = 0;
+    for (long nRow = 0; nRow < pList->GetItemCount(); ++nRow)
+    {
+      const VWX::CChangesetNode* pNode = VWX::CMergeChangesetsNode::AsChangeset(pList->GetItemNode(nRow));
+      if (pNode == nullptr)
+        continue;
+      const unsigned int nRef = pNode->GetChange().nRefNo;
+      const bool bTicked = std::find(aRefs.begin(), aRefs.end(), nRef) != aRefs.end();
+      // A row whose flag is set but which cannot be ticked shows its box
+      // empty until its next update: only the clear rows must be empty.
+      if (bTicked)
+      {
+        EXPECT_TRUE(RowShowsTick(*pList, nRow)) << "changeset " << nRef << " is ticked";
+        ++nTicked;
+      }
+      else if (!pList->GetItemNode(nRow)->IsChecked())
+      {
+        EXPECT_FALSE(RowShowsTick(*pList, nRow)) << "changeset " << nRef << " is clear";
+      }
+    }
+    EXPECT_EQ(nTicked, aRefs.size());
   };
 }
 

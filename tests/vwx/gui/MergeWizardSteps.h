@@ -57,6 +57,9 @@ CModalDriver::TStep SetOption(const char* pszName, bool bValue);
 // Ticks the rows of these changeset numbers through the list's Check
 // command on them, as selected rows.
 CModalDriver::TStep TickChangesets(const std::vector<unsigned int>& aRefs);
+// The boxes drawn on screen: ticked for these changeset numbers, empty for
+// the rows that are clear.
+CModalDriver::TStep ExpectTicksDrawn(const std::vector<unsigned int>& aRefs);
 // The probe's answer to the message boxes from here on.
 CModalDriver::TStep AnswerBoxesWith(int nAnswer);
 CModalDriver::TStep Step(const std::function<void(wxDialog&)>& fnStep);

@@ -8,6 +8,7 @@
 #include "HistoryCase.h"
 #include "RepositoryPspDriver.h"
 #include "VWXCommandIDs.h"
+#include "WaitFor.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,23 @@ const TEST::THistoryCase WALKS[] = {
   {"AltRightAfterAltLeft", "S I alt+< alt+>", "S I", 1, "I", true, false},
   {"AltUpRecordsNothing", "S I alt+^", "S I", 1, "U", true, false},
 };
+
+// Show History chosen with real input over a stream's file: the history
+// takes the list's tab while the list's own menu event is still being
+// handled; the list goes only once that is over, and the client goes on.
+TEST(NavigationHistoryGuiTest, ShowHistoryChosenByHandTakesTheListsTabAndTheClientGoesOn)
+{
+  TEST::RunOnDemoRepos({}, [&](TDemoRepos& tDemo) {
+    CRepositoryPspDriver tPsp(tDemo);
+    ASSERT_TRUE(tPsp.IsReady());
+    ASSERT_TRUE(tPsp.ClickItem("demo_dev"));
+    // New, Open, Open in New Tab, Open in New Window, Save As, Show History.
+    ASSERT_GE(tPsp.ChooseFromRowMenuByKeys("a.txt", 5), 1) << "the row's menu opened";
+    EXPECT_TRUE(TEST::WaitFor([&] { return tPsp.Shown() == "History of 'a.txt'"; })) << tPsp.Shown();
+    EXPECT_EQ(tPsp.TabCount(), 1) << "the history in the list's place";
+    EXPECT_TRUE(tPsp.ClickItem("demo_test")) << "the client still answers";
+  });
+}
 
 INSTANTIATE_TEST_SUITE_P(Cases, NavigationHistory, ::testing::ValuesIn(WALKS), TEST::HistoryCaseTest::Name);
 

@@ -11,6 +11,7 @@
 #include "VWXMainFrame.h"
 #include "VWXNotebook.h"
 
+#include <wx/app.h>
 #include <wx/aui/tabmdi.h>
 #include <wx/menu.h>
 #include <wx/sizer.h>
@@ -283,6 +284,8 @@ TEST(NotebookGuiTest, SetCurrentPageChoosesThePageToReplaceOrTheGroupOfANewTab)
       EXPECT_EQ(pShown->GetWxWnd(), book.Page(c.pszSelected));
       if (c.pszDestroyed[0] != 0)
       {
+        // Replaced, it goes once the events of the turn are over.
+        wxTheApp->ProcessIdle();
         EXPECT_FALSE(destroyed) << "the replaced page's window is destroyed";
       }
       if (pListBefore != nullptr)

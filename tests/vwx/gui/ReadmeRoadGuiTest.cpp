@@ -69,6 +69,8 @@
 
 #include <wx/dialog.h>
 #include <wx/html/htmlcell.h>
+#include <wx/image.h>
+#include <wx/log.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
@@ -76,9 +78,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
+#include <map>
+#include <sstream>
 #include <string>
 
 namespace KOLVEX {
@@ -122,9 +128,34 @@ void Screenshot(const char* pszStep, wxWindow* pWindow = nullptr)
   // The window paints what it was handed before the picture is taken.
   Pause(300);
   const std::string strPath = ScreenshotDir() + "/ReadmeRoad/" + s_strShotPrefix + pszStep + ".png";
-  EXPECT_TRUE(SaveScreenshot(pShown, strPath)) << strPath;
+  // Written under a name of this process's own and renamed when checked:
+  // another run of the road (the sanitizer build's second registration of
+  // it, say) writes the same names at the same time, and a picture read
+  // while another process rewrites it would not load.
+  const std::string strOwn = strPath + "." + std::to_string(::getpid()) + ".png";
+  EXPECT_TRUE(SaveScreenshot(pShown, strOwn)) << strOwn;
   struct stat info;
-  EXPECT_TRUE(::stat(strPath.c_str(), &info) == 0 && info.st_size > 0) << strPath;
+  EXPECT_TRUE(::stat(strOwn.c_str(), &info) == 0 && info.st_size > 0) << strOwn;
+  // The picture is the window as it stands on the screen, and holds more
+  // than one colour: a capture of nothing is one flat field. A load that
+  // fails says so here, not in a message box of the client's log.
+  wxImage tImage;
+  {
+    wxLogNull tQuiet;
+    EXPECT_TRUE(tImage.LoadFile(wxString::FromUTF8(strOwn), wxBITMAP_TYPE_PNG)) << strOwn;
+  }
+  std::error_code error;
+  std::filesystem::rename(strOwn, strPath, error);
+  EXPECT_FALSE(error) << strPath << ": " << error.message();
+  if (!tImage.IsOk())
+    return;
+  EXPECT_EQ(tImage.GetSize(), pShown->GetScreenRect().GetSize()) << strPath;
+  const unsigned char* pPixels = tImage.GetData();
+  const size_t nBytes = static_cast<size_t>(tImage.GetWidth()) * tImage.GetHeight() * 3;
+  bool bTwoColours = false;
+  for (size_t nAt = 3; nAt + 3 <= nBytes && !bTwoColours; nAt += 3)
+    bTwoColours = !std::equal(pPixels, pPixels + 3, pPixels + nAt);
+  EXPECT_TRUE(bTwoColours) << strPath << " is one flat colour";
 }
 
 VWX::CWsPsp* ActiveWsPsp()
@@ -265,6 +296,89 @@ std::vector<std::string> ErrorRows()
   return aErrors;
 }
 
+// A field of a frame-log line ("code=32828 "), or "" when the line has none.
+std::string LogField(const std::string& strLine, const std::string& strName)
+{
+  const size_t nAt = strLine.find(" " + strName + "=");
+  if (nAt == std::string::npos)
+    return std::string();
+  const size_t nValue = nAt + strName.size() + 2;
+  return strLine.substr(nValue, strLine.find(' ', nValue) - nValue);
+}
+
+// Every reply of the frame log: its status byte and the request it
+// answers. A reply's code is its call's code with bit 15 set, and its first
+// value, right after the 14-byte header (the length field included, as the
+// log's hex is), is the status byte; -1 for a reply too short to hold one.
+std::vector<std::pair<int, std::string>> ReplyStatuses(const std::string& strLog)
+{
+  // The last request of each client and caller id, for the reply's line.
+  std::map<std::string, std::string> mapAsked;
+  std::vector<std::pair<int, std::string>> aReplies;
+  std::istringstream log(strLog);
+  for (std::string strLine; std::getline(log, strLine);)
+  {
+    const bool bRecv = strLine.rfind("recv ", 0) == 0;
+    if (!bRecv && strLine.rfind("send ", 0) != 0)
+      continue;
+    const std::string strCaller = LogField(strLine, "client") + "/" + LogField(strLine, "caller");
+    const std::string strCode = LogField(strLine, "code");
+    if (strCode.empty() || strCode == "-")
+      continue;
+    if (bRecv)
+    {
+      mapAsked[strCaller] = "handle=" + LogField(strLine, "handle") + " code=" + strCode;
+      continue;
+    }
+    if ((std::stoul(strCode) & 0x8000u) == 0)
+      continue;
+    const std::string strHex = LogField(strLine, "hex");
+    const int nStatus = strHex.size() < 30 ? -1 : static_cast<int>(std::stoul(strHex.substr(28, 2), nullptr, 16));
+    aReplies.emplace_back(nStatus, "client/caller " + strCaller + " " + mapAsked[strCaller]);
+  }
+  return aReplies;
+}
+
+// The error texts of enumeration fetches the server ended with its error
+// message (200 to an object, one string) rather than with the list's end.
+std::vector<std::string> EnumerationErrors(const std::string& strLog)
+{
+  std::vector<std::string> aErrors;
+  std::istringstream log(strLog);
+  for (std::string strLine; std::getline(log, strLine);)
+  {
+    if (strLine.rfind("send ", 0) != 0 || LogField(strLine, "code") != "200" || LogField(strLine, "handle") == "0")
+      continue;
+    const std::string strHex = LogField(strLine, "hex");
+    std::string strText;
+    for (size_t nAt = 32; nAt + 2 <= strHex.size(); nAt += 2)
+      strText += static_cast<char>(std::stoul(strHex.substr(nAt, 2), nullptr, 16));
+    aErrors.push_back(LogField(strLine, "client") + " handle=" + LogField(strLine, "handle") + ": " + strText);
+  }
+  return aErrors;
+}
+
+// The replies that say failed (1) or denied (4), or hold no status.
+std::vector<std::string> RefusedReplies(const std::vector<std::pair<int, std::string>>& aReplies)
+{
+  std::vector<std::string> aRefused;
+  for (const auto& reply : aReplies)
+    if (reply.first == 1 || reply.first == 4 || reply.first < 0)
+      aRefused.push_back("status " + std::to_string(reply.first) + " to " + reply.second);
+  return aRefused;
+}
+
+// Every file and folder under the folder, by its path from there.
+std::vector<std::string> EntriesUnder(const std::string& strFolder)
+{
+  std::vector<std::string> aEntries;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(strFolder, error))
+    aEntries.push_back(entry.path().lexically_relative(strFolder).string());
+  std::sort(aEntries.begin(), aEntries.end());
+  return aEntries;
+}
+
 void StartChoosing()
 {
   // The start chooses the repository itself, as it does after run.sh.
@@ -325,9 +439,8 @@ void CreateTheWorkspace(TRoad& t)
   t.pPsp = ActiveWsPsp();
   VWX::CMappingFolderNode* pRoot = t.pPsp->GetWorkspace().operator->();
   ASSERT_NE(pRoot, nullptr);
-  t.pPsp->OpenWindow(VWX::CNodePtr(pRoot), VWX::WND_LAUNCH_CURRENT_TAB, 0);
   t.pList = ListShowing(*t.pPsp, L"a.txt");
-  ASSERT_NE(t.pList, nullptr) << "the workspace's root lists a.txt";
+  ASSERT_NE(t.pList, nullptr) << "the workspace's root lists a.txt as the perspective opens";
   EXPECT_GE(t.pList->FindItem(-1, L"dir"), 0);
   for (const char* pszFile : {"/a.txt", "/dir/a.txt", "/dir/b.txt", "/dir/sub/c.txt"})
     EXPECT_FALSE(Writable(t.strFolder + pszFile)) << pszFile << " is read-only";
@@ -805,6 +918,12 @@ TEST(ReadmeRoadGuiTest, TheFirstTourThenBobsConflictAndBothChangesMergedIntoDemo
     GTEST_SKIP() << tDisplay.GetError();
   ASSERT_TRUE(tDisplay.IsReady()) << tDisplay.GetError();
   CStderrCapture tErrors;
+  // A temporary folder of the road's own for whatever the clients and the
+  // server put aside: it must be empty again at the end, as nothing but the
+  // two HOMEs and the server's folder is the road's to keep.
+  CTempDir tTemp;
+  CEnvGuard tTempDir;
+  tTempDir.Set("TMPDIR", tTemp.GetPath());
   CGuiHome tHome;
   CLocalServer tServer(
     {"--repository", RUN_SCRIPT_FLAGS, "--connection-access", RUN_SCRIPT_ACCESS, "--add-user", "bob"}, "demo",
@@ -910,6 +1029,35 @@ TEST(ReadmeRoadGuiTest, TheFirstTourThenBobsConflictAndBothChangesMergedIntoDemo
   EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
   const std::string strLog = tServer.Log();
   EXPECT_EQ(strLog.find("forced"), std::string::npos);
+  // No request of the whole road was failed or denied.
+  const auto aReplies = ReplyStatuses(strLog);
+  EXPECT_GT(std::count_if(aReplies.begin(), aReplies.end(), [](const auto& reply) { return reply.first == 0; }), 100)
+    << "the frame log holds the road's answered requests";
+  EXPECT_EQ(RefusedReplies(aReplies), std::vector<std::string>());
+  EXPECT_EQ(EnumerationErrors(strLog), std::vector<std::string>());
+  EXPECT_EQ(EntriesUnder(tTemp.GetPath()), std::vector<std::string>()) << "left in TMPDIR";
+}
+
+// The frame log's replies are read by their status byte, each named by the
+// request it answers; an enumeration's error message counts as a refusal.
+TEST(ReadmeRoadFrameLog, TheRefusedRepliesAreReadFromTheirStatusByte)
+{
+  const std::string strLog =
+    "recv client=1 handle=3 code=64 caller=2147483648 length=13 hex=000d0000000000030040800000000a\n"
+    "send client=1 handle=3 code=32832 caller=2147483648 length=13 hex=000d00000000000380408000000004\n"
+    "recv client=1 handle=3 code=60 caller=100 length=12 hex=000c000000000003003c00000064\n"
+    "send client=2 handle=3 code=32828 caller=100 length=13 hex=000d000000000003803c0000006400\n"
+    "send client=1 handle=3 code=32828 caller=100 length=13 hex=000d000000000003803c0000006401\n"
+    "send client=1 handle=5 code=200 caller=0 length=16 hex=001000000000000500c80000000000026e6f\n"
+    "send client=1 handle=0 code=1 caller=0 length=12 hex=000c0000000000000001000000\n"
+    "note client=1 keepalive answer 7 matched\n";
+  const auto aReplies = ReplyStatuses(strLog);
+  ASSERT_EQ(aReplies.size(), 3u);
+  EXPECT_EQ(aReplies[1].first, 0) << "another client's reply to the same caller id";
+  EXPECT_EQ(RefusedReplies(aReplies),
+            (std::vector<std::string>{"status 4 to client/caller 1/2147483648 handle=3 code=64",
+                                      "status 1 to client/caller 1/100 handle=3 code=60"}));
+  EXPECT_EQ(EnumerationErrors(strLog), std::vector<std::string>{"1 handle=5: no"});
 }
 
 } // namespace TEST

@@ -14,13 +14,14 @@
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VWCStreamSelector.h"
-#include "VWCStreamSelectorPage.h"
+#include "VWCStreamSelectorMainPg.h"
 #include "VWXConnectionNode.h"
 #include "VWXFrame.h"
 #include "VWXMsgBoxBase.h"
 #include "VWXPerspectivePtr.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamNode.h"
+#include "VWXStreamSelectionPanel.h"
 
 #include <wx/checkbox.h>
 #include <wx/choice.h>
@@ -107,10 +108,8 @@ TEST(ReposSyncGuiTest, TheConfirmationNamesTheSourceAndOnlyYesSubmits)
     CProbe::Record().nMessageBoxAnswer = wxID_NO;
     tDriver.Script({Pick(TPick(), &aListed), CModalDriver::PressId(wxID_OK)});
     t.pFactory->SynchroniseStream(CPerspectivePtr(), DEMO_TEST, VCM::CFilePath());
-    EXPECT_EQ(aListed, (std::vector<std::string>{"Select a Project Item", "/demo", "/demo/demo_dev", "/demo/demo_test",
-                                                 "/demo/demo_dev/demo_rel", "/demo/demo_old", "/demo/compare_left",
-                                                 "/demo/compare_right", "Latest", "Changeset 9", "Changeset 5", "Changeset 4", "Changeset 3",
-                                                 "Changeset 2", "Changeset 1"}));
+    EXPECT_EQ(aListed, (std::vector<std::string>{"Select a Project Item", "StreamSelectorMainPg", "latest", "box off"}))
+      << "a source with no changeset opens at the latest state";
     EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{QUESTION});
     EXPECT_EQ(CProbe::Record().aMessageStyles, std::vector<long>{wxYES | wxNO | wxICON_QUESTION});
     EXPECT_FALSE(t.tServer.LogHas("clobber")) << "No submits nothing";
@@ -170,30 +169,24 @@ TEST(ReposSyncGuiTest, TheSelectorOpensWithTheChoiceItIsGivenAndTellsItBack)
     VCM::CString strChange(L"3");
     VWC::CStreamSelector tSelector(nullptr, t.pFactory, stream, folder, strChange, false);
     CModalDriver tDriver;
-    std::string strTitle, strStream, strFolder, strChangeset;
-    tDriver.Script({[&](wxDialog& tDialog) {
-                      strTitle = tDialog.GetTitle().utf8_string();
-                      VWC::CStreamSelectorPage* pPage = tSelector.GetPage();
-                      strStream = pPage->GetStreamList()->GetStringSelection().utf8_string();
-                      strFolder = pPage->GetFolderCtrl()->GetValue().utf8_string();
-                      strChangeset = pPage->GetChangesetChoice()->GetStringSelection().utf8_string();
-                    },
-                    CModalDriver::PressId(wxID_OK)});
+    TEST::TSelectorState tState;
+    tDriver.Script({[&](wxDialog& tDialog) { TEST::ReadSelector(tDialog, tState); }, CModalDriver::PressId(wxID_OK)});
     ASSERT_EQ(tSelector.RunPropertySheet(), wxID_OK);
-    EXPECT_EQ(strTitle, "Stream Selector");
-    EXPECT_EQ(strStream, "/demo/demo_dev");
-    EXPECT_EQ(strFolder, "dir/sub");
-    EXPECT_EQ(strChangeset, "Changeset 3");
-    unsigned int nStreamID = 0, nChangesetID = 0;
+    EXPECT_EQ(tState.strTitle, "Stream Selector");
+    EXPECT_EQ(tState.strStream, "/demo/demo_dev");
+    EXPECT_EQ(tState.strFolder, "dir/sub");
+    EXPECT_EQ(tState.strChangeset, "3");
+    unsigned int nStreamID = 0, nFolderID = 0;
     VCM::CFilePath path;
     bool bLatest = true;
-    VCM::CString strDisplay;
-    ASSERT_TRUE(tSelector.GetSelectedStreamInfo(nStreamID, nChangesetID, path, bLatest, strDisplay));
+    VCM::CString strText;
+    ASSERT_TRUE(tSelector.GetSelectedStreamInfo(nStreamID, nFolderID, path, bLatest, strText));
     EXPECT_EQ(nStreamID, DEMO_DEV);
-    EXPECT_EQ(nChangesetID, 3u);
+    EXPECT_NE(nFolderID, 0u);
     EXPECT_EQ(path.GeneratePath(L'/', true), VCM::CString(L"/dir/sub"));
     EXPECT_FALSE(bLatest);
-    EXPECT_EQ(strDisplay, VCM::CString(L"Changeset 3"));
+    EXPECT_EQ(strText, VCM::CString(L"3"));
+    EXPECT_EQ(tSelector.GetSelection(), VCM::CString(L"/demo/demo_dev`dir/sub^3"));
   });
 }
 
@@ -211,10 +204,8 @@ TEST(ReposSyncGuiTest, EachSourceMakesOneChangesetDescribedByIt)
     {TPick(), "", "Synchronised with '/demo/demo_dev'", ""},
     {TPick("/demo/demo_dev", "dir/sub"), "", "Synchronised with '/demo/demo_dev/dir/sub'", ""},
     {TPick("/demo/demo_dev", "/dir/"), "dir", "Synchronised with '/demo/demo_dev/dir'", ""},
-    {TPick("/demo/demo_dev", "", "Changeset 3"), "", "Synchronised with '/demo/demo_dev' (Changeset 3)",
-     "Changeset 3"},
-    {TPick("/demo/demo_dev", "dir", "Changeset 1"), "", "Synchronised with '/demo/demo_dev/dir' (Changeset 1)",
-     "Changeset 1"},
+    {TPick("/demo/demo_dev", "", "3"), "", "Synchronised with '/demo/demo_dev' (Changeset 3)", "Changeset 3"},
+    {TPick("/demo/demo_dev", "dir", "1"), "", "Synchronised with '/demo/demo_dev/dir' (Changeset 1)", "Changeset 1"},
   };
   for (const auto& test : cases)
   {
@@ -297,29 +288,44 @@ TEST(ReposSyncGuiTest, ACancelledSelectorEndsItWithoutAWord)
   });
 }
 
-TEST(ReposSyncGuiTest, AnUnusableChoiceOrAnOfflineViewIsAnErrorRow)
+// OK on a choice that cannot be taken leaves the sheet open (with a box
+// only for a changeset the stream lacks); Cancel then ends it with nothing
+// submitted and no error row.
+TEST(ReposSyncGuiTest, AnUnusableChoiceOrAnOfflineViewKeepsTheSheetOpen)
 {
   const struct
   {
     TPick tPick;
+    bool bGivenButEmpty;
     bool bOffline;
-    const char* pszError;
+    std::vector<std::string> aBoxes;
   } cases[] = {
-    {TPick(""), false, "Failed to copy streams. The selected stream information is incorrect."},
-    {TPick("/demo/demo_dev", "dir/../.."), false, "Failed to copy streams. The selected stream information is incorrect."},
-    {TPick(""), true, "Failed to copy streams. Failed to go online."},
+    {TPick(), true, false, {}},
+    {TPick("/demo/demo_dev", "", "99"), false, false, {"The selected changeset does not exist."}},
+    {TPick(""), false, true, {"You must select a stream for this operation"}},
   };
   for (const auto& test : cases)
   {
-    SCOPED_TRACE(test.pszError);
+    SCOPED_TRACE(test.tPick.strChangeset + (test.bOffline ? " offline" : ""));
     TEST::RunOnDemoRepos({}, [&](TDemoRepos& t) {
       if (test.bOffline)
         t.pView->GoOffline();
-      CProbe::Record().nMessageBoxAnswer = wxID_YES;
+      CProbe::Record().nMessageBoxAnswer = wxID_OK;
       CModalDriver tDriver;
-      Synchronise(t, tDriver, test.tPick);
-      EXPECT_EQ(Errors(), std::vector<std::string>{test.pszError});
-      EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty()) << "no question";
+      bool bStillOpen = false;
+      tDriver.Script({Pick(test.tPick),
+                      [&](wxDialog& tDialog) {
+                        if (test.bGivenButEmpty)
+                          TEST::ClickRadio(tDialog, "btnSelectedChange");
+                      },
+                      CModalDriver::PressId(wxID_OK),
+                      [&](wxDialog& tDialog) { bStillOpen = dynamic_cast<VWC::CStreamSelector*>(&tDialog) != nullptr; },
+                      CModalDriver::PressId(wxID_CANCEL)});
+      t.pFactory->SynchroniseStream(CPerspectivePtr(), DEMO_TEST, VCM::CFilePath());
+      EXPECT_TRUE(tDriver.AllUsed());
+      EXPECT_TRUE(bStillOpen);
+      EXPECT_EQ(CProbe::Record().aMessageBoxes, test.aBoxes);
+      EXPECT_TRUE(Errors().empty());
       EXPECT_FALSE(t.tServer.LogHas("clobber"));
     });
   }

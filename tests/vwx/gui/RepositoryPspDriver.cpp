@@ -18,6 +18,7 @@
 
 #include <wx/app.h>
 #include <wx/aui/auibook.h>
+#include <wx/timer.h>
 #include <wx/uiaction.h>
 #include <wx/utils.h>
 
@@ -48,8 +49,9 @@ CListView* ShownList(CStreamsPsp* pPsp)
   return pPsp != nullptr ? dynamic_cast<CListView*>(pPsp->GetDisplayIWnd()) : nullptr;
 }
 
-// A point of the row in the coordinates of the list's rows window, where
-// its mouse events happen; y is -1 when the row is not on the screen.
+// A point of the row in the list's own coordinates, which its item
+// rectangles use (the header above the rows included); y is -1 when the
+// row is not on the screen.
 wxPoint RowPoint(CListView* pList, long nRow)
 {
   wxRect tRect;
@@ -115,7 +117,7 @@ bool CRepositoryPspDriver::PointAtRow(const std::string& strRow)
   const wxPoint tAt = RowPoint(pList, pList->FindItem(-1, strText));
   if (tAt.y < 0)
     return false;
-  wxUIActionSimulator().MouseMove(pList->GetRowsWindow()->ClientToScreen(tAt));
+  wxUIActionSimulator().MouseMove(pList->ClientToScreen(tAt));
   Settle();
   return true;
 }
@@ -137,6 +139,47 @@ bool CRepositoryPspDriver::EnterOnRow(const std::string& strRow)
   Settle();
   tInput.Char(WXK_RETURN);
   return WaitFor([&] { return Shown() == strRow; });
+}
+
+int CRepositoryPspDriver::ChooseFromRowMenuByKeys(const std::string& strRow, int nDowns)
+{
+  if (!PointAtRow(strRow))
+    return 0;
+  // A menu runs a loop of its own until it closes: the keys are typed
+  // from a timer inside that loop, once the menu is up. A menu opening
+  // after the first is counted and closed.
+  int nOpened = 0;
+  int nAnswered = 0;
+  wxTimer tTyper;
+  tTyper.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
+    if (nAnswered == nOpened)
+      return;
+    wxUIActionSimulator tKeys;
+    if (nAnswered++ == 0)
+    {
+      for (int i = 0; i < nDowns; ++i)
+        tKeys.Char(WXK_DOWN);
+      tKeys.Char(WXK_RETURN);
+    }
+    else
+      tKeys.Char(WXK_ESCAPE);
+  });
+  auto fnOpen = [&](wxMenuEvent& event) {
+    event.Skip();
+    if (event.GetMenu() != nullptr)
+      ++nOpened;
+  };
+  MainFrame().Bind(wxEVT_MENU_OPEN, fnOpen);
+  tTyper.Start(300);
+  wxUIActionSimulator().MouseClick(wxMOUSE_BTN_RIGHT);
+  WaitFor([&] { return nAnswered > 0; });
+  // Time for a menu the same press might open again.
+  WaitFor([] { return false; }, std::chrono::milliseconds(1500));
+  WaitFor([&] { return nAnswered == nOpened; });
+  tTyper.Stop();
+  MainFrame().Unbind(wxEVT_MENU_OPEN, fnOpen);
+  Settle();
+  return nOpened;
 }
 
 bool CRepositoryPspDriver::MiddleClickSelectedTab()

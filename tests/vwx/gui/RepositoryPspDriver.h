@@ -38,6 +38,10 @@ public:
   bool DoubleClickRow(const std::string& strRow);
   // Clicks the row, then presses Enter in the list.
   bool EnterOnRow(const std::string& strRow);
+  // Right-clicks the row and walks its menu with the keys, as a hand
+  // does: Down so many times, then Enter. The number of menus that opened
+  // (any after the first is closed); 0 when the row is not shown.
+  int ChooseFromRowMenuByKeys(const std::string& strRow, int nDowns);
   // "<", ">" and "^": Back, Forward and Up on the toolbar; "alt+<",
   // "alt+>" and "alt+^" their keys, typed into the tree.
   bool Press(const std::string& strStep);

@@ -277,6 +277,37 @@ TEST(StreamCompareGuiTest, CompareWithOpensTheLeftSideFilledAndTheRightPickedFil
   });
 }
 
+// The road through "...": a folder of the other stream at a changeset
+// picked from the selector's changeset list names the side and fills it.
+TEST(StreamCompareGuiTest, TheSelectorNamesAFolderAtAChangesetPickedFromItsList)
+{
+  TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
+    TEST::CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CComparePanel* pPanel = CompareWith(t, tPsp, L"compare_left");
+    ASSERT_NE(pPanel, nullptr);
+    std::string strPicked;
+    CModalDriver tDriver;
+    tDriver.Script({TEST::Pick(TEST::TPick("/demo/compare_right", "src", "x")),
+                    TEST::PressChangesetButton,
+                    CModalDriver::PressId(wxID_OK)});
+    tDriver.Script({[&](wxDialog& tDialog) { TEST::PickFirstChangeset(tDialog, strPicked); },
+                    CModalDriver::PressId(wxID_OK)});
+    wxButton* pPick = pPanel->GetHeader(false)->m_pickButton;
+    wxCommandEvent event(wxEVT_BUTTON, CComparePanel::ID_RIGHT_HEADER);
+    event.SetEventObject(pPick);
+    pPick->ProcessWindowEvent(event);
+    Idle();
+    EXPECT_TRUE(tDriver.AllUsed());
+    ASSERT_FALSE(strPicked.empty());
+    EXPECT_EQ(Header(pPanel, false), "/demo/compare_right`src^" + strPicked);
+    VWC::CCompareWnd* pWnd = pPanel->GetCompareWnd();
+    EXPECT_TRUE(Row(pWnd->GetRightTree(), "m01.txt").IsOk()) << "the right side is the folder's files";
+    EXPECT_EQ(Rows(pWnd->GetLeftTree()).size(), Rows(pWnd->GetRightTree()).size());
+    EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
+  });
+}
+
 TEST(StreamCompareGuiTest, WithoutAutoLoadNothingIsFetchedUntilBothSidesAreNamedAndRefreshed)
 {
   TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {

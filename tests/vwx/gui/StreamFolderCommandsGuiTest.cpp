@@ -4,18 +4,18 @@
 // asks for its source stream, and Properties opens the folder's sheet,
 // whose OK renews what shows the folder.
 
-#include "StreamSelectorPick.h"
 #include "DemoReposFixture.h"
 #include "GuiHarness.h"
 #include "ModalDriver.h"
+#include "StreamSelectorPick.h"
+#include "VWCStreamSelector.h"
+#include "VWCStreamSelectorMainPg.h"
 #include "VWXCommonMenu.h"
 #include "VWXFrame.h"
 #include "VWXPerspectivePtr.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamFolderNode.h"
 #include "VWXStreamNode.h"
-#include "VWCStreamSelector.h"
-#include "VWCStreamSelectorPage.h"
 
 #include <wx/dialog.h>
 #include <wx/listbox.h>

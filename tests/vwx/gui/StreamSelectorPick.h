@@ -1,12 +1,13 @@
 #pragma once
 // The stream selector's step that picks a stream by its path, as a click
-// on its row would, leaving the folder and changeset as they stand.
+// on its row would, at its latest changeset.
 
 #include "ModalDriver.h"
+#include "StreamSelectorSteps.h"
+#include "VCMFilePath.h"
 #include "VWCStreamSelector.h"
-#include "VWCStreamSelectorPage.h"
-
-#include <wx/listbox.h>
+#include "VWCStreamSelectorMainPg.h"
+#include "VWXStreamSelectionPanel.h"
 
 #include <gtest/gtest.h>
 
@@ -18,14 +19,10 @@ inline CModalDriver::TStep PickStream(const wchar_t* pszPath)
   return [pszPath](wxDialog& tDialog) {
     VWC::CStreamSelector* pSelector = dynamic_cast<VWC::CStreamSelector*>(&tDialog);
     ASSERT_NE(pSelector, nullptr);
-    wxListBox* pStreams = pSelector->GetPage()->GetStreamList();
-    const int nAt = pStreams->FindString(pszPath);
-    ASSERT_NE(nAt, wxNOT_FOUND) << wxString(pszPath);
-    pStreams->SetSelection(nAt);
-    wxCommandEvent tEvent(wxEVT_LISTBOX, pStreams->GetId());
-    tEvent.SetEventObject(pStreams);
-    tEvent.SetInt(nAt);
-    pStreams->ProcessWindowEvent(tEvent);
+    ASSERT_NE(pSelector->GetPage()->GetPanel(), nullptr);
+    ASSERT_TRUE(pSelector->GetPage()->GetPanel()->SetSelection(VCM::CFilePath(pszPath), VCM::CFilePath()))
+      << wxString(pszPath);
+    ClickRadio(tDialog, "btnLatestChange");
   };
 }
 

@@ -344,6 +344,75 @@ TEST(UnshelveDlgGuiTest, MyShelvedChangesetsAreTheUsersOwnOnThisHost)
   });
 }
 
+// The box on a row of the workspace's stream, one row selected at a time:
+// offered for the workspace's own client, its host in any case, and for a
+// shelveset nobody owns; not for another client that has an owner, a
+// user part differing in case among them.
+TEST(UnshelveDlgGuiTest, TheBoxOnAStreamRowFollowsItsClientAndOwner)
+{
+  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    const std::string strHost = wxGetFullHostName().Lower().utf8_string();
+    const std::string strUpper = wxGetFullHostName().Upper().utf8_string();
+    struct TCase
+    {
+      std::string strClient;
+      bool bOwned;
+      bool bOffered;
+    };
+    const std::vector<TCase> aCases = {
+      {"ann@" + strUpper, true, true},
+      {"Ann@" + strHost, true, false},
+      {"bob@" + strHost, true, false},
+      {"bob@" + strHost, false, true},
+    };
+    std::vector<std::string> aClients;
+    for (const TCase& tCase : aCases)
+      aClients.push_back(tCase.strClient);
+    AddShelvesets(t, aClients);
+    for (size_t i = 0; i < aCases.size(); ++i)
+      if (!aCases[i].bOwned)
+        t.a.tServer.Exec("UPDATE shelveset SET owner_user_id = 0, owner_workspace_id = 0 WHERE id = " +
+                         std::to_string(60 + i));
+    CModalDriver tDriver;
+    std::string strClient, strSelected;
+    std::vector<std::string> aRows;
+    std::vector<int> aOk, aOffered;
+    tDriver.Script({[&](wxDialog& tDlg) {
+                      CUnshelveDlg& tUnshelve = *AsUnshelve(tDlg);
+                      strClient = tUnshelve.GetClientName().utf8_string();
+                      strSelected = tUnshelve.GetTree()->GetItemText(tUnshelve.GetTree()->GetSelection()).utf8_string();
+                      aRows = Rows(*tUnshelve.GetList());
+                      for (size_t i = 0; i < aCases.size(); ++i)
+                      {
+                        const std::string strRef = "shelveset/" + std::to_string(60 + i) + "|";
+                        long nRow = -1;
+                        for (size_t r = 0; r < aRows.size(); ++r)
+                          if (aRows[r].compare(0, strRef.size(), strRef) == 0)
+                            nRow = static_cast<long>(r);
+                        if (nRow < 0)
+                          continue;
+                        SelectRow(tUnshelve, nRow);
+                        aOk.push_back(OkEnabled(tUnshelve) ? 1 : 0);
+                        aOffered.push_back(tUnshelve.GetOwnershipBox()->IsThisEnabled() ? 1 : 0);
+                      }
+                    },
+                    CModalDriver::Press("btnCancel")});
+    ASSERT_TRUE(RunFromLocalChangesets(t, *pPsp));
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_EQ(strClient, "ann@" + strHost);
+    EXPECT_EQ(strSelected, "demo_dev");
+    ASSERT_EQ(aOffered.size(), aCases.size()) << ::testing::PrintToString(aRows);
+    for (size_t i = 0; i < aCases.size(); ++i)
+    {
+      SCOPED_TRACE(aCases[i].strClient + (aCases[i].bOwned ? " owned" : " without an owner"));
+      EXPECT_EQ(aOk[i], 1);
+      EXPECT_EQ(aOffered[i], aCases[i].bOffered ? 1 : 0);
+    }
+  });
+}
+
 namespace {
 
 struct TRowCommandCase

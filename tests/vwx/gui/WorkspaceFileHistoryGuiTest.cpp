@@ -7,6 +7,7 @@
 #include "ChangesetDlgReadings.h"
 #include "ContextMenuChoice.h"
 #include "DemoReposFixture.h"
+#include "FileRightsHeld.h"
 #include "FloatingWindows.h"
 #include "GuiHarness.h"
 #include "LocalServer.h"
@@ -43,7 +44,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -313,20 +320,39 @@ TEST(WorkspaceFileHistoryGuiTest, TheBoxesKeepTheirLeastWidthInANarrowWindow)
   });
 }
 
+// The names a folder holds, sorted.
+std::vector<std::string> FolderEntries(const std::string& strFolder)
+{
+  std::vector<std::string> aNames;
+  for (const auto& entry : std::filesystem::directory_iterator(strFolder))
+    aNames.push_back(entry.path().filename().string());
+  std::sort(aNames.begin(), aNames.end());
+  return aNames;
+}
+
+// Guide.txt's history after a local check-in of a line of the user's and
+// a further edit on disk: a local row over the submitted revision the
+// workspace got. What the file held at first and its path come back.
+// Fails when the history does not list those two rows.
+void OpenEditedGuideHistory(TDemoClient& t, THistory& h, std::string& strGot, std::string& strLocal)
+{
+  OpenGuideHistory(t, h, [&](VRW::CWorkspace& ws) {
+    strLocal = ws.MakeExternalPath(VCM::CFilePath(L"guide.txt")).GeneratePath(L'/', true).ToUTF8String();
+    strGot = ReadFile(strLocal);
+    CheckInLocally(ws, "a line of my own\n");
+    std::ofstream(strLocal, std::ios::binary | std::ios::trunc) << "edited again\n";
+  });
+  ASSERT_NE(h.pList, nullptr);
+  ASSERT_EQ(Rows(*h.pList), (std::vector<std::string>{"Local||", "submitted|6|guide.txt"}));
+}
+
 TEST(WorkspaceFileHistoryGuiTest, RevertBackToRevisionFromTheRowsMenuWritesItOverTheFile)
 {
   RunOnDemoClient({"--repository", DEMO_FLAGS}, [](TDemoClient& t) {
     THistory h;
     std::string strGot;
     std::string strLocal;
-    OpenGuideHistory(t, h, [&](VRW::CWorkspace& ws) {
-      strLocal = ws.MakeExternalPath(VCM::CFilePath(L"guide.txt")).GeneratePath(L'/', true).ToUTF8String();
-      strGot = ReadFile(strLocal);
-      CheckInLocally(ws, "a line of my own\n");
-      std::ofstream(strLocal, std::ios::binary | std::ios::trunc) << "edited again\n";
-    });
-    ASSERT_NE(h.pList, nullptr);
-    ASSERT_EQ(Rows(*h.pList), (std::vector<std::string>{"Local||", "submitted|6|guide.txt"}));
+    ASSERT_NO_FATAL_FAILURE(OpenEditedGuideHistory(t, h, strGot, strLocal));
     const size_t nRows = LogPaneRows().size();
     ASSERT_NE(ChooseFromContextMenu(*h.pList, 1, L"Revert Back to Revision"), wxNOT_FOUND);
     EXPECT_EQ(ReadFile(strLocal), strGot);
@@ -336,6 +362,38 @@ TEST(WorkspaceFileHistoryGuiTest, RevertBackToRevisionFromTheRowsMenuWritesItOve
     // The check-in kept what was on disk as a new local revision.
     EXPECT_TRUE(IdleUntil([&] { return h.pList->GetItemCount() == 3; }))
       << "the workspace's nodes refreshed: the history lists the new local revision";
+  });
+}
+
+// The file's folder made read-only, with the process held to the folder's
+// permissions as a user without the superuser's override is: the revision
+// cannot be written beside the file, so the user reads why and the file
+// keeps what it held, byte for byte, with nothing left beside it.
+TEST(WorkspaceFileHistoryGuiTest, RevertIntoAReadOnlyFolderSaysSoAndKeepsTheFile)
+{
+  RunOnDemoClient({"--repository", DEMO_FLAGS}, [](TDemoClient& t) {
+    THistory h;
+    std::string strGot;
+    std::string strLocal;
+    ASSERT_NO_FATAL_FAILURE(OpenEditedGuideHistory(t, h, strGot, strLocal));
+    const std::string strFolder = strLocal.substr(0, strLocal.rfind('/'));
+    const std::vector<std::string> aBefore = FolderEntries(strFolder);
+    const size_t nRows = LogPaneRows().size();
+    ASSERT_EQ(chmod(strFolder.c_str(), 0555), 0);
+    {
+      CFileRightsHeld held;
+      ASSERT_TRUE(held.IsHeld());
+      const std::string strProbe = strFolder + "/probe";
+      ASSERT_EQ(open(strProbe.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644), -1) << "the folder refuses a new file";
+      ASSERT_EQ(errno, EACCES);
+      ASSERT_NE(ChooseFromContextMenu(*h.pList, 1, L"Revert Back to Revision"), wxNOT_FOUND);
+    }
+    ASSERT_EQ(chmod(strFolder.c_str(), 0755), 0);
+    EXPECT_EQ(ReadFile(strLocal), "edited again\n");
+    EXPECT_EQ(FolderEntries(strFolder), aBefore);
+    const std::vector<std::string> aRows = LogPaneRows();
+    ASSERT_GT(aRows.size(), nRows);
+    EXPECT_EQ(aRows.back(), "Failed to revert back to revision because the file revision data could not be written");
   });
 }
 

@@ -260,6 +260,13 @@ TEST(WsPspGuiTest, TheWorkspacesPerspectiveShowsItsFoldersTheFolderChosenAndItsP
               (std::vector<std::string>{strRoot, strRoot + "/dir", strRoot + "/dir/sub"}))
       << "folders only: no file, no Changes, no Issues";
 
+    EXPECT_TRUE(WaitFor([&] {
+      IWndDetail* pShown = pWsPsp->GetNotebook()->GetCurrentWndDetail();
+      return pShown != nullptr && static_cast<CNode*>(pShown->GetNode()) == static_cast<CNode*>(t.pRootA) &&
+             pShown->IsPopulated();
+    }))
+      << "the root's list opens with the perspective, no click needed";
+    EXPECT_EQ(ListRows(*pWsPsp), (std::vector<std::string>{"dir", "a.txt"}));
     ASSERT_TRUE(ShowFolder(*pWsPsp, ""));
     EXPECT_EQ(ListRows(*pWsPsp), (std::vector<std::string>{"dir", "a.txt"}));
     ASSERT_TRUE(ShowFolder(*pWsPsp, "dir"));
@@ -333,6 +340,10 @@ TEST_P(WsPspMenu, FollowsTheFeaturesAndTheOption)
     if (bTasks)
       aWanted.insert(aWanted.end(), {20211, wxID_SEPARATOR});
     aWanted.insert(aWanted.end(), {20104, 20169, 20174, 20166});
+    // The root's list, open beside the tree, adds its filter after a
+    // separator of its own.
+    if (aIds.size() > aWanted.size() && aIds[aWanted.size()] == wxID_SEPARATOR)
+      aIds.resize(aWanted.size());
     EXPECT_EQ(aIds, aWanted);
     const struct
     {

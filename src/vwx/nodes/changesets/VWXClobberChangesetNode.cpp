@@ -74,7 +74,8 @@ CClobberChangesetNode::CClobberChangesetNode(CStreamNodeFactory* pFactory, const
                                              const VCM::CString& strText)
   : CKeyedNode(NODE_TYPE_CLOBBER_CHANGESET, pFactory, nNumber, strText, STYLE_CAN_OPEN),
     m_pSource(nullptr),
-    m_pDestination(nullptr)
+    m_pDestination(nullptr),
+    m_pPaired(nullptr)
 {
 }
 
@@ -82,19 +83,38 @@ void CClobberChangesetNode::Update(const THashList* pSource, const THashList* pD
 {
   m_pSource = pSource;
   m_pDestination = pDestination;
+  m_pPaired = nullptr;
+}
+
+void CClobberChangesetNode::UpdatePaired(const TItems* pItems)
+{
+  m_pSource = nullptr;
+  m_pDestination = nullptr;
+  m_pPaired = pItems;
+}
+
+CClobberChangesetNode::TItems CClobberChangesetNode::PairLists(uint32_t nNumber, const THashList& source,
+                                                               const THashList& destination)
+{
+  VCM::CString strChangeID;
+  strChangeID.DoFormatUnicode(L"clobber %u", nNumber);
+  CDifferingFiles files(nNumber, strChangeID);
+  VWC::CDataManager manager;
+  manager.CreateTrees(source, destination, &files);
+  return std::move(files.m_aItems);
 }
 
 bool CClobberChangesetNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
 {
+  CStreamNodeFactory* pFactory = static_cast<CStreamNodeFactory*>(GetNodeFactory());
+  if (m_pPaired != nullptr)
+  {
+    pFactory->AddClobberChangesetItemNodes(*m_pPaired, aChildren);
+    return true;
+  }
   if (m_pSource == nullptr || m_pDestination == nullptr)
     return true;
-  CStreamNodeFactory* pFactory = static_cast<CStreamNodeFactory*>(GetNodeFactory());
-  VCM::CString strChangeID;
-  strChangeID.DoFormatUnicode(L"clobber %u", GetKey());
-  CDifferingFiles files(GetKey(), strChangeID);
-  VWC::CDataManager manager;
-  manager.CreateTrees(*m_pSource, *m_pDestination, &files);
-  pFactory->AddClobberChangesetItemNodes(files.m_aItems, aChildren);
+  pFactory->AddClobberChangesetItemNodes(PairLists(GetKey(), *m_pSource, *m_pDestination), aChildren);
   return true;
 }
 

@@ -10,8 +10,12 @@
 // is an add and a delete.
 
 #include "VCMArray.h"
+#include "VROChangeItem.h"
 #include "VROFileHashInfo.h"
 #include "VWXKeyedNode.h"
+
+#include <cstdint>
+#include <vector>
 
 namespace KOLVEX {
 namespace VWX {
@@ -22,6 +26,7 @@ class CClobberChangesetNode : public CKeyedNode
 {
 public:
   typedef VCM::CArray<VRO::TFileHashInfo> THashList;
+  typedef std::vector<VRO::TChangeItem> TItems;
 
   CClobberChangesetNode(CStreamNodeFactory* pFactory, const unsigned int& nNumber, const VCM::CString& strText);
 
@@ -29,12 +34,21 @@ public:
   // refresh and must live until then. Null clears them (and the items at
   // that refresh).
   void Update(const THashList* pSource, const THashList* pDestination);
+  // Items paired beforehand (PairLists with this node's number), listed at
+  // the next forced refresh instead of pairing lists; they must live until
+  // then. Null clears them.
+  void UpdatePaired(const TItems* pItems);
+
+  // The items a forced refresh lists for the two lists. Window-free, so it
+  // may run on any thread.
+  static TItems PairLists(uint32_t nNumber, const THashList& source, const THashList& destination);
 
   bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
 
 private:
   const THashList* m_pSource;
   const THashList* m_pDestination;
+  const TItems* m_pPaired;
 };
 
 } // namespace VWX

@@ -11,6 +11,7 @@
 #include "VROSubmitState.h"
 #include "VRWWorkspacePtr.h"
 #include "VWCStreamSelector.h"
+#include "VWCStreamSelectorMainPg.h"
 #include "VWXApplication.h"
 #include "VWXMainFrame.h"
 #include "VWXStreamNode.h"
@@ -86,11 +87,19 @@ void CReposNodeFactory::SynchroniseStream(CPerspectivePtr perspective, unsigned 
     return;
   }
   TSource source;
-  if (!tSelector.GetSelectedStreamInfo(source.nStreamID, source.nChangesetID, source.path, source.bLatest,
-                                       source.strDisplayName))
+  unsigned int nFolderID = 0;
+  VCM::CString strChangeset;
+  VRO::TChange change;
+  if (!tSelector.GetSelectedStreamInfo(source.nStreamID, nFolderID, source.path, source.bLatest, strChangeset) ||
+      (!source.bLatest && !VWC::CStreamSelectorMainPg::FindChangeset(this, source.nStreamID, strChangeset, change)))
   {
     LogError(L"The selected stream information is incorrect.");
     return;
+  }
+  if (!source.bLatest)
+  {
+    source.nChangesetID = change.nID;
+    source.strDisplayName = VWC::CStreamSelectorMainPg::DisplayName(change);
   }
   VRW::TObjectInvokeRef<VRO::CSubmitState> submit = view->BeginSubmit(VRW::CWorkspacePtr(), VCM::CString());
   if (!submit.IsOk())

@@ -253,22 +253,41 @@ void CWSFileHistoryNode::Next(TWalk& walk)
   walk.bCurrent = walk.history->GetNext(walk.entry, walk.nPosition);
 }
 
-void CWSFileHistoryNode::AddEntryRow(const VDB::TFileRecord& file, TWalk& walk)
+void CWSFileHistoryNode::AddEntryRow(const VDB::TFileRecord& file, const VRO::THistoryItem& entry, TWalk& walk)
 {
-  CNodePtr row = walk.pStreamFactory->GetFileHistoryItemNode(walk.entry, file.FileID, m_tPath);
+  CNodePtr row = walk.pStreamFactory->GetFileHistoryItemNode(entry, file.FileID, m_tPath);
   if (row)
     walk.pRows->Add(row);
 }
 
+void CWSFileHistoryNode::AddPassedRows(const VDB::TFileRecord& file, bool bOtherStreamsOnly, TWalk& walk)
+{
+  for (const VRO::THistoryItem& entry : walk.aPassed)
+    if (!bOtherStreamsOnly || entry.nStreamID != walk.nStreamID)
+      AddEntryRow(file, entry, walk);
+  walk.aPassed.clear();
+}
+
 // The workspace's stream's entries down to the first revision the
-// workspace already holds.
+// workspace already holds. A parent or child stream's entry waits until a
+// newer revision follows it, so one that stands between two newer
+// revisions keeps its place among them: stopping there would leave the
+// revisions after it to the own rows, which pass over a newer revision
+// without a row.
 void CWSFileHistoryNode::AddLeadingRows(const VDB::TFileRecord& file, unsigned int nBase, TWalk& walk)
 {
   for (walk.bCurrent = walk.history->GetFirst(walk.entry, walk.nPosition); walk.bCurrent; Next(walk))
   {
-    if (walk.entry.nStreamID != walk.nStreamID || (walk.entry.nKind == KIND_REVISION && walk.entry.nRevision <= nBase))
+    const VRO::THistoryItem& entry = walk.entry;
+    if (entry.nKind == KIND_PARENT_STREAM || entry.nKind == KIND_CHILD_STREAM)
+    {
+      walk.aPassed.push_back(entry);
+      continue;
+    }
+    if (entry.nStreamID != walk.nStreamID || (entry.nKind == KIND_REVISION && entry.nRevision <= nBase))
       return;
-    AddEntryRow(file, walk);
+    AddPassedRows(file, false, walk);
+    AddEntryRow(file, entry, walk);
   }
 }
 
@@ -305,7 +324,7 @@ void CWSFileHistoryNode::AddOwnRow(const VRW::CWorkspacePtr& workspace, const VD
   uint32_t nServer = own.Revision;
   if (nKey == 2 && !own.Properties.GetProperty(VRW::CWSDatabase::PROPERTY_SERVER_REVISION, nServer))
     nServer = 0;
-  if (nServer != 0 && walk.bCurrent)
+  if (nServer != 0 && (walk.bCurrent || !walk.aPassed.empty()))
     ConsumeUpTo(nServer, file, walk);
   // A changeset whose item of the file is not kept shows none rather than
   // another revision's: no path, no type, a plain edit.
@@ -321,6 +340,7 @@ void CWSFileHistoryNode::AddOwnRow(const VRW::CWorkspacePtr& workspace, const VD
 
 void CWSFileHistoryNode::ConsumeUpTo(unsigned int nServerRevision, const VDB::TFileRecord& file, TWalk& walk)
 {
+  AddPassedRows(file, false, walk);
   for (; walk.bCurrent; Next(walk))
   {
     const VRO::THistoryItem& entry = walk.entry;
@@ -335,15 +355,16 @@ void CWSFileHistoryNode::ConsumeUpTo(unsigned int nServerRevision, const VDB::TF
       }
     }
     else if (entry.nKind == KIND_PARENT_STREAM || entry.nKind == KIND_CHILD_STREAM)
-      AddEntryRow(file, walk);
+      AddEntryRow(file, entry, walk);
   }
 }
 
 void CWSFileHistoryNode::AddTrailingRows(const VDB::TFileRecord& file, TWalk& walk)
 {
+  AddPassedRows(file, true, walk);
   for (; walk.bCurrent; Next(walk))
     if (walk.entry.nStreamID != walk.nStreamID)
-      AddEntryRow(file, walk);
+      AddEntryRow(file, walk.entry, walk);
 }
 
 void CWSFileHistoryNode::PopulateMultiListMenu(CCommonMenu& menu, const VCM::CArray<CNodePtr>& /*aSelection*/)

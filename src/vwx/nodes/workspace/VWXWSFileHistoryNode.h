@@ -13,6 +13,8 @@
 #include "VRWWorkspacePtr.h"
 #include "VWXNode.h"
 
+#include <vector>
+
 namespace KOLVEX {
 namespace VRO {
 class CFileHistoryEnum;
@@ -78,6 +80,9 @@ private:
     unsigned int nStreamID = 0;
     bool bHasAncestors = false;
     VCM::CArray<CNodePtr>* pRows = nullptr;
+    // Parent- and child-stream entries the leading rows read past, still
+    // to be placed as the entries before the current one.
+    std::vector<VRO::THistoryItem> aPassed;
   };
 
   static void StartWalk(CStreamNodeFactory* pStreamFactory, const VRW::TObjectInvokeRef<VRO::CFileHistoryEnum>& history,
@@ -92,7 +97,9 @@ private:
   // Server entries up to the one the own revision stands for.
   void ConsumeUpTo(unsigned int nServerRevision, const VDB::TFileRecord& file, TWalk& walk);
   void AddTrailingRows(const VDB::TFileRecord& file, TWalk& walk);
-  void AddEntryRow(const VDB::TFileRecord& file, TWalk& walk);
+  void AddEntryRow(const VDB::TFileRecord& file, const VRO::THistoryItem& entry, TWalk& walk);
+  // Places the entries read past: all of them, or those of other streams.
+  void AddPassedRows(const VDB::TFileRecord& file, bool bOtherStreamsOnly, TWalk& walk);
   void Next(TWalk& walk);
   void CompareOwnRows(const VCM::CArray<CNodePtr>& aSelection, bool bDefault);
   void CompareWithSubmitted(CNodePtr revision, CNodePtr submitted, bool bDefault);
