@@ -14,6 +14,7 @@
 #include "BenchWorkspaceTree.h"
 #include "GuiBenchToolkit.h"
 #include "VRWWorkspace.h"
+#include "VWXApplication.h"
 #include "VWXFolderItemNode.h"
 #include "VWXListView.h"
 #include "VWXMappingFolderNode.h"
@@ -191,8 +192,8 @@ BENCHMARK(FolderRawWalk)->Arg(LARGE)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The 100,000-row folder shown in a list view, from a new factory: the
 // longest stretch without a turn of the event loop. Off the thread, the
-// folder's listing is read on a worker as a window opens it, and the GUI
-// thread only makes the nodes and fills the list.
+// view opens the folder not yet listed, whose listing is then read on a
+// worker, and the GUI thread only makes the nodes and fills the list.
 void MeasureListViewStall(benchmark::State& state, bool bOffThread)
 {
   CFolderScene& tScene = Scene(LARGE);
@@ -219,15 +220,15 @@ void MeasureListViewStall(benchmark::State& state, bool bOffThread)
     const BENCH::TMeasure tMeasure = BENCH::MeasureWork(
       *pView,
       [&] {
-        if (bOffThread)
-          pFolder->StartListing(pView, fnShow);
-        else
-        {
+        if (!bOffThread)
           pFolder->Refresh(0, true, false);
-          fnShow();
-        }
+        fnShow();
       },
-      [pFolder] { return pFolder->IsListingPending(); });
+      [pFolder, pView] {
+        const VWX::CApplication* pApp = VWX::CApplication::GetInstance();
+        return pFolder->IsListingPending() ||
+               (pApp != nullptr && pApp->GetDeferredRefreshes().Find(static_cast<VWX::IWndDetail*>(pView)));
+      });
     state.SetIterationTime(tMeasure.dLongest / 1000.0);
     state.counters["total_ms"] = tMeasure.dTotal;
     if (pView->GetItemCount() != LARGE)

@@ -6,9 +6,12 @@
 #include "GuiHarness.h"
 #include "MappingFolderListingFixture.h"
 #include "VWXApplication.h"
+#include "VWXListView.h"
 #include "VWXMappingFolderNode.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/utils.h>
@@ -158,6 +161,68 @@ TEST_F(MappingFolderWorkerGuiTest, AReadTheDatabaseMovedPastIsNotUsed)
     EXPECT_EQ(std::count(aChildren.begin(), aChildren.end(), TChild{CLIENT_FILE, "new.txt"}), 0);
     EXPECT_EQ(pRoot->GetFileCount(), 2u);
     pWindow->Destroy();
+  });
+}
+
+// The rows a list view shows, in the order of the folder's children.
+std::vector<TChild> RowsOf(const CListView& view)
+{
+  VCM::CArray<CNodePtr> aRows;
+  for (long nRow = 0; nRow < view.GetItemCount(); ++nRow)
+    aRows.Add(view.GetItemNode(nRow));
+  std::vector<TChild> aOut = MappingFolderListingFixture::Children(aRows);
+  std::sort(aOut.begin(), aOut.end());
+  return aOut;
+}
+
+// A list view opening a folder not yet listed: the listing is read on the
+// worker, the view is empty until it is in, and then shows the children a
+// listing on the GUI thread gives. A view that has moved on to another node
+// by then is left as it is.
+TEST_F(MappingFolderWorkerGuiTest, AListViewOpeningAnUnlistedFolderFillsWhenTheListingIsIn)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([this] {
+    WriteFile("local.txt", 1);
+    MakeDir("newdir");
+    for (const bool bMoveOn : {false, true})
+    {
+      m_pFactory = std::make_unique<CMappingNodeFactory>(m_pRepos.get(), VRW::CWorkspacePtr(m_pWorkspace));
+      CNodePtr root(m_pFactory->GetMappingNode());
+      CMappingFolderNode* pRoot = Root();
+      wxFrame* pHost = new wxFrame(nullptr, wxID_ANY, L"folder", wxDefaultPosition, wxSize(500, 400));
+      auto* pView = new CListView(pHost, CPerspectivePtr(), IWndDetail::WND_TYPE_LIST_VIEW, wxID_ANY, wxLC_REPORT, 0);
+      pView->Initialise();
+      pHost->Show();
+      pView->SetNode(root);
+      pView->Populate();
+      EXPECT_TRUE(pRoot->IsListingPending()) << bMoveOn;
+      EXPECT_FALSE(pRoot->IsInitialised()) << "the view does not list the folder on the GUI thread";
+      EXPECT_EQ(pView->GetItemCount(), 0);
+      if (bMoveOn)
+      {
+        pView->OnNavigateAway(false);
+        pView->SetNode(CNodePtr());
+      }
+      EXPECT_GT(IdleUntilListed(*pRoot), 0);
+      for (int i = 0; i < 20; ++i)
+        wxTheApp->ProcessIdle();
+      EXPECT_FALSE(pView->HasPendingWork());
+      if (bMoveOn)
+        EXPECT_EQ(pView->GetItemCount(), 0) << "the folder's rows do not come into a view showing nothing";
+      else
+      {
+        std::vector<TChild> aChildren = ChildrenOf(*pRoot);
+        std::sort(aChildren.begin(), aChildren.end());
+        EXPECT_EQ(RowsOf(*pView), aChildren);
+        EXPECT_EQ(std::count(aChildren.begin(), aChildren.end(), TChild{CLIENT_FILE, "local.txt"}), 1);
+        EXPECT_EQ(std::count(aChildren.begin(), aChildren.end(), TChild{FILE_, "a.txt"}), 1);
+      }
+      pView->SetNode(CNodePtr());
+      pHost->Destroy();
+      wxTheApp->ProcessIdle();
+      root = CNodePtr();
+    }
   });
 }
 

@@ -12,6 +12,7 @@
 #include "VROCustomAction.h"
 #include "VROFolder.h"
 #include "VRWObjectInvokeRef.h"
+#include "VWXChildListing.h"
 #include "VWXCopyNodeItem.h"
 #include "VWXImageFactory.h"
 #include "VWXMappingFolderItemNode.h"
@@ -46,7 +47,7 @@ namespace VWX {
 class CFolderListingTask;
 class CLocalDirListing;
 
-class CMappingFolderNode : public CMappingFolderItemNode
+class CMappingFolderNode : public CMappingFolderItemNode, public IChildListing
 {
 public:
   // What the root knows of its workspace against the server.
@@ -137,6 +138,8 @@ public:
   // folder then lists for itself). Nothing starts while one is running.
   void StartListing(wxWindow* pWindow, std::function<void()> fnInstalled = std::function<void()>());
   bool IsListingPending() const { return !m_pRunningListing.expired(); }
+  // A folder not yet listed is listed through StartListing.
+  bool ListChildrenOffThread(wxWindow* pWindow, std::function<void()> fnListed) override;
   VCM::CString GetTreeTxt() const override;
   EImageId GetTreeImage(bool bExpanded) const override;
   VCM::CString GetTabTxt() override;

@@ -3,9 +3,12 @@
 
 #include "KVXBaseException.h"
 #include "VRWWorkspace.h"
+#include "VWXApplication.h"
 #include "VWXFolderListingTask.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXWindowTaskWorker.h"
+
+#include <utility>
 
 namespace KOLVEX {
 namespace VWX {
@@ -33,6 +36,16 @@ void CMappingFolderNode::StartListing(wxWindow* pWindow, std::function<void()> f
       if (CMappingFolderNode* pFolder = dynamic_cast<CMappingFolderNode*>(static_cast<CNode*>(self)))
         pFolder->InstallListing(pTask, fnInstalled);
     });
+}
+
+// Without the application there is no worker to run the listing on.
+bool CMappingFolderNode::ListChildrenOffThread(wxWindow* pWindow, std::function<void()> fnListed)
+{
+  if (IsInitialised() || CApplication::GetInstance() == nullptr)
+    return false;
+  if (!IsListingPending())
+    StartListing(pWindow, std::move(fnListed));
+  return IsListingPending();
 }
 
 void CMappingFolderNode::InstallListing(const std::shared_ptr<CFolderListingTask>& pTask,
