@@ -14,6 +14,7 @@
 #include "BenchWorkspaceTree.h"
 #include "GuiBenchToolkit.h"
 #include "VRWWorkspace.h"
+#include "VWXApplication.h"
 #include "VWXFolderItemNode.h"
 #include "VWXListView.h"
 #include "VWXMappingFolderNode.h"
@@ -190,8 +191,10 @@ void FolderRawWalk(benchmark::State& state)
 BENCHMARK(FolderRawWalk)->Arg(LARGE)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The 100,000-row folder shown in a list view, from a new factory: the
-// longest stretch without a turn of the event loop.
-void FolderListViewLongestStall(benchmark::State& state)
+// longest stretch without a turn of the event loop. Off the thread, the
+// view opens the folder not yet listed, whose listing is then read on a
+// worker, and the GUI thread only makes the nodes and fills the list.
+void MeasureListViewStall(benchmark::State& state, bool bOffThread)
 {
   CFolderScene& tScene = Scene(LARGE);
   wxFrame* pHost = new wxFrame(nullptr, wxID_ANY, L"large folder", wxPoint(0, 0), wxSize(700, 500));
@@ -203,16 +206,29 @@ void FolderListViewLongestStall(benchmark::State& state)
   for (auto _ : state)
   {
     std::vector<VWX::CNodePtr> aFolders = tScene.ListRoot();
-    if (aFolders.empty())
+    auto* pFolder =
+      aFolders.empty() ? nullptr : dynamic_cast<VWX::CMappingFolderNode*>(static_cast<VWX::CNode*>(aFolders.front()));
+    if (pFolder == nullptr)
     {
       state.SkipWithError("no folder listed");
       break;
     }
-    const BENCH::TMeasure tMeasure = BENCH::MeasureWork(*pView, [&] {
-      aFolders.front()->Refresh(0, true, false);
+    const auto fnShow = [&] {
       pView->SetNode(aFolders.front());
       pView->Populate();
-    });
+    };
+    const BENCH::TMeasure tMeasure = BENCH::MeasureWork(
+      *pView,
+      [&] {
+        if (!bOffThread)
+          pFolder->Refresh(0, true, false);
+        fnShow();
+      },
+      [pFolder, pView] {
+        const VWX::CApplication* pApp = VWX::CApplication::GetInstance();
+        return pFolder->IsListingPending() ||
+               (pApp != nullptr && pApp->GetDeferredRefreshes().Find(static_cast<VWX::IWndDetail*>(pView)));
+      });
     state.SetIterationTime(tMeasure.dLongest / 1000.0);
     state.counters["total_ms"] = tMeasure.dTotal;
     if (pView->GetItemCount() != LARGE)
@@ -224,7 +240,21 @@ void FolderListViewLongestStall(benchmark::State& state)
   }
   pHost->Destroy();
 }
+
+void FolderListViewLongestStall(benchmark::State& state)
+{
+  MeasureListViewStall(state, false);
+}
 BENCHMARK(FolderListViewLongestStall)
+  ->UseManualTime()
+  ->Iterations(KOLVEX::BENCH::SmokeOr(3))
+  ->Unit(benchmark::kMillisecond);
+
+void FolderListViewLongestStallOffThread(benchmark::State& state)
+{
+  MeasureListViewStall(state, true);
+}
+BENCHMARK(FolderListViewLongestStallOffThread)
   ->UseManualTime()
   ->Iterations(KOLVEX::BENCH::SmokeOr(3))
   ->Unit(benchmark::kMillisecond);
@@ -236,5 +266,6 @@ KOLVEX_BENCH_RATIO("FolderFirstPopulation/0/iterations:3", "FolderRawWalk/0", 3.
 KOLVEX_BENCH_RATIO("FolderRefreshUnchanged/0/iterations:5", "FolderRawWalk/0", 1.5);
 KOLVEX_BENCH_RATIO("FolderFirstPopulation/40000/iterations:3", "FolderFirstPopulation/20000/iterations:3", 2.1);
 KOLVEX_BENCH_CEILING("FolderListViewLongestStall/iterations:3/manual_time", 0.1);
+KOLVEX_BENCH_CEILING("FolderListViewLongestStallOffThread/iterations:3/manual_time", 0.1);
 
 } // namespace

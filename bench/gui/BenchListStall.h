@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 
 namespace KOLVEX {
 namespace BENCH {
@@ -34,13 +35,15 @@ public:
     const TClock::time_point tNow = TClock::now();
     m_dLongest = std::max(m_dLongest, Milliseconds(tNow - m_tLast));
     m_tLast = tNow;
-    if (!m_tView.HasPendingWork() && m_pLoop != nullptr)
+    if (!m_tView.HasPendingWork() && !(m_fnBusy && m_fnBusy()) && m_pLoop != nullptr)
       m_pLoop->Exit();
   }
 
   VWX::CListView& m_tView;
   TClock::time_point m_tLast;
   wxEventLoopBase* m_pLoop = nullptr;
+  // Other work the measure waits for besides the view's own.
+  std::function<bool()> m_fnBusy;
   double m_dLongest = 0;
 };
 
@@ -58,16 +61,20 @@ inline void PaintNow(wxWindow* pWindow)
 
 // Runs the action, then the event loop until the view's work is done,
 // then paints.
-template <typename TAction> TMeasure MeasureWork(VWX::CListView& view, TAction fnAction)
+// fnBusy, when given, tells of work of the action's own still to come
+// (a worker whose result the view is to show).
+template <typename TAction>
+TMeasure MeasureWork(VWX::CListView& view, TAction fnAction, std::function<bool()> fnBusy = std::function<bool()>())
 {
   TMeasure tMeasure;
   const TClock::time_point tStart = TClock::now();
   CStepMeter tMeter(view, tStart);
+  tMeter.m_fnBusy = fnBusy;
   // Started first, so that its tick is due when the loop first turns: the
   // loop serves it before an idle step.
   tMeter.Start(1);
   fnAction();
-  if (view.HasPendingWork())
+  if (view.HasPendingWork() || (fnBusy && fnBusy()))
   {
     wxGUIEventLoop tLoop;
     tMeter.m_pLoop = &tLoop;

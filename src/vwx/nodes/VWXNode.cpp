@@ -6,6 +6,7 @@
 #include "VWXFilterCommonObject.h"
 #include "VWXFilterObject.h"
 #include "VWXFrame.h"
+#include "VWXListedOffThread.h"
 #include "VWXNodeFactory.h"
 #include "VWXNodePtr.h"
 #include "VWXPerspective.h"
@@ -93,7 +94,8 @@ int32_t CNode::GetDisplayWndType()
 // every node of a server that is away.
 IWndDetail* CNode::GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pPrevious, unsigned int)
 {
-  Refresh(0, false, false);
+  if (!IsListedOffThread(*this))
+    Refresh(0, false, false);
   if (!perspective)
     return nullptr;
   if (m_bOffline)
@@ -359,9 +361,11 @@ void CNode::OnNotifications(unsigned int) {}
 
 // The perspective of a later call is not used: the node keeps the filter
 // it built first.
+// A node still to be listed off the GUI thread is taken to have children:
+// counting them would list it here.
 CFilterObject* CNode::GetFilterObject(CPerspectivePtr perspective)
 {
-  if (GetChildCount() <= 0 && !m_bFilterWhenEmpty)
+  if (!IsListedOffThread(*this) && GetChildCount() <= 0 && !m_bFilterWhenEmpty)
     return nullptr;
   if (m_pFilterObject == nullptr)
   {

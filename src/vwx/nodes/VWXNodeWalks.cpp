@@ -1,6 +1,7 @@
 // The walks of CNode over its children, its parents and its links.
 
 #include "VWXFilterObject.h"
+#include "VWXListedOffThread.h"
 #include "VWXNode.h"
 #include "VWXNodePtr.h"
 
@@ -123,7 +124,8 @@ bool CNode::GetFirstParent(CNodePtr& parent, unsigned int& nCursor)
 
 bool CNode::GetNextParent(CNodePtr& parent, unsigned int& nCursor)
 {
-  Refresh(0, false, false);
+  if (!IsListedOffThread(*this))
+    Refresh(0, false, false);
   if (nCursor >= static_cast<unsigned int>(m_aParents.GetCount()))
     return false;
   parent = m_aParents[static_cast<int>(nCursor++)];

@@ -8,6 +8,7 @@
 #include "VWXListViewWork.h"
 
 #include "VWXApplication.h"
+#include "VWXChildListing.h"
 #include "VWXMainFrame.h"
 #include "VWXNode.h"
 #include "VWXPerspective.h"
@@ -26,6 +27,18 @@ namespace VWX {
 wxIMPLEMENT_ABSTRACT_CLASS(CListView, wxListCtrl);
 
 namespace {
+
+// A node that lists its children on a worker is merged once they are in,
+// should it still be the one shown; the walk would read them on the GUI
+// thread meanwhile.
+bool ListingOffThread(CListView* pView, CNodePtr shown)
+{
+  IChildListing* pListing = dynamic_cast<IChildListing*>(static_cast<CNode*>(shown));
+  return pListing != nullptr && pListing->ListChildrenOffThread(pView, [pView, shown] {
+    if (pView->GetNode() == shown)
+      pView->Refresh(shown, false);
+  });
+}
 
 // Every list view is a virtual report list, whatever style its owner asks.
 long ViewStyle(long nStyle)
@@ -117,7 +130,7 @@ void CListView::Populate()
 void CListView::InsertItems()
 {
   CNodePtr shown = GetNode();
-  if (!shown || m_nColCount == 0 || m_bMerging)
+  if (!shown || m_nColCount == 0 || m_bMerging || ListingOffThread(this, shown))
     return;
   const unsigned int nWas = CancelWork();
   StartWork(true, (nWas & WORK_SORT) != 0);

@@ -7,6 +7,7 @@
 #include "VWXApplication.h"
 #include "VWXCommonMenu.h"
 #include "VWXFrame.h"
+#include "VWXListedOffThread.h"
 #include "VWXNode.h"
 #include "VWXPerspective.h"
 
@@ -137,9 +138,12 @@ void CTreeView::DoItemSelected(wxTreeItemId item, TWndLaunchMode nMode)
   }
 }
 
+// A node not listed yet that can list itself off the GUI thread is left to
+// the window it opens in, which lists it there: the refresh would read it
+// here first.
 void CTreeView::OpenWindow(CNodePtr node, TWndLaunchMode nMode)
 {
-  if (node->GetRefreshOnOpen())
+  if (node->GetRefreshOnOpen() && !IsListedOffThread(*node))
     node->Refresh(0, true, false);
   CPerspectivePtr perspective = GetOwnerPerspective();
   if (perspective)

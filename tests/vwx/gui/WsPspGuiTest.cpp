@@ -281,6 +281,47 @@ TEST(WsPspGuiTest, TheWorkspacesPerspectiveShowsItsFoldersTheFolderChosenAndItsP
   });
 }
 
+// A folder chosen in the tree before anything listed it is read on a worker,
+// and the rows come in as a listing on the GUI thread would have shown them.
+TEST(WsPspGuiTest, AFolderChosenBeforeItWasListedIsReadOnAWorkerAndThenShown)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    CStderrCapture tStderr;
+    CWsPsp* pWsPsp = Open(t);
+    ASSERT_NE(pWsPsp, nullptr);
+    CTreeView* pTree = pWsPsp->GetWsCtrler()->GetTreeView();
+    const wxTreeItemId root = pTree->GetRootItem();
+    ASSERT_TRUE(root.IsOk());
+    pTree->Expand(root);
+    wxTreeItemIdValue cookie;
+    wxTreeItemId dir = pTree->GetFirstChild(root, cookie);
+    while (dir.IsOk() && pTree->GetItemText(dir).utf8_string() != "dir")
+      dir = pTree->GetNextChild(root, cookie);
+    ASSERT_TRUE(dir.IsOk());
+    auto* pDir = dynamic_cast<CMappingFolderNode*>(static_cast<CNode*>(pTree->GetNodeFromItemId(dir)));
+    ASSERT_NE(pDir, nullptr);
+    ASSERT_FALSE(pDir->IsInitialised()) << "the tree has not listed the folder yet";
+
+    // What the tree does once a click on the item has settled.
+    pTree->DoItemSelected(dir, WND_LAUNCH_DEFAULT);
+    EXPECT_TRUE(pDir->IsListingPending()) << "the folder is read on the worker";
+    EXPECT_FALSE(pDir->IsInitialised()) << "nothing on the way to the list listed it on the GUI thread";
+    std::vector<std::string> aRows;
+    EXPECT_TRUE(WaitFor([&] {
+      IWndDetail* pShown = pWsPsp->GetNotebook()->GetCurrentWndDetail();
+      auto* pList = dynamic_cast<CListView*>(pShown);
+      if (pList == nullptr || static_cast<CNode*>(pList->GetNode()) != static_cast<CNode*>(pDir) ||
+          pList->HasPendingWork() || pDir->IsListingPending())
+        return false;
+      aRows = ListRows(*pWsPsp);
+      return aRows.size() == 3;
+    }));
+    std::sort(aRows.begin(), aRows.end());
+    EXPECT_EQ(aRows, (std::vector<std::string>{"a.txt", "b.txt", "sub"}));
+    EXPECT_EQ(tStderr.GtkMessages(), std::vector<std::string>());
+  });
+}
+
 // ---- The menu and the tools -----------------------------------------------------------------
 
 struct TMenuCase

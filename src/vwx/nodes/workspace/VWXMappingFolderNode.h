@@ -12,6 +12,7 @@
 #include "VROCustomAction.h"
 #include "VROFolder.h"
 #include "VRWObjectInvokeRef.h"
+#include "VWXChildListing.h"
 #include "VWXCopyNodeItem.h"
 #include "VWXImageFactory.h"
 #include "VWXMappingFolderItemNode.h"
@@ -20,6 +21,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class wxFileDialog;
 class wxString;
@@ -31,6 +33,7 @@ class CConnectionProxy;
 class IConnectionProxyBase;
 } // namespace VRM
 namespace VRO {
+class CFileEnum;
 class CReposViewProxy;
 } // namespace VRO
 } // namespace KOLVEX
@@ -41,9 +44,10 @@ class EBaseException;
 
 namespace VWX {
 
+class CFolderListingTask;
 class CLocalDirListing;
 
-class CMappingFolderNode : public CMappingFolderItemNode
+class CMappingFolderNode : public CMappingFolderItemNode, public IChildListing
 {
 public:
   // What the root knows of its workspace against the server.
@@ -126,6 +130,16 @@ public:
   // Nothing without a workspace database or once deleted; a core failure
   // is logged and the node stays usable.
   void PerformRefresh(bool bDeferred) override;
+  // Lists the folder with the database and disk read on a worker, so that
+  // the windows stay usable meanwhile; the GUI thread then only makes and
+  // merges the child nodes, as a refresh would, and fnInstalled runs. The
+  // result is dropped when the window is gone by then or the folder was
+  // removed, and not used when the database was written meanwhile (the
+  // folder then lists for itself). Nothing starts while one is running.
+  void StartListing(wxWindow* pWindow, std::function<void()> fnInstalled = std::function<void()>());
+  bool IsListingPending() const { return !m_pRunningListing.expired(); }
+  // A folder not yet listed is listed through StartListing.
+  bool ListChildrenOffThread(wxWindow* pWindow, std::function<void()> fnListed) override;
   VCM::CString GetTreeTxt() const override;
   EImageId GetTreeImage(bool bExpanded) const override;
   VCM::CString GetTabTxt() override;
@@ -369,7 +383,12 @@ private:
   void UpdateExistsOnClient();
   // The listing's parts, in the order they append.
   void AddRootNodes(VCM::CArray<CNodePtr>& aChildren);
-  bool AddDatabaseItems(VCM::CArray<CNodePtr>& aChildren, bool& bFilesShown);
+  // Lists the database itself unless held holds the worker's read.
+  bool AddDatabaseItems(VCM::CArray<CNodePtr>& aChildren, bool& bFilesShown,
+                        VRW::TObjectInvokeRef<VRO::CFileEnum> held);
+  // The worker's read once it is in; false when it no longer stands.
+  void InstallListing(const std::shared_ptr<CFolderListingTask>& pTask, const std::function<void()>& fnInstalled);
+  bool TakeHeldListing(VRW::TObjectInvokeRef<VRO::CFileEnum>& files, CLocalDirListing& listing, bool& bRead);
   // The controlled names the local passes leave out, matched once for both
   // (and the listed file nodes given their look at the disk on the way).
   struct TListedNames;
@@ -398,6 +417,10 @@ private:
   unsigned int m_nFolderCount;
   unsigned int m_nFileCount;
   unsigned int m_nListingNumber = 0;
+  // The worker's read, for the one refresh that installs it.
+  std::shared_ptr<CFolderListingTask> m_pHeldListing;
+  // The worker's task while it runs or waits for its completion.
+  std::weak_ptr<CFolderListingTask> m_pRunningListing;
   mutable int32_t m_nServerStatus;
 
   int m_nSynchronousUpdates;

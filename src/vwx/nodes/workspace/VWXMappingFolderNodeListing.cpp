@@ -193,15 +193,21 @@ bool CMappingFolderNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
   bool bFilesShown = false;
   m_nListingNumber = 0;
   // The local directory is read while the database items are listed,
-  // unless a renewal of the whole workspace read it already.
+  // unless a worker or a renewal of the whole workspace read it already.
   CLocalDirListing listing;
   const bool bOnClient = ExistsOnClient();
   const VCM::CString strLocal = bOnClient ? GetLocalPathText() : VCM::CString();
-  const bool bHeld = !strLocal.empty() && pFactory->TakeLocalDirListing(strLocal, listing);
+  TFileEnumRelease held;
+  bool bHeld = false;
+  const bool bWorkerRead = TakeHeldListing(held.files, listing, bHeld);
+  if (!bWorkerRead)
+    bHeld = !strLocal.empty() && pFactory->TakeLocalDirListing(strLocal, listing);
   std::optional<CLocalDirReader> reader;
   if (!strLocal.empty() && !bHeld)
     reader.emplace(strLocal);
-  if (!AddDatabaseItems(aChildren, bFilesShown))
+  const VRW::TObjectInvokeRef<VRO::CFileEnum> heldFiles = held.files;
+  held.files = VRW::TObjectInvokeRef<VRO::CFileEnum>();
+  if (!AddDatabaseItems(aChildren, bFilesShown, heldFiles))
     return false;
   const unsigned int nNumber = pFactory->CountListing();
   if (!bOnClient)
@@ -239,8 +245,11 @@ void CMappingFolderNode::AddRootNodes(VCM::CArray<CNodePtr>& aChildren)
 }
 
 // Steps 6 to 12 of the listing: the folder's items from the database.
-bool CMappingFolderNode::AddDatabaseItems(VCM::CArray<CNodePtr>& aChildren, bool& bFilesShown)
+bool CMappingFolderNode::AddDatabaseItems(VCM::CArray<CNodePtr>& aChildren, bool& bFilesShown,
+                                          VRW::TObjectInvokeRef<VRO::CFileEnum> held)
 {
+  TFileEnumRelease enumeration;
+  enumeration.files = held;
   CMappingNodeFactory* pFactory = GetMappingFactory();
   VRW::CWorkspacePtr workspace;
   try
@@ -254,8 +263,8 @@ bool CMappingFolderNode::AddDatabaseItems(VCM::CArray<CNodePtr>& aChildren, bool
   }
   if (!workspace.IsOk())
     return false;
-  TFileEnumRelease enumeration;
-  enumeration.files = workspace->GetFileEnum(GetPath().GeneratePath(), true, LISTING_MODE);
+  if (!enumeration.files.IsOk())
+    enumeration.files = workspace->GetFileEnum(GetPath().GeneratePath(), true, LISTING_MODE);
   if (!enumeration.files.IsOk())
     return false;
   const VRO::CFileEnum& files = *enumeration.files.GetObject();

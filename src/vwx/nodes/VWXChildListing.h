@@ -1,0 +1,27 @@
+#pragma once
+// A node whose children may be listed off the GUI thread: a window that is
+// about to show them asks first, and shows them once the listing is in,
+// instead of having the GUI thread read them through the first walk.
+
+#include <functional>
+
+class wxWindow;
+
+namespace KOLVEX {
+namespace VWX {
+
+class IChildListing
+{
+public:
+  // True while the children are being listed for the window; fnListed runs
+  // on the GUI thread once they are in, unless the window is gone by then.
+  // False when they are there already or are not listed this way: the
+  // window then walks them as always.
+  virtual bool ListChildrenOffThread(wxWindow* pWindow, std::function<void()> fnListed) = 0;
+
+protected:
+  ~IChildListing() = default;
+};
+
+} // namespace VWX
+} // namespace KOLVEX

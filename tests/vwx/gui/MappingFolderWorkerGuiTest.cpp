@@ -1,0 +1,230 @@
+// A workspace folder listed on a worker: the database and the disk are read
+// off the GUI thread, the nodes are made on it, and the result is the one a
+// refresh on the GUI thread gives. A result whose window or folder is gone
+// by then is dropped, and one the database moved past is not used.
+
+#include "GuiHarness.h"
+#include "MappingFolderListingFixture.h"
+#include "VWXApplication.h"
+#include "VWXListView.h"
+#include "VWXMappingFolderNode.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <wx/app.h>
+#include <wx/frame.h>
+#include <wx/utils.h>
+
+namespace KOLVEX {
+namespace {
+
+using namespace VWX;
+using namespace TEST;
+using TChild = MappingFolderListingFixture::TChild;
+
+std::vector<TChild> ChildrenOf(CNode& node)
+{
+  VCM::CArray<CNodePtr> aChildren;
+  CNodePtr child;
+  unsigned int nCursor = 0;
+  for (bool bMore = node.GetFirstChildItem(child, nCursor); bMore; bMore = node.GetNextChildItem(child, nCursor))
+    aChildren.Add(child);
+  return MappingFolderListingFixture::Children(aChildren);
+}
+
+// Idle turns until the folder's listing is in and its worker gone; the
+// number of turns the loop made meanwhile.
+int IdleUntilListed(CMappingFolderNode& folder)
+{
+  int nTurns = 0;
+  for (int i = 0; i < 2000 && (folder.IsListingPending() || CApplication::GetInstance()->GetCommandWorkerCount() > 0);
+       ++i)
+  {
+    wxTheApp->ProcessIdle();
+    wxMilliSleep(2);
+    ++nTurns;
+  }
+  return nTurns;
+}
+
+// Lets the worker end without an idle turn, so that whatever the test does
+// next comes between the worker's read and its completion.
+void LetTheWorkerEnd()
+{
+  wxMilliSleep(500);
+}
+
+class MappingFolderWorkerGuiTest : public MappingFolderListingFixture
+{
+protected:
+  CMappingFolderNode* Root() { return static_cast<CMappingFolderNode*>(m_pFactory->GetMappingNode()); }
+};
+
+TEST_F(MappingFolderWorkerGuiTest, TheWorkersListingGivesTheRefreshsChildrenAndTheLoopTurnsMeanwhile)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([this] {
+    WriteFile("local.txt", 1);
+    MakeDir("newdir");
+    wxFrame* pWindow = new wxFrame(nullptr, wxID_ANY, L"folder");
+    int nInstalled = 0;
+    CMappingFolderNode* pRoot = Root();
+    ASSERT_FALSE(pRoot->IsInitialised());
+    pRoot->StartListing(pWindow, [&] { ++nInstalled; });
+    EXPECT_TRUE(pRoot->IsListingPending());
+    EXPECT_FALSE(pRoot->IsInitialised()) << "nothing is made before the read is in";
+    pRoot->StartListing(pWindow, [&] { ++nInstalled; });
+    EXPECT_GT(IdleUntilListed(*pRoot), 0);
+    EXPECT_EQ(nInstalled, 1) << "a second start while one runs starts nothing";
+    EXPECT_TRUE(pRoot->IsInitialised());
+    const std::vector<TChild> aByWorker = ChildrenOf(*pRoot);
+
+    // The same folder refreshed on the GUI thread, with nothing changed.
+    pRoot->Refresh(0, true, false);
+    EXPECT_EQ(ChildrenOf(*pRoot), aByWorker);
+    EXPECT_EQ(std::count(aByWorker.begin(), aByWorker.end(), TChild{FILE_, "a.txt"}), 1);
+    EXPECT_EQ(std::count(aByWorker.begin(), aByWorker.end(), TChild{CLIENT_FILE, "local.txt"}), 1);
+    EXPECT_EQ(std::count(aByWorker.begin(), aByWorker.end(), TChild{CLIENT_FOLDER, "newdir"}), 1);
+    EXPECT_EQ(pRoot->GetFileCount(), 1u);
+
+    // A refresh by the worker of a folder already shown gives what the
+    // disk and the database hold now.
+    WriteFile("later.txt", 1);
+    pRoot->StartListing(pWindow, [&] { ++nInstalled; });
+    IdleUntilListed(*pRoot);
+    EXPECT_EQ(nInstalled, 2);
+    const std::vector<TChild> aAgain = ChildrenOf(*pRoot);
+    EXPECT_EQ(std::count(aAgain.begin(), aAgain.end(), TChild{CLIENT_FILE, "later.txt"}), 1);
+    pWindow->Destroy();
+  });
+}
+
+TEST_F(MappingFolderWorkerGuiTest, AListingWhoseWindowOrFolderIsGoneIsDropped)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([this] {
+    const struct
+    {
+      const char* pszCase;
+      bool bDestroyWindow;
+      bool bRemoveFolder;
+      bool bInstalled;
+    } aCases[] = {
+      {"both still there", false, false, true},
+      {"window destroyed while the worker reads", true, false, false},
+      {"folder removed while the worker reads", false, true, false},
+    };
+    for (const auto& tCase : aCases)
+    {
+      m_pFactory = std::make_unique<CMappingNodeFactory>(m_pRepos.get(), VRW::CWorkspacePtr(m_pWorkspace));
+      CNodePtr root(m_pFactory->GetMappingNode());
+      CMappingFolderNode* pRoot = Root();
+      wxFrame* pWindow = new wxFrame(nullptr, wxID_ANY, L"folder");
+      int nInstalled = 0;
+      pRoot->StartListing(pWindow, [&] { ++nInstalled; });
+      LetTheWorkerEnd();
+      if (tCase.bDestroyWindow)
+        delete pWindow;
+      if (tCase.bRemoveFolder)
+        pRoot->SetRemoved(true);
+      IdleUntilListed(*pRoot);
+      EXPECT_FALSE(pRoot->IsListingPending()) << tCase.pszCase << ": a dropped completion ends the wait too";
+      EXPECT_EQ(nInstalled, tCase.bInstalled ? 1 : 0) << tCase.pszCase;
+      EXPECT_EQ(pRoot->IsInitialised(), tCase.bInstalled) << tCase.pszCase;
+      EXPECT_EQ(CApplication::GetInstance()->GetWaitCount(), 0) << tCase.pszCase;
+      if (!tCase.bDestroyWindow)
+        pWindow->Destroy();
+      pRoot->SetRemoved(false);
+      root = CNodePtr();
+    }
+  });
+}
+
+TEST_F(MappingFolderWorkerGuiTest, AReadTheDatabaseMovedPastIsNotUsed)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([this] {
+    wxFrame* pWindow = new wxFrame(nullptr, wxID_ANY, L"folder");
+    CMappingFolderNode* pRoot = Root();
+    bool bInstalled = false;
+    pRoot->StartListing(pWindow, [&] { bInstalled = true; });
+    LetTheWorkerEnd();
+    // Written on the GUI thread after the worker read, before its result
+    // is installed: the folder lists for itself and shows the new file.
+    AddFile(20, 1, L"new.txt", 1, false);
+    WriteFile("new.txt", 2);
+    IdleUntilListed(*pRoot);
+    EXPECT_TRUE(bInstalled);
+    const std::vector<TChild> aChildren = ChildrenOf(*pRoot);
+    EXPECT_EQ(std::count(aChildren.begin(), aChildren.end(), TChild{FILE_, "new.txt"}), 1);
+    EXPECT_EQ(std::count(aChildren.begin(), aChildren.end(), TChild{CLIENT_FILE, "new.txt"}), 0);
+    EXPECT_EQ(pRoot->GetFileCount(), 2u);
+    pWindow->Destroy();
+  });
+}
+
+// The rows a list view shows, in the order of the folder's children.
+std::vector<TChild> RowsOf(const CListView& view)
+{
+  VCM::CArray<CNodePtr> aRows;
+  for (long nRow = 0; nRow < view.GetItemCount(); ++nRow)
+    aRows.Add(view.GetItemNode(nRow));
+  std::vector<TChild> aOut = MappingFolderListingFixture::Children(aRows);
+  std::sort(aOut.begin(), aOut.end());
+  return aOut;
+}
+
+// A list view opening a folder not yet listed: the listing is read on the
+// worker, the view is empty until it is in, and then shows the children a
+// listing on the GUI thread gives. A view that has moved on to another node
+// by then is left as it is.
+TEST_F(MappingFolderWorkerGuiTest, AListViewOpeningAnUnlistedFolderFillsWhenTheListingIsIn)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([this] {
+    WriteFile("local.txt", 1);
+    MakeDir("newdir");
+    for (const bool bMoveOn : {false, true})
+    {
+      m_pFactory = std::make_unique<CMappingNodeFactory>(m_pRepos.get(), VRW::CWorkspacePtr(m_pWorkspace));
+      CNodePtr root(m_pFactory->GetMappingNode());
+      CMappingFolderNode* pRoot = Root();
+      wxFrame* pHost = new wxFrame(nullptr, wxID_ANY, L"folder", wxDefaultPosition, wxSize(500, 400));
+      auto* pView = new CListView(pHost, CPerspectivePtr(), IWndDetail::WND_TYPE_LIST_VIEW, wxID_ANY, wxLC_REPORT, 0);
+      pView->Initialise();
+      pHost->Show();
+      pView->SetNode(root);
+      pView->Populate();
+      EXPECT_TRUE(pRoot->IsListingPending()) << bMoveOn;
+      EXPECT_FALSE(pRoot->IsInitialised()) << "the view does not list the folder on the GUI thread";
+      EXPECT_EQ(pView->GetItemCount(), 0);
+      if (bMoveOn)
+      {
+        pView->OnNavigateAway(false);
+        pView->SetNode(CNodePtr());
+      }
+      EXPECT_GT(IdleUntilListed(*pRoot), 0);
+      for (int i = 0; i < 20; ++i)
+        wxTheApp->ProcessIdle();
+      EXPECT_FALSE(pView->HasPendingWork());
+      if (bMoveOn)
+        EXPECT_EQ(pView->GetItemCount(), 0) << "the folder's rows do not come into a view showing nothing";
+      else
+      {
+        std::vector<TChild> aChildren = ChildrenOf(*pRoot);
+        std::sort(aChildren.begin(), aChildren.end());
+        EXPECT_EQ(RowsOf(*pView), aChildren);
+        EXPECT_EQ(std::count(aChildren.begin(), aChildren.end(), TChild{CLIENT_FILE, "local.txt"}), 1);
+        EXPECT_EQ(std::count(aChildren.begin(), aChildren.end(), TChild{FILE_, "a.txt"}), 1);
+      }
+      pView->SetNode(CNodePtr());
+      pHost->Destroy();
+      wxTheApp->ProcessIdle();
+      root = CNodePtr();
+    }
+  });
+}
+
+} // namespace
+} // namespace KOLVEX
