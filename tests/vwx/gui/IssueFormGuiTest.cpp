@@ -767,6 +767,18 @@ wxStaticText* LabelStartingWith(wxWindow* pWindow, const wxString& strStart)
   return nullptr;
 }
 
+wxListCtrl* FirstList(wxWindow* pWindow)
+{
+  for (wxWindow* pChild : pWindow->GetChildren())
+  {
+    if (wxListCtrl* pList = dynamic_cast<wxListCtrl*>(pChild))
+      return pList;
+    if (wxListCtrl* pFound = FirstList(pChild))
+      return pFound;
+  }
+  return nullptr;
+}
+
 // BUG-1 as the demo's form shows it: the history and the files in the
 // form's colour, not the designer's marker; the summary and details as wide
 // as the form; and a form taller than the window scrolls to its last control.
@@ -800,6 +812,11 @@ TEST(IssueFormGuiTest, TheDemoFormShowsInItsOwnColoursWideAndScrolls)
       ASSERT_TRUE(tFiles.IsOk());
       EXPECT_EQ(MarkerPixels(tFiles), 0);
       EXPECT_NE(pFiles->GetBackgroundColour(), wxColour(0, 0, 255));
+      // Name and Type: what the header shows past them is the toolkit's
+      // filler, not a column.
+      wxListCtrl* pFileList = FirstList(pFiles);
+      ASSERT_NE(pFileList, nullptr);
+      EXPECT_EQ(pFileList->GetColumnCount(), 2);
 
       wxWindow* pSummary = Ctrl<wxTextCtrl>(pPanel, L"Summary");
       wxWindow* pDetails = Ctrl<wxTextCtrl>(pPanel, L"Details");
