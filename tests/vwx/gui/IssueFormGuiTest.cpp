@@ -6,6 +6,7 @@
 #include "DemoReposFixture.h"
 #include "GuiHarness.h"
 #include "IssueFormSteps.h"
+#include "ScreenPixels.h"
 #include "VRMConnectionProxy.h"
 #include "VROGroupEnum.h"
 #include "VROIssueAction.h"
@@ -27,27 +28,26 @@
 #include "VWXUserIssueXRCPanel.h"
 #include "VWXUserIssueXRCPropSheet.h"
 #include "VWXWndLaunchMode.h"
-#include "ScreenPixels.h"
 
 #include "../../../platform/server/src/SRVIssueDemoForm.h"
 
 #include <gtest/gtest.h>
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/datectrl.h>
+#include <wx/frame.h>
 #include <wx/hyperlink.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/scrolwin.h>
-#include <wx/utils.h>
-#include <wx/app.h>
-#include <wx/frame.h>
-#include <wx/sizer.h>
 #include <wx/settings.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
