@@ -95,7 +95,11 @@ void CWindowCtrlBase::GetProperties(CProperties& properties)
   if (!bWrittenOnly)
     properties.AddColourProperty(STYLES, L"Foreground Colour", L"The foreground of the control",
                                  new wxColour(pWindow->GetForegroundColour()));
-  const wxSize tSize = pWindow->GetSize();
+  // A set extent is the window's minimum: a layout of a canvas not shown
+  // yet may leave the window itself smaller.
+  const wxSize tMin = pWindow->GetMinSize();
+  const wxSize tSize(tMin.x != wxDefaultCoord ? tMin.x : pWindow->GetSize().x,
+                     tMin.y != wxDefaultCoord ? tMin.y : pWindow->GetSize().y);
   properties.AddNumericProperty(L"Size", L"Width", L"The width of the control", m_bDefaultWidth ? -1 : tSize.x);
   properties.AddNumericProperty(L"Size", L"Height", L"The Height of the control", m_bDefaultHeight ? -1 : tSize.y);
   if (!bWrittenOnly)

@@ -4,7 +4,8 @@ namespace KOLVEX::SRV {
 
 // The demo type's form, byte for byte as the form designer writes it (a
 // test of the designer holds it to that): the summary, the severity and the
-// details, each under its label, then the places of the history and the
+// details, each under its label (the summary and details as wide as the
+// form, the details several lines high), then the places of the history and the
 // files.
 inline constexpr const char* kIssueDemoForm =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
@@ -22,7 +23,7 @@ inline constexpr const char* kIssueDemoForm =
     "        </object>\n"
     "      </object>\n"
     "      <object class=\"sizeritem\">\n"
-    "        <flag>wxALIGN_LEFT|wxALL</flag>\n"
+    "        <flag>wxGROW|wxALL</flag>\n"
     "        <border>5</border>\n"
     "        <object class=\"wxTextCtrl\" name=\"Summary\">\n"
     "          <size>-1,-1</size>\n"
@@ -51,11 +52,11 @@ inline constexpr const char* kIssueDemoForm =
     "        </object>\n"
     "      </object>\n"
     "      <object class=\"sizeritem\">\n"
-    "        <flag>wxALIGN_LEFT|wxALL</flag>\n"
+    "        <flag>wxGROW|wxALL</flag>\n"
     "        <border>5</border>\n"
     "        <object class=\"wxTextCtrl\" name=\"Details\">\n"
     "          <style>|wxTE_MULTILINE</style>\n"
-    "          <size>-1,-1</size>\n"
+    "          <size>-1,120</size>\n"
     "        </object>\n"
     "      </object>\n"
     "      <object class=\"sizeritem\">\n"

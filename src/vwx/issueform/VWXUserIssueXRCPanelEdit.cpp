@@ -14,6 +14,7 @@
 #include <wx/combobox.h>
 #include <wx/dateevt.h>
 #include <wx/listctrl.h>
+#include <wx/scrolwin.h>
 #include <wx/xrc/xmlres.h>
 
 namespace KOLVEX {
@@ -59,7 +60,12 @@ bool CUserIssueXRCPanel::HandleFieldCondition()
     }
   }
   if (bShownChanged)
+  {
     Layout();
+    // The window's view scrolls over the form: it follows the new extent.
+    if (wxScrolledWindow* pView = dynamic_cast<wxScrolledWindow*>(GetParent()))
+      pView->FitInside();
+  }
   return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include <wx/accel.h>
 #include <wx/button.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/windowid.h>
@@ -22,6 +23,7 @@ const wchar_t CUserIssueXRCPropSheet::PSZ_RES_ID[] = L"XRCIssueDialog";
 namespace {
 
 const wchar_t PLACEHOLDER[] = L"fgnPanel";
+const int SCROLL_STEP = 10;
 
 } // namespace
 
@@ -73,9 +75,17 @@ void CUserIssueXRCPropSheet::Populate()
 {
   if (m_pPanel != nullptr)
     return;
-  m_pPanel = new CUserIssueXRCPanel(this, GetOwnerPerspective(), m_strTitle, m_pFactory, m_nIssueTypeID, m_nUserID,
+  // A form taller or wider than the window scrolls within it, OK and
+  // Cancel staying in view below.
+  wxScrolledWindow* pScroll =
+    new wxScrolledWindow(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxVSCROLL | wxHSCROLL, L"fgnScroll");
+  m_pPanel = new CUserIssueXRCPanel(pScroll, GetOwnerPerspective(), m_strTitle, m_pFactory, m_nIssueTypeID, m_nUserID,
                                     m_nIssueID, m_bReadOnly, m_nParentIssueID, m_pFunctor);
-  CWindow::AttachCtrl(PLACEHOLDER, m_pPanel);
+  wxBoxSizer* pSizer = new wxBoxSizer(wxVERTICAL);
+  pSizer->Add(m_pPanel, 1, wxEXPAND);
+  pScroll->SetSizer(pSizer);
+  pScroll->SetScrollRate(SCROLL_STEP, SCROLL_STEP);
+  CWindow::AttachCtrl(PLACEHOLDER, pScroll);
   Layout();
 }
 

@@ -403,6 +403,10 @@ bool CWalk::CheckObject(const TPending& pending, wxXmlNode*& pCopy, const TClass
     if (!CheckElement(pChild, *pRule, strText))
       return false;
     const std::string strElement = NodeName(pChild);
+    // A placeholder's colour marks it in the designer; the control that
+    // takes its place shows in the form's own colours.
+    if (strClass == "unknown" && strElement == "bg")
+      continue;
     if (bDatePicker && strElement == "style")
     {
       std::string strStyle = "wxDP_ALLOWNONE";

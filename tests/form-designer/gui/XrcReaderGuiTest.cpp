@@ -478,7 +478,13 @@ TEST(XrcReader, TheDemoBugFormIsTheDesignersOwnText)
     CCtrlBase* pLabel = built.Add(pTop, CCtrlBase::ctrlStaticText);
     pLabel->SetName(CString(field.first) + L"Label");
     pLabel->GetWindow()->SetLabel(CString(field.first) + L":");
-    built.Add(pTop, field.second)->SetField(field.first);
+    CCtrlBase* pField = built.Add(pTop, field.second);
+    // The texts take the form's width, the details several lines.
+    if (field.second != CCtrlBase::ctrlComboBox)
+      Apply(pField, L"Align H", [](CPropertyNode& n) { EXPECT_TRUE(n.SetChoice(L"Expand")); });
+    if (field.second == CCtrlBase::ctrlMultiLineTextCtrl)
+      Apply(pField, L"Height", [](CPropertyNode& n) { n.m_nValue = 120; });
+    pField->SetField(field.first);
   }
   built.Add(pTop, CCtrlBase::ctrlForeignHistory);
   built.Add(pTop, CCtrlBase::ctrlForeignFiles);

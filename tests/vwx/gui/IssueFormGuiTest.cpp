@@ -6,6 +6,7 @@
 #include "DemoReposFixture.h"
 #include "GuiHarness.h"
 #include "IssueFormSteps.h"
+#include "ScreenPixels.h"
 #include "VRMConnectionProxy.h"
 #include "VROGroupEnum.h"
 #include "VROIssueAction.h"
@@ -32,18 +33,21 @@
 
 #include <gtest/gtest.h>
 
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
 #include <wx/datectrl.h>
+#include <wx/frame.h>
 #include <wx/hyperlink.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
-#include <wx/frame.h>
-#include <wx/sizer.h>
+#include <wx/scrolwin.h>
 #include <wx/settings.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
@@ -714,6 +718,135 @@ TEST(IssueFormGuiTest, TheActionSheetOpensTheFormInAFloatingFrame)
     pFrame->Close(true);
     IdleUntil([] { return IssueWindows().empty(); });
   });
+}
+
+// What the window shows once painted, read off the display.
+wxImage Painted(wxWindow* pWindow, const wxRect& tArea)
+{
+  wxGetTopLevelParent(pWindow)->Refresh(true);
+  wxGetTopLevelParent(pWindow)->Update();
+  for (int i = 0; i < 20; ++i)
+  {
+    wxTheApp->Yield(true);
+    wxMilliSleep(10);
+  }
+  return ReadScreenArea(wxRect(pWindow->ClientToScreen(tArea.GetTopLeft()), tArea.GetSize()));
+}
+
+// Pixels of the placeholders' marker colour, the designer's pure blue.
+int MarkerPixels(const wxImage& tImage)
+{
+  int nBlue = 0;
+  for (int y = 0; y < tImage.GetHeight(); ++y)
+    for (int x = 0; x < tImage.GetWidth(); ++x)
+      if (tImage.GetRed(x, y) < 40 && tImage.GetGreen(x, y) < 40 && tImage.GetBlue(x, y) > 215)
+        ++nBlue;
+  return nBlue;
+}
+
+int FormColourPixels(const wxImage& tImage)
+{
+  int nForm = 0;
+  for (int y = 0; y < tImage.GetHeight(); ++y)
+    for (int x = 0; x < tImage.GetWidth(); ++x)
+      if (tImage.GetRed(x, y) == 0xEC && tImage.GetGreen(x, y) == 0xE9 && tImage.GetBlue(x, y) == 0xD8)
+        ++nForm;
+  return nForm;
+}
+
+wxStaticText* LabelStartingWith(wxWindow* pWindow, const wxString& strStart)
+{
+  for (wxWindow* pChild : pWindow->GetChildren())
+  {
+    wxStaticText* pLabel = dynamic_cast<wxStaticText*>(pChild);
+    if (pLabel != nullptr && pLabel->GetLabel().StartsWith(strStart))
+      return pLabel;
+    if (wxStaticText* pFound = LabelStartingWith(pChild, strStart))
+      return pFound;
+  }
+  return nullptr;
+}
+
+wxListCtrl* FirstList(wxWindow* pWindow)
+{
+  for (wxWindow* pChild : pWindow->GetChildren())
+  {
+    if (wxListCtrl* pList = dynamic_cast<wxListCtrl*>(pChild))
+      return pList;
+    if (wxListCtrl* pFound = FirstList(pChild))
+      return pFound;
+  }
+  return nullptr;
+}
+
+// BUG-1 as the demo's form shows it: the history and the files in the
+// form's colour, not the designer's marker; the summary and details as wide
+// as the form; and a form taller than the window scrolls to its last control.
+TEST(IssueFormGuiTest, TheDemoFormShowsInItsOwnColoursWideAndScrolls)
+{
+  RunOnDemoRepos(
+    USER_B,
+    [&](TDemoRepos& t) {
+      CIssueNodePtr node = t.pFactory->GetIssueNode(ReadIssue(t, 1));
+      CUserIssueXRCPropSheet* pSheet = Open(t, CNodePtr(static_cast<CIssueNode*>(node)));
+      ASSERT_NE(pSheet, nullptr);
+      CUserIssueXRCPanel* pPanel = pSheet->GetPanel();
+      ASSERT_TRUE(pPanel->IsFormLoaded());
+      wxWindow* pFrame = wxGetTopLevelParent(pSheet);
+      const wxSize tFirst = pFrame->GetSize();
+      pFrame->SetSize(1100, 900);
+      IdleUntil([&] { return pFrame->GetSize() == wxSize(1100, 900); }, 2000);
+
+      for (const wchar_t* pszLabel : {L"Description for the selected action", L"It took"})
+      {
+        wxStaticText* pLabel = LabelStartingWith(pPanel, pszLabel);
+        ASSERT_NE(pLabel, nullptr) << wxString(pszLabel);
+        const wxImage tBehind = Painted(pLabel, wxRect(wxPoint(0, 0), pLabel->GetSize()));
+        ASSERT_TRUE(tBehind.IsOk());
+        EXPECT_EQ(MarkerPixels(tBehind), 0) << wxString(pszLabel);
+        EXPECT_GT(FormColourPixels(tBehind), tBehind.GetWidth() * tBehind.GetHeight() / 2) << wxString(pszLabel);
+      }
+      wxWindow* pFiles = pPanel->FindWindow(L"ID_FOREIGN_FILES_container");
+      ASSERT_NE(pFiles, nullptr);
+      const wxImage tFiles = Painted(pFiles, wxRect(wxPoint(0, 0), pFiles->GetSize()));
+      ASSERT_TRUE(tFiles.IsOk());
+      EXPECT_EQ(MarkerPixels(tFiles), 0);
+      EXPECT_NE(pFiles->GetBackgroundColour(), wxColour(0, 0, 255));
+      // Name and Type: what the header shows past them is the toolkit's
+      // filler, not a column.
+      wxListCtrl* pFileList = FirstList(pFiles);
+      ASSERT_NE(pFileList, nullptr);
+      EXPECT_EQ(pFileList->GetColumnCount(), 2);
+
+      wxWindow* pSummary = Ctrl<wxTextCtrl>(pPanel, L"Summary");
+      wxWindow* pDetails = Ctrl<wxTextCtrl>(pPanel, L"Details");
+      ASSERT_TRUE(pSummary != nullptr && pDetails != nullptr);
+      const int nInside = pPanel->GetClientSize().GetWidth() - 2 * 5;
+      EXPECT_GE(pSummary->GetSize().GetWidth(), nInside - 8) << "the summary takes the form's width";
+      EXPECT_GE(pDetails->GetSize().GetWidth(), nInside - 8) << "so do the details";
+      EXPECT_GE(pDetails->GetSize().GetHeight(), 120) << "several lines of details";
+
+      // A window lower than the form: the last control lies below the view
+      // until the form is scrolled down.
+      wxScrolledWindow* pScroll = dynamic_cast<wxScrolledWindow*>(pPanel->GetParent());
+      ASSERT_NE(pScroll, nullptr);
+      pFrame->SetSize(900, 500);
+      IdleUntil([&] { return pFrame->GetSize() == wxSize(900, 500); }, 2000);
+      pFrame->Layout();
+      wxTheApp->Yield(true);
+      const wxRect tView(pScroll->GetScreenPosition(), pScroll->GetClientSize());
+      EXPECT_GT(pScroll->GetVirtualSize().GetHeight(), pScroll->GetClientSize().GetHeight());
+      EXPECT_GT(pFiles->GetScreenRect().GetBottom(), tView.GetBottom()) << "cut off before scrolling";
+      pScroll->Scroll(0, pScroll->GetVirtualSize().GetHeight());
+      wxTheApp->Yield(true);
+      EXPECT_TRUE(tView.Contains(pFiles->GetScreenRect())) << "the files list scrolled into view";
+      wxButton* pOK = dynamic_cast<wxButton*>(pSheet->FindWindow(XRCID("btnOK")));
+      ASSERT_NE(pOK, nullptr);
+      EXPECT_GT(pOK->GetScreenRect().GetTop(), tView.GetBottom()) << "OK and Cancel stay below the form";
+      pFrame->SetSize(tFirst);
+      CloseAll();
+    },
+    "A", "secret\n");
 }
 
 } // namespace
