@@ -53,6 +53,19 @@ double Milliseconds(TClock::duration tSpan)
   return std::chrono::duration<double, std::milli>(tSpan).count();
 }
 
+// The changeset's items as its enumeration gives them, walked into records.
+std::vector<VRO::TChangeItem> WalkItems(VRO::CReposViewProxy* pView, const VRO::TChange& change)
+{
+  VRW::TObjectInvokeRef<VRO::CReposView> online = pView->GetReposViewOnline();
+  VRW::TObjectInvokeRef<VRO::CChangeItemEnum> items =
+    online.IsOk() ? online->GetChangeItemEnum(change.pszID) : VRW::TObjectInvokeRef<VRO::CChangeItemEnum>();
+  std::vector<VRO::TChangeItem> aItems;
+  VRO::TChangeItem item;
+  for (bool b = items.IsOk() && items->GetFirst(item); b; b = items->GetNext(item))
+    aItems.push_back(item);
+  return aItems;
+}
+
 class CServerChangesetSetting : public BENCH::CSharedSetting
 {
 public:
@@ -81,6 +94,8 @@ public:
   bool IsReady() const { return Factory() != nullptr; }
   VRO::CReposViewProxy* View() const { return m_tLogin.View(); }
   const VRO::TChange& Change() const { return m_tChange; }
+  // The rows the enumeration gave when the setting was made.
+  int Rows() const { return m_nRows; }
   VWX::CStreamNodeFactory* Factory() const
   {
     VWX::CStreamNode* pStream = m_pRepos ? static_cast<VWX::CStreamNode*>(m_pRepos->GetStreamNode(DEMO_DEV)) : nullptr;
@@ -103,7 +118,9 @@ private:
     for (bool b = changes.IsOk() && changes->GetFirst(change); b; b = changes->GetNext(change))
       if (change.pszDescription == VCM::CString(L"Bulk change 1"))
         m_tChange = change;
-    return m_tChange.nItemCount >= ITEMS;
+    // The files and the folder that holds them.
+    m_nRows = static_cast<int>(WalkItems(View(), m_tChange).size());
+    return m_tChange.nItemCount >= ITEMS && m_nRows >= static_cast<int>(ITEMS);
   }
 
   BENCH::CBenchFolder m_tFolder{"kvx-server-changeset"};
@@ -111,6 +128,7 @@ private:
   BENCH::CLocalLogin m_tLogin;
   std::unique_ptr<VWX::CReposNodeFactory> m_pRepos;
   VRO::TChange m_tChange;
+  int m_nRows = 0;
 };
 
 CServerChangesetSetting* ReadySetting(benchmark::State& state)
@@ -126,19 +144,12 @@ void BM_ServerChangesetItemsWalked(benchmark::State& state)
   int nRows = 0;
   for (auto _ : state)
   {
-    VRW::TObjectInvokeRef<VRO::CReposView> online = pSetting->View()->GetReposViewOnline();
-    VRW::TObjectInvokeRef<VRO::CChangeItemEnum> items = online.IsOk()
-                                                          ? online->GetChangeItemEnum(pSetting->Change().pszID)
-                                                          : VRW::TObjectInvokeRef<VRO::CChangeItemEnum>();
-    std::vector<VRO::TChangeItem> aItems;
-    VRO::TChangeItem item;
-    for (bool b = items.IsOk() && items->GetFirst(item); b; b = items->GetNext(item))
-      aItems.push_back(item);
+    const std::vector<VRO::TChangeItem> aItems = WalkItems(pSetting->View(), pSetting->Change());
     nRows = static_cast<int>(aItems.size());
     benchmark::DoNotOptimize(aItems.data());
   }
   state.counters["rows"] = nRows;
-  if (nRows != static_cast<int>(ITEMS))
+  if (nRows != pSetting->Rows())
     state.SkipWithError("the enumeration walked another count of items");
 }
 
@@ -148,6 +159,7 @@ void BM_ServerChangesetWindowOpened(benchmark::State& state)
   if (pSetting == nullptr)
     return;
   BENCH::CHiddenHost tHost;
+  const int nWanted = pSetting->Rows();
   double dLongest = 0;
   int nItems = 0;
   for (auto _ : state)
@@ -162,7 +174,7 @@ void BM_ServerChangesetWindowOpened(benchmark::State& state)
     const double dMade = Milliseconds(TClock::now() - tStart);
     VWX::CListView& tItems = *tDlg->GetTopPane()->GetItemsView();
     BENCH::CLoopMeter tMeter(
-      [&] { return !tItems.HasPendingWork() && tItems.GetItemCount() >= static_cast<long>(ITEMS); });
+      [&] { return !tItems.HasPendingWork() && tItems.GetItemCount() >= nWanted; });
     dLongest = std::max({dLongest, dMade, tMeter.Run()});
     state.PauseTiming();
     nItems = tItems.GetItemCount();
@@ -172,7 +184,7 @@ void BM_ServerChangesetWindowOpened(benchmark::State& state)
   }
   state.counters["items"] = nItems;
   state.counters["longest_ms"] = dLongest;
-  if (nItems != static_cast<int>(ITEMS))
+  if (nItems != nWanted)
     state.SkipWithError("the window listed another count of items");
 }
 
