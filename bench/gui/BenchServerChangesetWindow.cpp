@@ -173,8 +173,7 @@ void BM_ServerChangesetWindowOpened(benchmark::State& state)
       new VWX::CChangesetDlgStreamData(VWX::CHANGESET_DLG_VIEW, pSetting->Change(), pSetting->Factory())));
     const double dMade = Milliseconds(TClock::now() - tStart);
     VWX::CListView& tItems = *tDlg->GetTopPane()->GetItemsView();
-    BENCH::CLoopMeter tMeter(
-      [&] { return !tItems.HasPendingWork() && tItems.GetItemCount() >= nWanted; });
+    BENCH::CLoopMeter tMeter([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() >= nWanted; });
     dLongest = std::max({dLongest, dMade, tMeter.Run()});
     state.PauseTiming();
     nItems = tItems.GetItemCount();
