@@ -4,6 +4,7 @@
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VWXConnectionProgressStep.h"
+#include "VWXReposViewClone.h"
 
 #include <utility>
 
@@ -12,8 +13,15 @@ namespace VWX {
 
 CChangesetItemsFetch::CChangesetItemsFetch(VRO::CReposViewProxy* pView, VRM::IConnectionProxyBase* pProgress,
                                            TEnumerate fnEnumerate)
-  : m_fnEnumerate(std::move(fnEnumerate)), m_pProgress(pProgress), m_pView(pView)
+  : m_fnEnumerate(std::move(fnEnumerate)), m_pProgress(pProgress)
 {
+  m_pCloneView = CReposViewClone::Make(pView, pView != nullptr ? pView->GetProxy() : nullptr, m_tClone);
+}
+
+CChangesetItemsFetch::~CChangesetItemsFetch()
+{
+  if (m_tClone.IsOk())
+    m_tClone->GoOffline();
 }
 
 void CChangesetItemsFetch::Run()
@@ -34,7 +42,7 @@ void CChangesetItemsFetch::Run()
 void CChangesetItemsFetch::Walk()
 {
   VRW::TObjectInvokeRef<VRO::CReposView> view =
-    m_pView != nullptr ? m_pView->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
+    m_pCloneView != nullptr ? m_pCloneView->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
   if (!view.IsOk() || !m_fnEnumerate)
   {
     m_bOffline = true;

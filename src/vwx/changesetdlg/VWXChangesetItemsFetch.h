@@ -1,13 +1,15 @@
 #pragma once
 // The fetch of a server changeset's items for its window, made on the GUI
-// thread and run on a thread of its own: it asks the repository's online
-// view (the connection serialises its calls, and brings itself up on the
-// fetch's thread when it must), shows its step on the connection's
-// progress, and keeps only plain records, which the window's completion
+// thread and run on a thread of its own: it calls through a clone of the
+// repository's connection, since the window's making and its item windows
+// talk over the GUI thread's connection meanwhile and one connection
+// carries one call at a time; it shows its step on the main connection's
+// progress and keeps only plain records, which the window's completion
 // turns into nodes.
 
 #include "KVXBaseException.h"
 #include "VCMString.h"
+#include "VRMIConnectionProxyBase.h"
 #include "VROChangeItem.h"
 #include "VRWObjectInvokeRef.h"
 
@@ -15,9 +17,6 @@
 #include <vector>
 
 namespace KOLVEX {
-namespace VRM {
-class IConnectionProxyBase;
-}
 namespace VRO {
 class CChangeItemEnum;
 class CReposView;
@@ -33,6 +32,8 @@ public:
   typedef std::function<VRW::TObjectInvokeRef<VRO::CChangeItemEnum>(VRO::CReposView&)> TEnumerate;
 
   CChangesetItemsFetch(VRO::CReposViewProxy* pView, VRM::IConnectionProxyBase* pProgress, TEnumerate fnEnumerate);
+  // The clone goes offline.
+  ~CChangesetItemsFetch();
   CChangesetItemsFetch(const CChangesetItemsFetch&) = delete;
   CChangesetItemsFetch& operator=(const CChangesetItemsFetch&) = delete;
 
@@ -51,7 +52,8 @@ private:
 
   TEnumerate m_fnEnumerate;
   VRM::IConnectionProxyBase* m_pProgress;
-  VRO::CReposViewProxy* m_pView;
+  VRW::TObjectInvokeRef<VRM::IConnectionProxyBase> m_tClone;
+  VRO::CReposViewProxy* m_pCloneView = nullptr;
   std::vector<VRO::TChangeItem> m_aItems;
   bool m_bOffline = false;
   bool m_bFailed = false;

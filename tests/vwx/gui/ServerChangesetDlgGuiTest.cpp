@@ -435,9 +435,15 @@ TEST(ServerChangesetDlgGuiTest, AWindowClosedWhileItsItemsAreFetchedDropsTheFetc
       CChangeRecordNode* pNode = RecordNode(t, change, false);
       ASSERT_NE(pNode, nullptr);
       EXPECT_EQ(pNode->GetChildren().GetCount(), 0) << "no completion listed the items";
+      // The fetch's own session tells it connected; nothing else is told.
       const std::vector<std::string> aRows = LogPaneRows();
-      EXPECT_EQ(std::vector<std::string>(aRows.begin() + std::min(tGate.nRows, aRows.size()), aRows.end()),
-                std::vector<std::string>());
+      std::vector<std::string> aNew(aRows.begin() + std::min(tGate.nRows, aRows.size()), aRows.end());
+      aNew.erase(std::remove_if(aNew.begin(), aNew.end(),
+                                [](const std::string& strRow) {
+                                  return strRow.find("Connected to server '127.0.0.1'") != std::string::npos;
+                                }),
+                 aNew.end());
+      EXPECT_EQ(aNew, std::vector<std::string>());
     });
 }
 
