@@ -47,6 +47,7 @@
 #include "VWXStreamNodeFactory.h"
 #include "VWXStreamsPsp.h"
 #include "WaitFor.h"
+#include "WorkGate.h"
 
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -250,22 +251,10 @@ namespace {
 // A fetch of the items that waits until the test opens the gate, so that
 // the window can be looked at, or closed, while it runs; refused, it
 // throws as a failing core call does.
-struct TItemsGate
+struct TItemsGate : TWorkGate
 {
-  void Open()
-  {
-    if (!bOpen.exchange(true))
-      tOpen.set_value();
-  }
-
-  std::promise<void> tOpen;
-  std::shared_future<void> tOpened = tOpen.get_future().share();
-  std::atomic<bool> bOpen{false};
   std::atomic<int> nFetched{0};
   std::atomic<bool> bRefuse{false};
-  // Before the window was made.
-  int nWaits = 0;
-  size_t nRows = 0;
 };
 
 class CItemsRefused : public EBaseException
