@@ -28,7 +28,6 @@
 #include "VWXReposNodeFactory.h"
 
 #include <benchmark/benchmark.h>
-#include <sqlite3.h>
 
 #include <chrono>
 #include <memory>
@@ -82,28 +81,7 @@ private:
   // the server that seeded them ended.
   bool CopyItems()
   {
-    sqlite3* pDB = BENCH::OpenServerStore(m_tFolder.Path() + "/data/server.sqlite");
-    bool bDone = pDB != nullptr;
-    sqlite3_stmt* pCopy = nullptr;
-    bDone = bDone && sqlite3_prepare_v2(
-                       pDB,
-                       "INSERT INTO change_item (changeset_id, position, path, action, content) "
-                       "SELECT changeset_id, position + ?1 * ?2, 'copy' || ?1 || '/' || path, action, content "
-                       "FROM change_item WHERE changeset_id = (SELECT MAX(id) FROM changeset WHERE stream_id = ?3) "
-                       "AND position < ?2 LIMIT ?4",
-                       -1, &pCopy, nullptr) == SQLITE_OK;
-    for (uint32_t nCopy = 1; bDone && nCopy * SEEDED < ITEMS; ++nCopy)
-    {
-      // Positions apart from every copy's, however the seed numbered its own.
-      bDone = sqlite3_bind_int(pCopy, 1, static_cast<int>(nCopy)) == SQLITE_OK &&
-              sqlite3_bind_int(pCopy, 2, 10000) == SQLITE_OK &&
-              sqlite3_bind_int(pCopy, 4, static_cast<int>(SEEDED)) == SQLITE_OK &&
-              sqlite3_bind_int(pCopy, 3, static_cast<int>(DEMO_DEV)) == SQLITE_OK && sqlite3_step(pCopy) == SQLITE_DONE;
-      sqlite3_reset(pCopy);
-    }
-    sqlite3_finalize(pCopy);
-    sqlite3_close(pDB);
-    return bDone;
+    return BENCH::CopyNewestChangesetItems(m_tFolder.Path() + "/data/server.sqlite", DEMO_DEV, SEEDED, ITEMS);
   }
   // A workspace of the stream, not brought up to date: the items' list
   // needs the workspace, not its files.

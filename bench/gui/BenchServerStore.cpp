@@ -37,5 +37,31 @@ bool StoreMergeRules(const std::string& strStore, int nRules, bool bAlternateFla
   return RunOnServerStore(strStore, strSql);
 }
 
+bool CopyNewestChangesetItems(const std::string& strStore, uint32_t nStream, uint32_t nSeeded, uint32_t nItems)
+{
+  sqlite3* pDB = OpenServerStore(strStore);
+  bool bDone = pDB != nullptr;
+  sqlite3_stmt* pCopy = nullptr;
+  bDone = bDone && sqlite3_prepare_v2(
+                     pDB,
+                     "INSERT INTO change_item (changeset_id, position, path, action, content) "
+                     "SELECT changeset_id, position + ?1 * ?2, 'copy' || ?1 || '/' || path, action, content "
+                     "FROM change_item WHERE changeset_id = (SELECT MAX(id) FROM changeset WHERE stream_id = ?3) "
+                     "AND position < ?2 LIMIT ?4",
+                     -1, &pCopy, nullptr) == SQLITE_OK;
+  for (uint32_t nCopy = 1; bDone && nCopy * nSeeded < nItems; ++nCopy)
+  {
+    // Positions apart from every copy's, however the seed numbered its own.
+    bDone = sqlite3_bind_int(pCopy, 1, static_cast<int>(nCopy)) == SQLITE_OK &&
+            sqlite3_bind_int(pCopy, 2, 10000) == SQLITE_OK &&
+            sqlite3_bind_int(pCopy, 4, static_cast<int>(nSeeded)) == SQLITE_OK &&
+            sqlite3_bind_int(pCopy, 3, static_cast<int>(nStream)) == SQLITE_OK && sqlite3_step(pCopy) == SQLITE_DONE;
+    sqlite3_reset(pCopy);
+  }
+  sqlite3_finalize(pCopy);
+  sqlite3_close(pDB);
+  return bDone;
+}
+
 } // namespace BENCH
 } // namespace KOLVEX

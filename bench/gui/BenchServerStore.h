@@ -3,6 +3,7 @@
 // a benchmark's client reads them: the shared opening of the store and the
 // merge rules two benchmarks seed.
 
+#include <cstdint>
 #include <string>
 
 struct sqlite3;
@@ -22,6 +23,12 @@ bool RunOnServerStore(const std::string& strStore, const std::string& strSql);
 // of streams to be unique among the rules it holds); every second one
 // flagged when bAlternateFlags, else none.
 bool StoreMergeRules(const std::string& strStore, int nRules, bool bAlternateFlags);
+
+// The items of the stream's newest changeset, nSeeded of them as the
+// server seeded them, copied under other paths until it holds nItems; the
+// server that seeded them ended. False when the store does not open or a
+// copy fails.
+bool CopyNewestChangesetItems(const std::string& strStore, uint32_t nStream, uint32_t nSeeded, uint32_t nItems);
 
 } // namespace BENCH
 } // namespace KOLVEX

@@ -13,6 +13,7 @@
 #include "VWXChangesetDlgTopPane.h"
 #include "VWXChangesetLinkedTasksNode.h"
 #include "VWXClobberChangesetNode.h"
+#include "VWXConnectionProgressStep.h"
 #include "VWXDiffHeaders.h"
 #include "VWXFrame.h"
 #include "VWXListView.h"
@@ -38,28 +39,6 @@ void ShowError(const wchar_t* pszText)
   if (CFrame* pFrame = CFrame::GetMainFrame())
     pFrame->DisplayErrorMsg(pszText, false);
 }
-
-// One progress step on the connection, when there is one; ended however
-// the step is left.
-class CProgressStep
-{
-public:
-  CProgressStep(VRM::IConnectionProxyBase* pProxy, const wchar_t* pszText, bool bShowNow) : m_pProxy(pProxy)
-  {
-    if (m_pProxy != nullptr)
-      m_pProxy->OnProgressBegin(pszText, 100, false, bShowNow);
-  }
-  ~CProgressStep()
-  {
-    if (m_pProxy != nullptr)
-      m_pProxy->OnProgressEnd();
-  }
-  CProgressStep(const CProgressStep&) = delete;
-  CProgressStep& operator=(const CProgressStep&) = delete;
-
-private:
-  VRM::IConnectionProxyBase* m_pProxy;
-};
 
 class CMultiProgress
 {
@@ -169,7 +148,7 @@ void CChangesetDlgClobberData::LoadSides(TSidesLoad& tLoad, VRM::IConnectionProx
     CMultiProgress progress(pProxy, L"Loading Feature Changes", 2);
     bool bLoaded = false;
     {
-      CProgressStep step(pProxy, L"Loading Source Changes", true);
+      CConnectionProgressStep step(pProxy, L"Loading Source Changes", true);
       bLoaded = tLoad.pSource->OnRefresh();
     }
     if (!bLoaded)
@@ -178,7 +157,7 @@ void CChangesetDlgClobberData::LoadSides(TSidesLoad& tLoad, VRM::IConnectionProx
       return;
     }
     {
-      CProgressStep step(pProxy, L"Loading Destination Changes", false);
+      CConnectionProgressStep step(pProxy, L"Loading Destination Changes", false);
       bLoaded = tLoad.pDestination->OnRefresh();
     }
     if (!bLoaded)
@@ -368,7 +347,7 @@ uint8_t CChangesetDlgClobberData::OnSaveWorker(const VCM::CString& strDescriptio
   VRO::CReposViewProxy* pProxy = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
   VRW::TObjectInvokeRef<VRO::CReposView> view =
     pProxy != nullptr ? pProxy->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
-  CProgressStep step(GetConnectionProxy(), L"Merging Feature Changes", true);
+  CConnectionProgressStep step(GetConnectionProxy(), L"Merging Feature Changes", true);
   if (!view.IsOk())
   {
     ShowError(L"Failed to merge changes. Failed to go online.");

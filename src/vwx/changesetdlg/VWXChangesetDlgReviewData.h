@@ -34,6 +34,8 @@ public:
   bool GetIssueHistories(VCM::CArray<VRO::TIssueHistory>& aOut) const override;
   // The review changeset's node, its items listed at once.
   CNodePtr GetNode(bool& bEnableChecks) override;
+  // Its node lists the review's own items: nothing is fetched beforehand.
+  void DoInitialise() override {}
   bool GetFileOptions(unsigned short& nOptions) const override;
   bool AddReviewTools(wxToolBar* pToolbar, int nToolbarState) override;
   wxWindow* CreateWindowFromAddChangeItem(const VRO::TChangeItem& item, const unsigned short& nOptions) override;

@@ -5,21 +5,30 @@
 #include "VRMConnectionProxy.h"
 #include "VRMIConnectionProxyBase.h"
 #include "VROChangeEnum.h"
+#include "VROChangeItemEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStreamEnum.h"
 #include "VWXApplication.h"
+#include "VWXChangeRecordNode.h"
+#include "VWXChangesetDlg.h"
 #include "VWXChangesetDlgFunctor.h"
+#include "VWXChangesetDlgTopPane.h"
 #include "VWXChangesetNode.h"
 #include "VWXConnectionNodeFactory.h"
 #include "VWXDiff.h"
 #include "VWXDiffHeaders.h"
 #include "VWXEditor.h"
+#include "VWXListView.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamNodeFactory.h"
 #include "VWXStreamOnlineView.h"
+#include "VWXWindowTaskWorker.h"
 
 #include <wx/image.h>
+
+#include <memory>
+#include <utility>
 
 namespace KOLVEX {
 namespace VWX {
@@ -142,10 +151,73 @@ CNodePtr CChangesetDlgStreamData::GetNode(bool&)
 {
   if (m_pStreamFactory == nullptr)
     return CNodePtr();
-  CNodePtr node(m_pStreamFactory->GetChangesetNode(m_tChange));
-  if (static_cast<CNode*>(node) != nullptr)
-    node->Refresh(0, true, false);
+  return ListNode(CNodePtr(m_pStreamFactory->GetChangesetNode(m_tChange)));
+}
+
+CNodePtr CChangesetDlgStreamData::ListNode(CNodePtr node)
+{
+  CNode* pNode = static_cast<CNode*>(node);
+  if (pNode == nullptr)
+    return node;
+  // While the fetch runs, and after it failed, the window asks the server
+  // nothing on the GUI thread: the list stays empty.
+  if (CChangeRecordNode* pRecord = dynamic_cast<CChangeRecordNode*>(pNode))
+  {
+    if (m_pFetched != nullptr)
+      pRecord->SetFetchedItems(std::move(m_pFetched->GetItems()), m_pFetched->IsOffline());
+    else if (m_bFetchingItems || m_bItemsFetchFailed)
+      pRecord->SetFetchedItems(std::vector<VRO::TChangeItem>(), false);
+  }
+  pNode->Refresh(0, true, false);
   return node;
+}
+
+CChangesetItemsFetch::TEnumerate CChangesetDlgStreamData::MakeItemsEnumerate() const
+{
+  const VCM::CString strID = m_tChange.pszID;
+  return [strID](VRO::CReposView& view) { return view.GetChangeItemEnum(strID); };
+}
+
+void CChangesetDlgStreamData::DoInitialise()
+{
+  if (m_pDlg == nullptr || m_bFetchingItems || m_pStreamFactory == nullptr)
+    return;
+  CReposNodeFactory* pRepos = GetReposFactory();
+  VRO::CReposViewProxy* pView = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
+  VRM::IConnectionProxyBase* pProxy = pView != nullptr ? pView->GetProxy() : nullptr;
+  // Offline for good: the node tells so itself, without waiting on anyone.
+  if (pProxy == nullptr || !(pProxy->IsConnected() || pProxy->ShouldAutoConnect()))
+    return;
+  auto pFetch = std::make_shared<CChangesetItemsFetch>(pView, GetConnectionProxy(), MakeItemsEnumerate());
+  m_bFetchingItems = true;
+  RunTask(
+    m_pDlg, [pFetch] { pFetch->Run(); }, [this, pFetch] { OnItemsFetched(*pFetch); });
+}
+
+void CChangesetDlgStreamData::OnItemsFetched(CChangesetItemsFetch& tFetch)
+{
+  m_bFetchingItems = false;
+  if (tFetch.HasFailed())
+  {
+    m_bItemsFetchFailed = true;
+    if (VRM::IConnectionProxyBase* pProxy = GetConnectionProxy())
+      pProxy->DoDisplayErrorMsg(L"%s", tFetch.GetFailure().wc_str());
+    return;
+  }
+  if (m_pDlg == nullptr)
+    return;
+  // The list shows the node the window was made with: its refresh makes
+  // the fetched items its children, the list takes them in and the pane
+  // selects the first.
+  m_pFetched = &tFetch;
+  bool bChecks = false;
+  m_pDlg->GuardConstruction([&] { return GetNode(bChecks); });
+  m_pFetched = nullptr;
+  CChangesetDlgTopPane* pPane = m_pDlg->GetTopPane();
+  if (pPane == nullptr || pPane->GetItemsView() == nullptr)
+    return;
+  pPane->GetItemsView()->InsertItems();
+  pPane->Initialise();
 }
 
 bool CChangesetDlgStreamData::GetFileOptions(unsigned short& nOptions) const

@@ -6,13 +6,17 @@
 // revision it deleted, an edited one the two revisions compared. Nothing
 // of it is submitted, shelved or given items here. Its description is
 // editable where the repository allows changeset administration, and the
-// server decides whether the user may replace it.
+// server decides whether the user may replace it. In its window the items
+// are fetched on a thread of their own: the window opens at once, empty,
+// with the fetch's progress, and lists them when the fetch ends.
 
 #include "VDBMIMERecord.h"
 #include "VRWObjectInvokeRef.h"
 #include "VWXChangesetDlgData.h"
+#include "VWXChangesetItemsFetch.h"
 
 #include <functional>
+#include <vector>
 
 namespace KOLVEX {
 namespace VRO {
@@ -46,8 +50,14 @@ public:
   VCM::CString GetDisplayChange() const override;
   // The stream's path as the server names it; "Unknown" offline.
   VCM::CString GetDisplayStream() const override;
-  // The submitted changeset's node, its items listed at once.
+  // The submitted changeset's node, refreshed at once: empty while the
+  // window's fetch runs or after it failed, then with the fetched items.
   CNodePtr GetNode(bool& bEnableChecks) override;
+  // In a window, starts the fetch of the items, whose completion is
+  // dropped when the window is gone by then; a fetch that fails is
+  // reported and leaves the window empty. Without a window, or offline,
+  // the node asks for its items itself.
+  void DoInitialise() override;
   CReposNodeFactory* GetReposFactory() const override;
   VRM::IConnectionProxyBase* GetConnectionProxy() const override;
   bool GetFileOptions(unsigned short& nOptions) const override;
@@ -57,6 +67,8 @@ public:
   void FormatTitle(VCM::CString& strTitle) const override;
 
   CStreamNodeFactory* GetStreamFactory() const { return m_pStreamFactory; }
+  bool IsFetchingItems() const { return m_bFetchingItems; }
+  bool HasItemsFetchFailed() const { return m_bItemsFetchFailed; }
 
   // One revision of the item's file written into the window's temporary
   // directory (in text mode or not): its path and file type. False, with
@@ -66,6 +78,10 @@ public:
                              VCM::CString& strFile, VDB::TMIMERecord& type);
 
 protected:
+  // What the fetch's thread asks of the server for the items; a test seam.
+  virtual CChangesetItemsFetch::TEnumerate MakeItemsEnumerate() const;
+  // The changeset's node as the fetch stands, refreshed at once.
+  CNodePtr ListNode(CNodePtr node);
   // The online view of the repository; empty offline.
   VRW::TObjectInvokeRef<VRO::CReposView> GetOnlineView() const;
   uint32_t GetStreamID() const;
@@ -82,8 +98,14 @@ private:
   // "Unable to update change '<ID>' description." and the reason, in a
   // message box.
   void ReportSaveFailure(const wchar_t* pszReason) const;
+  // On the GUI thread: the fetched items listed, or the failure reported.
+  void OnItemsFetched(CChangesetItemsFetch& tFetch);
 
   CStreamNodeFactory* m_pStreamFactory;
+  bool m_bFetchingItems = false;
+  bool m_bItemsFetchFailed = false;
+  // The completion's items, while it lists them.
+  CChangesetItemsFetch* m_pFetched = nullptr;
 };
 
 } // namespace VWX

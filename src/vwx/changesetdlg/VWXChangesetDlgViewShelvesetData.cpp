@@ -1,5 +1,6 @@
 #include "VWXChangesetDlgViewShelvesetData.h"
 
+#include "VROChangeItemEnum.h"
 #include "VROReposView.h"
 #include "VRORevisionFiles.h"
 #include "VWXDiffHeaders.h"
@@ -26,10 +27,13 @@ CNodePtr CChangesetDlgViewShelvesetData::GetNode(bool&)
 {
   if (GetStreamFactory() == nullptr)
     return CNodePtr();
-  CNodePtr node(GetStreamFactory()->GetShelveChangesetNode(m_tChange));
-  if (static_cast<CNode*>(node) != nullptr)
-    node->Refresh(0, true, false);
-  return node;
+  return ListNode(CNodePtr(GetStreamFactory()->GetShelveChangesetNode(m_tChange)));
+}
+
+CChangesetItemsFetch::TEnumerate CChangesetDlgViewShelvesetData::MakeItemsEnumerate() const
+{
+  const uint32_t nID = m_tChange.nID;
+  return [nID](VRO::CReposView& view) { return view.GetShelveChangeItemEnum(nID); };
 }
 
 bool CChangesetDlgViewShelvesetData::FetchShelvedFile(const VRO::TChangeItem& item, VCM::CString& strFile,

@@ -19,7 +19,7 @@ public:
   // "shelveset/<number>".
   VCM::CString GetDisplayChange() const override;
   VCM::CString GetDisplayStatus() const override { return L"shelved"; }
-  // The shelved changeset's node, its items listed at once.
+  // The shelved changeset's node, listed as the window's fetch stands.
   CNodePtr GetNode(bool& bEnableChecks) override;
   wxWindow* CreateWindowFromAddChangeItem(const VRO::TChangeItem& item, const unsigned short& nOptions) override;
   wxWindow* CreateWindowFromEditChangeItem(const VRO::TChangeItem& item, const unsigned short& nOptions) override;
@@ -29,6 +29,10 @@ public:
   // directory, with their file type; false offline or when the server or
   // the core refused them. A test seam.
   virtual bool FetchShelvedFile(const VRO::TChangeItem& item, VCM::CString& strFile, VDB::TMIMERecord& type);
+
+protected:
+  // The shelveset's items.
+  CChangesetItemsFetch::TEnumerate MakeItemsEnumerate() const override;
 };
 
 } // namespace VWX

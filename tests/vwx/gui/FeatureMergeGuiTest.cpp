@@ -32,6 +32,7 @@
 #include "VWXStreamNodeFactory.h"
 #include "VWXStreamsPsp.h"
 #include "WaitFor.h"
+#include "WorkGate.h"
 
 #include <wx/toolbar.h>
 
@@ -181,21 +182,9 @@ private:
 
 // Sides whose loads wait until the test opens the gate, so the window can
 // be looked at, or closed, while its lists load.
-struct TGate
+struct TGate : TWorkGate
 {
-  void Open()
-  {
-    if (!bOpen.exchange(true))
-      tOpen.set_value();
-  }
-
-  std::promise<void> tOpen;
-  std::shared_future<void> tOpened = tOpen.get_future().share();
-  std::atomic<bool> bOpen{false};
   std::atomic<int> nLoaded{0};
-  // Before the window was made.
-  int nWaits = 0;
-  size_t nRows = 0;
 };
 
 class CGatedSide : public VWC::CAppStreamData

@@ -9,14 +9,19 @@
 #include "ChangesetDlgReadings.h"
 #include "DemoReposFixture.h"
 #include "GuiHarness.h"
+#include "IdleDriver.h"
+#include "KVXBaseException.h"
 #include "ModalDriver.h"
 #include "RepositoryPspDriver.h"
 #include "StderrCapture.h"
 #include "VCMFilePath.h"
 #include "VRMConnectionProxy.h"
 #include "VROChangeEnum.h"
+#include "VROChangeItemEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VWXChangeItemNode.h"
+#include "VWXChangeRecordNode.h"
 #include "VWXChangesetDlg.h"
 #include "VWXChangesetDlgCommands.h"
 #include "VWXChangesetDlgDescriptionCtrl.h"
@@ -25,32 +30,41 @@
 #include "VWXChangesetDlgStreamData.h"
 #include "VWXChangesetDlgTopPane.h"
 #include "VWXChangesetDlgViewShelvesetData.h"
+#include "VWXChangesetItemsFetch.h"
 #include "VWXChangesetNode.h"
-#include "VWXChangeItemNode.h"
 #include "VWXConnectionNode.h"
 #include "VWXDiff.h"
 #include "VWXFrame.h"
 #include "VWXImageDiffWnd.h"
 #include "VWXListView.h"
+#include "VWXMultiProgressDlg.h"
 #include "VWXNotebook.h"
+#include "VWXPerspective.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXShelveChangesetNode.h"
 #include "VWXStreamChangesetDlgNode.h"
 #include "VWXStreamNode.h"
 #include "VWXStreamNodeFactory.h"
 #include "VWXStreamsPsp.h"
 #include "WaitFor.h"
+#include "WorkGate.h"
 
 #include <wx/dir.h>
 #include <wx/filename.h>
 #include <wx/image.h>
+#include <wx/stattext.h>
 #include <wx/toolbar.h>
 #include <wx/weakref.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <map>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -229,6 +243,226 @@ TEST(ServerChangesetDlgGuiTest, AShelvedChangesetShowsItsShelvedBytes)
     ExpectOnlyItemDiff(*pDlg, {"a 5\n", "Original Version"}, {"a 5, and a longer greeting\n", "New Version"});
     pDlg->PerspectiveClose();
     EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
+  });
+}
+
+namespace {
+
+// A fetch of the items that waits until the test opens the gate, so that
+// the window can be looked at, or closed, while it runs; refused, it
+// throws as a failing core call does.
+struct TItemsGate : TWorkGate
+{
+  std::atomic<int> nFetched{0};
+  std::atomic<bool> bRefuse{false};
+};
+
+class CItemsRefused : public EBaseException
+{
+public:
+  VCM::CString GetErrorMessage() const override { return VCM::CString(L"The server refused the items."); }
+};
+
+CChangesetItemsFetch::TEnumerate Gated(const CChangesetItemsFetch::TEnumerate& fnReal,
+                                       const std::shared_ptr<TItemsGate>& pGate)
+{
+  return [fnReal, pGate](VRO::CReposView& view) {
+    pGate->tOpened.wait();
+    if (pGate->bRefuse)
+    {
+      ++pGate->nFetched;
+      throw CItemsRefused();
+    }
+    VRW::TObjectInvokeRef<VRO::CChangeItemEnum> items = fnReal(view);
+    ++pGate->nFetched;
+    return items;
+  };
+}
+
+class CGatedStreamData : public CChangesetDlgStreamData
+{
+public:
+  CGatedStreamData(const VRO::TChange& change, CStreamNodeFactory* pFactory, const std::shared_ptr<TItemsGate>& pGate)
+    : CChangesetDlgStreamData(CHANGESET_DLG_VIEW, change, pFactory), m_pGate(pGate)
+  {
+  }
+
+protected:
+  CChangesetItemsFetch::TEnumerate MakeItemsEnumerate() const override
+  {
+    return Gated(CChangesetDlgStreamData::MakeItemsEnumerate(), m_pGate);
+  }
+
+private:
+  std::shared_ptr<TItemsGate> m_pGate;
+};
+
+class CGatedShelvesetData : public CChangesetDlgViewShelvesetData
+{
+public:
+  CGatedShelvesetData(const VRO::TChange& change, CStreamNodeFactory* pFactory,
+                      const std::shared_ptr<TItemsGate>& pGate)
+    : CChangesetDlgViewShelvesetData(change, pFactory), m_pGate(pGate)
+  {
+  }
+
+protected:
+  CChangesetItemsFetch::TEnumerate MakeItemsEnumerate() const override
+  {
+    return Gated(CChangesetDlgViewShelvesetData::MakeItemsEnumerate(), m_pGate);
+  }
+
+private:
+  std::shared_ptr<TItemsGate> m_pGate;
+};
+
+CChangesetDlgStreamData& StreamData(CChangesetDlg& tDlg)
+{
+  return *dynamic_cast<CChangesetDlgStreamData*>(tDlg.GetData());
+}
+
+// The window's node as the factory keeps it.
+CChangeRecordNode* RecordNode(TDemoRepos& t, const VRO::TChange& change, bool bShelved)
+{
+  CStreamNodeFactory* pDev = DevFactory(t);
+  CNodePtr node = bShelved ? CNodePtr(pDev->GetShelveChangesetNode(change)) : CNodePtr(pDev->GetChangesetNode(change));
+  return dynamic_cast<CChangeRecordNode*>(static_cast<CNode*>(node));
+}
+
+// The text the main window's progress shows, or empty when none shows.
+std::string ProgressText()
+{
+  CMultiProgressDlg* pProgress = App().GetProgressWindowRaw();
+  if (pProgress == nullptr || !pProgress->IsShown())
+    return std::string();
+  std::string strText;
+  for (wxStaticText* pLabel : {pProgress->GetMessageLabel(), pProgress->GetStepLabel()})
+    if (pLabel != nullptr)
+      strText += pLabel->GetLabel().utf8_string() + "|";
+  return strText;
+}
+
+// A changeset window of demo_dev's "a.txt, revision 5" (or of its
+// shelveset 1) made over the Streams perspective as its opener makes it,
+// its items fetched behind the gate; the gate opens after the checks
+// whatever they found, so the fetch never outlives the test.
+void WithGatedItemsWindow(
+  bool bShelved, bool bRefuse,
+  const std::function<void(TDemoRepos&, CChangesetDlg&, TItemsGate&, const VRO::TChange&)>& fnCheck)
+{
+  RunOnDemoRepos({}, [&](TDemoRepos& t) {
+    CStderrCapture tErrors;
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    CStreamNodeFactory* pDev = DevFactory(t);
+    ASSERT_NE(pDev, nullptr);
+    const VRO::TChange change = bShelved ? Shelved(t, 1) : Submitted(t, L"a.txt, revision 5");
+    ASSERT_FALSE(change.pszID.IsEmpty());
+    auto pGate = std::make_shared<TItemsGate>();
+    pGate->bRefuse = bRefuse;
+    pGate->nWaits = App().GetWaitCount();
+    pGate->nRows = LogPaneRows().size();
+    CPerspectivePtr perspective(tPsp.GetPerspective());
+    CChangesetDlgData* pData = bShelved ? static_cast<CChangesetDlgData*>(new CGatedShelvesetData(change, pDev, pGate))
+                                        : new CGatedStreamData(change, pDev, pGate);
+    CChangesetDlg* pDlg = new CChangesetDlg(perspective.GetContainingWnd(), perspective, pData);
+    fnCheck(t, *pDlg, *pGate, change);
+    pGate->Open();
+    EXPECT_TRUE(WaitFor([&] { return App().GetWaitCount() == pGate->nWaits; })) << "the fetch ended";
+    EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
+  });
+}
+
+} // namespace
+
+// The items are fetched on a thread of their own: the window is there at
+// once, empty, with the fetch on the main window's progress, and lists the
+// items and selects the first when the fetch ends; a submitted changeset
+// and a shelveset alike.
+TEST(ServerChangesetDlgGuiTest, TheWindowOpensAtOnceAndListsTheItemsWhenTheFetchEnds)
+{
+  for (const bool bShelved : {false, true})
+  {
+    SCOPED_TRACE(bShelved ? "shelveset" : "submitted");
+    WithGatedItemsWindow(bShelved, false, [](TDemoRepos&, CChangesetDlg& tDlg, TItemsGate& tGate, const VRO::TChange&) {
+      // Not the readings' Items, which waits for rows.
+      CListView& tItems = *tDlg.GetTopPane()->GetItemsView();
+      for (int i = 0; i < 5; ++i)
+        wxTheApp->Yield(true);
+      EXPECT_TRUE(StreamData(tDlg).IsFetchingItems());
+      EXPECT_EQ(tGate.nFetched.load(), 0);
+      EXPECT_EQ(tItems.GetItemCount(), 0);
+      EXPECT_GT(App().GetWaitCount(), tGate.nWaits) << "the fetch runs";
+      EXPECT_TRUE(WaitFor([] { return ProgressText().find("Loading Changeset Items") != std::string::npos; }))
+        << ProgressText();
+      tGate.Open();
+      ASSERT_TRUE(WaitFor([&] { return !StreamData(tDlg).IsFetchingItems() && tItems.GetItemCount() > 0; }));
+      EXPECT_FALSE(StreamData(tDlg).HasItemsFetchFailed());
+      EXPECT_EQ(Rows(tItems), std::vector<std::string>{"a.txt"});
+      EXPECT_TRUE(WaitFor([&] { return tItems.GetSelectedItemCount() == 1; })) << "the first item is selected";
+      EXPECT_TRUE(WaitFor([&] { return tDlg.GetBottomWnd() != tDlg.GetData()->GetNullWnd(); })) << "and shown";
+      tDlg.Destroy();
+      wxTheApp->ProcessPendingEvents();
+    });
+  }
+}
+
+// A window closed while its items are fetched: the fetch runs out and its
+// completion is dropped, so the changeset's node lists nothing for the
+// window that went and nothing is reported.
+TEST(ServerChangesetDlgGuiTest, AWindowClosedWhileItsItemsAreFetchedDropsTheFetch)
+{
+  WithGatedItemsWindow(
+    false, false, [](TDemoRepos& t, CChangesetDlg& tDlg, TItemsGate& tGate, const VRO::TChange& change) {
+      EXPECT_GT(App().GetWaitCount(), tGate.nWaits) << "the fetch runs";
+      tDlg.Destroy();
+      wxTheApp->ProcessPendingEvents();
+      tGate.Open();
+      ASSERT_TRUE(WaitFor([&] { return tGate.nFetched.load() == 1 && App().GetWaitCount() == tGate.nWaits; }));
+      for (int i = 0; i < 5; ++i)
+        wxTheApp->Yield(true);
+      CChangeRecordNode* pNode = RecordNode(t, change, false);
+      ASSERT_NE(pNode, nullptr);
+      EXPECT_EQ(pNode->GetChildren().GetCount(), 0) << "no completion listed the items";
+      // The fetch's own session tells it connected; nothing else is told.
+      const std::vector<std::string> aRows = LogPaneRows();
+      std::vector<std::string> aNew(aRows.begin() + std::min(tGate.nRows, aRows.size()), aRows.end());
+      aNew.erase(std::remove_if(aNew.begin(), aNew.end(),
+                                [](const std::string& strRow) {
+                                  return strRow.find("Connected to server '127.0.0.1'") != std::string::npos;
+                                }),
+                 aNew.end());
+      EXPECT_EQ(aNew, std::vector<std::string>());
+    });
+}
+
+// A fetch the core fails: its fault is the log's error row, the window
+// stays whole and empty, and the node asks nothing again on the GUI thread
+// when the window lists it anew.
+TEST(ServerChangesetDlgGuiTest, ARefusedFetchIsReportedAndLeavesTheWindowEmpty)
+{
+  WithGatedItemsWindow(false, true, [](TDemoRepos&, CChangesetDlg& tDlg, TItemsGate& tGate, const VRO::TChange&) {
+    tGate.Open();
+    ASSERT_TRUE(WaitFor([&] { return !StreamData(tDlg).IsFetchingItems(); }));
+    EXPECT_TRUE(StreamData(tDlg).HasItemsFetchFailed());
+    EXPECT_EQ(tGate.nFetched.load(), 1);
+    CListView& tItems = *tDlg.GetTopPane()->GetItemsView();
+    for (int i = 0; i < 5; ++i)
+      wxTheApp->Yield(true);
+    EXPECT_EQ(tItems.GetItemCount(), 0);
+    bool bChecks = false;
+    tDlg.GetData()->GetNode(bChecks);
+    EXPECT_EQ(tItems.GetItemCount(), 0) << "a failed fetch is not made again behind the window";
+    const std::vector<std::string> aRows = LogPaneRows();
+    const std::vector<std::string> aNew(aRows.begin() + std::min(tGate.nRows, aRows.size()), aRows.end());
+    EXPECT_EQ(std::count_if(aNew.begin(), aNew.end(),
+                            [](const std::string& strRow) {
+                              return strRow.find("The server refused the items.") != std::string::npos;
+                            }),
+              1)
+      << ::testing::PrintToString(aNew);
+    tDlg.Destroy();
+    wxTheApp->ProcessPendingEvents();
   });
 }
 

@@ -1,5 +1,7 @@
 #include "VWXChangeRecordNode.h"
 
+#include <utility>
+
 namespace KOLVEX {
 namespace VWX {
 
@@ -20,6 +22,22 @@ void CChangeRecordNode::UpdateChange(const VRO::TChange& change)
     return;
   SetChange(change);
   SetDirty(false);
+}
+
+void CChangeRecordNode::SetFetchedItems(std::vector<VRO::TChangeItem> aItems, bool bOffline)
+{
+  m_aFetched = std::move(aItems);
+  m_bFetchedOffline = bOffline;
+}
+
+bool CChangeRecordNode::TakeFetchedItems(std::vector<VRO::TChangeItem>& aItems)
+{
+  if (!m_aFetched.has_value())
+    return false;
+  aItems = std::move(*m_aFetched);
+  m_aFetched.reset();
+  SetOffline(m_bFetchedOffline);
+  return true;
 }
 
 } // namespace VWX

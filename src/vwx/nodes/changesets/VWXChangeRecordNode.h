@@ -4,7 +4,11 @@
 // fresher record when the changeset is asked for again.
 
 #include "VROChange.h"
+#include "VROChangeItem.h"
 #include "VWXDescribedChangesetNode.h"
+
+#include <optional>
+#include <vector>
 
 namespace KOLVEX {
 namespace VWX {
@@ -21,8 +25,21 @@ public:
   // differs from the one kept.
   void UpdateChange(const VRO::TChange& change);
 
+  // The items fetched beforehand, on a thread of their own: the next
+  // refresh makes its children of them and asks the server nothing; the
+  // refresh after it asks again. bOffline tells that the fetch found the
+  // server out of reach.
+  void SetFetchedItems(std::vector<VRO::TChangeItem> aItems, bool bOffline);
+
+protected:
+  // True once when items were fetched beforehand: they are handed over,
+  // and the node is marked as the fetch found the server.
+  bool TakeFetchedItems(std::vector<VRO::TChangeItem>& aItems);
+
 private:
   VRO::TChange m_tChange;
+  std::optional<std::vector<VRO::TChangeItem>> m_aFetched;
+  bool m_bFetchedOffline = false;
 };
 
 } // namespace VWX

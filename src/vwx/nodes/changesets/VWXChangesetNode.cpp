@@ -175,6 +175,14 @@ int CChangesetNode::GetListColFormat(int nColumn) const
 // Without a live view the list is marked offline.
 bool CChangesetNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
 {
+  std::vector<VRO::TChangeItem> aFetched;
+  if (TakeFetchedItems(aFetched))
+  {
+    CStreamNodeFactory* pFactory = GetStreamFactory();
+    for (const VRO::TChangeItem& item : aFetched)
+      aChildren.Add(CNodePtr(pFactory->GetChangesetItemNode(item)));
+    return true;
+  }
   SetOffline(!CChangesetItemNode::AddItemsOf(GetStreamFactory(), GetChange().pszID, aChildren));
   return true;
 }

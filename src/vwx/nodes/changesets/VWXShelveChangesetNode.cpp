@@ -125,6 +125,13 @@ int CShelveChangesetNode::GetListColFormat(int) const
 bool CShelveChangesetNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
 {
   CStreamNodeFactory* pFactory = GetStreamFactory();
+  std::vector<VRO::TChangeItem> aFetched;
+  if (TakeFetchedItems(aFetched))
+  {
+    for (const VRO::TChangeItem& item : aFetched)
+      aChildren.Add(CNodePtr(pFactory->GetShelveChangesetItemNode(item)));
+    return true;
+  }
   VRW::TObjectInvokeRef<VRO::CReposView> view = GetStreamOnlineView(pFactory);
   if (!view.IsOk())
   {
