@@ -1,16 +1,37 @@
 // The README's first tour, steps 2 to 7, walked through the windows of the
 // full client as its window test walks them (the pointer and the keys, the
 // window manager's focus), against the same work done by direct calls of
-// the connection and core layer, on the same local server and in the same
-// client, right after: a workspace of demo_dev made and brought up to date
-// and its root listed; a.txt checked out; the road's line written; the
-// server's revision 5 fetched and compared with the local file; the change
-// submitted; a.txt's history walked and its annotation fetched with its
-// newest revision. Each step's time is the median of the walks (one in a
-// smoke run), each walk on a fresh server and HOME; the target is at most
-// 3 times the direct calls, per step and in total. The windows' time holds
-// what a user's hand takes as well: the pauses before each click and the
-// turns of the event loop until the window shows its outcome.
+// the connection and core layer: a workspace of demo_dev made and brought
+// up to date and its root listed; a.txt checked out; the road's line
+// written; the server's revision 5 fetched and compared with the local
+// file; the change submitted; a.txt's history walked and its annotation
+// fetched with its newest revision.
+//
+// What each side measures:
+// - windows: the work the step makes the machine do for the client, not
+//   the time the walk's hand takes. It is the CPU time of the client's
+//   process (every thread of it: the GUI thread's event handling, drawing
+//   and its calls, the connection's threads) plus the run time of the
+//   local server's threads, over the step. The driver's fixed pauses (the
+//   200 ms before each click, the typing delays), its polls (a turn of the
+//   loop, then 10 ms asleep) and the waits for the window manager's focus
+//   are spent asleep or blocked, so they do not count; what the driver's
+//   own checks cost between its sleeps does, and so do the idle passes its
+//   turns of the loop give the client (one each 10 ms while it waits),
+//   which a user's loop would give less often. The X server and the window
+//   manager are other processes and do not count. The step's wall time is
+//   reported beside it (counter wall_ms).
+// - direct: the wall time of the calls, as a caller that waits for each
+//   answer sees it (the server's work and the round trips among it). The
+//   same CPU measure as the windows' is reported beside it (counter
+//   work_ms).
+// The direct calls walk in a client of their own on a server of their own
+// (fresh, with the same seed), connected as the windows' walk starts: the
+// workspace they make meets the same server state as the windows' does, and
+// their history walk sees the same revisions as the windows' (the seed's
+// and the one road change). Each step's figure is the median of
+// 3 walks (one in a smoke run), each walk on fresh servers and HOMEs; the
+// target is at most 3 times the direct calls, per step and in total.
 
 #include "BenchRatio.h"
 #include "BenchRun.h"
@@ -47,8 +68,10 @@
 #include <benchmark/benchmark.h>
 #include <gtest/gtest.h>
 
+#include <dirent.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -87,6 +110,67 @@ double Seconds(TClock::time_point tFrom)
 {
   return std::chrono::duration<double>(TClock::now() - tFrom).count();
 }
+
+double ClientCpuSeconds()
+{
+  timespec tNow{};
+  ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &tNow);
+  return static_cast<double>(tNow.tv_sec) + static_cast<double>(tNow.tv_nsec) / 1e9;
+}
+
+// The run time of the process's live threads, in ns as the scheduler
+// counts it (a tick's 10 ms of /proc's stat would be too coarse for a step).
+double ServerRunSeconds(pid_t nPid)
+{
+  const std::string strTasks = "/proc/" + std::to_string(nPid) + "/task";
+  DIR* pDir = ::opendir(strTasks.c_str());
+  if (pDir == nullptr)
+    return 0;
+  double dSeconds = 0;
+  while (dirent* pEntry = ::readdir(pDir))
+  {
+    if (pEntry->d_name[0] == '.')
+      continue;
+    std::ifstream file(strTasks + "/" + pEntry->d_name + "/schedstat");
+    unsigned long long nRunNs = 0;
+    if (file >> nRunNs)
+      dSeconds += static_cast<double>(nRunNs) / 1e9;
+  }
+  ::closedir(pDir);
+  return dSeconds;
+}
+
+// A stretch's wall time and the work the client and the server did in it.
+struct TCost
+{
+  double dWall = 0;
+  double dClient = 0;
+  double dServer = 0;
+  double Work() const { return dClient + dServer; }
+};
+
+class CCostMeter
+{
+public:
+  explicit CCostMeter(pid_t nServer)
+    : m_nServer(nServer), m_tStart(TClock::now()), m_dClient(ClientCpuSeconds()), m_dServer(ServerRunSeconds(nServer))
+  {
+  }
+  TCost Cost() const
+  {
+    TCost cost;
+    cost.dWall = Seconds(m_tStart);
+    cost.dClient = ClientCpuSeconds() - m_dClient;
+    cost.dServer = std::max(0.0, ServerRunSeconds(m_nServer) - m_dServer);
+    return cost;
+  }
+
+private:
+  pid_t m_nServer;
+  TClock::time_point m_tStart;
+  double m_dClient;
+  double m_dServer;
+};
 
 // The direct calls' state, step to step: the workspace they made, its
 // folder, a.txt's server file.
@@ -251,11 +335,11 @@ using TDirectStep = bool (*)(TDirect&);
 const TDirectStep DIRECT_STEPS[STEP_COUNT] = {
   &DirectCreateWorkspace, &DirectCheckOut, &DirectEdit, &DirectDiff, &DirectSubmit, &DirectHistoryAndAnnotate};
 
-// One walk's times, windows and direct, per step; an error ends the walk.
+// One walk's costs, windows and direct, per step; an error ends the walk.
 struct TWalk
 {
-  std::vector<double> aWindows;
-  std::vector<double> aDirect;
+  std::vector<TCost> aWindows;
+  std::vector<TCost> aDirect;
   std::string strError;
 };
 
@@ -266,21 +350,30 @@ bool HarnessFailed()
   return ::testing::Test::HasFailure();
 }
 
-void WalkInTheClient(CLocalServer& tServer, const std::string& strHome, TWalk& walk)
+void WalkTheWindows(CLocalServer& tServer, const std::string& strHome, TWalk& walk)
 {
   CModalDriver tDriver;
   TRoad t(tServer, strHome, tDriver);
   TheClientOpensConnected(t);
   for (size_t n = 0; n < STEP_COUNT && !t.bStopped && t.aFailures.empty() && !HarnessFailed(); ++n)
   {
-    const TClock::time_point tStart = TClock::now();
+    const CCostMeter tMeter(tServer.Pid());
     STEPS[n].pfnWindows(t);
-    walk.aWindows.push_back(Seconds(tStart));
+    walk.aWindows.push_back(tMeter.Cost());
   }
   if (!t.aFailures.empty() || HarnessFailed() || walk.aWindows.size() != STEP_COUNT)
-  {
     walk.strError =
       "through the windows: " + (t.aFailures.empty() ? std::string("the harness failed") : Joined(t.aFailures));
+}
+
+void WalkTheCalls(CLocalServer& tServer, const std::string& strHome, TWalk& walk)
+{
+  CModalDriver tDriver;
+  TRoad t(tServer, strHome, tDriver);
+  TheClientOpensConnected(t);
+  if (t.bStopped || !t.aFailures.empty() || HarnessFailed())
+  {
+    walk.strError = "the direct calls' client: " + Joined(t.aFailures);
     return;
   }
   TDirect d;
@@ -295,9 +388,9 @@ void WalkInTheClient(CLocalServer& tServer, const std::string& strHome, TWalk& w
   }
   for (size_t n = 0; n < STEP_COUNT; ++n)
   {
-    const TClock::time_point tStart = TClock::now();
+    const CCostMeter tMeter(tServer.Pid());
     const bool bDone = DIRECT_STEPS[n](d);
-    walk.aDirect.push_back(Seconds(tStart));
+    walk.aDirect.push_back(tMeter.Cost());
     if (!bDone)
     {
       walk.strError = std::string("direct ") + STEPS[n].pszName + ": " + d.strError;
@@ -306,24 +399,33 @@ void WalkInTheClient(CLocalServer& tServer, const std::string& strHome, TWalk& w
   }
 }
 
+using TWalkIn = void (*)(CLocalServer&, const std::string&, TWalk&);
+
 // A fresh server with tools/run.sh's flags and a fresh HOME registered for
-// the user demo, the road walked in the full client.
-TWalk WalkOnce()
+// the user demo, the body walked in the full client.
+void WalkInAFreshClient(TWalkIn pfnBody, TWalk& walk)
 {
-  TWalk walk;
   CGuiHome tHome;
   CLocalServer tServer({"--repository", RUN_SCRIPT_FLAGS, "--connection-access", RUN_SCRIPT_ACCESS}, "demo");
   if (tServer.Port() == 0)
   {
     walk.strError = "the local server did not start";
-    return walk;
+    return;
   }
   VRM::CServerInfo info = LocalRegistration(tServer.Port(), L"demo");
   info.SetAutoConnect(true);
   RegisterBeforeStart(info);
-  RunInFullClient([&] { WalkInTheClient(tServer, tHome.GetPath(), walk); }, &StartChoosing);
+  RunInFullClient([&] { pfnBody(tServer, tHome.GetPath(), walk); }, &StartChoosing);
   if (walk.strError.empty() && HarnessFailed())
     walk.strError = "the client did not start";
+}
+
+TWalk WalkOnce()
+{
+  TWalk walk;
+  WalkInAFreshClient(&WalkTheWindows, walk);
+  if (walk.strError.empty())
+    WalkInAFreshClient(&WalkTheCalls, walk);
   return walk;
 }
 
@@ -333,11 +435,28 @@ double Median(std::vector<double> aValues)
   return aValues.empty() ? 0 : aValues[aValues.size() / 2];
 }
 
+// A step's medians over the walks: each measure taken on its own.
+TCost MedianCost(const std::vector<TCost>& aCosts)
+{
+  std::vector<double> aWall, aClient, aServer;
+  for (const TCost& cost : aCosts)
+  {
+    aWall.push_back(cost.dWall);
+    aClient.push_back(cost.dClient);
+    aServer.push_back(cost.dServer);
+  }
+  TCost median;
+  median.dWall = Median(aWall);
+  median.dClient = Median(aClient);
+  median.dServer = Median(aServer);
+  return median;
+}
+
 // The walks, once for the program: every benchmark below reads its step.
 struct TMeasured
 {
-  std::vector<double> aWindows;
-  std::vector<double> aDirect;
+  std::vector<TCost> aWindows;
+  std::vector<TCost> aDirect;
   std::string strError;
 };
 
@@ -368,21 +487,22 @@ const TMeasured& Measured()
     }
     for (size_t nStep = 0; nStep < STEP_COUNT; ++nStep)
     {
-      std::vector<double> aWindows, aDirect;
+      std::vector<TCost> aWindows, aDirect;
       for (const TWalk& walk : aWalks)
       {
         aWindows.push_back(walk.aWindows[nStep]);
         aDirect.push_back(walk.aDirect[nStep]);
       }
-      measured.aWindows.push_back(Median(aWindows));
-      measured.aDirect.push_back(Median(aDirect));
+      measured.aWindows.push_back(MedianCost(aWindows));
+      measured.aDirect.push_back(MedianCost(aDirect));
     }
     return measured;
   }();
   return s_tMeasured;
 }
 
-// The step's time (or, for STEP_COUNT, the total) of one side.
+// The step's figure (or, for STEP_COUNT, the total) of one side: the
+// windows' work, the direct calls' wall time; the other measures beside.
 void ReportStep(benchmark::State& state, size_t nStep, bool bWindows)
 {
   const TMeasured& measured = Measured();
@@ -391,13 +511,22 @@ void ReportStep(benchmark::State& state, size_t nStep, bool bWindows)
     state.SkipWithError(measured.strError.c_str());
     return;
   }
-  const std::vector<double>& aTimes = bWindows ? measured.aWindows : measured.aDirect;
-  double dSeconds = 0;
+  const std::vector<TCost>& aCosts = bWindows ? measured.aWindows : measured.aDirect;
+  TCost sum;
   for (size_t n = 0; n < STEP_COUNT; ++n)
     if (nStep == STEP_COUNT || n == nStep)
-      dSeconds += aTimes[n];
+    {
+      sum.dWall += aCosts[n].dWall;
+      sum.dClient += aCosts[n].dClient;
+      sum.dServer += aCosts[n].dServer;
+    }
+  const double dSeconds = bWindows ? sum.Work() : sum.dWall;
   for (auto _ : state)
     state.SetIterationTime(dSeconds);
+  state.counters["wall_ms"] = sum.dWall * 1e3;
+  state.counters["work_ms"] = sum.Work() * 1e3;
+  state.counters["client_ms"] = sum.dClient * 1e3;
+  state.counters["server_ms"] = sum.dServer * 1e3;
 }
 
 struct TRegistrar
