@@ -20,7 +20,10 @@
 //   turns of the loop give the client (one each 10 ms while it waits),
 //   which a user's loop would give less often. The X server and the window
 //   manager are other processes and do not count. The step's wall time is
-//   reported beside it (counter wall_ms).
+//   reported beside it (counter wall_ms), and so is what the driver's
+//   waiting alone makes the client do over that wall time (idle_ms: a
+//   second's pause with nothing to do, measured once a walk, scaled), which
+//   is counted in the figure, not taken off it.
 // - direct: the wall time of the calls, as a caller that waits for each
 //   answer sees it (the server's work and the round trips among it). The
 //   same CPU measure as the windows' is reported beside it (counter
@@ -340,6 +343,9 @@ struct TWalk
 {
   std::vector<TCost> aWindows;
   std::vector<TCost> aDirect;
+  // The client's work per second of the driver waiting with nothing to
+  // do: the idle passes its turns of the loop give, the driver's checks.
+  double dIdlePerSecond = 0;
   std::string strError;
 };
 
@@ -355,6 +361,12 @@ void WalkTheWindows(CLocalServer& tServer, const std::string& strHome, TWalk& wa
   CModalDriver tDriver;
   TRoad t(tServer, strHome, tDriver);
   TheClientOpensConnected(t);
+  {
+    const CCostMeter tMeter(tServer.Pid());
+    Pause(1000);
+    const TCost idle = tMeter.Cost();
+    walk.dIdlePerSecond = idle.dWall > 0 ? idle.Work() / idle.dWall : 0;
+  }
   for (size_t n = 0; n < STEP_COUNT && !t.bStopped && t.aFailures.empty() && !HarnessFailed(); ++n)
   {
     const CCostMeter tMeter(tServer.Pid());
@@ -457,6 +469,7 @@ struct TMeasured
 {
   std::vector<TCost> aWindows;
   std::vector<TCost> aDirect;
+  double dIdlePerSecond = 0;
   std::string strError;
 };
 
@@ -485,6 +498,10 @@ const TMeasured& Measured()
         return measured;
       }
     }
+    std::vector<double> aIdle;
+    for (const TWalk& walk : aWalks)
+      aIdle.push_back(walk.dIdlePerSecond);
+    measured.dIdlePerSecond = Median(aIdle);
     for (size_t nStep = 0; nStep < STEP_COUNT; ++nStep)
     {
       std::vector<TCost> aWindows, aDirect;
@@ -527,6 +544,10 @@ void ReportStep(benchmark::State& state, size_t nStep, bool bWindows)
   state.counters["work_ms"] = sum.Work() * 1e3;
   state.counters["client_ms"] = sum.dClient * 1e3;
   state.counters["server_ms"] = sum.dServer * 1e3;
+  // How much of the windows' work the driver's waiting alone would make
+  // (its turns of the loop over the step's wall time): shown, not taken off.
+  if (bWindows)
+    state.counters["idle_ms"] = measured.dIdlePerSecond * sum.dWall * 1e3;
 }
 
 struct TRegistrar
