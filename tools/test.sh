@@ -71,8 +71,9 @@ phase "default build" bash -c 'cmake --preset default && cmake --build --preset 
 phase "default tests" env -u DISPLAY ctest --preset default -j "$jobs"
 # Each bench program once in its smoke mode (every benchmark one iteration,
 # the targets printed but not enforced): a benchmark that throws, aborts or
-# hangs fails here, not in the next full run. On a loaded machine the two
-# take about 10 s and 2 minutes; the bound leaves room for a slower one.
+# hangs fails here, not in the next full run. On a loaded machine the first
+# two take about 10 s and 2 minutes, the road's one walk about 30 s; the
+# bound leaves room for a slower one.
 bench_smoke() {
   local program=$1
   echo "smoke run of $program"
@@ -82,7 +83,7 @@ bench_smoke() {
   fi
 }
 export -f bench_smoke
-phase "bench smoke runs" bash -c 'bench_smoke build/default/bench/kolvex-bench && bench_smoke build/default/bench/gui/kolvex-gui-bench'
+phase "bench smoke runs" bash -c 'bench_smoke build/default/bench/kolvex-bench && bench_smoke build/default/bench/gui/kolvex-gui-bench && bench_smoke build/default/bench/gui/kolvex-road-bench'
 
 # The window-test programs once whole, every case in one process, as
 # docs/conventions.md ("Tests") asks: a case that leaves windows, toolkit

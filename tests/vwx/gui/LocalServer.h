@@ -29,6 +29,8 @@ public:
                         const std::string& strMorePasswords = std::string());
 
   uint16_t Port() const { return m_pServer ? m_pServer->Port() : 0; }
+  // The server's process, for what measures its work; -1 once stopped.
+  pid_t Pid() const { return m_pServer ? m_pServer->Pid() : -1; }
   // Ends the server, as a server going down would: the client's calls
   // then fail.
   void Stop() { m_pServer.reset(); }

@@ -66,6 +66,7 @@
 #include "VWXWsPspCtrler.h"
 #include "WaitFor.h"
 #include "WorkspaceSheetSteps.h"
+#include "road/ReadmeRoadSteps.h"
 
 #include <wx/dialog.h>
 #include <wx/html/htmlcell.h>
@@ -92,33 +93,12 @@ namespace TEST {
 
 namespace {
 
-// tools/run.sh's repository features and connection rights.
-const char RUN_SCRIPT_FLAGS[] = "demo:0x102D8A2";
-const char RUN_SCRIPT_ACCESS[] = "0x3100";
-const char ROAD_LINE[] = "edited in the road test";
-const wchar_t ROAD_DESCRIPTION[] = L"Road test change";
+using namespace ROAD;
+
 const char BOB_LINE[] = "a 5 changed by bob";
 
 // Bob's pictures go beside the road's under names of their own.
 std::string s_strShotPrefix;
-
-// The event loop's turns, the display's input among them, until the
-// condition holds or the time is up.
-bool Until(const std::function<bool()>& fnDone, int nMilliseconds = 10000)
-{
-  return WaitFor(fnDone, std::chrono::milliseconds(nMilliseconds));
-}
-
-void Pause(int nMilliseconds)
-{
-  Until([] { return false; }, nMilliseconds);
-}
-
-bool Writable(const std::string& strPath)
-{
-  struct stat info;
-  return ::stat(strPath.c_str(), &info) == 0 && (info.st_mode & 0222) != 0;
-}
 
 // The step's picture of the main window, or of the dialog over it.
 void Screenshot(const char* pszStep, wxWindow* pWindow = nullptr)
@@ -156,144 +136,6 @@ void Screenshot(const char* pszStep, wxWindow* pWindow = nullptr)
   for (size_t nAt = 3; nAt + 3 <= nBytes && !bTwoColours; nAt += 3)
     bTwoColours = !std::equal(pPixels, pPixels + 3, pPixels + nAt);
   EXPECT_TRUE(bTwoColours) << strPath << " is one flat colour";
-}
-
-VWX::CWsPsp* ActiveWsPsp()
-{
-  return dynamic_cast<VWX::CWsPsp*>(MainFrame().GetActivePerspective().GetPerspective());
-}
-
-// The perspective's list once it lists the file; null when it does not.
-VWX::CListView* ListShowing(VWX::CWsPsp& tPsp, const wchar_t* pszFile)
-{
-  VWX::CListView* pList = nullptr;
-  Until([&] {
-    pList = dynamic_cast<VWX::CListView*>(tPsp.GetDisplayIWnd());
-    return pList != nullptr && pList->FindItem(-1, pszFile) >= 0;
-  });
-  return pList != nullptr && pList->FindItem(-1, pszFile) >= 0 ? pList : nullptr;
-}
-
-// The tool of that ID on whichever of the perspective's toolbars holds it.
-bool ClickPerspectiveTool(VWX::CSplitPerspective& tPsp, int nId)
-{
-  for (wxToolBar* pBar : {static_cast<wxToolBar*>(tPsp.GetFilterTB()), static_cast<wxToolBar*>(tPsp.GetReposTB())})
-    if (pBar != nullptr && pBar->FindById(nId) != nullptr)
-    {
-      pBar->UpdateWindowUI(wxUPDATE_UI_RECURSE);
-      return ClickTool(pBar, nId);
-    }
-  return false;
-}
-
-// What the server's store holds, as a query's rows.
-std::string ServerRows(CLocalServer& tServer, const std::string& strSql)
-{
-  return tServer.Rows(strSql.c_str());
-}
-
-// The Submit Issues Wizard the repository's issue tracking asks before a
-// submit, answered as a user with no issue to name does: Next through its
-// pages, Finish on the last. The titles of the pages it showed.
-CModalDriver::TStep ThroughTheWizard(std::vector<std::string>& aPages)
-{
-  return [&aPages](wxDialog& dialog) {
-    auto& tWizard = dynamic_cast<VWX::CIssueSubmitWizard&>(dialog);
-    Screenshot("6b-submit-issues-wizard", &dialog); // the same wizard for Bob
-    for (int i = 0; i < 8; ++i)
-    {
-      VWX::CWizardPage* pPage = tWizard.GetCurrentPage();
-      aPages.push_back(pPage != nullptr ? pPage->GetPageTitle().utf8_string() : std::string());
-      wxWindow* pFinish = dialog.FindWindow("btnFinish");
-      if (pFinish != nullptr && pFinish->IsShown() && pFinish->IsEnabled())
-      {
-        CModalDriver::Press("btnFinish")(dialog);
-        return;
-      }
-      CModalDriver::Press("btnNext")(dialog);
-      wxYield();
-    }
-  };
-}
-
-// The item of that text among the tree's shown items.
-wxTreeItemId TreeItemNamed(wxTreeCtrl& tTree, const wxString& strText)
-{
-  for (wxTreeItemId item = tTree.GetFirstVisibleItem(); item.IsOk(); item = tTree.GetNextVisible(item))
-    if (tTree.GetItemText(item) == strText)
-      return item;
-  return wxTreeItemId();
-}
-
-// The pointer moved onto the item and clicked, as a user does.
-bool ClickTreeItem(wxTreeCtrl& tTree, const wxString& strText)
-{
-  wxTreeItemId item;
-  wxRect tRect;
-  if (!Until([&] {
-        item = TreeItemNamed(tTree, strText);
-        return item.IsOk() && tTree.GetBoundingRect(item, tRect, true) && tRect.height > 0;
-      }))
-    return false;
-  wxUIActionSimulator tInput;
-  tInput.MouseMove(tTree.ClientToScreen(wxPoint(tRect.x + tRect.width / 2, tRect.y + tRect.height / 2)));
-  Pause(200);
-  tInput.MouseClick();
-  return true;
-}
-
-// A click on the item's expand button, found where the tree's own hit
-// test puts it.
-bool ClickTreeButton(wxTreeCtrl& tTree, const wxString& strText)
-{
-  wxTreeItemId item = TreeItemNamed(tTree, strText);
-  wxRect tRect;
-  if (!item.IsOk() || !tTree.GetBoundingRect(item, tRect, true))
-    return false;
-  const int nY = tRect.y + tRect.height / 2;
-  for (int nX = 0; nX < tRect.x; ++nX)
-  {
-    int nFlags = 0;
-    if (tTree.HitTest(wxPoint(nX, nY), nFlags) == item && (nFlags & wxTREE_HITTEST_ONITEMBUTTON) != 0)
-    {
-      wxUIActionSimulator tInput;
-      tInput.MouseMove(tTree.ClientToScreen(wxPoint(nX + 2, nY)));
-      Pause(200);
-      tInput.MouseClick();
-      return Until([&] { return tTree.IsExpanded(item); });
-    }
-  }
-  return false;
-}
-
-std::vector<std::string> TabTexts(VWX::CNotebookPsp& tPsp)
-{
-  std::vector<std::string> aTabs;
-  for (size_t n = 0; n < tPsp.GetNotebook()->GetPageCount(); ++n)
-    aTabs.push_back(tPsp.GetNotebook()->GetPageText(n).utf8_string());
-  return aTabs;
-}
-
-template <typename T>
-T* FindBelow(wxWindow* pWindow)
-{
-  if (pWindow == nullptr)
-    return nullptr;
-  if (auto* pFound = dynamic_cast<T*>(pWindow))
-    return pFound;
-  for (wxWindow* pChild : pWindow->GetChildren())
-    if (T* pFound = FindBelow<T>(pChild))
-      return pFound;
-  return nullptr;
-}
-
-std::vector<std::string> ErrorRows()
-{
-  std::vector<std::string> aErrors;
-  for (const std::string& strRow : LogPaneRows())
-    if (strRow.find("Failed") != std::string::npos || strRow.find("rror") != std::string::npos)
-      aErrors.push_back(strRow);
-  return aErrors;
 }
 
 // A field of a frame-log line ("code=32828 "), or "" when the line has none.
@@ -379,128 +221,25 @@ std::vector<std::string> EntriesUnder(const std::string& strFolder)
   return aEntries;
 }
 
-void StartChoosing()
+// A road whose steps leave their pictures.
+TRoad PicturedRoad(CLocalServer& tServer, const std::string& strHome, CModalDriver& tDriver,
+                   const std::string& strFolder = std::string())
 {
-  // The start chooses the repository itself, as it does after run.sh.
-  CProbe::Record().setSkips.clear();
+  TRoad t(tServer, strHome, tDriver, strFolder);
+  t.fnShot = [](const char* pszStep, wxWindow* pWindow) { Screenshot(pszStep, pWindow); };
+  return t;
 }
 
-// What the steps of the road share: the server, the HOME, the workspace's
-// folder and, once made, its perspective, list and core workspace, and the
-// changeset the road submitted.
-struct TRoad
+// The step, and what did not hold in it as the test's failures; a step
+// that had to stop ends the road there.
+void Walk(TRoad& t, TStep pfnStep)
 {
-  CLocalServer& tServer;
-  std::string strHome;
-  CModalDriver& tDriver;
-  std::string strFolder;
-  VWX::CWsPsp* pPsp = nullptr;
-  VWX::CListView* pList = nullptr;
-  VRW::CWorkspace* pWs = nullptr;
-  std::string strNew;
-};
-
-// 1. Connected to demo, the Workspaces perspective active.
-void TheClientOpensConnected(TRoad& /*t*/)
-{
-  ASSERT_TRUE(Until([] { return MainFrame().GetTitle() == "Repository 'demo' - Kolvex"; }))
-    << MainFrame().GetTitle().utf8_string();
-  ASSERT_TRUE(Until([] {
-    return MainFrame().GetActivePerspective() && MainFrame().GetActivePerspective()->GetType() == VWX::PSP_WORKSPACES;
-  }));
-  Screenshot("1-connected");
-}
-
-// 2. Create Workspace on demo_dev: the perspective's own tool, the
-// stream chosen in the sheet, OK.
-void CreateTheWorkspace(TRoad& t)
-{
-  auto* pWorkspaces = dynamic_cast<VWX::CMyWorkspacesPsp*>(MainFrame().GetActivePerspective().GetPerspective());
-  ASSERT_NE(pWorkspaces, nullptr);
-  std::string strSheetTitle;
-  t.tDriver.Script({[&](wxDialog& dialog) {
-                      strSheetTitle = dialog.GetTitle().utf8_string();
-                      ChooseStream(L"/demo/demo_dev")(dialog);
-                    },
-                    [&](wxDialog& dialog) {
-                      LetThePagePropose();
-                      Screenshot("2a-new-workspace-sheet", &dialog);
-                    },
-                    CModalDriver::PressId(wxID_OK)});
-  ASSERT_TRUE(ClickTool(pWorkspaces->GetFilterTB(), 20123));
-  ASSERT_TRUE(Until([&] { return t.tDriver.AllUsed(); }));
-  EXPECT_EQ(strSheetTitle, "New 'demo' Workspace");
-  t.strFolder = t.strHome + "/kolvex-workspaces/demo/demo_dev";
-  EXPECT_EQ(ServerRows(t.tServer, "SELECT w.friendly_name, s.name FROM workspace w JOIN stream s ON "
-                                  "s.id = w.stream_id ORDER BY w.id DESC LIMIT 1"),
-            "demo_dev|demo_dev")
-    << "the server lists the new workspace";
-  ASSERT_TRUE(Until([] { return ActiveWsPsp() != nullptr; })) << "the workspace's perspective opens";
-  t.pPsp = ActiveWsPsp();
-  VWX::CMappingFolderNode* pRoot = t.pPsp->GetWorkspace().operator->();
-  ASSERT_NE(pRoot, nullptr);
-  t.pList = ListShowing(*t.pPsp, L"a.txt");
-  ASSERT_NE(t.pList, nullptr) << "the workspace's root lists a.txt as the perspective opens";
-  EXPECT_GE(t.pList->FindItem(-1, L"dir"), 0);
-  for (const char* pszFile : {"/a.txt", "/dir/a.txt", "/dir/b.txt", "/dir/sub/c.txt"})
-    EXPECT_FALSE(Writable(t.strFolder + pszFile)) << pszFile << " is read-only";
-  t.pWs = pRoot->GetMappingFactory()->GetWorkspace().GetObject();
-  Screenshot("2-workspace");
-}
-
-// 3. Checkout from a.txt's context menu.
-void CheckOut(TRoad& t)
-{
-  EXPECT_NE(ChooseFromContextMenu(*t.pList, t.pList->FindItem(-1, L"a.txt"), L"Checkout"), wxNOT_FOUND);
-  EXPECT_TRUE(Until([&] { return Writable(t.strFolder + "/a.txt"); })) << "a.txt turns writable";
-  EXPECT_EQ(VRW::CLocalChanges(*t.pWs).Items(0).size(), 1u) << "the current changeset lists a.txt";
-  Screenshot("3-checked-out");
-}
-
-// Open With Kolvex Editor, the keys typed into it, Ctrl+S: the file
-// then holds the text.
-void TypeInTheEditor(TRoad& t, const std::function<void(wxUIActionSimulator&)>& fnType, const std::string& strText)
-{
-  t.pList = ListShowing(*t.pPsp, L"a.txt");
-  ASSERT_NE(t.pList, nullptr);
-  EXPECT_NE(
-    ChooseFromContextMenu(*t.pList, t.pList->FindItem(-1, L"a.txt"), L"Open With Kolvex Editor  Shift+Double Click"),
-    wxNOT_FOUND);
-  VWX::CEditor* pEditor = nullptr;
-  ASSERT_TRUE(Until([&] {
-    pEditor = dynamic_cast<VWX::CEditor*>(t.pPsp->GetNotebook()->GetCurrentWndDetail());
-    return pEditor != nullptr && pEditor->GetTextEditorWnd() != nullptr;
-  }))
-    << "the editor opens in a tab";
-  VWX::CTextEditorCtrl* pText = pEditor->GetTextEditorWnd()->GetEditor();
-  ASSERT_NE(pText, nullptr);
-  wxUIActionSimulator tInput;
-  ASSERT_TRUE(Until([] { return MainFrame().IsActive(); })) << "the window manager focuses the frame";
-  tInput.MouseMove(pText->ClientToScreen(wxPoint(pText->GetSize().GetWidth() / 2, 8)));
-  Pause(100);
-  tInput.MouseClick();
-  ASSERT_TRUE(Until([&] { return pText->HasFocus(); })) << "the editor takes the keys";
-  EXPECT_FALSE(pText->GetReadOnly());
-  fnType(tInput);
-  Pause(200);
-  tInput.Char('S', wxMOD_CONTROL);
-  EXPECT_TRUE(Until([&] { return CTempDir::ReadAll(t.strFolder + "/a.txt") == strText; }))
-    << CTempDir::ReadAll(t.strFolder + "/a.txt");
-  Screenshot("4-edited");
-}
-
-// 4. The road's line typed at the end.
-void EditInTheEditor(TRoad& t)
-{
-  TypeInTheEditor(
-    t,
-    [](wxUIActionSimulator& tInput) {
-      tInput.Char(WXK_END, wxMOD_CONTROL);
-      Pause(100);
-      tInput.Text(ROAD_LINE);
-      tInput.Char(WXK_RETURN);
-    },
-    std::string("a 5\n") + ROAD_LINE + "\n");
+  pfnStep(t);
+  for (const std::string& strFailure : t.aFailures)
+    ADD_FAILURE() << strFailure;
+  t.aFailures.clear();
+  if (t.bStopped)
+    FAIL() << "the road cannot go on from there";
 }
 
 // Bob's first line: its end, his words added.
@@ -515,161 +254,6 @@ void BobEditsTheFirstLine(TRoad& t)
       tInput.Text(" changed by bob");
     },
     std::string(BOB_LINE) + "\n");
-}
-
-// 5. The current changeset's item: Local Changesets on the Changes
-// page, the default changeset opened, Show Differences on a.txt.
-void DiffTheCurrentItem(TRoad& t)
-{
-  VWX::CTreeView* pChanges = t.pPsp->GetWsCtrler()->GetChangesPage();
-  ASSERT_NE(pChanges, nullptr);
-  ASSERT_TRUE(ClickTreeItem(*pChanges, L"Local Changesets (1)"));
-  VWX::CListView* pChangesets = nullptr;
-  ASSERT_TRUE(Until([&] {
-    pChangesets = dynamic_cast<VWX::CListView*>(t.pPsp->GetDisplayIWnd());
-    return pChangesets != nullptr && t.pPsp->GetDisplayNode() &&
-           t.pPsp->GetDisplayNode()->GetTreeTxt() == L"Local Changesets (1)" && pChangesets->GetItemCount() == 1;
-  }))
-    << "the local changesets listed";
-  // The node's button opens it in the tree; its default changeset is
-  // clicked there.
-  ASSERT_TRUE(ClickTreeButton(*pChanges, L"Local Changesets (1)"));
-  ASSERT_TRUE(ClickTreeItem(*pChanges, L"[Default] (1)")) << "the default changeset in the tree";
-  VWX::CListView* pItems = nullptr;
-  ASSERT_TRUE(Until([&] {
-    pItems = dynamic_cast<VWX::CListView*>(t.pPsp->GetDisplayIWnd());
-    return pItems != nullptr && t.pPsp->GetDisplayNode() &&
-           t.pPsp->GetDisplayNode().GetType() == VWX::NODE_TYPE_CURRENT_CHANGESET &&
-           pItems->FindItem(-1, L"a.txt") >= 0;
-  }))
-    << "the current changeset lists a.txt";
-  Screenshot("5a-current-changeset");
-  EXPECT_NE(ChooseFromContextMenu(*pItems, pItems->FindItem(-1, L"a.txt"), L"Show Differences"), wxNOT_FOUND);
-  VWX::CTextDiffCtrl* pDiffCtrl = nullptr;
-  ASSERT_TRUE(Until([&] {
-    pDiffCtrl = FindBelow<VWX::CTextDiffCtrl>(t.pPsp->GetNotebook()->GetCurrentPage());
-    return pDiffCtrl != nullptr;
-  }))
-    << "the text diff opens: " << ::testing::PrintToString(TabTexts(*t.pPsp)) << " "
-    << ::testing::PrintToString(LogPaneRows());
-  ASSERT_TRUE(Until([&] { return pDiffCtrl->GetDiffData().GetDiffTotal() > 0; }));
-  EXPECT_EQ(pDiffCtrl->GetDiffData().GetDiffTotal(), 1) << "one change";
-  int nLine = 0;
-  VCM::CString strRight;
-  pDiffCtrl->GetDiffData().GetLineInfo2(1, nLine, strRight);
-  EXPECT_EQ(strRight.ToUTF8String(), ROAD_LINE) << "the inserted line in the right pane";
-  Screenshot("5-diff");
-}
-
-// Submit (Ctrl+B) from the perspective's toolbar: the changeset window,
-// the description typed, its Submit tool, the issues wizard answered. The
-// new changeset's number in the server's store.
-void SubmitTheCurrentChangeset(TRoad& t, const char* pszDescription)
-{
-  wxUIActionSimulator tInput;
-  ASSERT_TRUE(ClickPerspectiveTool(*t.pPsp, 20115)) << "the Submit tool";
-  VWX::CChangesetDlg* pDlg = nullptr;
-  ASSERT_TRUE(Until([&] {
-    pDlg = ShownDlg(*t.pPsp);
-    return pDlg != nullptr && pDlg->GetTopPane()->GetItemsView()->GetItemCount() > 0;
-  }))
-    << "the changeset window opens listing a.txt";
-  EXPECT_EQ(pDlg->GetTitle(), VCM::CString(L"Submit changeset"));
-  wxTextCtrl* pDescription = pDlg->GetTopPane()->GetDescriptionCtrl();
-  pDescription->SetFocus();
-  ASSERT_TRUE(Until([&] { return pDescription->HasFocus(); }));
-  pDescription->SelectAll();
-  tInput.Text(pszDescription);
-  ASSERT_TRUE(Until([&] { return pDescription->GetValue() == wxString::FromUTF8(pszDescription); }))
-    << pDescription->GetValue().utf8_string();
-  Screenshot("6a-changeset-window");
-  const std::string strBefore = ServerRows(t.tServer, "SELECT count(*) FROM changeset");
-  std::vector<std::string> aWizardPages;
-  t.tDriver.Script({ThroughTheWizard(aWizardPages)});
-  ASSERT_TRUE(ClickTool(pDlg->GetToolbar(), VWX::ChangesetDlgCommands::CMD_SUBMIT));
-  ASSERT_TRUE(WaitFor([&] { return ShownDlg(*t.pPsp) != pDlg; }, std::chrono::seconds(30))) << "the window closes";
-  EXPECT_TRUE(t.tDriver.AllUsed());
-  EXPECT_EQ(aWizardPages, (std::vector<std::string>{"Active Issues", "Completing the Submit Issues Wizard"}));
-  EXPECT_EQ(std::stoi(ServerRows(t.tServer, "SELECT count(*) FROM changeset")), std::stoi(strBefore) + 1);
-  t.strNew = ServerRows(t.tServer, "SELECT max(id) FROM changeset");
-  EXPECT_EQ(ServerRows(t.tServer, "SELECT s.name, c.description FROM changeset c JOIN stream s ON "
-                                  "s.id = c.stream_id WHERE c.id = " +
-                                    t.strNew),
-            std::string("demo_dev|") + pszDescription);
-}
-
-// 6. The road's change submitted: a.txt at its next revision, read-only
-// again, the current changeset empty.
-void Submit(TRoad& t)
-{
-  SubmitTheCurrentChangeset(t, "Road test change");
-  if (::testing::Test::HasFatalFailure())
-    return;
-  EXPECT_EQ(ServerRows(t.tServer, "SELECT path, action FROM change_item WHERE changeset_id = " + t.strNew),
-            "a.txt|edit");
-  EXPECT_EQ(ServerRows(t.tServer, "SELECT revision FROM tree_revision WHERE changeset_id = " + t.strNew), "6")
-    << "a.txt at its next revision";
-  EXPECT_TRUE(Until([&] { return !Writable(t.strFolder + "/a.txt"); })) << "a.txt read-only again";
-  EXPECT_TRUE(VRW::CLocalChanges(*t.pWs).Items(0).empty()) << "the current changeset is empty";
-  Screenshot("6-submitted");
-}
-
-// The main window's repository, as the Streams perspective's driver
-// takes it.
-TDemoRepos DemoOf(TRoad& t)
-{
-  return TDemoRepos{t.tServer, nullptr, static_cast<VWX::CReposNode*>(MainFrame().GetReposContext().operator->()),
-                    nullptr,   nullptr, t.strHome};
-}
-
-// 7. The Streams perspective: demo_dev, a.txt's history and its
-// annotated history.
-void HistoryAndAnnotate(TRoad& t)
-{
-  TDemoRepos tDemo = DemoOf(t);
-  CRepositoryPspDriver tStreams(tDemo);
-  ASSERT_TRUE(tStreams.IsReady());
-  ASSERT_TRUE(tStreams.ClickItem("demo_dev"));
-  VWX::CListView* pFiles = nullptr;
-  ASSERT_TRUE(Until([&] {
-    pFiles = dynamic_cast<VWX::CListView*>(tStreams.GetPerspective()->GetDisplayIWnd());
-    return pFiles != nullptr && pFiles->FindItem(-1, L"a.txt") >= 0;
-  }))
-    << tStreams.Rows();
-  EXPECT_NE(ChooseFromContextMenu(*pFiles, pFiles->FindItem(-1, L"a.txt"), L"Show History"), wxNOT_FOUND);
-  VWX::CFileHistoryDlg* pHistory = nullptr;
-  ASSERT_TRUE(Until([&] {
-    pHistory = dynamic_cast<VWX::CFileHistoryDlg*>(tStreams.GetPerspective()->GetDisplayIWnd());
-    return pHistory != nullptr && pHistory->IsShownOnScreen();
-  }))
-    << "the history window";
-  EXPECT_TRUE(pHistory->ShowDescription());
-  EXPECT_EQ(pHistory->GetDescriptionCtrl()->GetValue(), ROAD_DESCRIPTION) << "the newest revision first";
-  Screenshot("7a-history");
-  ASSERT_TRUE(tStreams.Press("<")) << "Back to demo_dev's files";
-  ASSERT_TRUE(Until([&] {
-    pFiles = dynamic_cast<VWX::CListView*>(tStreams.GetPerspective()->GetDisplayIWnd());
-    return pFiles != nullptr && pFiles->FindItem(-1, L"a.txt") >= 0;
-  }));
-  EXPECT_NE(ChooseFromContextMenu(*pFiles, pFiles->FindItem(-1, L"a.txt"), L"Show Annotated History"), wxNOT_FOUND);
-  VWA::CAnnotateWnd* pAnnotate = nullptr;
-  ASSERT_TRUE(Until([&] {
-    pAnnotate = FindBelow<VWA::CAnnotateWnd>(&MainWindow());
-    return pAnnotate != nullptr && pAnnotate->GetNumberOfLines() == 2;
-  }))
-    << "the annotated a.txt with its two lines";
-  const std::string strFirst =
-    ServerRows(t.tServer, "SELECT changeset_id FROM tree_revision WHERE stream_id = 2 AND path = 'a.txt' AND "
-                          "revision = 5");
-  std::vector<std::string> aLines;
-  for (unsigned int n = 0; n < pAnnotate->GetNumberOfLines(); ++n)
-  {
-    const VWA::TChange* pChange = pAnnotate->GetLineChange(n);
-    aLines.push_back(pAnnotate->GetLineText(n, L"").utf8_string() + " | " +
-                     (pChange != nullptr ? wxString(pChange->oName.GetString()).utf8_string() : "?"));
-  }
-  EXPECT_EQ(aLines, (std::vector<std::string>{"a 5 | " + strFirst, std::string(ROAD_LINE) + " | " + t.strNew}));
-  Screenshot("7-annotated");
 }
 
 // The first cell of the page whose link starts so, and its place on the
@@ -823,7 +407,7 @@ void BobKeepsBothChanges(TRoad& t)
 void BobSubmits(TRoad& t)
 {
   SubmitTheCurrentChangeset(t, "Bob's change");
-  if (::testing::Test::HasFatalFailure())
+  if (t.bStopped)
     return;
   EXPECT_EQ(ServerRows(t.tServer, "SELECT revision FROM tree_revision WHERE changeset_id = " + t.strNew), "7")
     << "a.txt at revision 7";
@@ -949,10 +533,10 @@ TEST(ReadmeRoadGuiTest, TheFirstTourThenBobsConflictAndBothChangesMergedIntoDemo
   RunInFullClient(
     [&] {
       CModalDriver tDriver;
-      TRoad b{tServer, tBobHome.GetPath(), tDriver, std::string(), nullptr, nullptr, nullptr, std::string()};
-      for (void (*pfnStep)(TRoad&) : {&TheClientOpensConnected, &CreateTheWorkspace, &CheckOut, &BobEditsTheFirstLine})
+      TRoad b = PicturedRoad(tServer, tBobHome.GetPath(), tDriver);
+      for (TStep pfnStep : {&TheClientOpensConnected, &CreateTheWorkspace, &CheckOut, &BobEditsTheFirstLine})
       {
-        pfnStep(b);
+        Walk(b, pfnStep);
         if (::testing::Test::HasFatalFailure())
           return;
       }
@@ -967,11 +551,11 @@ TEST(ReadmeRoadGuiTest, TheFirstTourThenBobsConflictAndBothChangesMergedIntoDemo
   RunInFullClient(
     [&] {
       CModalDriver tDriver;
-      TRoad t{tServer, tHome.GetPath(), tDriver, std::string(), nullptr, nullptr, nullptr, std::string()};
-      for (void (*pfnStep)(TRoad&) : {&TheClientOpensConnected, &CreateTheWorkspace, &CheckOut, &EditInTheEditor,
-                                      &DiffTheCurrentItem, &Submit, &HistoryAndAnnotate})
+      TRoad t = PicturedRoad(tServer, tHome.GetPath(), tDriver);
+      for (TStep pfnStep : {&TheClientOpensConnected, &CreateTheWorkspace, &CheckOut, &EditInTheEditor,
+                            &DiffTheCurrentItem, &Submit, &HistoryAndAnnotate})
       {
-        pfnStep(t);
+        Walk(t, pfnStep);
         if (::testing::Test::HasFatalFailure())
           return;
       }
@@ -994,11 +578,11 @@ TEST(ReadmeRoadGuiTest, TheFirstTourThenBobsConflictAndBothChangesMergedIntoDemo
   RunInFullClient(
     [&] {
       CModalDriver tDriver;
-      TRoad b{tServer, tBobHome.GetPath(), tDriver, strBobFolder, nullptr, nullptr, nullptr, std::string()};
-      for (void (*pfnStep)(TRoad&) : {&TheClientOpensConnected, &BobOpensHisWorkspace, &BobUpdates,
-                                      &BobKeepsBothChanges, &BobSubmits, &MergeIntoDemo})
+      TRoad b = PicturedRoad(tServer, tBobHome.GetPath(), tDriver, strBobFolder);
+      for (TStep pfnStep : {&TheClientOpensConnected, &BobOpensHisWorkspace, &BobUpdates, &BobKeepsBothChanges,
+                            &BobSubmits, &MergeIntoDemo})
       {
-        pfnStep(b);
+        Walk(b, pfnStep);
         if (::testing::Test::HasFatalFailure())
           return;
       }
