@@ -59,7 +59,7 @@ public:
   };
   // The database listing a folder shows: deleted items too, and each
   // file's modified bit taken against the disk.
-  static const int LISTING_MODE = 3;
+  static constexpr int LISTING_MODE = 3;
 
   // The folder of the record below its parent; a record of folder ID 0 is
   // the workspace's root.
