@@ -71,6 +71,10 @@ public:
 
   bool IsConnected() const { return m_bConnected; }
   unsigned int GetEndedSessions() const override { return m_nEndedSessions; }
+  // The proxy let go of the connection: a call still waiting on it ends as
+  // though the session had, though the socket stays open for whoever still
+  // holds the connection.
+  void EndSessionForWaiters() { ++m_nEndedSessions; }
   bool IsConnecting() const { return m_bConnectPending; }
   // Takes an open, connected stream socket as this connection's socket:
   // for peers that are not reached through Connect, such as a socket pair.

@@ -152,6 +152,7 @@ void CConnectionProxy::ReleaseConnection()
 {
   // Whoever still waits on it must not wait for this proxy any more.
   m_pConnectionImpl->OnProxyOffline();
+  m_pConnectionImpl->EndSessionForWaiters();
   m_pConnectionImpl = nullptr;
   m_oConnection = VRW::TObjectInvokeRef<CConnection>();
 }
@@ -372,9 +373,14 @@ void CConnectionProxy::OnDisconnected()
 {
   if (m_oConnection.IsOk())
   {
-    const bool bBusy = m_pConnectionImpl->IsDispatchingMsgs() || GetOpenMethodCalls() != 0;
+    // A dispatch under way on this stack must not read on from a connection
+    // let go of, so it is unwound. A call that waits for an answer ends by
+    // itself once it sees the connection let go of; whoever took the proxy
+    // offline meanwhile (a command, a test, the idle pass) is not the one
+    // waiting, and the throw would reach a caller that expects none.
+    const bool bDispatching = m_pConnectionImpl->IsDispatchingMsgs();
     ReleaseConnection();
-    if (bBusy)
+    if (bDispatching)
       throw EServerDisconnected();
   }
   if (!m_bClone)

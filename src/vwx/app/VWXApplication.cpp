@@ -10,6 +10,7 @@
 #include "VROOptionsConfig.h"
 #include "VWXCoreServices.h"
 #include "VWXCrashHandler.h"
+#include "VWXExceptionText.h"
 #include "VWXFrame.h"
 #include "VWXKitHost.h"
 #include "VWXMultiProgressDlg.h"
@@ -32,6 +33,7 @@
 #include <unistd.h>
 
 #include <clocale>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -362,8 +364,16 @@ void CApplication::RequestExit()
   m_pFrame->GetEventHandler()->AddPendingEvent(tExit);
 }
 
+// The client goes on after a fault that reached its loop, as a user would
+// want, but not silently: the user reads what went wrong in the log pane,
+// and a test that reads the pane or the standard error sees it too.
 bool CApplication::OnExceptionInMainLoop()
 {
+  wxString strText;
+  strText.Printf(L"Unhandled exception in the main loop - '%s'", ExceptionText(std::current_exception()));
+  if (m_pFrame != nullptr)
+    m_pFrame->DisplayErrorMsg(strText, false);
+  std::fprintf(stderr, "%s\n", strText.utf8_string().c_str());
   return true;
 }
 

@@ -1,8 +1,8 @@
 #include "kolvex_ui.h"
 
-#include "KVXBaseException.h"
 #include "VCMDebugTrace.h"
 #include "VWXApplication.h"
+#include "VWXExceptionText.h"
 #include "VWXStartLog.h"
 #include "VWXStartProbe.h"
 #include "VWXToolkitRestart.h"
@@ -69,26 +69,6 @@ struct sigaction s_tChildAction;
 void ReportFailure(const wxString& strReason)
 {
   std::fprintf(stderr, "start-up failed: %s\n", strReason.utf8_string().c_str());
-}
-
-wxString ExceptionText(std::exception_ptr pException)
-{
-  try
-  {
-    std::rethrow_exception(pException);
-  }
-  catch (const EBaseException& e)
-  {
-    return e.GetErrorMessage();
-  }
-  catch (const std::exception& e)
-  {
-    return wxString::FromUTF8(e.what());
-  }
-  catch (...)
-  {
-    return "unknown exception";
-  }
 }
 
 // The toolkit and the application object; a toolkit that is already up is

@@ -7,6 +7,7 @@
 #include "KVXBaseException.h"
 #include "KVXValueGuard.h"
 #include "VCMDebugTrace.h"
+#include "VRMServerDisconnected.h"
 #include "VWXApplication.h"
 #include "VWXFrame.h"
 #include "VWXNodeIdSet.h"
@@ -112,11 +113,22 @@ void CNode::PerformRefresh(bool bDeferred)
     m_bInitialised = true;
     m_strRefreshFailure.clear();
     bool bProduced = false;
+    bool bLostConnection = false;
     try
     {
       if (!DoRefreshEx(aNew))
         DoRefresh(aNew);
       bProduced = true;
+    }
+    catch (const VRM::EServerDisconnected&)
+    {
+      // The server went away while the children were produced: an ordinary
+      // event, not a fault to report. The node is flagged offline, as a
+      // refresh made offline leaves it, so that the next one with the
+      // server back fills it; the children it had stay, as after any
+      // failed production.
+      m_bOffline = true;
+      bLostConnection = true;
     }
     catch (const EBaseException& e)
     {
@@ -130,7 +142,7 @@ void CNode::PerformRefresh(bool bDeferred)
     }
     if (bProduced)
       MergeChildren(aNew, bWasInitialised);
-    else
+    else if (!bLostConnection)
     {
       m_bInitialised = bWasInitialised;
       m_bOffline = bWasOffline;

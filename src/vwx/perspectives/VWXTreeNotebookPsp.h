@@ -23,6 +23,8 @@ public:
   wxWindow* GetWxWnd() override { return this; }
   CReposNodePtr GetReposNode() const override { return GetRepository(); }
   // The repository toolbar shows the repository's state again; counted.
+  // With the repository online, the tree's nodes filled while it was
+  // offline are filled again.
   void RefreshRepos() override;
   CPspCtrler* CreateCtrler(wxWindow* pParent) override;
 
@@ -31,6 +33,8 @@ public:
   int GetReposRefreshCount() const { return m_nReposRefreshes; }
 
 private:
+  void RefreshNodesFilledOffline();
+
   int m_nReposRefreshes;
 };
 

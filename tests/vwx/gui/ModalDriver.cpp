@@ -1,4 +1,5 @@
 #include "ModalDriver.h"
+#include "ModalDriverLife.h"
 
 #include "GuiHarness.h"
 
@@ -30,18 +31,27 @@ const int LEFT_OPEN_TICKS = 25;
 // closes does so at once.
 const int CLOSING_TICKS = 250;
 
+int s_nLive = 0;
+
 } // namespace
 
 CModalDriver::CModalDriver() : m_tTimer(this)
 {
   Bind(wxEVT_TIMER, &CModalDriver::OnTick, this);
   Register();
+  ++s_nLive;
 }
 
 CModalDriver::~CModalDriver()
 {
+  --s_nLive;
   m_tTimer.Stop();
   Unregister();
+}
+
+int LiveModalDrivers()
+{
+  return s_nLive;
 }
 
 void CModalDriver::Answer(int nAnswer, const TStep& pfnInspect)

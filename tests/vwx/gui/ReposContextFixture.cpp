@@ -55,9 +55,12 @@ void RunChoosingInFullClient(const std::function<void(CModalDriver&)>& fnQueue,
   RunInFullClient(
     [&] {
       ASSERT_NE(s_pDriver, nullptr);
-      fnBody(*s_pDriver);
-      EXPECT_EQ(s_pDriver->GetOpen(), 0);
-      s_pDriver.reset();
+      // Freed however the body ends, while the toolkit it belongs to still
+      // runs: a driver left registered would take every later dialog of
+      // the process for one nobody expected.
+      const std::unique_ptr<CModalDriver> pDriver = std::move(s_pDriver);
+      fnBody(*pDriver);
+      EXPECT_EQ(pDriver->GetOpen(), 0);
     },
     &StartDriver);
   // A start that never reached the body leaves the driver to the end of
