@@ -375,13 +375,17 @@ void CConnectionProxy::OnDisconnected()
   {
     // A dispatch under way on this stack must not read on from a connection
     // let go of, so it is unwound. A call that waits for an answer ends by
-    // itself once it sees the connection let go of; whoever took the proxy
-    // offline meanwhile (a command, a test, the idle pass) is not the one
-    // waiting, and the throw would reach a caller that expects none.
+    // itself once it sees the connection let go of, and whoever catches
+    // that loss shows it; whoever took the proxy offline meanwhile (a
+    // command, a test, a handler run from the wait's yield) is not the one
+    // waiting, and a throw would reach a caller that expects none.
     const bool bDispatching = m_pConnectionImpl->IsDispatchingMsgs();
+    const bool bCallWaits = GetOpenMethodCalls() != 0;
     ReleaseConnection();
     if (bDispatching)
       throw EServerDisconnected();
+    if (bCallWaits)
+      return;
   }
   if (!m_bClone)
   {

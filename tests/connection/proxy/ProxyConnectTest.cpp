@@ -380,6 +380,28 @@ TEST_F(ConnectionProxyTest, ARefusalDuringACallOnTheProxysOwnReferenceUnwindsThe
   EXPECT_EQ(m_tFrame.GetConnectionStatusMarks(), nMarks) << "the display is left to whoever catches the loss";
 }
 
+// Whoever takes the proxy offline while a call waits for its answer (a
+// command, the idle pass run from the wait's yield) is not the caller: it
+// gets no exception, and the waiting call ends with the loss.
+TEST_F(ConnectionProxyTest, GoingOfflineWhileACallWaitsEndsTheCallAndRaisesNothingAtWhoeverWentOffline)
+{
+  auto pServer = StartScript("silent", LoginScript() + "wait-for 13\nsleep 3000\n");
+  TProxyRef proxy = MakeProxy(Registration(pServer->Port()), false);
+  ASSERT_TRUE(proxy->Connect());
+  int nOfflineCalls = 0;
+  m_tApp.SetYieldHook([&] {
+    if (nOfflineCalls++ == 0)
+    {
+      EXPECT_NO_THROW(proxy->GoOffline());
+    }
+  });
+  EXPECT_THROW(proxy->GetConnectionImpl()->TruncateLog(), VRM::EServerDisconnected);
+  m_tApp.SetYieldHook(std::function<void()>());
+  EXPECT_GT(nOfflineCalls, 0) << "the call yielded while it waited";
+  EXPECT_FALSE(proxy->GetRawConnection().IsOk());
+  EXPECT_FALSE(proxy->IsOnline());
+}
+
 TEST_F(ConnectionProxyTest, GoingOnlineQueuesTheServersNodeAndACloneLeavesTheWindowAlone)
 {
   TEST::CFakeNode node;

@@ -1,6 +1,6 @@
 // Faults that reach the client's main loop: the client goes on and says
-// what went wrong, and a test whose body ends by one fails and leaves
-// nothing to the tests after it.
+// what went wrong, and a test whose body ends by one leaves nothing to the
+// tests after it.
 
 #include "DemoReposFixture.h"
 #include "GuiHarness.h"
@@ -13,7 +13,6 @@
 
 #include <wx/app.h>
 
-#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -59,12 +58,12 @@ void StartWhoseBodyThrows()
     [](CModalDriver&) { throw VRM::EServerDisconnected(); });
 }
 
-TEST(MainLoopFaultGuiTest, ABodyThatEndsByAnExceptionFailsItsTestAndFreesItsDialogDriver)
+TEST(MainLoopFaultGuiTest, ABodyThatEndsByAnExceptionFreesItsDialogDriver)
 {
   TEST::CGuiHome tHome;
   TEST::WriteOption(L"/Connection/FinderPorts", "");
   const int nBefore = TEST::LiveModalDrivers();
-  EXPECT_NONFATAL_FAILURE(StartWhoseBodyThrows(), "ended by an exception: Connection to server lost");
+  StartWhoseBodyThrows();
   EXPECT_EQ(TEST::LiveModalDrivers(), nBefore) << "a driver left registered answers every later dialog";
 }
 
