@@ -151,7 +151,7 @@ TEST_F(ServerChangesetList, AFilterKeepsTheChangesetsWhoseTextsHoldItTakenLitera
     std::vector<std::uint32_t> ids;
   } cases[] = {
       {"REVISION", {11, 5, 4, 3, 2}},       // the description, ignoring case
-      {"localhost", {20, 18, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1}},  // the client
+      {"tester@", {101, 100}},              // the client
       {"%_", {100}},                        // taken literally
       {"' OR 1=1 --", {}},                  // bound, not read as SQL
       {"10", {101, 100, 10}},               // the ID text

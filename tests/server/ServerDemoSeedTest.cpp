@@ -16,6 +16,27 @@
 namespace KOLVEX::SRV {
 namespace {
 
+// The query's rows of four columns, joined by '|'.
+std::vector<std::string> FourColumns(sqlite3* db, const char* sql) {
+  std::vector<std::string> rows;
+  CStatement select(db, sql);
+  while (select.Step()) {
+    rows.push_back(select.Text(0) + "|" + select.Text(1) + "|" + select.Text(2) + "|" + select.Text(3));
+  }
+  return rows;
+}
+
+// A demo store as a seed of that version left it, whose later steps made
+// the changesets from that number on.
+void BackToVersion(sqlite3* db, int version, int firstChangeset) {
+  const std::string from = std::to_string(firstChangeset);
+  for (const char* table : {"changeset_client", "changeset_user", "change_item"}) {
+    CStatement::Exec(db, ("DELETE FROM " + std::string(table) + " WHERE changeset_id >= " + from).c_str());
+  }
+  CStatement::Exec(db, ("DELETE FROM changeset WHERE id >= " + from).c_str());
+  CStatement::Exec(db, ("UPDATE demo_seed SET version = " + std::to_string(version)).c_str());
+}
+
 TEST(ServerDemoSeed, OptionIsASwitch) {
   EXPECT_TRUE(COptions::Parse({"--data", "d", "--seed-demo", "--port", "0"}).seedDemo);
   EXPECT_FALSE(COptions::Parse({"--data", "d"}).seedDemo);
@@ -71,7 +92,7 @@ TEST(ServerDemoSeed, TheStreamsHoldTheirFilesChangesetsAndTheMergeRules) {
                                                               {10, 5}, {11, 5}, {12, 5},
                                                               {13, 8}, {14, 8}, {15, 9},
                                                               {16, 3}, {17, 3}, {18, 3}, {19, 3},
-                                                              {20, 3}, {21, 3}};
+                                                              {20, 3}, {21, 3}, {22, 8}, {23, 9}};
   for (const auto& [id, stream] : streams) {
     const auto changeset = changes.Find(id);
     ASSERT_TRUE(changeset) << id;
@@ -81,7 +102,9 @@ TEST(ServerDemoSeed, TheStreamsHoldTheirFilesChangesetsAndTheMergeRules) {
   EXPECT_EQ(changes.Find(9)->description, "Edit b on dev");
   EXPECT_EQ(changes.Find(12)->description, "Retire the old plan") << "demo_rel's, of the stream folders' step";
   EXPECT_EQ(changes.Find(21)->description, "Reword the workspace lines") << "the guide's, of version 7";
-  EXPECT_FALSE(changes.Find(22));
+  EXPECT_EQ(changes.Files(8).at("dir/sub/x.txt").content, "x, the left's\n") << "compare_left's, of version 9";
+  EXPECT_EQ(changes.Files(9).at("dir/sub/x.txt").content, "x, the right's\n");
+  EXPECT_FALSE(changes.Find(24));
   CStatement rules(store.Handle(), "SELECT source_stream_id, dest_stream_id, flags FROM merge_path ORDER BY id");
   std::vector<std::vector<long long>> rows;
   while (rules.Step()) {
@@ -287,30 +310,17 @@ TEST(ServerDemoSeed, AVersionSixStoreGainsTheGuideOnce) {
       "JOIN changeset_client l ON l.changeset_id = c.id JOIN changeset_user u ON u.changeset_id = c.id "
       "WHERE c.stream_id = 3 AND c.id IN (SELECT changeset_id FROM change_item WHERE path = 'guide.txt') "
       "ORDER BY c.id";
-  const auto rowsOf = [kGuideRows](sqlite3* db) {
-    std::vector<std::string> rows;
-    CStatement select(db, kGuideRows);
-    while (select.Step()) {
-      rows.push_back(select.Text(0) + "|" + select.Text(1) + "|" + select.Text(2) + "|" + select.Text(3));
-    }
-    return rows;
-  };
+  const auto rowsOf = [kGuideRows](sqlite3* db) { return FourColumns(db, kGuideRows); };
   const std::vector<std::string> fresh = {
       "16|Start the guide|demo@localhost|1705312800",       "17|Explain workspaces|lead@buildhost|1709287200",
       "18|Fix the title|demo@localhost|1716199200",         "19|Drop the old note|lead@buildhost|1722592800",
       "20|Add the merging section|demo@localhost|1728640800", "21|Reword the workspace lines|lead@buildhost|1733220000"};
-  const char* const kToVersionSix[] = {
-      "DELETE FROM changeset_client WHERE changeset_id >= 16", "DELETE FROM changeset_user WHERE changeset_id >= 16",
-      "DELETE FROM change_item WHERE changeset_id >= 16", "DELETE FROM changeset WHERE id >= 16",
-      "UPDATE demo_seed SET version = 6"};
   TEST::CTempDir dir;
   {
     CStore store(dir.Path());
     ASSERT_TRUE(store.SeedDemo());
     EXPECT_EQ(rowsOf(store.Handle()), fresh);
-    for (const char* sql : kToVersionSix) {
-      CStatement::Exec(store.Handle(), sql);
-    }
+    BackToVersion(store.Handle(), 6, 16);
     ASSERT_TRUE(rowsOf(store.Handle()).empty());
     EXPECT_TRUE(store.SeedDemo());
     EXPECT_EQ(rowsOf(store.Handle()), fresh) << "the step brings the same changesets";
@@ -320,9 +330,7 @@ TEST(ServerDemoSeed, AVersionSixStoreGainsTheGuideOnce) {
   }
   // The user's own guide.txt on demo_test, in a version-6 store.
   CStore store(dir.Path());
-  for (const char* sql : kToVersionSix) {
-    CStatement::Exec(store.Handle(), sql);
-  }
+  BackToVersion(store.Handle(), 6, 16);
   CChangeTable(store.Handle()).Commit(3, "My guide", "", {{"guide.txt", "add", "mine\n"}});
   EXPECT_TRUE(store.SeedDemo()) << "the version is recorded";
   EXPECT_EQ(CDemoSeed(store.Handle()).StoredVersion(), CDemoSeed::kVersion);
@@ -370,6 +378,37 @@ TEST(ServerDemoSeed, AVersionSevenStoreGainsBugsOldFormOnce) {
   CStatement::Exec(store.Handle(), "UPDATE demo_seed SET version = 7");
   EXPECT_TRUE(store.SeedDemo());
   EXPECT_EQ(rowsOf(store.Handle()), std::vector<std::string>{"Own|1|0|240|120"});
+}
+
+// Version 9: dir/sub/x.txt on both compare streams, added once to a
+// version-8 store; a stream that holds one of its own keeps it alone.
+TEST(ServerDemoSeed, AVersionEightStoreGainsTheCompareSubFolderOnce) {
+  const char* const kSubFolderRows =
+      "SELECT c.id, c.stream_id, c.description, i.content FROM changeset c JOIN change_item i ON i.changeset_id = c.id "
+      "WHERE i.path = 'dir/sub/x.txt' AND c.stream_id IN (8, 9) ORDER BY c.id";
+  const auto rowsOf = [kSubFolderRows](sqlite3* db) { return FourColumns(db, kSubFolderRows); };
+  const std::vector<std::string> fresh = {"22|8|Add a file two folders down|x, the left's\n",
+                                          "23|9|Add a file two folders down|x, the right's\n"};
+  TEST::CTempDir dir;
+  CStore store(dir.Path());
+  ASSERT_TRUE(store.SeedDemo());
+  EXPECT_EQ(rowsOf(store.Handle()), fresh);
+  BackToVersion(store.Handle(), 8, 22);
+  ASSERT_TRUE(rowsOf(store.Handle()).empty());
+  EXPECT_TRUE(store.SeedDemo());
+  EXPECT_EQ(rowsOf(store.Handle()), fresh) << "the step brings the same changesets";
+  EXPECT_FALSE(store.SeedDemo()) << "a second start adds nothing";
+  EXPECT_EQ(rowsOf(store.Handle()), fresh);
+
+  // The user's own dir/sub/x.txt on compare_left, in a version-8 store.
+  BackToVersion(store.Handle(), 8, 22);
+  CChangeTable(store.Handle()).Commit(8, "My x", "", {{"dir/sub/x.txt", "add", "mine\n"}});
+  EXPECT_TRUE(store.SeedDemo());
+  EXPECT_EQ(CDemoSeed(store.Handle()).StoredVersion(), CDemoSeed::kVersion);
+  const CChangeTable changes(store.Handle());
+  EXPECT_EQ(changes.Files(8).at("dir/sub/x.txt").content, "mine\n");
+  EXPECT_EQ(changes.Files(8).at("dir/sub/x.txt").revision, 1u);
+  EXPECT_EQ(changes.Files(9).at("dir/sub/x.txt").content, "x, the right's\n") << "the other side still gains its own";
 }
 
 }  // namespace

@@ -13,6 +13,8 @@ namespace KOLVEX::SRV {
 
 namespace {
 
+const char kSubFolderFile[] = "dir/sub/x.txt";
+
 std::string Numbered(const char* prefix, int n) {
   return std::string(prefix) + (n < 10 ? "0" : "") + std::to_string(n) + ".txt";
 }
@@ -43,6 +45,32 @@ void CCompareSeed::Add() {
   CommitLeft(left);
   CommitRight(right);
   CChangesetClientTable(m_db).SeedDemo(static_cast<std::uint32_t>(repository));
+}
+
+void CCompareSeed::AddSubFolder() {
+  CStatement demo(m_db, "SELECT id FROM repository WHERE name = 'demo'");
+  if (!demo.Step()) {
+    return;
+  }
+  const long long repository = demo.Int(0);
+  const CStreamMaker maker(m_db);
+  const long long left = maker.IdOf(repository, "compare_left");
+  const long long right = maker.IdOf(repository, "compare_right");
+  if (left == 0 || right == 0) {
+    return;
+  }
+  CommitSubFolder(left, "x, the left's\n");
+  CommitSubFolder(right, "x, the right's\n");
+  CChangesetClientTable(m_db).SeedDemo(static_cast<std::uint32_t>(repository));
+}
+
+void CCompareSeed::CommitSubFolder(long long stream, const char* content) {
+  CChangeTable changes(m_db);
+  const auto id = static_cast<std::uint32_t>(stream);
+  if (changes.Files(id).count(kSubFolderFile) != 0) {
+    return;
+  }
+  changes.Commit(id, "Add a file two folders down", "", {{kSubFolderFile, "add", content}});
 }
 
 void CCompareSeed::CommitLeft(long long stream) {

@@ -15,10 +15,16 @@ public:
   explicit CCompareSeed(sqlite3* db) : m_db(db) {}
   // Into the demo repository; nothing when it is missing or already has them.
   void Add();
+  // The folder dir/sub on both streams, its x.txt differing between them:
+  // a folder two levels down to pick, and a path of several items for a
+  // list without folders. A stream that already holds a dir/sub/x.txt
+  // keeps its own.
+  void AddSubFolder();
 
 private:
   void CommitLeft(long long stream);
   void CommitRight(long long stream);
+  void CommitSubFolder(long long stream, const char* content);
 
   sqlite3* m_db;
 };

@@ -44,7 +44,7 @@ bool CDemoSeed::AddLaterSteps() {
   static const TStep kSteps[kVersion - 1] = {&CDemoSeed::AddFileTypesAndPlugIns, &CDemoSeed::AddChangesetClients,
                                              &CDemoSeed::AddIssueWorkflow,       &CDemoSeed::AddStreamFolders,
                                              &CDemoSeed::AddCompareStreams,      &CDemoSeed::AddGuideHistory,
-                                             &CDemoSeed::AddOldIssueForm};
+                                             &CDemoSeed::AddOldIssueForm,        &CDemoSeed::AddCompareSubFolder};
   const int stored = StoredVersion();
   if (stored < 1 || stored >= kVersion) {
     return false;
@@ -97,5 +97,8 @@ void CDemoSeed::AddGuideHistory(sqlite3* db) { CGuideSeed(db).Add(); }
 
 // Version 8: Bug's form "General" as servers before 2006.2 describe forms.
 void CDemoSeed::AddOldIssueForm(sqlite3* db) { CIssueFormTable::SeedDemo(db); }
+
+// Version 9: the compare streams' folder dir/sub and its differing x.txt.
+void CDemoSeed::AddCompareSubFolder(sqlite3* db) { CCompareSeed(db).AddSubFolder(); }
 
 }  // namespace KOLVEX::SRV

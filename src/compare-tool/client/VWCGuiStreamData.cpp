@@ -3,6 +3,7 @@
 #include "VROReposViewProxy.h"
 #include "VWCStreamSelector.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXStreamCompareNode.h"
 
 namespace KOLVEX {
 namespace VWC {
@@ -21,6 +22,13 @@ bool CGuiStreamData::OnBrowse(wxWindow* pParent)
   VCM::CString strChange = m_header.strChangeset;
   CStreamSelector selector(pParent, m_pFactory, streamPath, folderPath, strChange, true);
   if (selector.RunPropertySheet() != wxID_OK)
+    return false;
+  unsigned int nStreamID = 0, nFolderID = 0;
+  VCM::CFilePath chosenFolder;
+  bool bLatest = true;
+  VCM::CString strChosenChange;
+  if (selector.GetSelectedStreamInfo(nStreamID, nFolderID, chosenFolder, bLatest, strChosenChange) &&
+      VWX::CStreamCompareNode::RefusesFolder(chosenFolder.GeneratePath(L'/', false), pParent))
     return false;
   // The sheet's selection string has the header's own shape.
   const VCM::CString strHeader = selector.GetSelection();

@@ -22,7 +22,8 @@ public:
   bool CanBrowse() override { return true; }
   // The selector opens on the side's stream, folder and changeset; OK
   // makes its choice the side's header (the side turns dirty when that
-  // differs). False for Cancel or a choice that names no stream.
+  // differs). False for Cancel, a choice that names no stream, or a folder
+  // the header cannot carry (refused with a box).
   bool OnBrowse(wxWindow* pParent) override;
 
 private:

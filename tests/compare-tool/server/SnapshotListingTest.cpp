@@ -122,6 +122,8 @@ TEST_F(SnapshotListingTest, AtTheFirstChangesetTheSnapshotItLeft)
   EXPECT_EQ(then.count("docs/d24.txt"), 1u);
   EXPECT_EQ(then.count("later"), 0u) << "a folder made later";
   EXPECT_EQ(then.count("later/added.txt"), 0u);
+  EXPECT_EQ(now.count("dir/sub/x.txt"), 1u);
+  EXPECT_EQ(then.count("dir"), 0u) << "nor a folder of a changeset after the second";
   EXPECT_EQ(then.at("src/m00.txt").nRevision, 1u);
   EXPECT_NE(std::memcmp(then.at("src/m00.txt").aHash, now.at("src/m00.txt").aHash, 20), 0);
   EXPECT_EQ(std::memcmp(then.at("src/m05.txt").aHash, now.at("src/m05.txt").aHash, 20), 0);

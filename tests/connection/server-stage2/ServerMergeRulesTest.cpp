@@ -448,6 +448,8 @@ TEST_F(ServerMergeRulesTest, AQuickMergeAlongTheRuleLinksTheChangesetsAndDropsIt
   };
   // 4 conflicts: demo's a.txt is then the one 2 wrote, not 3's; so does
   // "Edit b on dev" (9) with demo's own edit of dir/b.txt.
+  const std::string strCount = Rows("SELECT count(*) FROM changeset");
+  const std::string strNew = std::to_string(std::stoul(Rows("SELECT max(id) FROM changeset")) + 1);
   for (const TCase& c : {TCase{L"2", 0}, TCase{L"4", 6}, TCase{L"9", 6}})
   {
     VRW::TObjectInvokeRef<VRO::CQuickMergeState> tMerge = m_tView->BeginQuickMerge();
@@ -457,11 +459,10 @@ TEST_F(ServerMergeRulesTest, AQuickMergeAlongTheRuleLinksTheChangesetsAndDropsIt
     tMerge->Release();
   }
   EXPECT_EQ(Rows("SELECT dest_changeset, source_changeset, items FROM integration ORDER BY dest_changeset"),
-            "7|1|4;22|2|1");
+            "7|1|4;" + strNew + "|2|1");
   EXPECT_EQ(InState(DEMO_DEV, DEMO, 1), "9,3");
   EXPECT_EQ(InState(DEMO_DEV, DEMO, 2), "4") << "a conflict moves nothing";
-  EXPECT_EQ(Rows("SELECT count(*) FROM changeset"), "22")
-    << "demo_rel's three, the compare streams' three, the guide's six, then the merge";
+  EXPECT_EQ(Rows("SELECT count(*) FROM changeset"), std::to_string(std::stoul(strCount) + 1)) << "the merge's alone";
 }
 
 TEST_F(ServerMergeRulesTest, TheStreamEnumerationLocksAStreamAndAnswersFalseWhenDone)
@@ -561,10 +562,11 @@ TEST_F(ServerMergeRulesTest, AQuickMergeMakesItsChangesetFullyIntegratedAndAConf
   ASSERT_TRUE(tMerge.IsOk());
   ASSERT_TRUE(tMerge->Start(DEMO_DEV, L"2", DEMO, L"merged", 0));
   EXPECT_EQ(tMerge->Finalise(), 0);
+  const std::string strNew = std::to_string(tMerge->GetMergedChangesetID());
   tMerge->Release();
-  EXPECT_EQ(Submitted(DEMO_DEV, 1, DEMO), "9:0,5:0,4:0,3:0,2:2<22'22',1:2<7'7'");
+  EXPECT_EQ(Submitted(DEMO_DEV, 1, DEMO), "9:0,5:0,4:0,3:0,2:2<" + strNew + "'" + strNew + "',1:2<7'7'");
   EXPECT_EQ(InState(DEMO_DEV, DEMO, 1), "9,3") << "2 is no longer pending";
-  EXPECT_EQ(Submitted(DEMO, 2, DEMO_DEV), "22:0<2'2',7:0<1'1'");
+  EXPECT_EQ(Submitted(DEMO, 2, DEMO_DEV), strNew + ":0<2'2',7:0<1'1'");
 }
 
 TEST_F(ServerMergeRulesTest, TheChangesOfAStreamTheUserMayNotReadAreNotServed)

@@ -72,20 +72,24 @@ protected:
     return nResult;
   }
 
+  // The number the store's next changeset takes, whatever the seed holds.
+  uint32_t NextChangeset() { return static_cast<uint32_t>(std::stoul(Rows("SELECT max(id) FROM changeset"))) + 1; }
 };
 
 TEST_F(ServerMergesTest, AQuickMergeIsANewChangesetOfTheDestinationAndAConflictAnswersItsOwnStatus)
 {
   Start();
+  const uint32_t nNext = NextChangeset();
   uint32_t nChangeset = 0;
   EXPECT_EQ(QuickMerge(L"1", DEMO_DEV, DEMO), 6u) << "demo took it and then changed dir/b.txt itself";
   // demo holds a.txt as changeset 1 wrote it; changeset 3 changed the one 2 wrote.
   EXPECT_EQ(QuickMerge(L"3", DEMO_DEV, DEMO), 6u);
   EXPECT_EQ(QuickMerge(L"2", DEMO_DEV, DEMO, &nChangeset), 0u);
-  EXPECT_EQ(nChangeset, 22u) << "after the demo's twenty-one; the conflict wrote nothing";
+  EXPECT_EQ(nChangeset, nNext) << "the conflicts wrote nothing";
   EXPECT_EQ(QuickMerge(L"3", DEMO_DEV, DEMO), 0u);
   EXPECT_TRUE(PollUntilLogged("server", "quick merge of change '3' from stream 2 into stream 1: status 6"));
-  EXPECT_TRUE(PollUntilLogged("server", "quick merge of change '3' from stream 2 into stream 1: status 0, changeset 23"));
+  EXPECT_TRUE(PollUntilLogged("server", "quick merge of change '3' from stream 2 into stream 1: status 0, changeset " +
+                                          std::to_string(nNext + 1)));
 }
 
 TEST_F(ServerMergesTest, AQuickMergeOfAnUnknownOrForeignChangeDoesNotStart)
@@ -152,9 +156,10 @@ TEST_F(ServerMergesTest, TheInteractiveMergeOfTheSeedsConflictNamesItsChangeAndI
 TEST_F(ServerMergesTest, AClobberMakesTheFolderIdenticalOnceAndThenAnswersIdentical)
 {
   Start();
+  const uint32_t nNext = NextChangeset();
   uint32_t nChangeset = 0;
   EXPECT_EQ(Clobber(DEMO_DEV, 0, L"", DEMO_TEST, L"", &nChangeset), 0u);
-  EXPECT_EQ(nChangeset, 22u);
+  EXPECT_EQ(nChangeset, nNext);
   EXPECT_EQ(Clobber(DEMO_DEV, 0, L"", DEMO_TEST, L"", &nChangeset), 5u);
   EXPECT_EQ(nChangeset, 0u);
   // At changeset 2 a.txt was older than it is now.
@@ -163,7 +168,8 @@ TEST_F(ServerMergesTest, AClobberMakesTheFolderIdenticalOnceAndThenAnswersIdenti
   EXPECT_EQ(Clobber(DEMO_DEV, 0, L"dir", DEMO, L"dir"), 0u);
   EXPECT_EQ(Clobber(DEMO_DEV, 0, L"/dir/", DEMO, L"dir"), 5u);
   EXPECT_EQ(Clobber(DEMO_DEV, 0, L"dir/sub", DEMO, L"dir/sub"), 5u);
-  EXPECT_TRUE(PollUntilLogged("server", "clobber of stream 3 with stream 2: status 0, changeset 22 'Synchronised'"));
+  EXPECT_TRUE(PollUntilLogged("server", "clobber of stream 3 with stream 2: status 0, changeset " +
+                                          std::to_string(nNext) + " 'Synchronised'"));
 }
 
 // The submit right is the Edit right of the destination's effective file

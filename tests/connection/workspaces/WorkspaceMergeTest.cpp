@@ -65,6 +65,9 @@ protected:
   VRW::CWorkspace& D() { return *m_tDemo.GetObject(); }
 
   std::string Store(const char* pszSql) { return SRV::TEST::StoreRows(m_tDir.File("server-data") + "/server.sqlite", pszSql); }
+  std::string Store(const std::string& strSql) { return Store(strSql.c_str()); }
+  // The number the store's next changeset takes, whatever the seed holds.
+  unsigned int NextChangeset() { return static_cast<unsigned int>(std::stoul(Store("SELECT max(id) FROM changeset"))) + 1; }
   std::string Local(const char* pszSql)
   {
     return SRV::TEST::StoreRows(D().GetDB()->GetPath().ToUTF8String(), pszSql);
@@ -191,11 +194,13 @@ TEST_F(WorkspaceMergeTest, TwoSelectedChangesetsMergeAsOnePendingChangesetAndThe
                   "JOIN change_item i ON i.ChangeID = c.ChangeID"),
             "Merge 1|1|a.txt|1|1");
 
+  const unsigned int nNext = NextChangeset();
   unsigned int nChangeset = 0;
   ASSERT_EQ(Submit(D(), L"two", &nChangeset), 0);
-  EXPECT_EQ(nChangeset, 22u);
-  EXPECT_EQ(Store("SELECT dest_changeset, source_changeset, items FROM integration WHERE dest_changeset = 22"),
-            "22|2|1;22|3|1");
+  ASSERT_EQ(nChangeset, nNext);
+  const std::string strNew = std::to_string(nChangeset);
+  EXPECT_EQ(Store("SELECT dest_changeset, source_changeset, items FROM integration WHERE dest_changeset = " + strNew),
+            strNew + "|2|1;" + strNew + "|3|1");
   EXPECT_EQ(Store("SELECT refno, state FROM merge_state WHERE refno IN (2, 3)"), "") << "no longer pending";
   EXPECT_EQ(Store("SELECT * FROM workspace_merge"), "");
   EXPECT_EQ(Local("SELECT * FROM merge_change"), "");
@@ -496,13 +501,15 @@ TEST_F(InteractiveMergeTest, TheSeedsConflictIsResolvedInTheTemporaryWorkspaceAn
   EXPECT_EQ(remote.Save(L"merged", nChangeset), 1) << "a conflict is left";
   EXPECT_FALSE(remote.ResolveItem(L"a.txt", "x")) << "no conflict there";
   ASSERT_TRUE(remote.ResolveItem(L"dir/b.txt", "dir b on both\n"));
+  const unsigned int nNext = NextChangeset();
   ASSERT_EQ(remote.Save(L"Edit b on dev, merged", nChangeset), 0);
-  EXPECT_EQ(nChangeset, 22u);
+  ASSERT_EQ(nChangeset, nNext);
+  const std::string strNew = std::to_string(nChangeset);
   EXPECT_EQ(Store("SELECT c.stream_id, i.path, i.action, i.content FROM changeset c JOIN change_item i "
-                  "ON i.changeset_id = c.id WHERE c.id = 22"),
+                  "ON i.changeset_id = c.id WHERE c.id = " + strNew),
             "1|dir/b.txt|edit|dir b on both\n");
-  EXPECT_EQ(Store("SELECT dest_changeset, source_changeset, items FROM integration WHERE dest_changeset = 22"),
-            "22|9|1");
+  EXPECT_EQ(Store("SELECT dest_changeset, source_changeset, items FROM integration WHERE dest_changeset = " + strNew),
+            strNew + "|9|1");
   EXPECT_EQ(Store("SELECT refno FROM merge_state WHERE refno = 9"), "") << "no longer pending";
   remote.Cleanup();
   EXPECT_FALSE(Exists(strFolder));
@@ -521,12 +528,15 @@ TEST_F(InteractiveMergeTest, ARollbackTakesTheChangeBackOutWithoutALink)
   // Changesets 4 and 5 changed a.txt since: the user takes what 2 left.
   ASSERT_TRUE(remote.ResolveWithSource(L"a.txt"));
   EXPECT_EQ(ReadFile(slow->GetWorkspaceFolder() + "/a.txt"), "a 2\n");
+  const unsigned int nNext = NextChangeset();
   uint32_t nChangeset = 0;
   ASSERT_EQ(remote.Save(L"Back out 3", nChangeset), 0);
+  ASSERT_EQ(nChangeset, nNext);
+  const std::string strNew = std::to_string(nChangeset);
   EXPECT_EQ(Store("SELECT c.stream_id, i.path, i.content FROM changeset c JOIN change_item i "
-                  "ON i.changeset_id = c.id WHERE c.id = 22"),
+                  "ON i.changeset_id = c.id WHERE c.id = " + strNew),
             "2|a.txt|a 2\n");
-  EXPECT_EQ(Store("SELECT * FROM integration WHERE dest_changeset = 22"), "");
+  EXPECT_EQ(Store("SELECT * FROM integration WHERE dest_changeset = " + strNew), "");
   remote.Cleanup();
   slow->Release();
 }

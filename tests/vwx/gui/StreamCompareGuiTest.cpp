@@ -11,6 +11,7 @@
 #include "ModalDriver.h"
 #include "RepositoryPspDriver.h"
 #include "StreamSelectorPick.h"
+#include "TempDir.h"
 #include "VRMConnectionProxyBase.h"
 #include "VROOptionsConfig.h"
 #include "VROReposViewProxy.h"
@@ -34,6 +35,7 @@
 #include <wx/button.h>
 #include <wx/file.h>
 #include <wx/filefn.h>
+#include <wx/filename.h>
 #include <wx/splitter.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
@@ -44,6 +46,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -456,11 +459,14 @@ TEST(StreamCompareGuiTest, BothTreesShowTheSameRowsInTheComparersColours)
     for (size_t n = 0; n < aLeft.size(); ++n)
       EXPECT_EQ(DataOf(pLeft, aLeft[n])->m_otherItem, aRight[n]) << n;
 
-    const wxTreeItemId docs = Row(pLeft, "docs");
-    ASSERT_TRUE(docs.IsOk());
-    pLeft->Expand(docs);
-    Idle();
-    EXPECT_TRUE(pRight->IsExpanded(DataOf(pLeft, docs)->m_otherItem)) << "expanded in both";
+    for (const char* pszFolder : {"docs", "dir", "dir/sub"})
+    {
+      const wxTreeItemId folder = Row(pLeft, pszFolder);
+      ASSERT_TRUE(folder.IsOk()) << pszFolder;
+      pLeft->Expand(folder);
+      Idle();
+      EXPECT_TRUE(pRight->IsExpanded(DataOf(pLeft, folder)->m_otherItem)) << pszFolder << ": expanded in both";
+    }
     struct TCase
     {
       const char* pszPath;
@@ -476,6 +482,8 @@ TEST(StreamCompareGuiTest, BothTreesShowTheSameRowsInTheComparersColours)
       {"docs/d25.txt", false, CCompareTreeData::typeMissing, CCompareTreeData::typeAdded, MISSING, ADDED},
       {"docs/d10.txt", true, CCompareTreeData::typeMatching, CCompareTreeData::typeMatching, WHITE, WHITE},
       {"docs", true, CCompareTreeData::typeChanged, CCompareTreeData::typeChanged, CHANGED, CHANGED},
+      {"dir/sub/x.txt", false, CCompareTreeData::typeChanged, CCompareTreeData::typeChanged, CHANGED, CHANGED},
+      {"dir/sub", true, CCompareTreeData::typeChanged, CCompareTreeData::typeChanged, CHANGED, CHANGED},
     };
     for (const TCase& tCase : aCases)
     {
@@ -578,6 +586,17 @@ TEST(StreamCompareGuiTest, TheTogglesRepairTheKeptListsWithoutAServerCall)
     Command(pPanel, CComparePanel::ID_SHOW_FOLDERS, false);
     EXPECT_TRUE(HasLabel(pLeft, "docs/d00.txt")) << "flat labels";
     EXPECT_TRUE(HasLabel(pLeft, "src/m01.txt"));
+    // A file two folders down, changed: one label of its whole path on
+    // each side, facing each other.
+    wxTreeItemId deep;
+    for (const wxTreeItemId& item : Rows(pLeft))
+      if (pLeft->GetItemText(item) == L"dir/sub/x.txt")
+        deep = item;
+    ASSERT_TRUE(deep.IsOk()) << "the whole path is the label";
+    EXPECT_EQ(pLeft->GetItemParent(deep), pLeft->GetRootItem());
+    EXPECT_EQ(DataOf(pLeft, deep)->m_type, CCompareTreeData::typeChanged);
+    EXPECT_EQ(pRight->GetItemText(DataOf(pLeft, deep)->m_otherItem), L"dir/sub/x.txt");
+    EXPECT_FALSE(HasLabel(pLeft, "dir")) << "nor its folders";
     EXPECT_FALSE(HasLabel(pLeft, "src")) << "no folder rows";
     for (const wxTreeItemId& item : Rows(pLeft))
       EXPECT_FALSE(DataOf(pLeft, item)->m_folder) << pLeft->GetItemText(item);
@@ -824,19 +843,26 @@ TEST(StreamCompareGuiTest, AViewedFileOutlivesTheCallAndAOneSidedFileIsComparedW
   });
 }
 
+// compare_left's top-level folder node of that name; null when missing.
+CStreamFolderNode* TopFolderNode(TDemoRepos& t, const wchar_t* pszName)
+{
+  CStreamNode* pLeft = static_cast<CStreamNode*>(t.pFactory->GetStreamNode(TEST::StreamNamed(t, L"compare_left").nID));
+  if (pLeft == nullptr)
+    return nullptr;
+  pLeft->Refresh(0, true, false);
+  for (int n = 0; n < pLeft->GetChildren().GetCount(); ++n)
+    if (pLeft->GetChildren()[n].GetType() == NODE_TYPE_STREAM_FOLDER &&
+        pLeft->GetChildren()[n]->GetTreeTxt() == VCM::CString(pszName))
+      return static_cast<CStreamFolderNode*>(static_cast<CNode*>(pLeft->GetChildren()[n]));
+  return nullptr;
+}
+
 TEST(StreamCompareGuiTest, AStreamFoldersCompareWithComparesThatFolder)
 {
   TEST::RunOnDemoRepos({}, [](TDemoRepos& t) {
     TEST::CRepositoryPspDriver tPsp(t);
     ASSERT_TRUE(tPsp.IsReady());
-    CStreamNode* pLeft = static_cast<CStreamNode*>(t.pFactory->GetStreamNode(TEST::StreamNamed(t, L"compare_left").nID));
-    ASSERT_NE(pLeft, nullptr);
-    pLeft->Refresh(0, true, false);
-    CStreamFolderNode* pSrc = nullptr;
-    for (int n = 0; n < pLeft->GetChildren().GetCount(); ++n)
-      if (pLeft->GetChildren()[n].GetType() == NODE_TYPE_STREAM_FOLDER &&
-          pLeft->GetChildren()[n]->GetTreeTxt() == VCM::CString(L"src"))
-        pSrc = static_cast<CStreamFolderNode*>(static_cast<CNode*>(pLeft->GetChildren()[n]));
+    CStreamFolderNode* pSrc = TopFolderNode(t, L"src");
     ASSERT_NE(pSrc, nullptr);
     ASSERT_TRUE(pSrc->OnTreeUpdateUI(CMD_COMPARE_WITH));
     ASSERT_TRUE(pSrc->OnTreeCmd(CMD_COMPARE_WITH, CPerspectivePtr(tPsp.GetPerspective())));
@@ -847,6 +873,46 @@ TEST(StreamCompareGuiTest, AStreamFoldersCompareWithComparesThatFolder)
     CCompareTree* pTree = pPanel->GetCompareWnd()->GetLeftTree();
     EXPECT_TRUE(Row(pTree, "m01.txt").IsOk()) << "the folder's own files at the top";
     EXPECT_FALSE(Row(pTree, "docs").IsOk());
+  });
+}
+
+// A folder whose name holds a caret cannot be named in a side's header,
+// which would read the rest as a changeset: picked through "..." or
+// compared from its own node, it is refused with a box, and no side names
+// a part of it.
+TEST(StreamCompareGuiTest, AFolderWhoseNameHoldsACaretIsRefusedWithABox)
+{
+  TEST::CTempDir tImport;
+  ASSERT_TRUE(wxFileName::Mkdir(wxString::FromUTF8(tImport.GetPath() + "/v1^2")));
+  std::ofstream(tImport.GetPath() + "/v1^2/a.txt") << "a caret's folder\n";
+  // compare_left is the demo's stream 8.
+  TEST::RunOnDemoRepos({"--import", "8:" + tImport.GetPath()}, [](TDemoRepos& t) {
+    TEST::CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    const std::string strRefusal =
+      "The folder 'v1^2' cannot be compared: a compare side reads the '^' in its name as the start of a changeset.";
+    CComparePanel* pPanel = CompareWith(t, tPsp, L"compare_left");
+    ASSERT_NE(pPanel, nullptr);
+    ASSERT_TRUE(Row(pPanel->GetCompareWnd()->GetLeftTree(), "v1^2").IsOk()) << "the imported folder";
+
+    CProbe::Record().aMessageBoxes.clear();
+    CProbe::Record().aMessageStyles.clear();
+    CModalDriver tDriver;
+    tDriver.Script({TEST::Pick(TEST::TPick("/demo/compare_left", "v1^2")), CModalDriver::PressId(wxID_OK)});
+    PressRightPick(pPanel);
+    EXPECT_TRUE(tDriver.AllUsed());
+    EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{strRefusal}) << "through \"...\"";
+    EXPECT_EQ(CProbe::Record().aMessageStyles, std::vector<long>{wxOK | wxICON_EXCLAMATION | wxCENTRE});
+    EXPECT_EQ(Header(pPanel, false), "") << "the side names nothing";
+
+    CProbe::Record().aMessageBoxes.clear();
+    CStreamFolderNode* pCaret = TopFolderNode(t, L"v1^2");
+    ASSERT_NE(pCaret, nullptr);
+    const size_t nPages = tPsp.GetPerspective()->GetNotebook()->GetPageCount();
+    ASSERT_TRUE(pCaret->OnTreeCmd(CMD_COMPARE_WITH, CPerspectivePtr(tPsp.GetPerspective())));
+    Idle();
+    EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>{strRefusal}) << "from the folder's node";
+    EXPECT_EQ(tPsp.GetPerspective()->GetNotebook()->GetPageCount(), nPages) << "no compare window opened";
   });
 }
 

@@ -73,7 +73,7 @@ TEST(StreamSelectorGuiTest, EachChoiceMakesItsSelectionStringAndAnUnusableOneKee
       std::vector<std::string> aBoxes;
     } cases[] = {
       {TPick("/demo/compare_left"), false, "/demo/compare_left", {}},
-      {TPick("/demo/compare_left", "src/deep"), false, "/demo/compare_left`src/deep", {}},
+      {TPick("/demo/compare_left", "dir/sub"), false, "/demo/compare_left`dir/sub", {}},
       {TPick("/demo/compare_left", "", strFirst), false, nullptr, {}},
       {TPick("/demo/compare_left", "", "99"), false, nullptr, {"The selected changeset does not exist."}},
       {TPick("/demo/compare_left"), true, nullptr, {}},

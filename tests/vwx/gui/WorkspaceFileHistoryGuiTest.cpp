@@ -233,8 +233,9 @@ TEST(WorkspaceFileHistoryGuiTest, TheParentAndChildStreamsRowsStandWhereTheStrea
 
 // The server stream's folder made to hold what a stream's held at a
 // changeset (0: its latest), as another user's submit would: one new
-// revision of guide.txt on the server.
-void ClobberDemoTest(TDemoClient& t, unsigned int nFrom, unsigned int nChangeset)
+// revision of guide.txt on the server, whose changeset's number goes to
+// nNew.
+void ClobberDemoTest(TDemoClient& t, unsigned int nFrom, unsigned int nChangeset, unsigned int& nNew)
 {
   VRO::CReposViewProxy* pProxy = t.pRepos->GetFactory()->GetReposView();
   VRW::TObjectInvokeRef<VRO::CReposView> view =
@@ -242,7 +243,7 @@ void ClobberDemoTest(TDemoClient& t, unsigned int nFrom, unsigned int nChangeset
   ASSERT_TRUE(view.IsOk());
   VRW::TObjectInvokeRef<VRO::CSubmitState> submit = view->BeginSubmit(VRW::CWorkspacePtr(), L"");
   ASSERT_TRUE(submit.IsOk());
-  unsigned int nNew = 0;
+  nNew = 0;
   EXPECT_EQ(submit->ClobberStreamFolder(nNew, L"Changed elsewhere", nFrom, nChangeset, VCM::CFilePath(), 3,
                                         VCM::CFilePath(), true, L"", VCM::CArray<unsigned int>()),
             0u);
@@ -264,10 +265,11 @@ TEST(WorkspaceFileHistoryGuiTest, TheRowsMergeTheServersNewerRevisionsAChildStre
     {"--repository", DEMO_FLAGS, "--stream", "demo:stream:kid::demo_test", "--import", "10:" + tImport.GetPath()},
     [&](TDemoClient& t) {
       THistory h;
+      unsigned int nSeventh = 0, nEighth = 0;
       OpenGuideHistory(t, h, [&](VRW::CWorkspace& ws) {
         CheckInLocally(ws, "A local guide\n");
-        ClobberDemoTest(t, 10, 0);
-        ClobberDemoTest(t, 3, 21);
+        ClobberDemoTest(t, 10, 0, nSeventh);
+        ClobberDemoTest(t, 3, 21, nEighth);
       });
       ASSERT_NE(h.pList, nullptr);
       ASSERT_TRUE(TickBox(*h.pDlg, "chkChild"));
@@ -285,7 +287,9 @@ TEST(WorkspaceFileHistoryGuiTest, TheRowsMergeTheServersNewerRevisionsAChildStre
                         Text(h.pList->GetItemText(n, VWX::CWSFileHistoryNode::N_COL_REV)));
       }
       // Revision 6 came into the new workspace as an add: image 14.
-      EXPECT_EQ(aRows, (std::vector<std::string>{"8|24|8", "8|23|7", "9|Local|", "31|kid|", "14|21|6"}));
+      EXPECT_EQ(aRows, (std::vector<std::string>{"8|" + std::to_string(nEighth) + "|8",
+                                                 "8|" + std::to_string(nSeventh) + "|7", "9|Local|", "31|kid|",
+                                                 "14|21|6"}));
       EXPECT_EQ(h.pList->GetItemBackgroundColour(3), wxColour(191, 216, 216)) << "kid's row";
       EXPECT_NE(h.pList->GetItemBackgroundColour(0), h.pList->GetItemBackgroundColour(4))
         << "the server's newer revisions in the conflict colour";

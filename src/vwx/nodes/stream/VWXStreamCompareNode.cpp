@@ -4,6 +4,7 @@
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStreamEnum.h"
+#include "VWXApplication.h"
 #include "VWXPerspective.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamCompareTool.h"
@@ -15,6 +16,7 @@ namespace VWX {
 namespace {
 
 const EImageId IMG_STREAM_COMPARE = static_cast<EImageId>(114);
+const wchar_t CHANGESET_MARK = L'^';
 
 } // namespace
 
@@ -47,10 +49,28 @@ void CStreamCompareNode::OpenCompareWith(CReposNodeFactory* pFactory, CPerspecti
   if (strFirst.empty())
     return;
   if (!folder.IsEmpty())
+  {
+    const VCM::CString strFolder = folder.GeneratePath(L'/', false);
+    if (RefusesFolder(strFolder, perspective.GetContainingWnd()))
+      return;
     strFirst = VCM::CString(wxString::Format(L"%s%c%s", static_cast<const wxString&>(strFirst), wchar_t(96),
-                                             static_cast<const wxString&>(folder.GeneratePath(L'/', false))));
+                                             static_cast<const wxString&>(strFolder)));
+  }
   CStreamCompareNodePtr node = pFactory->GetStreamCompareNode(strFirst, VCM::CString());
   perspective->OpenWindow(CNodePtr(node), WND_LAUNCH_DEFAULT, 0);
+}
+
+bool CStreamCompareNode::RefusesFolder(const VCM::CString& strFolder, wxWindow* pParent)
+{
+  if (strFolder.find(CHANGESET_MARK) == VCM::CString::npos)
+    return false;
+  VCM::CString strMessage;
+  strMessage.DoFormatUnicode(L"The folder '%s' cannot be compared: a compare side reads the '^' in its name as the "
+                             L"start of a changeset.",
+                             strFolder.wc_str());
+  if (CApplication* pApp = CApplication::GetInstance())
+    pApp->DisplayMessage(strMessage, wxOK | wxICON_EXCLAMATION | wxCENTRE, pParent, VCM::CString(), VCM::CString());
+  return true;
 }
 
 int32_t CStreamCompareNode::GetDisplayWndType()

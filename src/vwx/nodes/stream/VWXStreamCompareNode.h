@@ -8,6 +8,8 @@
 #include "VWXImageFactory.h"
 #include "VWXNode.h"
 
+class wxWindow;
+
 namespace KOLVEX {
 namespace VWX {
 
@@ -27,6 +29,11 @@ public:
   // perspective. Nothing while the repository is offline.
   static void OpenCompareWith(CReposNodeFactory* pFactory, CPerspectivePtr perspective, unsigned int nStreamID,
                               const VCM::CFilePath& folder);
+
+  // A side's header reads what follows its first caret as the changeset,
+  // so a folder whose path holds one cannot be named there: true, after a
+  // box saying so, for such a folder.
+  static bool RefusesFolder(const VCM::CString& strFolder, wxWindow* pParent);
 
   int32_t GetDisplayWndType() override;
   // The compare panel of the two texts; null without a perspective or an
