@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <utility>
 
 namespace KOLVEX {
 namespace BENCH {
@@ -33,16 +34,21 @@ void EndChildWithPeak(const std::string& strOut)
   std::_Exit(0);
 }
 
-long ChildPeakKb(const std::string& strWork, std::vector<std::string> aArgs, const std::string& strOut)
+bool RunChildWork(const std::string& strWork, std::vector<std::string> aArgs)
 {
   char szSelf[4096];
   const ssize_t nSelf = ::readlink("/proc/self/exe", szSelf, sizeof(szSelf) - 1);
   if (nSelf <= 0)
-    return -1;
+    return false;
   aArgs.insert(aArgs.begin(), {std::string(szSelf, static_cast<size_t>(nSelf)), "--child", strWork});
-  aArgs.push_back(strOut);
   TProcessResult result;
-  if (!CDiffProcess::Run(aArgs, false, false, result) || result.nExitCode != 0)
+  return CDiffProcess::Run(aArgs, false, false, result) && result.nExitCode == 0;
+}
+
+long ChildPeakKb(const std::string& strWork, std::vector<std::string> aArgs, const std::string& strOut)
+{
+  aArgs.push_back(strOut);
+  if (!RunChildWork(strWork, std::move(aArgs)))
     return -1;
   long nPeakKb = -1;
   std::ifstream(strOut) >> nPeakKb;

@@ -19,13 +19,10 @@
 //   (e) the folder tree of demo_dev with 1,000 folders imported, read in one
 //       refresh, within 2 times the same 1,001 listings asked for directly.
 
-#include "BenchFolder.h"
-#include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
+#include "BenchStreamsSetting.h"
 #include "GuiBenchToolkit.h"
-#include "ServerProcess.h"
-#include "VRMConnectionProxy.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStreamEnum.h"
@@ -41,9 +38,6 @@
 #include <wx/treectrl.h>
 
 #include <algorithm>
-#include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -53,72 +47,10 @@ namespace {
 
 using namespace KOLVEX;
 
-const uint32_t STREAMS = BENCH::IsSmokeRun() ? 200 : 10000;
-const uint32_t FOLDERS = BENCH::IsSmokeRun() ? 10 : 100;
-// The folders imported into the demo's demo_dev for the folder tree, ten
-// at the top, each holding the rest in equal parts.
-const int IMPORTED = BENCH::IsSmokeRun() ? 20 : 1000;
-const int IMPORTED_TOP = 10;
+using BENCH::CStreamsSetting;
+
+const int IMPORTED = static_cast<int>(CStreamsSetting::ImportedFolders().size());
 const uint32_t DEMO_DEV = 2;
-
-// The imported tree: "t0".."t9" and below them "t0/s10", ...; each holds a
-// file, so that the import keeps it.
-std::vector<std::string> ImportedFolders()
-{
-  std::vector<std::string> aFolders;
-  for (int n = 0; n < IMPORTED; ++n)
-    aFolders.push_back(n < IMPORTED_TOP ? "t" + std::to_string(n)
-                                        : "t" + std::to_string(n % IMPORTED_TOP) + "/s" + std::to_string(n));
-  return aFolders;
-}
-
-// The server with the two seeded repositories and the client logged in to
-// it, with the view of each.
-class CStreamsSetting : public BENCH::CSharedSetting
-{
-public:
-  CStreamsSetting()
-  {
-    BENCH::EnsureGuiToolkit();
-    if (m_tFolder.Path().empty())
-      return;
-    const std::string strCount = std::to_string(STREAMS);
-    const std::filesystem::path import = std::filesystem::path(m_tFolder.Path()) / "import";
-    for (const std::string& strFolder : ImportedFolders())
-    {
-      std::filesystem::create_directories(import / strFolder);
-      std::ofstream(import / strFolder / "f.txt") << "f\n";
-    }
-    m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
-      std::vector<std::string>{"--data", m_tFolder.Path() + "/data", "--port", "0", "--add-user", "ann", "--seed-demo",
-                               "--repository", "bench:0", "--repository", "wide:0", "--seed-streams",
-                               "bench:" + strCount + ":" + std::to_string(FOLDERS), "--seed-streams",
-                               "wide:" + strCount + ":1", "--import",
-                               std::to_string(DEMO_DEV) + ":" + import.string()},
-      m_tFolder.Path() + "/stderr.txt", "secret\n", 0, std::chrono::seconds(300));
-    if (m_pServer->Port() == 0)
-      return;
-    if (!m_tLogin.LogIn(m_pServer->Port(), L"bench"))
-      return;
-    m_pBench = m_tLogin.View();
-    m_pWide = m_tLogin.Repository(L"wide");
-    m_pDemo = m_tLogin.Repository(L"demo");
-  }
-  ~CStreamsSetting() override { m_pServer.reset(); }
-
-  bool IsReady() const { return m_pBench != nullptr && m_pWide != nullptr && m_pDemo != nullptr; }
-  VRO::CReposViewProxy* Bench() const { return m_pBench; }
-  VRO::CReposViewProxy* Wide() const { return m_pWide; }
-  VRO::CReposViewProxy* Demo() const { return m_pDemo; }
-
-private:
-  BENCH::CBenchFolder m_tFolder{"kvx-streams"};
-  std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
-  BENCH::CLocalLogin m_tLogin{BENCH::CLocalLogin::APPLICATION_NODES, L"streams"};
-  VRO::CReposViewProxy* m_pBench = nullptr;
-  VRO::CReposViewProxy* m_pWide = nullptr;
-  VRO::CReposViewProxy* m_pDemo = nullptr;
-};
 
 CStreamsSetting* ReadySetting(benchmark::State& state)
 {
@@ -439,7 +371,7 @@ void BM_FolderListings(benchmark::State& state)
   CStreamsSetting* pSetting = ReadySetting(state);
   if (pSetting == nullptr)
     return;
-  std::vector<std::string> aFolders = ImportedFolders();
+  std::vector<std::string> aFolders = CStreamsSetting::ImportedFolders();
   aFolders.insert(aFolders.end(), {"", "dir", "dir/sub"});
   int nListed = 0;
   for (auto _ : state)
