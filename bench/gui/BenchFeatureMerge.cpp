@@ -156,9 +156,11 @@ TOpenedWindow OpenWindow(CHiddenHost& tHost, VWX::CStreamNodeFactory* pFactory)
   tOpened.tDlg = new VWX::CChangesetDlg(nullptr, VWX::CPerspectivePtr(&tHost),
                                         new VWX::CChangesetDlgClobberData(pFactory, change, SOURCE_PATH,
                                                                           DESTINATION_PATH));
+  // The making's span is taken before the loop turns.
+  const double dMaking = Milliseconds(TClock::now() - tStart);
   VWX::CListView& tItems = *tOpened.tDlg->GetTopPane()->GetItemsView();
   CLoopMeter tMeter([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() >= DIFFERENCES; });
-  tOpened.dLongest = std::max(Milliseconds(TClock::now() - tStart), tMeter.Run());
+  tOpened.dLongest = std::max(dMaking, tMeter.Run());
   tOpened.nItems = tItems.GetItemCount();
   return tOpened;
 }
