@@ -5,7 +5,10 @@
 //   The window made and its 2,000 items listed within 1.5 times the direct
 //   loads and comparison; the longest stretch the GUI thread went without
 //   turning its loop (making the window included) is the counter
-//   "longest_ms".
+//   "longest_ms". Both sides are measured warm: before either measures,
+//   the setting lists both streams once, as the direct side does, and opens
+//   the window once, so that the first window of the process does not pay
+//   alone for the toolkit's first use of its controls and fonts.
 
 #include "BenchFolder.h"
 #include "BenchImportTrees.h"
@@ -99,6 +102,7 @@ public:
         return;
     }
     m_pRepos = std::make_unique<VWX::CReposNodeFactory>(nullptr, m_tLogin.View());
+    m_bWarm = Factory() != nullptr && WarmWindow();
   }
   ~CMergeSetting() override
   {
@@ -107,7 +111,7 @@ public:
     m_pServer.reset();
   }
 
-  bool IsReady() const { return Factory() != nullptr; }
+  bool IsReady() const { return m_bWarm; }
   VRO::CReposViewProxy* View() { return m_tLogin.View(); }
   VWX::CStreamNodeFactory* Factory() const
   {
@@ -123,16 +127,57 @@ private:
     return BENCH::WriteImportTree(strRoot, FOLDERS, FILES, CHANGED_EVERY, bDestination ? " on the version\n" : nullptr);
   }
   bool Names(unsigned int nID, const wchar_t* pszPath) { return BENCH::StreamHasPath(m_tLogin.View(), nID, pszPath); }
+  bool WarmWindow();
 
   BENCH::CBenchFolder m_tFolder{"kvx-feature-merge"};
   std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
   BENCH::CLocalLogin m_tLogin{BENCH::CLocalLogin::OWN_NODES, L"merge"};
   std::unique_ptr<VWX::CReposNodeFactory> m_pRepos;
+  bool m_bWarm = false;
 };
+
+// One window made over the setting's factory and turned until its items
+// are in: the window, its count of items, and the longest stretch, which is
+// its making or one turn of the loop.
+struct TOpenedWindow
+{
+  wxWeakRef<VWX::CChangesetDlg> tDlg;
+  int nItems = 0;
+  double dLongest = 0;
+};
+
+TOpenedWindow OpenWindow(CHiddenHost& tHost, VWX::CStreamNodeFactory* pFactory)
+{
+  VRO::TChange change;
+  change.nStreamID = DESTINATION_ID;
+  change.pszDescription = L"bench_feature";
+  TOpenedWindow tOpened;
+  const TClock::time_point tStart = TClock::now();
+  tOpened.tDlg = new VWX::CChangesetDlg(nullptr, VWX::CPerspectivePtr(&tHost),
+                                        new VWX::CChangesetDlgClobberData(pFactory, change, SOURCE_PATH,
+                                                                          DESTINATION_PATH));
+  // The making's span is taken before the loop turns.
+  const double dMaking = Milliseconds(TClock::now() - tStart);
+  VWX::CListView& tItems = *tOpened.tDlg->GetTopPane()->GetItemsView();
+  CLoopMeter tMeter([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() >= DIFFERENCES; });
+  tOpened.dLongest = std::max(dMaking, tMeter.Run());
+  tOpened.nItems = tItems.GetItemCount();
+  return tOpened;
+}
+
+bool CMergeSetting::WarmWindow()
+{
+  CHiddenHost tHost;
+  TOpenedWindow tOpened = OpenWindow(tHost, Factory());
+  const bool bListed = tOpened.nItems == DIFFERENCES;
+  tOpened.tDlg->Destroy();
+  wxTheApp->ProcessIdle();
+  return bListed;
+}
 
 CMergeSetting* ReadySetting(benchmark::State& state)
 {
-  return BENCH::ReadySetting<CMergeSetting>(state, "the two imported streams could not be reached");
+  return BENCH::ReadySetting<CMergeSetting>(state, "the two imported streams could not be reached or compared");
 }
 
 // Counts the differing files the pairing reports.
@@ -189,21 +234,12 @@ void BM_FeatureMergeWindowOpened(benchmark::State& state)
   int nItems = 0;
   for (auto _ : state)
   {
-    VRO::TChange change;
-    change.nStreamID = DESTINATION_ID;
-    change.pszDescription = L"bench_feature";
-    // The window is made while both lists load on a thread; the longest
-    // stretch is its making or one turn of the loop until the items are in.
-    const TClock::time_point tStart = TClock::now();
-    wxWeakRef<VWX::CChangesetDlg> tDlg(new VWX::CChangesetDlg(
-      nullptr, VWX::CPerspectivePtr(&tHost),
-      new VWX::CChangesetDlgClobberData(pSetting->Factory(), change, SOURCE_PATH, DESTINATION_PATH)));
-    VWX::CListView& tItems = *tDlg->GetTopPane()->GetItemsView();
-    CLoopMeter tMeter([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() >= DIFFERENCES; });
-    dLongest = std::max({dLongest, Milliseconds(TClock::now() - tStart), tMeter.Run()});
+    // The window is made while both lists load on a thread.
+    TOpenedWindow tOpened = OpenWindow(tHost, pSetting->Factory());
+    dLongest = std::max(dLongest, tOpened.dLongest);
     state.PauseTiming();
-    nItems = tItems.GetItemCount();
-    tDlg->Destroy();
+    nItems = tOpened.nItems;
+    tOpened.tDlg->Destroy();
     wxTheApp->ProcessIdle();
     state.ResumeTiming();
   }

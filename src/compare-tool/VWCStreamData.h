@@ -30,6 +30,10 @@ public:
   // An unchanged text keeps the side clean and its list.
   void SetHeaderString(const VCM::CString& strHeader) override;
   VRO::CReposViewProxy* GetReposProxy() override { return m_pProxy; }
+  // The view the side's next calls go through: a side loaded over a
+  // connection of its own hands out its files over another. The list
+  // stays, as it names the server's files, not the connection's.
+  void SetReposProxy(VRO::CReposViewProxy* pProxy) { m_pProxy = pProxy; }
   bool GetFileInfo(int nIndex, VCM::CFilePath& path, VCM::CString& strFile, VDB::TMIMERecord& mime,
                    VCM::CString& strTitle) override;
 

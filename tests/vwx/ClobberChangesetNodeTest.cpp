@@ -1,7 +1,7 @@
-// The feature-merge changeset node without a server: given the source's
-// and the destination's file-hash lists, a forced refresh lists exactly the
+// The feature-merge changeset node without a server: the source's and the
+// destination's file-hash lists paired, a forced refresh lists exactly the
 // files that differ, each with its kind, its path and its index in each
-// list; without both lists it lists nothing.
+// list; without items it lists nothing.
 
 #include "StreamNodeFactoryFixture.h"
 #include "VWXClobberChangesetItemNode.h"
@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <set>
@@ -60,6 +61,13 @@ protected:
     return static_cast<CClobberChangesetNode*>(NodeOf(m_tFactory.GetClobberChangesetNode(0, L"Default")));
   }
 
+  // The node given the pairing of the two lists, kept until the next one.
+  void Pair(const THashList& source, const THashList& destination)
+  {
+    m_aItems = CClobberChangesetNode::PairLists(0, source, destination);
+    Node()->Update(&m_aItems);
+  }
+
   std::vector<TRow> Rows()
   {
     std::vector<TRow> aRows;
@@ -78,6 +86,7 @@ protected:
 
   CReposNodeFactory m_tRepos;
   CStreamNodeFactory m_tFactory;
+  CClobberChangesetNode::TItems m_aItems;
 };
 
 // One walk that holds every kind: the same file (no row), other bytes, a
@@ -100,7 +109,7 @@ TEST_F(ClobberChangesetNode, EveryDifferingFileIsOneItemWithBothIndexes)
                                       Entry(false, 4, 3, L"b.txt", 'B'),       // 3
                                       Entry(false, 9, 3, L"old.txt", 'm'),     // 4
                                       Entry(false, 10, 1, L"gone.txt", 'g')}); // 5
-  Node()->Update(&source, &destination);
+  Pair(source, destination);
   const std::vector<TRow> aRows = Rows();
   const std::vector<TRow> aExpected = {
     TRow{VRO::TChangeItem::TYPE_EDIT, "dir/b.txt", 3, 3},     TRow{VRO::TChangeItem::TYPE_ADD, "dir/new.txt", 4, 0},
@@ -111,35 +120,40 @@ TEST_F(ClobberChangesetNode, EveryDifferingFileIsOneItemWithBothIndexes)
   EXPECT_EQ(std::multiset<TRow>(aRows.begin(), aRows.end()), std::multiset<TRow>(aExpected.begin(), aExpected.end()));
 }
 
-// Identical lists give no item; without both lists, or after they were
-// cleared, a forced refresh lists nothing and compares nothing.
-TEST_F(ClobberChangesetNode, NoDifferenceOrNoListsGiveNoItems)
+// Identical lists give no item; cleared, or never given items, a forced
+// refresh lists nothing, also after it listed some.
+TEST_F(ClobberChangesetNode, NoDifferenceOrNoItemsGiveNoItems)
 {
+  EXPECT_EQ(Rows(), std::vector<TRow>{}) << "never given";
   const THashList same = List({Entry(true, 1, 0, L""), Entry(false, 2, 1, L"a.txt", 'a')});
   const THashList other = List({Entry(true, 1, 0, L""), Entry(false, 2, 1, L"a.txt", 'z')});
-  Node()->Update(&same, &same);
+  Pair(same, same);
   EXPECT_EQ(Rows(), std::vector<TRow>{}) << "identical";
-  Node()->Update(&same, &other);
+  Pair(same, other);
   ASSERT_EQ(Rows().size(), 1u) << "one edit";
-  Node()->Update(&same, nullptr);
-  EXPECT_EQ(Rows(), std::vector<TRow>{}) << "no destination";
-  Node()->Update(nullptr, nullptr);
+  Node()->Update(nullptr);
   EXPECT_EQ(Rows(), std::vector<TRow>{}) << "cleared";
 }
 
 // The item nodes of a refresh enter the factory's cache: each is found
-// again by its record, and a second refresh of the same lists hands out the
-// very same nodes. Twelve items put "/10" and "/11" between "/1" and "/2"
-// in the cache's key order, so the cache is not filled in its own order.
+// again by its record, and a second pairing of the same lists (items made
+// anew, as each window's load makes them) hands out the very same nodes.
+// Twelve items put "/10" and "/11" between "/1" and "/2" in the cache's key
+// order, so the cache is not filled in its own order; adds and an edit
+// both take part.
 TEST_F(ClobberChangesetNode, TheItemsOfARefreshAreTheCachedNodes)
 {
   std::vector<VRO::TFileHashInfo> aSource = {Entry(true, 1, 0, L"")};
   for (uint32_t n = 0; n < 12; ++n)
-    aSource.push_back(Entry(false, 2 + n, 1, (L"f" + std::to_wstring(n) + L".txt").c_str(), 'a'));
+    aSource.push_back(Entry(false, 2 + n, 1, (L"f" + std::to_wstring(n) + L".txt").c_str(), n % 2 ? 'a' : 'b'));
   const THashList source = List(aSource);
-  const THashList destination = List({Entry(true, 1, 0, L"")});
-  Node()->Update(&source, &destination);
-  ASSERT_EQ(Rows().size(), 12u);
+  const THashList destination = List({Entry(true, 1, 0, L""), Entry(false, 3, 1, L"f1.txt", 'z')});
+  Pair(source, destination);
+  const std::vector<TRow> aFirstRows = Rows();
+  ASSERT_EQ(aFirstRows.size(), 12u);
+  EXPECT_EQ(std::count_if(aFirstRows.begin(), aFirstRows.end(),
+                          [](const TRow& row) { return std::get<0>(row) == VRO::TChangeItem::TYPE_EDIT; }),
+            1);
   std::vector<CNode*> aFirst;
   const VCM::CArray<CNodePtr>& aChildren = Node()->GetChildren();
   for (int i = 0; i < aChildren.GetSize(); ++i)
@@ -149,33 +163,10 @@ TEST_F(ClobberChangesetNode, TheItemsOfARefreshAreTheCachedNodes)
     const VRO::TChangeItem& item = static_cast<CClobberChangesetItemNode*>(pChild)->GetChangeItem();
     EXPECT_EQ(NodeOf(CNodePtr(m_tFactory.GetClobberChangesetItemNode(item))), pChild) << item.nItem;
   }
-  ASSERT_EQ(Rows().size(), 12u);
+  Pair(source, destination);
+  EXPECT_EQ(Rows(), aFirstRows);
   for (int i = 0; i < Node()->GetChildren().GetSize(); ++i)
     EXPECT_EQ(NodeOf(Node()->GetChildren()[i]), aFirst[static_cast<size_t>(i)]) << i;
-}
-
-// Items paired beforehand, as the window's loading thread pairs them, list
-// the very nodes the node's own pairing lists; cleared, they list nothing.
-TEST_F(ClobberChangesetNode, ItemsPairedBeforehandAreTheNodesOfTheNodesOwnPairing)
-{
-  std::vector<VRO::TFileHashInfo> aSource = {Entry(true, 1, 0, L"")};
-  for (uint32_t n = 0; n < 12; ++n)
-    aSource.push_back(Entry(false, 2 + n, 1, (L"f" + std::to_wstring(n) + L".txt").c_str(), n % 2 ? 'a' : 'b'));
-  const THashList source = List(aSource);
-  const THashList destination = List({Entry(true, 1, 0, L""), Entry(false, 3, 1, L"f1.txt", 'z')});
-  Node()->Update(&source, &destination);
-  const std::vector<TRow> aOwn = Rows();
-  ASSERT_EQ(aOwn.size(), 12u);
-  std::vector<CNode*> aNodes;
-  for (int i = 0; i < Node()->GetChildren().GetSize(); ++i)
-    aNodes.push_back(NodeOf(Node()->GetChildren()[i]));
-  const CClobberChangesetNode::TItems aPaired = CClobberChangesetNode::PairLists(0, source, destination);
-  Node()->UpdatePaired(&aPaired);
-  EXPECT_EQ(Rows(), aOwn);
-  for (int i = 0; i < Node()->GetChildren().GetSize(); ++i)
-    EXPECT_EQ(NodeOf(Node()->GetChildren()[i]), aNodes[static_cast<size_t>(i)]) << i;
-  Node()->UpdatePaired(nullptr);
-  EXPECT_EQ(Rows(), std::vector<TRow>{});
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include "VWXFrame.h"
 #include "VWXListView.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXReposViewClone.h"
 #include "VWXStreamNodeFactory.h"
 #include "VWXWindowTaskWorker.h"
 
@@ -115,21 +116,44 @@ void CChangesetDlgClobberData::ReportLoadFailure(const VCM::CString& strReason)
 
 // The sides and how their load ended; shared by the load's thread and its
 // completion, so whichever ends last frees the sides no completion took.
+// The sides load over a clone of the connection, since the window's making
+// and the GUI thread's other work talk over the main one meanwhile and one
+// connection carries one call at a time. The load's thread takes the
+// clone offline once the lists are in, so the GUI thread never waits for
+// its close; it is released after the sides it served (declared first).
 struct CChangesetDlgClobberData::TSidesLoad
 {
+  VRW::TObjectInvokeRef<VRM::IConnectionProxyBase> tClone;
   std::unique_ptr<VWC::CAppStreamData> pSource;
   std::unique_ptr<VWC::CAppStreamData> pDestination;
   CClobberChangesetNode::TItems aItems;
   bool bFailed = false;
   VCM::CString strFailure;
+
+  // A clone that is lost already has nothing left to close.
+  void EndClone()
+  {
+    try
+    {
+      if (tClone.IsOk())
+        tClone->GoOffline();
+    }
+    catch (const EBaseException&)
+    {
+    }
+  }
 };
 
-// Made on the GUI thread, as the seam making them is the data's.
-std::shared_ptr<CChangesetDlgClobberData::TSidesLoad> CChangesetDlgClobberData::MakeSides()
+// Made on the GUI thread, as the seam making them is the data's and the
+// clone is made from the GUI thread's connection. Without a clone the
+// sides have no view and their load fails as an offline one does.
+std::shared_ptr<CChangesetDlgClobberData::TSidesLoad> CChangesetDlgClobberData::MakeSides(bool bOwnConnection)
 {
   auto pLoad = std::make_shared<TSidesLoad>();
   CReposNodeFactory* pRepos = GetReposFactory();
   VRO::CReposViewProxy* pView = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
+  if (bOwnConnection)
+    pView = CReposViewClone::Make(pView, pView != nullptr ? pView->GetProxy() : nullptr, pLoad->tClone);
   pLoad->pSource.reset(MakeSide(pView));
   pLoad->pDestination.reset(MakeSide(pView));
   pLoad->pSource->SetHeaderString(m_strSourcePath);
@@ -179,7 +203,11 @@ void CChangesetDlgClobberData::StartLoad(const std::shared_ptr<TSidesLoad>& pLoa
   VRM::IConnectionProxyBase* pProxy = GetConnectionProxy();
   const uint32_t nNumber = m_tChange.nStreamID;
   RunTask(
-    m_pDlg, [pLoad, pProxy, nNumber] { LoadSides(*pLoad, pProxy, nNumber); },
+    m_pDlg,
+    [pLoad, pProxy, nNumber] {
+      LoadSides(*pLoad, pProxy, nNumber);
+      pLoad->EndClone();
+    },
     [this, pLoad] { OnLoadComplete(*pLoad); });
 }
 
@@ -193,6 +221,12 @@ void CChangesetDlgClobberData::OnLoadComplete(TSidesLoad& tLoad)
   }
   m_pSource = tLoad.pSource.release();
   m_pDestination = tLoad.pDestination.release();
+  // The item windows fetch their files on the GUI thread, over its
+  // connection; the clone goes with the load.
+  CReposNodeFactory* pRepos = GetReposFactory();
+  VRO::CReposViewProxy* pView = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
+  m_pSource->SetReposProxy(pView);
+  m_pDestination->SetReposProxy(pView);
   m_aPaired = std::move(tLoad.aItems);
   if (m_pDlg == nullptr)
     return;
@@ -215,7 +249,9 @@ void CChangesetDlgClobberData::DoInitialise()
   // The window is being made: a fault here leaves it empty, never half made.
   try
   {
-    std::shared_ptr<TSidesLoad> pLoad = MakeSides();
+    // Without a window the load runs here, on the caller's thread and
+    // connection.
+    std::shared_ptr<TSidesLoad> pLoad = MakeSides(m_pDlg != nullptr);
     if (m_pDlg != nullptr)
     {
       StartLoad(pLoad);
@@ -251,9 +287,9 @@ CNodePtr CChangesetDlgClobberData::GetNode(bool& bEnableChecks)
     return CNodePtr();
   // A failed load compares nothing: the list stays empty.
   const bool bCompare = !m_bLoadFailed && m_pSource != nullptr && m_pDestination != nullptr;
-  pNode->UpdatePaired(bCompare ? &m_aPaired : nullptr);
+  pNode->Update(bCompare ? &m_aPaired : nullptr);
   pNode->Refresh(-1, true, false);
-  pNode->Update(nullptr, nullptr);
+  pNode->Update(nullptr);
   return CNodePtr(node);
 }
 

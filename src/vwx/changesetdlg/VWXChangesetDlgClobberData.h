@@ -7,7 +7,8 @@
 // description is edited. Its items come from the two streams' file-hash
 // lists, loaded once on a thread of their own while the window is made: the
 // window opens empty, with the load's progress, and lists the items when
-// both lists are in. An item's window shows the destination's file on the
+// both lists are in. The load talks over a connection of its own; the
+// item windows over the GUI thread's. An item's window shows the destination's file on the
 // left and the source's on the right.
 
 #include "VCMArray.h"
@@ -95,7 +96,8 @@ protected:
 
 private:
   struct TSidesLoad;
-  std::shared_ptr<TSidesLoad> MakeSides();
+  // Over a clone of the connection for a load on a thread of its own.
+  std::shared_ptr<TSidesLoad> MakeSides(bool bOwnConnection);
   // Touches only the load and the connection's thread-safe progress, so
   // it may run on any thread. The lists are paired there too, for the
   // feature-merge node of the number.

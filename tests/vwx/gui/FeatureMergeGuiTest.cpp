@@ -42,6 +42,9 @@
 #include <atomic>
 #include <functional>
 #include <future>
+#include <iterator>
+#include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -155,6 +158,41 @@ std::vector<std::string> MergeRows()
     if (strRow.find("merge") != std::string::npos)
       aRows.push_back(strRow);
   return aRows;
+}
+
+// The sessions of the server's log (its "client=" field) that any line
+// names before nFrom, those that sent a frame after it (a closing session's
+// own note may come late), and those that listed a stream's file hashes
+// after it.
+struct TSessions
+{
+  std::set<std::string> setBefore;
+  std::set<std::string> setAfter;
+  std::set<std::string> setHashLists;
+};
+
+TSessions SessionsOf(const std::string& strLog, size_t nFrom)
+{
+  TSessions tSessions;
+  std::istringstream log(strLog);
+  size_t nAt = 0;
+  for (std::string strLine; std::getline(log, strLine); nAt += strLine.size() + 1)
+  {
+    const size_t nClient = strLine.find("client=");
+    if (nClient == std::string::npos)
+      continue;
+    const std::string strClient = strLine.substr(nClient, strLine.find(' ', nClient) - nClient);
+    if (nAt < nFrom)
+    {
+      tSessions.setBefore.insert(strClient);
+      continue;
+    }
+    if (strLine.rfind("recv ", 0) == 0)
+      tSessions.setAfter.insert(strClient);
+    if (strLine.rfind("note ", 0) == 0 && strLine.find(" file hashes of stream ") != std::string::npos)
+      tSessions.setHashLists.insert(strClient);
+  }
+  return tSessions;
 }
 
 // A side whose load throws, as a connection lost inside the core may.
@@ -434,6 +472,34 @@ TEST(FeatureMergeGuiTest, TheWindowOpensAtOnceAndListsTheItemsWhenTheLoadEnds)
   });
 }
 
+// The lists load over a session of their own, which no earlier call used,
+// while the GUI thread keeps the main connection: an item's file is
+// fetched over that one once the load is done, not over the load's
+// session nor a new one.
+TEST(FeatureMergeGuiTest, TheListsLoadOverASessionOfTheirOwn)
+{
+  WithGatedWindow([](TDemoRepos& t, CChangesetDlg& tDlg, TGate& tGate) {
+    const size_t nFrom = t.tServer.Log().size();
+    tGate.Open();
+    ASSERT_TRUE(WaitFor([&] { return !Data(tDlg).IsLoading(); }));
+    ASSERT_FALSE(Data(tDlg).HasLoadFailed());
+    const TSessions tLoad = SessionsOf(t.tServer.Log(), nFrom);
+    ASSERT_FALSE(tLoad.setBefore.empty()) << "the main session talked before";
+    ASSERT_EQ(tLoad.setHashLists.size(), 1u) << "both lists over one session";
+    EXPECT_EQ(tLoad.setBefore.count(*tLoad.setHashLists.begin()), 0u) << "not one of the sessions before";
+    const size_t nItemFrom = t.tServer.Log().size();
+    CDiff* pDiff = dynamic_cast<CDiff*>(Select(tDlg, "a.txt"));
+    ASSERT_NE(pDiff, nullptr);
+    EXPECT_EQ(DiffSide(*pDiff, false), "a on demo\n");
+    const TSessions tItem = SessionsOf(t.tServer.Log(), nItemFrom);
+    ASSERT_FALSE(tItem.setAfter.empty()) << "the file was fetched";
+    for (const std::string& strSession : tItem.setAfter)
+      EXPECT_EQ(tLoad.setBefore.count(strSession), 1u) << strSession << " is not the main session";
+    tDlg.Destroy();
+    wxTheApp->ProcessPendingEvents();
+  });
+}
+
 // A window closed while its lists load: the load runs out and its
 // completion is dropped, so nothing is listed for the window that went
 // and nothing is reported.
@@ -452,9 +518,12 @@ TEST(FeatureMergeGuiTest, AWindowClosedWhileItsListsLoadDropsTheLoad)
     CClobberChangesetNode* pNode = static_cast<CClobberChangesetNode*>(node);
     ASSERT_NE(pNode, nullptr);
     EXPECT_EQ(pNode->GetChildren().GetCount(), 0) << "no completion listed the items";
+    // The load's own session tells it connected; nothing else is told.
     const std::vector<std::string> aRows = LogPaneRows();
-    EXPECT_EQ(std::vector<std::string>(aRows.begin() + std::min(tGate.nRows, aRows.size()), aRows.end()),
-              std::vector<std::string>());
+    std::vector<std::string> aNew;
+    std::copy_if(aRows.begin() + std::min(tGate.nRows, aRows.size()), aRows.end(), std::back_inserter(aNew),
+                 [](const std::string& strRow) { return strRow.rfind("Connected to server '127.0.0.1'", 0) != 0; });
+    EXPECT_EQ(aNew, std::vector<std::string>());
   });
 }
 

@@ -73,24 +73,13 @@ private:
 CClobberChangesetNode::CClobberChangesetNode(CStreamNodeFactory* pFactory, const unsigned int& nNumber,
                                              const VCM::CString& strText)
   : CKeyedNode(NODE_TYPE_CLOBBER_CHANGESET, pFactory, nNumber, strText, STYLE_CAN_OPEN),
-    m_pSource(nullptr),
-    m_pDestination(nullptr),
-    m_pPaired(nullptr)
+    m_pItems(nullptr)
 {
 }
 
-void CClobberChangesetNode::Update(const THashList* pSource, const THashList* pDestination)
+void CClobberChangesetNode::Update(const TItems* pItems)
 {
-  m_pSource = pSource;
-  m_pDestination = pDestination;
-  m_pPaired = nullptr;
-}
-
-void CClobberChangesetNode::UpdatePaired(const TItems* pItems)
-{
-  m_pSource = nullptr;
-  m_pDestination = nullptr;
-  m_pPaired = pItems;
+  m_pItems = pItems;
 }
 
 CClobberChangesetNode::TItems CClobberChangesetNode::PairLists(uint32_t nNumber, const THashList& source,
@@ -106,15 +95,8 @@ CClobberChangesetNode::TItems CClobberChangesetNode::PairLists(uint32_t nNumber,
 
 bool CClobberChangesetNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
 {
-  CStreamNodeFactory* pFactory = static_cast<CStreamNodeFactory*>(GetNodeFactory());
-  if (m_pPaired != nullptr)
-  {
-    pFactory->AddClobberChangesetItemNodes(*m_pPaired, aChildren);
-    return true;
-  }
-  if (m_pSource == nullptr || m_pDestination == nullptr)
-    return true;
-  pFactory->AddClobberChangesetItemNodes(PairLists(GetKey(), *m_pSource, *m_pDestination), aChildren);
+  if (m_pItems != nullptr)
+    static_cast<CStreamNodeFactory*>(GetNodeFactory())->AddClobberChangesetItemNodes(*m_pItems, aChildren);
   return true;
 }
 
