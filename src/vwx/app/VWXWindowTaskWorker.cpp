@@ -66,6 +66,8 @@ VCM::CString ExceptionLine(const wxString& strMessage)
   return strLine;
 }
 
+} // namespace
+
 // A window closed with Destroy lives on to the end of the idle pass, and
 // the windows inside it with it: for a completion they are gone already.
 bool IsGoneOrGoing(wxWindow* pWindow)
@@ -79,8 +81,6 @@ bool IsGoneOrGoing(wxWindow* pWindow)
   }
   return false;
 }
-
-} // namespace
 
 const CWindowTaskWorker* CWindowTaskWorker::s_pCompleting = nullptr;
 

@@ -33,6 +33,10 @@ class CTaskLogGuard;
 // be null, and so may either function.
 void RunTask(wxWindow* pWindow, std::function<void()> fnWork, std::function<void()> fnDone);
 
+// Whether the window, or one it lies in, is deleted or waits for deletion
+// at the end of the idle pass; true for none.
+bool IsGoneOrGoing(wxWindow* pWindow);
+
 class CWindowTaskWorker : public ICommandWorker, public wxThread
 {
 public:

@@ -14,10 +14,12 @@ class IChildListing
 {
 public:
   // True while the children are being listed for the window; fnListed runs
-  // on the GUI thread once they are in, unless the window is gone by then.
+  // on the GUI thread once they are in, unless the window is gone by then
+  // or fnWanted, asked on the way, said the window no longer wants them.
   // False when they are there already or are not listed this way: the
   // window then walks them as always.
-  virtual bool ListChildrenOffThread(wxWindow* pWindow, std::function<void()> fnListed) = 0;
+  virtual bool ListChildrenOffThread(wxWindow* pWindow, std::function<void()> fnListed,
+                                     std::function<bool()> fnWanted) = 0;
 
 protected:
   ~IChildListing() = default;

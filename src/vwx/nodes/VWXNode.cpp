@@ -6,7 +6,6 @@
 #include "VWXFilterCommonObject.h"
 #include "VWXFilterObject.h"
 #include "VWXFrame.h"
-#include "VWXListedOffThread.h"
 #include "VWXNodeFactory.h"
 #include "VWXNodePtr.h"
 #include "VWXPerspective.h"
@@ -94,8 +93,7 @@ int32_t CNode::GetDisplayWndType()
 // every node of a server that is away.
 IWndDetail* CNode::GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pPrevious, unsigned int)
 {
-  if (!IsListedOffThread(*this))
-    Refresh(0, false, false);
+  RefreshUnlessWindowLists(false);
   if (!perspective)
     return nullptr;
   if (m_bOffline)
@@ -365,7 +363,7 @@ void CNode::OnNotifications(unsigned int) {}
 // counting them would list it here.
 CFilterObject* CNode::GetFilterObject(CPerspectivePtr perspective)
 {
-  if (!IsListedOffThread(*this) && GetChildCount() <= 0 && !m_bFilterWhenEmpty)
+  if (!IsLeftToWindowListing() && GetChildCount() <= 0 && !m_bFilterWhenEmpty)
     return nullptr;
   if (m_pFilterObject == nullptr)
   {

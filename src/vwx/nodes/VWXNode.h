@@ -267,6 +267,14 @@ public:
   static void SetDestructionObserver(TDestructionObserver pfnObserver);
   // Depth 0 is the node alone, -1 its whole subtree.
   virtual void Refresh(int nDepth, bool bForce, bool bDeferred);
+  // Whether the node's first listing is left to the window that shows it,
+  // which has it read off the GUI thread (VWXChildListing.h).
+  bool IsLeftToWindowListing();
+  // The node alone refreshed for a walk that does not need its children
+  // (its parents, its window, the tree's open): none while its first
+  // listing is left to its window, which would otherwise be read here on
+  // the GUI thread first. Such a listing never takes the node offline.
+  void RefreshUnlessWindowLists(bool bForce);
   virtual void Empty();
   // Has every window that shows the node redraw it.
   virtual void SetDirty(bool bFlag);

@@ -9,6 +9,7 @@
 #include "VCMDebugTrace.h"
 #include "VRMServerDisconnected.h"
 #include "VWXApplication.h"
+#include "VWXChildListing.h"
 #include "VWXFrame.h"
 #include "VWXNodeIdSet.h"
 #include "VWXRefreshPass.h"
@@ -89,6 +90,17 @@ void CNode::Refresh(int nDepth, bool bForce, bool bDeferred)
   }
   if (CFrame* pFrame = DeferringFrame())
     pFrame->FlagNodeHasBeenRefreshed(CNodePtr(this), true);
+}
+
+bool CNode::IsLeftToWindowListing()
+{
+  return !m_bInitialised && dynamic_cast<IChildListing*>(this) != nullptr;
+}
+
+void CNode::RefreshUnlessWindowLists(bool bForce)
+{
+  if (!IsLeftToWindowListing())
+    Refresh(0, bForce, false);
 }
 
 // A failed production keeps the children the node had: a list cut short

@@ -1,7 +1,6 @@
 // The walks of CNode over its children, its parents and its links.
 
 #include "VWXFilterObject.h"
-#include "VWXListedOffThread.h"
 #include "VWXNode.h"
 #include "VWXNodePtr.h"
 
@@ -124,8 +123,7 @@ bool CNode::GetFirstParent(CNodePtr& parent, unsigned int& nCursor)
 
 bool CNode::GetNextParent(CNodePtr& parent, unsigned int& nCursor)
 {
-  if (!IsListedOffThread(*this))
-    Refresh(0, false, false);
+  RefreshUnlessWindowLists(false);
   if (nCursor >= static_cast<unsigned int>(m_aParents.GetCount()))
     return false;
   parent = m_aParents[static_cast<int>(nCursor++)];

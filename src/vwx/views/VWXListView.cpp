@@ -29,15 +29,14 @@ wxIMPLEMENT_ABSTRACT_CLASS(CListView, wxListCtrl);
 namespace {
 
 // A node that lists its children on a worker is merged once they are in,
-// should it still be the one shown; the walk would read them on the GUI
-// thread meanwhile.
+// should it still be the one shown (a view gone elsewhere drops the rest);
+// the walk would read them on the GUI thread meanwhile.
 bool ListingOffThread(CListView* pView, CNodePtr shown)
 {
   IChildListing* pListing = dynamic_cast<IChildListing*>(static_cast<CNode*>(shown));
-  return pListing != nullptr && pListing->ListChildrenOffThread(pView, [pView, shown] {
-    if (pView->GetNode() == shown)
-      pView->Refresh(shown, false);
-  });
+  return pListing != nullptr && pListing->ListChildrenOffThread(
+                                  pView, [pView, shown] { pView->Refresh(shown, false); },
+                                  [pView, shown] { return pView->GetNode() == shown; });
 }
 
 // Every list view is a virtual report list, whatever style its owner asks.

@@ -7,7 +7,6 @@
 #include "VWXApplication.h"
 #include "VWXCommonMenu.h"
 #include "VWXFrame.h"
-#include "VWXListedOffThread.h"
 #include "VWXNode.h"
 #include "VWXPerspective.h"
 
@@ -138,13 +137,10 @@ void CTreeView::DoItemSelected(wxTreeItemId item, TWndLaunchMode nMode)
   }
 }
 
-// A node not listed yet that can list itself off the GUI thread is left to
-// the window it opens in, which lists it there: the refresh would read it
-// here first.
 void CTreeView::OpenWindow(CNodePtr node, TWndLaunchMode nMode)
 {
-  if (node->GetRefreshOnOpen() && !IsListedOffThread(*node))
-    node->Refresh(0, true, false);
+  if (node->GetRefreshOnOpen())
+    node->RefreshUnlessWindowLists(true);
   CPerspectivePtr perspective = GetOwnerPerspective();
   if (perspective)
     perspective->OpenWindow(node, nMode, 0);

@@ -12,6 +12,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/utils.h>
@@ -220,6 +223,146 @@ TEST_F(MappingFolderWorkerGuiTest, AListViewOpeningAnUnlistedFolderFillsWhenTheL
       }
       pView->SetNode(CNodePtr());
       pHost->Destroy();
+      wxTheApp->ProcessIdle();
+      root = CNodePtr();
+    }
+  });
+}
+
+// Idle turns, as many as it takes within a generous bound, until fnDone
+// holds; false when it still does not.
+bool IdleUntil(const std::function<bool()>& fnDone)
+{
+  const auto tEnd = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!fnDone())
+  {
+    if (std::chrono::steady_clock::now() > tEnd)
+      return false;
+    wxTheApp->ProcessIdle();
+  }
+  return true;
+}
+
+// The worker's read is in and its nodes are being made: the worker is
+// gone, the folder is still waiting for its children.
+bool IsMakingSlices(const CMappingFolderNode& folder)
+{
+  return folder.IsListingPending() && CApplication::GetInstance()->GetWaitCount() == 0 && !folder.IsInitialised();
+}
+
+// A slice of a listing made over idle turns takes this many items.
+class CSliceItems
+{
+public:
+  explicit CSliceItems(size_t nItems) : m_nWas(CMappingFolderNode::GetSliceItems())
+  {
+    CMappingFolderNode::SetSliceItems(nItems);
+  }
+  ~CSliceItems() { CMappingFolderNode::SetSliceItems(m_nWas); }
+  CSliceItems(const CSliceItems&) = delete;
+  CSliceItems& operator=(const CSliceItems&) = delete;
+
+private:
+  const size_t m_nWas;
+};
+
+// A listing of more items than a slice takes is made over idle turns, a
+// slice in each, the folder showing no child until the last, and gives the
+// children a refresh on the GUI thread gives, in its order. What comes
+// between two slices ends the making: the window closed, the wish it was
+// started with gone or the folder removed drop the rest; a refresh of the
+// folder lists it itself, and the window waiting learns it is listed.
+TEST_F(MappingFolderWorkerGuiTest, ALargeListingIsMadeInSlicesAndWhatComesBetweenThemDropsTheRest)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([this] {
+    for (uint32_t i = 0; i < 6; ++i)
+    {
+      const std::wstring strName = L"c" + std::to_wstring(i) + L".txt";
+      AddFile(30 + i, 1, strName.c_str(), 1, false);
+      WriteFile("c" + std::to_string(i) + ".txt", 2);
+      WriteFile("local" + std::to_string(i) + ".txt", 1);
+    }
+    MakeDir("newdir");
+    CNodePtr root(Root());
+    Root()->Refresh(0, true, false);
+    const std::vector<TChild> aExpected = ChildrenOf(*Root());
+    root = CNodePtr();
+    const CSliceItems tSlices(2);
+    enum EBetween
+    {
+      NOTHING,
+      CLOSE_WINDOW,
+      NOT_WANTED,
+      REMOVE_FOLDER,
+      REFRESH
+    };
+    const struct
+    {
+      const char* pszCase;
+      EBetween nBetween;
+      bool bInstalled;
+      bool bListed;
+    } aCases[] = {
+      {"nothing between the slices", NOTHING, true, true},
+      {"window closed", CLOSE_WINDOW, false, false},
+      {"no longer wanted", NOT_WANTED, false, false},
+      {"folder removed", REMOVE_FOLDER, false, false},
+      {"folder refreshed", REFRESH, true, true},
+    };
+    for (const auto& tCase : aCases)
+    {
+      m_pFactory = std::make_unique<CMappingNodeFactory>(m_pRepos.get(), VRW::CWorkspacePtr(m_pWorkspace));
+      root = CNodePtr(m_pFactory->GetMappingNode());
+      CMappingFolderNode* pRoot = Root();
+      wxFrame* pWindow = new wxFrame(nullptr, wxID_ANY, L"folder");
+      int nInstalled = 0;
+      bool bWanted = true;
+      pRoot->StartListing(pWindow, [&] { ++nInstalled; }, [&] { return bWanted; });
+      ASSERT_TRUE(IdleUntil([pRoot] { return IsMakingSlices(*pRoot) || !pRoot->IsListingPending(); }));
+      ASSERT_TRUE(IsMakingSlices(*pRoot)) << tCase.pszCase << ": more items than one slice takes";
+      switch (tCase.nBetween)
+      {
+      case NOTHING:
+        break;
+      case CLOSE_WINDOW:
+        pWindow->Destroy();
+        pWindow = nullptr;
+        break;
+      case NOT_WANTED:
+        bWanted = false;
+        break;
+      case REMOVE_FOLDER:
+        pRoot->SetRemoved(true);
+        break;
+      case REFRESH:
+        pRoot->Refresh(0, true, false);
+        break;
+      }
+      int nSliceTurns = 0;
+      EXPECT_TRUE(IdleUntil([&] {
+        if (IsMakingSlices(*pRoot))
+          ++nSliceTurns;
+        return !pRoot->IsListingPending() && CApplication::GetInstance()->GetCommandWorkerCount() == 0;
+      })) << tCase.pszCase;
+      EXPECT_EQ(nInstalled, tCase.bInstalled ? 1 : 0) << tCase.pszCase;
+      EXPECT_EQ(pRoot->IsInitialised(), tCase.bListed) << tCase.pszCase;
+      if (tCase.nBetween == NOTHING)
+      {
+        EXPECT_GT(nSliceTurns, 2) << "one slice in each idle turn";
+      }
+      else if (tCase.nBetween != REFRESH)
+      {
+        EXPECT_LE(nSliceTurns, 1) << tCase.pszCase << ": the rest is dropped at the next turn";
+      }
+      if (tCase.bListed)
+      {
+        EXPECT_EQ(ChildrenOf(*pRoot), aExpected) << tCase.pszCase;
+        EXPECT_EQ(pRoot->GetFileCount(), 7u) << tCase.pszCase;
+      }
+      if (pWindow != nullptr)
+        pWindow->Destroy();
+      pRoot->SetRemoved(false);
       wxTheApp->ProcessIdle();
       root = CNodePtr();
     }

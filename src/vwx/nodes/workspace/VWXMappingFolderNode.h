@@ -131,15 +131,24 @@ public:
   // is logged and the node stays usable.
   void PerformRefresh(bool bDeferred) override;
   // Lists the folder with the database and disk read on a worker, so that
-  // the windows stay usable meanwhile; the GUI thread then only makes and
-  // merges the child nodes, as a refresh would, and fnInstalled runs. The
-  // result is dropped when the window is gone by then or the folder was
-  // removed, and not used when the database was written meanwhile (the
-  // folder then lists for itself). Nothing starts while one is running.
-  void StartListing(wxWindow* pWindow, std::function<void()> fnInstalled = std::function<void()>());
+  // the windows stay usable meanwhile; the GUI thread then only makes the
+  // child nodes, a slice in each idle turn, merges them as a refresh would,
+  // and fnInstalled runs. The rest is dropped when the folder was removed
+  // or no window waits for it any more (each gone or going, or its
+  // fnWanted, when given, saying no), and the read is not used when the
+  // database was written meanwhile (the folder then lists for itself).
+  // Nothing starts while one is running; a window that asks through
+  // ListChildrenOffThread meanwhile waits for the one running.
+  void StartListing(wxWindow* pWindow, std::function<void()> fnInstalled = std::function<void()>(),
+                    std::function<bool()> fnWanted = std::function<bool()>());
   bool IsListingPending() const { return !m_pRunningListing.expired(); }
   // A folder not yet listed is listed through StartListing.
-  bool ListChildrenOffThread(wxWindow* pWindow, std::function<void()> fnListed) override;
+  bool ListChildrenOffThread(wxWindow* pWindow, std::function<void()> fnListed,
+                             std::function<bool()> fnWanted) override;
+  // The most items one slice of a listing made over idle turns makes; a
+  // slice also ends once its time is spent. Tests make it small.
+  static void SetSliceItems(size_t nItems);
+  static size_t GetSliceItems();
   VCM::CString GetTreeTxt() const override;
   EImageId GetTreeImage(bool bExpanded) const override;
   VCM::CString GetTabTxt() override;
@@ -383,18 +392,47 @@ private:
   void UpdateExistsOnClient();
   // The listing's parts, in the order they append.
   void AddRootNodes(VCM::CArray<CNodePtr>& aChildren);
-  // Lists the database itself unless held holds the worker's read.
-  bool AddDatabaseItems(VCM::CArray<CNodePtr>& aChildren, bool& bFilesShown,
-                        VRW::TObjectInvokeRef<VRO::CFileEnum> held);
-  // The worker's read once it is in; false when it no longer stands.
-  void InstallListing(const std::shared_ptr<CFolderListingTask>& pTask, const std::function<void()>& fnInstalled);
-  bool TakeHeldListing(VRW::TObjectInvokeRef<VRO::CFileEnum>& files, CLocalDirListing& listing, bool& bRead);
+  // The windows waiting for the worker's listing
+  // (VWXMappingFolderNodeWorker.cpp).
+  struct TListingWaiters;
+  // A listing's children as they are made, all at once by a refresh or a
+  // slice at a time from a worker's read (VWXMappingFolderNodeListing.cpp).
+  struct TChildMaking;
+  // What comes before the database items: the root's nodes.
+  void BeginMaking(TChildMaking& making);
+  // Lists the database itself unless the making holds the worker's read;
+  // false when the workspace could not be opened.
+  bool PrepareDatabaseItems(TChildMaking& making);
+  // Makes what is left of the children, or (sliced) what one slice may;
+  // true once every child is made.
+  bool MakeChildren(TChildMaking& making, bool bSliced);
+  // The making of the worker's read; null when the read no longer stands.
+  std::shared_ptr<TChildMaking> MakingFrom(const std::shared_ptr<CFolderListingTask>& pTask);
+  // The made children of a finished making taken as the refresh's, while
+  // the read still stands; false when none is held.
+  bool TakeMadeChildren(VCM::CArray<CNodePtr>& aChildren);
+  // The worker's read once it is in, made into nodes a slice at a time.
+  void InstallListing(const std::shared_ptr<CFolderListingTask>& pTask);
+  // One slice of the making; true while more are left. The last merges.
+  bool MakeNextSlice();
+  // Merges what was made (or lists the folder itself when nothing stands)
+  // and tells the windows still waiting.
+  void FinishListing();
+  // Ends a listing without merging anything.
+  void DropListing();
+  // Each window still waiting told that the folder is listed.
+  void TellListingWaiters(const std::shared_ptr<TListingWaiters>& pWaiters);
+  void AddListingWaiter(wxWindow* pWindow, std::function<void()> fnListed, std::function<bool()> fnWanted);
+  // Whether a window still waits for the listing and wants it; the others
+  // are let go.
+  bool IsListingWanted();
   // The controlled names the local passes leave out, matched once for both
   // (and the listed file nodes given their look at the disk on the way).
   struct TListedNames;
-  void AddLocalFiles(VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing, const TListedNames& listed);
+  void AddLocalFiles(VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing, const TListedNames& listed,
+                     size_t nFrom, size_t nTo);
   void AddLocalFolders(VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing,
-                       const TListedNames& listed);
+                       const TListedNames& listed, size_t nFrom, size_t nTo);
   // Reports a core failure on the workspace's connection's log (the main
   // frame's without a connection).
   void ReportFailure(const wchar_t* pszFormat, const EBaseException& e) const;
@@ -417,10 +455,13 @@ private:
   unsigned int m_nFolderCount;
   unsigned int m_nFileCount;
   unsigned int m_nListingNumber = 0;
-  // The worker's read, for the one refresh that installs it.
-  std::shared_ptr<CFolderListingTask> m_pHeldListing;
-  // The worker's task while it runs or waits for its completion.
+  // The worker's task while it runs, waits for its completion or its read
+  // is made into nodes.
   std::weak_ptr<CFolderListingTask> m_pRunningListing;
+  // The worker's read being made into nodes over idle turns.
+  std::shared_ptr<TChildMaking> m_pMaking;
+  // The windows waiting for the worker's listing.
+  std::shared_ptr<TListingWaiters> m_pWaiters;
   mutable int32_t m_nServerStatus;
 
   int m_nSynchronousUpdates;

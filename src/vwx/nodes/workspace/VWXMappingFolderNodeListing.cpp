@@ -3,7 +3,8 @@
 // only the local disk holds. Local names are matched against the listed
 // controlled items through one hashed pass over the read, and the directory is
 // read once for both local passes, on a thread of its own while the
-// database items are listed.
+// database items are listed. A worker's read is made into nodes a slice at
+// a time, in the same steps and order as a refresh makes them at once.
 
 #include "KVXBaseException.h"
 #include "VDBChangeItemRecord.h"
@@ -19,6 +20,7 @@
 #include "VRWWorkspace.h"
 #include "VWXActiveIssuesNode.h"
 #include "VWXFileEnumRecords.h"
+#include "VWXFolderListingTask.h"
 #include "VWXIntegChangesetsNode.h"
 #include "VWXLocalDirListing.h"
 #include "VWXLocalDirReader.h"
@@ -33,7 +35,10 @@
 #include "VWXPendingChangesetsNode.h"
 #include "VWXReposNodeFactory.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -78,6 +83,36 @@ bool HasDatabase(const VRW::CWorkspacePtr& workspace)
     return false;
   }
 }
+
+// How much one slice of a making may do: a count of items, and a time
+// looked at between chunks of them.
+class CSliceBudget
+{
+public:
+  static constexpr size_t CHUNK = 256;
+
+  CSliceBudget(bool bSliced, size_t nItems)
+    : m_bSliced(bSliced), m_nLeft(nItems), m_tEnd(std::chrono::steady_clock::now() + std::chrono::milliseconds(20))
+  {
+  }
+
+  bool IsSpent() const { return m_bSliced && (m_nLeft == 0 || std::chrono::steady_clock::now() >= m_tEnd); }
+  // The items the next chunk may take.
+  size_t NextChunk() const { return m_bSliced ? std::min(CHUNK, m_nLeft) : SIZE_MAX; }
+  void Spend(size_t nItems)
+  {
+    if (m_bSliced)
+      m_nLeft -= std::min(nItems, m_nLeft);
+  }
+
+private:
+  const bool m_bSliced;
+  size_t m_nLeft;
+  const std::chrono::steady_clock::time_point m_tEnd;
+};
+
+// Asked and set on the GUI thread only.
+size_t s_nSliceItems = 4096;
 
 // The entries of a directory read by name, in one open-addressed table of
 // their positions: a folder of 100,000 files would otherwise cost as many
@@ -136,18 +171,26 @@ private:
 // a directory read: the last item of each one's path, compared exactly.
 // One pass over the list matches both kinds and, when asked, hands each
 // listed file node what the read found at its name, so that its row texts
-// ask nothing more of the disk.
+// ask nothing more of the disk. The pass may be made a range at a time.
 struct CMappingFolderNode::TListedNames
 {
   static const char LISTED_FILE = 1;
   static const char LISTED_FOLDER = 2;
 
-  TListedNames(const VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing, bool bGiveLooks)
-    : aMarks(listing.GetEntries().size(), 0)
+  explicit TListedNames(const CLocalDirListing& listing)
+    : aEntries(listing.GetEntries()), index(aEntries), aMarks(aEntries.size(), 0)
   {
-    const std::vector<CLocalDirListing::TEntry>& aEntries = listing.GetEntries();
-    const CEntryIndex index(aEntries);
-    for (int i = 0; i < aChildren.GetCount(); ++i)
+  }
+
+  TListedNames(const VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing, bool bGiveLooks)
+    : TListedNames(listing)
+  {
+    Mark(aChildren, 0, aChildren.GetCount(), bGiveLooks);
+  }
+
+  void Mark(const VCM::CArray<CNodePtr>& aChildren, int nFrom, int nTo, bool bGiveLooks)
+  {
+    for (int i = nFrom; i < nTo; ++i)
     {
       const TNodeType nType = aChildren[i].GetType();
       if (nType != NODE_TYPE_MAPPING_FILE && nType != NODE_TYPE_MAPPING_FOLDER)
@@ -171,9 +214,106 @@ struct CMappingFolderNode::TListedNames
   bool HasFile(size_t nEntry) const { return (aMarks[nEntry] & LISTED_FILE) != 0; }
   bool HasFolder(size_t nEntry) const { return (aMarks[nEntry] & LISTED_FOLDER) != 0; }
 
+  const std::vector<CLocalDirListing::TEntry>& aEntries;
+  const CEntryIndex index;
   // Per entry of the read, in its order.
   std::vector<char> aMarks;
 };
+
+// The steps append in the order a refresh lists: the database's folders,
+// deleted folders, files and deleted files (the files only where the folder
+// shows them), then, with a local read, the matching of the read against
+// them, the local files and the local folders.
+struct CMappingFolderNode::TChildMaking
+{
+  enum EStep
+  {
+    STEP_FOLDERS,
+    STEP_DELETED_FOLDERS,
+    STEP_FILES,
+    STEP_DELETED_FILES,
+    STEP_LOOKS,
+    STEP_LOCAL_FILES,
+    STEP_LOCAL_FOLDERS,
+    STEP_DONE
+  };
+
+  // Into the refresh's list, or (null) into a list of the making's own.
+  explicit TChildMaking(VCM::CArray<CNodePtr>* pInto = nullptr) : aChildren(pInto != nullptr ? *pInto : aMade) {}
+  TChildMaking(const TChildMaking&) = delete;
+  TChildMaking& operator=(const TChildMaking&) = delete;
+
+  // The items of the step under way.
+  size_t StepCount() const
+  {
+    const VRO::CFileEnum& enumeration = *files.files.GetObject();
+    switch (nStep)
+    {
+    case STEP_FOLDERS:
+      return static_cast<size_t>(enumeration.GetFolderCount());
+    case STEP_DELETED_FOLDERS:
+      return static_cast<size_t>(enumeration.GetDeletedFolderCount());
+    case STEP_FILES:
+      return bFilesShown ? static_cast<size_t>(enumeration.GetFileCount()) : 0;
+    case STEP_DELETED_FILES:
+      return bFilesShown ? static_cast<size_t>(enumeration.GetDeletedFileCount()) : 0;
+    case STEP_LOOKS:
+      return static_cast<size_t>(aChildren.GetCount());
+    case STEP_LOCAL_FILES:
+      return bFilesShown ? listing.GetEntries().size() : 0;
+    case STEP_LOCAL_FOLDERS:
+      return listing.GetEntries().size();
+    case STEP_DONE:
+      break;
+    }
+    return 0;
+  }
+
+  // The database's steps end the making without a local read.
+  void NextStep()
+  {
+    nStep = nStep == STEP_DELETED_FILES && !bLocal ? STEP_DONE : static_cast<EStep>(nStep + 1);
+    nNext = 0;
+  }
+
+  // The local read is in: its steps follow the database's.
+  void StartLocalSteps()
+  {
+    bLocal = true;
+    if (nStep == STEP_DONE)
+    {
+      nStep = STEP_LOOKS;
+      nNext = 0;
+    }
+  }
+
+  VCM::CArray<CNodePtr> aMade;
+  VCM::CArray<CNodePtr>& aChildren;
+  TFileEnumRelease files;
+  CLocalDirListing listing;
+  bool bOnClient = false;
+  bool bLocal = false;
+  bool bFilesShown = false;
+  std::unique_ptr<TListedNames> pListed;
+  EStep nStep = STEP_FOLDERS;
+  size_t nNext = 0;
+  unsigned int nFolders = 0;
+  unsigned int nFiles = 0;
+  // Made from a worker's read: the read, asked again before the merge
+  // whether it still stands, and what runs once the nodes are merged.
+  std::shared_ptr<CFolderListingTask> pTask;
+  std::function<void()> fnInstalled;
+};
+
+void CMappingFolderNode::SetSliceItems(size_t nItems)
+{
+  s_nSliceItems = std::max<size_t>(1, nItems);
+}
+
+size_t CMappingFolderNode::GetSliceItems()
+{
+  return s_nSliceItems;
+}
 
 bool CMappingFolderNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
 {
@@ -183,32 +323,28 @@ bool CMappingFolderNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
     return true;
   if (m_bDeleted)
     return true;
-  CheckFolderID();
-  m_nChangesCount = -1;
-  if (m_bTopLevel)
-    AddRootNodes(aChildren);
+  if (TakeMadeChildren(aChildren))
+    return true;
+  TChildMaking making(&aChildren);
+  BeginMaking(making);
   m_nFolderCount = 0;
   m_nFileCount = 0;
   const CMappingNodeFactory::CListingBatch batch(pFactory);
-  bool bFilesShown = false;
   m_nListingNumber = 0;
   // The local directory is read while the database items are listed,
-  // unless a worker or a renewal of the whole workspace read it already.
-  CLocalDirListing listing;
+  // unless a renewal of the whole workspace read it already.
+  CLocalDirListing& listing = making.listing;
   const bool bOnClient = ExistsOnClient();
   const VCM::CString strLocal = bOnClient ? GetLocalPathText() : VCM::CString();
-  TFileEnumRelease held;
-  bool bHeld = false;
-  const bool bWorkerRead = TakeHeldListing(held.files, listing, bHeld);
-  if (!bWorkerRead)
-    bHeld = !strLocal.empty() && pFactory->TakeLocalDirListing(strLocal, listing);
+  const bool bHeld = !strLocal.empty() && pFactory->TakeLocalDirListing(strLocal, listing);
   std::optional<CLocalDirReader> reader;
   if (!strLocal.empty() && !bHeld)
     reader.emplace(strLocal);
-  const VRW::TObjectInvokeRef<VRO::CFileEnum> heldFiles = held.files;
-  held.files = VRW::TObjectInvokeRef<VRO::CFileEnum>();
-  if (!AddDatabaseItems(aChildren, bFilesShown, heldFiles))
+  if (!PrepareDatabaseItems(making))
     return false;
+  MakeChildren(making, false);
+  m_nFolderCount = making.nFolders;
+  m_nFileCount = making.nFiles;
   const unsigned int nNumber = pFactory->CountListing();
   if (!bOnClient)
   {
@@ -217,11 +353,129 @@ bool CMappingFolderNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
   }
   if (strLocal.empty() || (!bHeld && !reader->Take(listing)))
     return true;
-  const TListedNames listed(aChildren, listing, bFilesShown);
-  if (bFilesShown)
-    AddLocalFiles(aChildren, listing, listed);
-  AddLocalFolders(aChildren, listing, listed);
+  making.StartLocalSteps();
+  MakeChildren(making, false);
   m_nListingNumber = nNumber;
+  return true;
+}
+
+void CMappingFolderNode::BeginMaking(TChildMaking& making)
+{
+  CheckFolderID();
+  m_nChangesCount = -1;
+  if (m_bTopLevel)
+    AddRootNodes(making.aChildren);
+}
+
+bool CMappingFolderNode::MakeChildren(TChildMaking& making, bool bSliced)
+{
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  const CMappingNodeFactory::CListingBatch batch(pFactory);
+  CSliceBudget budget(bSliced, s_nSliceItems);
+  const VRO::CFileEnum& files = *making.files.files.GetObject();
+  const unsigned int nFolderID = m_tFolder.nID;
+  VCM::CArray<CNodePtr>& aChildren = making.aChildren;
+  while (making.nStep != TChildMaking::STEP_DONE)
+  {
+    if (budget.IsSpent())
+      return false;
+    const size_t nCount = making.StepCount();
+    const size_t nEnd = nCount - making.nNext > budget.NextChunk() ? making.nNext + budget.NextChunk() : nCount;
+    budget.Spend(nEnd - making.nNext);
+    if (making.nStep == TChildMaking::STEP_LOOKS)
+    {
+      if (!making.pListed)
+        making.pListed = std::make_unique<TListedNames>(making.listing);
+      making.pListed->Mark(aChildren, static_cast<int>(making.nNext), static_cast<int>(nEnd), making.bFilesShown);
+    }
+    else if (making.nStep == TChildMaking::STEP_LOCAL_FILES)
+      AddLocalFiles(aChildren, making.listing, *making.pListed, making.nNext, nEnd);
+    else if (making.nStep == TChildMaking::STEP_LOCAL_FOLDERS)
+      AddLocalFolders(aChildren, making.listing, *making.pListed, making.nNext, nEnd);
+    for (size_t n = making.nNext; n < nEnd && making.nStep <= TChildMaking::STEP_DELETED_FILES; ++n)
+    {
+      const int i = static_cast<int>(n);
+      switch (making.nStep)
+      {
+      case TChildMaking::STEP_FOLDERS:
+      {
+        ++making.nFolders;
+        const VRO::CFileEnum::TEntry& entry = files.GetFolder(i);
+        aChildren.Add(CNodePtr(pFactory->GetMappingFolderNode(FolderOf(entry), nFolderID, ChildPathOf(entry.strName))));
+        break;
+      }
+      case TChildMaking::STEP_DELETED_FOLDERS:
+      {
+        const VRO::CFileEnum::TEntry& entry = files.GetDeletedFolder(i);
+        aChildren.Add(CNodePtr(pFactory->GetMappingDelFolderNode(DeletedRecordOf<VRO::TDeletedFolder>(entry), nFolderID,
+                                                                 ChildPathOf(entry.strName))));
+        break;
+      }
+      case TChildMaking::STEP_FILES:
+      {
+        ++making.nFiles;
+        const VRO::CFileEnum::TEntry& entry = files.GetFile(i);
+        aChildren.Add(
+          CNodePtr(pFactory->GetMappingFileNode(FileRecordOf(entry), nFolderID, ChildPathOf(entry.strName), true)));
+        break;
+      }
+      default:
+      {
+        const VRO::CFileEnum::TEntry& entry = files.GetDeletedFile(i);
+        aChildren.Add(CNodePtr(pFactory->GetMappingDelFileNode(DeletedRecordOf<VRO::TDeletedFile>(entry), nFolderID,
+                                                               ChildPathOf(entry.strName))));
+        break;
+      }
+      }
+    }
+    making.nNext = nEnd;
+    if (making.nNext >= nCount)
+      making.NextStep();
+  }
+  return true;
+}
+
+// The worker read the database and, when it could, the local directory;
+// a directory it could not read (or read under another path) is read here.
+std::shared_ptr<CMappingFolderNode::TChildMaking>
+CMappingFolderNode::MakingFrom(const std::shared_ptr<CFolderListingTask>& pTask)
+{
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  const VRW::CWorkspacePtr workspace = pFactory != nullptr ? pFactory->GetWorkspace() : VRW::CWorkspacePtr();
+  if (!workspace.IsOk() || !HasDatabase(workspace) ||
+      !pTask->IsCurrentFor(workspace.GetObject(), GetPath().GeneratePath()))
+    return nullptr;
+  auto pMaking = std::make_shared<TChildMaking>();
+  pMaking->pTask = pTask;
+  pMaking->files.files = pTask->TakeFiles();
+  BeginMaking(*pMaking);
+  if (!PrepareDatabaseItems(*pMaking))
+    return nullptr;
+  pMaking->bOnClient = ExistsOnClient();
+  const VCM::CString strLocal = pMaking->bOnClient ? GetLocalPathText() : VCM::CString();
+  if (!strLocal.empty() && ((strLocal == pTask->GetLocalPath() && pTask->TakeDirListing(pMaking->listing)) ||
+                            pMaking->listing.Read(strLocal)))
+    pMaking->StartLocalSteps();
+  return pMaking;
+}
+
+// A refresh that comes while the making runs lists for itself: what the
+// making has is older than what it reads.
+bool CMappingFolderNode::TakeMadeChildren(VCM::CArray<CNodePtr>& aChildren)
+{
+  const std::shared_ptr<TChildMaking> pMaking = std::move(m_pMaking);
+  m_pMaking.reset();
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  if (!pMaking || pMaking->nStep != TChildMaking::STEP_DONE || pFactory == nullptr)
+    return false;
+  const VRW::CWorkspacePtr workspace = pFactory->GetWorkspace();
+  if (!pMaking->pTask->IsCurrentFor(workspace.GetObject(), GetPath().GeneratePath()))
+    return false;
+  aChildren = pMaking->aMade;
+  m_nFolderCount = pMaking->nFolders;
+  m_nFileCount = pMaking->nFiles;
+  const unsigned int nNumber = pFactory->CountListing();
+  m_nListingNumber = !pMaking->bOnClient || pMaking->bLocal ? nNumber : 0;
   return true;
 }
 
@@ -244,12 +498,10 @@ void CMappingFolderNode::AddRootNodes(VCM::CArray<CNodePtr>& aChildren)
   aChildren.Add(issues);
 }
 
-// Steps 6 to 12 of the listing: the folder's items from the database.
-bool CMappingFolderNode::AddDatabaseItems(VCM::CArray<CNodePtr>& aChildren, bool& bFilesShown,
-                                          VRW::TObjectInvokeRef<VRO::CFileEnum> held)
+// Steps 6 to 12 of the listing: the folder's items from the database, made
+// by MakeChildren.
+bool CMappingFolderNode::PrepareDatabaseItems(TChildMaking& making)
 {
-  TFileEnumRelease enumeration;
-  enumeration.files = held;
   CMappingNodeFactory* pFactory = GetMappingFactory();
   VRW::CWorkspacePtr workspace;
   try
@@ -263,43 +515,13 @@ bool CMappingFolderNode::AddDatabaseItems(VCM::CArray<CNodePtr>& aChildren, bool
   }
   if (!workspace.IsOk())
     return false;
-  if (!enumeration.files.IsOk())
-    enumeration.files = workspace->GetFileEnum(GetPath().GeneratePath(), true, LISTING_MODE);
-  if (!enumeration.files.IsOk())
+  if (!making.files.files.IsOk())
+    making.files.files = workspace->GetFileEnum(GetPath().GeneratePath(), true, LISTING_MODE);
+  if (!making.files.files.IsOk())
     return false;
-  const VRO::CFileEnum& files = *enumeration.files.GetObject();
-  const unsigned int nFolderID = m_tFolder.nID;
-  for (int i = 0; i < files.GetFolderCount(); ++i)
-  {
-    ++m_nFolderCount;
-    const VRO::CFileEnum::TEntry& entry = files.GetFolder(i);
-    aChildren.Add(
-      CNodePtr(pFactory->GetMappingFolderNode(FolderOf(entry), nFolderID, ChildPathOf(entry.strName))));
-  }
-  for (int i = 0; i < files.GetDeletedFolderCount(); ++i)
-  {
-    const VRO::CFileEnum::TEntry& entry = files.GetDeletedFolder(i);
-    aChildren.Add(CNodePtr(pFactory->GetMappingDelFolderNode(DeletedRecordOf<VRO::TDeletedFolder>(entry), nFolderID,
-                                                             ChildPathOf(entry.strName))));
-  }
   // A folder of a multi-path workspace above the mapped folders shows
   // only its sub-folders.
-  bFilesShown = workspace->IsSimpleWorkspace() || workspace->ManagesPathSrc(GetPath(), nullptr);
-  if (!bFilesShown)
-    return true;
-  for (int i = 0; i < files.GetFileCount(); ++i)
-  {
-    ++m_nFileCount;
-    const VRO::CFileEnum::TEntry& entry = files.GetFile(i);
-    aChildren.Add(
-      CNodePtr(pFactory->GetMappingFileNode(FileRecordOf(entry), nFolderID, ChildPathOf(entry.strName), true)));
-  }
-  for (int i = 0; i < files.GetDeletedFileCount(); ++i)
-  {
-    const VRO::CFileEnum::TEntry& entry = files.GetDeletedFile(i);
-    aChildren.Add(CNodePtr(pFactory->GetMappingDelFileNode(DeletedRecordOf<VRO::TDeletedFile>(entry), nFolderID,
-                                                           ChildPathOf(entry.strName))));
-  }
+  making.bFilesShown = workspace->IsSimpleWorkspace() || workspace->ManagesPathSrc(GetPath(), nullptr);
   return true;
 }
 
@@ -308,7 +530,7 @@ void CMappingFolderNode::AddLocalFiles(VCM::CArray<CNodePtr>& aChildren)
   CLocalDirListing listing;
   const VCM::CString strLocal = GetLocalPathText();
   if (!strLocal.empty() && listing.Read(strLocal))
-    AddLocalFiles(aChildren, listing, TListedNames(aChildren, listing, false));
+    AddLocalFiles(aChildren, listing, TListedNames(aChildren, listing, false), 0, listing.GetEntries().size());
 }
 
 void CMappingFolderNode::AddLocalFolders(VCM::CArray<CNodePtr>& aChildren)
@@ -316,29 +538,29 @@ void CMappingFolderNode::AddLocalFolders(VCM::CArray<CNodePtr>& aChildren)
   CLocalDirListing listing;
   const VCM::CString strLocal = GetLocalPathText();
   if (!strLocal.empty() && listing.Read(strLocal))
-    AddLocalFolders(aChildren, listing, TListedNames(aChildren, listing, false));
+    AddLocalFolders(aChildren, listing, TListedNames(aChildren, listing, false), 0, listing.GetEntries().size());
 }
 
 void CMappingFolderNode::AddLocalFiles(VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing,
-                                       const TListedNames& listed)
+                                       const TListedNames& listed, size_t nFrom, size_t nTo)
 {
   CMappingNodeFactory* pFactory = GetMappingFactory();
   if (pFactory == nullptr || !pFactory->GetWorkspace().IsOk())
     return;
   const std::vector<CLocalDirListing::TEntry>& aEntries = listing.GetEntries();
-  for (size_t i = 0; i < aEntries.size(); ++i)
+  for (size_t i = nFrom; i < nTo; ++i)
     if (!aEntries[i].bDirectory && !listed.HasFile(i))
       aChildren.Add(CNodePtr(pFactory->GetMappingClientFileNode(ChildPathOf(aEntries[i].strName))));
 }
 
 void CMappingFolderNode::AddLocalFolders(VCM::CArray<CNodePtr>& aChildren, const CLocalDirListing& listing,
-                                         const TListedNames& listed)
+                                         const TListedNames& listed, size_t nFrom, size_t nTo)
 {
   CMappingNodeFactory* pFactory = GetMappingFactory();
   if (pFactory == nullptr || !pFactory->GetWorkspace().IsOk())
     return;
   const std::vector<CLocalDirListing::TEntry>& aEntries = listing.GetEntries();
-  for (size_t i = 0; i < aEntries.size(); ++i)
+  for (size_t i = nFrom; i < nTo; ++i)
   {
     const CLocalDirListing::TEntry& entry = aEntries[i];
     if (!entry.bDirectory || IsMetadataFolder(entry.strName))

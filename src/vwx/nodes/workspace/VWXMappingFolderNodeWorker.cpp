@@ -1,19 +1,61 @@
 // A folder's listing read on a worker: the database and the disk are read
-// off the GUI thread, which then only makes and merges the child nodes.
+// off the GUI thread, which then only makes the child nodes, a slice in
+// each idle turn, and merges them.
 
 #include "KVXBaseException.h"
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
 #include "VWXFolderListingTask.h"
+#include "VWXIdleSlices.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXWindowTaskWorker.h"
 
+#include <wx/weakref.h>
+#include <wx/window.h>
+
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 namespace KOLVEX {
 namespace VWX {
 
-void CMappingFolderNode::StartListing(wxWindow* pWindow, std::function<void()> fnInstalled)
+struct CMappingFolderNode::TListingWaiters
+{
+  struct TWaiter
+  {
+    wxWeakRef<wxWindow> pWindow;
+    // A waiter given no window waits as long as its wish holds.
+    bool bHadWindow;
+    std::function<void()> fnListed;
+    std::function<bool()> fnWanted;
+
+    bool IsWaiting() const { return !(bHadWindow && IsGoneOrGoing(pWindow.get())) && (!fnWanted || fnWanted()); }
+  };
+  std::vector<TWaiter> aWaiters;
+};
+
+void CMappingFolderNode::AddListingWaiter(wxWindow* pWindow, std::function<void()> fnListed,
+                                          std::function<bool()> fnWanted)
+{
+  if (!m_pWaiters)
+    m_pWaiters = std::make_shared<TListingWaiters>();
+  m_pWaiters->aWaiters.push_back({pWindow, pWindow != nullptr, std::move(fnListed), std::move(fnWanted)});
+}
+
+bool CMappingFolderNode::IsListingWanted()
+{
+  if (!m_pWaiters)
+    return false;
+  std::vector<TListingWaiters::TWaiter>& aWaiters = m_pWaiters->aWaiters;
+  aWaiters.erase(std::remove_if(aWaiters.begin(), aWaiters.end(),
+                                [](const TListingWaiters::TWaiter& waiter) { return !waiter.IsWaiting(); }),
+                 aWaiters.end());
+  return !aWaiters.empty();
+}
+
+void CMappingFolderNode::StartListing(wxWindow* pWindow, std::function<void()> fnInstalled,
+                                      std::function<bool()> fnWanted)
 {
   if (IsListingPending() || m_bDeleted)
     return;
@@ -26,35 +68,102 @@ void CMappingFolderNode::StartListing(wxWindow* pWindow, std::function<void()> f
   const VCM::CString strLocal = ExistsOnClient() ? GetLocalPathText() : VCM::CString();
   auto pTask = std::make_shared<CFolderListingTask>(workspace, GetPath().GeneratePath(), strLocal, LISTING_MODE);
   m_pRunningListing = pTask;
-  // The handle keeps the node's memory while the worker reads; whether the
-  // folder is still shown is asked at the end. A dropped completion ends
-  // the pending state with the task itself.
+  m_pWaiters.reset();
+  AddListingWaiter(pWindow, std::move(fnInstalled), std::move(fnWanted));
+  // The handle keeps the node's memory while the worker reads; whether a
+  // window still waits for the folder is asked at the end, since another
+  // may have come to wait meanwhile. A dropped completion ends the pending
+  // state with the task itself.
   const CNodePtr self(this);
   RunTask(
-    pWindow, [pTask] { pTask->Run(); },
-    [self, pTask, fnInstalled] {
+    nullptr, [pTask] { pTask->Run(); },
+    [self, pTask] {
       if (CMappingFolderNode* pFolder = dynamic_cast<CMappingFolderNode*>(static_cast<CNode*>(self)))
-        pFolder->InstallListing(pTask, fnInstalled);
+        pFolder->InstallListing(pTask);
     });
 }
 
 // Without the application there is no worker to run the listing on.
-bool CMappingFolderNode::ListChildrenOffThread(wxWindow* pWindow, std::function<void()> fnListed)
+bool CMappingFolderNode::ListChildrenOffThread(wxWindow* pWindow, std::function<void()> fnListed,
+                                               std::function<bool()> fnWanted)
 {
   if (IsInitialised() || CApplication::GetInstance() == nullptr)
     return false;
-  if (!IsListingPending())
-    StartListing(pWindow, std::move(fnListed));
+  if (IsListingPending())
+    AddListingWaiter(pWindow, std::move(fnListed), std::move(fnWanted));
+  else
+    StartListing(pWindow, std::move(fnListed), std::move(fnWanted));
   return IsListingPending();
 }
 
-void CMappingFolderNode::InstallListing(const std::shared_ptr<CFolderListingTask>& pTask,
-                                        const std::function<void()>& fnInstalled)
+// The first slice is made at once: a folder that fits in it is merged
+// before the completion returns.
+void CMappingFolderNode::InstallListing(const std::shared_ptr<CFolderListingTask>& pTask)
+{
+  if (m_bDeleted || GetMappingFactory() == nullptr || !IsListingWanted())
+  {
+    DropListing();
+    return;
+  }
+  try
+  {
+    m_pMaking = MakingFrom(pTask);
+  }
+  catch (const EBaseException& e)
+  {
+    ReportFailure(L"Handled exception whilst refreshing workspace node (%s)", e);
+    m_pMaking.reset();
+  }
+  if (!m_pMaking)
+  {
+    FinishListing();
+    return;
+  }
+  if (!MakeNextSlice())
+    return;
+  const CNodePtr self(this);
+  const auto fnFolder = [self] { return dynamic_cast<CMappingFolderNode*>(static_cast<CNode*>(self)); };
+  CIdleSlices::Start([fnFolder] { return fnFolder()->IsListingWanted(); },
+                     [fnFolder] { return fnFolder()->MakeNextSlice(); }, [fnFolder] { fnFolder()->DropListing(); });
+}
+
+// A slice that fails leaves the folder to list for itself, which reports
+// the failure as a refresh does.
+bool CMappingFolderNode::MakeNextSlice()
+{
+  if (!m_pMaking)
+  {
+    // A refresh meanwhile listed the folder itself: the windows learn that
+    // it is listed as they would have from the making.
+    const std::shared_ptr<TListingWaiters> pWaiters = m_pWaiters;
+    DropListing();
+    if (IsInitialised())
+      TellListingWaiters(pWaiters);
+    return false;
+  }
+  if (m_bDeleted || GetMappingFactory() == nullptr)
+  {
+    DropListing();
+    return false;
+  }
+  try
+  {
+    if (!MakeChildren(*m_pMaking, true))
+      return true;
+  }
+  catch (const EBaseException&)
+  {
+    m_pMaking.reset();
+  }
+  FinishListing();
+  return false;
+}
+
+void CMappingFolderNode::FinishListing()
 {
   m_pRunningListing.reset();
-  if (m_bDeleted || GetMappingFactory() == nullptr)
-    return;
-  m_pHeldListing = pTask;
+  const std::shared_ptr<TListingWaiters> pWaiters = std::move(m_pWaiters);
+  m_pWaiters.reset();
   try
   {
     Refresh(0, true, false);
@@ -63,26 +172,24 @@ void CMappingFolderNode::InstallListing(const std::shared_ptr<CFolderListingTask
   {
     ReportFailure(L"Handled exception whilst refreshing workspace node (%s)", e);
   }
-  m_pHeldListing.reset();
-  if (fnInstalled)
-    fnInstalled();
+  m_pMaking.reset();
+  TellListingWaiters(pWaiters);
 }
 
-bool CMappingFolderNode::TakeHeldListing(VRW::TObjectInvokeRef<VRO::CFileEnum>& files, CLocalDirListing& listing,
-                                         bool& bRead)
+void CMappingFolderNode::TellListingWaiters(const std::shared_ptr<TListingWaiters>& pWaiters)
 {
-  const std::shared_ptr<CFolderListingTask> pTask = std::move(m_pHeldListing);
-  m_pHeldListing.reset();
-  CMappingNodeFactory* pFactory = GetMappingFactory();
-  if (!pTask || pFactory == nullptr)
-    return false;
-  const VRW::CWorkspacePtr workspace = pFactory->GetWorkspace();
-  if (!pTask->IsCurrentFor(workspace.GetObject(), GetPath().GeneratePath()))
-    return false;
-  files = pTask->TakeFiles();
-  const VCM::CString strLocal = ExistsOnClient() ? GetLocalPathText() : VCM::CString();
-  bRead = strLocal == pTask->GetLocalPath() && pTask->TakeDirListing(listing);
-  return true;
+  if (!pWaiters)
+    return;
+  for (const TListingWaiters::TWaiter& waiter : pWaiters->aWaiters)
+    if (waiter.fnListed && waiter.IsWaiting())
+      waiter.fnListed();
+}
+
+void CMappingFolderNode::DropListing()
+{
+  m_pMaking.reset();
+  m_pWaiters.reset();
+  m_pRunningListing.reset();
 }
 
 } // namespace VWX
