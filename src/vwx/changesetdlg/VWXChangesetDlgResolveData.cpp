@@ -714,7 +714,9 @@ void CChangesetDlgResolveData::OnSaveWorkerComplete(const std::shared_ptr<CChang
   }
   if (CChangesetDlgFunctor* pFunctor = GetSaveFunctor())
     pFunctor->Implement();
-  if (pFactory != nullptr)
+  // A submit's workspace goes with the window: read again, it would be
+  // made anew.
+  if (pFactory != nullptr && !IsSubmitMode())
     pFactory->Refresh(true);
   RefreshDestination();
   // The description went with the integration.

@@ -731,6 +731,35 @@ TEST(MergeChangesetsGuiTest, TheLastSaveOfAChainRefreshesWhatShowsMergeStateAndM
 
 // ---- The interactive merge in the changeset window -----------------------------------------
 
+// The interactive merge of dev's edit of dir/b.txt into demo, which
+// changed it too, open in its modal frame.
+struct TOpenedMerge
+{
+  CFloatingFrame* pFrame = nullptr;
+  CChangesetDlg* pDlg = nullptr;
+  CChangesetDlgSlowMergeData* pData = nullptr;
+  std::string strFolder;
+};
+
+void OpenInteractiveMerge(TDemo& t, TOpenedMerge& o)
+{
+  TEST::CProbe::Record().nMessageBoxAnswer = wxID_NO;
+  VCM::CArray<VRO::TChange> aChanges = DevChanges({9});
+  EXPECT_TRUE(t.pRepos->MergeChangesets(DEMO_DEV, DEMO, aChanges, false, false, false));
+  ASSERT_TRUE(WorkersDone());
+  const std::vector<CFloatingFrame*> aFrames = ModalFrames();
+  ASSERT_EQ(aFrames.size(), 1u) << t.tServer.Log();
+  o.pFrame = aFrames[0];
+  o.pDlg = FindChangesetDlg(aFrames[0]);
+  ASSERT_NE(o.pDlg, nullptr);
+  o.pData = dynamic_cast<CChangesetDlgSlowMergeData*>(o.pDlg->GetData());
+  ASSERT_NE(o.pData, nullptr);
+  auto* pState = dynamic_cast<VRO::CIntegStateRemote*>(o.pData->GetState());
+  ASSERT_TRUE(pState != nullptr && pState->GetSlowMergeState() != nullptr);
+  o.strFolder = pState->GetSlowMergeState()->GetWorkspaceFolder();
+  ASSERT_TRUE(wxDirExists(o.strFolder)) << "the merge's workspace";
+}
+
 // Interactively merged, dev's edit of dir/b.txt meets demo's: the changeset
 // window over the merge's workspace lists it in conflict, the merge's sides
 // are the source stream (left) and the destination (right), the tool and
@@ -749,17 +778,11 @@ TEST(MergeChangesetsGuiTest, AnInteractiveMergeIsResolvedInTheChangesetWindowAnd
     // The destination's changesets, shown before the merge.
     ASSERT_NE(static_cast<CArchivedChangesetsNode*>(pDemo->GetStreamFactory()->GetArchivedChangesetsNode()), nullptr);
 
-    TEST::CProbe::Record().nMessageBoxAnswer = wxID_NO;
-    VCM::CArray<VRO::TChange> aChanges = DevChanges({9});
-    EXPECT_TRUE(t.pRepos->MergeChangesets(DEMO_DEV, DEMO, aChanges, false, false, false));
-    ASSERT_TRUE(WorkersDone());
-    const std::vector<CFloatingFrame*> aFrames = ModalFrames();
-    ASSERT_EQ(aFrames.size(), 1u) << t.tServer.Log();
-    wxWeakRef<CFloatingFrame> pFrame(aFrames[0]);
-    CChangesetDlg* pDlg = FindChangesetDlg(aFrames[0]);
-    ASSERT_NE(pDlg, nullptr);
-    auto* pData = dynamic_cast<CChangesetDlgSlowMergeData*>(pDlg->GetData());
-    ASSERT_NE(pData, nullptr);
+    TOpenedMerge o;
+    ASSERT_NO_FATAL_FAILURE(OpenInteractiveMerge(t, o));
+    wxWeakRef<CFloatingFrame> pFrame(o.pFrame);
+    CChangesetDlg* pDlg = o.pDlg;
+    CChangesetDlgSlowMergeData* pData = o.pData;
     EXPECT_EQ(pData->GetDstStreamID(), DEMO);
     ASSERT_NE(pDlg->GetToolbar(), nullptr);
     EXPECT_EQ(pDlg->GetToolbar()->GetToolShortHelp(CMD_SAVE).utf8_string(), "Submit (Ctrl+S)");
@@ -774,9 +797,7 @@ TEST(MergeChangesetsGuiTest, AnInteractiveMergeIsResolvedInTheChangesetWindowAnd
     IMergePanel* pPanel = pData->GetMergePanel();
     EXPECT_EQ(pPanel->GetHeader(false).ToUTF8String(), "demo_dev : 'b.txt'");
     EXPECT_EQ(pPanel->GetHeader(true).ToUTF8String(), "demo : 'b.txt'");
-    auto* pState = dynamic_cast<VRO::CIntegStateRemote*>(pData->GetState());
-    ASSERT_TRUE(pState != nullptr && pState->GetSlowMergeState() != nullptr);
-    ASSERT_TRUE(wxDirExists(pState->GetSlowMergeState()->GetWorkspaceFolder())) << "the merge's workspace";
+    const std::string strFolder = o.strFolder;
 
     TEST::TProbeRecord& tRecord = TEST::CProbe::Record();
     tRecord.aMessageBoxes.clear();
@@ -789,16 +810,42 @@ TEST(MergeChangesetsGuiTest, AnInteractiveMergeIsResolvedInTheChangesetWindowAnd
     pPanel->AcceptFile(false);
     pDlg->GetTopPane()->GetDescriptionCtrl()->SetValue(VCM::CString::FromUTF8Strict(strMerged));
     const int nReadsBefore = Count(t.tServer.Log(), strDemoRead);
+    const std::string strDemoNewest = "SELECT description FROM changeset WHERE stream_id = 1 ORDER BY id DESC LIMIT 1";
     wxCommandEvent tSave(wxEVT_MENU, CMD_SAVE);
     tSave.SetEventObject(pDlg);
     pDlg->GetEventHandler()->ProcessEvent(tSave);
     ASSERT_TRUE(IdleUntil([&] { return !pFrame || !pFrame->IsShown() || pFrame->IsClosed(); }, 20000))
       << ::testing::PrintToString(tRecord.aMessageBoxes);
     EXPECT_EQ(tRecord.aMessageBoxes, std::vector<std::string>());
+    EXPECT_EQ(t.tServer.Rows(strDemoNewest.c_str()), strMerged);
     EXPECT_TRUE(IdleUntil([&] { return tNodes.AllRefreshed(); })) << "the save's callback ran";
     EXPECT_TRUE(IdleUntil([&] { return Count(t.tServer.Log(), strDemoRead) > nReadsBefore; }))
       << "the destination's changesets are read again:\n"
       << t.tServer.Log();
+    EXPECT_TRUE(IdleUntil([&] { return !wxDirExists(strFolder); })) << "the merge's workspace goes with the window";
+    EXPECT_TRUE(WorkersDone());
+  });
+}
+
+// No to the close question ends the interactive merge unsubmitted: the
+// window closes, its workspace goes, and nothing reaches the destination.
+TEST(MergeChangesetsGuiTest, NoToTheCloseQuestionEndsAnInteractiveMergeWithoutSubmitting)
+{
+  RunOnDemo({}, [](TDemo& t) {
+    const char* pszDemoChangesets = "SELECT COUNT(*) FROM changeset WHERE stream_id = 1";
+    const std::string strBefore = t.tServer.Rows(pszDemoChangesets);
+    TOpenedMerge o;
+    ASSERT_NO_FATAL_FAILURE(OpenInteractiveMerge(t, o));
+    wxWeakRef<CFloatingFrame> pFrame(o.pFrame);
+    TEST::TProbeRecord& tRecord = TEST::CProbe::Record();
+    tRecord.aMessageBoxes.clear();
+    tRecord.nMessageBoxAnswer = wxID_NO;
+    // The frame's close box.
+    o.pFrame->Close(false);
+    EXPECT_EQ(tRecord.aMessageBoxes, std::vector<std::string>{"Do you want to submit these changes?"});
+    ASSERT_TRUE(IdleUntil([&] { return !pFrame || !pFrame->IsShown() || pFrame->IsClosed(); }));
+    EXPECT_TRUE(IdleUntil([&] { return !wxDirExists(o.strFolder); })) << "the merge's workspace goes with the window";
+    EXPECT_EQ(t.tServer.Rows(pszDemoChangesets), strBefore);
     EXPECT_TRUE(WorkersDone());
   });
 }
