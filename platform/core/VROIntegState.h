@@ -92,7 +92,10 @@ public:
   // replaces the user's file, any other item keeps the user's bytes on
   // the server's revision. All or nothing: false, with nothing written,
   // while one of them still holds a conflict or lacks its merge.
-  bool IntegrateItems(const std::vector<int>* pItems);
+  virtual bool IntegrateItems(const std::vector<int>* pItems);
+  // The description the integration goes with (the window's save sets it).
+  void SetDescription(const VCM::CString& strText) { m_strText = strText; }
+  const VCM::CString& GetDescription() const { return m_strText; }
   // Whether the user may pick the items to integrate.
   bool AllowsItemChecks(bool bMergeData) const { return !bMergeData && m_bCreateNew; }
   // A resolve that ends in a submit (an interactive merge); never here.
@@ -111,6 +114,13 @@ public:
   static void FailNextWrite();
 
 protected:
+  // Fetches the base or the server's version of a conflict into the file;
+  // the pending changeset's revisions of the workspace's stream here.
+  virtual void FetchVersion(int nItem, EVersion eVersion, const std::string& strFile);
+  // While the test's seam makes integrations fail.
+  static bool IntegrationsFail();
+  // Removes what the resolve kept of those items.
+  void ForgetKept(const std::vector<int>& aItems) const;
   // The pending changeset of that ID, or the first one for 0; 0 for none.
   static uint32_t PendingChange(VRW::CWorkspace& workspace, uint32_t nChangeID);
 

@@ -1,5 +1,6 @@
 #include "VROIntegStateRemote.h"
 
+#include "KVXBaseException.h"
 #include "VDBTransaction.h"
 #include "VROReposView.h"
 #include "VROSubmitState.h"
@@ -10,7 +11,10 @@
 #include "VRWWorkspace.h"
 #include "VRWWorkspaceUpdater.h"
 
+#include <cstdio>
 #include <fstream>
+#include <iterator>
+#include <strings.h>
 #include <sys/stat.h>
 
 namespace KOLVEX {
@@ -118,6 +122,143 @@ uint8_t CIntegStateRemote::Save(const VCM::CString& strDescription, uint32_t& nC
   submit->Release();
   nChangesetID = nChangeset;
   return nStatus;
+}
+
+bool CIntegStateRemote::Start(int nIntegType, bool bFlag, uint32_t nChangeID)
+{
+  CIntegState::Cleanup();
+  m_aSources.clear();
+  m_bConflicts = false;
+  if (!m_workspace.IsOk())
+    return false;
+  VRW::CWorkspace& workspace = *m_workspace.GetObject();
+  VRW::CMergeItems merges(*workspace.GetDB());
+  const std::vector<VRW::CMergeItems::TMerge> aMerges = merges.Merges();
+  // The start integrated what it could: only the conflicts are left.
+  if (aMerges.empty())
+    return CIntegStateMerge::Start(nIntegType, bFlag, nChangeID);
+  m_tMerge = aMerges.front();
+  VRW::CLocalChanges local(workspace);
+  for (const VRW::CMergeItems::TItem& source : merges.Items(m_tMerge.nChangeID))
+  {
+    VDB::TFileRecord file;
+    VDB::TChangeItemRecord change;
+    if (source.nState != VRW::CMergeItems::STATE_CONFLICT || !VRW::CPathRules::IsSafeRelative(source.strPath) ||
+        !local.FindFile(source.strPath, file) || !local.FindItem(file.FileID, change))
+      continue;
+    TItem item;
+    item.nItemID = change.nID;
+    item.nFileID = source.nDestFileID != 0 ? source.nDestFileID : source.nSourceFileID;
+    item.nNewBase = source.nSourceRevision;
+    item.bConflict = true;
+    item.bCheckedOut = change.bCheckedOut;
+    item.strLocal = workspace.MakeLocalPath(source.strPath);
+    item.strPath = source.strPath;
+    item.nConflictType = source.strMimeType.ToUTF8String().compare(0, 5, "text/") == 0 ? CONFLICT_TEXT : CONFLICT_BINARY;
+    m_aItems.push_back(item);
+    m_aSources.push_back(source);
+  }
+  m_bConflicts = !m_aItems.empty();
+  m_nChangeID = m_tMerge.nChangeID | VRW::CMergeItems::PENDING_BIT;
+  m_bStarted = true;
+  return true;
+}
+
+void CIntegStateRemote::FetchVersion(int nItem, EVersion eVersion, const std::string& strFile)
+{
+  if (nItem < 0 || nItem >= static_cast<int>(m_aSources.size()) || !m_workspace.IsOk())
+    return;
+  const VRW::CMergeItems::TItem& source = m_aSources[nItem];
+  if (eVersion == VERSION_BASE)
+  {
+    FetchBase(source, strFile);
+    return;
+  }
+  VRW::TObjectInvokeRef<CReposView> view = m_workspace->OnlineView();
+  std::string strSHA1;
+  if (!view.IsOk())
+    return;
+  try
+  {
+    VRW::CWorkspaceUpdater(*m_workspace.GetObject(), *view.GetObject())
+      .FetchRevision(source.nSourceFileID, source.nSourceRevision, strFile, strSHA1, m_tMerge.nSourceStreamID);
+  }
+  catch (const EBaseException&)
+  {
+  }
+}
+
+void CIntegStateRemote::FetchBase(const VRW::CMergeItems::TItem& source, const std::string& strFile)
+{
+  // A file new to the source merges against nothing.
+  if (source.strBaseSHA1.IsEmpty())
+  {
+    std::ofstream(strFile, std::ios::binary | std::ios::trunc);
+    return;
+  }
+  VRW::TObjectInvokeRef<CReposView> view = m_workspace->OnlineView();
+  if (!view.IsOk())
+    return;
+  const std::string strTry = strFile + ".try";
+  const std::string strBase = source.strBaseSHA1.ToUTF8String();
+  for (uint32_t nRevision = source.nSourceRevision; nRevision-- > 1;)
+  {
+    std::string strSHA1;
+    try
+    {
+      if (!VRW::CWorkspaceUpdater(*m_workspace.GetObject(), *view.GetObject())
+             .FetchRevision(source.nSourceFileID, nRevision, strTry, strSHA1, m_tMerge.nSourceStreamID))
+        continue;
+    }
+    catch (const EBaseException&)
+    {
+      break;
+    }
+    if (strcasecmp(strSHA1.c_str(), strBase.c_str()) == 0)
+    {
+      std::rename(strTry.c_str(), strFile.c_str());
+      return;
+    }
+  }
+  std::remove(strTry.c_str());
+}
+
+bool CIntegStateRemote::IntegrateItems(const std::vector<int>* pItems)
+{
+  if (!m_bStarted || IntegrationsFail() || !m_workspace.IsOk())
+    return false;
+  std::vector<int> aAll;
+  for (int i = 0; i < GetItemCount(); ++i)
+    aAll.push_back(i);
+  if (pItems != nullptr && *pItems != aAll)
+    return false;
+  for (const int n : aAll)
+    if (m_aItems[n].nConflictType != CONFLICT_NONE)
+      return false;
+  for (const int n : aAll)
+  {
+    std::ifstream in(GetMergeResultFile(n), std::ios::binary);
+    const std::string strBytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof())
+      return false;
+    if (!ResolveItem(m_aItems[n].strPath, strBytes))
+      return false;
+  }
+  VCM::CString strDescription = m_strText;
+  if (strDescription.IsEmpty())
+  {
+    VDB::TChangeRecord change;
+    if (VRW::CLocalChanges(*m_workspace.GetObject()).FindChangeByID(m_tMerge.nChangeID, change))
+      strDescription = change.Description;
+  }
+  uint32_t nChangeset = 0;
+  if (Save(strDescription, nChangeset) != 0)
+    return false;
+  ForgetKept(aAll);
+  m_aItems.clear();
+  m_aSources.clear();
+  m_bStarted = false;
+  return true;
 }
 
 void CIntegStateRemote::Cleanup()

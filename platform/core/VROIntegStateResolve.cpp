@@ -98,8 +98,6 @@ bool CIntegState::PrepareResolve(bool bFlag, uint32_t nChangeID)
   const std::string strFolder = GetResolveFolder() + "/" + std::to_string(m_nChangeID);
   mkdir(GetResolveFolder().c_str(), 0700);
   mkdir(strFolder.c_str(), 0700);
-  VRW::CWorkspace& workspace = *m_workspace.GetObject();
-  VRW::TObjectInvokeRef<CReposView> view = workspace.OnlineView();
   for (TItem& item : m_aItems)
   {
     if (item.nConflictType != CONFLICT_TEXT && item.nConflictType != CONFLICT_BINARY)
@@ -108,17 +106,8 @@ bool CIntegState::PrepareResolve(bool bFlag, uint32_t nChangeID)
     for (const EVersion eVersion : {VERSION_BASE, VERSION_SERVER})
     {
       const std::string strFile = GetVersionFile(FindItem(item.nFileID), eVersion);
-      const uint32_t nRevision = eVersion == VERSION_BASE ? item.nOldBase : item.nNewBase;
-      std::string strSHA1;
-      if (Exists(strFile) || nRevision == 0 || !view.IsOk())
-        continue;
-      try
-      {
-        VRW::CWorkspaceUpdater(workspace, *view.GetObject()).FetchRevision(item.nFileID, nRevision, strFile, strSHA1);
-      }
-      catch (const EBaseException&)
-      {
-      }
+      if (!Exists(strFile))
+        FetchVersion(FindItem(item.nFileID), eVersion, strFile);
     }
     // Without both versions the text cannot be merged here.
     if (!Exists(GetVersionFile(FindItem(item.nFileID), VERSION_SERVER)))
@@ -132,6 +121,37 @@ bool CIntegState::PrepareResolve(bool bFlag, uint32_t nChangeID)
       CopyOver(item.strLocal, strResult);
   }
   return true;
+}
+
+void CIntegState::FetchVersion(int nItem, EVersion eVersion, const std::string& strFile)
+{
+  const TItem& item = m_aItems[nItem];
+  const uint32_t nRevision = eVersion == VERSION_BASE ? item.nOldBase : item.nNewBase;
+  VRW::TObjectInvokeRef<CReposView> view = m_workspace->OnlineView();
+  std::string strSHA1;
+  if (nRevision == 0 || !view.IsOk())
+    return;
+  try
+  {
+    VRW::CWorkspaceUpdater(*m_workspace.GetObject(), *view.GetObject())
+      .FetchRevision(item.nFileID, nRevision, strFile, strSHA1);
+  }
+  catch (const EBaseException&)
+  {
+  }
+}
+
+bool CIntegState::IntegrationsFail()
+{
+  return g_bFailIntegrations;
+}
+
+void CIntegState::ForgetKept(const std::vector<int>& aItems) const
+{
+  for (const int n : aItems)
+    for (const std::string& strFile :
+         {GetMergeResultFile(n), GetVersionFile(n, VERSION_BASE), GetVersionFile(n, VERSION_SERVER)})
+      std::remove(strFile.c_str());
 }
 
 int CIntegState::FindItem(uint32_t nFileID) const
@@ -220,10 +240,7 @@ bool CIntegState::IntegrateItems(const std::vector<int>* pItems)
   if (!Finalise())
     return false;
   // What the resolve kept of the integrated items goes with them.
-  for (const int n : aChosen)
-    for (const std::string& strFile :
-         {GetMergeResultFile(n), GetVersionFile(n, VERSION_BASE), GetVersionFile(n, VERSION_SERVER)})
-      std::remove(strFile.c_str());
+  ForgetKept(aChosen);
   return true;
 }
 

@@ -65,8 +65,8 @@ std::vector<VRO::TChangeItem> CLocalChangeItems::OfPending(const VRO::TChange& c
   return aItems;
 }
 
-// A merge's pending changeset holds the files it still has to integrate,
-// as many as its item count says.
+// A merge's pending changeset holds the files it still has to integrate
+// and those it left in conflict, as many as its item count says.
 std::vector<VRO::TChangeItem> CLocalChangeItems::OfMerge(const VRO::TChange& change)
 {
   std::vector<VRO::TChangeItem> aItems;
@@ -76,7 +76,7 @@ std::vector<VRO::TChangeItem> CLocalChangeItems::OfMerge(const VRO::TChange& cha
   uint32_t nItem = 0;
   for (const CMergeItems::TItem& merged : CMergeItems(*pDB).Items(change.nID & ~CMergeItems::PENDING_BIT))
   {
-    if (merged.nState != CMergeItems::STATE_WAITING)
+    if (merged.nState != CMergeItems::STATE_WAITING && merged.nState != CMergeItems::STATE_CONFLICT)
       continue;
     VRO::TChangeItem item;
     item.nChangeID = change.nID;

@@ -629,7 +629,7 @@ std::vector<VRO::TChangeItem> CChangesetDlgResolveData::ItemsToSave() const
   return aItems;
 }
 
-void CChangesetDlgResolveData::Save(const VCM::CString&)
+void CChangesetDlgResolveData::Save(const VCM::CString& strDescription)
 {
   if (!CanSave() || m_pDlg == nullptr)
     return;
@@ -656,24 +656,28 @@ void CChangesetDlgResolveData::Save(const VCM::CString&)
       if (pChosen)
         pChosen->push_back(nItem);
     }
+    // An empty description leaves the integration its own text.
+    if (!CChangesetDlg::IsBlankDescription(strDescription))
+      m_pState->SetDescription(strDescription);
     std::shared_ptr<VRO::CIntegState> pState = m_pState;
     std::shared_ptr<bool> pDone = std::make_shared<bool>(false);
     VRW::CWorkspacePtr workspace = GetFactory()->GetWorkspace();
     const uint32_t nChangeID = m_tChange.nID;
+    // A submit leaves nothing of the server's to bring into the workspace.
+    const bool bSynchronise = !IsSubmitMode();
     RunOnClone(
-      [pState, pChosen, pDone, workspace, nChangeID] {
+      [pState, pChosen, pDone, workspace, nChangeID, bSynchronise] {
         *pDone = pState->IntegrateItems(pChosen.get());
         // Up to date with what the integration took in; never after a
         // failed one, which leaves the workspace as it was.
-        if (*pDone && workspace.IsOk())
+        if (*pDone && bSynchronise && workspace.IsOk())
           CMappingNodeFactory::SynchroniseAfterIntegration(workspace);
-        // The state starts afresh after a failure: the resolutions made
-        // stay with the window for the next save.
+        // The state starts afresh after a failure (its start drops what
+        // the last one decided; a cleanup would end an interactive
+        // merge's workspace): the resolutions made stay with the window
+        // for the next save.
         if (!*pDone)
-        {
-          pState->Cleanup();
           pState->PrepareResolve(true, nChangeID);
-        }
       },
       [this, pDone](const std::shared_ptr<CChangesetDlgSubmitGuard>& guard) { OnSaveWorkerComplete(guard, *pDone); });
   }
@@ -710,12 +714,17 @@ void CChangesetDlgResolveData::OnSaveWorkerComplete(const std::shared_ptr<CChang
   }
   if (CChangesetDlgFunctor* pFunctor = GetSaveFunctor())
     pFunctor->Implement();
-  if (pFactory != nullptr)
+  // A submit's workspace goes with the window: read again, it would be
+  // made anew.
+  if (pFactory != nullptr && !IsSubmitMode())
     pFactory->Refresh(true);
   RefreshDestination();
   // The description went with the integration.
   m_pDlg->SetDescriptionDirty(false);
   m_bIntegrated = true;
+  // Done with now: the window may go while the save still holds it, when
+  // its own end would leave an interactive merge's workspace behind.
+  m_pState->Cleanup();
   m_pDlg->PerspectiveClose();
 }
 

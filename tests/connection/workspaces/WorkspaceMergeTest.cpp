@@ -518,6 +518,49 @@ TEST_F(InteractiveMergeTest, TheSeedsConflictIsResolvedInTheTemporaryWorkspaceAn
   slow->Release();
 }
 
+// Resolved by hand as a pending changeset is: the conflict is the item,
+// with the source's base, the source's revision as the server's version and
+// the destination's bytes as the user's; the integration refuses while it
+// is open, and once a side is taken it resolves and submits in one.
+TEST_F(InteractiveMergeTest, TheConflictIsResolvedByHandAndTheIntegrationSubmitsIt)
+{
+  VRW::TObjectInvokeRef<VRO::CSlowMergeState> slow = StartSlow(L"9", DEMO, false);
+  ASSERT_TRUE(slow.IsOk());
+  ASSERT_TRUE(slow->refWorkspace.IsOk());
+  VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = slow->refWorkspace.GetObject()->GetPendingChanges();
+  ASSERT_TRUE(pending.IsOk() && pending->GetFirst());
+  VRW::TObjectInvokeRef<VRW::CChangeItemEnum> items = pending->GetItems(nullptr);
+  ASSERT_TRUE(items.IsOk() && items->GetFirst());
+  const VRO::TChangeItem item = items->GetItem();
+  EXPECT_EQ(item.pszPath.GeneratePath(L'/', false), VCM::CString(L"dir/b.txt"));
+  EXPECT_FALSE(items->GetNext()) << "one conflict, listed as the pending changeset's item";
+
+  VRO::CIntegStateRemote remote(slow->GetConnection(), slow.GetObject(), false, VCM::CString());
+  ASSERT_TRUE(remote.PrepareResolve(true, pending->GetChange().nID));
+  EXPECT_TRUE(remote.IsSubmitMode());
+  const int nItem = remote.FindItem(item.tFileID);
+  ASSERT_EQ(nItem, 0);
+  EXPECT_EQ(remote.GetConflictType(nItem), VRO::CIntegState::CONFLICT_TEXT);
+  EXPECT_EQ(ReadFile(remote.GetVersionFile(nItem, VRO::CIntegState::VERSION_BASE)), "dir b\n");
+  EXPECT_EQ(ReadFile(remote.GetVersionFile(nItem, VRO::CIntegState::VERSION_SERVER)), "dir b on dev\n");
+  EXPECT_EQ(ReadFile(remote.GetVersionFile(nItem, VRO::CIntegState::VERSION_LOCAL)), "dir b on demo\n");
+  const std::string strBefore = Store("SELECT COUNT(*) FROM changeset");
+  EXPECT_FALSE(remote.IntegrateItems(nullptr)) << "the conflict is open";
+  EXPECT_EQ(Store("SELECT COUNT(*) FROM changeset"), strBefore);
+
+  ASSERT_TRUE(remote.AcceptVersion(nItem, VRO::CIntegState::VERSION_SERVER));
+  remote.SetDescription(L"Edit b on dev, by hand");
+  ASSERT_TRUE(remote.IntegrateItems(nullptr));
+  EXPECT_EQ(Store("SELECT c.stream_id, c.description, i.path, i.content FROM changeset c JOIN change_item i "
+                  "ON i.changeset_id = c.id WHERE c.id = 22"),
+            "1|Edit b on dev, by hand|dir/b.txt|dir b on dev\n");
+  EXPECT_EQ(Store("SELECT dest_changeset, source_changeset FROM integration WHERE dest_changeset = 22"), "22|9");
+  const std::string strFolder = slow->GetWorkspaceFolder();
+  remote.Cleanup();
+  EXPECT_FALSE(Exists(strFolder));
+  slow->Release();
+}
+
 TEST_F(InteractiveMergeTest, ARollbackTakesTheChangeBackOutWithoutALink)
 {
   VRW::TObjectInvokeRef<VRO::CSlowMergeState> slow = StartSlow(L"3", SOURCE_STREAM, true);

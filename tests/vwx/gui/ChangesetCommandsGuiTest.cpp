@@ -312,7 +312,10 @@ TEST(ChangesetCommandsGuiTest, TheForcedMergeSkipsTheQuestionButNotTheRefusal)
     const std::vector<CFloatingFrame*> aFrames = ModalFrames();
     ASSERT_EQ(aFrames.size(), 1u);
     ASSERT_TRUE(aFrames[0]->GetNode());
-    EXPECT_EQ(aFrames[0]->GetNode()->GetTreeTxt(), VCM::CString(L"Merge Changeset"));
+    // The merge's node, named after its changeset window.
+    EXPECT_EQ(aFrames[0]->GetNode().GetType(), NODE_TYPE_SLOW_MERGE_CHANGESET);
+    EXPECT_EQ(aFrames[0]->GetNode()->GetTreeTxt().utf8_string().rfind("Resolve changeset '", 0), 0u)
+      << aFrames[0]->GetNode()->GetTreeTxt();
     EXPECT_FALSE(t.tServer.LogHas("quick merge of change"));
     CloseFrames();
     EXPECT_TRUE(WorkersDone());
@@ -333,7 +336,10 @@ TEST(ChangesetCommandsGuiTest, RollbackOpensTheReversingMergeOfTheChangesetInIts
     const std::vector<CFloatingFrame*> aFrames = ModalFrames();
     ASSERT_EQ(aFrames.size(), 1u);
     ASSERT_TRUE(aFrames[0]->GetNode());
-    EXPECT_EQ(aFrames[0]->GetNode()->GetTreeTxt(), VCM::CString(L"Merge Changeset"));
+    // The merge's node, named after its changeset window.
+    EXPECT_EQ(aFrames[0]->GetNode().GetType(), NODE_TYPE_SLOW_MERGE_CHANGESET);
+    EXPECT_EQ(aFrames[0]->GetNode()->GetTreeTxt().utf8_string().rfind("Resolve changeset '", 0), 0u)
+      << aFrames[0]->GetNode()->GetTreeTxt();
     EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
     CloseFrames();
     EXPECT_TRUE(WorkersDone());

@@ -6,6 +6,7 @@
 // old server, on a lost line and when the view cannot be had. None of it
 // asks a node factory from the worker's thread.
 
+#include "ChangesetDlgFixture.h"
 #include "DemoReposFixture.h"
 #include "GuiHarness.h"
 #include "IdleDriver.h"
@@ -14,15 +15,24 @@
 #include "ModalDriver.h"
 #include "TDBThrowExcept.h"
 #include "VRMServerDisconnected.h"
+#include "VROIntegStateRemote.h"
+#include "VROSlowMergeState.h"
 #include "VWXAllPendingMergeChangesetsNode.h"
+#include "VWXArchivedChangesetsNode.h"
+#include "VWXChangesetDlg.h"
+#include "VWXChangesetDlgDescriptionCtrl.h"
+#include "VWXChangesetDlgSlowMergeData.h"
+#include "VWXChangesetDlgTopPane.h"
 #include "VWXChangesetDlgSlowMergeFunctor.h"
 #include "VWXConnectionNode.h"
 #include "VWXDlgConfig.h"
 #include "VWXFloatingFrame.h"
 #include "VWXFrame.h"
 #include "VWXListLog.h"
+#include "VWXListView.h"
 #include "VWXMergeChangesetPanel.h"
 #include "VWXMergePathsNode.h"
+#include "VWXMergeTool.h"
 #include "VWXMsgBoxBase.h"
 #include "VWXMultiProgressEvent.h"
 #include "VWXProjectsNode.h"
@@ -34,7 +44,10 @@
 #include "VWXStreamPendingMergesNode.h"
 
 #include <wx/debug.h>
+#include <wx/filefn.h>
 #include <wx/msgdlg.h>
+#include <wx/toolbar.h>
+#include <wx/weakref.h>
 
 #include <gtest/gtest.h>
 
@@ -201,9 +214,60 @@ std::vector<CFloatingFrame*> ModalFrames()
   return aFrames;
 }
 
-CMergeChangesetPanel* MergeWindow(CFloatingFrame* pFrame)
+CChangesetDlg* FindChangesetDlg(wxWindow* pWnd)
 {
-  return dynamic_cast<CMergeChangesetPanel*>(pFrame->FindWindow("pnlMergeChangeset"));
+  if (auto* pDlg = dynamic_cast<CChangesetDlg*>(pWnd))
+    return pDlg;
+  for (wxWindow* pChild : pWnd->GetChildren())
+    if (CChangesetDlg* pDlg = FindChangesetDlg(pChild))
+      return pDlg;
+  return nullptr;
+}
+
+// What a modal frame's window shows of its merge: the changeset window over
+// the merge's workspace, or the references panel of a merge without one.
+struct TShownMerge
+{
+  bool bShown = false;
+  bool bDlg = false;
+  VCM::CArray<VCM::CString> astrChangeIDs;
+  VCM::CArray<VRO::TChange> aRemaining;
+  bool bAutoMerge = false;
+  unsigned int nDstStreamID = 0;
+  VRO::TStream tDstStream;
+  bool bState = false;
+};
+
+TShownMerge MergeWindow(CFloatingFrame* pFrame)
+{
+  TShownMerge tShown;
+  if (auto* pPanel = dynamic_cast<CMergeChangesetPanel*>(pFrame->FindWindow("pnlMergeChangeset")))
+  {
+    const CSlowMergeChangesetNode::TLoadedMerge& tMerge = pPanel->GetMerge();
+    tShown.bShown = true;
+    tShown.astrChangeIDs = tMerge.astrChangeIDs;
+    tShown.aRemaining = tMerge.aRemaining;
+    tShown.bAutoMerge = tMerge.bAutoMerge;
+    tShown.nDstStreamID = tMerge.nDstStreamID;
+    tShown.tDstStream = tMerge.tDstStream;
+    tShown.bState = tMerge.tState.IsOk();
+    return tShown;
+  }
+  CChangesetDlg* pDlg = FindChangesetDlg(pFrame);
+  auto* pData = pDlg != nullptr ? dynamic_cast<CChangesetDlgSlowMergeData*>(pDlg->GetData()) : nullptr;
+  auto* pFunctor = pData != nullptr ? dynamic_cast<CChangesetDlgSlowMergeFunctor*>(pData->GetSaveFunctor()) : nullptr;
+  auto* pState = pData != nullptr ? dynamic_cast<VRO::CIntegStateRemote*>(pData->GetState()) : nullptr;
+  if (pFunctor == nullptr || pState == nullptr || pState->GetSlowMergeState() == nullptr)
+    return tShown;
+  tShown.bShown = true;
+  tShown.bDlg = true;
+  tShown.astrChangeIDs = pState->GetSlowMergeState()->GetChangeReferences();
+  tShown.aRemaining = pFunctor->GetChanges();
+  tShown.bAutoMerge = pFunctor->GetAutoMerge();
+  tShown.nDstStreamID = pFunctor->GetDstStreamID();
+  tShown.tDstStream = pData->GetDestination();
+  tShown.bState = true;
+  return tShown;
 }
 
 std::vector<std::string> Texts(const VCM::CArray<VCM::CString>& aTexts)
@@ -392,15 +456,16 @@ TEST(MergeChangesetsGuiTest, TheSecondOfThreeFailingOpensTheRestInTheInteractive
       << t.tServer.Log();
     const std::vector<CFloatingFrame*> aFrames = ModalFrames();
     ASSERT_EQ(aFrames.size(), 1u);
-    EXPECT_EQ(aFrames[0]->GetTitle(), "Merge Changeset");
-    CMergeChangesetPanel* pWindow = MergeWindow(aFrames[0]);
-    ASSERT_NE(pWindow, nullptr);
-    EXPECT_EQ(Texts(pWindow->GetMerge().astrChangeIDs), std::vector<std::string>{"3"});
-    ASSERT_EQ(pWindow->GetMerge().aRemaining.GetCount(), 1);
-    EXPECT_EQ(pWindow->GetMerge().aRemaining[0].pszID, VCM::CString(L"4"));
-    EXPECT_TRUE(pWindow->GetMerge().bAutoMerge);
-    EXPECT_EQ(pWindow->GetMerge().tDstStream.strName, VCM::CString(L"demo"));
-    EXPECT_TRUE(pWindow->GetMerge().tState.IsOk());
+    EXPECT_EQ(aFrames[0]->GetTitle().utf8_string().rfind("Resolve changeset '", 0), 0u) << aFrames[0]->GetTitle();
+    const TShownMerge tShown = MergeWindow(aFrames[0]);
+    ASSERT_TRUE(tShown.bShown);
+    EXPECT_TRUE(tShown.bDlg) << "the changeset window over the merge's workspace";
+    EXPECT_EQ(Texts(tShown.astrChangeIDs), std::vector<std::string>{"3"});
+    ASSERT_EQ(tShown.aRemaining.GetCount(), 1);
+    EXPECT_EQ(tShown.aRemaining[0].pszID, VCM::CString(L"4"));
+    EXPECT_TRUE(tShown.bAutoMerge);
+    EXPECT_EQ(tShown.tDstStream.strName, VCM::CString(L"demo"));
+    EXPECT_TRUE(tShown.bState);
     EXPECT_TRUE(IdleUntil([&] { return tNodes.AllRefreshed(); })) << "one changeset merged";
     CloseFrames();
   });
@@ -420,9 +485,9 @@ TEST(MergeChangesetsGuiTest, NoWithTwoChangesetsLoadsOneInteractiveMergeAndRefre
     EXPECT_EQ(Count(t.tServer.Log(), "slow merge start"), 1);
     const std::vector<CFloatingFrame*> aFrames = ModalFrames();
     ASSERT_EQ(aFrames.size(), 1u);
-    ASSERT_NE(MergeWindow(aFrames[0]), nullptr);
-    EXPECT_EQ(Texts(MergeWindow(aFrames[0])->GetMerge().astrChangeIDs), (std::vector<std::string>{"1", "2"}));
-    EXPECT_EQ(MergeWindow(aFrames[0])->GetMerge().aRemaining.GetCount(), 0);
+    ASSERT_TRUE(MergeWindow(aFrames[0]).bShown);
+    EXPECT_EQ(Texts(MergeWindow(aFrames[0]).astrChangeIDs), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(MergeWindow(aFrames[0]).aRemaining.GetCount(), 0);
     App().ProcessIdle();
     App().ProcessIdle();
     EXPECT_TRUE(tNodes.NoneRefreshed()) << "nothing merged on the server";
@@ -583,7 +648,7 @@ TEST(MergeChangesetsGuiTest, TheIdleRefreshComesBackWhenTheViewCannotBeHad)
 
 // The save of the first merge window, as the changeset window runs it: the
 // follow-up takes what the window's merge holds.
-CChangesetDlgSlowMergeFunctor FollowUpOf(CReposNodeFactory* pRepos, const CSlowMergeChangesetNode::TLoadedMerge& tMerge)
+CChangesetDlgSlowMergeFunctor FollowUpOf(CReposNodeFactory* pRepos, const TShownMerge& tMerge)
 {
   return CChangesetDlgSlowMergeFunctor(pRepos, DEMO_DEV, tMerge.nDstStreamID, tMerge.aRemaining, tMerge.bAutoMerge);
 }
@@ -597,11 +662,11 @@ TEST(MergeChangesetsGuiTest, SavingTheFirstOfAChainMergesTheRestWithoutAskingAnd
     ASSERT_TRUE(WorkersDone());
     std::vector<CFloatingFrame*> aFrames = ModalFrames();
     ASSERT_EQ(aFrames.size(), 1u) << t.tServer.Log();
-    ASSERT_NE(MergeWindow(aFrames[0]), nullptr);
+    ASSERT_TRUE(MergeWindow(aFrames[0]).bShown);
     EXPECT_TRUE(t.tServer.LogHas("slow merge start from stream 2 references '3' into stream 1, rollback 0, continue 0"))
       << "the first merge begins nothing earlier:\n"
       << t.tServer.Log();
-    CChangesetDlgSlowMergeFunctor tSave = FollowUpOf(t.pRepos, MergeWindow(aFrames[0])->GetMerge());
+    CChangesetDlgSlowMergeFunctor tSave = FollowUpOf(t.pRepos, MergeWindow(aFrames[0]));
     CloseFrames();
     TEST::CProbe::Record().aMessageBoxes.clear();
     tSave.Implement();
@@ -615,10 +680,10 @@ TEST(MergeChangesetsGuiTest, SavingTheFirstOfAChainMergesTheRestWithoutAskingAnd
       << t.tServer.Log();
     aFrames = ModalFrames();
     ASSERT_EQ(aFrames.size(), 1u);
-    ASSERT_NE(MergeWindow(aFrames[0]), nullptr);
-    EXPECT_EQ(Texts(MergeWindow(aFrames[0])->GetMerge().astrChangeIDs), std::vector<std::string>{"4"});
-    EXPECT_EQ(MergeWindow(aFrames[0])->GetMerge().aRemaining.GetCount(), 0);
-    EXPECT_TRUE(MergeWindow(aFrames[0])->GetMerge().bAutoMerge);
+    ASSERT_TRUE(MergeWindow(aFrames[0]).bShown);
+    EXPECT_EQ(Texts(MergeWindow(aFrames[0]).astrChangeIDs), std::vector<std::string>{"4"});
+    EXPECT_EQ(MergeWindow(aFrames[0]).aRemaining.GetCount(), 0);
+    EXPECT_TRUE(MergeWindow(aFrames[0]).bAutoMerge);
     CloseFrames();
     EXPECT_EQ(tSave.GetChanges().GetCount(), 1) << "the follow-up keeps its list";
   });
@@ -639,8 +704,8 @@ TEST(MergeChangesetsGuiTest, AnInteractiveFollowUpLoadsTheNextMergeAsAContinuati
       << t.tServer.Log();
     const std::vector<CFloatingFrame*> aFrames = ModalFrames();
     ASSERT_EQ(aFrames.size(), 1u);
-    ASSERT_NE(MergeWindow(aFrames[0]), nullptr);
-    EXPECT_EQ(Texts(MergeWindow(aFrames[0])->GetMerge().astrChangeIDs), (std::vector<std::string>{"2", "5"}));
+    ASSERT_TRUE(MergeWindow(aFrames[0]).bShown);
+    EXPECT_EQ(Texts(MergeWindow(aFrames[0]).astrChangeIDs), (std::vector<std::string>{"2", "5"}));
     App().ProcessIdle();
     EXPECT_TRUE(tNodes.NoneRefreshed()) << "nothing merged yet";
     CloseFrames();
@@ -661,6 +726,127 @@ TEST(MergeChangesetsGuiTest, TheLastSaveOfAChainRefreshesWhatShowsMergeStateAndM
     App().ProcessIdle();
     EXPECT_FALSE(t.tServer.LogHas("merge of change")) << t.tServer.Log();
     EXPECT_FALSE(t.tServer.LogHas("slow merge start"));
+  });
+}
+
+// ---- The interactive merge in the changeset window -----------------------------------------
+
+// The interactive merge of dev's edit of dir/b.txt into demo, which
+// changed it too, open in its modal frame.
+struct TOpenedMerge
+{
+  CFloatingFrame* pFrame = nullptr;
+  CChangesetDlg* pDlg = nullptr;
+  CChangesetDlgSlowMergeData* pData = nullptr;
+  std::string strFolder;
+};
+
+void OpenInteractiveMerge(TDemo& t, TOpenedMerge& o)
+{
+  TEST::CProbe::Record().nMessageBoxAnswer = wxID_NO;
+  VCM::CArray<VRO::TChange> aChanges = DevChanges({9});
+  EXPECT_TRUE(t.pRepos->MergeChangesets(DEMO_DEV, DEMO, aChanges, false, false, false));
+  ASSERT_TRUE(WorkersDone());
+  const std::vector<CFloatingFrame*> aFrames = ModalFrames();
+  ASSERT_EQ(aFrames.size(), 1u) << t.tServer.Log();
+  o.pFrame = aFrames[0];
+  o.pDlg = FindChangesetDlg(aFrames[0]);
+  ASSERT_NE(o.pDlg, nullptr);
+  o.pData = dynamic_cast<CChangesetDlgSlowMergeData*>(o.pDlg->GetData());
+  ASSERT_NE(o.pData, nullptr);
+  auto* pState = dynamic_cast<VRO::CIntegStateRemote*>(o.pData->GetState());
+  ASSERT_TRUE(pState != nullptr && pState->GetSlowMergeState() != nullptr);
+  o.strFolder = pState->GetSlowMergeState()->GetWorkspaceFolder();
+  ASSERT_TRUE(wxDirExists(o.strFolder)) << "the merge's workspace";
+}
+
+// Interactively merged, dev's edit of dir/b.txt meets demo's: the changeset
+// window over the merge's workspace lists it in conflict, the merge's sides
+// are the source stream (left) and the destination (right), the tool and
+// the close question say Submit; the source's side taken, Save submits the
+// merge into demo (the window closes only when the server took it), and
+// the completion reads demo's changesets again.
+TEST(MergeChangesetsGuiTest, AnInteractiveMergeIsResolvedInTheChangesetWindowAndSubmittedIntoTheDestination)
+{
+  RunOnDemo({}, [](TDemo& t) {
+    const int CMD_SAVE = 20105;
+    const std::string strMerged = "Edit b on dev, merged by hand";
+    const std::string strDemoRead = "submitted changesets of stream 1 ";
+    TMergeStateNodes tNodes(*t.pRepos);
+    CStreamNode* pDemo = static_cast<CStreamNode*>(t.pRepos->GetStreamNode(DEMO));
+    ASSERT_NE(pDemo, nullptr);
+    // The destination's changesets, shown before the merge.
+    ASSERT_NE(static_cast<CArchivedChangesetsNode*>(pDemo->GetStreamFactory()->GetArchivedChangesetsNode()), nullptr);
+
+    TOpenedMerge o;
+    ASSERT_NO_FATAL_FAILURE(OpenInteractiveMerge(t, o));
+    wxWeakRef<CFloatingFrame> pFrame(o.pFrame);
+    CChangesetDlg* pDlg = o.pDlg;
+    CChangesetDlgSlowMergeData* pData = o.pData;
+    EXPECT_EQ(pData->GetDstStreamID(), DEMO);
+    ASSERT_NE(pDlg->GetToolbar(), nullptr);
+    EXPECT_EQ(pDlg->GetToolbar()->GetToolShortHelp(CMD_SAVE).utf8_string(), "Submit (Ctrl+S)");
+
+    CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
+    ASSERT_TRUE(IdleUntil([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() == 1; }))
+      << tItems.GetItemCount();
+    ASSERT_TRUE(TEST::SelectRow(tItems, "dir/b.txt"));
+    ASSERT_TRUE(IdleUntil([&] {
+      return pData->GetMergePanel() != nullptr && pDlg->GetBottomWnd() == pData->GetMergePanel()->GetWnd();
+    }));
+    IMergePanel* pPanel = pData->GetMergePanel();
+    EXPECT_EQ(pPanel->GetHeader(false).ToUTF8String(), "demo_dev : 'b.txt'");
+    EXPECT_EQ(pPanel->GetHeader(true).ToUTF8String(), "demo : 'b.txt'");
+    const std::string strFolder = o.strFolder;
+
+    TEST::TProbeRecord& tRecord = TEST::CProbe::Record();
+    tRecord.aMessageBoxes.clear();
+    tRecord.nMessageBoxAnswer = wxID_CANCEL;
+    EXPECT_FALSE(pDlg->DoClose(true));
+    EXPECT_EQ(tRecord.aMessageBoxes, std::vector<std::string>{"Do you want to submit these changes?"});
+
+    tRecord.aMessageBoxes.clear();
+    tRecord.nMessageBoxAnswer = wxID_OK;
+    pPanel->AcceptFile(false);
+    pDlg->GetTopPane()->GetDescriptionCtrl()->SetValue(VCM::CString::FromUTF8Strict(strMerged));
+    const int nReadsBefore = Count(t.tServer.Log(), strDemoRead);
+    const std::string strDemoNewest = "SELECT description FROM changeset WHERE stream_id = 1 ORDER BY id DESC LIMIT 1";
+    wxCommandEvent tSave(wxEVT_MENU, CMD_SAVE);
+    tSave.SetEventObject(pDlg);
+    pDlg->GetEventHandler()->ProcessEvent(tSave);
+    ASSERT_TRUE(IdleUntil([&] { return !pFrame || !pFrame->IsShown() || pFrame->IsClosed(); }, 20000))
+      << ::testing::PrintToString(tRecord.aMessageBoxes);
+    EXPECT_EQ(tRecord.aMessageBoxes, std::vector<std::string>());
+    EXPECT_EQ(t.tServer.Rows(strDemoNewest.c_str()), strMerged);
+    EXPECT_TRUE(IdleUntil([&] { return tNodes.AllRefreshed(); })) << "the save's callback ran";
+    EXPECT_TRUE(IdleUntil([&] { return Count(t.tServer.Log(), strDemoRead) > nReadsBefore; }))
+      << "the destination's changesets are read again:\n"
+      << t.tServer.Log();
+    EXPECT_TRUE(IdleUntil([&] { return !wxDirExists(strFolder); })) << "the merge's workspace goes with the window";
+    EXPECT_TRUE(WorkersDone());
+  });
+}
+
+// No to the close question ends the interactive merge unsubmitted: the
+// window closes, its workspace goes, and nothing reaches the destination.
+TEST(MergeChangesetsGuiTest, NoToTheCloseQuestionEndsAnInteractiveMergeWithoutSubmitting)
+{
+  RunOnDemo({}, [](TDemo& t) {
+    const char* pszDemoChangesets = "SELECT COUNT(*) FROM changeset WHERE stream_id = 1";
+    const std::string strBefore = t.tServer.Rows(pszDemoChangesets);
+    TOpenedMerge o;
+    ASSERT_NO_FATAL_FAILURE(OpenInteractiveMerge(t, o));
+    wxWeakRef<CFloatingFrame> pFrame(o.pFrame);
+    TEST::TProbeRecord& tRecord = TEST::CProbe::Record();
+    tRecord.aMessageBoxes.clear();
+    tRecord.nMessageBoxAnswer = wxID_NO;
+    // The frame's close box.
+    o.pFrame->Close(false);
+    EXPECT_EQ(tRecord.aMessageBoxes, std::vector<std::string>{"Do you want to submit these changes?"});
+    ASSERT_TRUE(IdleUntil([&] { return !pFrame || !pFrame->IsShown() || pFrame->IsClosed(); }));
+    EXPECT_TRUE(IdleUntil([&] { return !wxDirExists(o.strFolder); })) << "the merge's workspace goes with the window";
+    EXPECT_EQ(t.tServer.Rows(pszDemoChangesets), strBefore);
+    EXPECT_TRUE(WorkersDone());
   });
 }
 

@@ -75,7 +75,8 @@ TEST(ReposRollbackGuiTest, TheRollbackIsAMergeIntoItsOwnStreamShownInOneModalFra
     CNodePtr shown = aFrames[0]->GetNode();
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown.GetType(), NODE_TYPE_SLOW_MERGE_CHANGESET);
-    EXPECT_EQ(shown->GetTreeTxt(), VCM::CString(L"Merge Changeset"));
+    // Named after its changeset window.
+    EXPECT_EQ(shown->GetTreeTxt().utf8_string().rfind("Resolve changeset '", 0), 0u) << shown->GetTreeTxt();
     CStreamNode* pStream = static_cast<CStreamNode*>(t.pFactory->GetStreamNode(DEMO_DEV));
     ASSERT_NE(pStream, nullptr);
     CSlowMergeChangesetNode* pMerge = static_cast<CSlowMergeChangesetNode*>(static_cast<CNode*>(shown));

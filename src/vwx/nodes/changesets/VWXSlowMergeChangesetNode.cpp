@@ -2,6 +2,8 @@
 
 #include "KVXBaseException.h"
 #include "VRMMsgTarget.h"
+#include "VWXChangesetDlg.h"
+#include "VWXChangesetDlgSlowMergeData.h"
 #include "VWXImageFactory.h"
 #include "VWXMergeChangesetPanel.h"
 #include "VWXPerspective.h"
@@ -19,6 +21,8 @@ CSlowMergeChangesetNode::CSlowMergeChangesetNode(CStreamNodeFactory* pFactory)
 }
 
 CSlowMergeChangesetNode::~CSlowMergeChangesetNode() = default;
+
+CSlowMergeChangesetNode::TLoadedMerge::TLoadedMerge() = default;
 
 // A merge nobody goes on with is of no use to the server either. Its
 // connection may be gone by now, and then so is the merge.
@@ -49,6 +53,15 @@ IWndDetail* CSlowMergeChangesetNode::GetDisplayWnd(CPerspectivePtr perspective, 
   if (!perspective)
     return nullptr;
   std::unique_ptr<TLoadedMerge> pMerge = TakeLoadedMerge();
+  if (pMerge && pMerge->pData)
+  {
+    CChangesetDlgSlowMergeData* pData = pMerge->pData.release();
+    SetNodeName(pData->GetTitle());
+    // The window's integration state holds the merge from here; the
+    // server ends it with the session.
+    pMerge->tState = VRW::TObjectInvokeRef<VRO::CSlowMergeState>();
+    return new CChangesetDlg(perspective->GetContainingWnd(), perspective, pData);
+  }
   if (!pMerge)
   {
     pMerge = std::make_unique<TLoadedMerge>();

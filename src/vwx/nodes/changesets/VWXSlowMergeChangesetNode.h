@@ -24,6 +24,7 @@
 namespace KOLVEX {
 namespace VWX {
 
+class CChangesetDlgSlowMergeData;
 class CStreamNodeFactory;
 
 class CSlowMergeChangesetNode : public CNode
@@ -35,7 +36,7 @@ public:
   // state, which is let go with the loaded merge unless taken out first.
   struct TLoadedMerge
   {
-    TLoadedMerge() = default;
+    TLoadedMerge();
     TLoadedMerge(const TLoadedMerge&) = delete;
     TLoadedMerge& operator=(const TLoadedMerge&) = delete;
     ~TLoadedMerge();
@@ -48,6 +49,10 @@ public:
     // lacked it.
     VRO::TStream tDstStream;
     VRW::TObjectInvokeRef<VRO::CSlowMergeState> tState;
+    // The changeset window's data over the merge's temporary workspace,
+    // with its save callback; null for a merge the server began alone,
+    // which has no workspace here.
+    std::unique_ptr<CChangesetDlgSlowMergeData> pData;
   };
 
   explicit CSlowMergeChangesetNode(CStreamNodeFactory* pFactory);
@@ -55,8 +60,9 @@ public:
 
   // The changeset window of the loaded merge.
   int32_t GetDisplayWndType() override;
-  // Takes the loaded merge over into a new window; a node with nothing
-  // loaded shows its references without a merge behind them.
+  // Takes the loaded merge over into a new window: the changeset window
+  // over its data, where it has some; otherwise, and for a node with
+  // nothing loaded, the panel of its references.
   IWndDetail* GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pPrevious, unsigned int nFlags) override;
 
   // Also while a merge handed the node is still loading.
@@ -87,6 +93,9 @@ public:
   const TLoadedMerge* GetLoadedMerge() const { return m_pLoaded.get(); }
 
 private:
+  // The window's data and save callback for a loaded merge; GUI thread.
+  void PrepareData(TLoadedMerge& tMerge);
+
   CStreamNodeFactory* m_pStreamFactory;
   unsigned int m_nDstStreamID;
   VCM::CArray<VCM::CString> m_astrChangeIDs;

@@ -8,12 +8,20 @@
 #include "KVXBaseException.h"
 #include "VCMFilePath.h"
 #include "VRMIConnectionProxyBase.h"
+#include "VROIntegStateRemote.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStreamEnum.h"
+#include "VRWChangeEnum.h"
+#include "VRWWorkspace.h"
 #include "VWXApplication.h"
+#include "VWXChangesetDlgSlowMergeData.h"
+#include "VWXChangesetDlgSlowMergeFunctor.h"
 #include "VWXGuiThreadCall.h"
+#include "VWXMappingFolderNode.h"
+#include "VWXMappingNodeFactory.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXStreamNode.h"
 #include "VWXStreamNodeFactory.h"
 
 #include <memory>
@@ -131,7 +139,52 @@ bool CSlowMergeChangesetNode::LoadMerge(bool bContinue, const VCM::CArray<VRO::T
   tRelease.Keep();
   // Given up (the application closing), the loaded merge goes here, and
   // lets its state go.
-  return RunOnGuiThread([this, &pLoaded] { KeepLoadedMerge(std::move(pLoaded)); });
+  return RunOnGuiThread([this, &pLoaded] {
+    PrepareData(*pLoaded);
+    KeepLoadedMerge(std::move(pLoaded));
+  });
+}
+
+namespace {
+
+// The change the window resolves: the pending changeset the start left in
+// the merge's workspace; the server's record of the change when the start
+// integrated all of it.
+VRO::TChange ChangeOf(VRW::CWorkspace& workspace, const VRO::CSlowMergeState& state)
+{
+  VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = workspace.GetPendingChanges();
+  if (pending.IsOk() && pending->GetFirst())
+    return pending->GetChange();
+  return state.GetChange();
+}
+
+} // namespace
+
+void CSlowMergeChangesetNode::PrepareData(TLoadedMerge& tMerge)
+{
+  VRO::CSlowMergeState* pState = tMerge.tState.GetObject();
+  CReposNodeFactory* pRepos = m_pStreamFactory != nullptr ? m_pStreamFactory->GetReposFactory() : nullptr;
+  if (pState == nullptr || pRepos == nullptr || !pState->refWorkspace.IsOk())
+    return;
+  CMappingFolderNodePtr root = pRepos->GetMappingNode(pState->refWorkspace);
+  CMappingFolderNode* pRoot = static_cast<CMappingFolderNode*>(root);
+  CMappingNodeFactory* pMapping =
+    pRoot != nullptr ? static_cast<CMappingNodeFactory*>(pRoot->GetNodeFactory()) : nullptr;
+  if (pMapping == nullptr)
+    return;
+  VRO::TStream tSource;
+  if (m_pStreamFactory->GetStream().nID != 0)
+    tSource = m_pStreamFactory->GetStream();
+  VRO::TStream tDestination;
+  CStreamNodePtr dst = m_nDstStreamID != 0 ? pRepos->GetStreamNode(m_nDstStreamID) : CStreamNodePtr();
+  if (CStreamNode* pDst = static_cast<CStreamNode*>(dst))
+    if (pDst->GetStreamFactory() != nullptr)
+      tDestination = pDst->GetStreamFactory()->GetStream();
+  auto* pIntegration = new VRO::CIntegStateRemote(pState->GetConnection(), pState, false, VCM::CString());
+  tMerge.pData = std::make_unique<CChangesetDlgSlowMergeData>(
+    ChangeOf(*pState->refWorkspace.GetObject(), *pState), pMapping, pIntegration, tSource, tDestination);
+  tMerge.pData->SetSaveFunctor(new CChangesetDlgSlowMergeFunctor(pRepos, tSource.nID, m_nDstStreamID,
+                                                                tMerge.aRemaining, tMerge.bAutoMerge));
 }
 
 } // namespace VWX
