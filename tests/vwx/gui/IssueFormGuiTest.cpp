@@ -471,6 +471,25 @@ TEST(IssueFormGuiTest, ALockedFieldIsDisabledAndItsListKeepsItsSelection)
 }
 
 
+// B views A's BUG-1 with an empty date: the picker shows no date and is
+// disabled like every other control of a View window.
+TEST(IssueFormGuiTest, AnEmptyDateShowsNoneAndIsDisabledInView)
+{
+  RunOnDemoRepos({"--add-user", "A", "--seed-issues", "demo:1:A", "--connection-access", "0x1100"}, [](TDemoRepos& t) {
+    MakeDetails(t, VDB::issueValueDate);
+    ASSERT_EQ(Types(t)->SetXRC(BUG, DemoFormWithDetails("<object class=\"wxDatePickerCtrl\" name=\"Details\"/>")), 0);
+    CIssueNodePtr node = t.pFactory->GetIssueNode(ReadIssue(t, 1));
+    CUserIssueXRCPropSheet* pSheet = Open(t, CNodePtr(static_cast<CIssueNode*>(node)));
+    ASSERT_NE(pSheet, nullptr);
+    EXPECT_EQ(pSheet->GetTitle().utf8_string(), "View 'BUG-1'");
+    wxDatePickerCtrl* pPicker = Ctrl<wxDatePickerCtrl>(pSheet->GetPanel(), L"Details");
+    ASSERT_NE(pPicker, nullptr);
+    EXPECT_FALSE(pPicker->GetValue().IsValid()) << "no date, not today";
+    EXPECT_FALSE(pPicker->IsEnabled());
+    CloseAll();
+  }, "B", "secret\n");
+}
+
 // The owner amends BUG-1 in a state that lets only Summary change: Summary
 // stays enabled, the severity's combo box is disabled, and its list stays
 // enabled but keeps its selection when a row is clicked.
