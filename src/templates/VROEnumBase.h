@@ -93,7 +93,10 @@ public:
       T stored;
       if (ReadRecord(stored, reply))
       {
-        AddRec(stored);
+        // A list not asked for yet gets the record with the rest at its
+        // fetch: added here too, it would stand in the list twice.
+        if (m_bRequested)
+          AddRec(stored);
         record = stored;
       }
     }

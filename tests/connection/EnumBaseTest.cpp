@@ -136,6 +136,20 @@ protected:
       return reply;
     };
   }
+  // Status 0 and the server's copy of the user "new", stored as 12.
+  void ReplyStoredNew()
+  {
+    m_fnReply = [](VCM::CBuffer&) {
+      VCM::CBuffer withStatus;
+      withStatus.Add(static_cast<uint8_t>(0));
+      withStatus.Add(static_cast<uint32_t>(12));
+      withStatus.Add(VCM::CString(L"new"));
+      withStatus.Add(VCM::CString(L""));
+      withStatus.Add(static_cast<uint16_t>(0));
+      withStatus.Add(static_cast<uint32_t>(0));
+      return withStatus;
+    };
+  }
   size_t SentWithCode(uint16_t nCode) const
   {
     size_t n = 0;
@@ -217,20 +231,25 @@ TEST_F(EnumBaseTest, AddTakesTheServersCopyOnlyWhenItCanBeRead)
   EXPECT_EQ(m_tEnum->GetCount(), 0);
   EXPECT_EQ(user.nID, 0u);
 
-  m_fnReply = [](VCM::CBuffer&) {
-    VCM::CBuffer withStatus;
-    withStatus.Add(static_cast<uint8_t>(0));
-    withStatus.Add(static_cast<uint32_t>(12));
-    withStatus.Add(VCM::CString(L"new"));
-    withStatus.Add(VCM::CString(L""));
-    withStatus.Add(static_cast<uint16_t>(0));
-    withStatus.Add(static_cast<uint32_t>(0));
-    return withStatus;
-  };
+  ReplyStoredNew();
   EXPECT_EQ(m_tEnum->Add(user), 0);
   EXPECT_EQ(user.nID, 12u);
   EXPECT_EQ(IDs(), (std::vector<uint32_t>{12}));
   EXPECT_EQ(m_aCalls, (std::vector<uint16_t>{1, 1}));
+}
+
+// Added before the list was first asked for, the record comes with the
+// server's list at the fetch, and stands in it once.
+TEST_F(EnumBaseTest, ARecordAddedBeforeTheFirstFetchIsListedOnce)
+{
+  Script({User(3, L"old"), User(12, L"new")}, 1);
+  ReplyStoredNew();
+  VRO::TUser user = User(0, L"new");
+  ASSERT_EQ(m_tEnum->Add(user), 0);
+  EXPECT_EQ(user.nID, 12u) << "the caller has the server's copy";
+  EXPECT_EQ(m_nFetches, 0);
+  EXPECT_EQ(IDs(), (std::vector<uint32_t>{3, 12}));
+  EXPECT_EQ(m_nFetches, 1);
 }
 
 TEST_F(EnumBaseTest, DeleteAllEmptiesAndTheNextAccessFetchesAgain)

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -88,6 +89,19 @@ TEST(ServerOptions, CloseAfterCarriesTheCallOutAndSharesTheCountsOfForcedAnswers
   EXPECT_EQ(taken, (std::vector<std::string>{"status 1", "close after", "none"}));
 }
 
+// The type of many fields: each seed as given, the user only when named.
+TEST(ServerOptions, TypesOfManyFieldsAreSeededInTheirOrder) {
+  const COptions o = COptions::Parse({"--data", "d", "--seed-issue-type", "demo:Feature request:3:ann",
+                                      "--seed-issue-type", "other:Wide:500"});
+  ASSERT_EQ(o.fieldsTypeSeeds.size(), 2u);
+  EXPECT_EQ(o.fieldsTypeSeeds[0].repository, "demo");
+  EXPECT_EQ(o.fieldsTypeSeeds[0].name, "Feature request");
+  EXPECT_EQ(o.fieldsTypeSeeds[0].fields, 3u);
+  EXPECT_EQ(o.fieldsTypeSeeds[0].user, std::optional<std::string>("ann"));
+  EXPECT_EQ(o.fieldsTypeSeeds[1].fields, 500u);
+  EXPECT_FALSE(o.fieldsTypeSeeds[1].user.has_value());
+}
+
 struct TBadArgs {
   const char* name;
   TArgs args;
@@ -134,7 +148,14 @@ INSTANTIATE_TEST_SUITE_P(
         TBadArgs{"delay_short", {"--data", "d", "--delay-answer", "41:1"}, "--delay-answer needs TYPE:METHOD:MS[@N]"},
         TBadArgs{"delay_word", {"--data", "d", "--delay-answer", "41:1:soon"}, "--delay-answer needs"},
         TBadArgs{"delay_too_long", {"--data", "d", "--delay-answer", "41:1:3600001"}, "--delay-answer needs"},
-        TBadArgs{"delay_zeroth", {"--data", "d", "--delay-answer", "41:1:2000@0"}, "--delay-answer counts calls from 1"}),
+        TBadArgs{"delay_zeroth", {"--data", "d", "--delay-answer", "41:1:2000@0"}, "--delay-answer counts calls from 1"},
+        TBadArgs{"type_without_fields", {"--data", "d", "--seed-issue-type", "demo:Wide"},
+                 "--seed-issue-type needs REPOSITORY:NAME:FIELDS[:USER]"},
+        TBadArgs{"type_without_name", {"--data", "d", "--seed-issue-type", "demo::3"}, "--seed-issue-type needs"},
+        TBadArgs{"type_name_with_colon", {"--data", "d", "--seed-issue-type", "demo:a:b:3:ann"}, "--seed-issue-type needs"},
+        TBadArgs{"type_of_no_field", {"--data", "d", "--seed-issue-type", "demo:Wide:0"}, "must be at least 1"},
+        TBadArgs{"type_of_too_many_fields", {"--data", "d", "--seed-issue-type", "demo:Wide:1001"},
+                 "--seed-issue-type must be at most 1000"}),
     [](const ::testing::TestParamInfo<TBadArgs>& info) { return std::string(info.param.name); });
 
 }  // namespace

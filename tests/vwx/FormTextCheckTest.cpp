@@ -104,7 +104,7 @@ TEST(FormTextCheckTest, EachBrokenRuleRefusesTheWholeTextWithItsReason)
 {
   const std::string strLabel = "<object class=\"wxStaticText\" name=\"L\"><label>x</label></object>";
   std::string strMany;
-  for (int i = 0; i < 2000; ++i)
+  for (int i = 0; i < CFormTextCheck::MAX_OBJECTS / 2; ++i)
     strMany += Item(strLabel);
   const struct
   {
@@ -131,7 +131,7 @@ TEST(FormTextCheckTest, EachBrokenRuleRefusesTheWholeTextWithItsReason)
     {"a text control at the root", HEAD + OPEN + "<object class=\"wxTextCtrl\"/>" + CLOSE,
      "a wxTextCtrl may not stand in the resource"},
     {"past 32 levels", Form(Nested(16)), "objects are nested more than 32 deep"},
-    {"2001 objects", Form(strMany), "the form holds more than 2000 objects"},
+    {"past the bound of objects", Form(strMany), "the form holds more than 4000 objects"},
     {"an unknown class", Form(Item("<object class=\"wxHtmlWindow\"/>")), "the class 'wxHtmlWindow' is not allowed"},
     {"a bitmap", Form(Item("<object class=\"wxStaticBitmap\"><bitmap>/etc/x.png</bitmap></object>")),
      "the class 'wxStaticBitmap' is not allowed"},

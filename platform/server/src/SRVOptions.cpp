@@ -55,6 +55,7 @@ std::string COptions::Usage() {
          "          [--item-state N] [--item-priority N] [--item-stream-parent STREAM]\n"
          "          [--item-stream STREAM]]...\n"
          "         [--seed-issues REPOSITORY:N[:USER]]... [--seed-review USER]\n"
+         "         [--seed-issue-type REPOSITORY:NAME:FIELDS[:USER]]...\n"
          "         [--seed-linked-issues STREAM:N]...\n"
          "         [--seed-merge-issues]\n"
          "         [--fixed-challenge] [--refuse TEXT] [--refuse-at hello|request]\n"
@@ -218,6 +219,8 @@ bool COptions::ApplyContent(const std::string& name, const std::string& value) {
       seed.user = value.substr(second + 1);
     }
     issueSeeds.push_back(seed);
+  } else if (name == "--seed-issue-type") {
+    fieldsTypeSeeds.push_back(FieldsTypeSeed(name, value));
   } else if (name == "--seed-review") {
     if (value.empty()) {
       throw EStartupError("--seed-review needs a user name");
@@ -478,6 +481,23 @@ std::uint64_t COptions::Number(const std::string& name, const std::string& text,
     throw EStartupError(name + " must be at most " + std::to_string(max));
   }
   return value;
+}
+
+// REPOSITORY:NAME:FIELDS[:USER]; the name holds no colon.
+COptions::TFieldsTypeSeed COptions::FieldsTypeSeed(const std::string& name, const std::string& value) {
+  const std::vector<std::string> parts = Split(value, ':');
+  if (parts.size() < 3 || parts.size() > 4 || parts[0].empty() || parts[1].empty() || parts[1].size() > 255 ||
+      (parts.size() == 4 && parts[3].empty())) {
+    throw EStartupError(name + " needs REPOSITORY:NAME:FIELDS[:USER], not '" + value + "'");
+  }
+  COptions::TFieldsTypeSeed seed;
+  seed.repository = parts[0];
+  seed.name = parts[1];
+  seed.fields = static_cast<std::uint32_t>(Positive(name, parts[2], 1000));
+  if (parts.size() == 4) {
+    seed.user = parts[3];
+  }
+  return seed;
 }
 
 }  // namespace KOLVEX::SRV

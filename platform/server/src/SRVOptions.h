@@ -61,6 +61,15 @@ public:
     std::optional<std::string> user;
   };
   std::vector<TIssueSeed> issueSeeds;
+  // --seed-issue-type REPOSITORY:NAME:FIELDS[:USER], in command-line order,
+  // after the users: a type of FIELDS fields, its form and one issue.
+  struct TFieldsTypeSeed {
+    std::string repository;
+    std::string name;
+    std::uint32_t fields = 0;
+    std::optional<std::string> user;
+  };
+  std::vector<TFieldsTypeSeed> fieldsTypeSeeds;
   // --seed-linked-issues STREAM:N: N Bug issues whose history names the
   // stream's last changeset, for the benchmarks of merges by issue.
   std::vector<std::pair<std::uint32_t, std::uint32_t>> linkedIssueSeeds;
@@ -121,6 +130,7 @@ private:
   bool ApplyStreams(const std::string& name, const std::string& value);
   void ApplyUserFlags(const std::string& value);
   static std::uint64_t Number(const std::string& name, const std::string& text, std::uint64_t max);
+  static TFieldsTypeSeed FieldsTypeSeed(const std::string& name, const std::string& value);
   static std::uint64_t Positive(const std::string& name, const std::string& text, std::uint64_t max);
 
   std::string m_profile;

@@ -24,6 +24,7 @@
 #include "SRVBulkSeed.h"
 #include "SRVHistoryLoader.h"
 #include "SRVImport.h"
+#include "SRVFieldsTypeSeed.h"
 #include "SRVIssueSeed.h"
 #include "SRVRepositoryTable.h"
 #include "SRVScript.h"
@@ -121,6 +122,9 @@ CServer::CServer(const COptions& options)
   }
   for (const COptions::TIssueSeed& seed : m_options.issueSeeds) {
     CIssueSeed::Run(m_store.Handle(), seed.repository, seed.count, seed.user);
+  }
+  for (const COptions::TFieldsTypeSeed& seed : m_options.fieldsTypeSeeds) {
+    CFieldsTypeSeed::Run(m_store.Handle(), seed.repository, seed.name, seed.fields, seed.user);
   }
   for (const auto& [stream, count] : m_options.linkedIssueSeeds) {
     CIssueSeed::RunLinked(m_store.Handle(), stream, count);

@@ -368,7 +368,7 @@ bool CWalk::CheckObject(const TPending& pending, wxXmlNode*& pCopy, const TClass
   if (pRule == nullptr)
     return Fail("the class '" + strClass + "' is not allowed");
   if (++m_nObjects > CFormTextCheck::MAX_OBJECTS)
-    return Fail("the form holds more than 2000 objects");
+    return Fail("the form holds more than " + std::to_string(CFormTextCheck::MAX_OBJECTS) + " objects");
   if (pending.nDepth > CFormTextCheck::MAX_OBJECT_DEPTH)
     return Fail("objects are nested more than 32 deep");
   const bool bRoot = pending.pParentRule == nullptr;

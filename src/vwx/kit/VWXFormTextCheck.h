@@ -22,7 +22,10 @@ class CFormTextCheck
 public:
   static const size_t MAX_TEXT_BYTES = 1024 * 1024;
   static const int MAX_OBJECT_DEPTH = 32;
-  static const int MAX_OBJECTS = 2000;
+  // A type of 500 fields, each a text under its label, is 2,002 objects
+  // (two windows and their two sizer items a field): the bound leaves such
+  // a form room for a value button beside each field.
+  static const int MAX_OBJECTS = 4000;
   static const size_t MAX_NAME_CHARS = 255;
   static const size_t MAX_ELEMENT_BYTES = 4096;
 

@@ -10,6 +10,7 @@
 #include "WarningCollector.h"
 #include "WindowControls.h"
 #include "SRVIssueDemoForm.h"
+#include "SRVIssueFieldsForm.h"
 #include "XrcForms.h"
 
 #include <gtest/gtest.h>
@@ -493,4 +494,28 @@ TEST(XrcReader, TheDemoBugFormIsTheDesignersOwnText)
   CCanvasFixture form;
   Load(form, KOLVEX::SRV::kIssueDemoForm);
   EXPECT_EQ(Xrc(form), std::string(KOLVEX::SRV::kIssueDemoForm));
+}
+
+// The form the local server seeds for a type of many fields is the text the
+// designer writes for those fields, each text under its label.
+TEST(XrcReader, TheSeededFieldsFormIsTheDesignersOwnText)
+{
+  CCanvasFixture built;
+  built.Root()->SetName(L"ID_DIALOG_FEATURE REQUEST");
+  Apply(built.Root(), L"Background Colour", [](CPropertyNode& n) { n.SetColour(new wxColour(0xEC, 0xE9, 0xD8)); });
+  CCtrlBase* pTop = built.AddTopSizer();
+  for (int n = 1; n <= 3; ++n)
+  {
+    const CString strField = CString(wxString::Format(L"Field%d", n));
+    CCtrlBase* pLabel = built.Add(pTop, CCtrlBase::ctrlStaticText);
+    pLabel->SetName(strField + L"Label");
+    pLabel->GetWindow()->SetLabel(strField + L":");
+    built.Add(pTop, CCtrlBase::ctrlTextCtrl)->SetField(strField);
+  }
+  const std::string strSeeded = KOLVEX::SRV::IssueFieldsForm("Feature request", 3);
+  EXPECT_EQ(Xrc(built), strSeeded);
+
+  CCanvasFixture form;
+  Load(form, strSeeded);
+  EXPECT_EQ(Xrc(form), strSeeded);
 }

@@ -142,14 +142,8 @@ TEST(IssueConditionsGuiTest, ALockedListKeepsItsSelectionAndEvaluatesNothing)
         ASSERT_NE(pList, nullptr);
         EXPECT_EQ(pPanel->IsListLocked(pList->GetId()), tCase.bLocked);
         const unsigned int nBefore = pPanel->GetConditionManager().GetEvaluationCount();
-        // The toolkit selects the clicked row, then tells the form.
+        ASSERT_TRUE(ClickListRow(pList, L"High"));
         const long nHigh = pList->FindItem(-1, L"High");
-        ASSERT_NE(nHigh, -1);
-        pList->SetItemState(nHigh, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-        wxListEvent click(wxEVT_LIST_ITEM_SELECTED, pList->GetId());
-        click.SetEventObject(pList);
-        click.m_itemIndex = nHigh;
-        pList->GetEventHandler()->ProcessEvent(click);
         const bool bHighSelected = pList->GetItemState(nHigh, wxLIST_STATE_SELECTED) != 0;
         EXPECT_EQ(bHighSelected, !tCase.bLocked) << tCase.pszUser;
         const unsigned int nAfter = pPanel->GetConditionManager().GetEvaluationCount();

@@ -14,6 +14,7 @@
 #include "VROIssueField.h"
 #include "VROIssueFieldEnum.h"
 #include "VROIssueTypeEnum.h"
+#include "VROUserEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VWXConnectionNode.h"
@@ -30,6 +31,7 @@
 #include "VWXWndLaunchMode.h"
 
 #include "../../../platform/server/src/SRVIssueDemoForm.h"
+#include "../../../platform/server/src/SRVIssueFieldsForm.h"
 
 #include <gtest/gtest.h>
 
@@ -237,6 +239,52 @@ TEST(IssueFormGuiTest, ControlsBindByNameAndAFixedFormShowsAtTheNextOpening)
   });
 }
 
+// A second type, "Feature request": its issue and a new one load the panel
+// "ID_DIALOG_FEATURE REQUEST", their fields bound; a form whose panel keeps
+// the type's own case is not that panel.
+TEST(IssueFormGuiTest, ATypesFormIsThePanelOfItsUpperCaseName)
+{
+  RunOnDemoRepos({"--seed-issue-type", "demo:Feature request:3:ann"}, [](TDemoRepos& t) {
+    const VRO::TIssue issue = ReadIssue(t, 1);
+    ASSERT_EQ(issue.strRef.ToUTF8String(), "FEA-1");
+    CIssueNodePtr node = t.pFactory->GetIssueNode(issue);
+    CUserIssueXRCPropSheet* pSheet = Open(t, CNodePtr(static_cast<CIssueNode*>(node)));
+    ASSERT_NE(pSheet, nullptr);
+    EXPECT_EQ(pSheet->GetTitle().utf8_string(), "Amend 'FEA-1'");
+    CUserIssueXRCPanel* pPanel = pSheet->GetPanel();
+    ASSERT_TRUE(pPanel->IsFormLoaded());
+    EXPECT_EQ(pPanel->GetName().utf8_string(), "ID_DIALOG_FEATURE REQUEST");
+    for (int n = 1; n <= 3; ++n)
+    {
+      wxTextCtrl* pField = Ctrl<wxTextCtrl>(pPanel, wxString::Format(L"Field%d", n).wc_str());
+      ASSERT_NE(pField, nullptr) << n;
+      EXPECT_EQ(pField->GetValue(), wxString::Format(L"Value %d", n));
+      EXPECT_TRUE(pField->IsEnabled()) << n;
+    }
+    CloseAll();
+
+    CIssueNodePtr fresh = t.pFactory->GetNewIssueNode(issue.nTypeId, 1, L"Feature request", 0);
+    CUserIssueXRCPropSheet* pNew = Open(t, CNodePtr(static_cast<CIssueNode*>(fresh)));
+    ASSERT_NE(pNew, nullptr);
+    EXPECT_EQ(pNew->GetTitle().utf8_string(), "New Feature request");
+    ASSERT_TRUE(pNew->GetPanel()->IsFormLoaded());
+    EXPECT_EQ(Ctrl<wxTextCtrl>(pNew->GetPanel(), L"Field1")->GetValue(), L"");
+    CloseAll();
+
+    std::string strForm = SRV::IssueFieldsForm("Feature request", 3);
+    strForm.replace(strForm.find("ID_DIALOG_FEATURE REQUEST"), 25, "ID_DIALOG_Feature request");
+    ASSERT_EQ(Types(t)->SetXRC(issue.nTypeId, VCM::CString(wxString::FromUTF8(strForm))), 0);
+    const size_t nRows = LogPaneRows().size();
+    pSheet = Open(t, CNodePtr(static_cast<CIssueNode*>(node)));
+    ASSERT_NE(pSheet, nullptr);
+    EXPECT_FALSE(pSheet->GetPanel()->IsFormLoaded());
+    const std::vector<std::string> aRows = LogPaneRows();
+    ASSERT_EQ(aRows.size(), nRows + 1);
+    EXPECT_EQ(aRows.back().rfind("The form of the issue type 'Feature request' cannot be shown: ", 0), 0u) << aRows.back();
+    CloseAll();
+  });
+}
+
 VRO::TIssueField Field(const wchar_t* pszName, VDB::TIssueValueType eType)
 {
   VRO::TIssueField field;
@@ -333,6 +381,11 @@ TEST(IssueFormGuiTest, CheckBoxesDatesAndUsersFillByTheirValueType)
     VRO::TGroup testers;
     testers.strName = L"Testers";
     ASSERT_EQ(t.pServer->GetConnection()->GetConnectionOnline()->GetGroupEnum()->Add(testers), 0);
+    // Only the first line of a description shows in the user's row.
+    VRO::TUser alice;
+    alice.strName = L"alice";
+    alice.strDescription = L"QA lead\nsince 2024";
+    ASSERT_EQ(t.pServer->GetConnection()->GetConnectionOnline()->GetUserEnum()->Add(alice), 0);
     const struct
     {
       const char* pszCase;
@@ -345,6 +398,8 @@ TEST(IssueFormGuiTest, CheckBoxesDatesAndUsersFillByTheirValueType)
       {"an empty date", VDB::issueValueDate, "<object class=\"wxDatePickerCtrl\" name=\"Info\"><style>wxDP_SPIN</style></object>", L""},
       {"a date", VDB::issueValueDate, "<object class=\"wxDatePickerCtrl\" name=\"Info\"/>", L"2024-03-01"},
       {"a user", VDB::issueValueUsers, "<object class=\"wxListCtrl\" name=\"Info\"><style>wxLC_REPORT</style></object>", L"ann"},
+      {"a user with a description", VDB::issueValueUsers,
+       "<object class=\"wxListCtrl\" name=\"Info\"><style>wxLC_REPORT</style></object>", L"alice"},
     };
     for (const auto& tCase : aCases)
     {
@@ -375,8 +430,15 @@ TEST(IssueFormGuiTest, CheckBoxesDatesAndUsersFillByTheirValueType)
       }
       if (wxListCtrl* pList = dynamic_cast<wxListCtrl*>(pCtrl))
       {
-        EXPECT_EQ(pList->GetItemText(0).utf8_string(), "Testers [Group]");
-        EXPECT_EQ(SelectedRows(pList), std::vector<std::string>{"ann"});
+        std::vector<std::string> aRows;
+        for (long i = 0; i < pList->GetItemCount(); ++i)
+          aRows.push_back(pList->GetItemText(i).utf8_string());
+        EXPECT_EQ(aRows.front(), "Testers [Group]") << tCase.pszCase;
+        EXPECT_TRUE(HasRow(aRows, "ann")) << tCase.pszCase;
+        EXPECT_TRUE(HasRow(aRows, "alice [QA lead]")) << tCase.pszCase;
+        const std::string strStored = wxString(tCase.pszStored).utf8_string();
+        EXPECT_EQ(SelectedRows(pList), std::vector<std::string>{strStored == "alice" ? "alice [QA lead]" : strStored})
+          << tCase.pszCase;
       }
       CloseAll();
     }
@@ -402,16 +464,65 @@ TEST(IssueFormGuiTest, ALockedFieldIsDisabledAndItsListKeepsItsSelection)
     EXPECT_TRUE(pList->IsEnabled());
     EXPECT_TRUE(pPanel->IsListLocked(pList->GetId()));
     // A click on "High": the row is selected, the panel hears of it and undoes it.
-    pList->SetItemState(0, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-    wxListEvent click(wxEVT_LIST_ITEM_SELECTED, pList->GetId());
-    click.SetEventObject(pList);
-    click.m_itemIndex = 0;
-    pList->GetEventHandler()->ProcessEvent(click);
+    ASSERT_TRUE(ClickListRow(pList, L"High"));
     EXPECT_EQ(SelectedRows(pList), std::vector<std::string>{"Low"});
     CloseAll();
   }, "B", "secret\n");
 }
 
+
+// B views A's BUG-1 with an empty date: the picker shows no date and is
+// disabled like every other control of a View window.
+TEST(IssueFormGuiTest, AnEmptyDateShowsNoneAndIsDisabledInView)
+{
+  RunOnDemoRepos({"--add-user", "A", "--seed-issues", "demo:1:A", "--connection-access", "0x1100"}, [](TDemoRepos& t) {
+    MakeDetails(t, VDB::issueValueDate);
+    ASSERT_EQ(Types(t)->SetXRC(BUG, DemoFormWithDetails("<object class=\"wxDatePickerCtrl\" name=\"Details\"/>")), 0);
+    CIssueNodePtr node = t.pFactory->GetIssueNode(ReadIssue(t, 1));
+    CUserIssueXRCPropSheet* pSheet = Open(t, CNodePtr(static_cast<CIssueNode*>(node)));
+    ASSERT_NE(pSheet, nullptr);
+    EXPECT_EQ(pSheet->GetTitle().utf8_string(), "View 'BUG-1'");
+    wxDatePickerCtrl* pPicker = Ctrl<wxDatePickerCtrl>(pSheet->GetPanel(), L"Details");
+    ASSERT_NE(pPicker, nullptr);
+    EXPECT_FALSE(pPicker->GetValue().IsValid()) << "no date, not today";
+    EXPECT_FALSE(pPicker->IsEnabled());
+    CloseAll();
+  }, "B", "secret\n");
+}
+
+// The owner amends BUG-1 in a state that lets only Summary change: Summary
+// stays enabled, the severity's combo box is disabled, and its list stays
+// enabled but keeps its selection when a row is clicked.
+TEST(IssueFormGuiTest, AFieldTheStateLocksIsDisabledAndItsListKeepsItsSelection)
+{
+  RunOnDemoRepos(USER_B, [](TDemoRepos& t) {
+    ASSERT_EQ(Types(t)->SetXRC(BUG, DemoFormWith(InItem(
+                "<object class=\"wxListCtrl\" name=\"list:Severity\"><style>wxLC_REPORT</style></object>"))), 0);
+    // Stored first: the server refuses a change the state does not allow.
+    StoreValues(t, {{2, L"Low"}});
+    // The id list {1}: a 16-bit count, then each id in 32 bits, high byte first.
+    t.tServer.Exec("UPDATE issue_state SET modifiable_fields = X'000100000001' WHERE id = 1");
+    CIssueNodePtr node = t.pFactory->GetIssueNode(ReadIssue(t, 1));
+    CUserIssueXRCPropSheet* pSheet = Open(t, CNodePtr(static_cast<CIssueNode*>(node)));
+    ASSERT_NE(pSheet, nullptr);
+    EXPECT_EQ(pSheet->GetTitle().utf8_string(), "Amend 'BUG-1'");
+    EXPECT_FALSE(pSheet->IsReadOnly());
+    CUserIssueXRCPanel* pPanel = pSheet->GetPanel();
+    ASSERT_TRUE(pPanel->IsFormLoaded());
+    EXPECT_TRUE(Ctrl<wxTextCtrl>(pPanel, L"Summary")->IsEnabled()) << "the state lets Summary change";
+    EXPECT_FALSE(Ctrl<wxComboBox>(pPanel, L"Severity")->IsEnabled());
+    EXPECT_FALSE(Ctrl<wxTextCtrl>(pPanel, L"Details")->IsEnabled());
+    wxListCtrl* pList = Ctrl<wxListCtrl>(pPanel, L"list:Severity");
+    ASSERT_NE(pList, nullptr);
+    EXPECT_TRUE(pList->IsEnabled());
+    EXPECT_TRUE(pPanel->IsListLocked(pList->GetId()));
+    EXPECT_EQ(SelectedRows(pList), std::vector<std::string>{"Low"});
+    // A click on "High": the panel hears of it and undoes it.
+    ASSERT_TRUE(ClickListRow(pList, L"High"));
+    EXPECT_EQ(SelectedRows(pList), std::vector<std::string>{"Low"});
+    CloseAll();
+  }, "A", "secret\n");
+}
 
 // Reading controls back, by kind and by the field's bounds; writing a
 // custom value and a date.

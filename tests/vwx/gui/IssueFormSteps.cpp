@@ -182,6 +182,19 @@ void PressIssueOK(CUserIssueXRCPropSheet* pSheet)
   wxTheApp->ProcessPendingEvents();
 }
 
+bool ClickListRow(wxListCtrl* pList, const wchar_t* pszRow)
+{
+  const long nRow = pList->FindItem(-1, pszRow);
+  if (nRow == -1)
+    return false;
+  pList->SetItemState(nRow, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+  wxListEvent click(wxEVT_LIST_ITEM_SELECTED, pList->GetId());
+  click.SetEventObject(pList);
+  click.m_itemIndex = nRow;
+  pList->GetEventHandler()->ProcessEvent(click);
+  return true;
+}
+
 void ChooseInCombo(wxComboBox* pCombo, const wchar_t* pszValue)
 {
   pCombo->SetStringSelection(pszValue);

@@ -58,6 +58,9 @@ void CloseIssueWindows();
 bool IsIssueWindowOpen(VWX::CUserIssueXRCPropSheet* pSheet);
 // The window's OK pressed as a click would.
 void PressIssueOK(VWX::CUserIssueXRCPropSheet* pSheet);
+// A click on the list's row of that text: the toolkit selects the row,
+// then tells the form. False when the list has no such row.
+bool ClickListRow(wxListCtrl* pList, const wchar_t* pszRow);
 // The value chosen in the combo box as the user would, told to the form.
 void ChooseInCombo(wxComboBox* pCombo, const wchar_t* pszValue);
 
