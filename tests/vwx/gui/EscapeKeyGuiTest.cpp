@@ -27,13 +27,6 @@ using TEST::WaitFor;
 
 const int ID_USER_GUIDE = 20279;
 
-void Command(int nId)
-{
-  wxCommandEvent tEvent(wxEVT_MENU, nId);
-  tEvent.SetEventObject(&MainFrame());
-  MainFrame().GetEventHandler()->ProcessEvent(tEvent);
-}
-
 wxDialog* ActiveAboutBox()
 {
   for (wxWindow* pWindow : wxTopLevelWindows)
@@ -76,7 +69,7 @@ TEST(EscapeKeyTest, EscapeClosesTheAboutBox)
         }
     });
     tGuard.StartOnce(10000);
-    Command(wxID_ABOUT);
+    TEST::SendFrameCommand(wxID_ABOUT);
     tKey.Stop();
     tGuard.Stop();
     EXPECT_TRUE(bKeySent) << "the box never had the focus";
@@ -93,7 +86,7 @@ TEST(EscapeKeyTest, EscapeClosesTheHelpWindow)
   TEST::CGuiHome tHome;
   ::setenv("KOLVEX_HELP_DIR", KOLVEX_TEST_HELP_DIR, 1);
   RunInFullClient([] {
-    Command(ID_USER_GUIDE);
+    TEST::SendFrameCommand(ID_USER_GUIDE);
     wxHtmlHelpController* pHelp = MainFrame().GetHelpController();
     ASSERT_NE(pHelp, nullptr);
     ASSERT_TRUE(WaitFor([&] { return pHelp->GetFrame() != nullptr && pHelp->GetFrame()->IsActive(); }))

@@ -226,6 +226,13 @@ VWX::CFrame& MainFrame()
   return *wxGetApp().GetFrame();
 }
 
+void SendFrameCommand(int nId)
+{
+  wxCommandEvent tEvent(wxEVT_MENU, nId);
+  tEvent.SetEventObject(&MainFrame());
+  MainFrame().GetEventHandler()->ProcessEvent(tEvent);
+}
+
 VWX::CFrameBase& MainFrameBase()
 {
   return MainFrame();

@@ -111,6 +111,9 @@ VWX::CFrame& MainFrame();
 // nothing of the main window's class.
 VWX::CFrameBase& MainFrameBase();
 wxWindow& MainWindow();
+// Sends a menu or tool command to the main frame as its menu bar would, and
+// handles it before returning.
+void SendFrameCommand(int nId);
 
 // What the screen shows in the rectangle (of screen coordinates), read
 // from the X server at the call.

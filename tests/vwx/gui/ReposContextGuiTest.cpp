@@ -60,13 +60,6 @@ VRM::CConnectionProxy* ContextProxy()
   return CFrame::GetReposProxy(MainFrame().GetReposContext(), nullptr);
 }
 
-void Command(int nId)
-{
-  wxCommandEvent tEvent(wxEVT_MENU, nId);
-  tEvent.SetEventObject(&MainFrame());
-  MainFrame().GetEventHandler()->ProcessEvent(tEvent);
-}
-
 VRM::CServerInfo AutoRegistration(uint16_t nPort, bool bAutoConnect = true)
 {
   VRM::CServerInfo info = LocalRegistration(nPort, L"ann");
@@ -164,7 +157,7 @@ TEST(ReposContextGuiTest, SelectRepositoryShowsTheDialogAndACancelKeepsTheContex
                             tDriver.Answer(wxID_CANCEL, [&](wxDialog& tDialog) {
                               strTitle = tDialog.GetTitle().utf8_string();
                             });
-                            Command(ID_SELECT_REPOSITORY);
+                            TEST::SendFrameCommand(ID_SELECT_REPOSITORY);
                             EXPECT_EQ(strTitle, "Repository Selection");
                             EXPECT_EQ(ContextName(), "demo");
                             EXPECT_EQ(Title(), DEMO_TITLE);

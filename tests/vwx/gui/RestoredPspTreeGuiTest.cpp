@@ -66,13 +66,6 @@ VRM::CConnectionProxy* ContextProxy()
   return CFrame::GetReposProxy(MainFrame().GetReposContext(), nullptr);
 }
 
-void Command(int nId)
-{
-  wxCommandEvent tEvent(wxEVT_MENU, nId);
-  tEvent.SetEventObject(&MainFrame());
-  MainFrame().GetEventHandler()->ProcessEvent(tEvent);
-}
-
 TEST_P(RestoredPspTreeGuiTest, TheRestoredPerspectivesTreeIsFilledOnceTheRepositoryIsOnline)
 {
   TEST::CGuiHome tHome;
@@ -85,7 +78,7 @@ TEST_P(RestoredPspTreeGuiTest, TheRestoredPerspectivesTreeIsFilledOnceTheReposit
   // The first start: the user opens the perspective and leaves the client.
   TEST::RunChoosingInFullClient([](CModalDriver&) {},
                                 [&](CModalDriver&) {
-                                  Command(GetParam().nCommand);
+                                  TEST::SendFrameCommand(GetParam().nCommand);
                                   CTreeNotebookPsp* pPsp = ActiveTreePsp();
                                   ASSERT_NE(pPsp, nullptr);
                                   ASSERT_EQ(pPsp->GetType(), GetParam().nType);
@@ -93,7 +86,7 @@ TEST_P(RestoredPspTreeGuiTest, TheRestoredPerspectivesTreeIsFilledOnceTheReposit
                                     aChosenTexts = TopLevelTexts(*pPsp);
                                     return !aChosenTexts.empty();
                                   })) << "the perspective opened online shows its tree";
-                                  Command(wxID_EXIT);
+                                  TEST::SendFrameCommand(wxID_EXIT);
                                 });
   ASSERT_FALSE(aChosenTexts.empty());
   EXPECT_EQ(TEST::DialogSetting("Dlgs/Main-1", "Active Psp"), std::to_string(static_cast<int>(GetParam().nType)))

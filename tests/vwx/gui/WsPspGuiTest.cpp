@@ -216,13 +216,6 @@ std::vector<std::string> WorkspaceMenuRows()
   return aRows;
 }
 
-void Command(int nId)
-{
-  wxCommandEvent tEvent(wxEVT_MENU, nId);
-  tEvent.SetEventObject(&MainFrame());
-  MainFrame().GetEventHandler()->ProcessEvent(tEvent);
-}
-
 bool SameBitmap(const wxBitmap& tOne, const wxBitmap& tOther)
 {
   if (!tOne.IsOk() || !tOther.IsOk() || tOne.GetSize() != tOther.GetSize())
@@ -444,7 +437,7 @@ TEST(WsPspGuiTest, UpdateActsOnTheWholeWorkspaceWhileCheckoutActsOnTheSelection)
                         wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     ASSERT_TRUE(WaitFor([&] { return pList->GetSelectedItemCount() == 1 && pList->HasFocus(); }));
     EXPECT_TRUE(IsEnabledThroughFrame(20102));
-    Command(20102);
+    TEST::SendFrameCommand(20102);
     // The bytes land before the update records where it brought the
     // workspace: wait for both.
     EXPECT_TRUE(WaitFor([&] {
@@ -463,7 +456,7 @@ TEST(WsPspGuiTest, UpdateActsOnTheWholeWorkspaceWhileCheckoutActsOnTheSelection)
                         wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     ASSERT_TRUE(WaitFor([&] { return pList->GetSelectedItemCount() == 1 && pList->HasFocus(); }));
     EXPECT_TRUE(IsEnabledThroughFrame(20169));
-    Command(20169);
+    TEST::SendFrameCommand(20169);
     ASSERT_TRUE(WaitFor([&] { return (TTwoUsers::State(*t.wsA.GetObject(), L"", L"a.txt") & 0x1) != 0; }));
     EXPECT_EQ(TTwoUsers::State(*t.wsA.GetObject(), L"dir", L"b.txt") & 0x1, 0u) << "only the selection";
   });
@@ -518,13 +511,13 @@ TEST(WsPspGuiTest, AClosedChangesetsPageIsMadeAgainAndItsFirstShowingOpensTheLoc
     ASSERT_FALSE(TopTexts(*pFirst).empty());
     EXPECT_EQ(TopTexts(*pFirst)[0], "Local Changesets");
 
-    Command(CWsPspCtrler::ID_SHOW_CHANGES);
+    TEST::SendFrameCommand(CWsPspCtrler::ID_SHOW_CHANGES);
     EXPECT_EQ(pCtrler->GetChangesPage(), pFirst) << "open: only selected";
     ClosePage(*pCtrler, pFirst);
     EXPECT_EQ(pCtrler->GetChangesPage(), nullptr);
     EXPECT_EQ(PageTabs(*pCtrler), (std::vector<std::string>{"Issues"}));
-    Command(CWsPspCtrler::ID_SHOW_ISSUES);
-    Command(CWsPspCtrler::ID_SHOW_CHANGES);
+    TEST::SendFrameCommand(CWsPspCtrler::ID_SHOW_ISSUES);
+    TEST::SendFrameCommand(CWsPspCtrler::ID_SHOW_CHANGES);
     CTreeView* pAgain = pCtrler->GetChangesPage();
     ASSERT_NE(pAgain, nullptr);
     EXPECT_EQ(SelectedTab(*pCtrler), "Changesets");
@@ -554,7 +547,7 @@ TEST(WsPspGuiTest, TheStreamPageNeedsTheServerAndIsRemembered)
     CWsPsp* pWsPsp = Open(t);
     ASSERT_NE(pWsPsp, nullptr);
     CWsPspCtrler* pCtrler = pWsPsp->GetWsCtrler();
-    Command(CWsPspCtrler::ID_SHOW_STREAM);
+    TEST::SendFrameCommand(CWsPspCtrler::ID_SHOW_STREAM);
     ASSERT_NE(pCtrler->GetStreamPage(), nullptr);
     EXPECT_EQ(SelectedTab(*pCtrler), "Stream");
     CTreeView* pStream = pCtrler->GetStreamPage();
@@ -593,7 +586,7 @@ TEST(WsPspGuiTest, TheStreamPageWithTheConnectionDownSaysSoAndAddsNoTab)
     CWsPspCtrler* pCtrler = pWsPsp->GetWsCtrler();
     const std::vector<std::string> aTabs = PageTabs(*pCtrler);
     t.a.pServer->GetConnection()->GoOffline();
-    Command(CWsPspCtrler::ID_SHOW_STREAM);
+    TEST::SendFrameCommand(CWsPspCtrler::ID_SHOW_STREAM);
     EXPECT_EQ(pCtrler->GetStreamPage(), nullptr);
     EXPECT_EQ(PageTabs(*pCtrler), aTabs);
     const std::vector<std::string> aLog = LogPaneRows();
