@@ -5,7 +5,7 @@
 // times opening the issue of a type with 50 such fields. Medians of 5.
 
 #include "BenchFolder.h"
-#include "BenchLocalLogin.h"
+#include "BenchIssueFormHost.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
 #include "GuiBenchToolkit.h"
@@ -53,24 +53,10 @@ public:
       std::vector<std::string>{"--data", m_tFolder.Path() + "/data", "--port", "0", "--seed-demo", "--add-user", "ann",
                                "--seed-issue-type", "demo:Wide:" + std::to_string(FIELDS) + ":ann"},
       m_tFolder.Path() + "/stderr.txt", "secret\n", 0, std::chrono::seconds(120));
-    if (m_pServer->Port() == 0 || !m_tLogin.LogIn(m_pServer->Port()))
+    VRW::TObjectInvokeRef<VRM::CConnection> connection = m_tHost.LogIn(m_pServer->Port());
+    if (!connection.IsOk() || !FindType(connection->GetIssueTypeEnum()))
       return;
-    VWX::CReposNode* pRepos =
-      static_cast<VWX::CReposNode*>(m_tLogin.Node()->GetConnectionFactory()->GetReposNode(m_tLogin.View()));
-    m_pFactory = pRepos != nullptr ? pRepos->GetFactory() : nullptr;
-    VRW::TObjectInvokeRef<VRM::CConnection> connection = m_tLogin.Node()->GetConnection()->GetRawConnection();
-    if (m_pFactory == nullptr || !connection.IsOk() || !FindType(connection->GetIssueTypeEnum()))
-      return;
-    m_nUserID = connection->GetUserID();
-    m_pParent = new wxFrame(nullptr, wxID_ANY, L"issue form");
     m_bReady = true;
-  }
-  ~CFieldsSetting() override
-  {
-    if (m_pParent != nullptr)
-      m_pParent->Destroy();
-    m_tLogin.LogOut();
-    m_pServer.reset();
   }
 
   bool IsReady() const { return m_bReady; }
@@ -78,8 +64,7 @@ public:
   const VCM::CString& Form() const { return m_strForm; }
   VWX::CUserIssueXRCPanel* Open()
   {
-    return new VWX::CUserIssueXRCPanel(m_pParent, VWX::CPerspectivePtr(), L"Amend 'WID-1'", m_pFactory, m_nTypeID,
-                                       m_nUserID, ISSUE_ID, false, 0, nullptr);
+    return m_tHost.Open(L"Amend 'WID-1'", m_nTypeID, ISSUE_ID);
   }
 
 private:
@@ -99,10 +84,8 @@ private:
 
   BENCH::CBenchFolder m_tFolder;
   std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
-  BENCH::CLocalLogin m_tLogin;
-  VWX::CReposNodeFactory* m_pFactory = nullptr;
-  wxFrame* m_pParent = nullptr;
-  unsigned int m_nUserID = 0;
+  // After the server: its login ends first.
+  BENCH::CIssueFormHost m_tHost;
   unsigned int m_nTypeID = 0;
   VCM::CString m_strForm;
   bool m_bReady = false;

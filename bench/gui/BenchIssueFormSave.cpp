@@ -7,7 +7,7 @@
 // one in a form of 50 such fields. Five iterations each.
 
 #include "BenchFolder.h"
-#include "BenchLocalLogin.h"
+#include "BenchIssueFormHost.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
 #include "BenchServerStore.h"
@@ -96,44 +96,28 @@ public:
       std::vector<std::string>{"--data", m_tFolder.Path() + "/data", "--port", "0", "--seed-demo", "--add-user", "ann",
                                "--seed-issues", "demo:1:ann"},
       m_tFolder.Path() + "/stderr.txt", "secret\n", 0, std::chrono::seconds(120));
-    if (m_pServer->Port() == 0 || !AddFields(m_tFolder.Path() + "/data/server.sqlite", FIELDS) ||
-        !m_tLogin.LogIn(m_pServer->Port()))
+    if (m_pServer->Port() == 0 || !AddFields(m_tFolder.Path() + "/data/server.sqlite", FIELDS))
       return;
-    VWX::CReposNode* pRepos =
-      static_cast<VWX::CReposNode*>(m_tLogin.Node()->GetConnectionFactory()->GetReposNode(m_tLogin.View()));
-    m_pFactory = pRepos != nullptr ? pRepos->GetFactory() : nullptr;
-    VRW::TObjectInvokeRef<VRM::CConnection> connection = m_tLogin.Node()->GetConnection()->GetRawConnection();
+    VRW::TObjectInvokeRef<VRM::CConnection> connection = m_tHost.LogIn(m_pServer->Port());
     m_strForm = FormText(FIELDS);
-    if (m_pFactory == nullptr || !connection.IsOk() ||
+    if (!connection.IsOk() ||
         connection->GetIssueTypeEnum()->SetXRC(BUG_TYPE, VCM::CString(wxString::FromUTF8(m_strForm))) != 0)
       return;
-    m_nUserID = connection->GetUserID();
-    m_pParent = new wxFrame(nullptr, wxID_ANY, L"issue form");
     m_bReady = true;
-  }
-  ~CFormSetting() override
-  {
-    if (m_pParent != nullptr)
-      m_pParent->Destroy();
-    m_tLogin.LogOut();
-    m_pServer.reset();
   }
 
   bool IsReady() const { return m_bReady; }
   const std::string& Form() const { return m_strForm; }
   VWX::CUserIssueXRCPanel* OpenBug()
   {
-    return new VWX::CUserIssueXRCPanel(m_pParent, VWX::CPerspectivePtr(), L"Amend 'BUG-1'", m_pFactory, BUG_TYPE,
-                                       m_nUserID, 1, false, 0, nullptr);
+    return m_tHost.Open(L"Amend 'BUG-1'", BUG_TYPE, 1);
   }
 
 private:
   BENCH::CBenchFolder m_tFolder;
   std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
-  BENCH::CLocalLogin m_tLogin;
-  VWX::CReposNodeFactory* m_pFactory = nullptr;
-  wxFrame* m_pParent = nullptr;
-  unsigned int m_nUserID = 0;
+  // After the server: its login ends first.
+  BENCH::CIssueFormHost m_tHost;
   std::string m_strForm;
   bool m_bReady = false;
 };
