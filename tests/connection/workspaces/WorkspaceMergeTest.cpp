@@ -550,11 +550,13 @@ TEST_F(InteractiveMergeTest, TheConflictIsResolvedByHandAndTheIntegrationSubmits
 
   ASSERT_TRUE(remote.AcceptVersion(nItem, VRO::CIntegState::VERSION_SERVER));
   remote.SetDescription(L"Edit b on dev, by hand");
+  const std::string strNew = std::to_string(NextChangeset());
   ASSERT_TRUE(remote.IntegrateItems(nullptr));
   EXPECT_EQ(Store("SELECT c.stream_id, c.description, i.path, i.content FROM changeset c JOIN change_item i "
-                  "ON i.changeset_id = c.id WHERE c.id = 22"),
+                  "ON i.changeset_id = c.id WHERE c.id = " + strNew),
             "1|Edit b on dev, by hand|dir/b.txt|dir b on dev\n");
-  EXPECT_EQ(Store("SELECT dest_changeset, source_changeset FROM integration WHERE dest_changeset = 22"), "22|9");
+  EXPECT_EQ(Store("SELECT dest_changeset, source_changeset FROM integration WHERE dest_changeset = " + strNew),
+            strNew + "|9");
   const std::string strFolder = slow->GetWorkspaceFolder();
   remote.Cleanup();
   EXPECT_FALSE(Exists(strFolder));
