@@ -13,7 +13,7 @@ namespace KOLVEX::SRV {
 // alone. Whoever grows the seed adds a step here and bumps kVersion.
 class CDemoSeed {
 public:
-  static constexpr int kVersion = 8;
+  static constexpr int kVersion = 10;
 
   explicit CDemoSeed(sqlite3* db);
 
@@ -35,6 +35,8 @@ private:
   static void AddCompareStreams(sqlite3* db);
   static void AddGuideHistory(sqlite3* db);
   static void AddOldIssueForm(sqlite3* db);
+  static void AddCompareSubFolder(sqlite3* db);
+  static void AddReleaseStream(sqlite3* db);
 
   sqlite3* m_db;
 };

@@ -131,7 +131,7 @@ TEST_F(ServerStreamDeleteTest, AFolderGoesWithEverythingItHoldsAtEveryDepth)
   ASSERT_EQ(m_pStreams->DeleteStreamFolder(nReleases), 0);
   for (const wchar_t* pszName : {L"releases", L"demo_rel", L"archive", L"demo_old"})
     EXPECT_EQ(ID(pszName), 0u) << wxString(pszName);
-  EXPECT_EQ(Names(), "demo;demo_dev;demo_test;compare_left;compare_right");
+  EXPECT_EQ(Names(), "demo;demo_dev;demo_test;compare_left;compare_right;demo_release");
   EXPECT_EQ(Rows("SELECT name FROM event WHERE name LIKE 'Stream %' ORDER BY id"),
             "Stream 'made_rel' deleted;Stream folder 'releases' deleted");
 }
