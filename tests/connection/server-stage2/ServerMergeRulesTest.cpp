@@ -10,6 +10,7 @@
 
 #include "KVXBaseException.h"
 #include "VROChange.h"
+#include "VROChangeEnum.h"
 #include "VROMergePathChangeEnum.h"
 #include "VROMergePathEnum.h"
 #include "VROQuickMergeState.h"
@@ -457,11 +458,11 @@ TEST_F(ServerMergeRulesTest, AQuickMergeAlongTheRuleLinksTheChangesetsAndDropsIt
     tMerge->Release();
   }
   EXPECT_EQ(Rows("SELECT dest_changeset, source_changeset, items FROM integration ORDER BY dest_changeset"),
-            "7|1|4;22|2|1");
+            "7|1|4;22|5|1;23|2|1");
   EXPECT_EQ(InState(DEMO_DEV, DEMO, 1), "9,3");
   EXPECT_EQ(InState(DEMO_DEV, DEMO, 2), "4") << "a conflict moves nothing";
-  EXPECT_EQ(Rows("SELECT count(*) FROM changeset"), "22")
-    << "demo_rel's three, the compare streams' three, the guide's six, then the merge";
+  EXPECT_EQ(Rows("SELECT count(*) FROM changeset"), "23")
+    << "demo_rel's three, the compare streams' three, the guide's six, the release's one, then the merge";
 }
 
 TEST_F(ServerMergeRulesTest, TheStreamEnumerationLocksAStreamAndAnswersFalseWhenDone)
@@ -562,9 +563,25 @@ TEST_F(ServerMergeRulesTest, AQuickMergeMakesItsChangesetFullyIntegratedAndAConf
   ASSERT_TRUE(tMerge->Start(DEMO_DEV, L"2", DEMO, L"merged", 0));
   EXPECT_EQ(tMerge->Finalise(), 0);
   tMerge->Release();
-  EXPECT_EQ(Submitted(DEMO_DEV, 1, DEMO), "9:0,5:0,4:0,3:0,2:2<22'22',1:2<7'7'");
+  EXPECT_EQ(Submitted(DEMO_DEV, 1, DEMO), "9:0,5:0,4:0,3:0,2:2<23'23',1:2<7'7'");
   EXPECT_EQ(InState(DEMO_DEV, DEMO, 1), "9,3") << "2 is no longer pending";
-  EXPECT_EQ(Submitted(DEMO, 2, DEMO_DEV), "22:0<2'2',7:0<1'1'");
+  EXPECT_EQ(Submitted(DEMO, 2, DEMO_DEV), "23:0<2'2',7:0<1'1'");
+  // The merge's changeset tells what it took in, and 2 where it went.
+  VRW::TObjectInvokeRef<VRO::CChangeEnum> merged = m_tView->EnumSubmittedChange(23, 0, VCM::CString());
+  VRO::TChange change;
+  ASSERT_TRUE(merged.IsOk() && merged->GetFirst(change));
+  merged->Release();
+  ASSERT_EQ(change.oMergedFrom.GetCount(), 1);
+  EXPECT_EQ(change.oMergedFrom.m_aIntegs[0].nID, 2u);
+  EXPECT_TRUE(change.oMergedFrom.m_aIntegs[0].bFull);
+  VDB::CChangeIntegrations to;
+  EXPECT_FALSE(m_tView->GetChangeLinkIntegs(2, to));
+  ASSERT_EQ(to.GetCount(), 1);
+  EXPECT_EQ(to.m_aIntegs[0].nID, 23u);
+  EXPECT_EQ(to.m_aIntegs[0].nParentID, 0u);
+  EXPECT_EQ(to.m_aIntegs[0].nStreamID, static_cast<uint32_t>(DEMO));
+  EXPECT_TRUE(m_tView->GetChangeLinkIntegs(999, to)) << "a changeset the server does not know";
+  EXPECT_TRUE(to.IsEmpty());
 }
 
 TEST_F(ServerMergeRulesTest, TheChangesOfAStreamTheUserMayNotReadAreNotServed)

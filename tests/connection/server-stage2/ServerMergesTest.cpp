@@ -82,10 +82,10 @@ TEST_F(ServerMergesTest, AQuickMergeIsANewChangesetOfTheDestinationAndAConflictA
   // demo holds a.txt as changeset 1 wrote it; changeset 3 changed the one 2 wrote.
   EXPECT_EQ(QuickMerge(L"3", DEMO_DEV, DEMO), 6u);
   EXPECT_EQ(QuickMerge(L"2", DEMO_DEV, DEMO, &nChangeset), 0u);
-  EXPECT_EQ(nChangeset, 22u) << "after the demo's twenty-one; the conflict wrote nothing";
+  EXPECT_EQ(nChangeset, 23u) << "after the demo's twenty-two; the conflict wrote nothing";
   EXPECT_EQ(QuickMerge(L"3", DEMO_DEV, DEMO), 0u);
   EXPECT_TRUE(PollUntilLogged("server", "quick merge of change '3' from stream 2 into stream 1: status 6"));
-  EXPECT_TRUE(PollUntilLogged("server", "quick merge of change '3' from stream 2 into stream 1: status 0, changeset 23"));
+  EXPECT_TRUE(PollUntilLogged("server", "quick merge of change '3' from stream 2 into stream 1: status 0, changeset 24"));
 }
 
 TEST_F(ServerMergesTest, AQuickMergeOfAnUnknownOrForeignChangeDoesNotStart)
@@ -154,7 +154,7 @@ TEST_F(ServerMergesTest, AClobberMakesTheFolderIdenticalOnceAndThenAnswersIdenti
   Start();
   uint32_t nChangeset = 0;
   EXPECT_EQ(Clobber(DEMO_DEV, 0, L"", DEMO_TEST, L"", &nChangeset), 0u);
-  EXPECT_EQ(nChangeset, 22u);
+  EXPECT_EQ(nChangeset, 23u);
   EXPECT_EQ(Clobber(DEMO_DEV, 0, L"", DEMO_TEST, L"", &nChangeset), 5u);
   EXPECT_EQ(nChangeset, 0u);
   // At changeset 2 a.txt was older than it is now.
@@ -163,7 +163,7 @@ TEST_F(ServerMergesTest, AClobberMakesTheFolderIdenticalOnceAndThenAnswersIdenti
   EXPECT_EQ(Clobber(DEMO_DEV, 0, L"dir", DEMO, L"dir"), 0u);
   EXPECT_EQ(Clobber(DEMO_DEV, 0, L"/dir/", DEMO, L"dir"), 5u);
   EXPECT_EQ(Clobber(DEMO_DEV, 0, L"dir/sub", DEMO, L"dir/sub"), 5u);
-  EXPECT_TRUE(PollUntilLogged("server", "clobber of stream 3 with stream 2: status 0, changeset 22 'Synchronised'"));
+  EXPECT_TRUE(PollUntilLogged("server", "clobber of stream 3 with stream 2: status 0, changeset 23 'Synchronised'"));
 }
 
 // The submit right is the Edit right of the destination's effective file

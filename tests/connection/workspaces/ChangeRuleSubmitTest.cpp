@@ -68,10 +68,10 @@ TEST_P(ChangeRuleSubmitTest, TheRulesBitsDecideWhatBecomesOfTheNewChangeset)
   }
   unsigned int nChangeset = 0;
   ASSERT_EQ(Submit(A(), L"from A", &nChangeset), 0);
-  EXPECT_EQ(nChangeset, 22u) << "after the demo's twenty-one";
-  EXPECT_EQ(Rows("SELECT refno, source, destination, state FROM merge_state WHERE refno = 22"), c.pszStates);
-  EXPECT_EQ(Rows("SELECT id, description FROM changeset WHERE stream_id = 1 AND id > 21"), c.pszDemo);
-  EXPECT_EQ(Rows("SELECT dest_changeset, source_changeset, items FROM integration WHERE source_changeset = 22"),
+  EXPECT_EQ(nChangeset, 23u) << "after the demo's twenty-two";
+  EXPECT_EQ(Rows("SELECT refno, source, destination, state FROM merge_state WHERE refno = 23"), c.pszStates);
+  EXPECT_EQ(Rows("SELECT id, description FROM changeset WHERE stream_id = 1 AND id > 22"), c.pszDemo);
+  EXPECT_EQ(Rows("SELECT dest_changeset, source_changeset, items FROM integration WHERE source_changeset = 23"),
             c.pszLinks);
   EXPECT_EQ(Rows("SELECT kind, source_stream_id, dest_stream_id, refs, changeset_id, detail FROM merge_log"),
             c.pszLog);
@@ -80,13 +80,13 @@ TEST_P(ChangeRuleSubmitTest, TheRulesBitsDecideWhatBecomesOfTheNewChangeset)
 INSTANTIATE_TEST_SUITE_P(
   Rules, ChangeRuleSubmitTest,
   ::testing::Values(
-    TRuleCase{"none", 0, false, "", "", "", ""}, TRuleCase{"pending", 2, true, "22|2|1|1", "", "", ""},
-    TRuleCase{"auto", 1, false, "", "23|Merged change 22 from '/demo/demo_dev'", "23|22|1",
-              "auto|2|1|22|23|status 0"},
-    TRuleCase{"auto_conflict", 1, true, "22|2|1|1", "", "", "auto|2|1|22|0|status 6"},
-    TRuleCase{"both_merged", 3, false, "", "23|Merged change 22 from '/demo/demo_dev'", "23|22|1",
-              "auto|2|1|22|23|status 0"},
-    TRuleCase{"both_conflict", 3, true, "22|2|1|1", "", "", "auto|2|1|22|0|status 6"}),
+    TRuleCase{"none", 0, false, "", "", "", ""}, TRuleCase{"pending", 2, true, "23|2|1|1", "", "", ""},
+    TRuleCase{"auto", 1, false, "", "24|Merged change 23 from '/demo/demo_dev'", "24|23|1",
+              "auto|2|1|23|24|status 0"},
+    TRuleCase{"auto_conflict", 1, true, "23|2|1|1", "", "", "auto|2|1|23|0|status 6"},
+    TRuleCase{"both_merged", 3, false, "", "24|Merged change 23 from '/demo/demo_dev'", "24|23|1",
+              "auto|2|1|23|24|status 0"},
+    TRuleCase{"both_conflict", 3, true, "23|2|1|1", "", "", "auto|2|1|23|0|status 6"}),
   [](const ::testing::TestParamInfo<TRuleCase>& info) { return std::string(info.param.pszName); });
 
 } // namespace

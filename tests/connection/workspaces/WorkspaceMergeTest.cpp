@@ -193,9 +193,9 @@ TEST_F(WorkspaceMergeTest, TwoSelectedChangesetsMergeAsOnePendingChangesetAndThe
 
   unsigned int nChangeset = 0;
   ASSERT_EQ(Submit(D(), L"two", &nChangeset), 0);
-  EXPECT_EQ(nChangeset, 22u);
-  EXPECT_EQ(Store("SELECT dest_changeset, source_changeset, items FROM integration WHERE dest_changeset = 22"),
-            "22|2|1;22|3|1");
+  EXPECT_EQ(nChangeset, 23u);
+  EXPECT_EQ(Store("SELECT dest_changeset, source_changeset, items FROM integration WHERE dest_changeset = 23"),
+            "23|2|1;23|3|1");
   EXPECT_EQ(Store("SELECT refno, state FROM merge_state WHERE refno IN (2, 3)"), "") << "no longer pending";
   EXPECT_EQ(Store("SELECT * FROM workspace_merge"), "");
   EXPECT_EQ(Local("SELECT * FROM merge_change"), "");
@@ -497,12 +497,12 @@ TEST_F(InteractiveMergeTest, TheSeedsConflictIsResolvedInTheTemporaryWorkspaceAn
   EXPECT_FALSE(remote.ResolveItem(L"a.txt", "x")) << "no conflict there";
   ASSERT_TRUE(remote.ResolveItem(L"dir/b.txt", "dir b on both\n"));
   ASSERT_EQ(remote.Save(L"Edit b on dev, merged", nChangeset), 0);
-  EXPECT_EQ(nChangeset, 22u);
+  EXPECT_EQ(nChangeset, 23u);
   EXPECT_EQ(Store("SELECT c.stream_id, i.path, i.action, i.content FROM changeset c JOIN change_item i "
-                  "ON i.changeset_id = c.id WHERE c.id = 22"),
+                  "ON i.changeset_id = c.id WHERE c.id = 23"),
             "1|dir/b.txt|edit|dir b on both\n");
-  EXPECT_EQ(Store("SELECT dest_changeset, source_changeset, items FROM integration WHERE dest_changeset = 22"),
-            "22|9|1");
+  EXPECT_EQ(Store("SELECT dest_changeset, source_changeset, items FROM integration WHERE dest_changeset = 23"),
+            "23|9|1");
   EXPECT_EQ(Store("SELECT refno FROM merge_state WHERE refno = 9"), "") << "no longer pending";
   remote.Cleanup();
   EXPECT_FALSE(Exists(strFolder));
