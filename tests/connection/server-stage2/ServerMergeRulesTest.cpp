@@ -32,7 +32,7 @@ const unsigned int DEMO = 1;
 const unsigned int DEMO_DEV = 2;
 const unsigned int DEMO_TEST = 3;
 // The root stream of the second repository.
-const unsigned int OTHER = 10;
+const unsigned int OTHER = 11;
 const unsigned int ANN = 1;
 const unsigned int BOB = 2;
 const uint32_t EVERY_PERMISSION = 0xFFFFFFFF;

@@ -21,7 +21,7 @@ const uint32_t READ = 0x2;
 const uint32_t PERMISSIONS = 0x20;
 const unsigned int ANN = 1;
 // The root stream of the second repository.
-const unsigned int OTHER = 10;
+const unsigned int OTHER = 11;
 
 class ServerStreamDeleteTest : public DemoViewTest
 {

@@ -524,9 +524,9 @@ TEST_F(InteractiveMergeTest, ARollbackTakesTheChangeBackOutWithoutALink)
   uint32_t nChangeset = 0;
   ASSERT_EQ(remote.Save(L"Back out 3", nChangeset), 0);
   EXPECT_EQ(Store("SELECT c.stream_id, i.path, i.content FROM changeset c JOIN change_item i "
-                  "ON i.changeset_id = c.id WHERE c.id = 22"),
+                  "ON i.changeset_id = c.id WHERE c.id = 23"),
             "2|a.txt|a 2\n");
-  EXPECT_EQ(Store("SELECT * FROM integration WHERE dest_changeset = 22"), "");
+  EXPECT_EQ(Store("SELECT * FROM integration WHERE dest_changeset = 23"), "");
   remote.Cleanup();
   slow->Release();
 }

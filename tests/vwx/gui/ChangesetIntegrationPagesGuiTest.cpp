@@ -33,6 +33,7 @@
 #include <wx/bookctrl.h>
 #include <wx/frame.h>
 #include <wx/treectrl.h>
+#include <wx/weakref.h>
 
 #include <gtest/gtest.h>
 
@@ -235,8 +236,10 @@ TEST(ChangesetIntegrationPagesGuiTest, DeeperMergesReadNewestFirstBelowWhatTheyC
       CChangesetDlgChangeIntegPg* pPage = Page(*pDlg, tCase.pszPage);
       ASSERT_NE(pPage, nullptr);
       EXPECT_EQ(TreeRows(*pPage->GetTree()), tCase.aRows);
+      // Gone before the next opens, so that the notebook's window is the next one.
+      wxWeakRef<CChangesetDlg> closed(pDlg);
       pDlg->PerspectiveClose();
-      wxTheApp->ProcessPendingEvents();
+      ASSERT_TRUE(WaitFor([&] { return closed.get() == nullptr; }));
     }
     EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
   });
