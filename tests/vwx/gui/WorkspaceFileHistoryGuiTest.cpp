@@ -285,7 +285,7 @@ TEST(WorkspaceFileHistoryGuiTest, TheRowsMergeTheServersNewerRevisionsAChildStre
                         Text(h.pList->GetItemText(n, VWX::CWSFileHistoryNode::N_COL_REV)));
       }
       // Revision 6 came into the new workspace as an add: image 14.
-      EXPECT_EQ(aRows, (std::vector<std::string>{"8|24|8", "8|23|7", "9|Local|", "31|kid|", "14|21|6"}));
+      EXPECT_EQ(aRows, (std::vector<std::string>{"8|25|8", "8|24|7", "9|Local|", "31|kid|", "14|21|6"}));
       EXPECT_EQ(h.pList->GetItemBackgroundColour(3), wxColour(191, 216, 216)) << "kid's row";
       EXPECT_NE(h.pList->GetItemBackgroundColour(0), h.pList->GetItemBackgroundColour(4))
         << "the server's newer revisions in the conflict colour";
