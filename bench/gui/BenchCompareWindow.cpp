@@ -61,17 +61,17 @@ public:
     BENCH::EnsureGuiToolkit();
     if (m_tFolder.Path().empty() || !WriteTree(Left(), false) || !WriteTree(Right(), true))
       return;
-    // The demo's nine streams and folders come first; the two made here
+    // The demo's ten streams and folders come first; the two made here
     // take the next ids, which the import names and the start checks.
     m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
       std::vector<std::string>{"--data", m_tFolder.Path() + "/data", "--port", "0", "--add-user", "ann", "--seed-demo",
                                "--stream", "demo:stream:bench_left", "--stream", "demo:stream:bench_right",
-                               "--import", "10:" + Left(), "--import", "11:" + Right()},
+                               "--import", "11:" + Left(), "--import", "12:" + Right()},
       m_tFolder.Path() + "/stderr.txt", "secret\n", 0, std::chrono::seconds(900));
     if (m_pServer->Port() == 0 || !m_tLogin.LogIn(m_pServer->Port()))
       return;
     m_pView = m_tLogin.View();
-    if (!Names(10, LEFT_HEADER) || !Names(11, RIGHT_HEADER))
+    if (!Names(11, LEFT_HEADER) || !Names(12, RIGHT_HEADER))
       m_pView = nullptr;
     m_pHost = new wxFrame(nullptr, wxID_ANY, L"compare window", wxPoint(0, 0), wxSize(900, 600));
     m_pHost->Show();

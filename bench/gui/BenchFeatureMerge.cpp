@@ -60,9 +60,9 @@ const int FILES = BENCH::IsSmokeRun() ? 10 : 100;
 // Every tenth file of the destination differs.
 const int CHANGED_EVERY = 10;
 const int DIFFERENCES = FOLDERS * FILES / CHANGED_EVERY;
-// The demo's nine streams and folders come first.
-const unsigned int SOURCE_ID = 10;
-const unsigned int DESTINATION_ID = 11;
+// The demo's ten streams and folders come first.
+const unsigned int SOURCE_ID = 11;
+const unsigned int DESTINATION_ID = 12;
 const wchar_t SOURCE_PATH[] = L"/bench_feature";
 const wchar_t DESTINATION_PATH[] = L"/bench_version";
 

@@ -7,6 +7,7 @@
 #include "VCMString.h"
 #include "VCMTimestamp.h"
 #include "VDBChangeInteg.h"
+#include "VDBChangeIntegrations.h"
 
 #include <cstdint>
 
@@ -50,7 +51,12 @@ struct TChange
   uint32_t nIntegState;
   // 2 feature, 3 task, else a plain changeset.
   uint32_t tItemType;
+  // In a list seen from another stream, the changesets of that stream it
+  // is linked with by a merge, either way.
   VCM::CArray<VDB::TChangeInteg> aIntegs;
+  // What the merges that made it took in, as a tree down to changesets no
+  // merge made; empty for a changeset no merge made.
+  VDB::CChangeIntegrations oMergedFrom;
   // The contents of the items are the merge data the workspace database
   // keeps for this changeset, not the workspace's files: a merge left
   // them there for the user to look at before they reach the disk.
@@ -69,7 +75,7 @@ struct TChange
            bPendingMerge == other.bPendingMerge && bIsMergeChange == other.bIsMergeChange &&
            bIsDefault == other.bIsDefault && strDisplayID == other.strDisplayID && nIntegState == other.nIntegState &&
            tItemType == other.tItemType && aIntegs == other.aIntegs &&
-           bHasMergeData == other.bHasMergeData;
+           oMergedFrom == other.oMergedFrom && bHasMergeData == other.bHasMergeData;
   }
   bool operator!=(const TChange& other) const { return !(*this == other); }
 };

@@ -34,6 +34,7 @@ bool CChangeEnum::WriteRec(VCM::CBuffer& buffer, const TChange& record)
   wire.itemType = record.tItemType;
   for (int i = 0; i < record.aIntegs.GetCount(); ++i)
     wire.integrations.emplace_back(record.aIntegs[i].nID, CRecordCodec::ToWire(record.aIntegs[i].strName));
+  wire.mergedFrom = CRecordCodec::ToWire(record.oMergedFrom);
   return CRecordCodec::Add(buffer, wire);
 }
 
@@ -71,6 +72,7 @@ void CChangeEnum::FromWire(const WIRE::TChangesetSummaryRecord& wire, TChange& r
     integ.strName = CRecordCodec::Text(link.second);
     record.aIntegs.Add(integ);
   }
+  CRecordCodec::FromWire(wire.mergedFrom, record.oMergedFrom);
 }
 
 void CChangeEnum::AddLocal(const TChange& change)

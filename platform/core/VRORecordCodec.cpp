@@ -48,5 +48,34 @@ void CRecordCodec::FromWire(const WIRE::CPropertySet& wire, VCM::CProperties& pr
     properties.SetRaw(entry.first, entry.second);
 }
 
+// The wire knows no issue integrations: a set that holds some keeps them
+// only as long as it is not sent.
+std::vector<WIRE::TChangeIntegrationRecord> CRecordCodec::ToWire(const VDB::CChangeIntegrations& integrations)
+{
+  std::vector<WIRE::TChangeIntegrationRecord> aWire;
+  for (int i = 0; i < integrations.m_aIntegs.GetCount(); ++i)
+  {
+    const VDB::TChangeInteg& integ = integrations.m_aIntegs[i];
+    aWire.push_back({integ.nParentID, integ.nID, ToWire(integ.strName), integ.nStreamID, integ.bFull});
+  }
+  return aWire;
+}
+
+void CRecordCodec::FromWire(const std::vector<WIRE::TChangeIntegrationRecord>& aWire,
+                            VDB::CChangeIntegrations& integrations)
+{
+  integrations.RemoveAll();
+  for (const WIRE::TChangeIntegrationRecord& wire : aWire)
+  {
+    VDB::TChangeInteg integ;
+    integ.nID = wire.changesetId;
+    integ.strName = Text(wire.idText);
+    integ.bFull = wire.full;
+    integ.nParentID = wire.parentId;
+    integ.nStreamID = wire.streamId;
+    integrations.Add(integ);
+  }
+}
+
 } // namespace VRO
 } // namespace KOLVEX

@@ -8,6 +8,7 @@
 #include "VCMBuffer.h"
 #include "VCMProperties.h"
 #include "VCMString.h"
+#include "VDBChangeIntegrations.h"
 
 #include "kolvex/wire/WIREPropertySet.h"
 #include "kolvex/wire/WIRERecordCodec.h"
@@ -63,6 +64,11 @@ public:
   static void FromWire(const std::vector<uint32_t>& aWire, VCM::CArray<unsigned int>& aIDs);
   static WIRE::CPropertySet ToWire(const VCM::CProperties& properties);
   static void FromWire(const WIRE::CPropertySet& wire, VCM::CProperties& properties);
+  // A changeset's integrations: the wire carries the changesets alone, and
+  // their streams' paths are the set's to resolve.
+  static std::vector<WIRE::TChangeIntegrationRecord> ToWire(const VDB::CChangeIntegrations& integrations);
+  static void FromWire(const std::vector<WIRE::TChangeIntegrationRecord>& aWire,
+                       VDB::CChangeIntegrations& integrations);
   static std::string ToWire(const VCM::CString& strText) { return strText.ToUTF8String(); }
   // The wire reader has checked the text already.
   static VCM::CString Text(const std::string& strUTF8) { return VCM::CString::FromUTF8Strict(strUTF8); }

@@ -7,6 +7,7 @@
 #include "VCMFilePath.h"
 #include "VCMIntegrations.h"
 #include "VCMString.h"
+#include "VDBChangeIntegrations.h"
 #include "VDBMIMERecord.h"
 #include "VDBPermission.h"
 #include "VFHEncoding.h"
@@ -482,10 +483,21 @@ public:
   // number, alone (a text keeps it only when it holds the text); empty
   // when the server refuses.
   VRW::TObjectInvokeRef<CChangeEnum> EnumSubmittedChange(uint32_t nRefNo, uint32_t nNumber, const VCM::CString& strText);
+  // The changesets that took in the submitted changeset of that reference
+  // number, and those that took them in, as a tree below it
+  // (VROReposViewChangeLinks.cpp); their streams' paths are the set's to
+  // resolve. True, out emptied, when the server could not answer: a
+  // changeset it does not know, a refusal or a lost connection. False with
+  // the answer in out, which is empty for a changeset no merge took in.
+  bool GetChangeLinkIntegs(uint32_t nRefNo, VDB::CChangeIntegrations& out);
 
   enum : uint32_t
   {
     SUBMITTED_ONE = 5
+  };
+  enum : uint16_t
+  {
+    METHOD_GET_CHANGE_LINK_INTEGS = 238
   };
   enum : uint16_t
   {

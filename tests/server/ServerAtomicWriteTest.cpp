@@ -146,10 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TKillCase{"add_repository", 5, CServerFrames::NewRepository("fresh"),
                   std::vector<const char*>(std::begin(kRepositoryFigures), std::end(kRepositoryFigures)),
-                  {1, 9, 0, 0, 0, 0, 23, 239, 2, 4, 1}, {2, 11, 1, 2, 1, 0, 23, 239, 2, 4, 1}},
+                  {1, 10, 0, 0, 0, 0, 24, 240, 2, 4, 2}, {2, 12, 1, 2, 1, 0, 24, 240, 2, 4, 2}},
         TKillCase{"delete_repository", 6, CServerFrames::Join({CServerFrames::U32(1), CServerFrames::Text("demo")}),
                   std::vector<const char*>(std::begin(kRepositoryFigures), std::end(kRepositoryFigures)),
-                  {1, 9, 0, 0, 0, 0, 23, 239, 2, 4, 1}, {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}},
+                  {1, 10, 0, 0, 0, 0, 24, 240, 2, 4, 2}, {0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0}},
         TKillCase{"start_plugin", 40, CServerFrames::Join({CServerFrames::U32(1), {0, 1}}),
                   {"SELECT running FROM plugin WHERE name = 'indexer'",
                    "SELECT COUNT(*) FROM event WHERE name = 'Plug-in ''indexer'' started'"},

@@ -13,6 +13,7 @@
 
 #include "ReposViewFixture.h"
 #include "ServerFrames.h"
+#include "kolvex/wire/WIRERecordCodec.h"
 
 namespace KOLVEX::SRV::TEST {
 namespace {
@@ -250,6 +251,50 @@ TEST_F(ServerChangesetList, AHeldChangesetIsNamedByTheSessionsOwnIdentityOnly) {
     }
     EXPECT_TRUE(found);
   }
+}
+
+// demo_release's changeset took demo_dev's "a.txt, revision 5" whole: its
+// record in every list carries what it took in, and method 238 answers
+// where 5 went; a changeset no merge made or took carries and answers
+// nothing, one the repository lacks, or a payload with more, is refused.
+TEST_F(ServerChangesetList, AMergedChangesetCarriesWhatItTookAndTheTakenOneTellsWhereItWent) {
+  using WIRE::TChangeIntegrationRecord;
+  std::uint32_t release = 0;
+  std::uint32_t releaseStream = 0;
+  for (const TChangesetSummaryRecord& record : Submitted(0, 0, false, "Merged from demo_dev")) {
+    release = record.id;
+    releaseStream = record.streamId;
+    EXPECT_TRUE(record.mergeChange);
+    EXPECT_EQ(record.mergedFrom, (std::vector<TChangeIntegrationRecord>{{0, 5, "5", 2, true}}));
+  }
+  ASSERT_NE(release, 0u);
+  const std::vector<TChangesetSummaryRecord> history = Submitted(releaseStream, 3, false, "");
+  ASSERT_EQ(history.size(), 1u);
+  EXPECT_EQ(history[0].mergedFrom, (std::vector<TChangeIntegrationRecord>{{0, 5, "5", 2, true}}));
+  for (const TChangesetSummaryRecord& record : Submitted(2, 3, false, "")) {
+    EXPECT_TRUE(record.mergedFrom.empty()) << record.id;
+  }
+  const auto mergedTo = [&](const TBytes& payload, std::uint8_t& status) {
+    WIRE::CMessage reply = m_client->Call(m_view, 238, payload);
+    status = Status(reply);
+    if (status != 0) {
+      return std::vector<TChangeIntegrationRecord>();
+    }
+    reply.Reader().GetU8();
+    std::vector<TChangeIntegrationRecord> tree = WIRE::CRecordCodec::GetIntegrations(reply.Reader());
+    EXPECT_TRUE(reply.Reader().AtEnd());
+    return tree;
+  };
+  std::uint8_t status = 9;
+  EXPECT_EQ(mergedTo(U32(5), status),
+            (std::vector<TChangeIntegrationRecord>{{0, release, std::to_string(release), releaseStream, true}}));
+  EXPECT_EQ(status, 0);
+  EXPECT_TRUE(mergedTo(U32(release), status).empty());
+  EXPECT_EQ(status, 0) << "nothing took it in";
+  mergedTo(U32(release + 100), status);
+  EXPECT_EQ(status, 1) << "no such changeset";
+  mergedTo(Join({U32(5), U32(1)}), status);
+  EXPECT_EQ(status, 1) << "bytes after the number";
 }
 
 class ServerBulkChangesets : public ServerChangesetList {

@@ -53,7 +53,7 @@ TEST(ServerDemoSeed, FillsAnEmptyStoreOnceAndTheRowsStay) {
   CStore reopened(dir.Path());
   EXPECT_EQ(reopened.RepositoryCount(), 1);
   const std::vector<std::string> names = {"demo", "demo_dev", "demo_test", "releases", "demo_rel", "archive",
-                                          "demo_old", "compare_left", "compare_right"};
+                                          "demo_old", "compare_left", "compare_right", "demo_release"};
   EXPECT_EQ(reopened.StreamNames("demo"), names);
   EXPECT_FALSE(reopened.SeedDemo());
   EXPECT_EQ(reopened.StreamNames("demo").size(), names.size());
@@ -92,7 +92,7 @@ TEST(ServerDemoSeed, TheStreamsHoldTheirFilesChangesetsAndTheMergeRules) {
                                                               {10, 5}, {11, 5}, {12, 5},
                                                               {13, 8}, {14, 8}, {15, 9},
                                                               {16, 3}, {17, 3}, {18, 3}, {19, 3},
-                                                              {20, 3}, {21, 3}, {22, 8}, {23, 9}};
+                                                              {20, 3}, {21, 3}, {22, 8}, {23, 9}, {24, 10}};
   for (const auto& [id, stream] : streams) {
     const auto changeset = changes.Find(id);
     ASSERT_TRUE(changeset) << id;
@@ -104,7 +104,8 @@ TEST(ServerDemoSeed, TheStreamsHoldTheirFilesChangesetsAndTheMergeRules) {
   EXPECT_EQ(changes.Find(21)->description, "Reword the workspace lines") << "the guide's, of version 7";
   EXPECT_EQ(changes.Files(8).at("dir/sub/x.txt").content, "x, the left's\n") << "compare_left's, of version 9";
   EXPECT_EQ(changes.Files(9).at("dir/sub/x.txt").content, "x, the right's\n");
-  EXPECT_FALSE(changes.Find(24));
+  EXPECT_EQ(changes.Find(24)->description, "Merged from demo_dev") << "demo_release's, of version 10";
+  EXPECT_FALSE(changes.Find(25));
   CStatement rules(store.Handle(), "SELECT source_stream_id, dest_stream_id, flags FROM merge_path ORDER BY id");
   std::vector<std::vector<long long>> rows;
   while (rules.Step()) {
@@ -118,10 +119,14 @@ TEST(ServerDemoSeed, TheStreamsHoldTheirFilesChangesetsAndTheMergeRules) {
     rows.push_back({states.Int(0), states.Int(1)});
   }
   EXPECT_EQ(rows, (std::vector<std::vector<long long>>{{2, 1}, {3, 1}, {4, 2}, {9, 1}})) << "5 unmerged";
-  CStatement link(store.Handle(), "SELECT dest_changeset, source_changeset, items FROM integration");
-  ASSERT_TRUE(link.Step());
-  EXPECT_EQ(std::vector<long long>({link.Int(0), link.Int(1), link.Int(2)}), (std::vector<long long>{7, 1, 4}));
-  EXPECT_FALSE(link.Step());
+  CStatement links(store.Handle(),
+                   "SELECT dest_changeset, source_changeset, items FROM integration ORDER BY dest_changeset");
+  rows.clear();
+  while (links.Step()) {
+    rows.push_back({links.Int(0), links.Int(1), links.Int(2)});
+  }
+  EXPECT_EQ(rows, (std::vector<std::vector<long long>>{{7, 1, 4}, {22, 5, 1}})) << "demo_release took 5 whole";
+  EXPECT_EQ(changes.Files(10).at("a.txt").content, "a 5\n");
 }
 
 // The rows of the tables the seed and the user write to, one line each.
@@ -409,6 +414,52 @@ TEST(ServerDemoSeed, AVersionEightStoreGainsTheCompareSubFolderOnce) {
   EXPECT_EQ(changes.Files(8).at("dir/sub/x.txt").content, "mine\n");
   EXPECT_EQ(changes.Files(8).at("dir/sub/x.txt").revision, 1u);
   EXPECT_EQ(changes.Files(9).at("dir/sub/x.txt").content, "x, the right's\n") << "the other side still gains its own";
+}
+
+TEST(ServerDemoSeed, AVersionNineStoreGainsTheReleaseStreamOnce) {
+  const auto rowsOf = [](sqlite3* db) {
+    std::vector<std::string> rows;
+    CStatement select(db,
+                      "SELECT s.name, c.description, c.merge_change, g.source_changeset, g.items, "
+                      "(SELECT COUNT(*) FROM changeset_user u WHERE u.changeset_id = c.id) FROM stream s "
+                      "LEFT JOIN changeset c ON c.stream_id = s.id LEFT JOIN integration g ON g.dest_changeset = c.id "
+                      "WHERE s.name = 'demo_release' ORDER BY c.id");
+    while (select.Step()) {
+      rows.push_back(select.Text(0) + "|" + select.Text(1) + "|" + select.Text(2) + "|" + select.Text(3) + "|" +
+                     select.Text(4) + "|" + select.Text(5));
+    }
+    return rows;
+  };
+  const char* const kToVersionNine[] = {
+      "DELETE FROM integration WHERE dest_changeset IN (SELECT c.id FROM changeset c JOIN stream s "
+      "ON s.id = c.stream_id WHERE s.name = 'demo_release')",
+      "DELETE FROM changeset_client WHERE changeset_id >= 24", "DELETE FROM changeset_user WHERE changeset_id >= 24",
+      "DELETE FROM change_item WHERE changeset_id >= 24", "DELETE FROM changeset WHERE id >= 24",
+      "DELETE FROM file_item WHERE stream_id IN (SELECT id FROM stream WHERE name = 'demo_release')",
+      "DELETE FROM stream WHERE name = 'demo_release'", "UPDATE demo_seed SET version = 9"};
+  const std::vector<std::string> fresh = {"demo_release|Merged from demo_dev|1|5|1|1"};
+  TEST::CTempDir dir;
+  CStore store(dir.Path());
+  ASSERT_TRUE(store.SeedDemo());
+  EXPECT_EQ(rowsOf(store.Handle()), fresh);
+  for (const char* sql : kToVersionNine) {
+    CStatement::Exec(store.Handle(), sql);
+  }
+  ASSERT_TRUE(rowsOf(store.Handle()).empty());
+  EXPECT_TRUE(store.SeedDemo());
+  EXPECT_EQ(rowsOf(store.Handle()), fresh) << "the step brings the same stream and changeset";
+  EXPECT_FALSE(store.SeedDemo()) << "a second start adds nothing";
+  EXPECT_EQ(rowsOf(store.Handle()), fresh);
+  for (const char* sql : kToVersionNine) {
+    CStatement::Exec(store.Handle(), sql);
+  }
+  CStatement::Exec(store.Handle(), "INSERT INTO stream (name, repository_id, parent_id) VALUES ('Demo_Release', 1, 1)");
+  EXPECT_TRUE(store.SeedDemo()) << "the version is recorded";
+  EXPECT_EQ(CDemoSeed(store.Handle()).StoredVersion(), CDemoSeed::kVersion);
+  CStatement own(store.Handle(), "SELECT COUNT(*) FROM changeset c JOIN stream s ON s.id = c.stream_id "
+                                 "WHERE s.name = 'Demo_Release'");
+  ASSERT_TRUE(own.Step());
+  EXPECT_EQ(own.Int(0), 0) << "the user's stream of that name gets no changeset";
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_F(ServerReposView, HandsOutTheRepositorysStreamsWithParentsAndPaths) {
     return out;
   };
   const std::vector<WIRE::TStreamRecord> listed = Fetch<WIRE::TStreamRecord>(*client, streams);
-  const std::vector<TSeen> expected = {{1, 0, "demo", "demo", false, {}, {2, 3, 5, 7, 8, 9}, 0},
+  const std::vector<TSeen> expected = {{1, 0, "demo", "demo", false, {}, {2, 3, 5, 7, 8, 9, 10}, 0},
                                        {2, 0, "demo_dev", "demo/demo_dev", false, {1}, {5}, 0},
                                        {3, 0, "demo_test", "demo/demo_test", false, {1}, {}, 0},
                                        {4, 0, "releases", "releases", true, {}, {}, 0},
@@ -59,7 +59,8 @@ TEST_F(ServerReposView, HandsOutTheRepositorysStreamsWithParentsAndPaths) {
                                        {6, 4, "archive", "releases/archive", true, {}, {}, 0},
                                        {7, 6, "demo_old", "demo/demo_old", false, {1}, {}, 0},
                                        {8, 0, "compare_left", "demo/compare_left", false, {1}, {}, 0},
-                                       {9, 0, "compare_right", "demo/compare_right", false, {1}, {}, 0}};
+                                       {9, 0, "compare_right", "demo/compare_right", false, {1}, {}, 0},
+                                       {10, 0, "demo_release", "demo/demo_release", false, {1}, {}, 0}};
   EXPECT_EQ(seen(listed), expected);
   EXPECT_EQ(Fetch<WIRE::TStreamRecord>(*client, HandOut(*client, demo, 1, 10)), listed)
       << "the root folders stay what they were";

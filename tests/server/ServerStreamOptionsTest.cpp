@@ -124,9 +124,9 @@ TEST_F(ServerStreamOptions, SeedsFoldersOfStreamsInChainsOfTen) {
 TEST_F(ServerStreamOptions, ALoopedFolderIsListedAgainInsideItselfAndInsideTheFoldersItHolds) {
   StartWithUsers({"--looped-stream-folder", "releases"});
   const std::vector<WIRE::TStreamRecord> demo = Listed(1);
-  ASSERT_EQ(demo.size(), 9u + 2u);
+  ASSERT_EQ(demo.size(), 10u + 2u);
   std::vector<std::pair<std::string, std::uint32_t>> extra;
-  for (std::size_t n = 9; n < demo.size(); ++n) {
+  for (std::size_t n = 10; n < demo.size(); ++n) {
     extra.emplace_back(demo[n].name, demo[n].parentId);
   }
   EXPECT_EQ(extra, (std::vector<std::pair<std::string, std::uint32_t>>{{"releases", 4}, {"releases", 6}}))

@@ -108,7 +108,8 @@ TEST(WireRecords, EveryOtherRecordComesBackThroughItsReader) {
   TStreamDataRecord item{40, 4, 12, 7, "1.0", "first release", 2, 1, 3, 9, "ann ä", true, "bob", 4, true};
   EXPECT_EQ(Decoded<TStreamDataRecord>(Encoded(item)), item);
   TChangesetSummaryRecord changeset{9,    "9",  "a.txt again ä", "ann", 1704067200, 3, 2, "review 9", 9, "ann@host ä",
-                                    true, 4, 5,    2, 3,         {{7, "7"}, {8, "merge ä"}}};
+                                    true, 4, 5,    2, 3,         {{7, "7"}, {8, "merge ä"}},
+                                    {{0, 7, "7", 2, true}, {7, 4, "four ä", 3, false}}};
   EXPECT_EQ(Decoded<TChangesetSummaryRecord>(Encoded(changeset)), changeset);
   TChangeItemRecord changeItem{9, "9", 2, TChangeItemRecord::kEdit, "dir/ä b.txt", 41, 40, "dir/ä c.txt", 3, 4, 5,
                                "text/plain", 7};
@@ -175,9 +176,16 @@ TEST(WireRecords, EveryRecordLaysItsFieldsOutAsDocumented) {
   ExpectLayout(TFileStatusRecord{31, "l", true, "u"}, "0000001f 00016c 01 000175");
   TSubmitItemRecord submit{3, 32, "p", 33, digest, 34};
   ExpectLayout(submit, "03 00000020 000170 00000021 " + digestHex + " 00000022");
-  ExpectLayout(TChangesetSummaryRecord{35, "35", "d", "u", 36, 37, 20, "x", 21, "c", true, 22, 23, 1, 2, {{54, "i"}}},
+  ExpectLayout(TChangesetSummaryRecord{35, "35", "d", "u", 36, 37, 20, "x", 21, "c", true, 22, 23, 1, 2, {{54, "i"}}, {}},
                "00000023 00023335 000164 000175 00000024 00000025 00000014 000178 00000015 000163 01 00000016 "
-               "00000017 00000001 00000002 0001 00000036 000169");
+               "00000017 00000001 00000002 0001 00000036 000169 0000");
+  // A merge's changeset: per changeset taken in the one it hangs below,
+  // its number, ID text and stream, and whether all of it came.
+  ExpectLayout(TChangesetSummaryRecord{35, "35", "d", "u", 36, 37, 20, "x", 21, "c", true, 22, 23, 1, 2, {},
+                                       {{0, 55, "j", 24, true}, {55, 56, "k", 25, false}}},
+               "00000023 00023335 000164 000175 00000024 00000025 00000014 000178 00000015 000163 01 00000016 "
+               "00000017 00000001 00000002 0000 0002 00000000 00000037 00016a 00000018 01 00000037 00000038 00016b "
+               "00000019 00");
   ExpectLayout(TChangeItemRecord{38, "38", 39, TChangeItemRecord::kAddFolder, "p", 40, 41, "r", 42, 43, 44, "m", 45},
                "00000026 00023338 00000027 0002 000170 00000028 00000029 000172 0000002a 0000002b 0000002c 00016d "
                "0000002d");
@@ -205,6 +213,9 @@ TEST(WireRecords, ARefusedRecordLeavesNothingBehind) {
   TWorkspaceRecord mapped;
   mapped.maps.assign(0x10000, {"a", "b"});
   EXPECT_FALSE(CRecordCodec::Put(w, mapped));
+  TChangesetSummaryRecord merged;
+  merged.mergedFrom.assign(CRecordCodec::kMaxIds + 1, TChangeIntegrationRecord{});
+  EXPECT_FALSE(CRecordCodec::Put(w, merged));
   TUserRecord badName;
   badName.name = "\xc3\x28";
   EXPECT_THROW(CRecordCodec::Put(w, badName), EEncodeError);

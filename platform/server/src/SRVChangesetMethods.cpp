@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "SRVChangeDescriptions.h"
+#include "SRVChangeIntegrationTree.h"
 #include "SRVChangeItemSyncObject.h"
 #include "SRVUnshelveObject.h"
 #include "SRVCurrentChangesetTable.h"
@@ -137,6 +138,31 @@ void HeldContent(const TViewCall& c) {
   c.io.Send(reply);
 }
 
+// u32 a submitted changeset's number: status 0 and the tree of the
+// changesets that took it in; 1 for a changeset of no stream of the
+// repository, 4 for one of a stream the user may not read.
+void MergedTo(const TViewCall& c) {
+  std::uint32_t changesetId = 0;
+  if (!OnlyU32(c, changesetId)) {
+    return;
+  }
+  const std::optional<CChangeTable::TChangeset> change = CChangeTable(c.db).Find(changesetId);
+  if (!change || change->repositoryId != c.repositoryId) {
+    c.io.Send(ReplyTo(c.call, TStatus::kFailed));
+    return;
+  }
+  if (!CStreamAccess(c.db).Grants(change->streamId, c.context.userId, CStreamAccess::kRead)) {
+    c.io.Note("merged to of changeset " + std::to_string(changesetId) + ": denied");
+    c.io.Send(ReplyTo(c.call, TStatus::kDenied));
+    return;
+  }
+  c.io.Note("merged to of changeset " + std::to_string(changesetId));
+  WIRE::CMessage reply = ReplyTo(c.call, TStatus::kOk);
+  WIRE::CWriter writer = reply.Writer();
+  WIRE::CRecordCodec::PutIntegrations(writer, CChangeIntegrationTree(c.db).MergedTo(changesetId));
+  c.io.Send(reply);
+}
+
 }  // namespace
 
 bool CChangesetMethods::OnCall(const TObjectContext& context, std::uint32_t repositoryId, ISessionIo& io,
@@ -155,6 +181,7 @@ bool CChangesetMethods::OnCall(const TObjectContext& context, std::uint32_t repo
     case kHeldContent: method = HeldContent; break;
     case kCurrentChanges: method = ListBy<WIRE::TChangesetSummaryRecord, CurrentChanges>; break;
     case kCurrentItems: method = ListBy<WIRE::TChangeItemRecord, CurrentItems>; break;
+    case kMergedTo: method = MergedTo; break;
     default: return false;
   }
   RunViewMethod(method, "changeset", context, repositoryId, io, call);

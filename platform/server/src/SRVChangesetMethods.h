@@ -9,7 +9,8 @@ namespace KOLVEX::SRV {
 // The methods of a repository view that serve the changeset lists: the
 // submitted changesets of a stream or of the repository, filtered by a
 // text, the shelved and review changesets with their items and the bytes
-// of an item (docs/wire-format.md, The changeset lists).
+// of an item, and where the merges took a changeset (docs/wire-format.md,
+// The changeset lists).
 class CChangesetMethods {
 public:
   static constexpr std::uint16_t kSubmittedChanges = 150;
@@ -20,6 +21,8 @@ public:
   static constexpr std::uint16_t kHeldContent = 155;
   static constexpr std::uint16_t kCurrentChanges = 156;
   static constexpr std::uint16_t kCurrentItems = 157;
+  // The changesets that took a submitted changeset in, as a tree.
+  static constexpr std::uint16_t kMergedTo = 238;
   // The object types of the enumerations the methods hand out.
   static constexpr std::uint8_t kChangesetEnumType = 7;
   static constexpr std::uint8_t kChangeItemEnumType = 8;

@@ -7,6 +7,7 @@
 #include "SRVGuideSeed.h"
 #include "SRVIssueFormTable.h"
 #include "SRVIssueSchema.h"
+#include "SRVReleaseSeed.h"
 #include "SRVStatement.h"
 #include "SRVStreamFolderSeed.h"
 
@@ -44,7 +45,8 @@ bool CDemoSeed::AddLaterSteps() {
   static const TStep kSteps[kVersion - 1] = {&CDemoSeed::AddFileTypesAndPlugIns, &CDemoSeed::AddChangesetClients,
                                              &CDemoSeed::AddIssueWorkflow,       &CDemoSeed::AddStreamFolders,
                                              &CDemoSeed::AddCompareStreams,      &CDemoSeed::AddGuideHistory,
-                                             &CDemoSeed::AddOldIssueForm,        &CDemoSeed::AddCompareSubFolder};
+                                             &CDemoSeed::AddOldIssueForm,        &CDemoSeed::AddCompareSubFolder,
+                                             &CDemoSeed::AddReleaseStream};
   const int stored = StoredVersion();
   if (stored < 1 || stored >= kVersion) {
     return false;
@@ -100,5 +102,9 @@ void CDemoSeed::AddOldIssueForm(sqlite3* db) { CIssueFormTable::SeedDemo(db); }
 
 // Version 9: the compare streams' folder dir/sub and its differing x.txt.
 void CDemoSeed::AddCompareSubFolder(sqlite3* db) { CCompareSeed(db).AddSubFolder(); }
+
+// Version 10: the stream demo_release and its changeset merged from
+// demo_dev's changeset "a.txt, revision 5".
+void CDemoSeed::AddReleaseStream(sqlite3* db) { CReleaseSeed(db).Add(); }
 
 }  // namespace KOLVEX::SRV

@@ -13,7 +13,7 @@ namespace KOLVEX::SRV {
 // alone. Whoever grows the seed adds a step here and bumps kVersion.
 class CDemoSeed {
 public:
-  static constexpr int kVersion = 9;
+  static constexpr int kVersion = 10;
 
   explicit CDemoSeed(sqlite3* db);
 
@@ -36,6 +36,7 @@ private:
   static void AddGuideHistory(sqlite3* db);
   static void AddOldIssueForm(sqlite3* db);
   static void AddCompareSubFolder(sqlite3* db);
+  static void AddReleaseStream(sqlite3* db);
 
   sqlite3* m_db;
 };

@@ -1,5 +1,6 @@
 #include "SRVIntegratedChanges.h"
 
+#include "SRVChangeIntegrationTree.h"
 #include "SRVChangesetSummary.h"
 #include "SRVRecordBytes.h"
 #include "SRVStatement.h"
@@ -64,6 +65,7 @@ std::vector<TBytes> CIntegratedChanges::List() {
   const std::map<std::uint32_t, std::uint32_t> brought = ItemsBroughtOver();
   const TLinks links = Links();
   const std::set<std::uint32_t> withState = WithState();
+  CChangeIntegrationTree integrations(m_db);
   std::vector<TBytes> records;
   CStatement rows(m_db, (CChangesetSummary::Select() +
                          "WHERE c.repository_id = ?1 AND c.stream_id = ?2 ORDER BY c.id DESC")
@@ -81,6 +83,7 @@ std::vector<TBytes> CIntegratedChanges::List() {
     if (linked != links.end()) {
       record.integrations = linked->second;
     }
+    integrations.Fill(record);
     records.push_back(RecordBytes(record));
   }
   return records;

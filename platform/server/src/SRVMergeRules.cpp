@@ -59,6 +59,9 @@ void CMergeRules::CreateTables(sqlite3* db) {
                    "CREATE TABLE IF NOT EXISTS integration (dest_changeset INTEGER NOT NULL, "
                    "source_changeset INTEGER NOT NULL, items INTEGER NOT NULL, "
                    "PRIMARY KEY (dest_changeset, source_changeset))");
+  // Where a changeset went is asked of its source column: without it each
+  // step of a merged-to tree reads the whole table.
+  CStatement::Exec(db, "CREATE INDEX IF NOT EXISTS integration_source ON integration (source_changeset)");
 }
 
 std::optional<WIRE::TMergePathRecord> CMergeRules::Find(std::uint32_t repositoryId, std::uint32_t id) const {

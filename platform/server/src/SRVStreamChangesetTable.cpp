@@ -1,5 +1,6 @@
 #include "SRVStreamChangesetTable.h"
 
+#include "SRVChangeIntegrationTree.h"
 #include "SRVChangesetSummary.h"
 #include "SRVRecordList.h"
 #include "SRVStatement.h"
@@ -83,6 +84,7 @@ void CStreamChangesetTable::ListInto(CRecordList& records) {
   CBeside origins(m_db,
                   "SELECT changeset_id, workspace_id FROM changeset_origin WHERE changeset_id <= ?1 "
                   "ORDER BY changeset_id DESC");
+  CChangeIntegrationTree integrations(m_db);
   WIRE::TChangesetSummaryRecord summary;
   while (rows.Step()) {
     CChangesetSummary::ReadOwn(rows, summary);
@@ -94,6 +96,7 @@ void CStreamChangesetTable::ListInto(CRecordList& records) {
       summary.ownerWorkspaceId = static_cast<std::uint32_t>(origin->Int(1));
     }
     summary.itemType = ItemType(summary.streamId);
+    integrations.Fill(summary);
     records.Add(summary);
   }
   if (m_query.withSource && m_query.streamId != 0) {

@@ -102,6 +102,10 @@ private:
       }
     }
   }
+  void Put(const std::vector<TChangeIntegrationRecord>& integrations) {
+    Flush();
+    m_complete = CRecordCodec::PutIntegrations(m_writer, integrations);
+  }
   // A field of a type the wire has no encoding for does not compile.
   template <class TField>
   void Put(const TField&) = delete;
@@ -190,6 +194,9 @@ private:
       sources.push_back(std::move(source));
     }
   }
+  void Get(std::vector<TChangeIntegrationRecord>& integrations) {
+    integrations = CRecordCodec::GetIntegrations(m_reader);
+  }
   template <class TField>
   void Get(TField&) = delete;
 
@@ -262,7 +269,7 @@ IfRecord<R, TSubmitItemRecord> Fields(V& v, R& r) {
 template <class V, class R>
 IfRecord<R, TChangesetSummaryRecord> Fields(V& v, R& r) {
   v(r.id, r.idText, r.description, r.user, r.time, r.itemCount, r.streamId, r.displayText, r.refNo, r.clientName,
-    r.mergeChange, r.ownerUserId, r.ownerWorkspaceId, r.integState, r.itemType, r.integrations);
+    r.mergeChange, r.ownerUserId, r.ownerWorkspaceId, r.integState, r.itemType, r.integrations, r.mergedFrom);
 }
 template <class V, class R>
 IfRecord<R, TChangeItemRecord> Fields(V& v, R& r) {
@@ -359,6 +366,36 @@ std::vector<std::uint32_t> CRecordCodec::GetIds(CReader& reader) {
     ids.push_back(reader.GetU32());
   }
   return ids;
+}
+
+bool CRecordCodec::PutIntegrations(CWriter& writer, const std::vector<TChangeIntegrationRecord>& integrations) {
+  if (integrations.size() > kMaxIds) {
+    return false;
+  }
+  writer.PutU16(static_cast<std::uint16_t>(integrations.size()));
+  for (const TChangeIntegrationRecord& integration : integrations) {
+    writer.PutU32(integration.parentId);
+    writer.PutU32(integration.changesetId);
+    writer.PutString(integration.idText);
+    writer.PutU32(integration.streamId);
+    writer.PutBool(integration.full);
+  }
+  return true;
+}
+
+// One by one, as the ids.
+std::vector<TChangeIntegrationRecord> CRecordCodec::GetIntegrations(CReader& reader) {
+  std::vector<TChangeIntegrationRecord> integrations;
+  for (std::uint16_t n = reader.GetU16(); n > 0; --n) {
+    TChangeIntegrationRecord integration;
+    integration.parentId = reader.GetU32();
+    integration.changesetId = reader.GetU32();
+    integration.idText = reader.GetString();
+    integration.streamId = reader.GetU32();
+    integration.full = reader.GetBool();
+    integrations.push_back(std::move(integration));
+  }
+  return integrations;
 }
 
 template <class TRecord>

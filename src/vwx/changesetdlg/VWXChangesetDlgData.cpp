@@ -1,6 +1,7 @@
 #include "VWXChangesetDlgData.h"
 
 #include "KVXBaseException.h"
+#include "VRMConnectionProxy.h"
 #include "VRMIConnectionProxyBase.h"
 #include "VROIssueHistoryEnum.h"
 #include "VROReposView.h"
@@ -11,6 +12,7 @@
 #include "VWXChangesetDlgCommands.h"
 #include "VWXChangesetDlgFunctor.h"
 #include "VWXChangesetDlgToolWord.h"
+#include "VWXConnectionNodeFactory.h"
 #include "VWXDiff.h"
 #include "VWXEditor.h"
 #include "VWXFrame.h"
@@ -260,10 +262,29 @@ wxToolBar* CChangesetDlgData::CreateToolbar()
   return pToolbar;
 }
 
-bool CChangesetDlgData::GetMergedFromIntegrations(VCM::CArray<VDB::TChangeInteg>& aOut)
+bool CChangesetDlgData::GetMergedFromIntegrations(VDB::CChangeIntegrations& out)
 {
-  aOut = m_tChange.aIntegs;
-  return aOut.GetCount() != 0 && !m_tChange.bDirtyChangeIntegs;
+  out = m_tChange.oMergedFrom;
+  return !out.IsEmpty() && !m_tChange.bDirtyChangeIntegs;
+}
+
+bool CChangesetDlgData::GetMergedToIntegrations(VDB::CChangeIntegrations& out)
+{
+  CReposNodeFactory* pFactory = m_eAction == CHANGESET_DLG_VIEW ? GetReposFactory() : nullptr;
+  if (pFactory == nullptr)
+    return false;
+  CConnectionNodeFactory* pConnections = pFactory->GetConnectionFactory();
+  VRM::IConnectionProxyBase* pConnection = pConnections != nullptr ? pConnections->GetConnection() : nullptr;
+  if (pConnection == nullptr || !(pConnection->IsConnected() || pConnection->ShouldAutoConnect()))
+    return false;
+  VRO::CReposViewProxy* pView = pFactory->GetReposView();
+  VRW::TObjectInvokeRef<VRO::CReposView> view =
+    pView != nullptr ? pView->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
+  if (!view.IsOk())
+    return false;
+  if (view->GetChangeLinkIntegs(m_tChange.nServerRefNo, out))
+    return false;
+  return !out.IsEmpty();
 }
 
 VCM::CString CChangesetDlgData::GetTitle() const

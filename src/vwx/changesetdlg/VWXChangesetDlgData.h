@@ -67,7 +67,14 @@ public:
   // changeset window.
   wxWindow* ConstructNullWnd();
   wxToolBar* CreateToolbar();
-  bool GetMergedFromIntegrations(VCM::CArray<VDB::TChangeInteg>& aOut);
+  // What the merges that made the changeset took in, as its record holds
+  // it; false when there is none, or while the record marks its
+  // integrations as not yet known.
+  bool GetMergedFromIntegrations(VDB::CChangeIntegrations& out);
+  // What took the viewed changeset in, asked of the server; false when it
+  // went nowhere, for any other use, or when there is no connection to
+  // ask on.
+  bool GetMergedToIntegrations(VDB::CChangeIntegrations& out);
 
   // --- the virtual slots, in order ---
   ~CChangesetDlgData() override;

@@ -3,6 +3,7 @@
 #include "VROOptionsConfig.h"
 #include "VWXApplication.h"
 #include "VWXChangesetDlg.h"
+#include "VWXChangesetDlgChangeIntegPg.h"
 #include "VWXChangesetDlgData.h"
 #include "VWXChangesetDlgDescriptionCtrl.h"
 #include "VWXChangesetDlgDescriptionPg.h"
@@ -67,6 +68,7 @@ CChangesetDlgTopPane::CChangesetDlgTopPane(CChangesetDlg* pDlg, wxWindow* pParen
   m_pDescriptionPg = new CChangesetDlgDescriptionPg(pData, m_pNotebook);
   m_pNotebook->AddPage(m_pDescriptionPg, L"Description", true);
   AddIssuesPage(pData);
+  AddIntegrationPages(pData);
 
   bool bChecks = bEnableChecks;
   CNodePtr node = pDlg->GuardConstruction([&] { return pData->GetNode(bChecks); });
@@ -95,6 +97,18 @@ void CChangesetDlgTopPane::AddIssuesPage(CChangesetDlgData* pData)
     return;
   m_pIssuesPg = new CChangesetDlgIssuesPg(m_pNotebook, pData->GetReposFactory(), aHistories);
   m_pNotebook->AddPage(m_pIssuesPg, L"Issues", false);
+}
+
+void CChangesetDlgTopPane::AddIntegrationPages(CChangesetDlgData* pData)
+{
+  VDB::CChangeIntegrations from;
+  if (m_pDlg->GuardConstruction([&] { return pData->GetMergedFromIntegrations(from); }))
+    m_pNotebook->AddPage(new CChangesetDlgChangeIntegPg(m_pNotebook, pData->GetReposFactory(), from), L"Merged From",
+                         false);
+  VDB::CChangeIntegrations to;
+  if (m_pDlg->GuardConstruction([&] { return pData->GetMergedToIntegrations(to); }))
+    m_pNotebook->AddPage(new CChangesetDlgChangeIntegPg(m_pNotebook, pData->GetReposFactory(), to), L"Merged To",
+                         false);
 }
 
 void CChangesetDlgTopPane::SetItemsStepTime(int nMilliseconds)

@@ -71,6 +71,8 @@ public:
 
 private:
   void AddIssuesPage(CChangesetDlgData* pData);
+  // "Merged From" and "Merged To", each where the data has a tree for it.
+  void AddIntegrationPages(CChangesetDlgData* pData);
   void SetInitialChecks(CNodePtr node);
   void SelectFirstItem();
   void OnItemSelected(wxListEvent& event);

@@ -10,6 +10,7 @@
 
 #include "KVXBaseException.h"
 #include "VROChange.h"
+#include "VROChangeEnum.h"
 #include "VROMergePathChangeEnum.h"
 #include "VROMergePathEnum.h"
 #include "VROQuickMergeState.h"
@@ -31,7 +32,7 @@ const unsigned int DEMO = 1;
 const unsigned int DEMO_DEV = 2;
 const unsigned int DEMO_TEST = 3;
 // The root stream of the second repository.
-const unsigned int OTHER = 10;
+const unsigned int OTHER = 11;
 const unsigned int ANN = 1;
 const unsigned int BOB = 2;
 const uint32_t EVERY_PERMISSION = 0xFFFFFFFF;
@@ -450,6 +451,8 @@ TEST_F(ServerMergeRulesTest, AQuickMergeAlongTheRuleLinksTheChangesetsAndDropsIt
   // "Edit b on dev" (9) with demo's own edit of dir/b.txt.
   const std::string strCount = Rows("SELECT count(*) FROM changeset");
   const std::string strNew = std::to_string(std::stoul(Rows("SELECT max(id) FROM changeset")) + 1);
+  // The seed's own merge: demo_release took in demo_dev's 5.
+  const std::string strRelease = Rows("SELECT id FROM changeset WHERE description = 'Merged from demo_dev'");
   for (const TCase& c : {TCase{L"2", 0}, TCase{L"4", 6}, TCase{L"9", 6}})
   {
     VRW::TObjectInvokeRef<VRO::CQuickMergeState> tMerge = m_tView->BeginQuickMerge();
@@ -459,7 +462,7 @@ TEST_F(ServerMergeRulesTest, AQuickMergeAlongTheRuleLinksTheChangesetsAndDropsIt
     tMerge->Release();
   }
   EXPECT_EQ(Rows("SELECT dest_changeset, source_changeset, items FROM integration ORDER BY dest_changeset"),
-            "7|1|4;" + strNew + "|2|1");
+            "7|1|4;" + strRelease + "|5|1;" + strNew + "|2|1");
   EXPECT_EQ(InState(DEMO_DEV, DEMO, 1), "9,3");
   EXPECT_EQ(InState(DEMO_DEV, DEMO, 2), "4") << "a conflict moves nothing";
   EXPECT_EQ(Rows("SELECT count(*) FROM changeset"), std::to_string(std::stoul(strCount) + 1)) << "the merge's alone";
@@ -567,6 +570,22 @@ TEST_F(ServerMergeRulesTest, AQuickMergeMakesItsChangesetFullyIntegratedAndAConf
   EXPECT_EQ(Submitted(DEMO_DEV, 1, DEMO), "9:0,5:0,4:0,3:0,2:2<" + strNew + "'" + strNew + "',1:2<7'7'");
   EXPECT_EQ(InState(DEMO_DEV, DEMO, 1), "9,3") << "2 is no longer pending";
   EXPECT_EQ(Submitted(DEMO, 2, DEMO_DEV), strNew + ":0<2'2',7:0<1'1'");
+  // The merge's changeset tells what it took in, and 2 where it went.
+  VRW::TObjectInvokeRef<VRO::CChangeEnum> merged = m_tView->EnumSubmittedChange(static_cast<unsigned>(std::stoul(strNew)), 0, VCM::CString());
+  VRO::TChange change;
+  ASSERT_TRUE(merged.IsOk() && merged->GetFirst(change));
+  merged->Release();
+  ASSERT_EQ(change.oMergedFrom.GetCount(), 1);
+  EXPECT_EQ(change.oMergedFrom.m_aIntegs[0].nID, 2u);
+  EXPECT_TRUE(change.oMergedFrom.m_aIntegs[0].bFull);
+  VDB::CChangeIntegrations to;
+  EXPECT_FALSE(m_tView->GetChangeLinkIntegs(2, to));
+  ASSERT_EQ(to.GetCount(), 1);
+  EXPECT_EQ(to.m_aIntegs[0].nID, std::stoul(strNew));
+  EXPECT_EQ(to.m_aIntegs[0].nParentID, 0u);
+  EXPECT_EQ(to.m_aIntegs[0].nStreamID, static_cast<uint32_t>(DEMO));
+  EXPECT_TRUE(m_tView->GetChangeLinkIntegs(999, to)) << "a changeset the server does not know";
+  EXPECT_TRUE(to.IsEmpty());
 }
 
 TEST_F(ServerMergeRulesTest, TheChangesOfAStreamTheUserMayNotReadAreNotServed)

@@ -21,7 +21,7 @@ const uint32_t READ = 0x2;
 const uint32_t PERMISSIONS = 0x20;
 const unsigned int ANN = 1;
 // The root stream of the second repository.
-const unsigned int OTHER = 10;
+const unsigned int OTHER = 11;
 
 class ServerStreamDeleteTest : public DemoViewTest
 {
@@ -131,7 +131,7 @@ TEST_F(ServerStreamDeleteTest, AFolderGoesWithEverythingItHoldsAtEveryDepth)
   ASSERT_EQ(m_pStreams->DeleteStreamFolder(nReleases), 0);
   for (const wchar_t* pszName : {L"releases", L"demo_rel", L"archive", L"demo_old"})
     EXPECT_EQ(ID(pszName), 0u) << wxString(pszName);
-  EXPECT_EQ(Names(), "demo;demo_dev;demo_test;compare_left;compare_right");
+  EXPECT_EQ(Names(), "demo;demo_dev;demo_test;compare_left;compare_right;demo_release");
   EXPECT_EQ(Rows("SELECT name FROM event WHERE name LIKE 'Stream %' ORDER BY id"),
             "Stream 'made_rel' deleted;Stream folder 'releases' deleted");
 }

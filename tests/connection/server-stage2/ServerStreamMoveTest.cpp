@@ -21,7 +21,7 @@ const uint32_t EVERY_PERMISSION = 0xFFFFFFFF;
 const uint32_t READ = 0x2;
 const unsigned int ANN = 1;
 // The root stream of the second repository.
-const unsigned int OTHER = 10;
+const unsigned int OTHER = 11;
 
 class ServerStreamMoveTest : public DemoViewTest
 {

@@ -25,7 +25,7 @@ const unsigned int DEMO_REL = 5;
 const unsigned int ARCHIVE = 6;
 const unsigned int DEMO_OLD = 7;
 // The root stream of the second repository.
-const unsigned int OTHER = 10;
+const unsigned int OTHER = 11;
 const unsigned int BOB = 2;
 const unsigned int EVERYONE_READS = VDB::permGroup | VDB::permRead;
 const unsigned int EVERYONE_ALL = VDB::permGroup | VDB::permRead | VDB::permPermissions;

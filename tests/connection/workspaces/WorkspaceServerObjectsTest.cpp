@@ -145,10 +145,10 @@ TEST_F(WorkspaceServerObjectsTest, AFilesHistoryPlacesEachRelatedStreamWhereItBr
   {
     std::ofstream(strImport + "/guide.txt") << "a guide of a child\n";
   }
-  // The seed's streams end at 9; the three below are 10, 11 and 12.
+  // The seed's streams end at 10; the three below are 11, 12 and 13.
   Start("A", {"--stream", "demo:stream:guide_fix::demo_test@18", "--stream", "demo:stream:guide_first::demo_test@16",
-              "--stream", "demo:stream:guide_late::demo_test", "--import", "10:" + strImport, "--import",
-              "11:" + strImport, "--import", "12:" + strImport});
+              "--stream", "demo:stream:guide_late::demo_test", "--import", "11:" + strImport, "--import",
+              "12:" + strImport, "--import", "13:" + strImport});
   const uint32_t nGuide = FileID(L"", L"guide.txt", DEMO_TEST);
   std::vector<std::string> aOwn;
   for (uint32_t n = 6; n >= 1; --n)
@@ -166,9 +166,9 @@ TEST_F(WorkspaceServerObjectsTest, AFilesHistoryPlacesEachRelatedStreamWhereItBr
         return strEntry;
     return std::string("no entry of ") + strName;
   };
-  const std::string strFix = child(10, "guide_fix");
-  const std::string strFirst = child(11, "guide_first");
-  const std::string strLate = child(12, "guide_late");
+  const std::string strFix = child(11, "guide_fix");
+  const std::string strFirst = child(12, "guide_first");
+  const std::string strLate = child(13, "guide_late");
   struct TCase
   {
     const char* pszLabel;
@@ -187,9 +187,9 @@ TEST_F(WorkspaceServerObjectsTest, AFilesHistoryPlacesEachRelatedStreamWhereItBr
     EXPECT_EQ(History(c.nStream, nGuide, c.nOptions), c.aExpected) << c.pszLabel;
   // From the child made at revision 3: its own revision, then demo_test's
   // guide.txt as it stands now.
-  const std::vector<std::string> aFix = History(10, FileID(L"", L"guide.txt", 10), 2);
+  const std::vector<std::string> aFix = History(11, FileID(L"", L"guide.txt", 11), 2);
   ASSERT_EQ(aFix.size(), 2u);
-  EXPECT_EQ(aFix[0].substr(0, 7), "1 10 1 ");
+  EXPECT_EQ(aFix[0].substr(0, 7), "1 11 1 ");
   EXPECT_EQ(aFix[1], "2 3 6 21 'demo_test' 1 guide.txt");
 }
 

@@ -1,14 +1,20 @@
 #include "ChangesetDlgReadings.h"
 
 #include "ChangesetDlgFixture.h"
+#include "DemoReposFixture.h"
 #include "VWXChangesetDlg.h"
 #include "VWXChangesetDlgGenPg.h"
 #include "VWXChangesetDlgTopPane.h"
+#include "VWXChangesetNode.h"
 #include "VWXDiff.h"
 #include "VWXDiffHeaderCtrl.h"
 #include "VWXEditor.h"
 #include "VWXListView.h"
 #include "VWXNotebook.h"
+#include "VWXReposNodeFactory.h"
+#include "VWXStreamNode.h"
+#include "VWXStreamNodeFactory.h"
+#include "VWXStreamsPsp.h"
 #include "VWXTextDiffCtrl.h"
 #include "VWXTextDiffWnd.h"
 #include "VWXTextEditorCtrl.h"
@@ -160,6 +166,17 @@ CChangesetDlg* ShownChangesetDlg(CNotebook& tNotebook)
     return pDlg != nullptr && pDlg->IsShownOnScreen();
   });
   return pDlg != nullptr && pDlg->IsShownOnScreen() ? pDlg : nullptr;
+}
+
+CChangesetDlg* OpenFromHistoryRow(TDemoRepos& t, CStreamsPsp& tPsp, const VRO::TChange& change)
+{
+  CStreamNode* pStream = static_cast<CStreamNode*>(CStreamNodePtr(t.pFactory->GetStreamNode(change.nStreamID)));
+  if (pStream == nullptr || change.pszID.IsEmpty())
+    return nullptr;
+  CChangesetNodePtr row = pStream->GetStreamFactory()->GetChangesetNode(change);
+  if (static_cast<CChangesetNode*>(row) == nullptr || !row->OnListActivateItem(CPerspectivePtr(&tPsp)))
+    return nullptr;
+  return ShownChangesetDlg(*tPsp.GetNotebook());
 }
 
 // The row selected alone; the bottom window once it shows that row's item.

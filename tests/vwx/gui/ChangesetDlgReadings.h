@@ -12,15 +12,21 @@ class wxToolBar;
 class wxWindow;
 
 namespace KOLVEX {
+namespace VRO {
+struct TChange;
+} // namespace VRO
 namespace VWX {
 class CChangesetDlg;
 class CChangesetDlgGenPg;
 class CDiff;
 class CListView;
 class CNotebook;
+class CStreamsPsp;
 class CTextEditorCtrl;
 } // namespace VWX
 namespace TEST {
+
+struct TDemoRepos;
 
 // The identifiers of the toolbar's buttons, in order.
 std::vector<int> ToolIds(wxToolBar& tBar);
@@ -41,6 +47,9 @@ std::vector<std::string> ListHeaders(wxListCtrl& tList);
 // The changeset window a perspective's notebook shows once it is on the
 // screen; null when none comes.
 VWX::CChangesetDlg* ShownChangesetDlg(VWX::CNotebook& tNotebook);
+// The changeset's window, opened from its row as its stream's history
+// opens it; null when none came.
+VWX::CChangesetDlg* OpenFromHistoryRow(TDemoRepos& t, VWX::CStreamsPsp& tPsp, const VRO::TChange& change);
 // The items list once its rows are in.
 VWX::CListView& Items(VWX::CChangesetDlg& tDlg);
 void ClickTool(VWX::CChangesetDlg& tDlg, int nTool);

@@ -54,19 +54,6 @@ VRO::TChange Submitted(TDemoRepos& t, const wchar_t* pszDescription)
   return SubmittedChangeset(t, DEMO_DEV, pszDescription);
 }
 
-// The changeset's window, opened from its row as the stream's history
-// opens it.
-CChangesetDlg* OpenFromRow(TDemoRepos& t, CRepositoryPspDriver& tPsp, const VRO::TChange& change)
-{
-  CStreamNode* pStream = static_cast<CStreamNode*>(CStreamNodePtr(t.pFactory->GetStreamNode(DEMO_DEV)));
-  if (pStream == nullptr || change.pszID.IsEmpty())
-    return nullptr;
-  CChangesetNodePtr row = pStream->GetStreamFactory()->GetChangesetNode(change);
-  if (static_cast<CChangesetNode*>(row) == nullptr || !row->OnListActivateItem(CPerspectivePtr(tPsp.GetPerspective())))
-    return nullptr;
-  return ShownChangesetDlg(*tPsp.GetPerspective()->GetNotebook());
-}
-
 void AddEntry(TDemoRepos& t, uint32_t nIssue, uint32_t nAction, uint32_t nUser, uint32_t nChange)
 {
   t.tServer.Exec("INSERT INTO issue_history (issue_id, action_id, operator_id, change_id, description, hours, time) "
@@ -151,10 +138,10 @@ TEST(ChangesetIssuesPageGuiTest, TheEntriesNamingTheChangesetAreRowsThatOpenThei
       AddEntry(t, 999, COMMENT_ACTION, UserID(t, "bob"), change.nServerRefNo);
       AddEntry(t, nSecond, COMMENT_ACTION, UserID(t, "bob"), change.nServerRefNo + 100);
 
-      CChangesetDlg* pDlg = OpenFromRow(t, tPsp, change);
+      CChangesetDlg* pDlg = OpenFromHistoryRow(t, *tPsp.GetPerspective(), change);
       ASSERT_NE(pDlg, nullptr);
       EXPECT_EQ(PageTexts(*pDlg->GetTopPane()->GetNotebook()),
-                (std::vector<std::string>{"General", "Description", "Issues"}));
+                (std::vector<std::string>{"General", "Description", "Issues", "Merged To"}));
       CChangesetDlgIssuesPg* pPage = pDlg->GetTopPane()->GetIssuesPg();
       ASSERT_NE(pPage, nullptr);
       wxListCtrl& tList = *pPage->GetIssueList();
@@ -210,10 +197,11 @@ TEST(ChangesetIssuesPageGuiTest, NoEntriesOrNoIssueTrackingMeansNoPage)
                        "1, 1, 4294967293)");
         AddEntry(t, 1, COMMENT_ACTION, UserID(t, "ann"), change.nServerRefNo);
       }
-      CChangesetDlg* pDlg = OpenFromRow(t, tPsp, change);
+      CChangesetDlg* pDlg = OpenFromHistoryRow(t, *tPsp.GetPerspective(), change);
       ASSERT_NE(pDlg, nullptr);
       EXPECT_EQ(pDlg->GetTopPane()->GetIssuesPg(), nullptr) << pszFlags;
-      EXPECT_EQ(PageTexts(*pDlg->GetTopPane()->GetNotebook()), (std::vector<std::string>{"General", "Description"}));
+      EXPECT_EQ(PageTexts(*pDlg->GetTopPane()->GetNotebook()),
+                (std::vector<std::string>{"General", "Description", "Merged To"}));
       pDlg->PerspectiveClose();
     });
   }

@@ -42,7 +42,7 @@ TEST_P(ListActivation, OpensTheRowsNode)
     ASSERT_TRUE(tPsp.IsReady());
     ASSERT_TRUE(tPsp.ClickItem("demo"));
     ASSERT_TRUE(tPsp.Press("^"));
-    ASSERT_EQ(tPsp.Rows(), "demo|demo_dev|demo_test|releases|compare_left|compare_right|")
+    ASSERT_EQ(tPsp.Rows(), "demo|demo_dev|demo_test|releases|compare_left|compare_right|demo_release|")
       << "the Streams node's list";
     if (tCase.bEnter)
       EXPECT_TRUE(tPsp.EnterOnRow(tCase.pszRow)) << "shown: " << tPsp.Shown();

@@ -31,8 +31,8 @@ TEST(StatusCountGuiTest, ClosingTheLastTabClearsTheCount)
     ASSERT_TRUE(tPsp.ClickItem("demo_dev"));
     ASSERT_TRUE(tPsp.Press("alt+^"));
     EXPECT_EQ(tPsp.Shown(), "Streams");
-    EXPECT_EQ(tPsp.Rows(), "demo|demo_dev|demo_test|releases|compare_left|compare_right|");
-    EXPECT_EQ(tPsp.StatusText(), "6 Items");
+    EXPECT_EQ(tPsp.Rows(), "demo|demo_dev|demo_test|releases|compare_left|compare_right|demo_release|");
+    EXPECT_EQ(tPsp.StatusText(), "7 Items");
   });
 }
 

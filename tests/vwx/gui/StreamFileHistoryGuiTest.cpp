@@ -736,9 +736,9 @@ TEST(StreamFileHistoryGuiTest, AChildStreamsRowStandsWhereTheChildBranched)
 {
   TEST::CTempDir tImport;
   WriteGuide(tImport, "The guide, fixed on a branch\n");
-  // The seed's streams end at 9: guide_fix is 10.
+  // The seed's streams end at 10: guide_fix is 11.
   TEST::RunOnDemoRepos(
-    {"--stream", "demo:stream:guide_fix::demo_test@18", "--import", "10:" + tImport.GetPath()}, [](TDemoRepos& t) {
+    {"--stream", "demo:stream:guide_fix::demo_test@18", "--import", "11:" + tImport.GetPath()}, [](TDemoRepos& t) {
       CRepositoryPspDriver tPsp(t);
       ASSERT_TRUE(tPsp.IsReady());
       CNodePtr history;
@@ -1137,7 +1137,7 @@ TEST(StreamFileHistoryGuiTest, ShowChangesetOfAStreamDeletedMeanwhileOpensNothin
   TEST::CTempDir tImport;
   WriteGuide(tImport, "The guide, fixed on a branch\n");
   const std::vector<std::string> aFix = {"--stream", "demo:stream:guide_fix::demo_test@18", "--import",
-                                         "10:" + tImport.GetPath()};
+                                         "11:" + tImport.GetPath()};
   TEST::RunOnDemoRepos(aFix, [](TDemoRepos& t) {
     CRepositoryPspDriver tPsp(t);
     CFileHistoryGenericList* pList = nullptr;
@@ -1148,7 +1148,7 @@ TEST(StreamFileHistoryGuiTest, ShowChangesetOfAStreamDeletedMeanwhileOpensNothin
     VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
     ASSERT_TRUE(view.IsOk());
     ASSERT_NE(view->GetStreamEnum(), nullptr);
-    ASSERT_EQ(view->GetStreamEnum()->DeleteStream(10), 0u);
+    ASSERT_EQ(view->GetStreamEnum()->DeleteStream(11), 0u);
     // The client's list of streams fetched again, as a refresh does.
     view->GetStreamEnum()->Reset();
 

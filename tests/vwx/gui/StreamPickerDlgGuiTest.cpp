@@ -281,7 +281,8 @@ TEST(StreamPickerDlgGuiTest, TheWorkspaceSheetPicksFromTheStreamTreeAndItsFolder
     EXPECT_TRUE(tDriver.AllUsed());
     EXPECT_TRUE(bHidden);
     EXPECT_EQ(aTop,
-              (std::vector<std::string>{"demo", "demo_dev", "demo_test", "releases", "compare_left", "compare_right"}));
+              (std::vector<std::string>{"demo", "demo_dev", "demo_test", "releases", "compare_left", "compare_right",
+                                        "demo_release"}));
     EXPECT_EQ(aReleases, (std::vector<std::string>{"demo_rel", "archive"}));
     EXPECT_EQ(strProposed, t.strHome + "/kolvex-workspaces/demo/demo_rel");
     EXPECT_EQ(aFolders, std::vector<std::string>{"src"});

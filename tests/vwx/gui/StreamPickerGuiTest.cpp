@@ -115,7 +115,7 @@ CWndDetailStreams* ShownStreamsWindow(CStreamsPsp* pPsp)
 
 const char NORMAL_PAGE[] =
   "demo:4+[demo:31*,demo_dev:31,demo_test:31,releases:20+[demo_rel:31,archive:20+[demo_old:31]],compare_left:31,"
-  "compare_right:31]";
+  "compare_right:31,demo_release:31]";
 
 TEST(StreamPickerGuiTest, ShowStreamHierarchyOpensTheStreamsWindowFromTheRepositoryAndTheStreamsNodes)
 {
@@ -134,7 +134,7 @@ TEST(StreamPickerGuiTest, ShowStreamHierarchyOpensTheStreamsWindowFromTheReposit
     EXPECT_EQ(Dump(pWnd->GetNormalTree(), true), NORMAL_PAGE);
     EXPECT_EQ(Dump(pWnd->GetHierarchyTree()),
               "demo*+[/demo+[/demo/demo_dev+[/demo/demo_dev/demo_rel],/demo/demo_test,/demo/demo_old,"
-              "/demo/compare_left,/demo/compare_right]]")
+              "/demo/compare_left,/demo/compare_right,/demo/demo_release]]")
       << "the first pick was made on the Normal page";
 
     CStreamsNode* pStreams = static_cast<CStreamsNode*>(t.pFactory->GetStreamsNode());
@@ -181,7 +181,8 @@ TEST(StreamPickerGuiTest, BuiltOfflineTheWindowHoldsItsRootsDisabledUntilARefres
     pWnd->Refresh();
     EXPECT_TRUE(pWnd->IsEnabled());
     EXPECT_EQ(Dump(pWnd->GetNormalTree()),
-              "demo+[demo*,demo_dev,demo_test,releases+[demo_rel,archive+[demo_old]],compare_left,compare_right]")
+              "demo+[demo*,demo_dev,demo_test,releases+[demo_rel,archive+[demo_old]],compare_left,compare_right,"
+              "demo_release]")
       << "filled; no pick was spent on the offline build";
   });
 }
@@ -253,7 +254,7 @@ TEST(StreamPickerGuiTest, EachModeHasItsPagesFirstPickAndValidation)
                  (std::vector<std::string>{"The source stream must not be the destination stream"}));
        // The Ancestors page leaves out the base stream's own subtree.
        EXPECT_EQ(Dump(tCtrl.GetAncestorsTree()), "demo+[/demo*+[/demo/demo_dev,/demo/demo_test,/demo/demo_old,"
-                                                 "/demo/compare_left,/demo/compare_right]]");
+                                                 "/demo/compare_left,/demo/compare_right,/demo/demo_release]]");
        EXPECT_EQ(Dump(tCtrl.GetChildrenTree()), "demo*+[/demo/demo_dev+[/demo/demo_dev/demo_rel]]");
      }},
     {"mode 2's Ancestors page shows the base and picks its parent", CStreamTreeCtrl::MODE_RELATED, L"demo_rel",

@@ -115,7 +115,8 @@ TEST(StreamSelectionTreeGuiTest, TheFlagsChooseTheNodeKindsShown)
 {
   WithSolutions([](TDemoRepos& t) {
     // The demo repository's top level: its streams and the "releases" folder.
-    const std::vector<std::string> aDemoTop = {"demo", "demo_dev", "demo_test", "releases", "compare_left", "compare_right"};
+    const std::vector<std::string> aDemoTop = {"demo",         "demo_dev",      "demo_test",   "releases",
+                                               "compare_left", "compare_right", "demo_release"};
     struct TCase
     {
       uint32_t nFlags;

@@ -87,10 +87,10 @@ TEST(StreamsNodeServerGuiTest, TheTopLevelListsStreamsAndTheFolderInIdOrder)
     ASSERT_NE(pStreams, nullptr);
     pStreams->Refresh(0, true, false);
     EXPECT_EQ(Walk(*pStreams, true), (std::vector<std::string>{"demo", "demo_dev", "demo_test", "releases",
-                                                                "compare_left", "compare_right"}));
+                                                                "compare_left", "compare_right", "demo_release"}));
     EXPECT_EQ(Headers(*pStreams), (std::vector<std::string>{"Stream", "Description"}));
-    EXPECT_EQ(pStreams->GetStatusText(), VCM::CString(L"6 Items"));
-    const std::vector<int> aImages = {31, 31, 31, 19, 31, 31};
+    EXPECT_EQ(pStreams->GetStatusText(), VCM::CString(L"7 Items"));
+    const std::vector<int> aImages = {31, 31, 31, 19, 31, 31, 31};
     for (int n = 0; n < pStreams->GetChildren().GetCount(); ++n)
       EXPECT_EQ(static_cast<int>(pStreams->GetChildren()[n]->GetTreeImage(false)), aImages[n]) << n;
   });
@@ -302,7 +302,7 @@ TEST(StreamsNodeServerGuiTest, BackOnlineTheStreamsAFolderAndAStreamsFolderGrowT
       std::vector<std::string> aTree;
     };
     const std::vector<TGrown> aNodes = {{t.pStreams, {"demo", "demo_dev", "demo_test", "releases", "compare_left",
-                                                      "compare_right"}},
+                                                      "compare_right", "demo_release"}},
                                         {t.pReleases, {"demo_rel", "archive"}},
                                         {pSrc, {"lib"}}};
     tRepos.GetReposView()->GoOffline();

@@ -55,7 +55,7 @@ TEST_P(StreamsPspGettingStarted, TheKeyIsReadAndNothingOpens)
     EXPECT_TRUE(pTree->HasFlag(wxTR_HIDE_ROOT));
     EXPECT_EQ(TopLevel(*pTree), (std::vector<std::pair<std::string, int>>{
                                   {"demo", 31}, {"demo_dev", 31}, {"demo_test", 31}, {"releases", 19},
-                                  {"compare_left", 31}, {"compare_right", 31}}));
+                                  {"compare_left", 31}, {"compare_right", 31}, {"demo_release", 31}}));
   });
 }
 

@@ -195,11 +195,11 @@ TEST(WorkspaceFileHistoryGuiTest, TheParentAndChildStreamsRowsStandWhereTheStrea
     std::vector<std::string> aRows; // "changeset|rev" each
   } aCases[] = {
     {"chkParent", {"--import", "1:"}, {"21|6", "demo|"}},
-    {"chkChild", {"--stream", "demo:stream:kid::demo_test", "--import", "10:"}, {"kid|", "21|6"}},
+    {"chkChild", {"--stream", "demo:stream:kid::demo_test", "--import", "11:"}, {"kid|", "21|6"}},
     // Made at changeset 18 (revision 3), older than the workspace's copy:
     // the server revisions it stands among have no rows of their own, so
     // it follows the own revision with the other streams' rows.
-    {"chkChild", {"--stream", "demo:stream:kid::demo_test@18", "--import", "10:"}, {"21|6", "kid|"}},
+    {"chkChild", {"--stream", "demo:stream:kid::demo_test@18", "--import", "11:"}, {"21|6", "kid|"}},
   };
   for (const auto& test : aCases)
   {
@@ -262,13 +262,13 @@ TEST(WorkspaceFileHistoryGuiTest, TheRowsMergeTheServersNewerRevisionsAChildStre
   TEST::CTempDir tImport;
   std::ofstream(tImport.GetPath() + "/guide.txt") << "The guide, on kid\n";
   RunOnDemoClient(
-    {"--repository", DEMO_FLAGS, "--stream", "demo:stream:kid::demo_test", "--import", "10:" + tImport.GetPath()},
+    {"--repository", DEMO_FLAGS, "--stream", "demo:stream:kid::demo_test", "--import", "11:" + tImport.GetPath()},
     [&](TDemoClient& t) {
       THistory h;
       unsigned int nSeventh = 0, nEighth = 0;
       OpenGuideHistory(t, h, [&](VRW::CWorkspace& ws) {
         CheckInLocally(ws, "A local guide\n");
-        ClobberDemoTest(t, 10, 0, nSeventh);
+        ClobberDemoTest(t, 11, 0, nSeventh);
         ClobberDemoTest(t, 3, 21, nEighth);
       });
       ASSERT_NE(h.pList, nullptr);

@@ -41,6 +41,23 @@ struct TSubmitItemRecord {
   }
 };
 
+// One changeset of the integrations a merge left between changesets: the
+// changeset it hangs below (0: the changeset the list belongs to), its
+// number, ID text and stream, and whether the merge took every item of the
+// changeset that was taken in.
+struct TChangeIntegrationRecord {
+  std::uint32_t parentId = 0;
+  std::uint32_t changesetId = 0;
+  std::string idText;
+  std::uint32_t streamId = 0;
+  bool full = false;
+
+  bool operator==(const TChangeIntegrationRecord& o) const {
+    return parentId == o.parentId && changesetId == o.changesetId && idText == o.idText && streamId == o.streamId &&
+           full == o.full;
+  }
+};
+
 // A submitted changeset of a stream, as the changeset enumeration (type 7)
 // and method 83 hand it out: the submitting user (empty when unknown), the
 // time (seconds since 1970, 0 when unknown), its stream and display text,
@@ -69,13 +86,16 @@ struct TChangesetSummaryRecord {
   std::uint32_t itemType = 0;
   // The changesets it is linked with by a merge: number and ID text.
   std::vector<std::pair<std::uint32_t, std::string>> integrations;
+  // What the merges that made it took in, and what those took in, down
+  // to changesets no merge made.
+  std::vector<TChangeIntegrationRecord> mergedFrom;
 
   bool operator==(const TChangesetSummaryRecord& o) const {
     return id == o.id && idText == o.idText && description == o.description && user == o.user && time == o.time &&
            itemCount == o.itemCount && streamId == o.streamId && displayText == o.displayText && refNo == o.refNo &&
            clientName == o.clientName && mergeChange == o.mergeChange && ownerUserId == o.ownerUserId &&
            ownerWorkspaceId == o.ownerWorkspaceId && integState == o.integState && itemType == o.itemType &&
-           integrations == o.integrations;
+           integrations == o.integrations && mergedFrom == o.mergedFrom;
   }
 };
 

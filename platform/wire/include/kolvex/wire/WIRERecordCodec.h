@@ -40,6 +40,10 @@ public:
 
   static bool PutIds(CWriter& writer, const std::vector<std::uint32_t>& ids);
   static std::vector<std::uint32_t> GetIds(CReader& reader);
+  // A u16 count, then the integrations one by one; false, nothing written
+  // of them, for more than the count can say.
+  static bool PutIntegrations(CWriter& writer, const std::vector<TChangeIntegrationRecord>& integrations);
+  static std::vector<TChangeIntegrationRecord> GetIntegrations(CReader& reader);
 
   static bool Put(CWriter& writer, const TUserRecord& record);
   static bool Put(CWriter& writer, const TGroupRecord& record);
