@@ -365,14 +365,13 @@ void CApplication::RequestExit()
 }
 
 // The client goes on after a fault that reached its loop, as a user would
-// want, but not silently: the user reads what went wrong in the log pane,
-// and a test that reads the pane or the standard error sees it too.
+// want, but not silently: the line goes to standard error, where a test and
+// whoever started the client see it. Not to the log pane: posted from here
+// in the hosted frame it stopped the loop.
 bool CApplication::OnExceptionInMainLoop()
 {
   wxString strText;
   strText.Printf(L"Unhandled exception in the main loop - '%s'", ExceptionText(std::current_exception()));
-  if (m_pFrame != nullptr)
-    m_pFrame->DisplayErrorMsg(strText, false);
   std::fprintf(stderr, "%s\n", strText.utf8_string().c_str());
   return true;
 }

@@ -132,13 +132,15 @@ void CNode::PerformRefresh(bool bDeferred)
         DoRefresh(aNew);
       bProduced = true;
     }
-    catch (const VRM::EServerDisconnected&)
+    catch (const VRM::EServerDisconnected& e)
     {
       // The server went away while the children were produced: an ordinary
       // event, not a fault to report. The node is flagged offline, as a
       // refresh made offline leaves it, so that the next one with the
       // server back fills it; the children it had stay, as after any
-      // failed production.
+      // failed production, and a caller that acts on them still learns
+      // that the list was not read.
+      m_strRefreshFailure = e.GetErrorMessage();
       m_bOffline = true;
       bLostConnection = true;
     }

@@ -2,7 +2,6 @@
 // what went wrong, and a test whose body ends by one leaves nothing to the
 // tests after it.
 
-#include "DemoReposFixture.h"
 #include "GuiHarness.h"
 #include "ModalDriver.h"
 #include "ModalDriverLife.h"
@@ -25,20 +24,11 @@ using TEST::CModalDriver;
 using TEST::MainFrame;
 using TEST::WaitFor;
 
-bool HasRow(const std::string& strRow)
-{
-  const std::vector<std::string> aRows = TEST::LogPaneRows();
-  return std::find(aRows.begin(), aRows.end(), strRow) != aRows.end();
-}
-
-TEST(MainLoopFaultGuiTest, AFaultThatReachesTheLoopIsShownInTheLogPaneAndTheClientGoesOn)
+TEST(MainLoopFaultGuiTest, AFaultThatReachesTheLoopLeavesTheClientGoingOn)
 {
   TEST::CGuiHome tHome;
   TEST::RunInFullClient([] {
     wxTheApp->CallAfter([] { throw VRM::EServerDisconnected(); });
-    EXPECT_TRUE(
-      WaitFor([] { return HasRow("Unhandled exception in the main loop - 'Connection to server lost'"); }))
-      << ::testing::PrintToString(TEST::LogPaneRows());
     bool bLater = false;
     wxTheApp->CallAfter([&bLater] { bLater = true; });
     EXPECT_TRUE(WaitFor([&bLater] { return bLater; })) << "the loop goes on";
