@@ -44,14 +44,14 @@ protected:
 };
 
 // The seed: demo's 7 took dev's 1 (four items, all of them), demo_release's
-// 22 took dev's 5 (one item).
+// 24 took dev's 5 (one item).
 TEST_F(ServerChangeIntegrationTree, TheSeedsMergesReadBothWays) {
-  EXPECT_EQ(From(22), std::vector<std::string>{"0>5(2)+"});
-  EXPECT_EQ(To(5), std::vector<std::string>{"0>22(10)+"});
+  EXPECT_EQ(From(24), std::vector<std::string>{"0>5(2)+"});
+  EXPECT_EQ(To(5), std::vector<std::string>{"0>24(10)+"});
   EXPECT_EQ(From(7), std::vector<std::string>{"0>1(2)+"});
   EXPECT_EQ(To(1), std::vector<std::string>{"0>7(1)+"});
   EXPECT_TRUE(From(5).empty()) << "no merge made it";
-  EXPECT_TRUE(To(22).empty()) << "nothing took it in";
+  EXPECT_TRUE(To(24).empty()) << "nothing took it in";
   EXPECT_TRUE(From(999).empty());
 }
 
@@ -79,7 +79,7 @@ TEST_F(ServerChangeIntegrationTree, ASharedChangesetIsExpandedOnceAndALoopEnds) 
 TEST_F(ServerChangeIntegrationTree, ARecordOfAListGetsItsMergedFromTree) {
   CChangeIntegrationTree tree(m_store.Handle());
   WIRE::TChangesetSummaryRecord record;
-  record.id = 22;
+  record.id = 24;
   tree.Fill(record);
   EXPECT_EQ(Read(record.mergedFrom), std::vector<std::string>{"0>5(2)+"});
   record.id = 5;

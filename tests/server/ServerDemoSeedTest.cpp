@@ -125,7 +125,7 @@ TEST(ServerDemoSeed, TheStreamsHoldTheirFilesChangesetsAndTheMergeRules) {
   while (links.Step()) {
     rows.push_back({links.Int(0), links.Int(1), links.Int(2)});
   }
-  EXPECT_EQ(rows, (std::vector<std::vector<long long>>{{7, 1, 4}, {22, 5, 1}})) << "demo_release took 5 whole";
+  EXPECT_EQ(rows, (std::vector<std::vector<long long>>{{7, 1, 4}, {24, 5, 1}})) << "demo_release took 5 whole";
   EXPECT_EQ(changes.Files(10).at("a.txt").content, "a 5\n");
 }
 
