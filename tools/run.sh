@@ -41,12 +41,12 @@ issue_seed=()
   --project-item "demo:0:Demo Project" --item-owner "${USER:-demo}" --item-stream demo_dev)
 # A fresh data directory also gets guide_fix, made from demo_test at the
 # changeset that wrote guide.txt's revision 3 (18), with a guide.txt of its
-# own (the stream after the seed's nine is 10): "Show child streams" in
+# own (the stream after the seed's ten is 11): "Show child streams" in
 # demo_test's guide.txt history shows it between revisions 4 and 3, "Show
 # parent streams" in guide_fix's shows demo_test.
 branch_dir="$(mktemp -d /tmp/kolvex-demo-branch.XXXXXX)"
 printf 'The guide to the demo, on a branch\n' >"$branch_dir/guide.txt"
-[ -e "$data_dir" ] || issue_seed+=(--stream "demo:stream:guide_fix::demo_test@18" --import "10:$branch_dir")
+[ -e "$data_dir" ] || issue_seed+=(--stream "demo:stream:guide_fix::demo_test@18" --import "11:$branch_dir")
 printf 'demo\n' | build/default/platform/server/kolvex-local-server --data "$data_dir" --port "$port" --seed-demo \
   --repository demo:0x102D8A2 --connection-access 0x3100 \
   --add-user "${USER:-demo}" "${issue_seed[@]}" >"$server_log" 2>&1 &
