@@ -12,6 +12,7 @@
 #include "VWXChangesetDlgMessagePg.h"
 #include "VWXChangesetDlgSubmitGuard.h"
 #include "VWXChangesetDlgTopPane.h"
+#include "VWXFrame.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXMergeTool.h"
 #include "VWXPendingChangesetItemNode.h"
@@ -86,9 +87,14 @@ CChangesetDlgResolveData::CChangesetDlgResolveData(const VRO::TChange& change, C
 }
 
 // A window closed unsaved leaves the pending changeset as it was; the
-// worker of a save under way holds the state itself.
+// worker of a save under way holds the state itself. A window that goes
+// with the main frame (the client ending) finds the node factories already
+// freed and the state's workspace to be left as it is: it touches neither.
 CChangesetDlgResolveData::~CChangesetDlgResolveData()
 {
+  CFrame* pFrame = wxTheApp != nullptr ? wxGetApp().GetFrame() : nullptr;
+  if (pFrame == nullptr || pFrame->IsSessionEnding())
+    return;
   if (m_pState && !IsSubmitting())
     m_pState->Cleanup();
   ForgetNodes();
