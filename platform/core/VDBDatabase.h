@@ -52,6 +52,11 @@ public:
   uint64_t GetChangeStamp() const { return m_nChangeStamp; }
   void NoteChange() { ++m_nChangeStamp; }
 
+  // Counts the transactions rolled back on this connection: a table first
+  // made inside one may have gone with it.
+  uint64_t GetRollbackCount() const { return m_nRollbacks; }
+  void NoteRollback() { ++m_nRollbacks; }
+
   sqlite3_stmt* AcquireStatement(const std::string& strSQL, CTable* pTable);
   // How often each statement ran on this connection since it was opened or
   // the statistics were last cleared.
@@ -72,6 +77,7 @@ private:
   int m_nBusyTimeoutMs;
   CTransaction* m_pTransaction;
   uint64_t m_nChangeStamp;
+  uint64_t m_nRollbacks = 0;
   std::unordered_multimap<std::string, sqlite3_stmt*> m_aIdleStatements;
   std::vector<sqlite3_stmt*> m_aLentStatements;
   std::map<std::string, uint64_t> m_mapStatementUses;

@@ -1,5 +1,6 @@
 #include "VDBTable.h"
 
+#include "VDBDatabase.h"
 #include "VDBDatabaseError.h"
 #include "VDBStatement.h"
 #include "VDBTableSchema.h"
@@ -24,10 +25,24 @@ const CTableSchema& CTable::GetSchema()
     if (m_pDatabase == nullptr)
       throw EDatabaseError(this, VCM::CString(L"The table has no database"));
     auto pSchema = std::make_unique<CTableSchema>(*this);
-    pSchema->CreateIn(*m_pDatabase, this);
+    MakeIn(*pSchema);
     m_pSchema = std::move(pSchema);
   }
+  else if (m_bMadeInTransaction && m_pDatabase->GetRollbackCount() != m_nRollbacksAtMaking)
+  {
+    // A rollback since may have taken the new table away with the rest of
+    // its transaction; making it again finds it there when it was kept.
+    // The schema object stays: readers may hold it.
+    MakeIn(*m_pSchema);
+  }
   return *m_pSchema;
+}
+
+void CTable::MakeIn(const CTableSchema& schema)
+{
+  schema.CreateIn(*m_pDatabase, this);
+  m_bMadeInTransaction = m_pDatabase->GetTransaction() != nullptr;
+  m_nRollbacksAtMaking = m_pDatabase->GetRollbackCount();
 }
 
 std::map<int64_t, uint64_t> CTable::CountByFirstKey(int nIndex)

@@ -37,7 +37,9 @@ public:
   const CRecordLayout& GetLayout() const { return m_layout; }
 
   // The checked definitions and their statements; on first use this also
-  // creates the table in the database, or checks the one found there.
+  // creates the table in the database, or checks the one found there. A
+  // table first made inside a transaction is made again once that
+  // transaction may have been rolled back.
   const CTableSchema& GetSchema();
 
   // The rows of each value of an index's first key field, an integer one,
@@ -45,9 +47,15 @@ public:
   std::map<int64_t, uint64_t> CountByFirstKey(int nIndex);
 
 private:
+  void MakeIn(const CTableSchema& schema);
+
   CDatabase* m_pDatabase;
   CRecordLayout m_layout;
   std::unique_ptr<CTableSchema> m_pSchema;
+  // Whether the schema was made inside a transaction, and the connection's
+  // rollbacks then.
+  bool m_bMadeInTransaction = false;
+  uint64_t m_nRollbacksAtMaking = 0;
 };
 
 } // namespace VDB

@@ -63,6 +63,7 @@ void CTransaction::Abort()
   if (m_pDatabase->IsOpen())
   {
     m_pDatabase->NoteChange();
+    m_pDatabase->NoteRollback();
     m_pDatabase->Execute("ROLLBACK", nullptr);
   }
 }

@@ -566,6 +566,46 @@ TEST(DatabaseFiles, AStoredDefinitionThatDiffersIsRefused)
   EXPECT_THROW(CIterator<TUserReposRecord>(&table, 0, nullptr), TDB::EDatabaseError);
 }
 
+// A table whose first use falls inside a transaction is made in it, and a
+// rollback takes it away again: the next use must make it anew instead of
+// failing on a table that is not there. One made in a transaction that
+// committed keeps its rows through a later, unrelated rollback.
+TEST(DatabaseFiles, ATableFirstMadeInARolledBackTransactionIsMadeAgain)
+{
+  for (bool bCommitFirst : {false, true})
+  {
+    SCOPED_TRACE(bCommitFirst ? "made in a committed transaction" : "made in a rolled-back transaction");
+    TEST::CTempDir dir;
+    VDB::CDatabase db;
+    db.Open(dir.File("x.db"));
+    VDB::CUserReposTable table(&db);
+    {
+      VDB::CTransaction transaction(&db, 60000);
+      CIterator<TUserReposRecord> it(&table, 0, &transaction);
+      TUserReposRecord record = Repos(1, 1);
+      it.Add(&record, false);
+      if (bCommitFirst)
+        transaction.Commit();
+    }
+    {
+      // A rollback that has nothing to do with the table.
+      VDB::CTransaction transaction(&db, 60000);
+      transaction.Abort();
+    }
+    {
+      CIterator<TUserReposRecord> it(&table, 0, nullptr);
+      TUserReposRecord record = Repos(1, 2);
+      ASSERT_NO_THROW(it.Add(&record, false));
+    }
+    TKeys aKeys;
+    CIterator<TUserReposRecord> it(&table, 0, nullptr);
+    TUserReposRecord record;
+    for (bool bRead = it.GetFirst(&record, false); bRead; bRead = it.GetNext(&record, false))
+      aKeys.push_back(KeyOf(record));
+    EXPECT_EQ(aKeys, bCommitFirst ? (TKeys{{1, 1}, {1, 2}}) : (TKeys{{1, 2}}));
+  }
+}
+
 // A file made by a program whose table lacked the last field: opened by
 // this one, its rows gain the field with a fresh record's value and its
 // stored definition the field; the file opens again as it is then.

@@ -309,16 +309,16 @@ TEST(WorkspaceRevertGuiTest, ACancelledProgressCommitsNothingEndsTheProgressAndR
 
     VWX::CMultiProgressDlg* pDlg = ::wxGetApp().GetProgressWindow();
     ASSERT_NE(pDlg, nullptr);
-    // The files' step presses Cancel as soon as it shows, as the user
-    // would; the host's callback runs only once the overall gauge has
-    // moved.
+    // Cancel is pressed as soon as a revert step shows, as the user would;
+    // the host's callback runs only once the overall gauge has moved, and
+    // once more with no text when the progress ends.
     pDlg->GetOverallGauge()->SetValue(1);
     static int s_nPressed;
     s_nPressed = 0;
     pDlg->SetProgressCallback(
       [](void* pData, const char* pszText, int, int) {
         VWX::CMultiProgressDlg* pProgress = static_cast<VWX::CMultiProgressDlg*>(pData);
-        if (s_nPressed == 0 && std::string(pszText) == "Reverting Files" &&
+        if (s_nPressed == 0 && pszText != nullptr && std::string(pszText).rfind("Reverting ", 0) == 0 &&
             pProgress->GetCancelButton()->IsEnabled())
         {
           ++s_nPressed;

@@ -245,6 +245,10 @@ bool RevertFolders(TFileRevertParams& params, VRM::IConnectionProxyBase* pConnec
     }
     step.Update(i + 1);
   }
+  // The last look at Cancel before the commit: a press while this step
+  // showed stops the revert even when it had no folder to count.
+  if (bGoOn)
+    step.Update(aFolders.GetCount());
   return bGoOn;
 }
 
