@@ -24,6 +24,7 @@
 #include <functional>
 #include <string>
 #include <sys/stat.h>
+#include <utility>
 #include <vector>
 
 namespace KOLVEX {
@@ -81,18 +82,42 @@ std::string RewriteKeepingSize(const std::string& strPath, TTimeCase eCase)
   return strBytes;
 }
 
+// The names of a table's fields from the named one on, in their stored
+// order.
+std::vector<std::string> FieldsFrom(sqlite3* pHandle, const char* pszTable, const char* pszField)
+{
+  std::vector<std::string> aNames;
+  sqlite3_stmt* pQuery = nullptr;
+  EXPECT_EQ(sqlite3_prepare_v2(pHandle,
+                               "SELECT name FROM kvx_fields WHERE table_name=?1 AND number>="
+                               "(SELECT number FROM kvx_fields WHERE table_name=?1 AND name=?2) ORDER BY number",
+                               -1, &pQuery, nullptr),
+            SQLITE_OK)
+    << sqlite3_errmsg(pHandle);
+  sqlite3_bind_text(pQuery, 1, pszTable, -1, SQLITE_STATIC);
+  sqlite3_bind_text(pQuery, 2, pszField, -1, SQLITE_STATIC);
+  while (sqlite3_step(pQuery) == SQLITE_ROW)
+    aNames.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(pQuery, 0)));
+  sqlite3_finalize(pQuery);
+  EXPECT_FALSE(aNames.empty()) << pszTable << " has no field " << pszField;
+  return aNames;
+}
+
 // A database of the program before stamps were kept: the file and change
-// item tables without them, as that program defined them.
+// item tables without them and without every field added after them, as
+// that program defined them.
 void MakeDatabaseOfBefore(VRW::CWorkspace& ws)
 {
   ws.CloseDB();
   sqlite3* pHandle = nullptr;
   ASSERT_EQ(sqlite3_open(ws.GetDBPath().ToUTF8String().c_str(), &pHandle), SQLITE_OK);
-  const char* pszSQL = "ALTER TABLE \"file\" DROP COLUMN \"Stamp\";"
-                       "ALTER TABLE \"change_item\" DROP COLUMN \"LocalStamp\";"
-                       "DELETE FROM kvx_fields WHERE (table_name='file' AND name='Stamp') OR "
-                       "(table_name='change_item' AND name='LocalStamp');";
-  EXPECT_EQ(sqlite3_exec(pHandle, pszSQL, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(pHandle);
+  std::string strSQL;
+  for (const auto& [pszTable, pszField] :
+       {std::pair<const char*, const char*>{"file", "Stamp"}, {"change_item", "LocalStamp"}})
+    for (const std::string& strName : FieldsFrom(pHandle, pszTable, pszField))
+      strSQL += std::string("ALTER TABLE \"") + pszTable + "\" DROP COLUMN \"" + strName + "\";" +
+                "DELETE FROM kvx_fields WHERE table_name='" + pszTable + "' AND name='" + strName + "';";
+  EXPECT_EQ(sqlite3_exec(pHandle, strSQL.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(pHandle);
   sqlite3_close(pHandle);
 }
 
