@@ -43,18 +43,19 @@ void Play(CPerspective& tPerspective, CShowNodes& tNodes, const std::string& str
     const size_t nColon = strStep.find(':');
     const std::string strVerb = nColon == std::string::npos ? "" : strStep.substr(0, nColon);
     const std::string strArg = nColon == std::string::npos ? strStep : strStep.substr(nColon + 1);
-    const CNodePtr node = strArg == "-" ? CNodePtr() : CNodePtr(tNodes[strArg]);
+    // Only the steps that name a node look it up: "<" names none.
+    const auto node = [&] { return strArg == "-" ? CNodePtr() : CNodePtr(tNodes[strArg]); };
     if (strStep == "<" || strStep == ">" || strStep == "^")
     {
       const int nCommand = strStep == "<" ? CMD_BACK : strStep == ">" ? CMD_FORWARD : CMD_UP;
       EXPECT_TRUE(tPerspective.HandleCmd(nCommand)) << strStep << " counts as handled";
     }
     else if (strVerb == "set")
-      tPerspective.SetDisplayNode(node);
+      tPerspective.SetDisplayNode(node());
     else if (strVerb == "off" || strVerb == "on")
       tNodes[strArg]->bGivesWindow = strVerb == "on";
     else
-      tPerspective.OpenWindow(node, WND_LAUNCH_DEFAULT, 0);
+      tPerspective.OpenWindow(node(), WND_LAUNCH_DEFAULT, 0);
   }
 }
 
