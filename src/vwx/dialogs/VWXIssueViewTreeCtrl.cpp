@@ -1,5 +1,6 @@
 #include "VWXIssueViewTreeCtrl.h"
 
+#include "KVXBaseException.h"
 #include "VROIssueView.h"
 #include "VROIssueViewEnum.h"
 #include "VROReposView.h"
@@ -37,20 +38,39 @@ CIssueViewTreeCtrl::CIssueViewTreeCtrl(wxWindow* pParent, CReposNodeFactory* pFa
   Fill(pFactory, nInitialID);
 }
 
+namespace {
+
+// The repository's views as the server lists them. A line that goes while
+// they are read leaves those read so far: the tree shows what is known and
+// whoever asks more of the server meets the loss there.
+std::vector<VRO::TIssueView> ReadViews(CReposNodeFactory* pFactory)
+{
+  std::vector<VRO::TIssueView> aViews;
+  try
+  {
+    VRO::CReposViewProxy* pProxy = pFactory != nullptr ? pFactory->GetReposView() : nullptr;
+    VRW::TObjectInvokeRef<VRO::CReposView> online =
+      pProxy != nullptr ? pProxy->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
+    VRW::TObjectInvokeRef<VRO::CIssueViewEnum> views =
+      online.IsOk() ? online->GetIssueViewEnum() : VRW::TObjectInvokeRef<VRO::CIssueViewEnum>();
+    if (!views.IsOk())
+      return aViews;
+    VRO::TIssueView view;
+    unsigned int nPosition = 0;
+    for (bool bMore = views->GetFirst(view, nPosition); bMore; bMore = views->GetNext(view, nPosition))
+      aViews.push_back(view);
+  }
+  catch (const EBaseException&)
+  {
+  }
+  return aViews;
+}
+
+} // namespace
+
 void CIssueViewTreeCtrl::Fill(CReposNodeFactory* pFactory, unsigned int nInitialID)
 {
-  VRO::CReposViewProxy* pProxy = pFactory != nullptr ? pFactory->GetReposView() : nullptr;
-  VRW::TObjectInvokeRef<VRO::CReposView> online =
-    pProxy != nullptr ? pProxy->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
-  VRW::TObjectInvokeRef<VRO::CIssueViewEnum> views =
-    online.IsOk() ? online->GetIssueViewEnum() : VRW::TObjectInvokeRef<VRO::CIssueViewEnum>();
-  if (!views.IsOk())
-    return;
-  std::vector<VRO::TIssueView> aViews;
-  VRO::TIssueView view;
-  unsigned int nPosition = 0;
-  for (bool bMore = views->GetFirst(view, nPosition); bMore; bMore = views->GetNext(view, nPosition))
-    aViews.push_back(view);
+  const std::vector<VRO::TIssueView> aViews = ReadViews(pFactory);
   // The enumeration lists a folder before what it holds; a parent listed
   // later still takes its children.
   std::map<uint32_t, wxTreeItemId> mapFolders;
