@@ -1,5 +1,6 @@
 #include "GuiHarness.h"
 
+#include "KVXBaseException.h"
 #include "VCMDebugTrace.h"
 #include "VWXApplication.h"
 #include "VWXFrame.h"
@@ -39,10 +40,24 @@ void RunOnStarted()
   s_fnOnStarted();
 }
 
+// A body that ends by an exception leaves its last checks unrun, and the
+// client's main loop would only have said so on standard error: the test
+// fails instead.
 void RunBody()
 {
   s_bBodyRan = true;
-  s_fnBody();
+  try
+  {
+    s_fnBody();
+  }
+  catch (const EBaseException& e)
+  {
+    ADD_FAILURE() << "the test's body ended by an exception: " << e.GetErrorMessage().ToUTF8String();
+  }
+  catch (const std::exception& e)
+  {
+    ADD_FAILURE() << "the test's body ended by an exception: " << e.what();
+  }
 }
 
 void OnStarted(void*, int nArgc, const wchar_t* pszArgv0)

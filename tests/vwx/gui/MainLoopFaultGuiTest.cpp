@@ -12,6 +12,7 @@
 
 #include <wx/app.h>
 
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -53,7 +54,7 @@ TEST(MainLoopFaultGuiTest, ABodyThatEndsByAnExceptionFreesItsDialogDriver)
   TEST::CGuiHome tHome;
   TEST::WriteOption(L"/Connection/FinderPorts", "");
   const int nBefore = TEST::LiveModalDrivers();
-  StartWhoseBodyThrows();
+  EXPECT_NONFATAL_FAILURE(StartWhoseBodyThrows(), "the test's body ended by an exception: Connection to server lost");
   EXPECT_EQ(TEST::LiveModalDrivers(), nBefore) << "a driver left registered answers every later dialog";
 }
 
