@@ -10,6 +10,7 @@
 //       within 3 times sorting the same records on a vector.
 
 #include "BenchFolder.h"
+#include "BenchImportTrees.h"
 #include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
@@ -45,8 +46,9 @@ using namespace KOLVEX;
 
 const int FOLDERS = BENCH::IsSmokeRun() ? 20 : 1000;
 const int FILES = BENCH::IsSmokeRun() ? 10 : 100;
-// The demo's seven streams and folders, then the one imported.
-const unsigned int IMPORTED = 8;
+// The demo's ten streams and folders come first; the one made here
+// takes the next id, which the import names.
+const unsigned int IMPORTED = 11;
 const int COLUMNS = 6;
 
 int RawListing(VRO::CReposViewProxy& tView, const VCM::CString& strFolder, std::vector<VRO::TFile>* pFiles = nullptr);
@@ -71,7 +73,7 @@ public:
     std::filesystem::remove_all(m_tFolder.Path() + "/import", error);
     if (m_pServer->Port() == 0)
       return;
-    if (m_tLogin.LogIn(m_pServer->Port()))
+    if (m_tLogin.LogIn(m_pServer->Port()) && BENCH::StreamHasPath(m_tLogin.View(), IMPORTED, L"/imported"))
       m_pView = m_tLogin.View();
     // The server makes the imported tree's items on its first listing:
     // made here, that once is no benchmark's.
