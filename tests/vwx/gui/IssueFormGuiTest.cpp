@@ -6,6 +6,7 @@
 #include "DemoReposFixture.h"
 #include "GuiHarness.h"
 #include "IssueFormSteps.h"
+#include "LocalServer.h"
 #include "ScreenPixels.h"
 #include "VRMConnectionProxy.h"
 #include "VROGroupEnum.h"
@@ -648,8 +649,19 @@ TEST(IssueFormGuiTest, OnlyWebAndMailLinksOpen)
   });
 }
 
+// The frames the server has had from its clients so far.
+size_t ClientFrames(const CLocalServer& tServer)
+{
+  const std::string strLog = tServer.Log();
+  size_t nFrames = strLog.rfind("recv ", 0) == 0 ? 1 : 0;
+  for (size_t nAt = strLog.find("\nrecv "); nAt != std::string::npos; nAt = strLog.find("\nrecv ", nAt + 1))
+    ++nFrames;
+  return nFrames;
+}
+
 // OK of a View window closes it, OK of a new issue's window is enabled,
-// Escape closes either, and two windows have different IDs.
+// Escape closes either without a request to the server, and two windows
+// have different IDs.
 TEST(IssueFormGuiTest, TheWindowsButtonsAndEscape)
 {
   RunOnDemoRepos(USER_A, [](TDemoRepos& t) {
@@ -667,12 +679,15 @@ TEST(IssueFormGuiTest, TheWindowsButtonsAndEscape)
     pNew->UpdateWindowUI(wxUPDATE_UI_RECURSE);
     EXPECT_TRUE(pOK->IsEnabled()) << "OK saves";
 
+    const size_t nFramesBefore = ClientFrames(t.tServer);
+    ASSERT_GT(nFramesBefore, 0u) << "the server's frame log is read";
     wxCommandEvent escape(wxEVT_MENU, XRCID("btnCancel"));
     escape.SetEventObject(Ctrl<wxTextCtrl>(pNew->GetPanel(), L"Summary"));
     Ctrl<wxTextCtrl>(pNew->GetPanel(), L"Summary")->GetEventHandler()->ProcessEvent(escape);
     wxTheApp->ProcessPendingEvents();
     IdleUntil([&] { return IssueWindows().size() == 1; });
     EXPECT_EQ(IssueWindows(), std::vector<CUserIssueXRCPropSheet*>{pView});
+    EXPECT_EQ(ClientFrames(t.tServer), nFramesBefore) << "Escape closes without a request to the server";
 
     wxButton* pViewOK = dynamic_cast<wxButton*>(wxWindow::FindWindowByName(L"btnOK", pView));
     ASSERT_NE(pViewOK, nullptr);
