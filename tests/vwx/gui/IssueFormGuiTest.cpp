@@ -8,6 +8,7 @@
 #include "IssueFormSteps.h"
 #include "LocalServer.h"
 #include "ScreenPixels.h"
+#include "TwoUsersFixture.h"
 #include "VRMConnectionProxy.h"
 #include "VROGroupEnum.h"
 #include "VROIssueAction.h"
@@ -54,6 +55,8 @@
 #include <wx/xrc/xmlres.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <sys/stat.h>
 
 #include <string>
 #include <vector>
@@ -645,6 +648,38 @@ TEST(IssueFormGuiTest, OnlyWebAndMailLinksOpen)
       }
     }
     CFrame::SetBrowserLauncher(pfnOld);
+    CloseAll();
+  });
+}
+
+// The client's own launcher over a web link of a form: with no desktop
+// handler for web addresses, the toolkit starts the "xdg-open" it finds on
+// PATH, here a fake browser that writes down the address it was given.
+TEST(IssueFormGuiTest, AWebLinkRunsTheBrowserOnPathWithItsAddress)
+{
+  RunOnDemoRepos({}, [](TDemoRepos& t) {
+    const std::string strBin = t.strHome + "/fake-bin";
+    const std::string strLaunched = t.strHome + "/launched.txt";
+    ASSERT_TRUE(wxMkdir(strBin));
+    WriteFile(strBin + "/xdg-open", "#!/bin/sh\nprintf '%s\\n' \"$@\" >> '" + strLaunched + "'\n");
+    ASSERT_EQ(::chmod((strBin + "/xdg-open").c_str(), 0755), 0);
+    const std::string strOldPath = std::getenv("PATH") != nullptr ? std::getenv("PATH") : "";
+    ::setenv("PATH", (strBin + ":" + strOldPath).c_str(), 1);
+    CIssueNodePtr node = t.pFactory->GetNewIssueNode(BUG, 1, L"Bug", 0);
+    CUserIssueXRCPropSheet* pSheet = Open(t, CNodePtr(static_cast<CIssueNode*>(node)));
+    if (pSheet != nullptr)
+    {
+      CUserIssueXRCPanel* pPanel = pSheet->GetPanel();
+      wxHyperlinkCtrl* pLink = new wxHyperlinkCtrl(pPanel, wxID_ANY, L"l", L"https://example.invalid/");
+      VRO::TIssueField summary = Field(L"Summary", VDB::issueValueString);
+      pPanel->SetFieldValue(pLink, summary, L"https://example.invalid/x");
+      wxHyperlinkEvent event(pLink, pLink->GetId(), pLink->GetURL());
+      pLink->GetEventHandler()->ProcessEvent(event);
+      EXPECT_TRUE(IdleUntil([&] { return ReadFile(strLaunched) == "https://example.invalid/x\n"; }))
+        << "the fake browser was given: '" << ReadFile(strLaunched) << "'";
+    }
+    ::setenv("PATH", strOldPath.c_str(), 1);
+    ASSERT_NE(pSheet, nullptr);
     CloseAll();
   });
 }
