@@ -127,6 +127,10 @@ TEST(ServerDemoSeed, TheStreamsHoldTheirFilesChangesetsAndTheMergeRules) {
   }
   EXPECT_EQ(rows, (std::vector<std::vector<long long>>{{7, 1, 4}, {24, 5, 1}})) << "demo_release took 5 whole";
   EXPECT_EQ(changes.Files(10).at("a.txt").content, "a 5\n");
+  const std::vector<CChangeTable::TItem> merged = changes.Items(24);
+  ASSERT_EQ(merged.size(), 1u);
+  EXPECT_EQ(merged[0].path, "a.txt");
+  EXPECT_EQ(merged[0].action, "add") << "a.txt is new to demo_release: an edit would have no revision to start from";
 }
 
 // The rows of the tables the seed and the user write to, one line each.

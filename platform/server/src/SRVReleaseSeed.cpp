@@ -1,6 +1,7 @@
 #include "SRVReleaseSeed.h"
 
 #include <cstdint>
+#include <vector>
 
 #include "SRVChangeTable.h"
 #include "SRVChangesetClientTable.h"
@@ -33,7 +34,15 @@ void CReleaseSeed::Add() {
   const auto source = static_cast<std::uint32_t>(taken.Int(0));
   const long long release = maker.Insert(repository, "demo_release", false, 0, root, 0);
   CChangeTable changes(m_db);
-  const std::vector<CChangeTable::TItem> items = changes.Items(source);
+  // The new stream holds no file yet: what the source changeset edited
+  // comes in as new files, as a merge into it would record them.
+  std::vector<CChangeTable::TItem> items;
+  for (CChangeTable::TItem item : changes.Items(source)) {
+    if (item.action != "delete") {
+      item.action = "add";
+      items.push_back(item);
+    }
+  }
   const std::uint32_t merged =
       changes.Commit(static_cast<std::uint32_t>(release), "Merged from demo_dev", "", items);
   CMergeRules(m_db).Link(merged, source, static_cast<std::uint32_t>(items.size()));
