@@ -16,7 +16,10 @@
 //   view=             the choice's selection (-1 for none)
 //   chunk.I= brush.I= the colour groups' names and brushes (R,G,B), I 0-15
 //   line.N=           for each line from 1: change index|R,G,B|text
-//   entry.I=          the revision list the server answers for the file:
+//   entry.I=          the revision list: the server's for a stream file,
+//                     the workspace's own for a workspace file (a
+//                     checked-out file's edits first, then its local
+//                     revisions, then the server's):
 //                     revision,change ID,run count
 //   message.N=        each log row and message box the client showed
 // With --history the command is the one of "Show &History" instead, and

@@ -12,10 +12,13 @@
 #include "VROChangeEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VRWChangeEnum.h"
+#include "VRWChangeItemEnum.h"
 #include "VRWGenFileRevParams.h"
 #include "VRWTakenInChanges.h"
 #include "VRWWSDatabase.h"
 
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -109,6 +112,26 @@ protected:
     VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Proxy(ws);
     VCM::CFilePath path(pszPath);
     return proxy->RevertFile(path, 0, false) == VRW::frSuccess && !proxy->Commit(false);
+  }
+
+  // Marks a local row so that a rebuild would show: it would write 0 again.
+  static void MarkLocalRow(VRW::CWSDatabase& db, uint32_t nFileID, uint32_t nRevision)
+  {
+    VDB::TFileRevRecord row;
+    ASSERT_TRUE(db.GetOwnRevision(nFileID, nRevision, row));
+    row.Properties.SetU32(VRW::CWSDatabase::PROPERTY_SERVER_REVISION, 77);
+    db.Update(db.GetOwnRevTable(), row);
+  }
+
+  static void ExpectNotRebuilt(const std::string& strFile, uint32_t nFileID, uint32_t nRevision)
+  {
+    VRW::CWSDatabase again;
+    again.OpenFile(strFile);
+    VDB::TFileRevRecord row;
+    ASSERT_TRUE(again.GetOwnRevision(nFileID, nRevision, row));
+    uint32_t nServer = 0;
+    EXPECT_TRUE(row.Properties.GetProperty(VRW::CWSDatabase::PROPERTY_SERVER_REVISION, nServer));
+    EXPECT_EQ(nServer, 77u) << "opened again, nothing is rebuilt";
   }
 
   void EditAndWrite(VRW::CWorkspace& ws, const std::string& strRoot, const wchar_t* pszPath, const std::string& strBytes)
@@ -261,6 +284,50 @@ TEST_F(OwnRevisionsTest, TheChangesetsOwnRevisionsNameAreKeptAsTheServerDescribe
   EXPECT_FALSE(items->GetFirstItem(0, item));
 }
 
+// A local changeset numbered as a changeset the workspace took in keeps
+// its own record and items: the two kinds live apart, each found where it
+// lives.
+TEST_F(OwnRevisionsTest, ALocalChangesetNumberedAsATakenInOneKeepsItsOwnRecordAndItems)
+{
+  VRW::CWSDatabase& db = *A().GetDB();
+  {
+    VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Proxy(A());
+    ASSERT_TRUE(proxy.IsOk());
+    WriteFile(m_strA + "/mine.txt", "mine\n");
+    VCM::CFilePath path(L"mine.txt");
+    ASSERT_EQ(proxy->AddFile(path, true, nullptr, true, L"", L"Mine"), VRW::frSuccess);
+    ASSERT_FALSE(proxy->Commit(false));
+  }
+  uint32_t nMine = 0;
+  VRW::TObjectInvokeRef<VRW::CChangeEnum> changes = A().GetLocalChanges();
+  for (bool b = changes->GetFirst(); b; b = changes->GetNext())
+    if (changes->GetChange().pszID == VCM::CString(L"Mine"))
+      nMine = changes->GetChange().nID;
+  ASSERT_NE(nMine, 0u);
+  VDB::TChangeRecord taken;
+  ASSERT_TRUE(VRW::CTakenInChanges(db).Find(nMine, taken))
+    << "the first update took in every changeset up to the stream's, " << nMine << " among them";
+  EXPECT_NE(taken.IDText, VCM::CString(L"Mine"));
+
+  VRW::TObjectInvokeRef<VRW::CChangeEnum> mine = A().GetLocalChange(nMine);
+  ASSERT_TRUE(mine.IsOk());
+  EXPECT_EQ(mine->GetChange().pszID, VCM::CString(L"Mine"));
+  std::vector<std::string> aItems;
+  VRW::TObjectInvokeRef<VRW::CChangeItemEnum> items = mine->GetItems(nullptr);
+  for (bool b = items->GetFirst(); b; b = items->GetNext())
+    aItems.push_back(std::to_string(items->GetItem().nType) + " " +
+                     items->GetItem().pszPath.GeneratePath(L'/', true).ToUTF8String());
+  EXPECT_EQ(aItems, std::vector<std::string>{"0 /mine.txt"}) << "none of the taken-in changeset's items";
+  // And the taken-in one is still the server's.
+  VRW::TObjectInvokeRef<VRO::CReposView> view = A().GetReposViewProxy()->GetReposViewOnline();
+  ASSERT_TRUE(view.IsOk());
+  VRW::TObjectInvokeRef<VRO::CChangeEnum> server = view->EnumSubmittedChange(nMine, 0, VCM::CString());
+  VRO::TChange change;
+  ASSERT_TRUE(server.IsOk() && server->GetFirst(change));
+  EXPECT_EQ(taken.IDText, VCM::CString(change.pszID));
+  EXPECT_EQ(taken.Description, VCM::CString(change.pszDescription));
+}
+
 // An update that brings ten files of one changeset keeps that changeset
 // with one list asked of the server, not one per file, and an item for
 // each file.
@@ -366,19 +433,55 @@ TEST_F(OwnRevisionsTest, ADatabaseMadeBeforeGetsEachFilesListOnceWhenOpened)
     reopened.OpenFile(strFile);
     EXPECT_EQ(OwnRows(reopened, nID), aWanted);
     EXPECT_EQ(OwnRows(reopened, FileID(A(), L"dir", L"a.txt")).size(), 1u) << "every file kept gets its list";
-    // Marked so that a rebuild would show: it would write 0 again.
-    VDB::TFileRevRecord row;
-    ASSERT_TRUE(reopened.GetOwnRevision(nID, 2, row));
-    row.Properties.SetU32(VRW::CWSDatabase::PROPERTY_SERVER_REVISION, 77);
-    reopened.Update(reopened.GetOwnRevTable(), row);
+    MarkLocalRow(reopened, nID, 2);
   }
-  VRW::CWSDatabase again;
-  again.OpenFile(strFile);
-  VDB::TFileRevRecord row;
-  ASSERT_TRUE(again.GetOwnRevision(nID, 2, row));
-  uint32_t nServer = 0;
-  EXPECT_TRUE(row.Properties.GetProperty(VRW::CWSDatabase::PROPERTY_SERVER_REVISION, nServer));
-  EXPECT_EQ(nServer, 77u) << "opened again, nothing is rebuilt";
+  ExpectNotRebuilt(strFile, nID, 2);
+}
+
+// A workspace database as the program before own revisions were kept
+// wrote it (demo_dev after A's first update, a.txt then checked out and
+// checked in twice keeping it checked out): each file gets its list when
+// opened, the downloaded revision first and the two local ones after it,
+// and keeps it when opened again.
+TEST_F(OwnRevisionsTest, AKeptDatabaseOfTheEarlierProgramGetsItsListsOnceWhenOpened)
+{
+  const std::string strFile = NewFolder("old") + "/ws.db";
+  {
+    std::ifstream in(KOLVEX_WS_BEFORE_OWN_REVISIONS, std::ios::binary);
+    ASSERT_TRUE(in.good()) << KOLVEX_WS_BEFORE_OWN_REVISIONS;
+    std::ofstream(strFile, std::ios::binary) << in.rdbuf();
+  }
+  uint32_t nEdited = 0;
+  {
+    VRW::CWSDatabase db;
+    db.OpenFile(strFile);
+    VDB::CIterator<VDB::TFileRecord> files(db.GetFileTable(), 0, nullptr);
+    std::vector<VDB::TFileRecord> aFiles;
+    VDB::TFileRecord file;
+    for (bool b = files.GetFirst(&file, false); b; b = files.GetNext(&file, false))
+      aFiles.push_back(file);
+    ASSERT_GE(aFiles.size(), 2u) << "the fixture holds demo_dev's files";
+    for (const VDB::TFileRecord& each : aFiles)
+    {
+      const std::vector<TOwnRow> aRows = OwnRows(db, each.FileID);
+      ASSERT_FALSE(aRows.empty()) << each.Name.ToUTF8String();
+      // Every list starts with the revision the update wrote, its bytes
+      // those kept for that server revision; no row is missing.
+      const std::string strHeld = BytesOf(db, each, VRW::CGenFileRevParams::STREAM_SERVER, each.Revision);
+      EXPECT_NE(strHeld, "<none>") << each.Name.ToUTF8String();
+      EXPECT_EQ(aRows.front(), (TOwnRow{each.Revision, strHeld})) << each.Name.ToUTF8String();
+      EXPECT_EQ(ChangeKeys(db, each.FileID), std::vector<uint32_t>(aRows.size(), 0u)) << each.Name.ToUTF8String();
+      if (aRows.size() == 1)
+        continue;
+      EXPECT_EQ(nEdited, 0u) << "one file was checked in";
+      nEdited = each.FileID;
+      const std::vector<TOwnRow> aWanted = {{each.Revision, strHeld}, {0, "first local\n"}, {0, "second local\n"}};
+      EXPECT_EQ(aRows, aWanted);
+    }
+    ASSERT_NE(nEdited, 0u) << "the checked-in file's local revisions";
+    MarkLocalRow(db, nEdited, 3);
+  }
+  ExpectNotRebuilt(strFile, nEdited, 3);
 }
 
 } // namespace

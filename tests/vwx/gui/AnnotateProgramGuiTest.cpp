@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <string>
 #include <vector>
@@ -161,6 +162,45 @@ TEST(AnnotateProgramGuiTest, AWorkspacesGuideIsFoundByItsFolder)
     EXPECT_EQ(tHistory.mapState.count("row.1"), 0u) << Value(tHistory, "row.1");
     EXPECT_EQ(Value(tHistory, "page"), "Description");
     EXPECT_EQ(Value(tHistory, "description"), "Reword the workspace lines");
+  });
+}
+
+// Checked out with an edit on disk, the workspace's guide.txt lists the
+// edits first (revision 0 of no changeset) and then, unchanged, the six
+// entries the server's annotation gives the stream's guide.
+TEST(AnnotateProgramGuiTest, ACheckedOutGuidesEditsComeFirstAndTheServersSixEntriesFollow)
+{
+  RunOnDemoRepos({}, [](TDemoRepos& t) {
+    const std::string strRoot = t.strHome + "/edited-ws";
+    VRW::TObjectRef<VRW::CWorkspace> workspace = AddWorkspace(t, strRoot, L"Edited", 3, L"/demo/demo_test");
+    ASSERT_NE(workspace.GetObject(), nullptr);
+    std::string strText;
+    {
+      std::ifstream in(strRoot + "/guide.txt", std::ios::binary);
+      strText.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    ASSERT_FALSE(strText.empty());
+    ASSERT_TRUE(EditIn(*workspace.GetObject(), L"guide.txt", strRoot + "/guide.txt", strText + "A line of my own.\n",
+                       false));
+    workspace.GetObject()->CloseDB();
+
+    const TAnnotateRun tStream = RunAnnotate(t.tServer.Port(), DEMO_TEST_GUIDE, t.strHome);
+    ASSERT_EQ(tStream.nExit, 0) << Messages(tStream);
+    const TAnnotateRun tRun = RunAnnotate(t.tServer.Port(), {"--workspace", strRoot}, t.strHome);
+    ASSERT_EQ(tRun.nExit, 0) << Messages(tRun);
+    EXPECT_EQ(Value(tRun, "line.14").substr(Value(tRun, "line.14").rfind('|') + 1), "A line of my own.");
+    std::vector<std::string> aServer, aAfterEdits;
+    for (int i = 0; tStream.mapState.count("entry." + std::to_string(i)) != 0; ++i)
+      aServer.push_back(Value(tStream, "entry." + std::to_string(i)));
+    ASSERT_EQ(aServer.size(), 6u);
+    // The edits' entry: no revision, no changeset, and the runs that keep
+    // the guide's thirteen lines (at least one).
+    const std::string strFirst = Value(tRun, "entry.0");
+    EXPECT_EQ(strFirst.rfind("0,0,", 0), 0u) << strFirst;
+    EXPECT_NE(strFirst, "0,0,0") << "the edits keep the guide's lines";
+    for (int i = 1; tRun.mapState.count("entry." + std::to_string(i)) != 0; ++i)
+      aAfterEdits.push_back(Value(tRun, "entry." + std::to_string(i)));
+    EXPECT_EQ(aAfterEdits, aServer);
   });
 }
 

@@ -14,7 +14,9 @@
 #include "ScreenPixels.h"
 #include "VRMIConnectionProxyBase.h"
 #include "VRMServerInfo.h"
+#include "VDBIterator.h"
 #include "VRWChangeProxy.h"
+#include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "VWAAnnotateWnd.h"
 #include "VWAChangesetDlg.h"
@@ -60,6 +62,9 @@
 #include <functional>
 #include <iterator>
 #include <set>
+#include <sstream>
+#include <string>
+#include <vector>
 
 namespace KOLVEX {
 namespace TEST {
@@ -75,6 +80,83 @@ VWA::CAnnotateWnd* FindAnnotateView(wxWindow* pWindow)
     if (VWA::CAnnotateWnd* pView = FindAnnotateView(pChild))
       return pView;
   return nullptr;
+}
+
+// One frame of the server's log: its way, session, target, code and bytes
+// (the whole frame, length field included; empty when the log masked a
+// value in it).
+struct TLoggedFrame
+{
+  bool bSent = false;
+  std::string strClient;
+  unsigned long nHandle = 0;
+  unsigned long nCode = 0;
+  std::vector<uint8_t> aBytes;
+
+  uint32_t U32At(size_t nAt) const
+  {
+    if (nAt + 4 > aBytes.size())
+      return 0xFFFFFFFFu;
+    return uint32_t(aBytes[nAt]) << 24 | uint32_t(aBytes[nAt + 1]) << 16 | uint32_t(aBytes[nAt + 2]) << 8 |
+           aBytes[nAt + 3];
+  }
+};
+
+std::vector<TLoggedFrame> LoggedFrames(const std::string& strLog)
+{
+  std::vector<TLoggedFrame> aFrames;
+  std::istringstream log(strLog);
+  for (std::string strLine; std::getline(log, strLine);)
+  {
+    TLoggedFrame frame;
+    frame.bSent = strLine.rfind("send ", 0) == 0;
+    if (!frame.bSent && strLine.rfind("recv ", 0) != 0)
+      continue;
+    const std::string strHandle = LogField(strLine, "handle");
+    const std::string strCode = LogField(strLine, "code");
+    if (strHandle.empty() || strHandle == "-" || strCode.empty() || strCode == "-")
+      continue;
+    frame.strClient = LogField(strLine, "client");
+    frame.nHandle = std::stoul(strHandle);
+    frame.nCode = std::stoul(strCode);
+    const std::string strHex = LogField(strLine, "hex");
+    if (strHex.find('<') == std::string::npos)
+      for (size_t n = 0; n + 1 < strHex.size(); n += 2)
+        frame.aBytes.push_back(static_cast<uint8_t>(std::stoul(strHex.substr(n, 2), nullptr, 16)));
+    aFrames.push_back(frame);
+  }
+  return aFrames;
+}
+
+// Each file annotation the log's clients asked for: "file F stream S
+// revision R". The annotation object is the one a view's call 199 made (its
+// handle the reply's u16 after the status); its method 1 asks for a file's
+// revisions, u32 file, stream and revision after the 14-byte header.
+std::vector<std::string> AnnotationsAsked(const std::string& strLog)
+{
+  const unsigned long MAKE_ANNOTATION = 199;
+  const unsigned long REPLY = 0x8000;
+  std::set<std::pair<std::string, unsigned long>> setObjects;
+  std::vector<std::string> aAsked;
+  for (const TLoggedFrame& frame : LoggedFrames(strLog))
+  {
+    if (frame.bSent && frame.nCode == (REPLY | MAKE_ANNOTATION) && frame.aBytes.size() >= 17 && frame.aBytes[14] == 0)
+      setObjects.emplace(frame.strClient, static_cast<unsigned long>(frame.aBytes[15]) << 8 | frame.aBytes[16]);
+    else if (!frame.bSent && frame.nCode == 1 && setObjects.count({frame.strClient, frame.nHandle}) != 0)
+      aAsked.push_back("file " + std::to_string(frame.U32At(14)) + " stream " + std::to_string(frame.U32At(18)) +
+                       " revision " + std::to_string(frame.U32At(22)));
+  }
+  return aAsked;
+}
+
+// How many calls the log's clients made for a revision's record (67) or one
+// of its pieces (68): what any download of a file's bytes asks.
+size_t RevisionDownloads(const std::string& strLog)
+{
+  const std::vector<TLoggedFrame> aFrames = LoggedFrames(strLog);
+  return static_cast<size_t>(std::count_if(aFrames.begin(), aFrames.end(), [](const TLoggedFrame& frame) {
+    return !frame.bSent && frame.nHandle != 0 && (frame.nCode == 67 || frame.nCode == 68);
+  }));
 }
 
 // guide.txt's "Show Annotated History" from the list of a new workspace of
@@ -159,8 +241,16 @@ TEST(GuideAnnotateGuiTest, TheCheckedOutGuidesEditsOnDiskAreNewAndTheRestKeepThe
     VWA::CAnnotateWnd* pView = nullptr;
     wxString strWorkspace;
     wxString strUser;
+    uint32_t nGuideID = 0;
+    size_t nLogBefore = 0;
     const auto fnEdit = [&](VRW::CWorkspace& ws) {
       strWorkspace = wxString(ws.GetName());
+      VDB::CIterator<VDB::TFileRecord> files(ws.GetDB()->GetFileTable(), 0, nullptr);
+      VDB::TFileRecord file;
+      for (bool b = files.GetFirst(&file, false); b && nGuideID == 0; b = files.GetNext(&file, false))
+        if (file.Name == VCM::CString(L"guide.txt"))
+          nGuideID = file.FileID;
+      ASSERT_NE(nGuideID, 0u);
       VRM::CServerInfo info = ws.GetConnection()->GetServerInfo();
       strUser = wxString(info.GetUser()) + L"@" + wxString(info.GetClientHostName());
       {
@@ -183,9 +273,17 @@ TEST(GuideAnnotateGuiTest, TheCheckedOutGuidesEditsOnDiskAreNewAndTheRestKeepThe
       strText.replace(nAt, strOld.size(), "This file shows who changed each line, and when.");
       strText += "A line of my own.\n";
       std::ofstream(strLocal, std::ios::binary | std::ios::trunc) << strText;
+      nLogBefore = t.tServer.Log().size();
     };
     OpenGuideFromWorkspace(t, pView, fnEdit, 14);
     ASSERT_NE(pView, nullptr);
+    // The server's annotation from the revision the workspace holds, asked
+    // once; the own revision's bytes and the edits on disk are read here,
+    // so nothing of the file is downloaded for it.
+    const std::string strLog = t.tServer.Log();
+    EXPECT_EQ(AnnotationsAsked(strLog),
+              std::vector<std::string>{"file " + std::to_string(nGuideID) + " stream 3 revision 6"});
+    EXPECT_EQ(RevisionDownloads(strLog.substr(nLogBefore)), 0u);
     const auto fnChangeset = [&t](const char* pszDescription) {
       const std::string strSql =
         std::string("SELECT id FROM changeset WHERE stream_id = 3 AND description = '") + pszDescription + "'";

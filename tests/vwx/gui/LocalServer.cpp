@@ -53,6 +53,15 @@ void CLocalServer::Exec(const std::string& strSql) const
   sqlite3_close(pDb);
 }
 
+std::string LogField(const std::string& strLine, const std::string& strName)
+{
+  const size_t nAt = strLine.find(" " + strName + "=");
+  if (nAt == std::string::npos)
+    return std::string();
+  const size_t nValue = nAt + strName.size() + 2;
+  return strLine.substr(nValue, strLine.find(' ', nValue) - nValue);
+}
+
 VRM::CServerInfo LocalRegistration(uint16_t nPort, const wchar_t* pszUser, const wchar_t* pszPassword)
 {
   VRM::CServerInfo info;

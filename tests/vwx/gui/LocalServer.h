@@ -48,6 +48,9 @@ private:
   std::unique_ptr<SRV::TEST::CServerProcess> m_pServer;
 };
 
+// A field of a frame-log line ("code=32828 "), or "" when the line has none.
+std::string LogField(const std::string& strLine, const std::string& strName);
+
 // A password registration of 127.0.0.1 for the user.
 VRM::CServerInfo LocalRegistration(uint16_t nPort, const wchar_t* pszUser, const wchar_t* pszPassword = L"secret");
 

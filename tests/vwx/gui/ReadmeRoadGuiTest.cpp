@@ -138,16 +138,6 @@ void Screenshot(const char* pszStep, wxWindow* pWindow = nullptr)
   EXPECT_TRUE(bTwoColours) << strPath << " is one flat colour";
 }
 
-// A field of a frame-log line ("code=32828 "), or "" when the line has none.
-std::string LogField(const std::string& strLine, const std::string& strName)
-{
-  const size_t nAt = strLine.find(" " + strName + "=");
-  if (nAt == std::string::npos)
-    return std::string();
-  const size_t nValue = nAt + strName.size() + 2;
-  return strLine.substr(nValue, strLine.find(' ', nValue) - nValue);
-}
-
 // Every reply of the frame log: its status byte and the request it
 // answers. A reply's code is its call's code with bit 15 set, and its first
 // value, right after the 14-byte header (the length field included, as the
