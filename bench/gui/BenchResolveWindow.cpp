@@ -55,6 +55,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <memory>
@@ -326,6 +327,7 @@ void ResolveItemsDirect(benchmark::State& state)
   CResolveSetting* pSetting = ReadySetting(state);
   if (pSetting == nullptr)
     return;
+  double dEnumeration = 0;
   for (auto _ : state)
   {
     state.PauseTiming();
@@ -333,6 +335,7 @@ void ResolveItemsDirect(benchmark::State& state)
     state.ResumeTiming();
     std::unique_ptr<VRO::CIntegState> pState(pSetting->NewState());
     const bool bPrepared = pState->PrepareResolve(true, pSetting->Pending().nID);
+    const BENCH::TClock::time_point tEnumeration = BENCH::TClock::now();
     int nListed = 0;
     VRW::TObjectInvokeRef<VRW::CChangeEnum> pending = pSetting->Workspace()->GetPendingChanges();
     VRW::TObjectInvokeRef<VRW::CChangeItemEnum> items = pending.IsOk() && pending->Find(pSetting->Pending().nID)
@@ -346,6 +349,7 @@ void ResolveItemsDirect(benchmark::State& state)
     int nConflicts = 0;
     for (int n = 0; n < FILES; ++n)
       nConflicts += pState->GetConflictType(n) == VRO::CIntegState::CONFLICT_TEXT ? 1 : 0;
+    dEnumeration += BENCH::Milliseconds(BENCH::TClock::now() - tEnumeration);
     state.PauseTiming();
     const bool bAll = bPrepared && nListed == FILES && pState->GetItemCount() == FILES && nConflicts == CONFLICTS;
     pState->Cleanup();
@@ -357,6 +361,8 @@ void ResolveItemsDirect(benchmark::State& state)
     }
   }
   state.counters["items"] = FILES;
+  // The item enumeration and the conflict-type calls alone, per iteration.
+  state.counters["enumeration_ms"] = dEnumeration / std::max<double>(1, static_cast<double>(state.iterations()));
 }
 BENCHMARK(ResolveItemsDirect)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(5));
 
