@@ -17,6 +17,7 @@
 // as pending (A's untouched files are taken as they are, the changed ones
 // conflict).
 
+#include "BenchDemoWorkspace.h"
 #include "BenchFolder.h"
 #include "BenchLocalLogin.h"
 #include "BenchRatio.h"
@@ -30,7 +31,6 @@
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROSubmitState.h"
-#include "VROWorkspaceEnum.h"
 #include "VRWChangeEnum.h"
 #include "VRWChangeItemEnum.h"
 #include "VRWChangeProxy.h"
@@ -153,18 +153,9 @@ private:
 
   VRW::CWorkspacePtr MakeWorkspace(const std::string& strName)
   {
-    const std::string strRoot = m_tFolder.Path() + "/ws" + strName;
-    ::mkdir(strRoot.c_str(), 0700);
-    VCM::CArray<VCM::CFilePath> aStream, aLocal;
-    aStream.Add(VCM::CFilePath(L""));
-    aLocal.Add(VCM::CFilePath(wxString::FromUTF8(strRoot)));
-    VRO::CWorkspaceEnum* pWorkspaces = m_tLogin.View()->GetWorkspaceEnum();
-    uint32_t nID = 0;
-    if (pWorkspaces == nullptr ||
-        !pWorkspaces->AddWorkspace(DEMO_TEST, 0, L"/demo/demo_test", aStream, aLocal, &nID, false, false, false,
-                                   VCM::CString(wxString::FromUTF8("Resolve bench " + strName)), false, false))
-      return VRW::CWorkspacePtr();
-    VRW::CWorkspacePtr workspace = pWorkspaces->GetWorkspaceByID(nID);
+    const VCM::CString strDescription(wxString::FromUTF8("Resolve bench " + strName));
+    VRW::CWorkspacePtr workspace = BENCH::AddStreamWorkspace(*m_tLogin.View(), DEMO_TEST, L"/demo/demo_test",
+                                                             m_tFolder.Path() + "/ws" + strName, strDescription.wc_str());
     return workspace.IsOk() && Update(workspace) ? workspace : VRW::CWorkspacePtr();
   }
 
