@@ -10,20 +10,26 @@
 namespace KOLVEX {
 namespace BENCH {
 
-VRW::CWorkspacePtr AddDemoDevWorkspace(VRO::CReposViewProxy& view, const std::string& strLocal, const wchar_t* pszName)
+VRW::CWorkspacePtr AddStreamWorkspace(VRO::CReposViewProxy& view, uint32_t nStream, const wchar_t* pszStreamPath,
+                                      const std::string& strLocal, const wchar_t* pszName)
 {
-  const uint32_t nDemoDev = 2;
   std::filesystem::create_directories(strLocal);
   VCM::CArray<VCM::CFilePath> aRoots;
   aRoots.Add(VCM::CFilePath());
   VCM::CArray<VCM::CFilePath> aLocal;
   aLocal.Add(VCM::CFilePath(wxString::FromUTF8(strLocal)));
-  VRO::CWorkspaceEnum& tEnum = *view.GetWorkspaceEnum();
+  VRO::CWorkspaceEnum* pEnum = view.GetWorkspaceEnum();
   uint32_t nID = 0;
-  if (!tEnum.AddWorkspace(nDemoDev, 0, L"/demo/demo_dev", aRoots, aLocal, &nID, false, false, false, pszName, false,
-                          false))
+  if (pEnum == nullptr ||
+      !pEnum->AddWorkspace(nStream, 0, pszStreamPath, aRoots, aLocal, &nID, false, false, false, pszName, false, false))
     return VRW::CWorkspacePtr();
-  return VRW::CWorkspacePtr(tEnum.GetWorkspaceByID(nID));
+  return VRW::CWorkspacePtr(pEnum->GetWorkspaceByID(nID));
+}
+
+VRW::CWorkspacePtr AddDemoDevWorkspace(VRO::CReposViewProxy& view, const std::string& strLocal, const wchar_t* pszName)
+{
+  const uint32_t nDemoDev = 2;
+  return AddStreamWorkspace(view, nDemoDev, L"/demo/demo_dev", strLocal, pszName);
 }
 
 } // namespace BENCH

@@ -36,6 +36,12 @@ CIntegStateRemote::CIntegStateRemote(VRM::CConnection* /*pConnection*/, CSlowMer
 {
 }
 
+CIntegStateRemote::~CIntegStateRemote()
+{
+  if (m_tState.IsOk())
+    m_tState->LetGo();
+}
+
 bool CIntegStateRemote::FindConflict(const VCM::CString& strPath, VRW::CMergeItems::TItem& merge,
                                      VDB::TChangeItemRecord& change)
 {

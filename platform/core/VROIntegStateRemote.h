@@ -31,6 +31,9 @@ public:
   // integration goes.
   CIntegStateRemote(VRM::CConnection* pConnection, CSlowMergeState* pState, bool bCreateNew,
                     const VCM::CString& strText);
+  // The window holding the integration is done with the merge: the server
+  // is told so now rather than when the session ends, which may be hours.
+  ~CIntegStateRemote() override;
 
   CSlowMergeState* GetSlowMergeState() const { return m_tState.GetObject(); }
   // The conflict at that path of the workspace resolved: the bytes become

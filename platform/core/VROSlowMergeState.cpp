@@ -1,5 +1,7 @@
 #include "VROSlowMergeState.h"
 
+#include "KVXBaseException.h"
+
 #include "VROChangeEnum.h"
 #include "VROIntegStateMerge.h"
 #include "VROMergeState.h"
@@ -167,6 +169,19 @@ void CSlowMergeState::RemoveWorkspace()
 void CSlowMergeState::Release()
 {
   CRemoteCall::Release(*this);
+}
+
+void CSlowMergeState::LetGo()
+{
+  if (GetConnection() == nullptr || !VRM::CMsgTarget::IsMsgTargetPresentInMap(this, GetConnection()))
+    return;
+  try
+  {
+    Release();
+  }
+  catch (const EBaseException&)
+  {
+  }
 }
 
 } // namespace VRO

@@ -57,6 +57,10 @@ public:
   // start; an empty record before.
   const TChange& GetChange() const { return m_tChange; }
   void Release();
+  // Release for whoever is done with the merge and may outlive its line:
+  // nothing is sent once the connection went (the server then ended the
+  // merge with the session), nor when the line fails as it leaves.
+  void LetGo();
 
   // The proxy of the view that began the merge; the temporary workspace is
   // one of its workspaces.

@@ -54,6 +54,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -739,7 +740,31 @@ struct TOpenedMerge
   CChangesetDlg* pDlg = nullptr;
   CChangesetDlgSlowMergeData* pData = nullptr;
   std::string strFolder;
+  // The slow merge object's handle on the server, and how many releases
+  // of that handle the server had had when the window opened (handles
+  // are used again).
+  uint16_t nHandle = 0;
+  int nReleasesBefore = 0;
 };
+
+// The client's releases of that handle in the frame log.
+int ReleasesReceived(const std::string& strLog, uint16_t nHandle)
+{
+  const std::string strFrame = " handle=" + std::to_string(nHandle) + " code=200 ";
+  std::istringstream tLines(strLog);
+  int nCount = 0;
+  for (std::string strLine; std::getline(tLines, strLine);)
+    if (strLine.rfind("recv ", 0) == 0 && strLine.find(strFrame) != std::string::npos)
+      ++nCount;
+  return nCount;
+}
+
+// The window that held the merge closed while the session goes on: the
+// server is told the merge is over.
+bool MergeLetGo(TDemo& t, const TOpenedMerge& o)
+{
+  return IdleUntil([&] { return ReleasesReceived(t.tServer.Log(), o.nHandle) == o.nReleasesBefore + 1; });
+}
 
 void OpenInteractiveMerge(TDemo& t, TOpenedMerge& o)
 {
@@ -757,7 +782,9 @@ void OpenInteractiveMerge(TDemo& t, TOpenedMerge& o)
   auto* pState = dynamic_cast<VRO::CIntegStateRemote*>(o.pData->GetState());
   ASSERT_TRUE(pState != nullptr && pState->GetSlowMergeState() != nullptr);
   o.strFolder = pState->GetSlowMergeState()->GetWorkspaceFolder();
+  o.nHandle = pState->GetSlowMergeState()->GetHandle();
   ASSERT_TRUE(wxDirExists(o.strFolder)) << "the merge's workspace";
+  o.nReleasesBefore = ReleasesReceived(t.tServer.Log(), o.nHandle);
 }
 
 // Interactively merged, dev's edit of dir/b.txt meets demo's: the changeset
@@ -823,6 +850,7 @@ TEST(MergeChangesetsGuiTest, AnInteractiveMergeIsResolvedInTheChangesetWindowAnd
       << "the destination's changesets are read again:\n"
       << t.tServer.Log();
     EXPECT_TRUE(IdleUntil([&] { return !wxDirExists(strFolder); })) << "the merge's workspace goes with the window";
+    EXPECT_TRUE(MergeLetGo(t, o)) << "the submitted merge is let go with its window";
     EXPECT_TRUE(WorkersDone());
   });
 }
@@ -840,11 +868,14 @@ TEST(MergeChangesetsGuiTest, NoToTheCloseQuestionEndsAnInteractiveMergeWithoutSu
     TEST::TProbeRecord& tRecord = TEST::CProbe::Record();
     tRecord.aMessageBoxes.clear();
     tRecord.nMessageBoxAnswer = wxID_NO;
+    App().ProcessIdle();
+    EXPECT_EQ(ReleasesReceived(t.tServer.Log(), o.nHandle), o.nReleasesBefore) << "the open window holds the merge";
     // The frame's close box.
     o.pFrame->Close(false);
     EXPECT_EQ(tRecord.aMessageBoxes, std::vector<std::string>{"Do you want to submit these changes?"});
     ASSERT_TRUE(IdleUntil([&] { return !pFrame || !pFrame->IsShown() || pFrame->IsClosed(); }));
     EXPECT_TRUE(IdleUntil([&] { return !wxDirExists(o.strFolder); })) << "the merge's workspace goes with the window";
+    EXPECT_TRUE(MergeLetGo(t, o)) << t.tServer.Log();
     EXPECT_EQ(t.tServer.Rows(pszDemoChangesets), strBefore);
     EXPECT_TRUE(WorkersDone());
   });

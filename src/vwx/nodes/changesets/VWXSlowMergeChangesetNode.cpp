@@ -1,7 +1,5 @@
 #include "VWXSlowMergeChangesetNode.h"
 
-#include "KVXBaseException.h"
-#include "VRMMsgTarget.h"
 #include "VWXChangesetDlg.h"
 #include "VWXChangesetDlgSlowMergeData.h"
 #include "VWXImageFactory.h"
@@ -28,19 +26,8 @@ CSlowMergeChangesetNode::TLoadedMerge::TLoadedMerge() = default;
 // connection may be gone by now, and then so is the merge.
 CSlowMergeChangesetNode::TLoadedMerge::~TLoadedMerge()
 {
-  VRO::CSlowMergeState* pState = tState.GetObject();
-  if (pState == nullptr || pState->GetConnection() == nullptr ||
-      !VRM::CMsgTarget::IsMsgTargetPresentInMap(pState, pState->GetConnection()))
-    return;
-  try
-  {
-    pState->Release();
-  }
-  catch (const EBaseException&)
-  {
-    // The line went while the message left: the server ends the merge
-    // with the session.
-  }
+  if (tState.IsOk())
+    tState->LetGo();
 }
 
 int32_t CSlowMergeChangesetNode::GetDisplayWndType()
@@ -57,8 +44,8 @@ IWndDetail* CSlowMergeChangesetNode::GetDisplayWnd(CPerspectivePtr perspective, 
   {
     CChangesetDlgSlowMergeData* pData = pMerge->pData.release();
     SetNodeName(pData->GetTitle());
-    // The window's integration state holds the merge from here; the
-    // server ends it with the session.
+    // The window's integration state holds the merge from here and lets
+    // it go when the window closes.
     pMerge->tState = VRW::TObjectInvokeRef<VRO::CSlowMergeState>();
     return new CChangesetDlg(perspective->GetContainingWnd(), perspective, pData);
   }

@@ -5,7 +5,6 @@
 
 #include "VWXSlowMergeChangesetNode.h"
 
-#include "KVXBaseException.h"
 #include "VCMFilePath.h"
 #include "VRMIConnectionProxyBase.h"
 #include "VROIntegStateRemote.h"
@@ -62,16 +61,8 @@ public:
   explicit CStateRelease(VRO::CSlowMergeState* pState) : m_pState(pState) {}
   ~CStateRelease()
   {
-    if (m_pState == nullptr)
-      return;
-    try
-    {
-      m_pState->Release();
-    }
-    catch (const EBaseException&)
-    {
-      // The line went: the server ends the merge with the session.
-    }
+    if (m_pState != nullptr)
+      m_pState->LetGo();
   }
   CStateRelease(const CStateRelease&) = delete;
   CStateRelease& operator=(const CStateRelease&) = delete;
