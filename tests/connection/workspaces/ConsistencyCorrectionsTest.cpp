@@ -237,21 +237,15 @@ TEST_F(ConsistencyCorrectionsTest, ACancelWhileCorrectingCommitsNothing)
   ASSERT_EQ(Found(check), "new n1.txt,n2.txt,n3.txt missing a.txt from  to  edited  unchanged  read-only  writable ");
   const unsigned int nCommits = VRW::CChangeProxy::GetCommitCount();
 
-  VRO::CReposViewProxy* pView = A().GetReposViewProxy();
-  VRM::IConnectionProxyBase* pConnection = A().GetConnection();
   CProgressLog cancelling(3);
-  A().SetReposViewProxy(pView, &cancelling);
-  EXPECT_THROW(PerformFound(check), VRM::EProgressCancel);
-  A().SetReposViewProxy(pView, pConnection);
+  EXPECT_THROW(Through(&cancelling, [&] { return PerformFound(check); }), VRM::EProgressCancel);
   EXPECT_EQ(cancelling.m_aLog, (std::vector<std::string>{"begin Recording corrections", "end"}));
   EXPECT_EQ(VRW::CChangeProxy::GetCommitCount(), nCommits);
   EXPECT_TRUE(Proxy(A())->GetChangesetItems(L"").empty());
   EXPECT_EQ(State(A(), L"n1.txt"), 0xFFFFu);
 
   CProgressLog whole(0);
-  A().SetReposViewProxy(pView, &whole);
-  const int nResult = PerformFound(check);
-  A().SetReposViewProxy(pView, pConnection);
+  const int nResult = Through(&whole, [&] { return PerformFound(check); });
   EXPECT_EQ(nResult, CConsistencyCheck::ACTIONS_DONE) << check.GetActionsError().ToUTF8String();
   EXPECT_EQ(whole.m_nUpdates, 4);
   EXPECT_EQ(Proxy(A())->GetChangesetItems(L"").size(), 4u);
@@ -270,13 +264,9 @@ TEST_F(ConsistencyCorrectionsTest, ACancelWhileCorrectingTheDiskLeavesTheRestFor
   ASSERT_TRUE(Analyse(check, CConsistencyCheck::CHECK_NEW | CConsistencyCheck::CHECK_WRITABLE));
   ASSERT_EQ(Found(check), "new n1.txt missing  from  to  edited  unchanged  read-only  writable dir/a.txt,dir/b.txt");
 
-  VRO::CReposViewProxy* pView = A().GetReposViewProxy();
-  VRM::IConnectionProxyBase* pConnection = A().GetConnection();
   // The second update of the disk's phase comes before dir/b.txt's mode.
   CProgressLog cancelling(3);
-  A().SetReposViewProxy(pView, &cancelling);
-  EXPECT_THROW(PerformFound(check), VRM::EProgressCancel);
-  A().SetReposViewProxy(pView, pConnection);
+  EXPECT_THROW(Through(&cancelling, [&] { return PerformFound(check); }), VRM::EProgressCancel);
   EXPECT_EQ(cancelling.m_aPhaseOfUpdate,
             (std::vector<std::string>{"Recording corrections", "Correcting files", "Correcting files"}));
   EXPECT_EQ(cancelling.m_aLog,
@@ -287,9 +277,7 @@ TEST_F(ConsistencyCorrectionsTest, ACancelWhileCorrectingTheDiskLeavesTheRestFor
 
   const unsigned int nCommits = VRW::CChangeProxy::GetCommitCount();
   CProgressLog whole(0);
-  A().SetReposViewProxy(pView, &whole);
-  const int nResult = PerformFound(check);
-  A().SetReposViewProxy(pView, pConnection);
+  const int nResult = Through(&whole, [&] { return PerformFound(check); });
   EXPECT_EQ(nResult, CConsistencyCheck::ACTIONS_DONE) << check.GetActionsError().ToUTF8String();
   EXPECT_EQ(whole.m_aPhaseOfUpdate, (std::vector<std::string>{"Correcting files"})) << "only dir/b.txt is left";
   EXPECT_EQ(VRW::CChangeProxy::GetCommitCount(), nCommits);

@@ -72,6 +72,22 @@ protected:
   }
   void Copy(const char* pszFrom, const char* pszTo) { WriteFile(InA(pszTo), ReadFile(InA(pszFrom))); }
 
+  // The call made with that connection (null: none) in place of the
+  // workspace's own, which is put back however the call ends.
+  template <class TCall>
+  auto Through(VRM::IConnectionProxyBase* pConnection, TCall call) -> decltype(call())
+  {
+    struct TPutBack
+    {
+      VRW::CWorkspace& ws;
+      VRO::CReposViewProxy* pView;
+      VRM::IConnectionProxyBase* pOwn;
+      ~TPutBack() { ws.SetReposViewProxy(pView, pOwn); }
+    } putBack{A(), A().GetReposViewProxy(), A().GetConnection()};
+    A().SetReposViewProxy(putBack.pView, pConnection);
+    return call();
+  }
+
   void SetReadOnlyWorkspace(bool bReadOnly)
   {
     const uint32_t nFlags = A().GetFlags() & ~VRW::CWorkspace::FLAG_READ_ONLY;

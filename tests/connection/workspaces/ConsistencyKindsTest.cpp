@@ -243,16 +243,13 @@ TEST_F(ConsistencyKindsTest, FiltersDecideWhichNewFoldersAreListedAndWalked)
   WriteFile(InA("tmp/deep/y.txt"), strMoved);
   WriteFile(InA("docs/n.txt"), "n\n");
 
-  VRO::CReposViewProxy* pView = A().GetReposViewProxy();
-  VRM::IConnectionProxyBase* pConnection = A().GetConnection();
   CConsistencyCheck check{VRW::CWorkspacePtr(&A())};
   const auto listingSteps = [&](const VCM::CArray<VCM::CFilePath>& aExcludes) {
     CProgressLog log(0);
-    A().SetReposViewProxy(pView, &log);
-    const bool bAnalysed = check.Analyse(Paths({L""}), CConsistencyCheck::CHECK_NEW | CConsistencyCheck::CHECK_MISSING,
-                                         true, Paths({L"**/*.txt"}), aExcludes);
-    A().SetReposViewProxy(pView, pConnection);
-    EXPECT_TRUE(bAnalysed);
+    EXPECT_TRUE(Through(&log, [&] {
+      return check.Analyse(Paths({L""}), CConsistencyCheck::CHECK_NEW | CConsistencyCheck::CHECK_MISSING, true,
+                           Paths({L"**/*.txt"}), aExcludes);
+    }));
     return std::count(log.m_aPhaseOfUpdate.begin(), log.m_aPhaseOfUpdate.end(), "Listing files");
   };
   const long nWalkingTmp = listingSteps(NONE);
@@ -275,15 +272,11 @@ TEST_F(ConsistencyKindsTest, ProgressGoesOnTheConnectionInPhasesAndACancelEndsWi
   Rename("p1.txt", "copy.txt");
   ASSERT_EQ(mkdir(InA("fresh").c_str(), 0755), 0);
   WriteFile(InA("fresh/n.txt"), "n\n");
-  VRO::CReposViewProxy* pView = A().GetReposViewProxy();
-  VRM::IConnectionProxyBase* pConnection = A().GetConnection();
   CConsistencyCheck check{VRW::CWorkspacePtr(&A())};
   const unsigned int nOptions = CConsistencyCheck::CHECK_NEW | CConsistencyCheck::CHECK_MISSING;
 
   CProgressLog whole(0);
-  A().SetReposViewProxy(pView, &whole);
-  const bool bAnalysed = Analyse(check, nOptions);
-  A().SetReposViewProxy(pView, pConnection);
+  const bool bAnalysed = Through(&whole, [&] { return Analyse(check, nOptions); });
   ASSERT_TRUE(bAnalysed);
   EXPECT_EQ(whole.m_aLog, (std::vector<std::string>{"begin Listing files", "end", "begin Comparing files", "end"}));
   // The root, dir, dir/sub and fresh listed; copy.txt's bytes read.
@@ -291,9 +284,7 @@ TEST_F(ConsistencyKindsTest, ProgressGoesOnTheConnectionInPhasesAndACancelEndsWi
   EXPECT_EQ(Joined(check.m_aRenamedTo), "copy.txt");
 
   CProgressLog cancelling(3);
-  A().SetReposViewProxy(pView, &cancelling);
-  EXPECT_THROW(Analyse(check, nOptions), VRM::EProgressCancel);
-  A().SetReposViewProxy(pView, pConnection);
+  EXPECT_THROW(Through(&cancelling, [&] { return Analyse(check, nOptions); }), VRM::EProgressCancel);
   EXPECT_EQ(Found(check), "new  missing  from  to  edited  unchanged  read-only  writable ");
   EXPECT_TRUE(check.m_aNewFolders.GetCount() == 0 && check.m_aMissingFolders.GetCount() == 0);
   EXPECT_EQ(cancelling.m_aLog, (std::vector<std::string>{"begin Listing files", "end"}));
@@ -313,15 +304,11 @@ TEST_P(ConsistencyAnalyseCancel, EndsWithNothingFoundAndEveryBegunPhaseEnded)
   WriteFile(InA("dir/a.txt"), "changed without a check-out\n");
   ASSERT_EQ(mkdir(InA("fresh").c_str(), 0755), 0);
   WriteFile(InA("fresh/n.txt"), "n\n");
-  VRO::CReposViewProxy* pView = A().GetReposViewProxy();
-  VRM::IConnectionProxyBase* pConnection = A().GetConnection();
   CConsistencyCheck check{VRW::CWorkspacePtr(&A())};
   const unsigned int nOptions = 7;
 
   CProgressLog whole(0);
-  A().SetReposViewProxy(pView, &whole);
-  const bool bWhole = Analyse(check, nOptions);
-  A().SetReposViewProxy(pView, pConnection);
+  const bool bWhole = Through(&whole, [&] { return Analyse(check, nOptions); });
   ASSERT_TRUE(bWhole);
   const std::string strFound = Found(check);
   ASSERT_EQ(strFound, "new fresh/n.txt missing  from p1.txt to copy.txt edited dir/a.txt unchanged  read-only  writable ");
@@ -329,9 +316,7 @@ TEST_P(ConsistencyAnalyseCancel, EndsWithNothingFoundAndEveryBegunPhaseEnded)
   ASSERT_GT(nCancelAt, 0) << "the phase has steps";
 
   CProgressLog cancelling(nCancelAt);
-  A().SetReposViewProxy(pView, &cancelling);
-  EXPECT_THROW(Analyse(check, nOptions), VRM::EProgressCancel);
-  A().SetReposViewProxy(pView, pConnection);
+  EXPECT_THROW(Through(&cancelling, [&] { return Analyse(check, nOptions); }), VRM::EProgressCancel);
   EXPECT_EQ(Found(check), "new  missing  from  to  edited  unchanged  read-only  writable ");
   EXPECT_TRUE(check.m_aNewFolders.GetCount() == 0 && check.m_aMissingFolders.GetCount() == 0);
   std::vector<std::string> aBegun = {"begin Listing files", "end"};
@@ -339,9 +324,7 @@ TEST_P(ConsistencyAnalyseCancel, EndsWithNothingFoundAndEveryBegunPhaseEnded)
     aBegun.insert(aBegun.end(), {"begin Comparing files", "end"});
   EXPECT_EQ(cancelling.m_aLog, aBegun);
 
-  A().SetReposViewProxy(pView, nullptr);
-  const bool bAlone = Analyse(check, nOptions);
-  A().SetReposViewProxy(pView, pConnection);
+  const bool bAlone = Through(nullptr, [&] { return Analyse(check, nOptions); });
   EXPECT_TRUE(bAlone);
   EXPECT_EQ(Found(check), strFound);
 }
