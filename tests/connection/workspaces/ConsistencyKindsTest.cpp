@@ -311,7 +311,8 @@ TEST_P(ConsistencyAnalyseCancel, EndsWithNothingFoundAndEveryBegunPhaseEnded)
   const bool bWhole = Through(&whole, [&] { return Analyse(check, nOptions); });
   ASSERT_TRUE(bWhole);
   const std::string strFound = Found(check);
-  ASSERT_EQ(strFound, "new fresh/n.txt missing  from p1.txt to copy.txt edited dir/a.txt unchanged  read-only  writable ");
+  ASSERT_EQ(strFound,
+            "new fresh/n.txt missing  from p1.txt to copy.txt edited dir/a.txt unchanged  read-only  writable ");
   const int nCancelAt = whole.FirstUpdateOf(strPhase);
   ASSERT_GT(nCancelAt, 0) << "the phase has steps";
 
@@ -374,8 +375,8 @@ TEST_P(ConsistencyHostilePaths, AreRefusedAndNothingIsWritten)
   aWritable.Add(path);
   const VCM::CArray<VCM::CFilePath> aSafe = Paths({L"a.txt"});
   const auto perform = [&](bool bGetFiles) {
-    return check.PerformActions(aPaths, VCM::CArray<VCM::CString>(), aPaths, aPaths, aPaths, aPaths, bGetFiles,
-                                aPaths, aSafe, aPaths, aPaths, aWritable, L"");
+    return check.PerformActions(aPaths, VCM::CArray<VCM::CString>(), aPaths, aPaths, aPaths, aPaths, bGetFiles, aPaths,
+                                aSafe, aPaths, aPaths, aWritable, L"");
   };
 
   // Nothing there: fetching it as a missing file or folder does not make it.

@@ -23,7 +23,6 @@
 #include "VWXWsPsp.h"
 #include "WaitFor.h"
 
-
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
