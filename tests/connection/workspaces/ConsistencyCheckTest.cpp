@@ -199,7 +199,7 @@ TEST_F(ConsistencyCheckTest, ActionsAnswerNothingToDoRefusalsAndFailedCommits)
                                  aNone, L""),
             CConsistencyCheck::ACTIONS_FAILED);
   EXPECT_EQ(check.GetActionsError().ToUTF8String(), "Failed to undo the check-out of 'new.txt': the workspace does not control it");
-  // Fetching missing files again is not built: refused, never claimed done.
+  // A file still on disk is not fetched over: refused, never claimed done.
   EXPECT_EQ(check.PerformActions(aNone, aNoTypes, aNone, aNone, Paths({L"dir/b.txt"}), aNone, true, aNone, aNone,
                                  aNone, aNone, aNone, L""),
             CConsistencyCheck::ACTIONS_FAILED);

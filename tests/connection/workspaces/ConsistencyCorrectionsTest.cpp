@@ -237,24 +237,52 @@ TEST_F(ConsistencyCorrectionsTest, ACancelWhileCorrectingCommitsNothing)
   ASSERT_EQ(Found(check), "new n1.txt,n2.txt,n3.txt missing a.txt from  to  edited  unchanged  read-only  writable ");
   const unsigned int nCommits = VRW::CChangeProxy::GetCommitCount();
 
-  VRO::CReposViewProxy* pView = A().GetReposViewProxy();
-  VRM::IConnectionProxyBase* pConnection = A().GetConnection();
   CProgressLog cancelling(3);
-  A().SetReposViewProxy(pView, &cancelling);
-  EXPECT_THROW(PerformFound(check), VRM::EProgressCancel);
-  A().SetReposViewProxy(pView, pConnection);
+  EXPECT_THROW(Through(&cancelling, [&] { return PerformFound(check); }), VRM::EProgressCancel);
   EXPECT_EQ(cancelling.m_aLog, (std::vector<std::string>{"begin Recording corrections", "end"}));
   EXPECT_EQ(VRW::CChangeProxy::GetCommitCount(), nCommits);
   EXPECT_TRUE(Proxy(A())->GetChangesetItems(L"").empty());
   EXPECT_EQ(State(A(), L"n1.txt"), 0xFFFFu);
 
   CProgressLog whole(0);
-  A().SetReposViewProxy(pView, &whole);
-  const int nResult = PerformFound(check);
-  A().SetReposViewProxy(pView, pConnection);
+  const int nResult = Through(&whole, [&] { return PerformFound(check); });
   EXPECT_EQ(nResult, CConsistencyCheck::ACTIONS_DONE) << check.GetActionsError().ToUTF8String();
   EXPECT_EQ(whole.m_nUpdates, 4);
   EXPECT_EQ(Proxy(A())->GetChangesetItems(L"").size(), 4u);
+}
+
+// A cancel while the disk is corrected, after the commit: the records
+// stay, the corrections made before it stay made, the rest are left; called
+// again, only the rest is done and nothing is recorded twice.
+TEST_F(ConsistencyCorrectionsTest, ACancelWhileCorrectingTheDiskLeavesTheRestForTheNextCall)
+{
+  SetReadOnlyWorkspace(true);
+  WriteFile(InA("n1.txt"), "1\n");
+  for (const char* pszPath : {"dir/a.txt", "dir/b.txt"})
+    ASSERT_EQ(chmod(InA(pszPath).c_str(), Mode(InA(pszPath)) | S_IWUSR), 0);
+  CConsistencyCheck check{VRW::CWorkspacePtr(&A())};
+  ASSERT_TRUE(Analyse(check, CConsistencyCheck::CHECK_NEW | CConsistencyCheck::CHECK_WRITABLE));
+  ASSERT_EQ(Found(check), "new n1.txt missing  from  to  edited  unchanged  read-only  writable dir/a.txt,dir/b.txt");
+
+  // The second update of the disk's phase comes before dir/b.txt's mode.
+  CProgressLog cancelling(3);
+  EXPECT_THROW(Through(&cancelling, [&] { return PerformFound(check); }), VRM::EProgressCancel);
+  EXPECT_EQ(cancelling.m_aPhaseOfUpdate,
+            (std::vector<std::string>{"Recording corrections", "Correcting files", "Correcting files"}));
+  EXPECT_EQ(cancelling.m_aLog,
+            (std::vector<std::string>{"begin Recording corrections", "end", "begin Correcting files", "end"}));
+  EXPECT_NE(State(A(), L"n1.txt") & VRO::CFileEnum::STATE_BEING_ADDED, 0u) << "committed before the cancel";
+  EXPECT_EQ(Mode(InA("dir/a.txt")) & 0222, 0u);
+  EXPECT_NE(Mode(InA("dir/b.txt")) & S_IWUSR, 0u);
+
+  const unsigned int nCommits = VRW::CChangeProxy::GetCommitCount();
+  CProgressLog whole(0);
+  const int nResult = Through(&whole, [&] { return PerformFound(check); });
+  EXPECT_EQ(nResult, CConsistencyCheck::ACTIONS_DONE) << check.GetActionsError().ToUTF8String();
+  EXPECT_EQ(whole.m_aPhaseOfUpdate, (std::vector<std::string>{"Correcting files"})) << "only dir/b.txt is left";
+  EXPECT_EQ(VRW::CChangeProxy::GetCommitCount(), nCommits);
+  EXPECT_EQ(Mode(InA("dir/b.txt")) & 0222, 0u);
+  EXPECT_EQ(Proxy(A())->GetChangesetItems(L"").size(), 1u);
 }
 
 // Unforced, only files whose stamp moved are read; forced, every file

@@ -72,6 +72,22 @@ protected:
   }
   void Copy(const char* pszFrom, const char* pszTo) { WriteFile(InA(pszTo), ReadFile(InA(pszFrom))); }
 
+  // The call made with that connection (null: none) in place of the
+  // workspace's own, which is put back however the call ends.
+  template <class TCall>
+  auto Through(VRM::IConnectionProxyBase* pConnection, TCall call) -> decltype(call())
+  {
+    struct TPutBack
+    {
+      VRW::CWorkspace& ws;
+      VRO::CReposViewProxy* pView;
+      VRM::IConnectionProxyBase* pOwn;
+      ~TPutBack() { ws.SetReposViewProxy(pView, pOwn); }
+    } putBack{A(), A().GetReposViewProxy(), A().GetConnection()};
+    A().SetReposViewProxy(putBack.pView, pConnection);
+    return call();
+  }
+
   void SetReadOnlyWorkspace(bool bReadOnly)
   {
     const uint32_t nFlags = A().GetFlags() & ~VRW::CWorkspace::FLAG_READ_ONLY;
@@ -87,20 +103,35 @@ public:
   explicit CProgressLog(int nCancelAt) : m_nCancelAt(nCancelAt) {}
   void OnProgressBegin(const wchar_t* pszText, int, bool, bool) override
   {
-    m_aLog.push_back("begin " + VCM::CString(pszText).ToUTF8String());
+    m_strPhase = VCM::CString(pszText).ToUTF8String();
+    m_aLog.push_back("begin " + m_strPhase);
   }
   void OnProgressUpdate(int, const wchar_t*) override
   {
+    m_aPhaseOfUpdate.push_back(m_strPhase);
     if (++m_nUpdates == m_nCancelAt)
       throw VRM::EProgressCancel();
   }
   void OnProgressEnd() override { m_aLog.push_back("end"); }
 
+  // The number of the first update given in the phase of that text, 0
+  // when none was.
+  int FirstUpdateOf(const std::string& strPhase) const
+  {
+    for (size_t i = 0; i < m_aPhaseOfUpdate.size(); ++i)
+      if (m_aPhaseOfUpdate[i] == strPhase)
+        return static_cast<int>(i) + 1;
+    return 0;
+  }
+
   std::vector<std::string> m_aLog;
+  // The phase begun last before each update.
+  std::vector<std::string> m_aPhaseOfUpdate;
   int m_nUpdates = 0;
 
 private:
   int m_nCancelAt;
+  std::string m_strPhase;
 };
 
 } // namespace TEST

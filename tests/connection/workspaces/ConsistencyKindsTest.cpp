@@ -6,8 +6,11 @@
 
 #include "VRMProgressCancel.h"
 #include "VRWConsistencyCheck.h"
+#include "VRWFileDigest.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <ostream>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -225,21 +228,40 @@ TEST_F(ConsistencyKindsTest, ARefusedCommitIsToldAndRecordsNothing)
 
 // Filters choose new files; a folder is new when a listed file lies below
 // it or the filters take it. A copy of a missing file that the filters
-// leave out is never paired with it.
+// leave out is never paired with it, and a folder an exclude pattern
+// matches is not walked: its folders are no steps of the listing and none
+// of its files' bytes is read.
 TEST_F(ConsistencyKindsTest, FiltersDecideWhichNewFoldersAreListedAndWalked)
 {
   const std::string strMoved = ReadFile(InA("dir/b.txt"));
   ASSERT_EQ(unlink(InA("dir/b.txt").c_str()), 0);
-  for (const char* pszFolder : {"tmp", "docs", "empty"})
+  for (const char* pszFolder : {"tmp", "tmp/deep", "docs", "empty"})
     ASSERT_EQ(mkdir(InA(pszFolder).c_str(), 0755), 0);
   WriteFile(InA("new.txt"), "new\n");
   WriteFile(InA("b.c"), "c\n");
   WriteFile(InA("tmp/x.txt"), strMoved);
+  WriteFile(InA("tmp/deep/y.txt"), strMoved);
   WriteFile(InA("docs/n.txt"), "n\n");
 
   CConsistencyCheck check{VRW::CWorkspacePtr(&A())};
-  ASSERT_TRUE(check.Analyse(Paths({L""}), CConsistencyCheck::CHECK_NEW | CConsistencyCheck::CHECK_MISSING, true,
-                            Paths({L"**/*.txt"}), Paths({L"**/tmp/**"})));
+  const auto listingSteps = [&](const VCM::CArray<VCM::CFilePath>& aExcludes) {
+    CProgressLog log(0);
+    EXPECT_TRUE(Through(&log, [&] {
+      return check.Analyse(Paths({L""}), CConsistencyCheck::CHECK_NEW | CConsistencyCheck::CHECK_MISSING, true,
+                           Paths({L"**/*.txt"}), aExcludes);
+    }));
+    return std::count(log.m_aPhaseOfUpdate.begin(), log.m_aPhaseOfUpdate.end(), "Listing files");
+  };
+  const long nWalkingTmp = listingSteps(NONE);
+  EXPECT_EQ(Joined(check.m_aRenamedFrom), "dir/b.txt") << "tmp's copies are candidates once it is walked";
+
+  VRW::CFileDigest::WatchReads(true);
+  const long nExcludingTmp = listingSteps(Paths({L"**/tmp/**"}));
+  const std::vector<std::string> aReads = VRW::CFileDigest::TakeReads();
+  VRW::CFileDigest::WatchReads(false);
+  EXPECT_EQ(nWalkingTmp - nExcludingTmp, 2) << "tmp and tmp/deep";
+  for (const std::string& strRead : aReads)
+    EXPECT_EQ(strRead.find(InA("tmp/")), std::string::npos) << strRead;
   EXPECT_EQ(Joined(check.m_aNewFolders), "docs");
   EXPECT_EQ(Found(check), "new docs/n.txt,new.txt missing dir/b.txt from  to  edited  unchanged  read-only  writable ");
 }
@@ -250,15 +272,11 @@ TEST_F(ConsistencyKindsTest, ProgressGoesOnTheConnectionInPhasesAndACancelEndsWi
   Rename("p1.txt", "copy.txt");
   ASSERT_EQ(mkdir(InA("fresh").c_str(), 0755), 0);
   WriteFile(InA("fresh/n.txt"), "n\n");
-  VRO::CReposViewProxy* pView = A().GetReposViewProxy();
-  VRM::IConnectionProxyBase* pConnection = A().GetConnection();
   CConsistencyCheck check{VRW::CWorkspacePtr(&A())};
   const unsigned int nOptions = CConsistencyCheck::CHECK_NEW | CConsistencyCheck::CHECK_MISSING;
 
   CProgressLog whole(0);
-  A().SetReposViewProxy(pView, &whole);
-  const bool bAnalysed = Analyse(check, nOptions);
-  A().SetReposViewProxy(pView, pConnection);
+  const bool bAnalysed = Through(&whole, [&] { return Analyse(check, nOptions); });
   ASSERT_TRUE(bAnalysed);
   EXPECT_EQ(whole.m_aLog, (std::vector<std::string>{"begin Listing files", "end", "begin Comparing files", "end"}));
   // The root, dir, dir/sub and fresh listed; copy.txt's bytes read.
@@ -266,51 +284,127 @@ TEST_F(ConsistencyKindsTest, ProgressGoesOnTheConnectionInPhasesAndACancelEndsWi
   EXPECT_EQ(Joined(check.m_aRenamedTo), "copy.txt");
 
   CProgressLog cancelling(3);
-  A().SetReposViewProxy(pView, &cancelling);
-  EXPECT_THROW(Analyse(check, nOptions), VRM::EProgressCancel);
-  A().SetReposViewProxy(pView, pConnection);
+  EXPECT_THROW(Through(&cancelling, [&] { return Analyse(check, nOptions); }), VRM::EProgressCancel);
   EXPECT_EQ(Found(check), "new  missing  from  to  edited  unchanged  read-only  writable ");
   EXPECT_TRUE(check.m_aNewFolders.GetCount() == 0 && check.m_aMissingFolders.GetCount() == 0);
   EXPECT_EQ(cancelling.m_aLog, (std::vector<std::string>{"begin Listing files", "end"}));
 }
 
+// A cancel in either phase of the analysis: passed on, every list empty,
+// each phase begun ended. Without a connection the same analysis runs and
+// finds what it found with one.
+class ConsistencyAnalyseCancel : public ConsistencyKindsTest, public ::testing::WithParamInterface<const char*>
+{};
+
+TEST_P(ConsistencyAnalyseCancel, EndsWithNothingFoundAndEveryBegunPhaseEnded)
+{
+  const std::string strPhase = GetParam();
+  Submitted({{L"p1.txt", "same\n"}});
+  Rename("p1.txt", "copy.txt");
+  WriteFile(InA("dir/a.txt"), "changed without a check-out\n");
+  ASSERT_EQ(mkdir(InA("fresh").c_str(), 0755), 0);
+  WriteFile(InA("fresh/n.txt"), "n\n");
+  CConsistencyCheck check{VRW::CWorkspacePtr(&A())};
+  const unsigned int nOptions = 7;
+
+  CProgressLog whole(0);
+  const bool bWhole = Through(&whole, [&] { return Analyse(check, nOptions); });
+  ASSERT_TRUE(bWhole);
+  const std::string strFound = Found(check);
+  ASSERT_EQ(strFound,
+            "new fresh/n.txt missing  from p1.txt to copy.txt edited dir/a.txt unchanged  read-only  writable ");
+  const int nCancelAt = whole.FirstUpdateOf(strPhase);
+  ASSERT_GT(nCancelAt, 0) << "the phase has steps";
+
+  CProgressLog cancelling(nCancelAt);
+  EXPECT_THROW(Through(&cancelling, [&] { return Analyse(check, nOptions); }), VRM::EProgressCancel);
+  EXPECT_EQ(Found(check), "new  missing  from  to  edited  unchanged  read-only  writable ");
+  EXPECT_TRUE(check.m_aNewFolders.GetCount() == 0 && check.m_aMissingFolders.GetCount() == 0);
+  std::vector<std::string> aBegun = {"begin Listing files", "end"};
+  if (strPhase == "Comparing files")
+    aBegun.insert(aBegun.end(), {"begin Comparing files", "end"});
+  EXPECT_EQ(cancelling.m_aLog, aBegun);
+
+  const bool bAlone = Through(nullptr, [&] { return Analyse(check, nOptions); });
+  EXPECT_TRUE(bAlone);
+  EXPECT_EQ(Found(check), strFound);
+}
+
+INSTANTIATE_TEST_SUITE_P(Phases, ConsistencyAnalyseCancel, ::testing::Values("Listing files", "Comparing files"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.param).substr(0, std::string(info.param).find(' '));
+                         });
+
 struct THostileCase
 {
-  std::vector<const wchar_t*> aSegments;
+  const char* pszName;
+  // "{outside}" stands for a folder of the test's own outside the workspace.
+  const char* pszPath;
 };
+
+void PrintTo(const THostileCase& tCase, std::ostream* pOut)
+{
+  *pOut << tCase.pszPath;
+}
 
 class ConsistencyHostilePaths : public ConsistencyKindsTest, public ::testing::WithParamInterface<THostileCase>
 {};
 
+// Every correction is given the path, with a safe file beside it: nothing
+// is recorded, no mode changes (not even the safe file's), and the place
+// the path names is neither made, fetched into nor changed.
 TEST_P(ConsistencyHostilePaths, AreRefusedAndNothingIsWritten)
 {
-  VCM::CFilePath path;
-  for (const wchar_t* pszSegment : GetParam().aSegments)
-    path.Add(pszSegment);
+  std::string strText = GetParam().pszPath;
+  const size_t nAt = strText.find("{outside}");
+  if (nAt != std::string::npos)
+    strText.replace(nAt, 9, NewFolder("outside"));
+  const VCM::CFilePath path{wxString::FromUTF8(strText)};
+  ASSERT_EQ(path.IsAbsolute(), strText[0] == '/');
+  const std::string strTarget = path.IsAbsolute() ? strText : InA(strText);
   VCM::CArray<VCM::CFilePath> aPaths;
   aPaths.Add(path);
   CConsistencyCheck check{VRW::CWorkspacePtr(&A())};
   EXPECT_FALSE(check.Analyse(aPaths, 63, true, NONE, NONE));
   EXPECT_EQ(Found(check), "new  missing  from  to  edited  unchanged  read-only  writable ");
 
-  // Given to every correction with a safe file beside it: nothing is
-  // recorded and no mode changes, not even the safe file's.
+  SetReadOnlyWorkspace(true);
   ASSERT_EQ(chmod(InA("dir/a.txt").c_str(), Mode(InA("dir/a.txt")) | S_IWUSR), 0);
   const mode_t nBefore = Mode(InA("dir/a.txt"));
   VCM::CArray<VCM::CFilePath> aWritable = Paths({L"dir/a.txt"});
   aWritable.Add(path);
   const VCM::CArray<VCM::CFilePath> aSafe = Paths({L"a.txt"});
-  EXPECT_EQ(check.PerformActions(aPaths, VCM::CArray<VCM::CString>(), NONE, aPaths, NONE, NONE, false, aPaths, aSafe,
-                                 aPaths, aPaths, aWritable, L""),
-            CConsistencyCheck::ACTIONS_FAILED);
-  EXPECT_NE(check.GetActionsError().Find(L"the path is not a safe path below the workspace"), wxNOT_FOUND);
+  const auto perform = [&](bool bGetFiles) {
+    return check.PerformActions(aPaths, VCM::CArray<VCM::CString>(), aPaths, aPaths, aPaths, aPaths, bGetFiles, aPaths,
+                                aSafe, aPaths, aPaths, aWritable, L"");
+  };
+
+  // Nothing there: fetching it as a missing file or folder does not make it.
+  ASSERT_FALSE(std::filesystem::exists(strTarget));
+  EXPECT_EQ(perform(true), CConsistencyCheck::ACTIONS_FAILED);
+  EXPECT_FALSE(std::filesystem::exists(strTarget));
+
+  // A file there, whose mode a correction of modes would change.
+  std::filesystem::create_directories(std::filesystem::path(strTarget).parent_path());
+  WriteFile(strTarget, "outside bytes\n");
+  ASSERT_EQ(chmod(strTarget.c_str(), 0644), 0);
+  for (bool bGetFiles : {false, true})
+  {
+    EXPECT_EQ(perform(bGetFiles), CConsistencyCheck::ACTIONS_FAILED);
+    EXPECT_NE(check.GetActionsError().Find(L"the path is not a safe path below the workspace"), wxNOT_FOUND);
+  }
+  EXPECT_EQ(ReadFile(strTarget), "outside bytes\n");
+  EXPECT_EQ(Mode(strTarget), 0644u);
   EXPECT_EQ(Mode(InA("dir/a.txt")), nBefore);
   EXPECT_TRUE(Proxy(A())->GetChangesetItems(L"").empty());
+  EXPECT_NE(FileID(A(), L"", L"a.txt"), 0u) << "the safe half of a refused move stays where it was";
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, ConsistencyHostilePaths,
-                         ::testing::Values(THostileCase{{L"..", L"x"}}, THostileCase{{L".kolvex", L"a"}},
-                                           THostileCase{{L"dir", L"..", L"..", L"x"}}));
+                         ::testing::Values(THostileCase{"Up", "../x"}, THostileCase{"Absolute", "{outside}/y"},
+                                           THostileCase{"Metadata", ".kolvex/a"},
+                                           THostileCase{"UpThroughAFolder", "dir/../../x"}),
+                         [](const ::testing::TestParamInfo<THostileCase>& info) { return info.param.pszName; });
 
 // A controlled file replaced by a link to a file outside: whatever is
 // asked and corrected, the target's bytes and mode stay.
