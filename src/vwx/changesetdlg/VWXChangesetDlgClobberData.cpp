@@ -17,8 +17,8 @@
 #include "VWXDiffHeaders.h"
 #include "VWXFrame.h"
 #include "VWXListView.h"
+#include "VWXLoaderLease.h"
 #include "VWXReposNodeFactory.h"
-#include "VWXReposViewClone.h"
 #include "VWXStreamNodeFactory.h"
 #include "VWXWindowTaskWorker.h"
 
@@ -116,44 +116,35 @@ void CChangesetDlgClobberData::ReportLoadFailure(const VCM::CString& strReason)
 
 // The sides and how their load ended; shared by the load's thread and its
 // completion, so whichever ends last frees the sides no completion took.
-// The sides load over a clone of the connection, since the window's making
-// and the GUI thread's other work talk over the main one meanwhile and one
-// connection carries one call at a time. The load's thread takes the
-// clone offline once the lists are in, so the GUI thread never waits for
-// its close; it is released after the sides it served (declared first).
+// The sides load over the repository's loader session, since the window's
+// making and the GUI thread's other work talk over the main connection
+// meanwhile and one connection carries one call at a time. The load's
+// thread ends the lease once the lists are in, so the next load may take
+// the session; the lease is released after the sides it served (declared
+// first).
 struct CChangesetDlgClobberData::TSidesLoad
 {
-  VRW::TObjectInvokeRef<VRM::IConnectionProxyBase> tClone;
+  std::shared_ptr<CLoaderLease> pLease;
   std::unique_ptr<VWC::CAppStreamData> pSource;
   std::unique_ptr<VWC::CAppStreamData> pDestination;
   CClobberChangesetNode::TItems aItems;
   bool bFailed = false;
   VCM::CString strFailure;
-
-  // A clone that is lost already has nothing left to close.
-  void EndClone()
-  {
-    try
-    {
-      if (tClone.IsOk())
-        tClone->GoOffline();
-    }
-    catch (const EBaseException&)
-    {
-    }
-  }
 };
 
 // Made on the GUI thread, as the seam making them is the data's and the
-// clone is made from the GUI thread's connection. Without a clone the
-// sides have no view and their load fails as an offline one does.
+// lease is taken there. Without a session the sides have no view and their
+// load fails as an offline one does.
 std::shared_ptr<CChangesetDlgClobberData::TSidesLoad> CChangesetDlgClobberData::MakeSides(bool bOwnConnection)
 {
   auto pLoad = std::make_shared<TSidesLoad>();
   CReposNodeFactory* pRepos = GetReposFactory();
   VRO::CReposViewProxy* pView = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
-  if (bOwnConnection)
-    pView = CReposViewClone::Make(pView, pView != nullptr ? pView->GetProxy() : nullptr, pLoad->tClone);
+  if (bOwnConnection && pRepos != nullptr)
+  {
+    pLoad->pLease = pRepos->GetLoaderSession().Take(pView);
+    pView = pLoad->pLease->GetView();
+  }
   pLoad->pSource.reset(MakeSide(pView));
   pLoad->pDestination.reset(MakeSide(pView));
   pLoad->pSource->SetHeaderString(m_strSourcePath);
@@ -206,7 +197,8 @@ void CChangesetDlgClobberData::StartLoad(const std::shared_ptr<TSidesLoad>& pLoa
     m_pDlg,
     [pLoad, pProxy, nNumber] {
       LoadSides(*pLoad, pProxy, nNumber);
-      pLoad->EndClone();
+      if (pLoad->pLease != nullptr)
+        pLoad->pLease->End();
     },
     [this, pLoad] { OnLoadComplete(*pLoad); });
 }
@@ -222,7 +214,7 @@ void CChangesetDlgClobberData::OnLoadComplete(TSidesLoad& tLoad)
   m_pSource = tLoad.pSource.release();
   m_pDestination = tLoad.pDestination.release();
   // The item windows fetch their files on the GUI thread, over its
-  // connection; the clone goes with the load.
+  // connection; the loader session stays the repository's.
   CReposNodeFactory* pRepos = GetReposFactory();
   VRO::CReposViewProxy* pView = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
   m_pSource->SetReposProxy(pView);

@@ -7,8 +7,8 @@
 // description is edited. Its items come from the two streams' file-hash
 // lists, loaded once on a thread of their own while the window is made: the
 // window opens empty, with the load's progress, and lists the items when
-// both lists are in. The load talks over a connection of its own; the
-// item windows over the GUI thread's. An item's window shows the destination's file on the
+// both lists are in. The load talks over the repository's loader session;
+// the item windows over the GUI thread's connection. An item's window shows the destination's file on the
 // left and the source's on the right.
 
 #include "VCMArray.h"

@@ -188,7 +188,8 @@ void CChangesetDlgStreamData::DoInitialise()
   // Offline for good: the node tells so itself, without waiting on anyone.
   if (pProxy == nullptr || !(pProxy->IsConnected() || pProxy->ShouldAutoConnect()))
     return;
-  auto pFetch = std::make_shared<CChangesetItemsFetch>(pView, GetConnectionProxy(), MakeItemsEnumerate());
+  auto pFetch = std::make_shared<CChangesetItemsFetch>(pRepos->GetLoaderSession().Take(pView), GetConnectionProxy(),
+                                                       MakeItemsEnumerate());
   m_bFetchingItems = true;
   RunTask(
     m_pDlg, [pFetch] { pFetch->Run(); }, [this, pFetch] { OnItemsFetched(*pFetch); });

@@ -4,24 +4,16 @@
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VWXConnectionProgressStep.h"
-#include "VWXReposViewClone.h"
 
 #include <utility>
 
 namespace KOLVEX {
 namespace VWX {
 
-CChangesetItemsFetch::CChangesetItemsFetch(VRO::CReposViewProxy* pView, VRM::IConnectionProxyBase* pProgress,
+CChangesetItemsFetch::CChangesetItemsFetch(std::shared_ptr<CLoaderLease> pLease, VRM::IConnectionProxyBase* pProgress,
                                            TEnumerate fnEnumerate)
-  : m_fnEnumerate(std::move(fnEnumerate)), m_pProgress(pProgress)
+  : m_fnEnumerate(std::move(fnEnumerate)), m_pProgress(pProgress), m_pLease(std::move(pLease))
 {
-  m_pCloneView = CReposViewClone::Make(pView, pView != nullptr ? pView->GetProxy() : nullptr, m_tClone);
-}
-
-CChangesetItemsFetch::~CChangesetItemsFetch()
-{
-  if (m_tClone.IsOk())
-    m_tClone->GoOffline();
 }
 
 void CChangesetItemsFetch::Run()
@@ -37,12 +29,15 @@ void CChangesetItemsFetch::Run()
     m_bFailed = true;
     m_strFailure = e.GetErrorMessage();
   }
+  if (m_pLease != nullptr)
+    m_pLease->End();
 }
 
 void CChangesetItemsFetch::Walk()
 {
+  VRO::CReposViewProxy* pView = m_pLease != nullptr ? m_pLease->GetView() : nullptr;
   VRW::TObjectInvokeRef<VRO::CReposView> view =
-    m_pCloneView != nullptr ? m_pCloneView->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
+    pView != nullptr ? pView->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
   if (!view.IsOk() || !m_fnEnumerate)
   {
     m_bOffline = true;

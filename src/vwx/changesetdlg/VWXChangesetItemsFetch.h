@@ -1,9 +1,10 @@
 #pragma once
 // The fetch of a server changeset's items for its window, made on the GUI
-// thread and run on a thread of its own: it calls through a clone of the
-// repository's connection, since the window's making and its item windows
-// talk over the GUI thread's connection meanwhile and one connection
-// carries one call at a time; it shows its step on the main connection's
+// thread and run on a thread of its own: it calls through the repository's
+// loader session (or one of its own while another load holds that), since
+// the window's making and its item windows talk over the GUI thread's
+// connection meanwhile and one connection carries one call at a time; it
+// shows its step on the main connection's
 // progress and keeps only plain records, which the window's completion
 // turns into nodes.
 
@@ -11,9 +12,11 @@
 #include "VCMString.h"
 #include "VRMIConnectionProxyBase.h"
 #include "VROChangeItem.h"
+#include "VWXLoaderLease.h"
 #include "VRWObjectInvokeRef.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace KOLVEX {
@@ -31,14 +34,13 @@ public:
   // view; called on the fetch's thread, so it may touch only what it holds.
   typedef std::function<VRW::TObjectInvokeRef<VRO::CChangeItemEnum>(VRO::CReposView&)> TEnumerate;
 
-  CChangesetItemsFetch(VRO::CReposViewProxy* pView, VRM::IConnectionProxyBase* pProgress, TEnumerate fnEnumerate);
-  // The clone goes offline.
-  ~CChangesetItemsFetch();
+  CChangesetItemsFetch(std::shared_ptr<CLoaderLease> pLease, VRM::IConnectionProxyBase* pProgress,
+                       TEnumerate fnEnumerate);
   CChangesetItemsFetch(const CChangesetItemsFetch&) = delete;
   CChangesetItemsFetch& operator=(const CChangesetItemsFetch&) = delete;
 
   // On any thread: the items walked into the record; a core fault is kept
-  // as the fetch's failure.
+  // as the fetch's failure. The lease ends with the walk.
   void Run();
 
   std::vector<VRO::TChangeItem>& GetItems() { return m_aItems; }
@@ -52,8 +54,7 @@ private:
 
   TEnumerate m_fnEnumerate;
   VRM::IConnectionProxyBase* m_pProgress;
-  VRW::TObjectInvokeRef<VRM::IConnectionProxyBase> m_tClone;
-  VRO::CReposViewProxy* m_pCloneView = nullptr;
+  std::shared_ptr<CLoaderLease> m_pLease;
   std::vector<VRO::TChangeItem> m_aItems;
   bool m_bOffline = false;
   bool m_bFailed = false;

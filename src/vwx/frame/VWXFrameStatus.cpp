@@ -4,6 +4,7 @@
 
 #include "VWXFrame.h"
 
+#include "VRMConnectionProxy.h"
 #include "VROReposViewProxy.h"
 #include "VWXApplication.h"
 #include "VWXConnectionNode.h"
@@ -39,6 +40,26 @@ bool IsWorkspaceGone(CPerspective* pPerspective)
   CMappingFolderNode* pNode = pWsPsp != nullptr ? pWsPsp->GetWorkspace().operator->() : nullptr;
   CMappingNodeFactory* pFactory = pNode != nullptr ? pNode->GetMappingFactory() : nullptr;
   return pFactory == nullptr || !pFactory->GetWorkspace().IsOk();
+}
+
+// A connection that is down has no use for the sessions its repositories
+// keep for loads; they would only hold logins open on the server.
+void LetGoLoaderSessions(CConnectionNode& tNode)
+{
+  VRM::CConnectionProxy* pProxy = tNode.GetConnection();
+  CConnectionNodeFactory* pFactory = tNode.GetConnectionFactory();
+  if (pProxy == nullptr || pProxy->IsConnected() || pFactory == nullptr)
+    return;
+  const VCM::CMap<unsigned int, CReposNodeFactory*>& mapRepos = pFactory->GetReposFactories();
+  __POSITION* pPosition = mapRepos.GetStartPosition();
+  while (pPosition != nullptr)
+  {
+    unsigned int nID = 0;
+    CReposNodeFactory* pRepos = nullptr;
+    mapRepos.GetNextAssoc(pPosition, nID, pRepos);
+    if (pRepos != nullptr)
+      pRepos->GetLoaderSession().LetGo();
+  }
 }
 
 } // namespace
@@ -92,6 +113,7 @@ void CFrame::RefreshConnectionSubtree(CNode* pNode)
 void CFrame::UpdateConnectionStatus()
 {
   ForEachServerNode([this](CConnectionNode& tNode) {
+    LetGoLoaderSessions(tNode);
     RefreshConnectionSubtree(&tNode);
     CConnectionNodeFactory* pFactory = tNode.GetConnectionFactory();
     CNavConnectionNode* pNav = pFactory != nullptr ? pFactory->GetNavConnectionNodeRaw().operator->() : nullptr;

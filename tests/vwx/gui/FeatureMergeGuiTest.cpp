@@ -195,6 +195,35 @@ TSessions SessionsOf(const std::string& strLog, size_t nFrom)
   return tSessions;
 }
 
+// The logins the server's log tells of after nFrom.
+size_t LoginsAfter(const std::string& strLog, size_t nFrom)
+{
+  return Occurrences(strLog.substr(std::min(nFrom, strLog.size())), "login of '");
+}
+
+// The one session that listed file hashes after nFrom; empty when none or
+// more than one did.
+std::string HashListSession(TDemoRepos& t, size_t nFrom)
+{
+  const TSessions tSessions = SessionsOf(t.tServer.Log(), nFrom);
+  return tSessions.setHashLists.size() == 1 ? *tSessions.setHashLists.begin() : std::string();
+}
+
+// demo_dev's command's window, its lists loaded, closed again; the session
+// that listed them.
+std::string MergeWindowSession(TDemoRepos& t, CRepositoryPspDriver& tPsp)
+{
+  const size_t nFrom = t.tServer.Log().size();
+  CChangesetDlg* pDlg = OpenMerge(t, tPsp);
+  if (pDlg == nullptr)
+    return std::string();
+  EXPECT_FALSE(Data(*pDlg).HasLoadFailed());
+  EXPECT_GT(Items(*pDlg).GetItemCount(), 0) << "the items are listed";
+  pDlg->Destroy();
+  wxTheApp->ProcessPendingEvents();
+  return HashListSession(t, nFrom);
+}
+
 // A side whose load throws, as a connection lost inside the core may.
 class CThrowingSide : public VWC::CAppStreamData
 {
@@ -267,7 +296,8 @@ VRO::TChange MergeIntoDemo()
 // The window over demo_dev and demo (demo's a.txt edited) made as the
 // command makes it, over gated sides; the gate opens after the checks
 // whatever they found, so the load never outlives the test.
-void WithGatedWindow(const std::function<void(TDemoRepos&, CChangesetDlg&, TGate&)>& fnCheck)
+void WithGatedWindow(
+  const std::function<void(TDemoRepos&, CRepositoryPspDriver&, CChangesetDlg&, TGate&)>& fnCheck)
 {
   RunOnDemoRepos({}, [&](TDemoRepos& t) {
     CStderrCapture tErrors;
@@ -281,7 +311,7 @@ void WithGatedWindow(const std::function<void(TDemoRepos&, CChangesetDlg&, TGate
     CChangesetDlg* pDlg =
       new CChangesetDlg(perspective.GetContainingWnd(), perspective,
                         new CGatedData(StreamNode(t, DEMO_DEV)->GetStreamFactory(), MergeIntoDemo(), tGate));
-    fnCheck(t, *pDlg, tGate);
+    fnCheck(t, tPsp, *pDlg, tGate);
     tGate.Open();
     EXPECT_TRUE(WaitFor([&] { return App().GetWaitCount() == tGate.nWaits; })) << "the load ended";
     EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
@@ -450,7 +480,7 @@ TEST(FeatureMergeGuiTest, ASourceThatThrowsWhileLoadingLeavesAnEmptyWindow)
 // when both lists are in.
 TEST(FeatureMergeGuiTest, TheWindowOpensAtOnceAndListsTheItemsWhenTheLoadEnds)
 {
-  WithGatedWindow([](TDemoRepos&, CChangesetDlg& tDlg, TGate& tGate) {
+  WithGatedWindow([](TDemoRepos&, CRepositoryPspDriver&, CChangesetDlg& tDlg, TGate& tGate) {
     // Not the readings' Items, which waits for rows.
     CListView& tItems = *tDlg.GetTopPane()->GetItemsView();
     for (int i = 0; i < 5; ++i)
@@ -478,7 +508,7 @@ TEST(FeatureMergeGuiTest, TheWindowOpensAtOnceAndListsTheItemsWhenTheLoadEnds)
 // session nor a new one.
 TEST(FeatureMergeGuiTest, TheListsLoadOverASessionOfTheirOwn)
 {
-  WithGatedWindow([](TDemoRepos& t, CChangesetDlg& tDlg, TGate& tGate) {
+  WithGatedWindow([](TDemoRepos& t, CRepositoryPspDriver&, CChangesetDlg& tDlg, TGate& tGate) {
     const size_t nFrom = t.tServer.Log().size();
     tGate.Open();
     ASSERT_TRUE(WaitFor([&] { return !Data(tDlg).IsLoading(); }));
@@ -500,12 +530,87 @@ TEST(FeatureMergeGuiTest, TheListsLoadOverASessionOfTheirOwn)
   });
 }
 
+// Getting a session online costs a login; the repository keeps the one
+// its first window loaded over, so the next window logs in no more and
+// lists over that same session, which is not the main one.
+TEST(FeatureMergeGuiTest, TwoWindowsInARowLogInOnce)
+{
+  RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CStderrCapture tErrors;
+    EditDemosFile(t);
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    const size_t nFrom = t.tServer.Log().size();
+    const std::string strFirst = MergeWindowSession(t, tPsp);
+    ASSERT_FALSE(strFirst.empty()) << "one session listed the first window's lists";
+    EXPECT_EQ(LoginsAfter(t.tServer.Log(), nFrom), 1u) << "the first window's session logged in";
+    const size_t nSecondFrom = t.tServer.Log().size();
+    EXPECT_EQ(MergeWindowSession(t, tPsp), strFirst) << "the second window's lists over the same session";
+    EXPECT_EQ(LoginsAfter(t.tServer.Log(), nSecondFrom), 0u) << "no second login";
+    EXPECT_EQ(SessionsOf(t.tServer.Log(), nFrom).setBefore.count(strFirst), 0u) << "not the main session";
+    EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
+  });
+}
+
+// The kept session goes with the connection: once the main connection is
+// down the repository lets it go, and a window after the reconnect loads
+// over a fresh session.
+TEST(FeatureMergeGuiTest, AReconnectedRepositoryLoadsOverAFreshSession)
+{
+  RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CStderrCapture tErrors;
+    EditDemosFile(t);
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    VRM::CConnectionProxy* pProxy = t.pServer->GetConnection();
+    const std::string strFirst = MergeWindowSession(t, tPsp);
+    ASSERT_FALSE(strFirst.empty());
+    EXPECT_TRUE(t.pFactory->GetLoaderSession().IsKept());
+
+    pProxy->GoOffline();
+    EXPECT_TRUE(WaitFor([&] { return !t.pFactory->GetLoaderSession().IsKept(); })) << "let go of while offline";
+    pProxy->GoOnline();
+    ASSERT_TRUE(pProxy->GetConnectionOnline().IsOk());
+    const size_t nFrom = t.tServer.Log().size();
+    const std::string strSecond = MergeWindowSession(t, tPsp);
+    ASSERT_FALSE(strSecond.empty());
+    EXPECT_NE(strSecond, strFirst);
+    EXPECT_EQ(SessionsOf(t.tServer.Log(), nFrom).setBefore.count(strSecond), 0u) << "a session new to the server";
+    EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
+  });
+}
+
+// One load at a time holds the kept session: a window opened while
+// another's load holds it loads at once over a session of its own, and
+// the kept one is free again for the window after.
+TEST(FeatureMergeGuiTest, AWindowOpenedWhileTheSessionIsHeldLoadsOverOneOfItsOwn)
+{
+  WithGatedWindow([](TDemoRepos& t, CRepositoryPspDriver& tPsp, CChangesetDlg& tDlg, TGate& tGate) {
+    const size_t nFrom = t.tServer.Log().size();
+    const std::string strOwn = MergeWindowSession(t, tPsp);
+    ASSERT_FALSE(strOwn.empty()) << "loaded while the gated load holds the kept session";
+    EXPECT_EQ(tGate.nLoaded.load(), 0);
+    const size_t nGatedFrom = t.tServer.Log().size();
+    tGate.Open();
+    ASSERT_TRUE(WaitFor([&] { return !Data(tDlg).IsLoading(); }));
+    const std::string strKept = HashListSession(t, nGatedFrom);
+    ASSERT_FALSE(strKept.empty());
+    EXPECT_NE(strKept, strOwn);
+    EXPECT_EQ(SessionsOf(t.tServer.Log(), nFrom).setBefore.count(strKept), 0u);
+    const size_t nLastFrom = t.tServer.Log().size();
+    EXPECT_EQ(MergeWindowSession(t, tPsp), strKept) << "the kept session, handed back";
+    EXPECT_EQ(LoginsAfter(t.tServer.Log(), nLastFrom), 0u);
+    tDlg.Destroy();
+    wxTheApp->ProcessPendingEvents();
+  });
+}
+
 // A window closed while its lists load: the load runs out and its
 // completion is dropped, so nothing is listed for the window that went
-// and nothing is reported.
+// and nothing is reported; the session it held serves the next window.
 TEST(FeatureMergeGuiTest, AWindowClosedWhileItsListsLoadDropsTheLoad)
 {
-  WithGatedWindow([](TDemoRepos& t, CChangesetDlg& tDlg, TGate& tGate) {
+  WithGatedWindow([](TDemoRepos& t, CRepositoryPspDriver& tPsp, CChangesetDlg& tDlg, TGate& tGate) {
     EXPECT_GT(App().GetWaitCount(), tGate.nWaits) << "the load runs";
     tDlg.Destroy();
     wxTheApp->ProcessPendingEvents();
@@ -524,6 +629,10 @@ TEST(FeatureMergeGuiTest, AWindowClosedWhileItsListsLoadDropsTheLoad)
     std::copy_if(aRows.begin() + std::min(tGate.nRows, aRows.size()), aRows.end(), std::back_inserter(aNew),
                  [](const std::string& strRow) { return strRow.rfind("Connected to server '127.0.0.1'", 0) != 0; });
     EXPECT_EQ(aNew, std::vector<std::string>());
+
+    const size_t nFrom = t.tServer.Log().size();
+    EXPECT_FALSE(MergeWindowSession(t, tPsp).empty());
+    EXPECT_EQ(LoginsAfter(t.tServer.Log(), nFrom), 0u) << "over the session the closed window's load held";
   });
 }
 

@@ -436,6 +436,34 @@ TEST(ServerChangesetDlgGuiTest, AWindowClosedWhileItsItemsAreFetchedDropsTheFetc
     });
 }
 
+// The item fetch goes over the session the repository keeps for loads:
+// the first window's fetch logs it in, a second window's fetches over it
+// without logging in again.
+TEST(ServerChangesetDlgGuiTest, TwoWindowsFetchTheirItemsOverOneLogin)
+{
+  RunOnDemoRepos({}, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    const size_t nFrom = t.tServer.Log().size();
+    for (int nWindow = 0; nWindow < 2; ++nWindow)
+    {
+      VRO::TChange change;
+      CChangesetNodePtr row;
+      CChangesetDlg* pDlg = OpenRevisionFiveFromItsRow(t, tPsp, change, row);
+      ASSERT_NE(pDlg, nullptr);
+      ASSERT_TRUE(WaitFor([&] { return !StreamData(*pDlg).IsFetchingItems(); }));
+      EXPECT_EQ(Rows(*pDlg->GetTopPane()->GetItemsView()).size(), 1u) << "window " << nWindow;
+      pDlg->PerspectiveClose();
+      wxTheApp->ProcessPendingEvents();
+    }
+    const std::string strLog = t.tServer.Log().substr(nFrom);
+    size_t nLogins = 0;
+    for (size_t nAt = strLog.find("login of '"); nAt != std::string::npos; nAt = strLog.find("login of '", nAt + 1))
+      ++nLogins;
+    EXPECT_EQ(nLogins, 1u);
+  });
+}
+
 // A fetch the core fails: its fault is the log's error row, the window
 // stays whole and empty, and the node asks nothing again on the GUI thread
 // when the window lists it anew.

@@ -11,6 +11,7 @@
 #include "VCMString.h"
 #include "VRWObjectInvokeRef.h"
 #include "VRWObjectRef.h"
+#include "VWXLoaderSession.h"
 #include "VWXNodeFactory.h"
 #include "VWXNodePtr.h"
 #include "VWXPerspectivePtr.h"
@@ -73,6 +74,10 @@ public:
   // it is listed.
   void RemoveNode(CNode* pNode) override;
   CConnectionNodeFactory* GetConnectionFactory() override { return m_pConnectionFactory; }
+
+  // The session the repository's windows load over off the GUI thread;
+  // GUI thread only.
+  CLoaderSession& GetLoaderSession() { return m_tLoaderSession; }
 
   // The repository's view, whose flag word tells which perspective kinds
   // the repository offers; null when there is none.
@@ -377,6 +382,7 @@ private:
   VCM::CArray<CNode*> m_aRetired;
   CConnectionNodeFactory* m_pConnectionFactory;
   VRW::TObjectInvokeRef<VRO::CReposViewProxy> m_tReposView;
+  CLoaderSession m_tLoaderSession;
 };
 
 } // namespace VWX

@@ -215,6 +215,8 @@ void CReposNodeFactory::SetMappingFactory(unsigned int nWorkspaceID, CMappingNod
 
 void CReposNodeFactory::SetRepos(VRO::CReposViewProxy* pView)
 {
+  // The kept session was cloned from the view that goes.
+  m_tLoaderSession.LetGo();
   m_tReposView = VRW::TObjectInvokeRef<VRO::CReposViewProxy>(pView);
   VRO::CWorkspaceEnum* pWorkspaces = pView != nullptr ? pView->GetWorkspaceEnum() : nullptr;
   if (pWorkspaces == nullptr)
