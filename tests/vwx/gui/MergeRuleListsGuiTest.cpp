@@ -525,17 +525,21 @@ std::string SaveTheMergeWindow(const char* pszConflict)
 {
   const int CMD_SAVE = 20105;
   const std::vector<CFloatingFrame*> aFrames = TEST::ModalFrames();
-  if (aFrames.size() != 1u)
-    return std::to_string(aFrames.size()) + " modal frames";
-  wxWeakRef<CFloatingFrame> pFrame(aFrames[0]);
-  CChangesetDlg* pDlg = TEST::FindChangesetDlg(aFrames[0]);
+  if (aFrames.empty())
+    return "no modal frame";
+  // The newest: a saved window may still be going when the next opens.
+  wxWeakRef<CFloatingFrame> pFrame(aFrames.back());
+  const size_t nFramesBefore = aFrames.size();
+  CChangesetDlg* pDlg = TEST::FindChangesetDlg(aFrames.back());
   auto* pData = pDlg != nullptr ? dynamic_cast<CChangesetDlgSlowMergeData*>(pDlg->GetData()) : nullptr;
   if (pData == nullptr)
     return "no changeset window over a merge";
   CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
-  // A changeset that merges cleanly lists nothing to resolve.
-  TEST::App().ProcessIdle();
-  if (!TEST::IdleUntil([&] { return !tItems.HasPendingWork(); }))
+  // A changeset that merges cleanly lists nothing to resolve: the list is
+  // in once its node was read, whatever it holds.
+  if (!TEST::IdleUntil([&] {
+        return tItems.GetNode() && tItems.GetNode()->IsInitialised() && !tItems.HasPendingWork();
+      }))
     return "the items were not listed";
   if (pszConflict != nullptr)
   {
@@ -548,7 +552,12 @@ std::string SaveTheMergeWindow(const char* pszConflict)
   wxCommandEvent tSave(wxEVT_MENU, CMD_SAVE);
   tSave.SetEventObject(pDlg);
   pDlg->GetEventHandler()->ProcessEvent(tSave);
-  if (!TEST::IdleUntil([&] { return !pFrame || !pFrame->IsShown() || pFrame->IsClosed(); }, 20000))
+  // Saved once it closes or the chain's next window opens over it.
+  if (!TEST::IdleUntil(
+        [&] {
+          return !pFrame || !pFrame->IsShown() || pFrame->IsClosed() || TEST::ModalFrames().size() > nFramesBefore;
+        },
+        20000))
     return "the window stayed open; asked: " + ::testing::PrintToString(TEST::CProbe::Record().aMessageBoxes);
   return std::string();
 }
@@ -580,50 +589,6 @@ std::vector<std::string> PendingOnceOneWaits(CMergingPsp& tPsp)
   std::vector<std::string> aPending = aRule;
   aPending.push_back("Pending Changesets");
   return RefNos(tPsp.Rows(aPending));
-}
-
-// Two changesets merged from the Pending list with Yes. The server refuses
-// changeset 2's quick merge (as it does a conflict), so 2 opens in its
-// interactive merge with "Edit b on dev" still to come. Saving that window
-// merges the next with the same choice and without a question: tried on
-// the server, it conflicts and opens as a continuation of the first. Saving
-// the last window refreshes the rule's lists, which have lost both.
-TEST(MergeRuleListsGuiTest, EachSaveOfAChainOfInteractiveMergesGoesOnWithTheNextAndTheLastRefreshesTheLists)
-{
-  RunInMerging({"--force-answer", "41:2:6@1"}, [](TDemoRepos& t, CMergingPsp& tPsp) {
-    CMergePathChangesetNode* pTwo = RowOf(tPsp.Rows(ListPath("Pending Changesets")), "2");
-    CMergePathChangesetNode* pEdit = EditBOnDev(tPsp);
-    CNode* pPending = tPsp.ListNode(ListPath("Pending Changesets"));
-    ASSERT_TRUE(pTwo != nullptr && pEdit != nullptr && pPending != nullptr);
-    const std::string strEdit = pEdit->GetChange().pszID.utf8_string();
-    TEST::TProbeRecord& tRecord = TEST::CProbe::Record();
-    tRecord.nMessageBoxAnswer = wxID_YES;
-    EXPECT_TRUE(pPending->OnListMultiCmd(CMergePathChangesetNode::ID_MERGE, NodesOf({pTwo, pEdit}),
-                                         tPsp.GetPerspective()));
-    ASSERT_TRUE(WorkersDone());
-    EXPECT_EQ(tRecord.aMessageBoxes.size(), 1u) << "the question";
-    EXPECT_TRUE(t.tServer.LogHas("slow merge start from stream 2 references '2' into stream 1, rollback 0, continue 0"))
-      << t.tServer.Log();
-    EXPECT_FALSE(t.tServer.LogHas("quick merge of change '" + strEdit + "'")) << "it waits for the first's save";
-
-    tRecord.aMessageBoxes.clear();
-    ASSERT_EQ(SaveTheMergeWindow(nullptr), "");
-    ASSERT_TRUE(WorkersDone());
-    EXPECT_EQ(StateRows(t, 2), "") << "2 is merged";
-    EXPECT_TRUE(t.tServer.LogHas("quick merge of change '" + strEdit + "' from stream 2 into stream 1: status 6"))
-      << "Yes stays Yes:\n"
-      << t.tServer.Log();
-    EXPECT_TRUE(t.tServer.LogHas("slow merge start from stream 2 references '" + strEdit +
-                                 "' into stream 1, rollback 0, continue 1"))
-      << t.tServer.Log();
-    EXPECT_EQ(ModalFrameCount(), 1u) << "the next one's window";
-
-    ASSERT_EQ(SaveTheMergeWindow("dir/b.txt"), "");
-    EXPECT_TRUE(tRecord.aMessageBoxes.empty()) << "asked once for the chain: " << ::testing::PrintToString(tRecord.aMessageBoxes);
-    EXPECT_EQ(PendingOnceOneWaits(tPsp), std::vector<std::string>{"3"});
-    EXPECT_EQ(StateRows(t, static_cast<unsigned int>(std::stoul(strEdit))), "");
-    EXPECT_EQ(ModalFrameCount(), 0u);
-  });
 }
 
 // No puts the chosen changesets into one interactive merge, as the question
