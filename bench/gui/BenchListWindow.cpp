@@ -4,6 +4,7 @@
 
 #include <wx/frame.h>
 
+#include <algorithm>
 #include <fstream>
 
 namespace KOLVEX {
@@ -22,6 +23,19 @@ CBenchListWindow::~CBenchListWindow()
 {
   m_pList->OnNavigateAway(true);
   m_pFrame->Destroy();
+}
+
+void CBenchListWindow::PaintEveryRow()
+{
+  const long nRows = m_pList->GetItemCount();
+  const long nPage = std::max(1, m_pList->GetCountPerPage());
+  for (long nRow = 0; nRow < nRows; nRow += nPage)
+  {
+    m_pList->EnsureVisible(std::min(nRow + nPage - 1, nRows - 1));
+    m_pList->Update();
+  }
+  m_pList->wxWindow::Refresh();
+  m_pList->Update();
 }
 
 size_t CBenchListWindow::ReceivedRequests(const std::string& strFrameLog)

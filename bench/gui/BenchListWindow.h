@@ -23,6 +23,10 @@ public:
 
   VWX::CListView& List() const { return *m_pList; }
 
+  // Scrolls the list from its first row to its last a page at a time and
+  // paints it again: every row's text is asked for at least once.
+  void PaintEveryRow();
+
   // The requests a local server's frame log (--log) shows it received.
   static size_t ReceivedRequests(const std::string& strFrameLog);
 

@@ -1,11 +1,14 @@
 // A merge rule with 5,000 pending changesets on a local server: refreshing
-// its Pending list against walking the same enumeration and making its rows
-// alone, at most 1.5 times as long; sorting the 5,000 rows by "Ref No" or
+// its Pending list and painting it for the first time in a shown list view
+// against walking the same enumeration and making its rows alone, at most
+// 1.5 times as long, and no request to the server while the list paints and
+// scrolls (the server's frame log); sorting the 5,000 rows by "Ref No" or
 // "Date" as the list view sorts them (by the keys the list gives) against
 // sorting them by "Description" (the list's comparison of each pair), at
 // most as long. A smoke run seeds 200 changesets.
 
 #include "BenchFolder.h"
+#include "BenchListWindow.h"
 #include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
@@ -16,6 +19,7 @@
 #include "VROMergePathChangeEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VWXListView.h"
 #include "VWXKeyedSort.h"
 #include "VWXMergePathChangesetNode.h"
 #include "VWXMergePathPendingChangesetsNode.h"
@@ -65,7 +69,8 @@ public:
     m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
       std::vector<std::string>{"--data", m_tFolder.Path() + "/data", "--port", "0", "--add-user", "ann", "--seed-demo",
                                "--repository", "demo:0x80002", "--seed-changesets",
-                               std::to_string(DEMO_DEV) + ":" + std::to_string(PENDING) + ":1"},
+                               std::to_string(DEMO_DEV) + ":" + std::to_string(PENDING) + ":1", "--log",
+                               FrameLog()},
       m_tFolder.Path() + "/stderr.txt", "secret\n", 0, std::chrono::seconds(120));
     if (m_pServer->Port() == 0 || !MakePending(m_tFolder.Path() + "/data/server.sqlite") ||
         !m_tLogin.LogIn(m_pServer->Port()))
@@ -74,15 +79,21 @@ public:
     m_tRule.nID = 1;
     m_tRule.nSrcStreamID = DEMO_DEV;
     m_tRule.nDstStreamID = DEMO;
+    m_pWindow = std::make_unique<BENCH::CBenchListWindow>(L"pending changesets");
   }
   ~CRuleSetting() override
   {
+    m_pWindow.reset();
     m_pRepos.reset();
     m_tLogin.LogOut();
     m_pServer.reset();
   }
 
-  bool IsReady() const { return Source() != nullptr; }
+  bool IsReady() const { return m_pWindow != nullptr && Source() != nullptr; }
+  BENCH::CBenchListWindow& Window() const { return *m_pWindow; }
+  std::string FrameLog() const { return m_tFolder.Path() + "/frames.log"; }
+  // The requests the server has received so far.
+  size_t Received() const { return BENCH::CBenchListWindow::ReceivedRequests(FrameLog()); }
   VWX::CStreamNodeFactory* Source() const
   {
     VWX::CStreamNode* pStream = m_pRepos ? static_cast<VWX::CStreamNode*>(m_pRepos->GetStreamNode(DEMO_DEV)) : nullptr;
@@ -101,6 +112,7 @@ private:
   BENCH::CLocalLogin m_tLogin;
   std::unique_ptr<VWX::CReposNodeFactory> m_pRepos;
   VRO::TMergePath m_tRule;
+  std::unique_ptr<BENCH::CBenchListWindow> m_pWindow;
 };
 
 void PendingListRefresh(benchmark::State& state)
@@ -111,15 +123,26 @@ void PendingListRefresh(benchmark::State& state)
     state.SkipWithError("no server or no stream");
     return;
   }
+  VWX::CListView& tList = setting.Window().List();
   int nRows = 0;
   for (auto _ : state)
   {
+    tList.OnNavigateAway(false);
     setting.Pending()->Refresh(0, true, false);
-    nRows = setting.Pending()->GetChildCount();
+    tList.SetNode(VWX::CNodePtr(setting.Pending()));
+    tList.PopulateIfNecessary(true);
+    tList.Update();
+    nRows = tList.GetItemCount();
   }
+  const size_t nBefore = setting.Received();
+  setting.Window().PaintEveryRow();
+  const size_t nPainted = setting.Received() - nBefore;
   state.counters["rows"] = nRows;
+  state.counters["requests_while_painting"] = static_cast<double>(nPainted);
   if (nRows < static_cast<int>(PENDING))
     state.SkipWithError("the list came short");
+  else if (nPainted != 0)
+    state.SkipWithError("the list asked the server while it painted");
 }
 
 // The same enumeration walked, each changeset's row made by its factory.

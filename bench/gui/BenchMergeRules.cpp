@@ -64,6 +64,7 @@ public:
 
   bool IsReady() const { return m_pWindow != nullptr; }
   VWX::CListView& List() const { return m_pWindow->List(); }
+  BENCH::CBenchListWindow& Window() const { return *m_pWindow; }
   std::string FrameLog() const { return m_tFolder.Path() + "/frames.log"; }
   // The requests the server has received so far.
   size_t Received() const { return BENCH::CBenchListWindow::ReceivedRequests(FrameLog()); }
@@ -99,13 +100,7 @@ void MergeRulesRefresh(benchmark::State& state)
   }
   // Painting again and scrolling to the end read the rows' own records.
   const size_t nBefore = setting.Received();
-  for (int nRow = 0; nRow < nRows; nRow += 50)
-  {
-    setting.List().EnsureVisible(std::min(nRow, nRows - 1));
-    setting.List().Update();
-  }
-  setting.List().wxWindow::Refresh();
-  setting.List().Update();
+  setting.Window().PaintEveryRow();
   const size_t nPainted = setting.Received() - nBefore;
   state.counters["rules"] = nRows;
   state.counters["requests_while_painting"] = static_cast<double>(nPainted);

@@ -137,7 +137,14 @@ bool CSlowMergeState::MergeIntoWorkspace(unsigned int nSourceStreamID, const VCM
     merge->RollbackSelectedChanges();
   else
     merge->ProcessSelectedChanges();
-  merge->AddSelectedChange(strChangeID);
+  // Changesets chosen together are one merge: the start names only the last
+  // of the references the server was given, and each of them must reach the
+  // workspace, or the submit would take in the last alone and leave the
+  // others waiting on their rule.
+  if (m_aReferences.GetCount() == 0)
+    merge->AddSelectedChange(strChangeID);
+  for (int i = 0; i < m_aReferences.GetCount(); ++i)
+    merge->AddSelectedChange(m_aReferences[i]);
   merge->AddSrcDestPair(VCM::CFilePath(), VCM::CFilePath(), m_tChange.pszDescription);
   // The user chose this change: it merges even when a link brought it.
   merge->SetOptions(CMergeState::MERGE_OPTION_REMERGE);

@@ -10,6 +10,7 @@
 #include "GuiHarness.h"
 #include "IdleDriver.h"
 #include "ModalDriver.h"
+#include "ModalFrames.h"
 #include "RepositoryPspDriver.h"
 #include "StderrCapture.h"
 #include "TempDir.h"
@@ -154,20 +155,6 @@ CModalDriver::TStep PickStream(TDemoRepos& t, uint32_t nStreamID)
     wxTreeEvent tEvent(wxEVT_TREE_ITEM_ACTIVATED, pTree, item);
     pTree->GetEventHandler()->ProcessEvent(tEvent);
   };
-}
-
-// The shown modal floating frames.
-std::vector<CFloatingFrame*> ModalFrames()
-{
-  std::vector<CFloatingFrame*> aFrames;
-  const VCM::CArray<long>& anIDs = MainFrame().GetFloatingFrames();
-  for (int i = 0; i < anIDs.GetCount(); ++i)
-  {
-    CFloatingFrame* pFrame = dynamic_cast<CFloatingFrame*>(wxWindow::FindWindowById(anIDs[i]));
-    if (pFrame != nullptr && pFrame->IsModal() && pFrame->IsShown() && !pFrame->IsClosed())
-      aFrames.push_back(pFrame);
-  }
-  return aFrames;
 }
 
 void CloseFrames()

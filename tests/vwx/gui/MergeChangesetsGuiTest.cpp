@@ -13,6 +13,7 @@
 #include "LocalServer.h"
 #include "LogRecorder.h"
 #include "ModalDriver.h"
+#include "ModalFrames.h"
 #include "TDBThrowExcept.h"
 #include "VRMServerDisconnected.h"
 #include "VROIntegStateRemote.h"
@@ -65,8 +66,10 @@ using namespace VWX;
 using TEST::App;
 using TEST::CLocalServer;
 using TEST::CModalDriver;
+using TEST::FindChangesetDlg;
 using TEST::IdleUntil;
 using TEST::MainFrame;
+using TEST::ModalFrames;
 using TEST::RunInFullClient;
 
 const unsigned int DEMO = 1;
@@ -199,30 +202,6 @@ bool Logged(const std::string& strRow)
     if (strLine == strRow)
       return true;
   return false;
-}
-
-// The shown modal floating frames, and the merge windows in them.
-std::vector<CFloatingFrame*> ModalFrames()
-{
-  std::vector<CFloatingFrame*> aFrames;
-  const VCM::CArray<long>& anIDs = MainFrame().GetFloatingFrames();
-  for (int i = 0; i < anIDs.GetCount(); ++i)
-  {
-    CFloatingFrame* pFrame = dynamic_cast<CFloatingFrame*>(wxWindow::FindWindowById(anIDs[i]));
-    if (pFrame != nullptr && pFrame->IsModal() && pFrame->IsShown() && !pFrame->IsClosed())
-      aFrames.push_back(pFrame);
-  }
-  return aFrames;
-}
-
-CChangesetDlg* FindChangesetDlg(wxWindow* pWnd)
-{
-  if (auto* pDlg = dynamic_cast<CChangesetDlg*>(pWnd))
-    return pDlg;
-  for (wxWindow* pChild : pWnd->GetChildren())
-    if (CChangesetDlg* pDlg = FindChangesetDlg(pChild))
-      return pDlg;
-  return nullptr;
 }
 
 // What a modal frame's window shows of its merge: the changeset window over

@@ -3,12 +3,17 @@
 // server on 127.0.0.1 with merge rules offered: the rules under "Merge
 // Rules", the six lists of a rule, and the changesets each list shows.
 
+#include "ChangesetDlgFixture.h"
 #include "DemoReposFixture.h"
 #include "GuiHarness.h"
 #include "IdleDriver.h"
 #include "MergingPsp.h"
+#include "ModalFrames.h"
 #include "ToolbarClick.h"
 #include "VWXChangesetDlg.h"
+#include "VWXChangesetDlgSlowMergeData.h"
+#include "VWXChangesetDlgSlowMergeFunctor.h"
+#include "VWXChangesetDlgTopPane.h"
 #include "VWXChangesetItemNode.h"
 #include "VWXCommonMenu.h"
 #include "VWXConnectionNode.h"
@@ -17,6 +22,7 @@
 #include "VWXListView.h"
 #include "VWXMergeManagerPsp.h"
 #include "VWXMergePathChangesetNode.h"
+#include "VWXMergeTool.h"
 #include "VWXNode.h"
 #include "VWXPerspectivesTB.h"
 #include "VWXPspCtrler.h"
@@ -31,6 +37,7 @@
 
 #include <wx/msgdlg.h>
 #include <wx/uiaction.h>
+#include <wx/weakref.h>
 
 #include <gtest/gtest.h>
 
@@ -93,6 +100,33 @@ TEST(MergeRuleListsGuiTest, EachListShowsTheRulesChangesetsInItsState)
     ASSERT_NE(pMerged, nullptr);
     EXPECT_EQ(Headers(*pMerged), (std::vector<std::string>{"Ref No", "Description", "Client", "Date"}));
     EXPECT_EQ(Column(*pMerged, 1), std::vector<std::string>{"Merged change 1 from '/demo/demo_dev'"});
+  });
+}
+
+// The server begins every change list with an entry of number 0, which no
+// list shows; the real rows are all there.
+TEST(MergeRuleListsGuiTest, AnEntryWithoutANumberIsInNoList)
+{
+  RunInMerging({"--placeholder-changes"}, [](TDemoRepos&, CMergingPsp& tPsp) {
+    std::vector<std::string> aPath = {"Merge Rules", RULE_DEV, ""};
+    std::vector<int> aCounts;
+    for (const std::string& strList : SIX_LISTS)
+    {
+      aPath.back() = strList;
+      CNode* pList = tPsp.ListNode(aPath);
+      ASSERT_NE(pList, nullptr) << strList;
+      pList->Refresh(0, true, false);
+      aCounts.push_back(pList->GetChildren().GetCount());
+      for (int i = 0; i < pList->GetChildren().GetCount(); ++i)
+      {
+        const std::string strRow = static_cast<CNode*>(pList->GetChildren()[i])->GetTreeTxt().utf8_string();
+        EXPECT_NE(strRow.rfind('0', 0), 0u) << strList << ": " << strRow;
+      }
+    }
+    EXPECT_EQ(aCounts[0], 1) << "Merged: the seed's merge";
+    EXPECT_EQ(aCounts[1], 0) << "In Progress";
+    EXPECT_EQ(aCounts[2], 3) << "Pending";
+    EXPECT_EQ(aCounts[5], 1) << "Excluded";
   });
 }
 
@@ -236,9 +270,11 @@ TEST(MergeRuleListsGuiTest, MovesAddUpdateAndRemoveTheRecordAndRefreshTheLists)
   });
 }
 
+// Bob may read demo_dev but not change demo's files: the server refuses his
+// moves on the rule into demo.
 TEST(MergeRuleListsGuiTest, ARefusedMoveIsToldAndTheRowKeepsItsState)
 {
-  RunInMerging({"--force-answer", "48:10:4"}, [](TDemoRepos& t, CMergingPsp& tPsp) {
+  RunInMergingAsBobWithoutEditOnDemo([](TDemoRepos& t, CMergingPsp& tPsp) {
     CMergePathChangesetNode* pFive = RowOf(tPsp.Rows(ListPath("Unmerged Changesets")), "5");
     ASSERT_NE(pFive, nullptr);
     EXPECT_TRUE(pFive->OnTreeCmd(CMergePathChangesetNode::ID_MOVE_TO_PENDING, tPsp.GetPerspective()));
@@ -287,15 +323,7 @@ bool WorkersDone()
 
 size_t ModalFrameCount()
 {
-  size_t nCount = 0;
-  const VCM::CArray<long>& anIDs = MainFrame().GetFloatingFrames();
-  for (int i = 0; i < anIDs.GetCount(); ++i)
-  {
-    CFloatingFrame* pFrame = dynamic_cast<CFloatingFrame*>(wxWindow::FindWindowById(anIDs[i]));
-    if (pFrame != nullptr && pFrame->IsModal() && pFrame->IsShown() && !pFrame->IsClosed())
-      ++nCount;
-  }
-  return nCount;
+  return TEST::ModalFrames().size();
 }
 
 TEST(MergeRuleListsGuiTest, MergingAPendingChangesetAsksOnceAndMovesItToMerged)
@@ -485,6 +513,121 @@ TEST(MergeRuleListsGuiTest, WhileTheStreamsInteractiveMergeIsInUseARowOpensAsThe
     EXPECT_FALSE(t.tServer.LogHas("slow merge start")) << t.tServer.Log();
     EXPECT_TRUE(pMerge->InUse()) << "the earlier merge is untouched";
     pMerge->TakeLoadedMerge();
+  });
+}
+
+// The interactive merge the one modal frame shows, saved as its user saves
+// it: the file in conflict, when named, takes the source's side (as "Accept
+// Theirs" does); then Save,
+// and the window closes once the server took the submit. Empty, or what
+// went wrong.
+std::string SaveTheMergeWindow(const char* pszConflict)
+{
+  const int CMD_SAVE = 20105;
+  const std::vector<CFloatingFrame*> aFrames = TEST::ModalFrames();
+  if (aFrames.empty())
+    return "no modal frame";
+  // The newest: a saved window may still be going when the next opens.
+  wxWeakRef<CFloatingFrame> pFrame(aFrames.back());
+  const size_t nFramesBefore = aFrames.size();
+  CChangesetDlg* pDlg = TEST::FindChangesetDlg(aFrames.back());
+  auto* pData = pDlg != nullptr ? dynamic_cast<CChangesetDlgSlowMergeData*>(pDlg->GetData()) : nullptr;
+  if (pData == nullptr)
+    return "no changeset window over a merge";
+  CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
+  // A changeset that merges cleanly lists nothing to resolve: the list is
+  // in once its node was read, whatever it holds.
+  if (!TEST::IdleUntil([&] {
+        return tItems.GetNode() && tItems.GetNode()->IsInitialised() && !tItems.HasPendingWork();
+      }))
+    return "the items were not listed";
+  if (pszConflict != nullptr)
+  {
+    if (!TEST::SelectRow(tItems, pszConflict) || !TEST::IdleUntil([&] {
+          return pData->GetMergePanel() != nullptr && pDlg->GetBottomWnd() == pData->GetMergePanel()->GetWnd();
+        }))
+      return std::string("no merge panel for ") + pszConflict;
+    pData->GetMergePanel()->AcceptFile(false);
+  }
+  wxCommandEvent tSave(wxEVT_MENU, CMD_SAVE);
+  tSave.SetEventObject(pDlg);
+  pDlg->GetEventHandler()->ProcessEvent(tSave);
+  // Saved once it closes or the chain's next window opens over it.
+  if (!TEST::IdleUntil(
+        [&] {
+          return !pFrame || !pFrame->IsShown() || pFrame->IsClosed() || TEST::ModalFrames().size() > nFramesBefore;
+        },
+        20000))
+    return "the window stayed open; asked: " + ::testing::PrintToString(TEST::CProbe::Record().aMessageBoxes);
+  return std::string();
+}
+
+VCM::CArray<CNodePtr> NodesOf(const std::vector<CMergePathChangesetNode*>& aRows)
+{
+  VCM::CArray<CNodePtr> aNodes;
+  for (CMergePathChangesetNode* pRow : aRows)
+    aNodes.Add(CNodePtr(pRow));
+  return aNodes;
+}
+
+std::vector<std::string> RefNos(const std::vector<CMergePathChangesetNode*>& aRows)
+{
+  std::vector<std::string> aRefs;
+  for (CMergePathChangesetNode* pRow : aRows)
+    aRefs.push_back(pRow->GetChange().pszID.utf8_string());
+  return aRefs;
+}
+
+// The rule's Pending list once the refresh after the merges has renamed the
+// rule for the one changeset still waiting.
+std::vector<std::string> PendingOnceOneWaits(CMergingPsp& tPsp)
+{
+  const std::vector<std::string> aRule = {"Merge Rules", "demo/demo_dev -> demo (1)"};
+  // Finding the rule waits for its name.
+  if (tPsp.ListNode(aRule) == nullptr)
+    return {"no rule named " + aRule[1], ::testing::PrintToString(tPsp.Children({"Merge Rules"}))};
+  std::vector<std::string> aPending = aRule;
+  aPending.push_back("Pending Changesets");
+  return RefNos(tPsp.Rows(aPending));
+}
+
+// No puts the chosen changesets into one interactive merge, as the question
+// says: one window for both and nothing left to go on with, so its save is
+// the last and refreshes the rule's lists. Both reach the workspace, so
+// the second's edit of a.txt meets the first's, not a conflict, and the
+// submit takes in both.
+TEST(MergeRuleListsGuiTest, NoMergesTheChosenChangesetsInOneWindowWhoseSaveRefreshesTheLists)
+{
+  RunInMerging({}, [](TDemoRepos& t, CMergingPsp& tPsp) {
+    const std::vector<CMergePathChangesetNode*> aRows = tPsp.Rows(ListPath("Pending Changesets"));
+    CMergePathChangesetNode* pTwo = RowOf(aRows, "2");
+    CMergePathChangesetNode* pThree = RowOf(aRows, "3");
+    CNode* pPending = tPsp.ListNode(ListPath("Pending Changesets"));
+    ASSERT_TRUE(pTwo != nullptr && pThree != nullptr && pPending != nullptr);
+    const std::string strEdit = EditBOnDev(tPsp)->GetChange().pszID.utf8_string();
+    TEST::TProbeRecord& tRecord = TEST::CProbe::Record();
+    tRecord.nMessageBoxAnswer = wxID_NO;
+    EXPECT_TRUE(pPending->OnListMultiCmd(CMergePathChangesetNode::ID_MERGE, NodesOf({pThree, pTwo}),
+                                         tPsp.GetPerspective()));
+    ASSERT_TRUE(WorkersDone());
+    EXPECT_FALSE(t.tServer.LogHas("quick merge")) << t.tServer.Log();
+    EXPECT_TRUE(
+      t.tServer.LogHas("slow merge start from stream 2 references '2,3' into stream 1, rollback 0, continue 0"))
+      << t.tServer.Log();
+    const std::vector<CFloatingFrame*> aFrames = TEST::ModalFrames();
+    ASSERT_EQ(aFrames.size(), 1u);
+    CChangesetDlg* pDlg = TEST::FindChangesetDlg(aFrames[0]);
+    auto* pData = pDlg != nullptr ? dynamic_cast<CChangesetDlgSlowMergeData*>(pDlg->GetData()) : nullptr;
+    auto* pSave = pData != nullptr ? dynamic_cast<CChangesetDlgSlowMergeFunctor*>(pData->GetSaveFunctor()) : nullptr;
+    ASSERT_NE(pSave, nullptr);
+    EXPECT_EQ(pSave->GetChanges().GetCount(), 0);
+
+    tRecord.aMessageBoxes.clear();
+    ASSERT_EQ(SaveTheMergeWindow(nullptr), "");
+    EXPECT_EQ(PendingOnceOneWaits(tPsp), std::vector<std::string>{strEdit});
+    EXPECT_EQ(StateRows(t, 2) + StateRows(t, 3), "");
+    EXPECT_TRUE(tRecord.aMessageBoxes.empty()) << ::testing::PrintToString(tRecord.aMessageBoxes);
+    EXPECT_TRUE(WorkersDone());
   });
 }
 
