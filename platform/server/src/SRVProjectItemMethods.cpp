@@ -84,6 +84,10 @@ bool CProjectItemMethods::ReadFilter(WIRE::CMessage& call, CProjectItems::TFilte
       filter.kind = CProjectItems::TFilter::kParents;
       filter.id = in.GetU32();
       break;
+    case kGetStreamDataEnumForChangeset:
+      filter.kind = CProjectItems::TFilter::kOfChangeset;
+      filter.id = in.GetU32();
+      break;
     default:
       return false;
   }

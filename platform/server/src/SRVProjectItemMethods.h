@@ -32,7 +32,8 @@ private:
 
 // The repository view's project-item methods: 2 (one item), 130 (all),
 // 131 (by state and type), 132 (pending merges) hand out a CProjectItemSource;
-// 236 (an item's children), 237 (its parents) hand out a CProjectItemSource;
+// 236 (an item's children), 237 (its parents), 239 (the tasks a changeset
+// was submitted for) hand out a CProjectItemSource;
 // 133 makes an item's linked stream, 214 adds a version or release with a
 // linked stream made at a changeset (docs/wire-format.md).
 class CProjectItemMethods {
@@ -45,6 +46,7 @@ public:
   static constexpr std::uint16_t kAddLinkedItem = 214;
   static constexpr std::uint16_t kGetStreamDataEnumChildren = 236;
   static constexpr std::uint16_t kGetStreamDataEnumParents = 237;
+  static constexpr std::uint16_t kGetStreamDataEnumForChangeset = 239;
   static constexpr std::uint8_t kStreamDataEnumType = 49;
 
   // False when the call is none of these.

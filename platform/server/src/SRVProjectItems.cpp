@@ -93,11 +93,15 @@ std::vector<CProjectItems::TRow> CProjectItems::Rows(const TFilter& filter) cons
   }
   const bool one = filter.kind == TFilter::kOne || (filter.kind == TFilter::kMyMerges && filter.id != 0);
   const bool children = filter.kind == TFilter::kChildren;
+  const bool ofChangeset = filter.kind == TFilter::kOfChangeset;
   CStatement rows(m_db, (std::string(kSelect) + (one ? "AND d.id = ?2 " : "") +
-                         (children ? "AND d.parent_item_id = ?2 " : "") + "ORDER BY d.id")
+                         (children ? "AND d.parent_item_id = ?2 " : "") +
+                         (ofChangeset ? "AND d.id IN (SELECT task_id FROM changeset_task WHERE changeset_id = ?2) "
+                                      : "") +
+                         "ORDER BY d.id")
                             .c_str());
   rows.Bind(1, m_repositoryId);
-  if (one || children) {
+  if (one || children || ofChangeset) {
     rows.Bind(2, filter.id);
   }
   std::vector<TRow> list;

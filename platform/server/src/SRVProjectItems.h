@@ -28,8 +28,9 @@ public:
   // Which items a list holds.
   struct TFilter {
     // kChildren: the items directly below item `id` (0: the top items);
-    // kParents: the items above item `id`, its own parent first.
-    enum EKind { kOne, kAll, kStateByType, kMyMerges, kChildren, kParents };
+    // kParents: the items above item `id`, its own parent first;
+    // kOfChangeset: the tasks changeset `id` was submitted for.
+    enum EKind { kOne, kAll, kStateByType, kMyMerges, kChildren, kParents, kOfChangeset };
     EKind kind = kAll;
     std::uint32_t id = 0;
     std::uint32_t type = 0;

@@ -11,6 +11,9 @@ void CStreamWork::CreateTables(sqlite3* db) {
   CStatement::Exec(db,
                    "CREATE TABLE IF NOT EXISTS workspace_task (workspace_id INTEGER PRIMARY KEY, "
                    "task_id INTEGER NOT NULL)");
+  CStatement::Exec(db,
+                   "CREATE TABLE IF NOT EXISTS changeset_task (changeset_id INTEGER NOT NULL, "
+                   "task_id INTEGER NOT NULL, PRIMARY KEY (changeset_id, task_id))");
 }
 
 std::optional<std::uint32_t> CStreamWork::LockOwner(std::uint32_t streamId) const {
@@ -57,6 +60,17 @@ std::uint32_t CStreamWork::TaskOf(std::uint32_t workspaceId) const {
   CStatement find(m_db, "SELECT task_id FROM workspace_task WHERE workspace_id = ?1");
   find.Bind(1, workspaceId);
   return find.Step() ? static_cast<std::uint32_t>(find.Int(0)) : 0;
+}
+
+void CStreamWork::LinkSubmitted(std::uint32_t changesetId, std::uint32_t workspaceId) {
+  const std::uint32_t taskId = TaskOf(workspaceId);
+  if (taskId == 0) {
+    return;
+  }
+  CStatement(m_db, "INSERT OR IGNORE INTO changeset_task (changeset_id, task_id) VALUES (?1, ?2)")
+      .Bind(1, changesetId)
+      .Bind(2, taskId)
+      .Run();
 }
 
 }  // namespace KOLVEX::SRV

@@ -9,7 +9,8 @@ namespace KOLVEX::SRV {
 
 // What a workspace asks of its stream beyond files: a lock on the whole
 // stream (other users' submits are refused while it holds) and the task
-// the workspace works on.
+// the workspace works on, and the tasks its submitted changesets were
+// made for.
 class CStreamWork {
 public:
   // The answer to a stream another user locks.
@@ -32,6 +33,9 @@ public:
   void SetTask(std::uint32_t workspaceId, std::uint32_t taskId);
   // 0 for none.
   std::uint32_t TaskOf(std::uint32_t workspaceId) const;
+  // A changeset submitted from a workspace that works on a task stays
+  // linked to that task, whatever the workspace works on later.
+  void LinkSubmitted(std::uint32_t changesetId, std::uint32_t workspaceId);
 
 private:
   sqlite3* m_db;

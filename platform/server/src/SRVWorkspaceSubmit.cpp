@@ -325,6 +325,7 @@ void CWorkspaceSubmit::Submit(ISessionIo& io, WIRE::CMessage& call) {
     changesetId = changes.Commit(streamId, description, "", apply);
     state.NoteSubmitter(changesetId, m_context.userId, static_cast<std::uint32_t>(time(nullptr)));
     CChangesetOrigin(db).Note(changesetId, workspaceId, m_context.userId, m_repositoryId);
+    CStreamWork(db).LinkSubmitted(changesetId, workspaceId);
     CChangesetClientTable(db).Note(changesetId, m_context.clientName);
     if (!m_token.empty()) {
       CSubmitTokenTable(db).Note(m_repositoryId, m_token, changesetId);

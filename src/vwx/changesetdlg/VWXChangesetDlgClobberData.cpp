@@ -96,10 +96,10 @@ bool CChangesetDlgClobberData::CanSave() const
   return !m_bMerging && !m_bLoadFailed && !m_bLoading;
 }
 
-CNodePtr CChangesetDlgClobberData::GetMyTasksNode()
+CChangesetLinkedTasksNodePtr CChangesetDlgClobberData::GetLinkedTasksNode()
 {
   CStreamNodeFactory* pFactory = GetStreamFactory();
-  return pFactory != nullptr ? CNodePtr(pFactory->GetUnmergedDatasNode(m_tChange.nStreamID)) : CNodePtr();
+  return pFactory != nullptr ? pFactory->GetUnmergedDatasNode(m_tChange.nStreamID) : CChangesetLinkedTasksNodePtr();
 }
 
 VWC::CAppStreamData* CChangesetDlgClobberData::MakeSide(VRO::CReposViewProxy* pProxy)

@@ -60,7 +60,7 @@ public:
   bool VetoClose() override { return m_bMerging; }
   VCM::CString GetDisplayChange() const override { return VCM::CString(L"Default"); }
   VCM::CString GetDisplayStream() const override { return m_strDestinationPath; }
-  CNodePtr GetMyTasksNode() override;
+  CChangesetLinkedTasksNodePtr GetLinkedTasksNode() override;
   CNodePtr GetNode(bool& bEnableChecks) override;
   // Both sides' lists, loaded once: in the window on a thread of their own,
   // whose completion is dropped when the window is gone by then; without a

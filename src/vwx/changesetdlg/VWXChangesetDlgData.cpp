@@ -174,6 +174,16 @@ bool CChangesetDlgData::HasIssueTracking() const
   return pView != nullptr && (pView->GetReposFlags() & REPOS_FLAG_ISSUES) != 0;
 }
 
+CChangesetLinkedTasksNodePtr CChangesetDlgData::LinkedTasksNodeFor(uint32_t nNumber) const
+{
+  CReposNodeFactory* pFactory = GetReposFactory();
+  CConnectionNodeFactory* pConnections = pFactory != nullptr ? pFactory->GetConnectionFactory() : nullptr;
+  VRM::IConnectionProxyBase* pConnection = pConnections != nullptr ? pConnections->GetConnection() : nullptr;
+  if (nNumber == 0 || pConnection == nullptr || !pConnection->IsServerVersionAtLeast(2009, 2, true))
+    return CChangesetLinkedTasksNodePtr();
+  return pFactory->GetChangesetLinkedTasksNode(nNumber);
+}
+
 bool CChangesetDlgData::GetIssueHistories(VCM::CArray<VRO::TIssueHistory>& aOut) const
 {
   if ((m_eAction == CHANGESET_DLG_VIEW || m_eAction == CHANGESET_DLG_RESOLVE) && m_tChange.nServerRefNo != 0)

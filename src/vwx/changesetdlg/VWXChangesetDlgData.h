@@ -14,6 +14,7 @@
 #include "VROIssueHistory.h"
 #include "VWXChangesetDlgAction.h"
 #include "VWXNodePtr.h"
+#include "VWXTypedNodePtr.h"
 
 #include <wx/accel.h>
 #include <wx/object.h>
@@ -114,7 +115,12 @@ public:
   virtual VCM::CString GetDisplayStream() const = 0;
   virtual VCM::CString GetDisplayDate() const;
   virtual VCM::CString GetDisplayStatus() const;
+  // The user's tasks as the changeset's check list; empty where the
+  // changeset has none. The top pane shows a "Tasks" page for a node.
   virtual CNodePtr GetMyTasksNode() { return CNodePtr(); }
+  // The tasks linked to the changeset on the server; empty where it has
+  // none. The top pane shows a "Tasks" page when the node lists any.
+  virtual CChangesetLinkedTasksNodePtr GetLinkedTasksNode() { return CChangesetLinkedTasksNodePtr(); }
   // Appends the issue-history entries that link issues to the changeset
   // (viewed or resolved, with a server reference, in a repository that
   // tracks issues, online); true when aOut holds any, its earlier entries
@@ -164,6 +170,10 @@ protected:
                              const wchar_t* pszHelp, const wchar_t* pszLabel);
   // Whether the repository of the variant's factory tracks issues.
   bool HasIssueTracking() const;
+  // The repository factory's linked-tasks node of the submitted changeset
+  // of that number; empty without the factory, for 0, or from a server
+  // older than 2009/2, which links no tasks to changesets.
+  CChangesetLinkedTasksNodePtr LinkedTasksNodeFor(uint32_t nNumber) const;
   // Appends what fnFirst starts and the enumeration's GetNext goes on with,
   // from the online view's issue history; nothing offline.
   void AppendIssueHistories(VCM::CArray<VRO::TIssueHistory>& aOut,

@@ -114,6 +114,11 @@ VCM::CString CChangesetDlgStreamData::GetDisplayChange() const
   return m_tChange.pszID;
 }
 
+CChangesetLinkedTasksNodePtr CChangesetDlgStreamData::GetLinkedTasksNode()
+{
+  return LinkedTasksNodeFor(m_tChange.nServerRefNo != 0 ? m_tChange.nServerRefNo : m_tChange.nRefNo);
+}
+
 CReposNodeFactory* CChangesetDlgStreamData::GetReposFactory() const
 {
   return m_pStreamFactory != nullptr ? m_pStreamFactory->GetReposFactory() : nullptr;

@@ -58,6 +58,9 @@ public:
   // reported and leaves the window empty. Without a window, or offline,
   // the node asks for its items itself.
   void DoInitialise() override;
+  // The tasks the server links to the changeset: by its server reference,
+  // or its reference where it has none.
+  CChangesetLinkedTasksNodePtr GetLinkedTasksNode() override;
   CReposNodeFactory* GetReposFactory() const override;
   VRM::IConnectionProxyBase* GetConnectionProxy() const override;
   bool GetFileOptions(unsigned short& nOptions) const override;

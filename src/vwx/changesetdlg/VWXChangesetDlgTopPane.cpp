@@ -9,10 +9,16 @@
 #include "VWXChangesetDlgDescriptionPg.h"
 #include "VWXChangesetDlgGenPg.h"
 #include "VWXChangesetDlgIssuesPg.h"
+#include "VWXChangesetDlgLinkedTasksPg.h"
+#include "VWXChangesetDlgMyTasksPg.h"
+#include "VWXChangesetLinkedTasksNode.h"
 #include "VWXCurrentChangesetFileItemNode.h"
 #include "VWXFrame.h"
 #include "VWXListView.h"
 #include "VWXMappingFileNode.h"
+#include "VWXMyChangesetsNode.h"
+#include "VWXReposNodeFactory.h"
+#include "VROReposViewProxy.h"
 #include "VWXToolkitSettings.h"
 
 #include <wx/bookctrl.h>
@@ -55,7 +61,7 @@ CChangesetDlgTopPane::CChangesetDlgTopPane(CChangesetDlg* pDlg, wxWindow* pParen
   : wxSplitterWindow(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                      wxSP_3DSASH | wxSP_LIVE_UPDATE | wxCLIP_CHILDREN | wxTAB_TRAVERSAL, L"splitter"),
     m_pDlg(pDlg), m_pItemsView(nullptr), m_pNotebook(nullptr), m_pGenPg(nullptr), m_pDescriptionPg(nullptr),
-    m_pIssuesPg(nullptr), m_bChecksEnabled(false), m_bSelectionChanged(false), m_bFirstSelectionPending(false)
+    m_pIssuesPg(nullptr), m_pMyTasksPg(nullptr), m_pLinkedTasksPg(nullptr), m_bChecksEnabled(false), m_bSelectionChanged(false), m_bFirstSelectionPending(false)
 {
   CFrame* pFrame = wxGetApp().GetFrame();
   m_pNotebook = pFrame != nullptr ? pFrame->CreateNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, true)
@@ -68,6 +74,7 @@ CChangesetDlgTopPane::CChangesetDlgTopPane(CChangesetDlg* pDlg, wxWindow* pParen
   m_pDescriptionPg = new CChangesetDlgDescriptionPg(pData, m_pNotebook);
   m_pNotebook->AddPage(m_pDescriptionPg, L"Description", true);
   AddIssuesPage(pData);
+  AddTasksPages(pData);
   AddIntegrationPages(pData);
 
   bool bChecks = bEnableChecks;
@@ -97,6 +104,30 @@ void CChangesetDlgTopPane::AddIssuesPage(CChangesetDlgData* pData)
     return;
   m_pIssuesPg = new CChangesetDlgIssuesPg(m_pNotebook, pData->GetReposFactory(), aHistories);
   m_pNotebook->AddPage(m_pIssuesPg, L"Issues", false);
+}
+
+void CChangesetDlgTopPane::AddTasksPages(CChangesetDlgData* pData)
+{
+  CReposNodeFactory* pFactory = pData->GetReposFactory();
+  VRO::CReposViewProxy* pView = pFactory != nullptr ? pFactory->GetReposView() : nullptr;
+  if (pView == nullptr || (pView->GetReposFlags() & CMyChangesetsNode::REPOS_FLAG_TASKS) == 0)
+    return;
+  if (m_pDlg->GuardConstruction([&] { return static_cast<bool>(pData->GetMyTasksNode()); }))
+  {
+    m_pMyTasksPg = new CChangesetDlgMyTasksPg(m_pNotebook, pData);
+    m_pNotebook->AddPage(m_pMyTasksPg, L"Tasks", false);
+  }
+  CChangesetLinkedTasksNodePtr linked = m_pDlg->GuardConstruction([&] { return pData->GetLinkedTasksNode(); });
+  CChangesetLinkedTasksNode* pLinked = static_cast<CChangesetLinkedTasksNode*>(linked);
+  if (pLinked == nullptr)
+    return;
+  pLinked->Refresh(0, true, false);
+  CNodePtr child;
+  unsigned int nCursor = 0;
+  if (!pLinked->GetFirstChildItem(child, nCursor))
+    return;
+  m_pLinkedTasksPg = new CChangesetDlgLinkedTasksPg(m_pNotebook, linked);
+  m_pNotebook->AddPage(m_pLinkedTasksPg, L"Tasks", false);
 }
 
 void CChangesetDlgTopPane::AddIntegrationPages(CChangesetDlgData* pData)

@@ -22,6 +22,8 @@ class CChangesetDlgDescriptionPg;
 class CChangesetDlgData;
 class CChangesetDlgGenPg;
 class CChangesetDlgIssuesPg;
+class CChangesetDlgLinkedTasksPg;
+class CChangesetDlgMyTasksPg;
 class CListView;
 
 class CChangesetDlgTopPane : public wxSplitterWindow
@@ -59,6 +61,9 @@ public:
   CChangesetDlgDescriptionPg* GetDescriptionPg() const { return m_pDescriptionPg; }
   // The "Issues" page; null when the changeset has none.
   CChangesetDlgIssuesPg* GetIssuesPg() const { return m_pIssuesPg; }
+  // The two "Tasks" pages; each null when not made.
+  CChangesetDlgMyTasksPg* GetMyTasksPg() const { return m_pMyTasksPg; }
+  CChangesetDlgLinkedTasksPg* GetLinkedTasksPg() const { return m_pLinkedTasksPg; }
   CChangesetDlgDescriptionCtrl* GetDescriptionCtrl() const;
   bool AreChecksEnabled() const { return m_bChecksEnabled; }
 
@@ -71,6 +76,9 @@ public:
 
 private:
   void AddIssuesPage(CChangesetDlgData* pData);
+  // In a repository of task users: the user's tasks where the data has
+  // them, and the tasks linked to the changeset where it has any.
+  void AddTasksPages(CChangesetDlgData* pData);
   // "Merged From" and "Merged To", each where the data has a tree for it.
   void AddIntegrationPages(CChangesetDlgData* pData);
   void SetInitialChecks(CNodePtr node);
@@ -85,6 +93,8 @@ private:
   CChangesetDlgGenPg* m_pGenPg;
   CChangesetDlgDescriptionPg* m_pDescriptionPg;
   CChangesetDlgIssuesPg* m_pIssuesPg;
+  CChangesetDlgMyTasksPg* m_pMyTasksPg;
+  CChangesetDlgLinkedTasksPg* m_pLinkedTasksPg;
   bool m_bChecksEnabled;
   bool m_bSelectionChanged;
   // The list was still merging when the first item was to be selected.

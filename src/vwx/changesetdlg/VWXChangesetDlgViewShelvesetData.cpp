@@ -1,6 +1,7 @@
 #include "VWXChangesetDlgViewShelvesetData.h"
 
 #include "VROChangeItemEnum.h"
+#include "VROMIMEEnum.h"
 #include "VROReposView.h"
 #include "VRORevisionFiles.h"
 #include "VWXDiffHeaders.h"
@@ -46,7 +47,12 @@ bool CChangesetDlgViewShelvesetData::FetchShelvedFile(const VRO::TChangeItem& it
   VCM::CString strType;
   if (!view->GetShelveFile(GetStreamID(), item, strFile, m_oTempDir.GetPath(), nEncoding, strType, false))
     return false;
-  type = VRO::CRevisionFiles::TypeRecord(strType);
+  // The server's record of the type picks the editor and the diff; a
+  // type it does not list is judged by its name. The encoding is the one
+  // the file was shelved in, whatever the type's record says.
+  VRO::CMIMEEnum* pTypes = view->GetMIMEEnum(true);
+  if (pTypes == nullptr || !pTypes->GetByType(strType, type))
+    type = VRO::CRevisionFiles::TypeRecord(strType);
   type.SetEncodingType(nEncoding);
   return true;
 }

@@ -10,6 +10,7 @@
 #include "VRWWorkspace.h"
 #include "VWXApplication.h"
 #include "VWXChangesetDlg.h"
+#include "VWXChangesetMyTasksNode.h"
 #include "VWXConnectionNodeFactory.h"
 #include "VWXCurrentChangesetNode.h"
 #include "VWXIntegChangesetNode.h"
@@ -170,6 +171,20 @@ void CChangesetDlgWorkspaceData::ViewIssues()
   CSCCIssueDlg dialog(m_pDlg, GetReposFactory(), m_pFactory->GetWorkspace()->GetWorkspaceID());
   if (dialog.GetHandle() != nullptr)
     dialog.ShowModal();
+}
+
+CNodePtr CChangesetDlgWorkspaceData::GetMyTasksNode()
+{
+  CReposNodeFactory* pRepos = GetReposFactory();
+  VRO::CReposViewProxy* pView = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
+  if (m_tChange.nServerRefNo != 0 || m_pFactory == nullptr || pView == nullptr || !pView->HasProjectItems())
+    return CNodePtr();
+  return static_cast<CNodePtr>(m_pFactory->GetChangesetMyTasksNode(m_tChange.nID));
+}
+
+CChangesetLinkedTasksNodePtr CChangesetDlgWorkspaceData::GetLinkedTasksNode()
+{
+  return LinkedTasksNodeFor(m_tChange.nServerRefNo);
 }
 
 CReposNodeFactory* CChangesetDlgWorkspaceData::GetReposFactory() const

@@ -74,6 +74,11 @@ public:
   VCM::CString GetDisplayStream() const override;
   CNodePtr GetNode(bool& bEnableChecks) override;
   bool SetFocusOnDescription() const override;
+  // A local changeset (no server reference yet) of a repository that
+  // keeps project items: the user's tasks to link it to.
+  CNodePtr GetMyTasksNode() override;
+  // A changeset the server holds: the tasks it links to it.
+  CChangesetLinkedTasksNodePtr GetLinkedTasksNode() override;
   CReposNodeFactory* GetReposFactory() const override;
   VRM::IConnectionProxyBase* GetConnectionProxy() const override;
   void DoInitialise() override;

@@ -5,6 +5,7 @@
 #include "ChangeFixture.h"
 
 #include "VROChangeEnum.h"
+#include "VROChangesetTaskCalls.h"
 #include "VROQuickMergeState.h"
 #include "VROStreamDataEnum.h"
 #include "VROStreamEnum.h"
@@ -154,6 +155,30 @@ TEST_F(ProjectItemsTest, ALinkedStreamHoldsItsParentsFilesAndIsMadeOnce)
   EXPECT_EQ(ReadFile(strW + "/a.txt"), "a 5\n") << "revision 5's bytes";
   EXPECT_EQ(ReadFile(strW + "/dir/sub/c.txt"), "dir sub c\n");
   EXPECT_EQ(linked.GetObject()->GetStreamDataID(), task.nId);
+}
+
+// A changeset is linked to the task its workspace works on when it is
+// submitted, and stays so once the workspace works on another or none; a
+// changeset submitted without a task, or one the server lacks, lists none.
+TEST_F(ProjectItemsTest, ASubmittedChangesetListsTheTaskItsWorkspaceWorkedOn)
+{
+  const VRO::TStreamData task = Item(m_pView.GetObject(), "T1");
+  const VRO::TStreamData feature = Item(m_pView.GetObject(), "F1");
+  ASSERT_TRUE(task.nId != 0 && feature.nId != 0);
+  const unsigned int nBefore = SubmitEdit(A(), m_strA, L"a.txt", "before any task\n");
+  ASSERT_TRUE(A().AssociateTask(task.nId));
+  const unsigned int nOnTask = SubmitEdit(A(), m_strA, L"a.txt", "on T1\n");
+  ASSERT_TRUE(A().AssociateTask(feature.nId));
+  const unsigned int nOnFeature = SubmitEdit(A(), m_strA, L"a.txt", "on F1\n");
+  ASSERT_TRUE(A().AssociateTask(0));
+  ASSERT_TRUE(nBefore != 0 && nOnTask != 0 && nOnFeature != 0);
+  const struct
+  {
+    unsigned int nChangeset;
+    std::vector<std::string> aTasks;
+  } aCases[] = {{nBefore, {}}, {nOnTask, {"T1"}}, {nOnFeature, {"F1"}}, {nOnFeature + 100, {}}};
+  for (const auto& c : aCases)
+    EXPECT_EQ(Names(Items(VRO::CChangesetTaskCalls(*ViewA().GetObject()).List(c.nChangeset))), c.aTasks) << c.nChangeset;
 }
 
 TEST_F(ProjectItemsTest, TheOwnerWorksOnAnItemAndAnotherUserWithoutTheRightIsRefused)

@@ -227,6 +227,15 @@ VWX::CChangesetDlg* ShownDlg(VWX::CWsPsp& tPsp)
   return dynamic_cast<VWX::CChangesetDlg*>(tPsp.GetNotebook()->GetCurrentWndDetail());
 }
 
+VWX::CChangesetDlg* AmendDefault(TTwoUsers& t, VWX::CWsPsp& tPsp)
+{
+  VWX::CCurrentChangesetNodePtr changeset = t.pFactoryA->GetCurrentChangesetNode(LocalChange(t));
+  if (static_cast<VWX::CCurrentChangesetNode*>(changeset) == nullptr ||
+      !changeset->OnTreeCmd(20164, VWX::CPerspectivePtr(&tPsp)) || !WaitFor([&] { return ShownDlg(tPsp) != nullptr; }))
+    return nullptr;
+  return ShownDlg(tPsp);
+}
+
 std::vector<std::string> Ticked(VWX::CListView& tItems)
 {
   std::vector<std::string> aTicked;

@@ -142,6 +142,9 @@ VWX::CWsPsp* OpenWsPsp(TTwoUsers& t);
 // The changeset window the perspective's notebook shows; null while it
 // shows another.
 VWX::CChangesetDlg* ShownDlg(VWX::CWsPsp& tPsp);
+// A's default local changeset opened for amending from its node in the
+// perspective, once it shows; null when it did not.
+VWX::CChangesetDlg* AmendDefault(TTwoUsers& t, VWX::CWsPsp& tPsp);
 
 // The first column of the rows whose item is ticked, in row order.
 std::vector<std::string> Ticked(VWX::CListView& tItems);

@@ -795,11 +795,8 @@ TEST(ChangesetDlgSubmitGuiTest, AmendingSavesTheDescription)
     CWsPsp* pPsp = OpenWsPsp(t);
     ASSERT_NE(pPsp, nullptr);
     ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
-    CCurrentChangesetNodePtr changeset = t.pFactoryA->GetCurrentChangesetNode(LocalChange(t));
-    ASSERT_NE(static_cast<CCurrentChangesetNode*>(changeset), nullptr);
-    ASSERT_TRUE(changeset->OnTreeCmd(20164, CPerspectivePtr(pPsp)));
-    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != nullptr; }));
-    CChangesetDlg* pDlg = ShownDlg(*pPsp);
+    CChangesetDlg* pDlg = AmendDefault(t, *pPsp);
+    ASSERT_NE(pDlg, nullptr);
     EXPECT_EQ(pDlg->GetTitle(), VCM::CString(L"Amend changeset 'Default'"));
     ASSERT_NE(pDlg->GetToolbar()->FindById(CMD_SAVE), nullptr);
     EXPECT_EQ(pDlg->GetToolbar()->FindById(CMD_SUBMIT), nullptr);
@@ -815,7 +812,9 @@ TEST(ChangesetDlgSubmitGuiTest, AmendingSavesTheDescription)
     EXPECT_EQ(fnStored(), "New text");
     EXPECT_FALSE(pDlg->IsDescriptionDirty());
     EXPECT_EQ(LocalChange(t).pszDescription, VCM::CString(L"New text")) << "the local changesets list";
-    EXPECT_EQ(changeset->GetChange().pszDescription, VCM::CString(L"New text"));
+    EXPECT_EQ(t.pFactoryA->GetCurrentChangesetNode(LocalChange(t))->GetChange().pszDescription,
+              VCM::CString(L"New text"))
+      << "the changeset's node";
     CProbe::Record().aMessageBoxes.clear();
     EXPECT_TRUE(pDlg->DoClose(true));
     EXPECT_EQ(CProbe::Record().aMessageBoxes, std::vector<std::string>()) << "nothing to ask";

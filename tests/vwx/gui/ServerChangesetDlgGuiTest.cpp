@@ -18,6 +18,7 @@
 #include "VRMConnectionProxy.h"
 #include "VROChangeEnum.h"
 #include "VROChangeItemEnum.h"
+#include "VROMIMEEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VWXChangeItemNode.h"
@@ -241,6 +242,21 @@ TEST(ServerChangesetDlgGuiTest, AShelvedChangesetShowsItsShelvedBytes)
     ExpectReadOnly(*pDlg);
 
     ExpectOnlyItemDiff(*pDlg, {"a 5\n", "Original Version"}, {"a 5, and a longer greeting\n", "New Version"});
+    // The shelved side's type is the server's record of it, with the
+    // encoding the file was shelved in.
+    CChangesetDlgViewShelvesetData* pData = dynamic_cast<CChangesetDlgViewShelvesetData*>(pDlg->GetData());
+    const CChangeItemNode* pItem = dynamic_cast<CChangeItemNode*>(static_cast<CNode*>(Items(*pDlg).GetItemNode(0)));
+    ASSERT_TRUE(pData != nullptr && pItem != nullptr);
+    VCM::CString strFile;
+    VDB::TMIMERecord shelved;
+    ASSERT_TRUE(pData->FetchShelvedFile(pItem->GetChangeItem(), strFile, shelved));
+    VDB::TMIMERecord listed;
+    VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
+    ASSERT_TRUE(view.IsOk() && view->GetMIMEEnum(true) != nullptr &&
+                view->GetMIMEEnum(true)->GetByType(shelved.Type, listed))
+      << shelved.Type.utf8_string();
+    EXPECT_EQ(std::make_pair(shelved.Description, shelved.Filters), std::make_pair(listed.Description, listed.Filters));
+    EXPECT_FALSE(shelved.Description.IsEmpty()) << "the server's own record, not one made from the type's name";
     pDlg->PerspectiveClose();
     EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
   });

@@ -1,8 +1,13 @@
 #pragma once
-// The task list of a local changeset. So far its changeset; its tasks
-// come with the changeset lists.
+// The user's tasks as a local changeset's check list: those the changeset
+// is worked on for first and checked, then the user's other tasks of the
+// repository. Checking a task links it to this changeset in this
+// workspace (taking it from any other), unchecking it unlinks it.
 
+#include "VDBTaskRecord.h"
 #include "VWXNode.h"
+
+#include <cstdint>
 
 namespace KOLVEX {
 namespace VWX {
@@ -15,8 +20,15 @@ public:
   CChangesetMyTasksNode(CMappingNodeFactory* pFactory, unsigned int nChangesetID);
 
   unsigned int GetChangesetID() const { return m_nChangesetID; }
+  void OnChildChecked(CNodePtr child, bool bState) override;
+
+protected:
+  bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
 
 private:
+  bool IsLinkedHere(const VDB::TTaskRecord& task) const;
+  uint32_t GetWorkspaceID() const;
+
   unsigned int m_nChangesetID;
 };
 
