@@ -28,6 +28,23 @@ VCM::CString Text(const std::string& strUTF8)
 constexpr const char* COLUMNS = "id, ref_no, id_text, description, user, client, merge, item_count, owner_workspace, "
                                 "time";
 
+// A row of COLUMNS.
+WIRE::TChangesetSummaryRecord SummaryOf(CStatementRow& row)
+{
+  WIRE::TChangesetSummaryRecord record;
+  record.id = row.Int(0);
+  record.refNo = row.Int(1);
+  record.idText = row.Bytes(2);
+  record.description = row.Bytes(3);
+  record.user = row.Bytes(4);
+  record.clientName = row.Bytes(5);
+  record.mergeChange = row.Int(6) != 0;
+  record.itemCount = row.Int(7);
+  record.ownerWorkspaceId = row.Int(8);
+  record.time = row.Int(9);
+  return record;
+}
+
 } // namespace
 
 void CTakenInChanges::Prepare(CWSDatabase& db)
@@ -165,21 +182,23 @@ std::vector<WIRE::TChangesetSummaryRecord> CTakenInChanges::Read(uint32_t nUpTo)
                      (std::string("SELECT ") + COLUMNS + " FROM taken_in_change WHERE id <= ?1 ORDER BY id").c_str());
   rows.Bind(nUpTo);
   while (rows.Step())
-  {
-    WIRE::TChangesetSummaryRecord record;
-    record.id = rows.Int(0);
-    record.refNo = rows.Int(1);
-    record.idText = rows.Bytes(2);
-    record.description = rows.Bytes(3);
-    record.user = rows.Bytes(4);
-    record.clientName = rows.Bytes(5);
-    record.mergeChange = rows.Int(6) != 0;
-    record.itemCount = rows.Int(7);
-    record.ownerWorkspaceId = rows.Int(8);
-    record.time = rows.Int(9);
-    aRecords.push_back(record);
-  }
+    aRecords.push_back(SummaryOf(rows));
   return aRecords;
+}
+
+bool CTakenInChanges::FindSummary(uint32_t nChangeKey, WIRE::TChangesetSummaryRecord& record)
+{
+  for (const char* pszTable : {"taken_in_change", "submitted_change"})
+  {
+    CStatementRow row(m_db, (std::string("SELECT ") + COLUMNS + " FROM " + pszTable + " WHERE id = ?1").c_str());
+    row.Bind(nChangeKey);
+    if (nChangeKey != 0 && row.Step())
+    {
+      record = SummaryOf(row);
+      return true;
+    }
+  }
+  return false;
 }
 
 } // namespace VRW

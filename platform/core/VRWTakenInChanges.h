@@ -62,6 +62,9 @@ public:
   // rows lie apart from the local changesets: nothing that lists or finds
   // those reads them.
   bool Find(uint32_t nChangeKey, VDB::TChangeRecord& record);
+  // The same changeset as the server described it when it was kept (taken
+  // in first, then submitted); false when neither keeps it.
+  bool FindSummary(uint32_t nChangeKey, WIRE::TChangesetSummaryRecord& record);
   // Keeps the records of changesets this workspace submitted
   // (`submitted_change`): a submit can run ahead of the changesets the
   // workspace has taken in, and those are kept in order up to the

@@ -108,6 +108,10 @@ public:
   // in or the stream holds it later, as a list of that one; empty for an
   // unknown text or offline.
   TObjectInvokeRef<VRO::CChangeEnum> GetChangeByID(const VCM::CString& strID);
+  // The submitted changeset an own revision names by its change key, from
+  // what the workspace keeps (so also offline), as a list of that one;
+  // empty when the workspace keeps no changeset of that key.
+  TObjectInvokeRef<VRO::CChangeEnum> GetChangeByRef(uint32_t nChangeKey);
   CServerFileStatus& GetServerFileStatus();
   // Test seam: the next GetChangeProxy of any workspace answers empty.
   static void GiveNoChangeProxyOnce();

@@ -284,6 +284,16 @@ TObjectInvokeRef<VRO::CChangeEnum> CWorkspace::GetChangeByID(const VCM::CString&
   return TObjectInvokeRef<VRO::CChangeEnum>();
 }
 
+TObjectInvokeRef<VRO::CChangeEnum> CWorkspace::GetChangeByRef(uint32_t nChangeKey)
+{
+  WIRE::TChangesetSummaryRecord record;
+  if (!CTakenInChanges(*GetDB()).FindSummary(nChangeKey, record))
+    return TObjectInvokeRef<VRO::CChangeEnum>();
+  TObjectInvokeRef<VRO::CChangeEnum> changes(new VRO::CChangeEnum(nullptr, 0));
+  changes->AddLocal(SubmittedChange(record));
+  return changes;
+}
+
 uint32_t CWorkspace::GetStreamDataID()
 {
   if (m_pReposView == nullptr)

@@ -27,6 +27,16 @@ VDB::TFileRevRecord Revision(uint32_t nRevision)
   return revision;
 }
 
+VDB::TFileRevRecord RevisionOf(uint32_t nFile, uint32_t nKey, uint32_t nRevision, uint32_t nTime)
+{
+  VDB::TFileRevRecord revision;
+  revision.FileID = nFile;
+  revision.StreamKey = nKey;
+  revision.Revision = nRevision;
+  revision.Time = nTime;
+  return revision;
+}
+
 TEST(WSFileHistoryRows, ASubmittedRowIsPicturedByWhatItsChangesetDidToTheFile)
 {
   CMappingNodeFactory factory(nullptr, VRW::CWorkspacePtr());
@@ -100,14 +110,7 @@ TEST(WSFileHistoryRows, ARowIsFoundByItsFileStreamKeyAndRevision)
   for (const auto& tCase : aCases)
   {
     CMappingNodeFactory factory(nullptr, VRW::CWorkspacePtr());
-    const auto record = [](uint32_t nFile, uint32_t nKey, uint32_t nRevision, uint32_t nTime) {
-      VDB::TFileRevRecord revision;
-      revision.FileID = nFile;
-      revision.StreamKey = nKey;
-      revision.Revision = nRevision;
-      revision.Time = nTime;
-      return revision;
-    };
+    const auto record = &RevisionOf;
     const auto local = [&](const VDB::TFileRevRecord& revision) {
       return static_cast<CNode*>(
         static_cast<CWSFileHistoryLocalRevNode*>(factory.GetFileHistoryLocalRevNode(revision, VCM::CFilePath(L"f"))));
@@ -150,25 +153,32 @@ TEST(WSFileHistoryRows, ARowIsFoundByItsFileStreamKeyAndRevision)
   }
 }
 
-TEST(WSFileHistoryRows, TheRowKeyIsTheFileStreamKeyAndRevisionAsDecimalInts)
+// The key is the three numbers whole: records that differ in one of them
+// only, however far apart (the top bit included, which a signed or
+// shortened field would fold), have keys of their own; the time is no part
+// of it.
+TEST(WSFileHistoryRows, TheRowKeyIsTheFileStreamKeyAndRevision)
 {
+  const auto key = [](uint32_t nFile, uint32_t nKey, uint32_t nRevision, uint32_t nTime) {
+    return CMappingNodeFactory::GetRevisionKey(RevisionOf(nFile, nKey, nRevision, nTime));
+  };
   const struct
   {
     uint32_t nFile, nKey, nRevision;
-    const wchar_t* pszKey;
-  } aCases[] = {{0, 0, 0, L"0/0/0"},
-                {4, 2, 10000, L"4/2/10000"},
-                {1234567890, 9, 99, L"1234567890/9/99"},
-                {0x7FFFFFFFu, 1, 2147483647u, L"2147483647/1/2147483647"},
-                {0x80000000u, 2, 0xFFFFFFFFu, L"-2147483648/2/-1"}};
+  } aCases[] = {{0, 0, 0}, {4, 2, 10000}, {1234567890, 9, 99}, {0x7FFFFFFFu, 1, 2147483647u}, {0x80000000u, 2, 0xFFFFFFFFu}};
   for (const auto& tCase : aCases)
   {
-    VDB::TFileRevRecord revision;
-    revision.FileID = tCase.nFile;
-    revision.StreamKey = tCase.nKey;
-    revision.Revision = tCase.nRevision;
-    revision.Time = 77;
-    EXPECT_EQ(CMappingNodeFactory::GetRevisionKey(revision), VCM::CString(tCase.pszKey)) << tCase.pszKey;
+    const auto same = key(tCase.nFile, tCase.nKey, tCase.nRevision, 77);
+    EXPECT_EQ(same, key(tCase.nFile, tCase.nKey, tCase.nRevision, 78)) << tCase.nFile;
+    for (const uint32_t nFlip : {1u, 0x10000u, 0x80000000u})
+    {
+      EXPECT_FALSE(same == key(tCase.nFile ^ nFlip, tCase.nKey, tCase.nRevision, 77)) << tCase.nFile << " file";
+      EXPECT_FALSE(same == key(tCase.nFile, tCase.nKey ^ nFlip, tCase.nRevision, 77)) << tCase.nFile << " key";
+      EXPECT_FALSE(same == key(tCase.nFile, tCase.nKey, tCase.nRevision ^ nFlip, 77)) << tCase.nFile << " revision";
+      // One strict order: exactly one of the two comes first.
+      const auto other = key(tCase.nFile, tCase.nKey, tCase.nRevision ^ nFlip, 77);
+      EXPECT_NE(same < other, other < same) << tCase.nFile;
+    }
   }
 }
 

@@ -23,6 +23,7 @@
 #include "VROSubmitState.h"
 #include "VRWChangeProxy.h"
 #include "VRWCheckinParams.h"
+#include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "VWXChangesetDlg.h"
 #include "VWXDiff.h"
@@ -500,15 +501,19 @@ TEST(WorkspaceFileHistoryGuiTest, ShowChangesetOpensTheSubmittedRowsChangesetInA
     pTabs->SetSelection(static_cast<size_t>(pTabs->GetPageIndex(pShown)));
     EXPECT_TRUE(IdleUntil([&] { return pShown->IsShownOnScreen(); }));
 
-    // A row whose changeset the workspace cannot find opens nothing.
+    // A row whose change key the workspace no longer keeps a changeset of
+    // (the row keeps its copy of the record) opens nothing and says so.
     auto* pRow = dynamic_cast<VWX::CWSFileHistorySubmittedRevNode*>(static_cast<VWX::CNode*>(h.pList->GetItemNode(1)));
     ASSERT_NE(pRow, nullptr);
-    VDB::TChangeRecord unknown = pRow->GetChange();
-    unknown.IDText = L"no such changeset";
-    VWX::CWSFileHistorySubmittedRevNode stray(dynamic_cast<VWX::CMappingNodeFactory*>(pRow->GetNodeFactory()),
-                                              pRow->GetRevision(), pRow->GetPath(), pRow->GetNumber(), unknown,
-                                              pRow->GetItem());
-    EXPECT_TRUE(stray.OnTreeCmd(20268, VWX::CPerspectivePtr(h.pPsp)));
+    uint32_t nChangeKey = 0;
+    ASSERT_TRUE(pRow->GetRevision().Properties.GetProperty(VRW::CWSDatabase::PROPERTY_CHANGE_KEY, nChangeKey));
+    VRW::CWSDatabase* pDB = h.pRoot->GetMappingFactory()->GetWorkspace().GetObject()->GetDB();
+    for (const char* pszTable : {"taken_in_change", "submitted_change"})
+      pDB->Execute(("DELETE FROM " + std::string(pszTable) + " WHERE id = " + std::to_string(nChangeKey)).c_str(),
+                   nullptr);
+    pTabs->SetSelection(static_cast<size_t>(pTabs->GetPageIndex(h.pDlg)));
+    SelectRow(*h.pList, 1);
+    ASSERT_TRUE(h.pList->GetEventHandler()->ProcessEvent(event));
     wxTheApp->ProcessPendingEvents();
     EXPECT_EQ(pTabs->GetPageCount(), nTabs + 1);
     EXPECT_EQ(LogPaneRows().back(), "Failed to enumerate changeset") << ::testing::PrintToString(LogPaneRows());

@@ -377,10 +377,31 @@ public:
 
   // "%s/%d": the item's change ID text and its number.
   static VCM::CString GetItemKey(const VRO::TChangeItem& item);
-  // "%d/%d/%d": the revision record's file ID, stream key and revision.
-  // Without the file ID, two files committed together at the same revision
-  // would share one row.
-  static VCM::CString GetRevisionKey(const VDB::TFileRevRecord& revision);
+  // A history row's cache key: the revision record's file ID, stream key
+  // and revision. Without the file ID, two files committed together at the
+  // same revision would share one row. Numbers rather than their text: a
+  // refresh looks up one key a row, and making and comparing texts was most
+  // of a long history's refresh.
+  struct TRevisionKey
+  {
+    uint32_t nFileID = 0;
+    uint32_t nStreamKey = 0;
+    uint32_t nRevision = 0;
+
+    bool operator<(const TRevisionKey& other) const
+    {
+      if (nFileID != other.nFileID)
+        return nFileID < other.nFileID;
+      if (nStreamKey != other.nStreamKey)
+        return nStreamKey < other.nStreamKey;
+      return nRevision < other.nRevision;
+    }
+    bool operator==(const TRevisionKey& other) const
+    {
+      return nFileID == other.nFileID && nStreamKey == other.nStreamKey && nRevision == other.nRevision;
+    }
+  };
+  static TRevisionKey GetRevisionKey(const VDB::TFileRevRecord& revision);
 
 private:
   // Where an exclusion goes: the online view and the workspace's stream.
@@ -448,8 +469,8 @@ private:
   VCM::CMap<VCM::CString, CPendingChangesetNode*> m_mapPendingChangesetNodes;
   VCM::CMap<VCM::CString, CPendingChangesetItemNode*> m_mapPendingItemNodes;
   VCM::CMap<unsigned int, CWSFileHistoryNode*> m_mapFileHistoryNodes;
-  VCM::CMap<VCM::CString, CWSFileHistorySubmittedRevNode*> m_mapSubmittedRevNodes;
-  VCM::CMap<VCM::CString, CWSFileHistoryLocalRevNode*> m_mapLocalRevNodes;
+  VCM::CMap<TRevisionKey, CWSFileHistorySubmittedRevNode*> m_mapSubmittedRevNodes;
+  VCM::CMap<TRevisionKey, CWSFileHistoryLocalRevNode*> m_mapLocalRevNodes;
   VCM::CMap<unsigned int, CChangesetMyTasksNode*> m_mapTasksNodes;
   VCM::CArray<CWSChangesetDlgNode*> m_aDlgNodes;
   CMyChangesetsNode* m_pMyChangesetsNode;

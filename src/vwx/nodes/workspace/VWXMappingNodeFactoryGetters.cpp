@@ -81,34 +81,9 @@ VCM::CString CMappingNodeFactory::GetItemKey(const VRO::TChangeItem& item)
   return CStreamNodeFactory::GetItemKey(item);
 }
 
-// Written digit by digit: a history's refresh asks for one key a row, and
-// formatting through the printf family cost more than the rest of the row.
-VCM::CString CMappingNodeFactory::GetRevisionKey(const VDB::TFileRevRecord& revision)
+CMappingNodeFactory::TRevisionKey CMappingNodeFactory::GetRevisionKey(const VDB::TFileRevRecord& revision)
 {
-  wchar_t szKey[3 * 12];
-  wchar_t* pEnd = szKey;
-  const auto append = [&pEnd](uint32_t nField) {
-    // As "%d" writes the field taken as an int.
-    const int32_t nSigned = static_cast<int32_t>(nField);
-    uint32_t nValue = nSigned < 0 ? 0u - nField : nField;
-    if (nSigned < 0)
-      *pEnd++ = L'-';
-    wchar_t szDigits[10];
-    int nDigits = 0;
-    do
-    {
-      szDigits[nDigits++] = static_cast<wchar_t>(L'0' + nValue % 10);
-      nValue /= 10;
-    } while (nValue != 0);
-    while (nDigits > 0)
-      *pEnd++ = szDigits[--nDigits];
-  };
-  append(revision.FileID);
-  *pEnd++ = L'/';
-  append(revision.StreamKey);
-  *pEnd++ = L'/';
-  append(revision.Revision);
-  return VCM::CString(szKey, static_cast<size_t>(pEnd - szKey));
+  return TRevisionKey{revision.FileID, revision.StreamKey, revision.Revision};
 }
 
 const VCM::CString& CMappingNodeFactory::PathKey(const VCM::CFilePath& path)

@@ -22,8 +22,8 @@ struct CMappingNodeFactory::TPendingNodes
   TPendingEntries<unsigned int, CCurrentChangesetDelFileItemNode> currentDelFiles;
   TPendingEntries<unsigned int, CCurrentChangesetFolderItemNode> currentFolders;
   TPendingEntries<unsigned int, CCurrentChangesetDelFolderItemNode> currentDelFolders;
-  TPendingEntries<VCM::CString, CWSFileHistorySubmittedRevNode> submittedRevs;
-  TPendingEntries<VCM::CString, CWSFileHistoryLocalRevNode> localRevs;
+  TPendingEntries<TRevisionKey, CWSFileHistorySubmittedRevNode> submittedRevs;
+  TPendingEntries<TRevisionKey, CWSFileHistoryLocalRevNode> localRevs;
 
   bool IsEmpty() const
   {

@@ -3,6 +3,7 @@
 #include "VCMFilePath.h"
 #include "VRMIConnectionProxyBase.h"
 #include "VROChangeEnum.h"
+#include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "VWXIntegChangesetNode.h"
 #include "VWXMappingNodeFactory.h"
@@ -93,7 +94,11 @@ void CWSFileHistorySubmittedRevNode::ShowChangeset(CPerspectivePtr perspective)
     return;
   wxWindow* pWnd = perspective ? perspective->GetWxWnd() : nullptr;
   const TWndLaunchMode nMode = pWnd != nullptr && pWnd->IsTopLevel() ? WND_LAUNCH_NEW_FRAME : WND_LAUNCH_NEW_TAB;
-  VRW::TObjectInvokeRef<VRO::CChangeEnum> changes = workspace->GetChangeByID(m_tChange.IDText);
+  // The changeset as the workspace keeps it now, not as the row was built:
+  // the row's copy may outlive the record.
+  uint32_t nChangeKey = 0;
+  GetRevision().Properties.GetProperty(VRW::CWSDatabase::PROPERTY_CHANGE_KEY, nChangeKey);
+  VRW::TObjectInvokeRef<VRO::CChangeEnum> changes = workspace->GetChangeByRef(nChangeKey);
   VRO::TChange change;
   // A list the workspace made, with no server object to let go of.
   const bool bFound = changes.IsOk() && changes->GetFirst(change);
