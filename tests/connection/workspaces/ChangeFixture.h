@@ -7,6 +7,7 @@
 
 #include "VDBTransaction.h"
 #include "VROFileEnum.h"
+#include "VROStreamEnum.h"
 #include "VROSubmitState.h"
 #include "VRWChangeItemProxy.h"
 #include "VRWChangeProxy.h"
@@ -99,14 +100,16 @@ protected:
     spare->Commit(false);
   }
 
-  static VRW::TObjectRef<VRW::CWorkspace> AddFor(VRO::CWorkspaceEnum& workspaces, const std::string& strFolder)
+  static VRW::TObjectRef<VRW::CWorkspace> AddFor(VRO::CWorkspaceEnum& workspaces, const std::string& strFolder,
+                                                 uint32_t nStreamID = DEMO_DEV,
+                                                 const wchar_t* pszStreamPath = L"/demo/demo_dev")
   {
     VCM::CArray<VCM::CFilePath> aLocalFolders;
     aLocalFolders.Add(VCM::CFilePath(VCM::CString(strFolder.c_str(), wxConvUTF8)));
     VCM::CArray<VCM::CFilePath> aStreamPaths;
     aStreamPaths.Add(VCM::CFilePath());
     uint32_t nID = 0;
-    if (!workspaces.AddWorkspace(DEMO_DEV, 0, L"/demo/demo_dev", aStreamPaths, aLocalFolders, &nID, false, false, false, L"B",
+    if (!workspaces.AddWorkspace(nStreamID, 0, pszStreamPath, aStreamPaths, aLocalFolders, &nID, false, false, false, L"B",
                                  false, false))
       return VRW::TObjectRef<VRW::CWorkspace>();
     return workspaces.GetWorkspaceByID(nID);
@@ -211,6 +214,17 @@ protected:
 
   // The ID of a file listed in the folder, deleted ones included; 0 when
   // none is.
+  // The ID of the stream of that path in the repository, 0 for none.
+  uint32_t StreamID(const wchar_t* pszPath)
+  {
+    VRW::TObjectInvokeRef<VRO::CReposView> view = m_pView->GetReposViewOnline();
+    VRO::CStreamEnum* pStreams = view.IsOk() ? view->GetStreamEnum() : nullptr;
+    for (uint32_t nID = 1; pStreams != nullptr && nID < 20; ++nID)
+      if (pStreams->GetPathFromID(nID, false) == pszPath)
+        return nID;
+    return 0;
+  }
+
   static uint32_t FileID(VRW::CWorkspace& ws, const wchar_t* pszFolder, const wchar_t* pszName)
   {
     VRW::TObjectInvokeRef<VRO::CFileEnum> files = ws.GetFileEnum(pszFolder, true, 2);

@@ -45,6 +45,18 @@ std::ostream& operator<<(std::ostream& out, const TOwnRow& row)
   return out << "{" << row.nServerRevision << ", \"" << row.strBytes << "\"}";
 }
 
+// Where a case's steps run: users A's and B's workspaces of one stream,
+// each filled by a first update, and the file they both edit.
+struct TOwnCase
+{
+  const char* pszName;
+  VRW::CWorkspace* pA;
+  std::string strA;
+  VRW::CWorkspace* pB;
+  std::string strB;
+  const wchar_t* pszFile;
+};
+
 class OwnRevisionsTest : public ChangeTest
 {
 protected:
@@ -107,6 +119,33 @@ protected:
     return aRows;
   }
 
+  // What the kept changeset did to the file: "type path [second path]
+  // file type [reinstated] revision", "<none>" without an item of it.
+  static std::string ItemOf(VRW::CWSDatabase& db, uint32_t nKey, uint32_t nFileID)
+  {
+    for (const VRW::CTakenInChanges::TItem& each : VRW::CTakenInChanges(db).Items(nKey))
+      if (each.nItemID == nFileID)
+        return std::to_string(each.nType) + " " + each.strPath.ToUTF8String() + " [" +
+               each.strSecondPath.ToUTF8String() + "] " + each.strFileType.ToUTF8String() + " " +
+               (each.bReinstate ? "reinstated " : "") + std::to_string(each.nRevision);
+    return std::string("<none>");
+  }
+
+  // The changeset lists of the stream the server's frame log shows asked
+  // (call 83: u32 stream and u32 "after" behind the 14-byte header); the
+  // log, not the client's counter, says what went over the wire.
+  size_t ChangesetListsLogged(uint32_t nStreamID)
+  {
+    const int CHANGESETS = 83;
+    const size_t HEADER_HEX = 2 * 14;
+    size_t nCount = 0;
+    for (const std::pair<int, std::string>& frame : Received("server"))
+      if (frame.first == CHANGESETS && frame.second.size() >= HEADER_HEX + 16 &&
+          std::stoul(frame.second.substr(HEADER_HEX, 8), nullptr, 16) == nStreamID)
+        ++nCount;
+    return nCount;
+  }
+
   static bool Revert(VRW::CWorkspace& ws, const wchar_t* pszPath)
   {
     VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Proxy(ws);
@@ -139,69 +178,129 @@ protected:
     ASSERT_TRUE(Edit(ws, pszPath));
     WriteFile(strRoot + "/" + VCM::CString(pszPath).ToUTF8String(), strBytes);
   }
+
+  // A's file from its first download through a local revision, A's
+  // submit, B's edit taken in by an update, an update with nothing new, and
+  // two more local revisions taken back by a revert.
+  void ExpectOwnRowsThroughSubmitUpdateAndRevert(const TOwnCase& c)
+  {
+    VRW::CWorkspace& a = *c.pA;
+    VRW::CWorkspace& b = *c.pB;
+    const std::string strFile = VCM::CString(c.pszFile).ToUTF8String();
+    const uint32_t nID = FileID(a, L"", c.pszFile);
+    ASSERT_NE(nID, 0u);
+    VRW::CWSDatabase& db = *a.GetDB();
+    const uint32_t nHeld = FileRecord(db, nID).Revision;
+    const uint32_t nHeldChange = FileRecord(db, nID).ChangesetID;
+    const std::string strHeld = ReadFile(c.strA + "/" + strFile);
+    ASSERT_EQ(OwnRows(db, nID), (std::vector<TOwnRow>{{nHeld, strHeld}})) << "the first update's download";
+
+    EditAndWrite(a, c.strA, c.pszFile, "local one\n");
+    ASSERT_TRUE(CheckInKept(a, c.pszFile));
+    unsigned int nChangeA = 0;
+    ASSERT_EQ(Submit(a, L"from A", &nChangeA), 0u);
+    const uint32_t nSubmitted = FileRecord(db, nID).Revision;
+    EXPECT_GT(nSubmitted, nHeld);
+    EXPECT_EQ(ItemOf(db, nChangeA, nID), "1 " + strFile + " [] " + FileRecord(db, nID).MIMEType.ToUTF8String() + " " +
+                                             std::to_string(nSubmitted))
+      << "the submit keeps its changeset's edit of the file";
+
+    ASSERT_TRUE(Update(b));
+    ASSERT_TRUE(Edit(b, c.pszFile));
+    WriteFile(c.strB + "/" + strFile, "from B\n");
+    unsigned int nChangeB = 0;
+    ASSERT_EQ(Submit(b, L"from B", &nChangeB), 0u);
+    ASSERT_TRUE(Update(a));
+    EXPECT_EQ(ChangeKeys(db, nID), (std::vector<uint32_t>{nHeldChange, 0, nChangeA, nChangeB}));
+    const uint32_t nFromB = FileRecord(db, nID).Revision;
+    EXPECT_GT(nFromB, nSubmitted);
+    const std::vector<TOwnRow> aFour = {
+      {nHeld, strHeld}, {0, "local one\n"}, {nSubmitted, "local one\n"}, {nFromB, "from B\n"}};
+    ASSERT_EQ(OwnRows(db, nID), aFour);
+    ASSERT_TRUE(Update(a)) << "an update with nothing new adds no row";
+    EXPECT_EQ(OwnRows(db, nID), aFour);
+    // The rows leave the local changesets alone: the file is not checked
+    // out and no changeset holds an item.
+    VRW::TObjectInvokeRef<VRW::CLockProxy> locks = a.GetLockProxy(nullptr);
+    ASSERT_TRUE(locks.IsOk());
+    EXPECT_FALSE(locks->IsFileCheckedOut(nID));
+    VRW::TObjectInvokeRef<VRW::CChangeItemProxy> items = a.GetChangeItemProxy();
+    VDB::TChangeItemRecord item;
+    EXPECT_FALSE(items->GetFirstItem(0, item)) << "no local change item";
+    EXPECT_FALSE(items->GetItem(nID, true, item, false));
+
+    VDB::TWSStreamRecord local;
+    VDB::TWSStreamRecord server;
+    ASSERT_TRUE(db.GetStreamRecord(2, local));
+    ASSERT_TRUE(db.GetStreamRecord(1, server));
+    unsigned int nKey = 0;
+    unsigned int nRevision = 0;
+    ASSERT_EQ(FileRecord(db, nID).FindStreamInfo(local, nKey, nRevision), 0);
+    EXPECT_EQ(std::make_pair(nKey, nRevision), std::make_pair(2u, 4u));
+    ASSERT_EQ(FileRecord(db, nID).FindStreamInfo(server, nKey, nRevision), 0);
+    EXPECT_EQ(std::make_pair(nKey, nRevision), std::make_pair(1u, nFromB)) << "record 1 as before";
+
+    EditAndWrite(a, c.strA, c.pszFile, "fifth\n");
+    EXPECT_TRUE(locks->IsFileCheckedOut(nID));
+    EXPECT_TRUE(items->GetItem(nID, true, item, false));
+    ASSERT_TRUE(CheckInKept(a, c.pszFile));
+    WriteFile(c.strA + "/" + strFile, "sixth\n");
+    ASSERT_TRUE(CheckInKept(a, c.pszFile));
+    EXPECT_EQ(OwnRows(db, nID).size(), 6u);
+    ASSERT_TRUE(Revert(a, c.pszFile));
+    EXPECT_EQ(OwnRows(db, nID), aFour) << "rows 5 and 6 gone, 1 to 4 as they were";
+    EXPECT_EQ(ReadFile(c.strA + "/" + strFile), "from B\n");
+  }
 };
 
 TEST_F(OwnRevisionsTest, DownloadsCheckInsSubmitsAndUpdatesEachAddOneRowAndARevertTakesBackOnlyTheLocalOnes)
 {
-  const uint32_t nID = FileID(A(), L"", L"a.txt");
-  ASSERT_NE(nID, 0u);
-  VRW::CWSDatabase& db = *A().GetDB();
-  const uint32_t nHeld = FileRecord(db, nID).Revision;
-  const uint32_t nHeldChange = FileRecord(db, nID).ChangesetID;
-  const std::string strHeld = ReadFile(m_strA + "/a.txt");
-  ASSERT_EQ(OwnRows(db, nID), (std::vector<TOwnRow>{{nHeld, strHeld}})) << "the first update's download";
-
-  EditAndWrite(A(), m_strA, L"a.txt", "local one\n");
-  ASSERT_TRUE(CheckInKept(A(), L"a.txt"));
-  unsigned int nChangeA = 0;
-  ASSERT_EQ(Submit(A(), L"from A", &nChangeA), 0u);
-  const uint32_t nSubmitted = FileRecord(db, nID).Revision;
-  EXPECT_GT(nSubmitted, nHeld);
-
-  ASSERT_TRUE(Update(B()));
-  ASSERT_TRUE(Edit(B(), L"a.txt"));
-  WriteFile(m_strB + "/a.txt", "from B\n");
-  unsigned int nChangeB = 0;
-  ASSERT_EQ(Submit(B(), L"from B", &nChangeB), 0u);
-  ASSERT_TRUE(Update(A()));
-  EXPECT_EQ(ChangeKeys(db, nID), (std::vector<uint32_t>{nHeldChange, 0, nChangeA, nChangeB}));
-  const uint32_t nFromB = FileRecord(db, nID).Revision;
-  EXPECT_GT(nFromB, nSubmitted);
-  const std::vector<TOwnRow> aFour = {{nHeld, strHeld}, {0, "local one\n"}, {nSubmitted, "local one\n"}, {nFromB, "from B\n"}};
-  ASSERT_EQ(OwnRows(db, nID), aFour);
-  ASSERT_TRUE(Update(A())) << "an update with nothing new adds no row";
-  EXPECT_EQ(OwnRows(db, nID), aFour);
-  // The rows leave the local changesets alone: the file is not checked
-  // out and no changeset holds an item.
-  VRW::TObjectInvokeRef<VRW::CLockProxy> locks = A().GetLockProxy(nullptr);
-  ASSERT_TRUE(locks.IsOk());
-  EXPECT_FALSE(locks->IsFileCheckedOut(nID));
-  VRW::TObjectInvokeRef<VRW::CChangeItemProxy> items = A().GetChangeItemProxy();
-  VDB::TChangeItemRecord item;
-  EXPECT_FALSE(items->GetFirstItem(0, item)) << "no local change item";
-  EXPECT_FALSE(items->GetItem(nID, true, item, false));
-
-  VDB::TWSStreamRecord local;
-  VDB::TWSStreamRecord server;
-  ASSERT_TRUE(db.GetStreamRecord(2, local));
-  ASSERT_TRUE(db.GetStreamRecord(1, server));
-  unsigned int nKey = 0;
-  unsigned int nRevision = 0;
-  ASSERT_EQ(FileRecord(db, nID).FindStreamInfo(local, nKey, nRevision), 0);
-  EXPECT_EQ(std::make_pair(nKey, nRevision), std::make_pair(2u, 4u));
-  ASSERT_EQ(FileRecord(db, nID).FindStreamInfo(server, nKey, nRevision), 0);
-  EXPECT_EQ(std::make_pair(nKey, nRevision), std::make_pair(1u, nFromB)) << "record 1 as before";
-
-  EditAndWrite(A(), m_strA, L"a.txt", "fifth\n");
-  EXPECT_TRUE(locks->IsFileCheckedOut(nID));
-  EXPECT_TRUE(items->GetItem(nID, true, item, false));
-  ASSERT_TRUE(CheckInKept(A(), L"a.txt"));
-  WriteFile(m_strA + "/a.txt", "sixth\n");
-  ASSERT_TRUE(CheckInKept(A(), L"a.txt"));
-  EXPECT_EQ(OwnRows(db, nID).size(), 6u);
-  ASSERT_TRUE(Revert(A(), L"a.txt"));
-  EXPECT_EQ(OwnRows(db, nID), aFour) << "rows 5 and 6 gone, 1 to 4 as they were";
-  EXPECT_EQ(ReadFile(m_strA + "/a.txt"), "from B\n");
+  // demo_test's guide.txt is held at revision 6 from the seed's last
+  // changeset that wrote it; demo_dev's a.txt at what the fixture took.
+  const uint32_t nTest = StreamID(L"/demo/demo_test");
+  ASSERT_NE(nTest, 0u);
+  const std::string strTestA = NewFolder("TA");
+  const std::string strTestB = NewFolder("TB");
+  VRW::TObjectRef<VRW::CWorkspace> tTestA = AddFor(Workspaces(), strTestA, nTest, L"/demo/demo_test");
+  VRW::TObjectRef<VRW::CWorkspace> tTestB = AddFor(*m_tB.m_pView->GetWorkspaceEnum(), strTestB, nTest,
+                                                    L"/demo/demo_test");
+  ASSERT_TRUE(tTestA.IsOk() && tTestB.IsOk());
+  ASSERT_TRUE(Update(*tTestA.GetObject()));
+  ASSERT_TRUE(Update(*tTestB.GetObject()));
+  const std::vector<TOwnCase> aCases = {
+    {"demo_dev's a.txt", &A(), m_strA, &B(), m_strB, L"a.txt"},
+    {"demo_test's guide.txt", tTestA.GetObject(), strTestA, tTestB.GetObject(), strTestB, L"guide.txt"},
+  };
+  for (const TOwnCase& each : aCases)
+  {
+    SCOPED_TRACE(each.pszName);
+    ExpectOwnRowsThroughSubmitUpdateAndRevert(each);
+  }
+  // guide.txt's first row is the seed's revision 6 and the changeset that
+  // made it; the submit and B's edit then made 7 and 8.
+  VRW::CWSDatabase& db = *tTestA.GetObject()->GetDB();
+  const uint32_t nGuide = FileID(*tTestA.GetObject(), L"", L"guide.txt");
+  const std::vector<TOwnRow> aRows = OwnRows(db, nGuide);
+  ASSERT_EQ(aRows.size(), 4u);
+  EXPECT_EQ((std::vector<uint32_t>{aRows[0].nServerRevision, aRows[1].nServerRevision, aRows[2].nServerRevision,
+                                   aRows[3].nServerRevision}),
+            (std::vector<uint32_t>{6, 0, 7, 8}));
+  const uint32_t nReword = ChangeKeys(db, nGuide)[0];
+  VDB::TChangeRecord reword;
+  ASSERT_TRUE(VRW::CTakenInChanges(db).Find(nReword, reword));
+  VRW::TObjectInvokeRef<VRO::CReposView> view = tTestA.GetObject()->GetReposViewProxy()->GetReposViewOnline();
+  ASSERT_TRUE(view.IsOk());
+  VRW::TObjectInvokeRef<VRO::CChangeEnum> server = view->EnumSubmittedChange(nReword, 0, VCM::CString());
+  VRO::TChange change;
+  ASSERT_TRUE(server.IsOk() && server->GetFirst(change));
+  EXPECT_EQ(reword.ChangeID, change.nID);
+  EXPECT_EQ(reword.IDText, VCM::CString(change.pszID));
+  EXPECT_EQ(reword.Description.ToUTF8String(), "Reword the workspace lines");
+  EXPECT_EQ(reword.Description, VCM::CString(change.pszDescription));
+  // The server names a changeset's author as user@host, in one field.
+  EXPECT_EQ(reword.ClientName.ToUTF8String(), "lead@buildhost");
+  EXPECT_EQ(reword.ClientName, VCM::CString(change.pszClientName));
+  EXPECT_EQ(reword.StreamID, nTest);
 }
 
 // The changeset a downloaded, submitted or updated own revision names is
@@ -262,21 +361,13 @@ TEST_F(OwnRevisionsTest, TheChangesetsOwnRevisionsNameAreKeptAsTheServerDescribe
   // edited by A's submit and by B's changeset that A took in, each with
   // the file's type and the server revision it made.
   const VDB::TFileRecord file = FileRecord(db, nID);
-  const auto fnItemOf = [&](uint32_t nKey) {
-    for (const VRW::CTakenInChanges::TItem& each : VRW::CTakenInChanges(db).Items(nKey))
-      if (each.nItemID == nID)
-        return std::to_string(each.nType) + " " + each.strPath.ToUTF8String() + " [" +
-               each.strSecondPath.ToUTF8String() + "] " + each.strFileType.ToUTF8String() + " " +
-               (each.bReinstate ? "reinstated " : "") + std::to_string(each.nRevision);
-    return std::string("<none>");
-  };
   const std::string strType = file.MIMEType.ToUTF8String();
   ASSERT_FALSE(strType.empty());
   const std::vector<uint32_t> aRevisions = {OwnRows(db, nID)[0].nServerRevision, OwnRows(db, nID)[2].nServerRevision,
                                             OwnRows(db, nID)[3].nServerRevision};
-  EXPECT_EQ(fnItemOf(nHeldChange), "0 a.txt [] " + strType + " " + std::to_string(aRevisions[0]));
-  EXPECT_EQ(fnItemOf(nChangeA), "1 a.txt [] " + strType + " " + std::to_string(aRevisions[1]));
-  EXPECT_EQ(fnItemOf(nChangeB), "1 a.txt [] " + strType + " " + std::to_string(aRevisions[2]));
+  EXPECT_EQ(ItemOf(db, nHeldChange, nID), "0 a.txt [] " + strType + " " + std::to_string(aRevisions[0]));
+  EXPECT_EQ(ItemOf(db, nChangeA, nID), "1 a.txt [] " + strType + " " + std::to_string(aRevisions[1]));
+  EXPECT_EQ(ItemOf(db, nChangeB, nID), "1 a.txt [] " + strType + " " + std::to_string(aRevisions[2]));
 
   // The local changesets hold no item of the changesets taken in.
   VRW::TObjectInvokeRef<VRW::CChangeItemProxy> items = A().GetChangeItemProxy();
@@ -350,8 +441,10 @@ TEST_F(OwnRevisionsTest, AnUpdateOfManyFilesAsksForItsChangesetsOnce)
   unsigned int nChangeB = 0;
   ASSERT_EQ(Submit(B(), L"ten files", &nChangeB), 0u);
   const uint32_t nBefore = VRO::CChangeCalls::ChangesetsAsked();
+  const size_t nLoggedBefore = ChangesetListsLogged(A().GetStreamID());
   ASSERT_TRUE(Update(A()));
   EXPECT_EQ(VRO::CChangeCalls::ChangesetsAsked() - nBefore, 1u);
+  EXPECT_EQ(ChangesetListsLogged(A().GetStreamID()) - nLoggedBefore, 1u) << "what the server saw asked";
   VRW::CWSDatabase& db = *A().GetDB();
   VDB::TChangeRecord record;
   ASSERT_TRUE(VRW::CTakenInChanges(db).Find(nChangeB, record));

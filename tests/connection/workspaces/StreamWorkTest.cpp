@@ -53,17 +53,6 @@ protected:
     return aFiles;
   }
 
-  // The ID of the stream of that path in the repository, 0 for none.
-  uint32_t StreamID(const wchar_t* pszPath)
-  {
-    VRW::TObjectInvokeRef<VRO::CReposView> view = m_pView->GetReposViewOnline();
-    VRO::CStreamEnum* pStreams = view.IsOk() ? view->GetStreamEnum() : nullptr;
-    for (uint32_t nID = 1; pStreams != nullptr && nID < 20; ++nID)
-      if (pStreams->GetPathFromID(nID, false) == pszPath)
-        return nID;
-    return 0;
-  }
-
   // The stream the server's registry gives the workspace, and its map 0.
   std::pair<uint32_t, std::string> Registered(uint32_t nID)
   {

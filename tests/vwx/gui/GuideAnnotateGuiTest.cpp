@@ -12,6 +12,7 @@
 #include "ModalDriver.h"
 #include "RepositoryPspDriver.h"
 #include "ScreenPixels.h"
+#include "TwoUsersFixture.h"
 #include "VRMIConnectionProxyBase.h"
 #include "VRMServerInfo.h"
 #include "VDBIterator.h"
@@ -34,6 +35,7 @@
 #include "VWXTextCtrl.h"
 #include "VWXFrame.h"
 #include "VWXListView.h"
+#include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXStreamsPsp.h"
@@ -71,6 +73,10 @@ namespace TEST {
 namespace {
 
 const char DEMO_FLAGS[] = "demo:0x18A2";
+// The state bits of a file the workspace changes or holds for a change.
+const unsigned int CHANGE_BITS = VRO::TFile::STATE_CHECKED_OUT | VRO::TFile::STATE_BEING_ADDED |
+                                 VRO::TFile::STATE_BEING_CHANGED | VRO::TFile::STATE_LOCKED_BY_ME |
+                                 VRO::TFile::STATE_OUT_OF_DATE | VRO::TFile::STATE_MODIFIED;
 
 VWA::CAnnotateWnd* FindAnnotateView(wxWindow* pWindow)
 {
@@ -157,6 +163,20 @@ size_t RevisionDownloads(const std::string& strLog)
   return static_cast<size_t>(std::count_if(aFrames.begin(), aFrames.end(), [](const TLoggedFrame& frame) {
     return !frame.bSent && frame.nHandle != 0 && (frame.nCode == 67 || frame.nCode == 68);
   }));
+}
+
+// Checks guide.txt out of the workspace, as the user's edit begins; its
+// working file's path in strLocal.
+void CheckOutGuide(VRW::CWorkspace& ws, std::string& strLocal)
+{
+  {
+    VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = ws.GetChangeProxy(nullptr, true);
+    VCM::CFilePath path(L"guide.txt");
+    ASSERT_TRUE(proxy.IsOk());
+    ASSERT_EQ(proxy->EditFile(path, 2, nullptr, VCM::CString(), false), VRW::frSuccess);
+    ASSERT_FALSE(proxy->Commit(false));
+  }
+  strLocal = ws.MakeExternalPath(VCM::CFilePath(L"guide.txt")).GeneratePath(L'/', true).ToUTF8String();
 }
 
 // guide.txt's "Show Annotated History" from the list of a new workspace of
@@ -253,15 +273,10 @@ TEST(GuideAnnotateGuiTest, TheCheckedOutGuidesEditsOnDiskAreNewAndTheRestKeepThe
       ASSERT_NE(nGuideID, 0u);
       VRM::CServerInfo info = ws.GetConnection()->GetServerInfo();
       strUser = wxString(info.GetUser()) + L"@" + wxString(info.GetClientHostName());
-      {
-        VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = ws.GetChangeProxy(nullptr, true);
-        VCM::CFilePath path(L"guide.txt");
-        ASSERT_TRUE(proxy.IsOk());
-        ASSERT_EQ(proxy->EditFile(path, 2, nullptr, VCM::CString(), false), VRW::frSuccess);
-        ASSERT_FALSE(proxy->Commit(false));
-      }
-      const std::string strLocal =
-        ws.MakeExternalPath(VCM::CFilePath(L"guide.txt")).GeneratePath(L'/', true).ToUTF8String();
+      std::string strLocal;
+      CheckOutGuide(ws, strLocal);
+      if (::testing::Test::HasFatalFailure())
+        return;
       std::string strText;
       {
         std::ifstream in(strLocal, std::ios::binary);
@@ -399,6 +414,63 @@ unsigned int LineOf(VWA::CAnnotateWnd& tView, const wchar_t* pszText)
       return n;
   ADD_FAILURE() << "no line " << wxString(pszText).utf8_string();
   return 0;
+}
+
+// The revisions the workspace keeps of guide.txt stay its own: once the
+// user's edit is submitted and the workspace updated, the file's row in
+// the workspace's list shows no change, drawn as the untouched t.txt is.
+TEST(GuideAnnotateGuiTest, AfterTheGuidesSubmitAndUpdateItsRowShowsNoChange)
+{
+  RunOnDemoClient({"--repository", DEMO_FLAGS}, [](TDemoClient& t) {
+    VWX::CMappingFolderNode* pRoot = nullptr;
+    VWX::CListView* pList = OpenNewWorkspaceRoot(t, L"/demo/demo_test", L"guide.txt", pRoot);
+    ASSERT_NE(pList, nullptr);
+    const VRW::CWorkspacePtr workspace = pRoot->GetMappingFactory()->GetWorkspace();
+    ASSERT_TRUE(workspace.IsOk());
+    VRW::CWorkspace& ws = *workspace.GetObject();
+    // The row's state bits and picture, read from the list as it stands.
+    const auto fnRow = [pList](const wchar_t* pszName) {
+      const long nRow = pList->FindItem(-1, pszName);
+      wxListItem tItem;
+      tItem.SetId(nRow);
+      tItem.SetMask(wxLIST_MASK_IMAGE);
+      const VWX::CNodePtr node = nRow >= 0 ? pList->GetItemNode(nRow) : VWX::CNodePtr();
+      const VWX::CMappingFileNode* pFile = dynamic_cast<const VWX::CMappingFileNode*>(node.operator->());
+      if (pFile == nullptr || !pList->GetItem(tItem))
+        return std::make_pair(0xFFFFu, -1);
+      return std::make_pair(pFile->GetFileState() & CHANGE_BITS, tItem.GetImage());
+    };
+    // View/Refresh from the frame's menu, as the user asks the list anew
+    // after working on the files elsewhere.
+    const auto fnRefresh = [] {
+      wxMenuBar* pBar = MainFrame().GetMenuBar();
+      const int nID = pBar != nullptr ? pBar->FindMenuItem(L"View", L"Refresh") : wxNOT_FOUND;
+      ASSERT_NE(nID, wxNOT_FOUND);
+      ASSERT_TRUE(pBar->IsEnabled(nID));
+      wxCommandEvent tEvent(wxEVT_MENU, nID);
+      tEvent.SetEventObject(&MainFrame());
+      MainFrame().GetEventHandler()->ProcessEvent(tEvent);
+    };
+    const std::pair<unsigned int, int> tUntouched = fnRow(L"t.txt");
+    ASSERT_GE(tUntouched.second, 0);
+    ASSERT_EQ(tUntouched.first, 0u);
+    std::string strLocal;
+    CheckOutGuide(ws, strLocal);
+    ASSERT_FALSE(::testing::Test::HasFatalFailure());
+    std::ofstream(strLocal, std::ios::binary | std::ios::app) << "A line of my own.\n";
+    // The checked-out row is drawn otherwise: the comparison below can see
+    // a change.
+    fnRefresh();
+    EXPECT_TRUE(IdleUntil([&] { return fnRow(L"guide.txt") != tUntouched; })) << "the checked-out row";
+    unsigned int nChangeset = 0;
+    ASSERT_EQ(SubmitAll(ws, L"A line of my own", &nChangeset), 0u);
+    ASSERT_NE(nChangeset, 0u);
+    ASSERT_TRUE(UpdateWorkspace(ws));
+    fnRefresh();
+    EXPECT_TRUE(IdleUntil([&] { return fnRow(L"guide.txt") == tUntouched; }))
+      << "state " << fnRow(L"guide.txt").first << " picture " << fnRow(L"guide.txt").second << " against t.txt's "
+      << tUntouched.second;
+  });
 }
 
 TEST(GuideAnnotateGuiTest, TheTabHoldsTheToolbarAndRowsColouredByRecentChangeWithTheirDetailsOnHover)
