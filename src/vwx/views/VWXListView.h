@@ -137,6 +137,7 @@ protected:
   void OnColEndDrag(wxListEvent& event);
   void OnMouseMoved(wxMouseEvent& event);
   void OnListItemActivated(wxListEvent& event);
+  void OnSelectionChanged(wxListEvent& event);
   void OnListBeginDrag(wxListEvent& event);
   void OnChar(wxKeyEvent& event);
   void OnEditCheck(wxCommandEvent& event);
@@ -183,6 +184,7 @@ private:
   void TakeUnit();
   void MarkUnit();
   void FinishWork();
+  void RetakeSelection();
   void FailWork();
   const TRow& WorkRow(size_t nPosition) const;
   void ApplySelection(const std::vector<long>& aSelect, long nFocusRow);
@@ -207,6 +209,10 @@ private:
   wxToolTip* m_pToolTip;
   // The toolkit's time stamp of the right press whose menu was shown last.
   uint32_t m_nMenuPressTime = 0;
+  // Counts the selection and focus changes the control reports, so that
+  // work taking the selection over several turns knows when the user chose
+  // again meanwhile.
+  uint32_t m_nSelectionChanges = 0;
   bool m_bDeepRefresh;
   bool m_bFrozen;
   bool m_bDestroying;

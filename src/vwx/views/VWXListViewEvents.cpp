@@ -53,6 +53,9 @@ wxBEGIN_EVENT_TABLE(CListView, wxListCtrl)
   EVT_LIST_COL_CLICK(wxID_ANY, CListView::OnColClick)
   EVT_LIST_COL_END_DRAG(wxID_ANY, CListView::OnColEndDrag)
   EVT_LIST_ITEM_ACTIVATED(wxID_ANY, CListView::OnListItemActivated)
+  EVT_LIST_ITEM_SELECTED(wxID_ANY, CListView::OnSelectionChanged)
+  EVT_LIST_ITEM_DESELECTED(wxID_ANY, CListView::OnSelectionChanged)
+  EVT_LIST_ITEM_FOCUSED(wxID_ANY, CListView::OnSelectionChanged)
   EVT_LIST_BEGIN_DRAG(wxID_ANY, CListView::OnListBeginDrag)
   EVT_CONTEXT_MENU(CListView::OnContextMenu)
   EVT_LEFT_DOWN(CListView::OnLeftDown)
@@ -370,6 +373,12 @@ void CListView::OnListItemActivated(wxListEvent& event)
   {
     ReportException(e.GetErrorMessage());
   }
+}
+
+void CListView::OnSelectionChanged(wxListEvent& event)
+{
+  ++m_nSelectionChanges;
+  event.Skip();
 }
 
 void CListView::OnMouseClick(wxMouseEvent& event)

@@ -368,6 +368,7 @@ void CListView::BeginTake()
   w.nTakeEnd = GetSelectedItemCount() > 0 ? static_cast<size_t>(GetItemCount()) : 0;
   w.aIds.Reset(w.nTakeEnd > 0 ? static_cast<size_t>(GetSelectedItemCount()) : 0);
   w.nFocusId = 0;
+  w.nSelectionChanges = m_nSelectionChanges;
   if (CNodePtr node = GetItemNode(GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED)))
     w.nFocusId = node->GetNodeID();
 }
@@ -421,6 +422,8 @@ void CListView::MarkUnit()
 void CListView::FinishWork()
 {
   TWork& w = *m_pWork;
+  if (m_nSelectionChanges != w.nSelectionChanges)
+    RetakeSelection();
   wxWindowUpdateLocker tFreeze(this);
   const long nOldCount = GetItemCount();
   long nTop = -1;
@@ -484,6 +487,35 @@ void CListView::FailWork()
     DoUnit();
   FinishWork();
   w.nPhase = TWork::PHASE_DONE;
+}
+
+// The user chose rows while the work took or marked the selection over
+// its turns (a click, or a context menu's row, between two of them): the
+// newer choice is found again in the result at once. Rare, so one pass over
+// the result does.
+void CListView::RetakeSelection()
+{
+  TWork& w = *m_pWork;
+  w.aIds.Reset(static_cast<size_t>(GetSelectedItemCount()));
+  for (long nRow = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); nRow != -1;
+       nRow = GetNextItem(nRow, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+  {
+    if (CNodePtr node = GetItemNode(nRow))
+      w.aIds.Insert(node->GetNodeID());
+  }
+  CNodePtr focused = GetItemNode(GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED));
+  w.nFocusId = focused ? focused->GetNodeID() : 0;
+  w.aSelect.clear();
+  w.nFocusRow = -1;
+  const size_t nCount = w.bWalk ? w.aNext.size() : m_aRows.size();
+  for (size_t nPosition = 0; nPosition < nCount && (!w.aIds.IsEmpty() || w.nFocusId != 0); ++nPosition)
+  {
+    const uint32_t nId = (*WorkRow(nPosition).pHandle)->GetNodeID();
+    if (nId == w.nFocusId)
+      w.nFocusRow = static_cast<long>(nPosition);
+    if (!w.aIds.IsEmpty() && w.aIds.Contains(nId))
+      w.aSelect.push_back(static_cast<long>(nPosition));
+  }
 }
 
 // Many rows are selected and deselected as ranges: selecting each of a

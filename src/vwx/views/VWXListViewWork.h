@@ -94,6 +94,8 @@ struct CListView::TWork
   size_t nTakeEnd = 0;
   TIdSet aIds;
   uint32_t nFocusId = 0;
+  // The view's count of selection changes when the take began.
+  uint32_t nSelectionChanges = 0;
   size_t nMark = 0;
   std::vector<long> aSelect;
   long nFocusRow = -1;

@@ -416,7 +416,7 @@ TEST(ChangesetCommandsGuiTest, CustomActionsListThoseOfChangesetsAndAreFetchedAg
                     },
                     CModalDriver::PressId(wxID_OK)});
     EXPECT_NE(ChooseFromContextMenu(*pShown, pShown->FindItem(-1, "3"), L"Custom Actions"), wxNOT_FOUND);
-    EXPECT_EQ(Fetches(t.tServer.Log(), pActions->GetHandle()), nBefore + 1) << "fetched again";
+    EXPECT_EQ(Fetches(t.tServer.Log(), pActions->GetHandle()), nBefore + 1) << "fetched again on handle " << pActions->GetHandle();
     EXPECT_EQ(strTitle, "Select Action");
     EXPECT_EQ(aListed, std::vector<std::string>{"on changesets"});
     EXPECT_TRUE(IdleUntil([&] { return t.tServer.LogHas("custom action 'on changesets'"); })) << t.tServer.Log();

@@ -220,6 +220,58 @@ TEST(ListViewStepsGuiTest, TheOneStepResultsAreTheMergesAndSorts)
   });
 }
 
+// A row the user chooses while a merge goes on over turns (a click, or the
+// row a context menu opens on, before a background refresh has ended)
+// stays chosen when the rows switch, at whichever turn the choice fell;
+// before, a choice made after the work had taken the selection was lost and
+// a command from that menu found no row.
+TEST(ListViewStepsGuiTest, AChoiceMadeWhileAMergeGoesOnIsKept)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    const TNames aOld = Numbered(0, 12);
+    TNames aNew(aOld.rbegin(), aOld.rend());
+    aNew.insert(aNew.begin() + 5, "new");
+    auto fnStart = [&](TScene& s, TPool& p) {
+      s.Show(p.Nodes(aOld));
+      s.Select({2});
+      Focus(s, 2);
+      s.pView->SetStepTime(0);
+      Merge(s, p, aNew);
+    };
+    int nTurns = 0;
+    {
+      TScene s;
+      TPool p;
+      fnStart(s, p);
+      nTurns = RunTurns(*s.pView);
+    }
+    ASSERT_GT(nTurns, 10) << "the merge went over turns";
+    for (int nAt = 0; nAt < nTurns; ++nAt)
+    {
+      TScene s;
+      TPool p;
+      fnStart(s, p);
+      for (int i = 0; i < nAt && s.pView->HasPendingWork(); ++i)
+      {
+        wxIdleEvent tIdle;
+        s.pView->ProcessWindowEvent(tIdle);
+      }
+      ASSERT_TRUE(s.pView->HasPendingWork()) << nAt;
+      // As a right click on row 7 does: the old choice goes, the row is
+      // selected and focused.
+      const std::string strChosen = s.Rows()[7];
+      s.pView->SetItemState(2, 0, wxLIST_STATE_SELECTED);
+      s.pView->SetItemState(7, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                            wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+      RunTurns(*s.pView);
+      EXPECT_EQ(aNew, s.Rows()) << "chosen before turn " << nAt;
+      EXPECT_EQ(TNames{strChosen}, s.Selected()) << "chosen before turn " << nAt;
+      EXPECT_EQ(strChosen, s.Focused()) << "chosen before turn " << nAt;
+    }
+  });
+}
+
 TEST(ListViewStepsGuiTest, ReportsDuringTheWorkAreAppliedOrRestartTheWalk)
 {
   TEST::CGuiHome tHome;

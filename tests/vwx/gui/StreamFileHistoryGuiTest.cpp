@@ -703,8 +703,11 @@ TEST(StreamFileHistoryGuiTest, TheBoxesAddTheParentAndChildStreamsRows)
 
     CFileHistoryDlg* pDemo = OpenGuideHistory(tPsp, "demo");
     ASSERT_NE(pDemo, nullptr);
-    ASSERT_NE(pDemo, pDlg);
+    // The first window is gone by now and the new one may stand at its
+    // address; the history node, still held here, tells them apart.
     CNodePtr demoHistory = tPsp.GetPerspective()->GetDisplayNode();
+    ASSERT_EQ(demoHistory.GetType(), NODE_TYPE_STREAM_FILE_HISTORY);
+    ASSERT_TRUE(demoHistory != history);
     EXPECT_TRUE(Box(pDemo, "chkParent")->GetValue()) << "from what was stored";
     EXPECT_FALSE(Box(pDemo, "chkChild")->GetValue());
     EXPECT_TRUE(StreamRows(pDemo, demoHistory).empty()) << "demo has no parent";
