@@ -186,6 +186,29 @@ bool CRepositoryPspDriver::MiddleClickSelectedTab()
 {
   CNotebook* pBook = m_pPsp->GetNotebook();
   const size_t nTabs = pBook->GetPageCount();
+  wxAuiTabCtrl* pTabs = nullptr;
+  wxPoint tAt;
+  // On a loaded display the tab row can be laid out a few turns after its
+  // page was shown: until then no point of it hits the tab.
+  if (!WaitFor([&] { return FindSelectedTab(pTabs, tAt); }, std::chrono::seconds(5)))
+    return false;
+  // The toolkit now and then loses a press that follows its pointer move at
+  // once: press again while the tab stays.
+  for (int nTry = 0; nTry < 3; ++nTry)
+  {
+    wxUIActionSimulator tInput;
+    tInput.MouseMove(pTabs->ClientToScreen(tAt));
+    Settle();
+    tInput.MouseClick(wxMOUSE_BTN_MIDDLE);
+    if (WaitFor([&] { return pBook->GetPageCount() < nTabs; }, std::chrono::seconds(5)))
+      return true;
+  }
+  return false;
+}
+
+bool CRepositoryPspDriver::FindSelectedTab(wxAuiTabCtrl*& pFound, wxPoint& tAt) const
+{
+  CNotebook* pBook = m_pPsp->GetNotebook();
   wxWindow* pPage = pBook->GetCurrentPage();
   for (wxWindow* pChild : pBook->GetChildren())
   {
@@ -196,20 +219,12 @@ bool CRepositoryPspDriver::MiddleClickSelectedTab()
     for (int x = 0; x < pTabs->GetClientSize().x; x += 4)
     {
       wxWindow* pHit = nullptr;
-      if (!pTabs->TabHitTest(x, nY, &pHit) || pHit != pPage)
-        continue;
-      // On a loaded display the toolkit now and then loses a press that
-      // follows its pointer move at once: press again while the tab stays.
-      for (int nTry = 0; nTry < 3; ++nTry)
+      if (pTabs->TabHitTest(x, nY, &pHit) && pHit == pPage)
       {
-        wxUIActionSimulator tInput;
-        tInput.MouseMove(pTabs->ClientToScreen(wxPoint(x + 8, nY)));
-        Settle();
-        tInput.MouseClick(wxMOUSE_BTN_MIDDLE);
-        if (WaitFor([&] { return pBook->GetPageCount() < nTabs; }, std::chrono::seconds(5)))
-          return true;
+        pFound = pTabs;
+        tAt = wxPoint(x + 8, nY);
+        return true;
       }
-      return false;
     }
   }
   return false;

@@ -7,8 +7,11 @@
 
 #include "DemoReposFixture.h"
 
+#include <wx/gdicmn.h>
+
 #include <string>
 
+class wxAuiTabCtrl;
 class wxToolBar;
 
 namespace KOLVEX {
@@ -66,6 +69,9 @@ private:
   // Moves the pointer onto the row of the list shown; false when the list
   // does not show it.
   bool PointAtRow(const std::string& strRow);
+  // The tab row holding the shown page's tab and a point on that tab; false
+  // while no point of a row hits it.
+  bool FindSelectedTab(wxAuiTabCtrl*& pFound, wxPoint& tAt) const;
 
   VWX::CStreamsPsp* m_pPsp;
   VWX::CTreeView* m_pTree;
