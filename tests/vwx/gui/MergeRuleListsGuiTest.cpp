@@ -22,6 +22,8 @@
 #include "VWXListView.h"
 #include "VWXMergeManagerPsp.h"
 #include "VWXMergePathChangesetNode.h"
+#include "VWXMergePathMergedChangesetsNode.h"
+#include "VWXMergePathUnmergedChangesetsNodeBase.h"
 #include "VWXMergeTool.h"
 #include "VWXNode.h"
 #include "VWXPerspectivesTB.h"
@@ -43,6 +45,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -273,6 +276,70 @@ TEST(MergeRuleListsGuiTest, MovesAddUpdateAndRemoveTheRecordAndRefreshTheLists)
 bool WorkersDone()
 {
   return TEST::IdleUntil([] { return TEST::App().GetCommandWorkerCount() == 0; });
+}
+
+// How often a list of the rule read its rows.
+unsigned int ReadsOf(const CNode& tList)
+{
+  if (auto* pMerged = dynamic_cast<const CMergePathMergedChangesetsNode*>(&tList))
+    return pMerged->GetReadCount();
+  auto* pByState = dynamic_cast<const CMergePathUnmergedChangesetsNodeBase*>(&tList);
+  return pByState != nullptr ? pByState->GetReadCount() : 0u;
+}
+
+// How often each of the rule's lists read its rows while fnStep ran, its
+// workers ended and the main window's queued refreshes were done.
+std::map<std::string, unsigned int> ListReadsOf(const std::vector<CNodePtr>& aLists, const std::function<void()>& fnStep)
+{
+  std::vector<unsigned int> anBefore;
+  for (const CNodePtr& list : aLists)
+    anBefore.push_back(ReadsOf(*list));
+  fnStep();
+  EXPECT_TRUE(TEST::IdleUntil([] {
+    return TEST::App().GetCommandWorkerCount() == 0 && MainFrame().GetSingleRefreshNodes().GetCount() == 0 &&
+           MainFrame().GetRecursiveRefreshNodes().GetCount() == 0;
+  }));
+  std::map<std::string, unsigned int> mapReads;
+  for (size_t i = 0; i < aLists.size(); ++i)
+    mapReads[aLists[i]->GetTreeTxt().utf8_string()] = ReadsOf(*aLists[i]) - anBefore[i];
+  return mapReads;
+}
+
+// Every list of the rule has shown its rows, so a move's refresh reads each
+// of the six once, none twice, whatever the move.
+TEST(MergeRuleListsGuiTest, EachMoveRefreshesTheRulesListsOnce)
+{
+  RunInMerging({}, [](TDemoRepos& t, CMergingPsp& tPsp) {
+    std::vector<CNodePtr> aLists;
+    std::map<std::string, unsigned int> mapOnce;
+    for (const std::string& strList : SIX_LISTS)
+    {
+      CNode* pList = tPsp.ListNode(ListPath(strList.c_str()));
+      ASSERT_NE(pList, nullptr) << strList;
+      pList->Refresh(0, true, false);
+      aLists.push_back(CNodePtr(pList));
+      mapOnce[strList] = 1u;
+    }
+    CMergePathChangesetNode* pFive = RowOf(tPsp.Rows(ListPath("Unmerged Changesets")), "5");
+    ASSERT_NE(pFive, nullptr);
+    ASSERT_TRUE(WorkersDone());
+    struct TCase
+    {
+      unsigned int nCommand;
+      const char* pszRecord;
+    };
+    const TCase aCases[] = {
+      {CMergePathChangesetNode::ID_MOVE_TO_PENDING, "5|2|1|1"},
+      {CMergePathChangesetNode::ID_MOVE_TO_EXCLUDED, "5|2|1|2"},
+      {CMergePathChangesetNode::ID_MOVE_TO_UNMERGED, ""},
+    };
+    for (const TCase& tCase : aCases)
+    {
+      const auto fnMove = [&] { EXPECT_TRUE(pFive->OnTreeCmd(tCase.nCommand, tPsp.GetPerspective())); };
+      EXPECT_EQ(ListReadsOf(aLists, fnMove), mapOnce) << "move " << tCase.nCommand;
+      EXPECT_EQ(StateRows(t, 5), tCase.pszRecord) << tCase.nCommand;
+    }
+  });
 }
 
 // Bob may read demo_dev but not change demo's files: the server refuses his
