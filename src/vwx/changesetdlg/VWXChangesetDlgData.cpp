@@ -19,6 +19,9 @@
 #include "VWXImageFactory.h"
 #include "VWXReposNodeFactory.h"
 
+#include <memory>
+
+#include <wx/log.h>
 #include <wx/splitter.h>
 #include <wx/toolbar.h>
 
@@ -97,7 +100,24 @@ CChangesetDlgData::CChangesetDlgData(const TChangesetDlgAction& nAction, const V
 
 CChangesetDlgData::~CChangesetDlgData()
 {
-  delete m_pSaveFunctor;
+  if (!m_bSaveFunctorDue || m_pSaveFunctor == nullptr || wxTheApp == nullptr)
+  {
+    delete m_pSaveFunctor;
+    return;
+  }
+  // Posted to the application, which outlives this window: the window's
+  // frame is going, and what it was sent goes with it.
+  std::shared_ptr<CChangesetDlgFunctor> pFunctor(m_pSaveFunctor);
+  wxTheApp->CallAfter([pFunctor] {
+    try
+    {
+      pFunctor->Implement();
+    }
+    catch (const EBaseException& e)
+    {
+      wxLogError(L"%s", e.GetErrorMessage().wc_str());
+    }
+  });
 }
 
 void CChangesetDlgData::Initialise()

@@ -158,6 +158,11 @@ public:
   const VRO::TChange& GetChange() const { return m_tChange; }
   const VCM::CTempDir& GetTempDir() const { return m_oTempDir; }
   CChangesetDlgFunctor* GetSaveFunctor() const { return m_pSaveFunctor; }
+  // The save's follow-up runs once this window has gone, posted from its
+  // end: a follow-up that opens the next window of a merge chain would
+  // otherwise open it inside this window's save (and its modal loop),
+  // which then keeps this one on screen until the next is done with.
+  void RunSaveFunctorOnceGone() { m_bSaveFunctorDue = true; }
   wxWindow* GetNullWnd() const { return m_pNullWnd; }
   const VCM::CArray<unsigned int>& GetItemIDs() const { return m_arrItemIDs; }
 
@@ -185,6 +190,7 @@ protected:
   VRO::TChange m_tChange;
   VCM::CTempDir m_oTempDir;
   CChangesetDlgFunctor* m_pSaveFunctor;
+  bool m_bSaveFunctorDue = false;
   CEditor* m_pEditor;
   CDiff* m_pDiff;
   wxWindow* m_pNullWnd;

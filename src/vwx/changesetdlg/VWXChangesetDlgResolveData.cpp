@@ -719,7 +719,12 @@ void CChangesetDlgResolveData::OnSaveWorkerComplete(const std::shared_ptr<CChang
     return;
   }
   if (CChangesetDlgFunctor* pFunctor = GetSaveFunctor())
-    pFunctor->Implement();
+  {
+    if (pFunctor->RunsOnceWindowGone())
+      RunSaveFunctorOnceGone();
+    else
+      pFunctor->Implement();
+  }
   // A submit's workspace goes with the window: read again, it would be
   // made anew.
   if (pFactory != nullptr && !IsSubmitMode())

@@ -22,6 +22,8 @@
 #include "VWXListView.h"
 #include "VWXMergeManagerPsp.h"
 #include "VWXMergePathChangesetNode.h"
+#include "VWXMergePathMergedChangesetsNode.h"
+#include "VWXMergePathUnmergedChangesetsNodeBase.h"
 #include "VWXMergeTool.h"
 #include "VWXNode.h"
 #include "VWXPerspectivesTB.h"
@@ -43,6 +45,7 @@
 
 #include <chrono>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -270,6 +273,75 @@ TEST(MergeRuleListsGuiTest, MovesAddUpdateAndRemoveTheRecordAndRefreshTheLists)
   });
 }
 
+bool WorkersDone()
+{
+  return TEST::IdleUntil([] { return TEST::App().GetCommandWorkerCount() == 0; });
+}
+
+// How often a list of the rule read its rows.
+unsigned int ReadsOf(const CNode& tList)
+{
+  if (auto* pMerged = dynamic_cast<const CMergePathMergedChangesetsNode*>(&tList))
+    return pMerged->GetReadCount();
+  auto* pByState = dynamic_cast<const CMergePathUnmergedChangesetsNodeBase*>(&tList);
+  return pByState != nullptr ? pByState->GetReadCount() : 0u;
+}
+
+// How often each of the rule's lists read its rows while fnStep ran, its
+// workers ended and the main window's queued refreshes were done.
+std::map<std::string, unsigned int> ListReadsOf(const std::vector<CNodePtr>& aLists, const std::function<void()>& fnStep)
+{
+  std::vector<unsigned int> anBefore;
+  for (const CNodePtr& list : aLists)
+    anBefore.push_back(ReadsOf(*list));
+  fnStep();
+  EXPECT_TRUE(TEST::IdleUntil([] {
+    return TEST::App().GetCommandWorkerCount() == 0 && MainFrame().GetSingleRefreshNodes().GetCount() == 0 &&
+           MainFrame().GetRecursiveRefreshNodes().GetCount() == 0;
+  }));
+  std::map<std::string, unsigned int> mapReads;
+  for (size_t i = 0; i < aLists.size(); ++i)
+    mapReads[aLists[i]->GetTreeTxt().utf8_string()] = ReadsOf(*aLists[i]) - anBefore[i];
+  return mapReads;
+}
+
+// Every list of the rule has shown its rows, so a move's refresh reads each
+// of the six once, none twice, whatever the move.
+TEST(MergeRuleListsGuiTest, EachMoveRefreshesTheRulesListsOnce)
+{
+  RunInMerging({}, [](TDemoRepos& t, CMergingPsp& tPsp) {
+    std::vector<CNodePtr> aLists;
+    std::map<std::string, unsigned int> mapOnce;
+    for (const std::string& strList : SIX_LISTS)
+    {
+      CNode* pList = tPsp.ListNode(ListPath(strList.c_str()));
+      ASSERT_NE(pList, nullptr) << strList;
+      pList->Refresh(0, true, false);
+      aLists.push_back(CNodePtr(pList));
+      mapOnce[strList] = 1u;
+    }
+    CMergePathChangesetNode* pFive = RowOf(tPsp.Rows(ListPath("Unmerged Changesets")), "5");
+    ASSERT_NE(pFive, nullptr);
+    ASSERT_TRUE(WorkersDone());
+    struct TCase
+    {
+      unsigned int nCommand;
+      const char* pszRecord;
+    };
+    const TCase aCases[] = {
+      {CMergePathChangesetNode::ID_MOVE_TO_PENDING, "5|2|1|1"},
+      {CMergePathChangesetNode::ID_MOVE_TO_EXCLUDED, "5|2|1|2"},
+      {CMergePathChangesetNode::ID_MOVE_TO_UNMERGED, ""},
+    };
+    for (const TCase& tCase : aCases)
+    {
+      const auto fnMove = [&] { EXPECT_TRUE(pFive->OnTreeCmd(tCase.nCommand, tPsp.GetPerspective())); };
+      EXPECT_EQ(ListReadsOf(aLists, fnMove), mapOnce) << "move " << tCase.nCommand;
+      EXPECT_EQ(StateRows(t, 5), tCase.pszRecord) << tCase.nCommand;
+    }
+  });
+}
+
 // Bob may read demo_dev but not change demo's files: the server refuses his
 // moves on the rule into demo.
 TEST(MergeRuleListsGuiTest, ARefusedMoveIsToldAndTheRowKeepsItsState)
@@ -315,11 +387,6 @@ TEST(MergeRuleListsGuiTest, ARowTakesTheStateOfTheListThatShowsItNow)
 const char ONE_QUESTION[] =
   "Do you want Kolvex to automatically merge this changeset? 'No' will launch the Resolve Tool so you can preview and "
   "edit what changes get merged.";
-
-bool WorkersDone()
-{
-  return TEST::IdleUntil([] { return TEST::App().GetCommandWorkerCount() == 0; });
-}
 
 size_t ModalFrameCount()
 {
@@ -589,6 +656,56 @@ std::vector<std::string> PendingOnceOneWaits(CMergingPsp& tPsp)
   std::vector<std::string> aPending = aRule;
   aPending.push_back("Pending Changesets");
   return RefNos(tPsp.Rows(aPending));
+}
+
+// Two changesets merged from the Pending list with Yes. The server refuses
+// changeset 2's quick merge (as it does a conflict), so 2 opens in its
+// interactive merge with "Edit b on dev" still to come. Saving that window
+// closes it, then merges the next with the same choice and without a
+// question: tried on the server, it conflicts and opens as a continuation
+// of the first, in a window of its own once the saved one has gone. Saving
+// the last window refreshes the rule's lists, which have lost both.
+TEST(MergeRuleListsGuiTest, EachSaveOfAChainOfInteractiveMergesGoesOnWithTheNextAndTheLastRefreshesTheLists)
+{
+  RunInMerging({"--force-answer", "41:2:6@1"}, [](TDemoRepos& t, CMergingPsp& tPsp) {
+    CMergePathChangesetNode* pTwo = RowOf(tPsp.Rows(ListPath("Pending Changesets")), "2");
+    CMergePathChangesetNode* pEdit = EditBOnDev(tPsp);
+    CNode* pPending = tPsp.ListNode(ListPath("Pending Changesets"));
+    ASSERT_TRUE(pTwo != nullptr && pEdit != nullptr && pPending != nullptr);
+    const std::string strEdit = pEdit->GetChange().pszID.utf8_string();
+    TEST::TProbeRecord& tRecord = TEST::CProbe::Record();
+    tRecord.nMessageBoxAnswer = wxID_YES;
+    EXPECT_TRUE(pPending->OnListMultiCmd(CMergePathChangesetNode::ID_MERGE, NodesOf({pTwo, pEdit}),
+                                         tPsp.GetPerspective()));
+    ASSERT_TRUE(WorkersDone());
+    EXPECT_EQ(tRecord.aMessageBoxes.size(), 1u) << "the question";
+    EXPECT_TRUE(t.tServer.LogHas("slow merge start from stream 2 references '2' into stream 1, rollback 0, continue 0"))
+      << t.tServer.Log();
+    EXPECT_FALSE(t.tServer.LogHas("quick merge of change '" + strEdit + "'")) << "it waits for the first's save";
+
+    const std::vector<CFloatingFrame*> aFirst = TEST::ModalFrames();
+    ASSERT_EQ(aFirst.size(), 1u);
+    const wxWeakRef<CFloatingFrame> pFirst(aFirst[0]);
+    tRecord.aMessageBoxes.clear();
+    ASSERT_EQ(SaveTheMergeWindow(nullptr), "");
+    EXPECT_TRUE(TEST::IdleUntil([] { return ModalFrameCount() >= 1u; })) << "the next one's window";
+    EXPECT_FALSE(pFirst) << "the saved window went before the next one opened";
+    EXPECT_EQ(ModalFrameCount(), 1u);
+    ASSERT_TRUE(WorkersDone());
+    EXPECT_EQ(StateRows(t, 2), "") << "2 is merged";
+    EXPECT_TRUE(t.tServer.LogHas("quick merge of change '" + strEdit + "' from stream 2 into stream 1: status 6"))
+      << "Yes stays Yes:\n"
+      << t.tServer.Log();
+    EXPECT_TRUE(t.tServer.LogHas("slow merge start from stream 2 references '" + strEdit +
+                                 "' into stream 1, rollback 0, continue 1"))
+      << t.tServer.Log();
+
+    ASSERT_EQ(SaveTheMergeWindow("dir/b.txt"), "");
+    EXPECT_TRUE(tRecord.aMessageBoxes.empty()) << "asked once for the chain: " << ::testing::PrintToString(tRecord.aMessageBoxes);
+    EXPECT_EQ(PendingOnceOneWaits(tPsp), std::vector<std::string>{"3"});
+    EXPECT_EQ(StateRows(t, static_cast<unsigned int>(std::stoul(strEdit))), "");
+    EXPECT_TRUE(TEST::IdleUntil([] { return ModalFrameCount() == 0u; })) << "every window of the chain has gone";
+  });
 }
 
 // No puts the chosen changesets into one interactive merge, as the question

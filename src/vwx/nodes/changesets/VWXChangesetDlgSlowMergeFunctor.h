@@ -22,6 +22,7 @@ public:
                                 const VCM::CArray<VRO::TChange>& aChanges, bool bAutoMerge);
 
   void Implement() override;
+  bool RunsOnceWindowGone() const override { return true; }
 
   CReposNodeFactory* GetReposFactory() const { return m_pReposFactory; }
   unsigned int GetSrcStreamID() const { return m_nSrcStreamID; }

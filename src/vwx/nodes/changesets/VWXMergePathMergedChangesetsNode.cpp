@@ -68,6 +68,7 @@ VCM::CString CMergePathMergedChangesetsNode::GetListColHeader(int nColumn) const
 // record what they took in are merges.
 bool CMergePathMergedChangesetsNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
 {
+  ++m_nReads;
   CReposNodeFactory* pFactory = static_cast<CReposNodeFactory*>(GetNodeFactory());
   VRW::TObjectInvokeRef<VRO::CReposView> view = GetMergeRuleView(pFactory);
   SetOffline(!view.IsOk());

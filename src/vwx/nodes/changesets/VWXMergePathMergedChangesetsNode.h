@@ -20,7 +20,12 @@ public:
   int GetListColCount() const override;
   VCM::CString GetListColHeader(int nColumn) const override;
   bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
+  // How often the rows were read: what one change costs the lists.
+  unsigned int GetReadCount() const { return m_nReads; }
   void ConstructFilterObject(CPerspectivePtr perspective) override;
+
+private:
+  unsigned int m_nReads = 0;
 };
 
 } // namespace VWX

@@ -138,6 +138,7 @@ VRW::TObjectInvokeRef<VRO::CChangeEnum> CMergePathUnmergedChangesetsNodeBase::En
 // on this rule now. Offline the list says so and is read again later.
 bool CMergePathUnmergedChangesetsNodeBase::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
 {
+  ++m_nReads;
   CReposNodeFactory* pFactory = static_cast<CReposNodeFactory*>(GetNodeFactory());
   VRW::TObjectInvokeRef<VRO::CReposView> view = GetMergeRuleView(pFactory);
   SetOffline(!view.IsOk());

@@ -39,6 +39,8 @@ public:
   int GetListColCount() const override;
   VCM::CString GetListColHeader(int nColumn) const override;
   bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
+  // How often the rows were read: what one change costs the lists.
+  unsigned int GetReadCount() const { return m_nReads; }
   void ConstructFilterObject(CPerspectivePtr perspective) override;
   // Merge and the moves, on the first selected row with the whole
   // selection.
@@ -51,6 +53,7 @@ protected:
   virtual VRW::TObjectInvokeRef<VRO::CChangeEnum> EnumChanges(VRO::CReposView& view);
 
 private:
+  unsigned int m_nReads = 0;
   VDB::TMergePathChangeState m_nState;
   std::vector<unsigned int> m_anForSeveral;
 };
