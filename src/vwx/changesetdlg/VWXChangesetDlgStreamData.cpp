@@ -25,9 +25,7 @@
 #include "VWXStreamOnlineView.h"
 #include "VWXWindowTaskWorker.h"
 
-#include <wx/app.h>
 #include <wx/image.h>
-#include <wx/weakref.h>
 
 #include <memory>
 #include <utility>
@@ -195,23 +193,9 @@ void CChangesetDlgStreamData::DoInitialise()
   // Offline for good: the node tells so itself, without waiting on anyone.
   if (pProxy == nullptr || !(pProxy->IsConnected() || pProxy->ShouldAutoConnect()))
     return;
+  auto pFetch = std::make_shared<CChangesetItemsFetch>(pRepos->GetLoaderSession().Take(pView), GetConnectionProxy(),
+                                                       MakeItemsEnumerate());
   m_bFetchingItems = true;
-  // The fetch starts once the window is made: the questions its pages ask
-  // the server while they are built would otherwise wait behind the
-  // server's answer of every item, with the GUI thread held.
-  wxWeakRef<CChangesetDlg> tDlg(m_pDlg);
-  wxTheApp->CallAfter([this, tDlg] {
-    if (tDlg && !IsGoneOrGoing(tDlg.get()))
-      StartItemsFetch();
-  });
-}
-
-void CChangesetDlgStreamData::StartItemsFetch()
-{
-  CReposNodeFactory* pRepos = GetReposFactory();
-  VRO::CReposViewProxy* pView = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
-  auto pFetch = std::make_shared<CChangesetItemsFetch>(
-    pRepos != nullptr ? pRepos->GetLoaderSession().Take(pView) : nullptr, GetConnectionProxy(), MakeItemsEnumerate());
   RunTask(
     m_pDlg, [pFetch] { pFetch->Run(); }, [this, pFetch] { OnItemsFetched(*pFetch); });
 }

@@ -365,9 +365,8 @@ std::string ProgressText()
 
 // A changeset window of demo_dev's "a.txt, revision 5" (or of its
 // shelveset 1) made over the Streams perspective as its opener makes it,
-// its items fetched behind the gate once the fetch has started; the gate
-// opens after the checks whatever they found, so the fetch never outlives
-// the test.
+// its items fetched behind the gate; the gate opens after the checks
+// whatever they found, so the fetch never outlives the test.
 void WithGatedItemsWindow(
   bool bShelved, bool bRefuse,
   const std::function<void(TDemoRepos&, CChangesetDlg&, TItemsGate&, const VRO::TChange&)>& fnCheck)
@@ -388,9 +387,6 @@ void WithGatedItemsWindow(
     CChangesetDlgData* pData = bShelved ? static_cast<CChangesetDlgData*>(new CGatedShelvesetData(change, pDev, pGate))
                                         : new CGatedStreamData(change, pDev, pGate);
     CChangesetDlg* pDlg = new CChangesetDlg(perspective.GetContainingWnd(), perspective, pData);
-    // The fetch starts once the window is made and the loop turns.
-    EXPECT_TRUE(StreamData(*pDlg).IsFetchingItems());
-    ASSERT_TRUE(WaitFor([&] { return App().GetWaitCount() > pGate->nWaits; })) << "the fetch starts";
     fnCheck(t, *pDlg, *pGate, change);
     pGate->Open();
     EXPECT_TRUE(WaitFor([&] { return App().GetWaitCount() == pGate->nWaits; })) << "the fetch ended";
