@@ -2,6 +2,7 @@
 
 #include "VROReposView.h"
 
+#include "VRORevisionFetchLog.h"
 #include "VRORevisionFiles.h"
 
 namespace KOLVEX {
@@ -9,8 +10,9 @@ namespace VRO {
 
 bool CReposView::GetFileRevisionFile(uint32_t nStreamID, uint32_t nFileID, uint32_t nRevision,
                                      const VCM::CFilePath& path, VCM::CString& strLocal, const VCM::CString& strTempDir,
-                                     VDB::TMIMERecord& type, bool /*bFlag*/)
+                                     VDB::TMIMERecord& type, bool bTextMode)
 {
+  CRevisionFetchLog::Note({nStreamID, nFileID, nRevision, bTextMode});
   CRevisionFiles files(*this);
   if (!files.FetchCopy(nStreamID, nFileID, nRevision, path, strLocal, strTempDir))
     return false;

@@ -55,6 +55,8 @@ struct TStreamData
   bool IsOk() const { return nId != 0; }
   // The caller starts to work on the item: sent with the next update.
   void StartWork() { bWorking = true; }
+  // The caller stops working on the item: sent with the next update.
+  void StopWork() { bWorking = false; }
   // 2 for a feature that is open or completed (a pending feature), else 0.
   uint32_t GetTypeState() const
   {

@@ -76,9 +76,9 @@ public:
   // One revision of the item's file written into the window's temporary
   // directory (in text mode or not): its path and file type. False, with
   // nothing shown, offline or when the server or the core refused it (a
-  // path whose last item is no safe file name among them). A test seam.
-  virtual bool FetchRevision(const VRO::TChangeItem& item, uint32_t nRevision, bool bTextMode,
-                             VCM::CString& strFile, VDB::TMIMERecord& type);
+  // path whose last item is no safe file name among them).
+  bool FetchRevision(const VRO::TChangeItem& item, uint32_t nRevision, bool bTextMode, VCM::CString& strFile,
+                     VDB::TMIMERecord& type);
 
 protected:
   // What the fetch's thread asks of the server for the items; a test seam.

@@ -21,6 +21,7 @@
 #include "VWXChangesetDlgMyTasksPg.h"
 #include "VWXChangesetDlgTopPane.h"
 #include "VWXChangesetNode.h"
+#include "VWXConnectionNode.h"
 #include "VWXFrame.h"
 #include "VWXFrameDefs.h"
 #include "VWXPerspectivesTB.h"
@@ -43,6 +44,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -86,6 +88,40 @@ std::vector<std::string> Rows(CListView& tList, int nColumn = 0)
     aRows.push_back(strRow);
   }
   return aRows;
+}
+
+// The page brought to the front, as the user's click on its tab, over the
+// notebook's page area: the boxes are ticked on a list the user sees. The
+// test's window gives the notebook no size event after its pages came,
+// and a page left at its first size of a few pixels makes the toolkit
+// complain about its scroll bars once the list is drawn again.
+void ShowPage(wxBookCtrlBase& tBook, wxWindow* pPage)
+{
+  const int nPage = tBook.FindPage(pPage);
+  ASSERT_NE(nPage, wxNOT_FOUND);
+  tBook.SetSelection(static_cast<size_t>(nPage));
+  ASSERT_TRUE(IdleUntil([&] { return pPage->IsShownOnScreen(); }));
+  if (pPage->GetSize().GetHeight() < tBook.GetClientSize().GetHeight() / 2)
+    pPage->SetSize(tBook.GetClientSize());
+  ASSERT_TRUE(IdleUntil([&] { return pPage->GetSize().GetHeight() > 40; }));
+}
+
+// A's workspace perspective once a.txt is checked out into A's default
+// changeset; null when either failed.
+CWsPsp* OpenWithAnEdit(TTwoUsers& t)
+{
+  CWsPsp* pPsp = OpenWsPsp(t);
+  return pPsp != nullptr && Edit(*t.wsA.GetObject(), L"a.txt") ? pPsp : nullptr;
+}
+
+// A's task table of the repository, as the check list reads it.
+std::unique_ptr<VRW::CMyTasksEnum> TaskTable(TTwoUsers& t)
+{
+  VRO::CReposViewProxy* pView = t.pFactoryA->GetReposFactory()->GetReposView();
+  EXPECT_NE(pView, nullptr);
+  return pView != nullptr
+           ? std::make_unique<VRW::CMyTasksEnum>(t.pFactoryA->GetConnection()->GetConnectionID(), pView->GetReposID())
+           : nullptr;
 }
 
 // A press on the row's box, as the user's click.
@@ -213,13 +249,12 @@ TEST(ChangesetTasksPagesGuiTest, TheLocalChangesetListsTheUsersTasksWithTheirTic
 {
   RunWithTwoUsers({"--repository", Flags(0x80 | ISSUES | PROJECTS | TASKS)}, [](TTwoUsers& t) {
     CStderrCapture tErrors;
-    CWsPsp* pPsp = OpenWsPsp(t);
+    CWsPsp* pPsp = OpenWithAnEdit(t);
     ASSERT_NE(pPsp, nullptr);
-    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
     const VRO::TChange change = LocalChange(t);
-    VRO::CReposViewProxy* pView = t.pFactoryA->GetReposFactory()->GetReposView();
-    ASSERT_NE(pView, nullptr);
-    VRW::CMyTasksEnum tasks(t.pFactoryA->GetConnection()->GetConnectionID(), pView->GetReposID());
+    const std::unique_ptr<VRW::CMyTasksEnum> pTasks = TaskTable(t);
+    ASSERT_NE(pTasks, nullptr);
+    VRW::CMyTasksEnum& tasks = *pTasks;
     const uint32_t nWorkspace = t.wsA.GetObject()->GetWorkspaceID();
     const auto fnTask = [&](uint32_t nItem, const wchar_t* pszName, uint32_t nMapping, uint32_t nChange) {
       VDB::TTaskRecord task;
@@ -233,10 +268,10 @@ TEST(ChangesetTasksPagesGuiTest, TheLocalChangesetListsTheUsersTasksWithTheirTic
     fnTask(43, L"Idle", 0, 0);
     const auto fnLinks = [&] {
       std::vector<std::string> aLinks;
-      VRW::CMyTasksEnum read(t.pFactoryA->GetConnection()->GetConnectionID(), pView->GetReposID());
-      read.SetDetails(0, nWorkspace, change.nID);
+      const std::unique_ptr<VRW::CMyTasksEnum> pRead = TaskTable(t);
+      pRead->SetDetails(0, nWorkspace, change.nID);
       VDB::TTaskRecord task;
-      for (bool b = read.GetFirst(task); b; b = read.GetNext(task))
+      for (bool b = pRead->GetFirst(task); b; b = pRead->GetNext(task))
         aLinks.push_back(task.strName.utf8_string());
       return aLinks;
     };
@@ -249,6 +284,7 @@ TEST(ChangesetTasksPagesGuiTest, TheLocalChangesetListsTheUsersTasksWithTheirTic
     EXPECT_EQ(tDlg.GetTopPane()->GetLinkedTasksPg(), nullptr) << "the server holds no such changeset yet";
     CChangesetDlgMyTasksPg* pPage = tDlg.GetTopPane()->GetMyTasksPg();
     ASSERT_NE(pPage, nullptr);
+    ShowPage(*tDlg.GetTopPane()->GetNotebook(), pPage);
     CListView& tList = *pPage->GetListView();
     ASSERT_TRUE(tList.m_bCheckBoxes);
     EXPECT_EQ(Rows(tList), (std::vector<std::string>{"[x] Parser", "[ ] Other", "[ ] Idle"}));
@@ -262,7 +298,76 @@ TEST(ChangesetTasksPagesGuiTest, TheLocalChangesetListsTheUsersTasksWithTheirTic
     VDB::TTaskRecord parser;
     ASSERT_TRUE(tasks.GetByID(42, parser));
     EXPECT_EQ(std::make_pair(parser.nMappingId, parser.nChangeId), std::make_pair(0u, 0u)) << "linked to none";
+    // The server's side of each tick runs after the click; it finds none
+    // of these tasks and changes nothing here.
+    IdleUntil([] { return false; }, 300);
+    EXPECT_EQ(fnLinks(), (std::vector<std::string>{"Other"}));
     tDlg.PerspectiveClose();
+    EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
+  });
+}
+
+// A tick also tells the server that the user works on the task, and
+// taking it off that the work stopped, as the server's store shows.
+// Offline only the link in the client's table moves.
+TEST(ChangesetTasksPagesGuiTest, ATickStartsTheWorkOnTheServerAndTakingItOffStopsIt)
+{
+  RunWithTwoUsers({"--repository", Flags(0x80 | ISSUES | PROJECTS | TASKS), "--project-item", "demo:3:Parser",
+                   "--project-item", "demo:3:Lexer"},
+                  [](TTwoUsers& t) {
+    CStderrCapture tErrors;
+    CWsPsp* pPsp = OpenWithAnEdit(t);
+    ASSERT_NE(pPsp, nullptr);
+    const std::unique_ptr<VRW::CMyTasksEnum> pTasks = TaskTable(t);
+    ASSERT_NE(pTasks, nullptr);
+    VRW::CMyTasksEnum& tasks = *pTasks;
+    const auto fnItemID = [&](const std::string& strName) {
+      return static_cast<uint32_t>(
+        std::stoul(t.a.tServer.Rows(("SELECT id FROM stream_data WHERE name = '" + strName + "'").c_str())));
+    };
+    for (const char* pszName : {"Parser", "Lexer"})
+    {
+      VDB::TTaskRecord task;
+      task.nStreamDataId = fnItemID(pszName);
+      task.nStreamId = t.wsA.GetObject()->GetStreamID();
+      task.strName = wxString::FromUTF8(pszName);
+      ASSERT_TRUE(tasks.UpdateTaskChangeID(task, 0, 0));
+    }
+    // Who works on each task, as the server's store holds it.
+    const auto fnWorking = [&] {
+      return t.a.tServer.Rows("SELECT d.name, IFNULL(u.name, '-') FROM stream_data d LEFT JOIN user u "
+                              "ON u.id = d.working_user_id WHERE d.name IN ('Parser', 'Lexer') ORDER BY d.name");
+    };
+    ASSERT_EQ(fnWorking(), "Lexer|-;Parser|-");
+
+    CChangesetDlg* pDlg = AmendDefault(t, *pPsp);
+    ASSERT_NE(pDlg, nullptr);
+    CChangesetDlgMyTasksPg* pPage = pDlg->GetTopPane()->GetMyTasksPg();
+    ASSERT_NE(pPage, nullptr);
+    ShowPage(*pDlg->GetTopPane()->GetNotebook(), pPage);
+    CListView& tList = *pPage->GetListView();
+    ASSERT_EQ(Rows(tList), (std::vector<std::string>{"[ ] Parser", "[ ] Lexer"}));
+
+    // The server is told once the click has been handled.
+    const auto fnClickAndWait = [&](long nRow, const std::string& strWorking) {
+      ClickBox(tList, nRow);
+      EXPECT_TRUE(IdleUntil([&] { return fnWorking() == strWorking; })) << fnWorking();
+    };
+    fnClickAndWait(0, "Lexer|-;Parser|ann");
+    EXPECT_EQ(Rows(tList), (std::vector<std::string>{"[x] Parser", "[ ] Lexer"}));
+    fnClickAndWait(1, "Lexer|ann;Parser|ann");
+    fnClickAndWait(0, "Lexer|ann;Parser|-");
+    EXPECT_EQ(Rows(tList), (std::vector<std::string>{"[ ] Parser", "[x] Lexer"}));
+
+    t.a.pServer->GetConnection()->GoOffline();
+    ClickBox(tList, 1);
+    IdleUntil([] { return false; }, 300);
+    EXPECT_EQ(Rows(tList), (std::vector<std::string>{"[ ] Parser", "[ ] Lexer"}));
+    VDB::TTaskRecord lexer;
+    ASSERT_TRUE(tasks.GetByID(fnItemID("Lexer"), lexer));
+    EXPECT_EQ(std::make_pair(lexer.nMappingId, lexer.nChangeId), std::make_pair(0u, 0u)) << "unlinked offline";
+    EXPECT_EQ(fnWorking(), "Lexer|ann;Parser|-") << "the server is not told offline";
+    pDlg->PerspectiveClose();
     EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
   });
 }
@@ -275,9 +380,8 @@ TEST(ChangesetTasksPagesGuiTest, ALocalChangesetHasNoTasksPageWithoutBothBits)
   {
     SCOPED_TRACE(nFlags);
     RunWithTwoUsers({"--repository", Flags(nFlags)}, [](TTwoUsers& t) {
-      CWsPsp* pPsp = OpenWsPsp(t);
+      CWsPsp* pPsp = OpenWithAnEdit(t);
       ASSERT_NE(pPsp, nullptr);
-      ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
       CChangesetDlg* pDlg = AmendDefault(t, *pPsp);
       ASSERT_NE(pDlg, nullptr);
       CChangesetDlg& tDlg = *pDlg;

@@ -14,6 +14,7 @@
 #include "ModalDriver.h"
 #include "RepositoryPspDriver.h"
 #include "StderrCapture.h"
+#include "TwoUsersFixture.h"
 #include "VCMFilePath.h"
 #include "VRMConnectionProxy.h"
 #include "VROChangeEnum.h"
@@ -21,6 +22,9 @@
 #include "VROMIMEEnum.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VRORevisionFetchLog.h"
+#include "VRWChangeProxy.h"
+#include "VRWWorkspace.h"
 #include "VWXChangeItemNode.h"
 #include "VWXChangeRecordNode.h"
 #include "VWXChangesetDlg.h"
@@ -49,6 +53,7 @@
 #include "VWXStreamsPsp.h"
 #include "WaitFor.h"
 #include "WorkGate.h"
+#include "WorkspaceCommandsFixture.h"
 
 #include <wx/dir.h>
 #include <wx/filename.h>
@@ -627,37 +632,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 namespace {
 
-// The stream data whose revisions come from the test: each fetch is noted
-// (revision, text mode) and writes the bytes the test gave that revision
-// into the window's temporary directory.
-class CRecordingStreamData : public CChangesetDlgStreamData
-{
-public:
-  CRecordingStreamData(CStreamNodeFactory* pFactory, const std::string& strExtension)
-    : CChangesetDlgStreamData(CHANGESET_DLG_VIEW, VRO::TChange(), pFactory), m_strExtension(strExtension)
-  {
-  }
-
-  bool FetchRevision(const VRO::TChangeItem&, uint32_t nRevision, bool bTextMode, VCM::CString& strFile,
-                     VDB::TMIMERecord& type) override
-  {
-    aFetches.emplace_back(nRevision, bTextMode);
-    const std::string strPath = GetTempDir().GetPath().utf8_string() + "/r" + std::to_string(nRevision) + "-" +
-                                std::to_string(aFetches.size()) + m_strExtension;
-    std::ofstream(strPath, std::ios::binary) << mapBytes[nRevision];
-    strFile = wxString::FromUTF8(strPath);
-    type.Type = m_strExtension == ".png" ? L"image/png" : L"text/plain";
-    type.Flags = m_strExtension == ".png" ? L"b" : L"u";
-    return true;
-  }
-
-  std::vector<std::pair<uint32_t, bool>> aFetches;
-  std::map<uint32_t, std::string> mapBytes;
-
-private:
-  std::string m_strExtension;
-};
-
 std::string PngBytes(unsigned char nShade)
 {
   wxImage tImage(4, 4);
@@ -670,68 +644,113 @@ std::string PngBytes(unsigned char nShade)
   return strBytes;
 }
 
-VRO::TChangeItem Item(uint16_t nType, const wchar_t* pszPath)
+// A workspace of demo_dev submits a picture p.png in three changesets of
+// demo_dev: added, edited with other pixels, deleted. False when any step
+// was refused.
+bool SubmitAPicturesLife(TDemoRepos& t)
 {
-  VRO::TChangeItem item;
-  item.nType = nType;
-  item.nItem = 1;
-  item.pszPath = VCM::CFilePath(pszPath);
-  item.nServerBaseRevision = 4;
-  item.nServerNewRevision = 5;
-  return item;
+  const std::string strFolder = t.strHome + "/WP";
+  VRW::TObjectRef<VRW::CWorkspace> ws = AddUpdatedWorkspace(t.pView, strFolder, L"Pictures");
+  if (!ws.IsOk())
+    return false;
+  VRW::CWorkspace& tWs = *ws.GetObject();
+  WriteFile(strFolder + "/p.png", PngBytes(0x20));
+  VRW::TObjectInvokeRef<VRW::CChangeProxy> add = tWs.GetChangeProxy(nullptr, true);
+  VCM::CFilePath path(L"p.png");
+  if (!add.IsOk() || add->AddFile(path, true, nullptr, true, L"", L"") != VRW::frSuccess || add->Commit(false) ||
+      SubmitAll(tWs, L"Add the picture") != 0 || !Edit(tWs, L"p.png"))
+    return false;
+  WriteFile(strFolder + "/p.png", PngBytes(0xe0));
+  if (SubmitAll(tWs, L"Paint the picture") != 0)
+    return false;
+  VRW::TObjectInvokeRef<VRW::CChangeProxy> remove = tWs.GetChangeProxy(nullptr, true);
+  return remove.IsOk() && remove->DeleteFile(path, nullptr, L"", true) == VRW::frSuccess && !remove->Commit(false) &&
+         SubmitAll(tWs, L"Delete the picture") == 0;
 }
 
 } // namespace
 
-// Which revisions each kind of item fetches, and how: a picture is read
-// again as stored once the text-mode copy showed it is one.
+// Which revisions each kind of item asks the core for, and in which mode,
+// as the core sees the calls: a picture is read again as stored once the
+// text-mode copy showed it is one, and its new side is read as stored.
 TEST(ServerChangesetDlgGuiTest, EachItemFetchesItsRevisionsInTheRightMode)
 {
+  using TFetch = VRO::CRevisionFetchLog::TFetch;
+  enum ESide
+  {
+    BASE_TEXT,
+    BASE_STORED,
+    NEW_TEXT,
+    NEW_STORED
+  };
   struct TCase
   {
-    const char* pszName;
-    uint16_t nType;
-    const wchar_t* pszPath;
-    std::string strExtension;
-    std::vector<std::pair<uint32_t, bool>> aFetches;
+    const wchar_t* pszChangeset;
+    std::vector<ESide> aFetches;
+    // What the item's window is: a diff of two pictures, a diff of two
+    // texts whose new side is the text, or an editor holding the text
+    // (empty for a picture).
     bool bImageDiff;
+    std::string strText;
   };
   const std::vector<TCase> aCases = {
-    {"edited text", VRO::TChangeItem::TYPE_EDIT, L"a.txt", ".txt", {{4, true}, {5, true}}, false},
-    {"edited picture", VRO::TChangeItem::TYPE_EDIT, L"p.png", ".png", {{4, true}, {4, false}, {5, false}}, true},
-    {"added text", VRO::TChangeItem::TYPE_ADD, L"a.txt", ".txt", {{5, false}}, false},
-    {"deleted text", VRO::TChangeItem::TYPE_DELETE, L"a.txt", ".txt", {{4, true}}, false},
-    {"deleted picture", VRO::TChangeItem::TYPE_DELETE, L"p.png", ".png", {{4, true}, {4, false}}, false},
+    {L"a.txt, revision 5", {BASE_TEXT, NEW_TEXT}, false, "a 5\n"},
+    {L"Add the picture", {NEW_STORED}, false, ""},
+    {L"Paint the picture", {BASE_TEXT, BASE_STORED, NEW_STORED}, true, ""},
+    {L"Delete the picture", {BASE_TEXT, BASE_STORED}, false, ""},
   };
   RunOnDemoRepos({}, [&](TDemoRepos& t) {
+    ASSERT_TRUE(SubmitAPicturesLife(t));
     CStderrCapture tErrors;
     for (const TCase& tCase : aCases)
     {
-      SCOPED_TRACE(tCase.pszName);
+      SCOPED_TRACE(wxString(tCase.pszChangeset).utf8_string());
+      const VRO::TChange change = Submitted(t, tCase.pszChangeset);
+      ASSERT_FALSE(change.pszID.IsEmpty());
       CDlgHost tHost;
-      CRecordingStreamData* pData = new CRecordingStreamData(DevFactory(t), tCase.strExtension);
-      const bool bPicture = tCase.strExtension == ".png";
-      pData->mapBytes[4] = bPicture ? PngBytes(0x20) : "a 4\n";
-      pData->mapBytes[5] = bPicture ? PngBytes(0xe0) : "a 5\n";
-      CChangesetDlg* pDlg = tHost.Open(pData);
-      wxWindow* pWnd = pData->CreateWindowFromChangeItem(Item(tCase.nType, tCase.pszPath));
-      EXPECT_EQ(pData->aFetches, tCase.aFetches);
-      ASSERT_NE(pWnd, pData->GetNullWnd());
-      if (tCase.nType == VRO::TChangeItem::TYPE_EDIT)
+      CChangesetDlgStreamData* pData = new CChangesetDlgStreamData(CHANGESET_DLG_VIEW, change, DevFactory(t));
+      tHost.Open(pData);
+      CListView& tItems = Items(*tHost.Dlg());
+      ASSERT_EQ(tItems.GetItemCount(), 1);
+      const CChangeItemNode* pNode = dynamic_cast<CChangeItemNode*>(static_cast<CNode*>(tItems.GetItemNode(0)));
+      ASSERT_NE(pNode, nullptr);
+      const VRO::TChangeItem item = pNode->GetChangeItem();
+      std::vector<TFetch> aExpected;
+      for (ESide eSide : tCase.aFetches)
       {
-        CDiff* pDiff = dynamic_cast<CDiff*>(pWnd);
+        const bool bBase = eSide == BASE_TEXT || eSide == BASE_STORED;
+        aExpected.push_back({DEMO_DEV, item.tFileID, bBase ? item.nServerBaseRevision : item.nServerNewRevision,
+                             eSide == BASE_TEXT || eSide == NEW_TEXT});
+      }
+
+      VRO::CRevisionFetchLog::Start();
+      wxWindow* pWnd = pData->CreateWindowFromChangeItem(item);
+      const std::vector<TFetch> aFetches = VRO::CRevisionFetchLog::Stop();
+      EXPECT_EQ(aFetches.size(), aExpected.size());
+      for (size_t i = 0; i < std::min(aFetches.size(), aExpected.size()); ++i)
+      {
+        EXPECT_EQ(aFetches[i], aExpected[i]) << "fetch " << i << ": revision " << aFetches[i].nRevision
+                                             << (aFetches[i].bTextMode ? " as text" : " as stored");
+      }
+      ASSERT_NE(pWnd, pData->GetNullWnd());
+      CDiff* pDiff = dynamic_cast<CDiff*>(pWnd);
+      if (item.nType == VRO::TChangeItem::TYPE_EDIT)
+      {
         ASSERT_NE(pDiff, nullptr);
         EXPECT_EQ(pDiff->GetImageDiffWnd() != nullptr, tCase.bImageDiff);
         if (!tCase.bImageDiff)
         {
-          EXPECT_EQ(DiffSide(*pDiff, true), "a 5\n");
+          EXPECT_EQ(DiffSide(*pDiff, true), tCase.strText);
         }
       }
-      else if (!bPicture)
+      else
       {
-        EXPECT_EQ(EditorText(pWnd), tCase.nType == VRO::TChangeItem::TYPE_ADD ? "a 5\n" : "a 4\n");
+        EXPECT_EQ(pDiff, nullptr);
+        if (!tCase.strText.empty())
+        {
+          EXPECT_EQ(EditorText(pWnd), tCase.strText);
+        }
       }
-      EXPECT_EQ(pDlg, tHost.Dlg());
     }
     EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
   });

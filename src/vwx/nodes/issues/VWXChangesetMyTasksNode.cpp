@@ -1,14 +1,19 @@
 #include "VWXChangesetMyTasksNode.h"
 
 #include "VRMConnectionProxy.h"
+#include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VROStreamDataEnum.h"
 #include "VRWMyTasksEnum.h"
 #include "VRWWorkspace.h"
 #include "VWXImageFactory.h"
 #include "VWXMappingNodeFactory.h"
+#include "VWXMyChangesetsNode.h"
 #include "VWXMyTaskNode.h"
 #include "VWXNodeCallLog.h"
 #include "VWXReposNodeFactory.h"
+
+#include <wx/app.h>
 
 #include <memory>
 
@@ -74,19 +79,61 @@ bool CChangesetMyTasksNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
 }
 
 // The link is kept in the client's own task table; a write that fails
-// leaves the box as it was.
+// leaves the box as it was. Online, the server then learns that the user
+// works on the task, or no longer does, so that every task list and other
+// users see it; offline only the link changes.
 void CChangesetMyTasksNode::OnChildChecked(CNodePtr child, bool bState)
 {
   CMyTaskNode* pTask = dynamic_cast<CMyTaskNode*>(static_cast<CNode*>(child));
-  std::unique_ptr<VRW::CMyTasksEnum> tasks = TasksOf(dynamic_cast<CMappingNodeFactory*>(GetNodeFactory()));
+  CMappingNodeFactory* pFactory = dynamic_cast<CMappingNodeFactory*>(GetNodeFactory());
+  std::unique_ptr<VRW::CMyTasksEnum> tasks = TasksOf(pFactory);
   if (pTask == nullptr || tasks == nullptr)
     return;
   VDB::TTaskRecord task = pTask->GetRecord();
   const uint32_t nWorkspace = bState ? GetWorkspaceID() : 0;
-  if (tasks->UpdateTaskChangeID(task, nWorkspace, bState ? m_nChangesetID : 0))
-    pTask->SetRecord(task);
-  else
+  if (!tasks->UpdateTaskChangeID(task, nWorkspace, bState ? m_nChangesetID : 0))
+  {
     child->SetChecked(!bState, false);
+    return;
+  }
+  pTask->SetRecord(task);
+  // The server is asked once the click has been handled: its answer turns
+  // the loop, which the list must not do inside its own mouse handler.
+  CNodePtr self(this);
+  const uint32_t nItemID = task.nStreamDataId;
+  wxTheApp->CallAfter([self, nItemID, bState] {
+    static_cast<CChangesetMyTasksNode*>(static_cast<CNode*>(self))->TellServer(nItemID, bState);
+  });
+}
+
+void CChangesetMyTasksNode::TellServer(uint32_t nItemID, bool bWorking)
+{
+  CMappingNodeFactory* pFactory = dynamic_cast<CMappingNodeFactory*>(GetNodeFactory());
+  if (pFactory == nullptr)
+    return;
+  if (SetWorkingOnServer(pFactory->GetReposFactory(), nItemID, bWorking))
+    pFactory->GetReposFactory()->RefreshTasks();
+  // The local changesets show whether each carries a task.
+  CMyChangesetsNode* pChangesets = static_cast<CMyChangesetsNode*>(pFactory->GetMyChangesetsNode());
+  if (pChangesets != nullptr && pChangesets->IsInitialised())
+    pChangesets->Refresh(0, true, false);
+}
+
+bool CChangesetMyTasksNode::SetWorkingOnServer(CReposNodeFactory* pRepos, uint32_t nItemID, bool bWorking)
+{
+  VRO::CReposViewProxy* pView = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
+  VRW::TObjectInvokeRef<VRO::CReposView> view =
+    pView != nullptr ? pView->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();
+  VRW::TObjectInvokeRef<VRO::CStreamDataEnum> items =
+    view.IsOk() ? view->GetStreamDataEnumForID(nItemID, true) : VRW::TObjectInvokeRef<VRO::CStreamDataEnum>();
+  VRO::TStreamData record;
+  if (!items.IsOk() || !items->GetByID(nItemID, record) || record.IsWorking() == bWorking)
+    return false;
+  if (bWorking)
+    record.StartWork();
+  else
+    record.StopWork();
+  return items->Update(record) == 0;
 }
 
 } // namespace VWX

@@ -2,7 +2,8 @@
 // The user's tasks as a local changeset's check list: those the changeset
 // is worked on for first and checked, then the user's other tasks of the
 // repository. Checking a task links it to this changeset in this
-// workspace (taking it from any other), unchecking it unlinks it.
+// workspace (taking it from any other) and, online, has the server note
+// that the user works on it; unchecking it unlinks it and stops the work.
 
 #include "VDBTaskRecord.h"
 #include "VWXNode.h"
@@ -13,6 +14,7 @@ namespace KOLVEX {
 namespace VWX {
 
 class CMappingNodeFactory;
+class CReposNodeFactory;
 
 class CChangesetMyTasksNode : public CNode
 {
@@ -28,6 +30,12 @@ protected:
 private:
   bool IsLinkedHere(const VDB::TTaskRecord& task) const;
   uint32_t GetWorkspaceID() const;
+  // The server's side of a tick, and the lists that show it.
+  void TellServer(uint32_t nItemID, bool bWorking);
+  // The server's working state of the project item set as asked: true
+  // when the server took a change, false offline, for an item it does not
+  // list, one already in that state, or a refusal.
+  static bool SetWorkingOnServer(CReposNodeFactory* pRepos, uint32_t nItemID, bool bWorking);
 
   unsigned int m_nChangesetID;
 };
