@@ -14,6 +14,27 @@
 # linked: a change to one client source relinks a dozen test programs, and
 # listing the cases of each held up the build for seconds more than linking.
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
+# kolvex_without_regex_false_alarms(source...)
+# The standard library's <regex>, instrumented by the sanitizers and
+# optimised, makes GCC take a member of its own state for maybe
+# uninitialised, in every source that includes it. The sanitizer tree
+# leaves that warning out of those sources; the default tree, not
+# instrumented, still checks them for it.
+function(kolvex_without_regex_false_alarms)
+  if(NOT KOLVEX_SANITIZE)
+    return()
+  endif()
+  foreach(_source IN LISTS ARGN)
+    get_filename_component(_path "${_source}" ABSOLUTE)
+    if(EXISTS "${_path}")
+      file(STRINGS "${_path}" _regex REGEX "^#include <regex>")
+      if(_regex)
+        set_source_files_properties("${_source}" PROPERTIES COMPILE_OPTIONS -Wno-maybe-uninitialized)
+      endif()
+    endif()
+  endforeach()
+endfunction()
+
 function(kolvex_add_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS" ${ARGN})
   if(NOT ARG_LABELS)
@@ -26,6 +47,7 @@ function(kolvex_add_test name)
   # change to what the program itself calls recompiles its own sources.
   set_target_properties(${name} PROPERTIES LINK_DEPENDS_NO_SHARED ON)
   kolvex_strict_warnings(${name})
+  kolvex_without_regex_false_alarms(${ARG_SOURCES})
   kolvex_precompile_test(${name} ${ARG_LIBS})
   if("gui" IN_LIST ARG_LABELS)
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/tools/with-display.sh")

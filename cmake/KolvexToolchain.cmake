@@ -71,6 +71,17 @@ if(KOLVEX_SANITIZE)
   # the libraries and test-vwx-gui); most of the rest is the checks' own
   # data, a record per check site with a pointer to its file's name.
   add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-g1>)
+  # Unoptimised, every check site keeps its own check and record, and every
+  # value its trip through the stack: the sanitizer tree was the largest of
+  # a CI run by far. At -O1 the compiler drops the checks it can prove
+  # redundant and keeps values in registers; the frame pointers above and
+  # the line tables still give each report its inlined frames and file:line.
+  # KOLVEX_SANITIZE_OPTIMIZE=OFF builds it at -O0, for stepping through a
+  # report's code in a debugger.
+  option(KOLVEX_SANITIZE_OPTIMIZE "Optimise the sanitizer build's Debug code (-O1)" ON)
+  if(KOLVEX_SANITIZE_OPTIMIZE)
+    add_compile_options($<$<CONFIG:Debug>:-O1>)
+  endif()
 endif()
 if(KOLVEX_SANITIZE_THREAD)
   if(KOLVEX_SANITIZE)

@@ -63,11 +63,26 @@ fi
 # name). A test runs once: one that fails fails the run.
 jobs="$(nproc)"
 
+# CI's runs (.ci/run sets KOLVEX_PRUNE_BUILD_TREES=1) remove a tree's objects
+# and precompiled headers once the tree is built and its size counted: its
+# tests run programs and shared libraries only, and nothing builds in it
+# again, while the next tree's build needs the disk (they were half of each
+# tree). The split debug info stays, so gdb still reads the programs. A
+# developer's own run keeps them for the next incremental build.
+prune_tree() {
+  [ "${KOLVEX_PRUNE_BUILD_TREES:-}" = 1 ] || return 0
+  find "$1" -type f \( -name '*.o' -o -name '*.gch' \) -delete
+}
+
 phase "fuzz build" bash tools/fuzz.sh --build-only
 phase "fuzz runs" bash tools/fuzz.sh 25 dispatch workspace-replies session wire connection-properties options
 phase "fuzz runs" bash tools/fuzz.sh 60 xml-parser xrc-reader expression-text
+# The runs bring their targets up to date first, so the fuzz tree is pruned
+# only after the last of them.
+prune_tree build/fuzz
 
 phase "default build" bash -c 'cmake --preset default && cmake --build --preset default'
+prune_tree build/default
 phase "default tests" env -u DISPLAY ctest --preset default -j "$jobs"
 # Each bench program once in its smoke mode (every benchmark one iteration,
 # the targets printed but not enforced): a benchmark that throws, aborts or
@@ -120,4 +135,5 @@ whole_run build/default/tests/vwx/gui/test-vwx-gui 2700 & whole=$!
 cmake --preset asan && cmake --build --preset asan; built=$?
 wait "$whole"; ran=$?
 [ "$built" -eq 0 ] && [ "$ran" -eq 0 ]'
+prune_tree build/asan
 phase "sanitizer tests" env -u DISPLAY ctest --preset asan -j "$jobs"

@@ -80,7 +80,7 @@ public:
   // In the listing's order of names.
   static VCM::CString Name(size_t i)
   {
-    char szName[16];
+    char szName[32]; // room for any size_t, so the name is never cut
     snprintf(szName, sizeof(szName), "f%05zu.txt", i);
     return VCM::CString::FromUTF8(szName);
   }
