@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "SRVChangeState.h"
 #include "SRVChangeTable.h"
+#include "SRVChangesetClientTable.h"
 #include "SRVDemoSeed.h"
 #include "SRVOptions.h"
 #include "SRVRepositoryTable.h"
@@ -345,6 +347,44 @@ TEST(ServerDemoSeed, AVersionSixStoreGainsTheGuideOnce) {
   EXPECT_EQ(CDemoSeed(store.Handle()).StoredVersion(), CDemoSeed::kVersion);
   EXPECT_EQ(CChangeTable(store.Handle()).Files(3).at("guide.txt").content, "mine\n");
   EXPECT_EQ(CChangeTable(store.Handle()).Files(3).at("guide.txt").revision, 1u);
+}
+
+// The submitter each changeset of the client lead@buildhost carries on
+// the wire, as "number|user".
+std::vector<std::string> LeadsSubmitters(sqlite3* db) {
+  std::vector<std::string> rows;
+  CStatement ids(db, "SELECT changeset_id FROM changeset_client WHERE client_name = 'lead@buildhost' ORDER BY 1");
+  while (ids.Step()) {
+    const auto id = static_cast<std::uint32_t>(ids.Int(0));
+    const auto record = CChangeState(db).Changeset(id);
+    rows.push_back(std::to_string(id) + "|" + (record ? record->user : "<none>"));
+  }
+  return rows;
+}
+
+// The seed's changesets from lead@buildhost name lead, made after the
+// seed, as their submitter; a store seeded before keeps the submitters its
+// rows have, and only what a later step adds in that start is named.
+TEST(ServerDemoSeed, TheChangesetsTheSeedMakesFromLeadNameLeadAsTheirSubmitter) {
+  const std::vector<std::string> named = {"17|lead", "19|lead", "21|lead"};
+  TEST::CTempDir dir;
+  {
+    CStore store(dir.Path());
+    ASSERT_TRUE(store.SeedDemo());
+    EXPECT_EQ(LeadsSubmitters(store.Handle()), (std::vector<std::string>{"17|", "19|", "21|"}))
+        << "no user exists while the seed runs";
+    store.SeedDemoHeld();
+    EXPECT_EQ(LeadsSubmitters(store.Handle()), named);
+    EXPECT_EQ(CChangeState(store.Handle()).Changeset(16)->user, "") << "demo@localhost's names no user";
+  }
+  // A version-6 store whose changeset 1 came from lead@buildhost without a
+  // submitter: the guide the step adds names lead, changeset 1 stays.
+  CStore store(dir.Path());
+  BackToVersion(store.Handle(), 6, 16);
+  CChangesetClientTable(store.Handle()).Stamp(1, "lead@buildhost", CChangesetClientTable::kDemoStart);
+  ASSERT_TRUE(store.SeedDemo());
+  store.SeedDemoHeld();
+  EXPECT_EQ(LeadsSubmitters(store.Handle()), (std::vector<std::string>{"1|", "17|lead", "19|lead", "21|lead"}));
 }
 
 // Version 8: Bug's form "General" of positioned controls, added once to a

@@ -50,4 +50,15 @@ void CChangesetClientTable::SeedDemo(std::uint32_t repositoryId) {
       .Run();
 }
 
+void CChangesetClientTable::NameSubmitter(std::uint32_t fromChangeset, std::uint32_t userId,
+                                          const std::string& clientName) {
+  CStatement(m_db,
+             "UPDATE changeset_user SET user_id = ?1 WHERE user_id = 0 AND changeset_id >= ?2 AND changeset_id IN "
+             "(SELECT changeset_id FROM changeset_client WHERE client_name = ?3)")
+      .Bind(1, userId)
+      .Bind(2, fromChangeset)
+      .Bind(3, clientName)
+      .Run();
+}
+
 }  // namespace KOLVEX::SRV

@@ -24,6 +24,10 @@ public:
   // apart from 2024-01-01 00:00 UTC, submitted by "demo@localhost"; rows
   // already there are kept.
   void SeedDemo(std::uint32_t repositoryId);
+  // Names the user as the submitter of the changesets from that number on
+  // that came from that client with no submitter; a changeset a user
+  // submitted keeps its own.
+  void NameSubmitter(std::uint32_t fromChangeset, std::uint32_t userId, const std::string& clientName);
 
   static constexpr std::uint32_t kDemoStart = 1704067200;
 

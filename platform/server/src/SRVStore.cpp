@@ -234,12 +234,19 @@ void CStore::CreateTables() {
   }
 }
 
+std::uint32_t CStore::NextChangesetId() const {
+  CStatement next(m_db, "SELECT IFNULL(MAX(id), 0) + 1 FROM changeset");
+  return next.Step() ? static_cast<std::uint32_t>(next.Int(0)) : 1;
+}
+
 bool CStore::SeedDemo() {
   CDemoSeed seed(m_db);
   CStoreTransaction transaction(m_db);
+  const std::uint32_t first = NextChangesetId();
   if (seed.StoredVersion() != 0) {
     const bool added = seed.AddLaterSteps();
     transaction.Commit();
+    m_firstSeededChangeset = added && NextChangesetId() != first ? first : 0;
     return added;
   }
   CStatement(m_db, "INSERT INTO repository (name, flags) VALUES ('demo', 2)").Run();
@@ -259,6 +266,7 @@ bool CStore::SeedDemo() {
                               static_cast<std::uint32_t>(children[0]), static_cast<std::uint32_t>(children[1]));
   seed.AddLaterSteps();
   transaction.Commit();
+  m_firstSeededChangeset = first;
   return true;
 }
 
@@ -272,6 +280,11 @@ void CStore::SeedDemoHeld() {
   const auto devId = static_cast<std::uint32_t>(dev.Int(0));
   CStoreTransaction transaction(m_db);
   const std::uint32_t lead = CShelvesetTable(m_db).SeedDemo(devId);
+  // The seed runs before any user is made, so its changesets were stamped
+  // with no submitter; lead exists from here on.
+  if (m_firstSeededChangeset != 0 && lead != 0) {
+    CChangesetClientTable(m_db).NameSubmitter(m_firstSeededChangeset, lead, "lead@buildhost");
+  }
   CCurrentChangesetTable(m_db).SeedDemo(devId, lead, CChangesetClientTable::kDemoStart + 9 * 3600);
   LockReleaseNotes(lead);
   transaction.Commit();

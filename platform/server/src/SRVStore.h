@@ -44,7 +44,9 @@ public:
   bool SeedDemo();
   // The demo's user lead with its shelved, review and held changesets and
   // its lock on demo_rel's notes.txt, seeded after the users of the command
-  // line, which keep the first ids.
+  // line, which keep the first ids. The changesets this start's seed made
+  // from lead@buildhost name lead as their submitter; those an older store
+  // held already keep theirs.
   void SeedDemoHeld();
   // The issue type Review and the review issue of demo_dev's review
   // changeset "Tidy dir/sub/c.txt", the user's; each once, and nothing
@@ -65,6 +67,7 @@ public:
 
 private:
   void LockReleaseNotes(std::uint32_t lead);
+  std::uint32_t NextChangesetId() const;
   void CreateSchema();
   void CreateTables();
   void AddStreamFolderColumns();
@@ -73,6 +76,9 @@ private:
   sqlite3* m_db = nullptr;
   std::string m_dataDir;
   std::string m_permissionNote;
+  // The first changeset the demo seed made in this start; 0 when it made
+  // none.
+  std::uint32_t m_firstSeededChangeset = 0;
 };
 
 }  // namespace KOLVEX::SRV

@@ -297,9 +297,12 @@ TEST_F(OwnRevisionsTest, DownloadsCheckInsSubmitsAndUpdatesEachAddOneRowAndAReve
   EXPECT_EQ(reword.IDText, VCM::CString(change.pszID));
   EXPECT_EQ(reword.Description.ToUTF8String(), "Reword the workspace lines");
   EXPECT_EQ(reword.Description, VCM::CString(change.pszDescription));
-  // The server names a changeset's author as user@host, in one field.
+  // The server names where a changeset came from as user@host, and its
+  // submitter apart: the seed's user lead for the seed's changesets of
+  // lead@buildhost.
   EXPECT_EQ(reword.ClientName.ToUTF8String(), "lead@buildhost");
   EXPECT_EQ(reword.ClientName, VCM::CString(change.pszClientName));
+  EXPECT_EQ(reword.User.ToUTF8String(), "lead");
   EXPECT_EQ(reword.StreamID, nTest);
 }
 
@@ -355,6 +358,13 @@ TEST_F(OwnRevisionsTest, TheChangesetsOwnRevisionsNameAreKeptAsTheServerDescribe
   }
   ASSERT_TRUE(VRW::CTakenInChanges(db).Find(nChangeA, record));
   EXPECT_EQ(record.Description, VCM::CString(L"from A"));
+  // Each submit names the user its session logged in as, the one A took
+  // in as much as A's own.
+  const auto fnUser = [&](uint32_t nKey) {
+    VDB::TChangeRecord kept;
+    return VRW::CTakenInChanges(db).Find(nKey, kept) ? kept.User.ToUTF8String() : std::string("<none>");
+  };
+  EXPECT_EQ((std::vector<std::string>{fnUser(nChangeA), fnUser(nChangeB)}), (std::vector<std::string>{"A", "B"}));
   EXPECT_FALSE(VRW::CTakenInChanges(db).Find(0, record)) << "a revision made here names no changeset";
 
   // What each changeset did to the file: added by the first download, then

@@ -164,14 +164,14 @@ TEST(AnnotateProgramGuiTest, AWorkspacesGuideIsFoundByItsFolder)
     EXPECT_EQ(Value(tHistory, "description"), "Reword the workspace lines");
 
     // A local revision on top: both kinds of own row, newest first, each
-    // with its type, the local one selected with no description (the
-    // seed's changesets name no user).
+    // with its type, the local one selected with no description; the local
+    // row names no user, changeset 21 its submitter, the seed's lead.
     ASSERT_TRUE(EditIn(*workspace.GetObject(), L"guide.txt", strRoot + "/guide.txt", "A line of my own.\n", true));
     workspace.GetObject()->CloseDB();
     const TAnnotateRun tOwn = RunAnnotate(t.tServer.Port(), {"--workspace", strRoot, "--history"}, t.strHome);
     ASSERT_EQ(tOwn.nExit, 0) << Messages(tOwn);
     EXPECT_EQ(Value(tOwn, "row.0").rfind("121|Local|||", 0), 0u) << Value(tOwn, "row.0");
-    EXPECT_EQ(Value(tOwn, "row.1").rfind("120|21|6||", 0), 0u) << Value(tOwn, "row.1");
+    EXPECT_EQ(Value(tOwn, "row.1").rfind("120|21|6|lead|", 0), 0u) << Value(tOwn, "row.1");
     // Local rows picture 9; the changeset that added the file 14, its path
     // shown on the first revision only.
     EXPECT_NE(Value(tOwn, "row.0").find("||text/plain|9|-"), std::string::npos) << Value(tOwn, "row.0");
