@@ -2,8 +2,9 @@
 // on 127.0.0.1 whose answers no good server gives: more entries than the
 // revision, runs that overlap or pass the largest line number, an answer
 // that holds less than it says or whose frame the connection cuts, and
-// more runs than the bound. Each ends in a failure of Initialise or in the
-// model's refusal of the list; none is taken on trust.
+// more runs than the bound. Each ends in a failure of Initialise, the
+// model's refusal of the list or (for the cut frame) the connection's loss;
+// none is taken on trust.
 
 #include "AnnotateHistory.h"
 #include "AnnotateListModel.h"
