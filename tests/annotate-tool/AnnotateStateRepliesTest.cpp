@@ -4,13 +4,11 @@
 // the bound, and a list that comes in pages. Each ends in a failure of
 // Initialise or a refusal of the model, never in a list taken on trust.
 
-#include "AnnotateTestModel.h"
+#include "AnnotateHistory.h"
+#include "AnnotateListModel.h"
 #include "FakeConnection.h"
 #include "FakeProxy.h"
-#include "VFHMemReadStream.h"
 #include "VROAnnotateState.h"
-#include "VWABadRevisionList.h"
-#include "VWAFileData.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +17,7 @@
 namespace KOLVEX {
 namespace {
 
+using TEST::AnnotationValues;
 using TEST::CFakeConnection;
 
 const uint16_t HANDLE = 39;
@@ -98,21 +97,7 @@ protected:
     m_tAnswer = answer;
     if (m_tState->Initialise(7, 3, nRevision, true, false, false))
       return m_tState->GetRevisions().GetCount() == 0 ? "failed" : "failed, but a list was kept";
-    try
-    {
-      const std::string strText = "a\nb\nc\n";
-      VFH::CMemReadStream stream(strText.data(), strText.size(), false);
-      TEST::CNamingSource source;
-      VWA::CFileData data(&stream, m_tState->GetRevisions(), source, 0);
-      std::string strIndices;
-      for (int n = 0; n < data.aLines.GetCount(); ++n)
-        strIndices += std::to_string(data.aLines[n].nChangeIndex);
-      return strIndices;
-    }
-    catch (const VWA::EBadRevisionList&)
-    {
-      return "refused";
-    }
+    return TEST::ModelOfList(m_tState->GetRevisions());
   }
 
   CLiveProxy m_tProxy;
@@ -123,22 +108,9 @@ protected:
   int m_nPages = 0;
 };
 
-// Entry heads (0, 0, changeset, run count), then the runs.
-std::vector<uint32_t> Entries(const std::vector<std::vector<uint32_t>>& aRunsPerEntry)
-{
-  std::vector<uint32_t> aValues;
-  uint32_t nChangeset = 20;
-  for (const std::vector<uint32_t>& aRuns : aRunsPerEntry)
-  {
-    aValues.insert(aValues.end(), {0, 0, nChangeset--, static_cast<uint32_t>(aRuns.size() / 3)});
-    aValues.insert(aValues.end(), aRuns.begin(), aRuns.end());
-  }
-  return aValues;
-}
-
 TEST_F(AnnotateStateRepliesTest, AnswersThatCannotDescribeTheRevisionsFailOrAreRefused)
 {
-  const std::vector<uint32_t> aGood = Entries({{0, 0, 1, 2, 1, 1, 3, 2, 0}, {}});
+  const std::vector<uint32_t> aGood = AnnotationValues({{0, 0, 1, 2, 1, 1, 3, 2, 0}, {}});
   std::vector<uint32_t> aShort = aGood;
   aShort.pop_back();
   std::vector<uint32_t> aLonger = aGood;
@@ -152,8 +124,8 @@ TEST_F(AnnotateStateRepliesTest, AnswersThatCannotDescribeTheRevisionsFailOrAreR
   } aCases[] = {
     {"a good answer", {2, 17, aGood}, 3, "101"},
     {"more entries than the revision", {2, 17, aGood}, 1, "failed"},
-    {"two overlapping runs", {2, 14, Entries({{0, 0, 2, 1, 1, 1}, {}})}, 3, "refused"},
-    {"a run past the last line number", {2, 11, Entries({{0xFFFFFFFE, 0, 3}, {}})}, 3, "refused"},
+    {"two overlapping runs", {2, 14, AnnotationValues({{0, 0, 2, 1, 1, 1}, {}})}, 3, "refused"},
+    {"a run past the last line number", {2, 11, AnnotationValues({{0xFFFFFFFE, 0, 3}, {}})}, 3, "refused"},
     {"an answer cut short", {2, 17, aShort}, 3, "failed"},
     {"values past the entries", {2, 18, aLonger}, 3, "failed"},
     {"a total that cannot hold the entries", {2, 7, aGood}, 3, "failed"},
@@ -172,7 +144,7 @@ TEST_F(AnnotateStateRepliesTest, ALongListComesInPagesAndAMissingPageFails)
   std::vector<uint32_t> aRuns;
   for (uint32_t r = 0; r < 5000; ++r)
     aRuns.insert(aRuns.end(), {2 * r + 3, 2 * r, 1});
-  const std::vector<uint32_t> aValues = Entries({aRuns, {}});
+  const std::vector<uint32_t> aValues = AnnotationValues({aRuns, {}});
   const uint32_t nTotal = static_cast<uint32_t>(aValues.size());
   EXPECT_EQ(Outcome({2, nTotal, aValues, 6000}), "000");
   EXPECT_EQ(m_nPages, 3);

@@ -54,6 +54,16 @@ TEST(ServerOptions, ForcedAnswersRepeatAndTakeTheirCallsByTypeMethodAndCount) {
   }
 }
 
+TEST(ServerOptions, AForcedAnswerMayCarryValuesAfterItsStatus) {
+  const COptions o = COptions::Parse({"--data", "d", "--force-answer", "39:1:0+00000002Ff@2"});
+  ASSERT_EQ(o.login.forcedAnswers.size(), 1u);
+  const TForcedAnswer& rule = o.login.forcedAnswers[0];
+  EXPECT_EQ(rule.status, 0);
+  EXPECT_EQ(rule.nth, 2u);
+  EXPECT_FALSE(rule.close);
+  EXPECT_EQ(rule.values, (std::vector<std::uint8_t>{0, 0, 0, 2, 0xFF}));
+}
+
 // Held-back answers are counted apart from forced ones: a held call that
 // is carried out later meets the forced rules as any call does.
 TEST(ServerOptions, DelayedAnswersAreRulesOfTheirOwn) {
@@ -140,6 +150,11 @@ INSTANTIATE_TEST_SUITE_P(
         TBadArgs{"forced_answer_word", {"--data", "d", "--force-answer", "41:2:later"}, "--force-answer needs"},
         TBadArgs{"forced_answer_type", {"--data", "d", "--force-answer", "256:2:1"}, "--force-answer needs"},
         TBadArgs{"forced_answer_status", {"--data", "d", "--force-answer", "41:2:300"}, "--force-answer needs"},
+        TBadArgs{"forced_answer_odd_hex", {"--data", "d", "--force-answer", "39:1:0+abc"}, "--force-answer needs STATUS+HEX"},
+        TBadArgs{"forced_answer_not_hex", {"--data", "d", "--force-answer", "39:1:0+zz"}, "--force-answer needs STATUS+HEX"},
+        TBadArgs{"forced_answer_no_hex", {"--data", "d", "--force-answer", "39:1:0+"}, "--force-answer needs STATUS+HEX"},
+        TBadArgs{"forced_answer_too_long", {"--data", "d", "--force-answer", "39:1:0+" + std::string(130002, 'a')},
+                 "--force-answer needs STATUS+HEX"},
         TBadArgs{"forced_answer_zeroth", {"--data", "d", "--force-answer", "41:2:1@0"}, "counts calls from 1"},
         TBadArgs{"forced_answer_sign", {"--data", "d", "--force-answer", "41:-2:1"}, "--force-answer needs"},
         TBadArgs{"close_after_short", {"--data", "d", "--close-after", "11"}, "--close-after needs TYPE:METHOD[@N]"},

@@ -169,5 +169,17 @@ std::vector<VCM::TLCSSequence> ArbitraryRuns(std::mt19937& random, uint32_t nNew
   return aRuns;
 }
 
+std::vector<uint32_t> AnnotationValues(const std::vector<std::vector<uint32_t>>& aRunsPerEntry)
+{
+  std::vector<uint32_t> aValues;
+  uint32_t nChangeset = 20;
+  for (const std::vector<uint32_t>& aRuns : aRunsPerEntry)
+  {
+    aValues.insert(aValues.end(), {0, 0, nChangeset--, static_cast<uint32_t>(aRuns.size() / 3)});
+    aValues.insert(aValues.end(), aRuns.begin(), aRuns.end());
+  }
+  return aValues;
+}
+
 } // namespace TEST
 } // namespace KOLVEX

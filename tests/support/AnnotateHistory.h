@@ -61,5 +61,10 @@ std::vector<std::string> TextLines(const std::string& strText);
 // Arbitrary runs valid for texts of these lengths.
 std::vector<VCM::TLCSSequence> ArbitraryRuns(std::mt19937& random, uint32_t nNewer, uint32_t nOlder);
 
+// A server's annotation values for run lists, newest entry first: each
+// entry's head (0, 0, its changeset counting down from 20, its run count),
+// then its runs as (newer, older, length) triples.
+std::vector<uint32_t> AnnotationValues(const std::vector<std::vector<uint32_t>>& aRunsPerEntry);
+
 } // namespace TEST
 } // namespace KOLVEX

@@ -85,5 +85,25 @@ bool CFakeConnection::DispatchMsg(VCM::CBuffer& msg, bool)
   return true;
 }
 
+// One call through a fake connection shows where the process's count of
+// synchronous caller ids stands.
+uint32_t NextCallerID()
+{
+  VRW::TObjectInvokeRef<CFakeConnection> fake(new CFakeConnection());
+  CFakeConnection* pFake = fake.GetObject();
+  pFake->m_fnOnPoll = [pFake] {
+    const VCM::CBuffer& call = pFake->m_aQueued.back();
+    VCM::CBuffer reply;
+    reply.SetHandle(0);
+    reply.SetMsgCode(static_cast<uint16_t>(call.GetMsgCode() | VRM::CMsgTarget::REPLY_BIT));
+    reply.SetCallerID(call.GetCallerID());
+    pFake->Deliver(reply);
+  };
+  VCM::CBuffer args;
+  pFake->MethodCall(1, args, true);
+  pFake->m_fnOnPoll = nullptr;
+  return pFake->m_aQueued.back().GetCallerID() + 1;
+}
+
 } // namespace TEST
 } // namespace KOLVEX

@@ -157,5 +157,9 @@ private:
   uint32_t m_nNextRequestID = 100;
 };
 
+// The caller id the process's next synchronous call will bear, so that a
+// script can answer the calls that follow.
+uint32_t NextCallerID();
+
 } // namespace TEST
 } // namespace KOLVEX

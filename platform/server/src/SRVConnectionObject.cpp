@@ -404,8 +404,11 @@ bool CConnectionObject::ForceAnswer(ISessionIo& io, WIRE::CMessage& call, std::u
     return true;
   }
   io.Note("forced answer to method " + std::to_string(call.GetCode()) + " of type " + std::to_string(type) +
-          ": status " + std::to_string(rule->status));
-  io.Send(ReplyTo(call, rule->status));
+          ": status " + std::to_string(rule->status) +
+          (rule->values.empty() ? std::string() : " and " + std::to_string(rule->values.size()) + " bytes"));
+  WIRE::CMessage reply = ReplyTo(call, rule->status);
+  reply.Writer().PutRaw(rule->values.data(), rule->values.size());
+  io.Send(reply);
   return true;
 }
 

@@ -39,6 +39,22 @@ unsigned Nth(std::string& text, const std::string& value, const char* form, cons
   return nth;
 }
 
+// The bytes of the hex pairs after a status's '+'; a frame must hold them.
+std::vector<std::uint8_t> HexValues(const std::string& hex, const std::string& value) {
+  const std::size_t kMaxValues = 65000;
+  if (hex.empty() || hex.size() % 2 != 0 || hex.size() / 2 > kMaxValues ||
+      hex.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos) {
+    throw EStartupError("--force-answer needs STATUS+HEX with pairs of hex digits for at most 65,000 bytes, not '" +
+                        value + "'");
+  }
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(hex.size() / 2);
+  for (std::size_t i = 0; i < hex.size(); i += 2) {
+    bytes.push_back(static_cast<std::uint8_t>(std::stoul(hex.substr(i, 2), nullptr, 16)));
+  }
+  return bytes;
+}
+
 }  // namespace
 
 TForcedAnswer TForcedAnswer::Parse(const std::string& value) {
@@ -52,7 +68,12 @@ TForcedAnswer TForcedAnswer::Parse(const std::string& value) {
   rule.method = static_cast<std::uint16_t>(Number(value.substr(first + 1, second - first - 1), 0x7FFF, value));
   std::string answer = value.substr(second + 1);
   rule.nth = Nth(answer, value, kForceForm, "--force-answer");
-  if (answer == "close") {
+  const std::size_t plus = answer.find('+');
+  if (plus != std::string::npos) {
+    rule.values = HexValues(answer.substr(plus + 1), value);
+    answer = answer.substr(0, plus);
+  }
+  if (answer == "close" && rule.values.empty()) {
     rule.close = true;
   } else {
     rule.status = static_cast<std::uint8_t>(Number(answer, 255, value));

@@ -12,7 +12,9 @@ namespace KOLVEX::SRV {
 // --force-answer TYPE:METHOD:ANSWER[@N]: a method call on an object of
 // that type (0: the connection's handle 0) is answered with the status
 // ANSWER, or with a closed connection for "close", instead of being
-// carried out; with @N only the Nth such call of the server's life.
+// carried out; with @N only the Nth such call of the server's life. An
+// ANSWER of STATUS+HEX follows the status with those bytes, so that a test
+// can hand the client values no sound server sends.
 // --close-after TYPE:METHOD[@N]: the call is carried out in full, and the
 // connection is closed instead of its answer.
 // --delay-answer TYPE:METHOD:MS[@N]: the call is carried out MS
@@ -25,6 +27,8 @@ struct TForcedAnswer {
   // The call runs first (--close-after).
   bool afterCall = false;
   std::uint8_t status = 0;
+  // The answer's values after the status (STATUS+HEX).
+  std::vector<std::uint8_t> values;
   unsigned nth = 0;  // 0: every call
   unsigned delayMs = 0;
 

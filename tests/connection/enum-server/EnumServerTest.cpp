@@ -107,25 +107,6 @@ protected:
   std::unique_ptr<CServerProcess> m_pServer;
 };
 
-// The caller ids of synchronous calls count up across the process: one
-// call through a fake connection shows where the count stands, so that a
-// script can answer the calls that follow.
-uint32_t NextCallerID()
-{
-  VRW::TObjectInvokeRef<CFakeConnection> fake(new CFakeConnection());
-  CFakeConnection* pFake = fake.GetObject();
-  pFake->m_fnOnPoll = [pFake] {
-    const VCM::CBuffer& call = pFake->m_aQueued.back();
-    VCM::CBuffer reply = Message(0, static_cast<uint16_t>(call.GetMsgCode() | VRM::CMsgTarget::REPLY_BIT),
-                                 call.GetCallerID());
-    pFake->Deliver(reply);
-  };
-  VCM::CBuffer args;
-  pFake->MethodCall(1, args, true);
-  pFake->m_fnOnPoll = nullptr;
-  return pFake->m_aQueued.back().GetCallerID() + 1;
-}
-
 // The script's answer to the nth synchronous call from now.
 std::string Answer(uint16_t nHandle, uint16_t nMethod, uint32_t nCaller, const std::string& strValues)
 {

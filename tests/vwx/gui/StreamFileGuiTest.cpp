@@ -4,6 +4,7 @@
 // revision of a deleted file asked once, a deleted folder's listing, and
 // removing a lock.
 
+#include "AnnotateHistory.h"
 #include "AnnotateRows.h"
 #include "DemoReposFixture.h"
 #include "FileOpenFixture.h"
@@ -51,6 +52,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -72,6 +75,8 @@ using TEST::TFileWs;
 // "old" with the deleted "plan.txt".
 const unsigned int DEMO_REL = 5;
 const unsigned int DEMO_DEV = 2;
+// 3 "demo_test" holds "guide.txt" in six revisions.
+const unsigned int DEMO_TEST = 3;
 // The demo's changesets are an hour apart from its first; revision 2 of
 // "notes.txt" came with the eleventh, "readme" with the tenth.
 const int64_t DEMO_START = 1704067200;
@@ -976,18 +981,69 @@ TEST(StreamFileGuiTest, AWindowClosedDuringAHeldBackAnnotationLeavesNothingBehin
   });
 }
 
-TEST(StreamFileGuiTest, ARefusedAnnotationSaysSoAndOpensNothing)
+// The values of a forced annotation answer after its status, as the
+// server's option takes them: entries, values in all, values in this page
+// (by default all of them), the values; big-endian hex.
+std::string AnswerHex(uint32_t nEntries, uint64_t nTotal, const std::vector<uint32_t>& aValues,
+                      size_t nCount = SIZE_MAX)
 {
-  TEST::RunOnDemoRepos({"--force-answer", "1:199:1"}, [](TDemoRepos& t) {
-    CStreamFileNode* pA = FileOf(t, DEMO_DEV, L"a.txt");
-    ASSERT_NE(pA, nullptr);
-    TEST::CRecordingPerspective tPerspective;
-    EXPECT_TRUE(AnnotateAndWait(*pA, CPerspectivePtr(&tPerspective)));
-    EXPECT_TRUE(tPerspective.aCalls.empty());
-    const std::vector<std::string> aRows = TEST::LogPaneRows();
-    ASSERT_FALSE(aRows.empty());
-    EXPECT_EQ(aRows.back(), "Failed to show annotated history for file 'a.txt'. Unable to generate annotation data.");
-  });
+  std::vector<uint32_t> aWords = {nEntries, static_cast<uint32_t>(nTotal),
+                                  static_cast<uint32_t>(nCount == SIZE_MAX ? aValues.size() : nCount)};
+  aWords.insert(aWords.end(), aValues.begin(), aValues.end());
+  std::string strHex;
+  char szWord[9];
+  for (uint32_t nWord : aWords)
+  {
+    std::snprintf(szWord, sizeof szWord, "%08x", nWord);
+    strHex += szWord;
+  }
+  return strHex;
+}
+
+// A refused annotation, and answers no sound server gives for guide.txt of
+// demo_test at its sixth revision: each fails in Initialise or is refused
+// by the model, and the command says so and opens nothing.
+TEST(StreamFileGuiTest, ARefusedOrHostileAnnotationSaysSoAndOpensNothing)
+{
+  const std::vector<uint32_t> aGood = TEST::AnnotationValues({{0, 0, 1, 2, 1, 1, 3, 2, 0}, {}});
+  std::vector<uint32_t> aShort = aGood;
+  aShort.pop_back();
+  const uint32_t nOverBound = (1u << 24) + 1;
+  const struct
+  {
+    const char* pszName;
+    std::string strForced;
+    unsigned int nStream;
+    const wchar_t* pszFile;
+  } aRows[] = {
+    {"a refusal", "1:199:1", DEMO_DEV, L"a.txt"},
+    {"more entries than the revision asked", "39:1:0+" + AnswerHex(7, 28, std::vector<uint32_t>(28, 0)), DEMO_TEST,
+     L"guide.txt"},
+    {"two overlapping runs", "39:1:0+" + AnswerHex(2, 14, TEST::AnnotationValues({{0, 0, 2, 1, 1, 1}, {}})),
+     DEMO_TEST, L"guide.txt"},
+    {"a run whose start and length pass 2^32",
+     "39:1:0+" + AnswerHex(2, 11, TEST::AnnotationValues({{0xFFFFFFFE, 0, 3}, {}})), DEMO_TEST, L"guide.txt"},
+    {"an answer holding less than it says", "39:1:0+" + AnswerHex(2, 17, aShort, aGood.size()), DEMO_TEST,
+     L"guide.txt"},
+    {"2^24 + 1 runs", "39:1:0+" + AnswerHex(1, 4 + 3ull * nOverBound, {0, 0, 20, nOverBound}), DEMO_TEST,
+     L"guide.txt"},
+  };
+  for (const auto& row : aRows)
+  {
+    SCOPED_TRACE(row.pszName);
+    TEST::RunOnDemoRepos({"--force-answer", row.strForced}, [&row](TDemoRepos& t) {
+      CStreamFileNode* pFile = FileOf(t, row.nStream, row.pszFile);
+      ASSERT_NE(pFile, nullptr);
+      TEST::CRecordingPerspective tPerspective;
+      EXPECT_TRUE(AnnotateAndWait(*pFile, CPerspectivePtr(&tPerspective)));
+      EXPECT_TRUE(tPerspective.aCalls.empty());
+      EXPECT_TRUE(t.tServer.LogHas("forced answer to method"));
+      const std::vector<std::string> aRows = TEST::LogPaneRows();
+      ASSERT_FALSE(aRows.empty());
+      EXPECT_EQ(aRows.back(), "Failed to show annotated history for file '" + wxString(row.pszFile).utf8_string() +
+                                "'. Unable to generate annotation data.");
+    });
+  }
 }
 
 } // namespace
