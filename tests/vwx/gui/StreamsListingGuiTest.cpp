@@ -57,6 +57,15 @@ CTreeView* TreeOf(CRepositoryPspDriver& tPsp)
   return tPsp.GetPerspective() != nullptr ? tPsp.GetPerspective()->GetCtrler()->GetTreeView() : nullptr;
 }
 
+// The top-level item of the folder the seed filled last, whose name goes
+// to strFolder.
+wxTreeItemId SeededFolder(TDemoRepos& t, CTreeView& tTree, std::string& strFolder)
+{
+  strFolder =
+    t.tServer.Rows("SELECT name FROM stream WHERE folder_id IS NULL AND is_folder = 1 ORDER BY id DESC LIMIT 1");
+  return ChildNamed(tTree, tTree.GetRootItem(), strFolder);
+}
+
 CStreamsNode* StreamsOf(TDemoRepos& t)
 {
   return static_cast<CStreamsNode*>(t.pFactory->GetStreamsNode());
@@ -120,9 +129,8 @@ TEST(StreamsListingGuiTest, AFolderOfManyStreamsComesIntoTheTreeASliceAtATime)
     CRepositoryPspDriver tPsp(t);
     ASSERT_TRUE(tPsp.IsReady());
     CTreeView* pTree = TreeOf(tPsp);
-    const std::string strFolder =
-      t.tServer.Rows("SELECT name FROM stream WHERE folder_id IS NULL AND is_folder = 1 ORDER BY id DESC LIMIT 1");
-    const wxTreeItemId folder = ChildNamed(*pTree, pTree->GetRootItem(), strFolder);
+    std::string strFolder;
+    const wxTreeItemId folder = SeededFolder(t, *pTree, strFolder);
     ASSERT_TRUE(folder.IsOk()) << strFolder;
     CStreamNode* pFolder = static_cast<CStreamNode*>(static_cast<CNode*>(pTree->GetNodeFromItemId(folder)));
     ASSERT_FALSE(pFolder->IsInitialised());
@@ -163,10 +171,9 @@ TEST(StreamsListingGuiTest, WhatATreeNoLongerWaitsForIsDropped)
     CRepositoryPspDriver tPsp(t);
     ASSERT_TRUE(tPsp.IsReady());
     CTreeView* pTree = TreeOf(tPsp);
-    const std::string strFolder =
-      t.tServer.Rows("SELECT name FROM stream WHERE folder_id IS NULL AND is_folder = 1 ORDER BY id DESC LIMIT 1");
-    const wxTreeItemId folder = ChildNamed(*pTree, pTree->GetRootItem(), strFolder);
-    ASSERT_TRUE(folder.IsOk());
+    std::string strFolder;
+    const wxTreeItemId folder = SeededFolder(t, *pTree, strFolder);
+    ASSERT_TRUE(folder.IsOk()) << strFolder;
     const CNodePtr node = pTree->GetNodeFromItemId(folder);
     CStreamNode* pFolder = static_cast<CStreamNode*>(static_cast<CNode*>(node));
     pTree->Expand(folder);
