@@ -26,6 +26,7 @@
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStreamEnum.h"
+#include "VWXApplication.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamAndStreamFolderTreeCtrl.h"
 #include "VWXStreamFolderTreeCtrl.h"
@@ -279,6 +280,20 @@ VWX::CStreamAndStreamFolderTreeCtrl* NewStreamsTab(VWX::CReposNodeFactory& tRepo
                                                  VWX::CStreamSelectionInterface::SELECT_STREAMS);
 }
 
+// The tab's Streams node may still be listed on a worker, whose completion
+// reaches the node: the factory that owns the node goes only after it.
+void DropTab(VWX::CStreamAndStreamFolderTreeCtrl* pTab, std::unique_ptr<VWX::CReposNodeFactory>& pRepos)
+{
+  pTab->Destroy();
+  VWX::CApplication* pApp = VWX::CApplication::GetInstance();
+  while (pApp != nullptr && pApp->GetCommandWorkerCount() > 0)
+  {
+    pApp->ProcessIdle();
+    wxMilliSleep(1);
+  }
+  pRepos.reset();
+}
+
 void BM_StreamsTabInitialise(benchmark::State& state)
 {
   CStreamsSetting* pSetting = ReadySetting(state);
@@ -292,8 +307,7 @@ void BM_StreamsTabInitialise(benchmark::State& state)
     pTab->Initialise();
     nItems = pTab->GetCount();
     state.PauseTiming();
-    pTab->Destroy();
-    pRepos.reset();
+    DropTab(pTab, pRepos);
     state.ResumeTiming();
   }
   state.counters["items"] = static_cast<double>(nItems);
@@ -342,8 +356,7 @@ void BM_StreamsTabSelectLast(benchmark::State& state)
     state.ResumeTiming();
     bSelected = pTab->SetSelection(nLast, VCM::CFilePath()) && pTab->GetSelectedStreamID() == nLast;
     state.PauseTiming();
-    pTab->Destroy();
-    pRepos.reset();
+    DropTab(pTab, pRepos);
     state.ResumeTiming();
   }
   if (!bSelected)

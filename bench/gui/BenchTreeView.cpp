@@ -14,6 +14,7 @@
 #include "VWXNodePtr.h"
 #include "VWXTreeView.h"
 
+#include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/treectrl.h>
 
@@ -85,11 +86,19 @@ void TreeViewExpandAndRefresh(benchmark::State& state)
                                                wxTR_HAS_BUTTONS | wxTR_LINES_AT_ROOT | wxTR_HIDE_ROOT);
     pView->SetSize(TreeHost().GetClientSize());
     pView->Populate();
+    // A large set of children goes in a slice per idle turn: timed until
+    // the last is in, as a user waits for it.
+    for (int nTurns = 0; pView->HasPendingChildren() && nTurns < 100000; ++nTurns)
+      wxTheApp->ProcessIdle();
     PaintNow(pView);
     pView->Refresh(VWX::CNodePtr(&tParent), false);
     PaintNow(pView);
     if (pView->GetChildrenCount(pView->GetRootItem(), false) != static_cast<size_t>(nChildren))
+    {
+      delete pView;
       state.SkipWithError("the view does not list every child");
+      break;
+    }
     state.PauseTiming();
     delete pView;
     state.ResumeTiming();

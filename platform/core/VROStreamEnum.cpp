@@ -193,6 +193,13 @@ bool CStreamEnum::GetNext(unsigned int& nPosition, uint32_t nParentID, TStream& 
   return true;
 }
 
+size_t CStreamEnum::GetFetchedEntryCount(uint32_t nParentID)
+{
+  if (!IsRequested() || !IsComplete() || HasFailed())
+    return 0;
+  return EntriesOf(nParentID).size();
+}
+
 bool CStreamEnum::GetByID(unsigned int nID, TStream& record)
 {
   if (!GetDataFromServer())

@@ -37,6 +37,9 @@ public:
   // that would skip every stream.
   bool GetFirstFolder(unsigned int& nPosition, uint32_t nParentID, TStream& record);
   bool GetNextFolder(unsigned int& nPosition, uint32_t nParentID, TStream& record);
+  // How many entries the folder holds directly, from the listing fetched
+  // already; 0 while it is not, as the count fetches nothing.
+  size_t GetFetchedEntryCount(uint32_t nParentID);
   // Through the index by ID rather than a scan.
   bool GetByID(unsigned int nID, TStream& record);
 

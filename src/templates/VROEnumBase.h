@@ -189,6 +189,26 @@ public:
     if (!m_bRequested)
       SendFetch();
   }
+  // The records of a complete fetch of the same list made over another
+  // connection (a worker's clone) stand as this list's own fetch, so that
+  // its readers on this connection need not ask the server again. The
+  // server's object stays unfetched; Release still lets it go. Refused
+  // (false) while a fetch of this list is under way, whose records would
+  // come on top.
+  bool AdoptFetched(VCM::CArray<T>& aRecords)
+  {
+    if (m_bRequested && !m_bComplete)
+      return false;
+    m_atData.Swap(aRecords);
+    m_bRequested = true;
+    m_bFetchPending = false;
+    m_bComplete = true;
+    m_bError = false;
+    m_strError = VCM::CString();
+    Sort(m_atData);
+    ++m_nDataChanges;
+    return true;
+  }
   int GetArrivedCount() const { return m_atData.GetCount(); }
   const T& GetArrived(int nIndex) const { return m_atData[nIndex]; }
   bool HasFailed() const { return m_bError; }

@@ -2,7 +2,8 @@
 // records it holds already (no server asked): the top level, every entry,
 // a folder's own entries in ID order, the stream folders alone, the
 // made-from chain of a stream and the folder chain of a folder, and a
-// folder listed inside itself, which ends every walk.
+// folder listed inside itself, which ends every walk; and a listing fetched
+// over another connection, which stands as the enumeration's own fetch.
 
 #include "VROStreamEnum.h"
 
@@ -209,6 +210,42 @@ TEST_F(StreamEnumWalk, AStreamIsFoundByItsPathIgnoringCaseAndALeadingSeparator)
     TStream found = Stream(77, 0, L"untouched", false);
     EXPECT_EQ(m_tStreams.GetStreamFromPath(test.pszPath, found), test.nID != 0) << wxString(test.pszPath);
     EXPECT_EQ(found.nID, test.nID != 0 ? test.nID : 77u) << wxString(test.pszPath);
+  }
+}
+
+// A worker fetches the listing over a connection of its own and hands the
+// records over: they replace whatever the enumeration held, and its walks,
+// lookups and counts answer from them without asking for a fetch.
+TEST_F(StreamEnumWalk, AListingFetchedElsewhereReplacesWhatWasHeldAndIsWalkedAsAFetch)
+{
+  CStreamEnum tUnfetched(nullptr, 0);
+  EXPECT_EQ(tUnfetched.GetFetchedEntryCount(0), 0u) << "nothing is fetched for a count";
+  EXPECT_FALSE(tUnfetched.IsRequested());
+
+  ASSERT_EQ(Walk(4), (std::vector<unsigned int>{5, 6})) << "the index is built over the records held";
+  VCM::CArray<TStream> aFetched;
+  for (const TStream& stream : {Stream(9, 4, L"demo_new", false, {1}), Stream(1, 0, L"demo", false),
+                                Stream(4, 0, L"releases", true), Stream(5, 4, L"demo_rel", false, {2, 1})})
+    aFetched.Add(stream);
+  for (CStreamEnum* pStreams : {static_cast<CStreamEnum*>(&m_tStreams), &tUnfetched})
+  {
+    VCM::CArray<TStream> aHanded(aFetched);
+    ASSERT_TRUE(pStreams->AdoptFetched(aHanded));
+    EXPECT_TRUE(pStreams->IsRequested() && pStreams->IsComplete() && !pStreams->HasFailed());
+    TStream stream;
+    unsigned int nAt = 0;
+    std::vector<unsigned int> aTop, aInReleases;
+    for (bool bMore = pStreams->GetFirst(nAt, 0, stream); bMore; bMore = pStreams->GetNext(nAt, 0, stream))
+      aTop.push_back(stream.nID);
+    for (bool bMore = pStreams->GetFirst(nAt, 4, stream); bMore; bMore = pStreams->GetNext(nAt, 4, stream))
+      aInReleases.push_back(stream.nID);
+    EXPECT_EQ(aTop, (std::vector<unsigned int>{1, 4}));
+    EXPECT_EQ(aInReleases, (std::vector<unsigned int>{5, 9})) << "in ID order, archive no more";
+    EXPECT_EQ(pStreams->GetFetchedEntryCount(4), 2u);
+    EXPECT_EQ(pStreams->GetFetchedEntryCount(6), 0u);
+    EXPECT_FALSE(pStreams->GetByID(7, stream)) << "a record held before is gone";
+    ASSERT_TRUE(pStreams->GetByID(9, stream));
+    EXPECT_EQ(stream.strName, VCM::CString(L"demo_new"));
   }
 }
 

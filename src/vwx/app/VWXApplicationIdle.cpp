@@ -29,6 +29,7 @@
 #include "VWXWndDetail.h"
 
 #include <wx/log.h>
+#include <wx/thread.h>
 #include <wx/toplevel.h>
 
 namespace KOLVEX {
@@ -265,9 +266,14 @@ void CApplication::DoWakeUpIdle()
   wxWakeUpIdle();
 }
 
+// A connection read on a worker (a clone's listing, say) waits here too.
+// Only the GUI thread may turn the event loop, and the yielding flag is the
+// GUI thread's alone: a worker that set and reset it beside the GUI thread's
+// own yield could leave it set for good, and then no worker's completion
+// and none of the frame's idle work would run again.
 void CApplication::YieldForProcessEvents()
 {
-  if (m_nIdleDepth != 0)
+  if (!wxThread::IsMain() || m_nIdleDepth != 0)
     return;
   TValueGuard tYielding(m_bYielding, true);
   CApplicationBase::Yield(true);

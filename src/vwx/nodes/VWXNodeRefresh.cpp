@@ -94,7 +94,10 @@ void CNode::Refresh(int nDepth, bool bForce, bool bDeferred)
 
 bool CNode::IsLeftToWindowListing()
 {
-  return !m_bInitialised && dynamic_cast<IChildListing*>(this) != nullptr;
+  if (m_bInitialised)
+    return false;
+  IChildListing* pListing = dynamic_cast<IChildListing*>(this);
+  return pListing != nullptr && pListing->WouldListOffThread();
 }
 
 void CNode::RefreshUnlessWindowLists(bool bForce)

@@ -203,6 +203,9 @@ void CTreeView::Empty()
   m_tContextItem = wxTreeItemId();
   DeleteAllItems();
   m_mapItems.clear();
+  // What was still to come into the items goes with them.
+  m_mapSlicing.clear();
+  m_setAwaited.clear();
 }
 
 } // namespace VWX

@@ -16,7 +16,10 @@
 #include <wx/treectrl.h>
 
 #include <functional>
+#include <memory>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 class wxDataObject;
 
@@ -105,6 +108,9 @@ public:
   wxTreeItemId GetContextItem() const { return m_tContextItem; }
   wxTreeItemId GetPendingItem() const { return m_tPendingItem; }
   bool IsRefreshing() const { return m_bRefreshGuard; }
+  // Children are still to come into the tree: a node listing them for the
+  // tree, or items being inserted a slice at a time.
+  bool HasPendingChildren() const { return !m_setAwaited.empty() || !m_mapSlicing.empty(); }
   // A locked view lets the user look but not choose: clicks, button
   // presses and keys are swallowed before the control sees them, while
   // selection and expansion by code still work.
@@ -159,8 +165,21 @@ private:
   bool IsDescendantOrSelf(wxTreeItemId item, wxTreeItemId ancestor) const;
   wxTreeItemId ChildAt(const wxTreeItemId& parent, size_t nIndex);
   static int32_t Now();
+  // VWXTreeViewSlices.cpp: a node that lists its children for the tree is
+  // asked to; a large set of new children goes in a slice at a time.
+  bool AskToList(CNodePtr node);
+  static bool IsListedForTree(CNodePtr node);
+  void OnChildrenListed(CNodePtr node);
+  bool InsertInSlices(CNodePtr node, const wxTreeItemId& item, std::vector<CNodePtr>& aChildren);
+  // True when the node's item is being filled a slice at a time with these
+  // very children; other children end that filling.
+  bool ContinuesSlicing(CNodePtr node, const std::vector<CNodePtr>& aChildren);
+  struct TItemSlicing;
+  void MergeChildItems(CNodePtr node, const wxTreeItemId& item, const std::vector<CNodePtr>& aChildren);
 
   std::unordered_map<CNode*, wxTreeItemId> m_mapItems;
+  std::unordered_set<CNode*> m_setAwaited;
+  std::unordered_map<CNode*, std::shared_ptr<TItemSlicing>> m_mapSlicing;
   wxTreeItemId m_tContextItem;
   bool m_bRefreshGuard;
   bool m_bFollowing;

@@ -176,10 +176,22 @@ size_t CTreeView::FindChildFrom(const wxTreeItemId& item, size_t nFrom, size_t n
 
 void CTreeView::DoRefreshChildren(CNodePtr node, const wxTreeItemId& item, bool /*bForce*/)
 {
-  size_t nNext = 0;
+  std::vector<CNodePtr> aChildren;
   CNodePtr child;
   unsigned int nCursor = 0;
   for (bool bMore = GetFirstChildItem(node, child, nCursor); bMore; bMore = GetNextChildItem(node, child, nCursor))
+    aChildren.push_back(child);
+  if (ContinuesSlicing(node, aChildren) || InsertInSlices(node, item, aChildren))
+    return;
+  MergeChildItems(node, item, aChildren);
+  if (node->GetTreeSortCol() >= 0)
+    SortChildren(item);
+}
+
+void CTreeView::MergeChildItems(CNodePtr node, const wxTreeItemId& item, const std::vector<CNodePtr>& aChildren)
+{
+  size_t nNext = 0;
+  for (const CNodePtr& child : aChildren)
   {
     const size_t nCount = GetChildrenCount(item, false);
     const size_t nMatch = nNext < nCount ? FindChildFrom(item, nNext, nCount, child) : nCount;
@@ -199,8 +211,6 @@ void CTreeView::DoRefreshChildren(CNodePtr node, const wxTreeItemId& item, bool 
   }
   for (size_t nCount = GetChildrenCount(item, false); nCount > nNext; --nCount)
     DeleteChildAt(item, nCount - 1);
-  if (node->GetTreeSortCol() >= 0)
-    SortChildren(item);
 }
 
 int CTreeView::OnCompareItems(const wxTreeItemId& a, const wxTreeItemId& b)
@@ -296,7 +306,10 @@ void CTreeView::DoItemExpanding(CNodePtr node, wxTreeItemId item)
   else
     Freeze();
   bool bLoaded = true;
-  if (!node->IsInitialised())
+  // Merged once listed (OnChildrenListed).
+  if (AskToList(node))
+    bLoaded = false;
+  else if (!node->IsInitialised())
   {
     TValueGuard tGuard(m_bRefreshGuard, true);
     try
@@ -348,7 +361,9 @@ void CTreeView::Populate()
   RememberItem(node, root);
   if (CFrameBase* pFrame = GetMainFrameBase())
     SetImageList(pFrame->GetImageList());
-  node->Refresh(0, true, false);
+  // A node listed for the tree is asked by the expansion below.
+  if (!IsListedForTree(node))
+    node->Refresh(0, true, false);
   UpdateItem(CNodePtr(), root, node);
   DoItemExpanding(node, root);
   if (!HasFlag(wxTR_HIDE_ROOT))

@@ -33,6 +33,7 @@
 #include <wx/frame.h>
 #include <wx/dialog.h>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -351,6 +352,34 @@ TEST_F(IdleTest, YieldInsideAnIdleHandlerDoesNotYield)
   EXPECT_FALSE(bRanInside);
   App().YieldForProcessEvents();
   EXPECT_TRUE(bRan) << "outside the idle pass the yield runs pending events";
+}
+
+// A connection read on a worker waits through the same yield as one on the
+// GUI thread. Yields on both threads at once must leave the application
+// not yielding: a yielding flag left set starves every worker's completion
+// and the frame's idle work for good.
+TEST_F(IdleTest, YieldsOnAWorkerBesideTheGuiThreadsLeaveItNotYielding)
+{
+  std::atomic<bool> bStop{false};
+  std::atomic<long> nWorkerYields{0};
+  std::thread tWorker([&] {
+    while (!bStop.load())
+    {
+      App().YieldForProcessEvents();
+      ++nWorkerYields;
+    }
+  });
+  for (int i = 0; i < 50000 && !App().IsYielding(); ++i)
+    App().YieldForProcessEvents();
+  bStop = true;
+  tWorker.join();
+  EXPECT_GT(nWorkerYields.load(), 0);
+  EXPECT_FALSE(App().IsYielding());
+  std::vector<std::string> aLog;
+  CIdleWorker tIdleWorker("worker", aLog);
+  Idle();
+  ASSERT_FALSE(aLog.empty()) << "a worker still gets its idle turn";
+  EXPECT_EQ(aLog.front(), "worker:idle");
 }
 
 // ---- Update queue ---------------------------------------------------------------------------

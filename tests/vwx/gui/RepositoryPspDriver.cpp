@@ -77,8 +77,10 @@ CRepositoryPspDriver::CRepositoryPspDriver(TDemoRepos& tDemo) : m_pPsp(nullptr),
     return;
   m_pTree = m_pPsp->GetCtrler()->GetTreeView();
   m_pTools = m_pPsp->GetFilterTB();
+  // The repository's streams are listed on a worker and merged after.
   if (m_pTree == nullptr || m_pTools == nullptr ||
-      !WaitFor([&] { return m_pTree->IsShownOnScreen() && m_pTools->IsShownOnScreen(); }))
+      !WaitFor([&] { return m_pTree->IsShownOnScreen() && m_pTools->IsShownOnScreen(); }) ||
+      !WaitFor([&] { return !m_pTree->HasPendingChildren(); }))
     m_pPsp = nullptr;
 }
 
@@ -91,6 +93,7 @@ bool CRepositoryPspDriver::ClickItem(const std::string& strPath)
     // A hidden root shows its children without being expanded.
     if (item != m_pTree->GetRootItem() || !m_pTree->HasFlag(wxTR_HIDE_ROOT))
       m_pTree->Expand(item);
+    WaitFor([&] { return !m_pTree->HasPendingChildren(); });
     wxTreeItemIdValue cookie;
     wxTreeItemId child = m_pTree->GetFirstChild(item, cookie);
     while (child.IsOk() && m_pTree->GetItemText(child).utf8_string() != strName)

@@ -169,6 +169,11 @@ bool CStreamNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
 
 void CStreamNode::RefreshFolder(VCM::CArray<CNodePtr>& aChildren)
 {
+  if (TakeMade(aChildren))
+  {
+    SetListColWidth(1, -2);
+    return;
+  }
   VRO::CReposViewProxy* pProxy = m_pReposFactory->GetReposView();
   VRW::TObjectInvokeRef<VRO::CReposView> view =
     pProxy != nullptr ? pProxy->GetReposViewOnline() : VRW::TObjectInvokeRef<VRO::CReposView>();

@@ -8,10 +8,13 @@
 #include "VCMArray.h"
 #include "VROCustomAction.h"
 #include "VROStream.h"
+#include "VWXChildListing.h"
 #include "VWXImageFactory.h"
+#include "VWXListingWaiters.h"
 #include "VWXNode.h"
 #include "VWXTypedNodePtr.h"
 
+#include <memory>
 #include <set>
 
 namespace KOLVEX {
@@ -24,7 +27,7 @@ namespace VWX {
 class CReposNodeFactory;
 class CStreamNodeFactory;
 
-class CStreamNode : public CNode
+class CStreamNode : public CNode, public IChildListing
 {
 public:
   CStreamNode(CStreamNodeFactory* pFactory, CReposNodeFactory* pReposFactory);
@@ -43,6 +46,14 @@ public:
   VCM::CString GetListColHeader(int nColumn) const override;
   int GetListColFormat(int nColumn) const override;
   bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
+  // A folder holding more entries than one slice makes their nodes a slice
+  // in each idle turn for the window about to show them
+  // (VWXStreamNodeSlices.cpp); any other node is walked as always.
+  bool ListChildrenOffThread(wxWindow* pWindow, std::function<void()> fnListed,
+                             std::function<bool()> fnWanted) override;
+  bool IsListedForTrees() const override { return true; }
+  bool WouldListOffThread() override;
+  bool IsMakingInSlices() const { return static_cast<bool>(m_pMaking); }
   void PopulateTreeMenu(CCommonMenu& menu) override;
   bool OnTreeUpdateUI(unsigned int nCommand) override;
   bool OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective) override;
@@ -121,6 +132,12 @@ private:
   void RefreshFolder(VCM::CArray<CNodePtr>& aChildren);
   void RefreshStream(VCM::CArray<CNodePtr>& aChildren);
   bool StepFiltered(CNodePtr& child, unsigned int& nCursor, bool bFirst, bool bTree);
+  struct TMaking;
+  bool StartMaking();
+  VRO::CStreamEnum* FetchedStreams();
+  bool MakeNextSlice();
+  bool TakeMade(VCM::CArray<CNodePtr>& aChildren);
+  void DropMaking();
 
   CNodePtr m_rootFolder;
   CStreamNodeFactory* m_pStreamFactory;
@@ -129,6 +146,9 @@ private:
   bool m_bCustomActionsLoaded = false;
   bool m_bLockRemovalConfirmed = false;
   VCM::CArray<VRO::TCustomAction> m_aCustomActions;
+  // The folder's entries being made in slices, and who waits for them.
+  std::shared_ptr<TMaking> m_pMaking;
+  CListingWaiters m_tWaiters;
 };
 
 } // namespace VWX

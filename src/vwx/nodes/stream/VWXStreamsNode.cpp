@@ -3,9 +3,14 @@
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
 #include "VROStreamEnum.h"
+#include "VWXApplication.h"
 #include "VWXCommonMenu.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXStreamListingFetch.h"
 #include "VWXStreamNode.h"
+#include "VWXWindowTaskWorker.h"
+
+#include <utility>
 
 namespace KOLVEX {
 namespace VWX {
@@ -55,9 +60,12 @@ bool CStreamsNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
     return true;
   }
   VRO::CStreamEnum* pStreams = view->GetStreamEnum();
+  const std::shared_ptr<CStreamListingFetch> pFetched = std::move(m_pFetched);
+  m_pFetched.reset();
   if (pStreams != nullptr)
   {
-    pStreams->Reset();
+    if (!pFetched || !pStreams->AdoptFetched(pFetched->GetRecords()))
+      pStreams->Reset();
     VRO::TStream stream;
     unsigned int nAt = 0;
     for (bool bMore = pStreams->GetFirst(nAt, 0, stream); bMore; bMore = pStreams->GetNext(nAt, 0, stream))
@@ -94,6 +102,62 @@ bool CStreamsNode::OnTreeCmd(unsigned int nCommand, CPerspectivePtr perspective)
     return false;
   m_pReposFactory->ShowStreamHierarchy(perspective);
   return true;
+}
+
+// Only a node not listed yet is listed for a window: a refresh asked of a
+// listed one reads on the GUI thread as before. Without the application
+// there is no worker, and offline there is nothing to fetch.
+bool CStreamsNode::ListChildrenOffThread(wxWindow* pWindow, std::function<void()> fnListed,
+                                         std::function<bool()> fnWanted)
+{
+  if (!WouldListOffThread())
+    return false;
+  if (!IsListingPending())
+    StartListing();
+  m_tWaiters.Add(pWindow, std::move(fnListed), std::move(fnWanted));
+  return true;
+}
+
+// Asks the server nothing: a repository that went away meanwhile is met
+// by the worker, and the refresh that follows flags the node offline.
+bool CStreamsNode::WouldListOffThread()
+{
+  if (IsInitialised() || CApplication::GetInstance() == nullptr)
+    return false;
+  VRO::CReposViewProxy* pProxy = m_pReposFactory->GetReposView();
+  return pProxy != nullptr && pProxy->IsOnline() && pProxy->GetProxy() != nullptr;
+}
+
+// The handle keeps the node while the worker fetches; a completion that
+// finds no window waiting any more leaves the node unlisted.
+void CStreamsNode::StartListing()
+{
+  auto pFetch = std::make_shared<CStreamListingFetch>(m_pReposFactory->GetReposView());
+  m_pRunning = pFetch;
+  const CNodePtr self(this);
+  RunTask(
+    nullptr, [pFetch] { pFetch->Run(); },
+    [self, pFetch] {
+      if (CStreamsNode* pNode = dynamic_cast<CStreamsNode*>(static_cast<CNode*>(self)))
+        pNode->InstallListing(pFetch);
+    });
+}
+
+// A refresh that came meanwhile listed the node itself: the windows are
+// told as they would have been. A listing that failed is left to the
+// refresh, which meets the failure on the node's own connection.
+void CStreamsNode::InstallListing(const std::shared_ptr<CStreamListingFetch>& pFetch)
+{
+  if (!m_tWaiters.AnyWaiting())
+    return;
+  if (!IsInitialised())
+  {
+    if (pFetch->IsListed())
+      m_pFetched = pFetch;
+    Refresh(0, true, false);
+    m_pFetched.reset();
+  }
+  m_tWaiters.Tell();
 }
 
 CStreamNodePtr CStreamsNode::FindStreamNode(unsigned int nStreamID)

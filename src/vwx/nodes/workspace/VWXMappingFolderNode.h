@@ -45,6 +45,7 @@ class EBaseException;
 namespace VWX {
 
 class CFolderListingTask;
+class CListingWaiters;
 class CLocalDirListing;
 
 class CMappingFolderNode : public CMappingFolderItemNode, public IChildListing
@@ -392,9 +393,6 @@ private:
   void UpdateExistsOnClient();
   // The listing's parts, in the order they append.
   void AddRootNodes(VCM::CArray<CNodePtr>& aChildren);
-  // The windows waiting for the worker's listing
-  // (VWXMappingFolderNodeWorker.cpp).
-  struct TListingWaiters;
   // A listing's children as they are made, all at once by a refresh or a
   // slice at a time from a worker's read (VWXMappingFolderNodeListing.cpp).
   struct TChildMaking;
@@ -421,7 +419,7 @@ private:
   // Ends a listing without merging anything.
   void DropListing();
   // Each window still waiting told that the folder is listed.
-  void TellListingWaiters(const std::shared_ptr<TListingWaiters>& pWaiters);
+  void TellListingWaiters(const std::shared_ptr<CListingWaiters>& pWaiters);
   void AddListingWaiter(wxWindow* pWindow, std::function<void()> fnListed, std::function<bool()> fnWanted);
   // Whether a window still waits for the listing and wants it; the others
   // are let go.
@@ -461,7 +459,9 @@ private:
   // The worker's read being made into nodes over idle turns.
   std::shared_ptr<TChildMaking> m_pMaking;
   // The windows waiting for the worker's listing.
-  std::shared_ptr<TListingWaiters> m_pWaiters;
+  // The windows waiting for the worker's listing
+  // (VWXMappingFolderNodeWorker.cpp).
+  std::shared_ptr<CListingWaiters> m_pWaiters;
   mutable int32_t m_nServerStatus;
 
   int m_nSynchronousUpdates;

@@ -7,51 +7,26 @@
 #include "VWXApplication.h"
 #include "VWXFolderListingTask.h"
 #include "VWXIdleSlices.h"
+#include "VWXListingWaiters.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXWindowTaskWorker.h"
 
-#include <wx/weakref.h>
-#include <wx/window.h>
-
-#include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace KOLVEX {
 namespace VWX {
-
-struct CMappingFolderNode::TListingWaiters
-{
-  struct TWaiter
-  {
-    wxWeakRef<wxWindow> pWindow;
-    // A waiter given no window waits as long as its wish holds.
-    bool bHadWindow;
-    std::function<void()> fnListed;
-    std::function<bool()> fnWanted;
-
-    bool IsWaiting() const { return !(bHadWindow && IsGoneOrGoing(pWindow.get())) && (!fnWanted || fnWanted()); }
-  };
-  std::vector<TWaiter> aWaiters;
-};
 
 void CMappingFolderNode::AddListingWaiter(wxWindow* pWindow, std::function<void()> fnListed,
                                           std::function<bool()> fnWanted)
 {
   if (!m_pWaiters)
-    m_pWaiters = std::make_shared<TListingWaiters>();
-  m_pWaiters->aWaiters.push_back({pWindow, pWindow != nullptr, std::move(fnListed), std::move(fnWanted)});
+    m_pWaiters = std::make_shared<CListingWaiters>();
+  m_pWaiters->Add(pWindow, std::move(fnListed), std::move(fnWanted));
 }
 
 bool CMappingFolderNode::IsListingWanted()
 {
-  if (!m_pWaiters)
-    return false;
-  std::vector<TListingWaiters::TWaiter>& aWaiters = m_pWaiters->aWaiters;
-  aWaiters.erase(std::remove_if(aWaiters.begin(), aWaiters.end(),
-                                [](const TListingWaiters::TWaiter& waiter) { return !waiter.IsWaiting(); }),
-                 aWaiters.end());
-  return !aWaiters.empty();
+  return m_pWaiters && m_pWaiters->AnyWaiting();
 }
 
 void CMappingFolderNode::StartListing(wxWindow* pWindow, std::function<void()> fnInstalled,
@@ -135,7 +110,7 @@ bool CMappingFolderNode::MakeNextSlice()
   {
     // A refresh meanwhile listed the folder itself: the windows learn that
     // it is listed as they would have from the making.
-    const std::shared_ptr<TListingWaiters> pWaiters = m_pWaiters;
+    const std::shared_ptr<CListingWaiters> pWaiters = m_pWaiters;
     DropListing();
     if (IsInitialised())
       TellListingWaiters(pWaiters);
@@ -162,7 +137,7 @@ bool CMappingFolderNode::MakeNextSlice()
 void CMappingFolderNode::FinishListing()
 {
   m_pRunningListing.reset();
-  const std::shared_ptr<TListingWaiters> pWaiters = std::move(m_pWaiters);
+  const std::shared_ptr<CListingWaiters> pWaiters = std::move(m_pWaiters);
   m_pWaiters.reset();
   try
   {
@@ -176,13 +151,10 @@ void CMappingFolderNode::FinishListing()
   TellListingWaiters(pWaiters);
 }
 
-void CMappingFolderNode::TellListingWaiters(const std::shared_ptr<TListingWaiters>& pWaiters)
+void CMappingFolderNode::TellListingWaiters(const std::shared_ptr<CListingWaiters>& pWaiters)
 {
-  if (!pWaiters)
-    return;
-  for (const TListingWaiters::TWaiter& waiter : pWaiters->aWaiters)
-    if (waiter.fnListed && waiter.IsWaiting())
-      waiter.fnListed();
+  if (pWaiters)
+    pWaiters->Tell();
 }
 
 void CMappingFolderNode::DropListing()
