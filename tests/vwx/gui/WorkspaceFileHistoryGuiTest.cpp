@@ -17,6 +17,7 @@
 #include "StderrCapture.h"
 #include "TempDir.h"
 #include "VROMIMEApp.h"
+#include "VROFile.h"
 #include "VROMIMEAppConfig.h"
 #include "VROMIMEAppFilter.h"
 #include "VROReposView.h"
@@ -439,6 +440,49 @@ TEST(WorkspaceFileHistoryGuiTest, RevertBackToRevisionFromTheRowsMenuWritesItOve
     // The check-in kept what was on disk as a new local revision.
     EXPECT_TRUE(IdleUntil([&] { return h.pList->GetItemCount() == 3; }))
       << "the workspace's nodes refreshed: the history lists the new local revision";
+  });
+}
+
+// "Rollback Revision" on the revision the workspace got, with the file not
+// checked out: the rollback checks it out and takes the revision's change
+// out (nothing was before it), and the workspace's list the user goes back
+// to shows the row checked out without being asked to refresh.
+TEST(WorkspaceFileHistoryGuiTest, RollbackRevisionChecksTheFileOutAndTheWorkspacesListShowsIt)
+{
+  RunOnDemoClient({"--repository", DEMO_FLAGS}, [](TDemoClient& t) {
+    THistory h;
+    VWX::CListView* pFiles = OpenNewWorkspaceRoot(t, L"/demo/demo_test", L"guide.txt", h.pRoot);
+    ASSERT_NE(pFiles, nullptr);
+    h.pPsp = dynamic_cast<VWX::CWsPsp*>(MainFrame().GetActivePerspective().GetPerspective());
+    ASSERT_NE(h.pPsp, nullptr);
+    const auto ListedFile = [&] { return dynamic_cast<VWX::CMappingFileNode*>(ListedNode(*pFiles, L"guide.txt")); };
+    const auto IsCheckedOut = [](VWX::CMappingFileNode* pFile) {
+      return pFile != nullptr && (pFile->GetFile().nState & VRO::TFile::STATE_CHECKED_OUT) != 0;
+    };
+    ASSERT_NE(ListedFile(), nullptr);
+    ASSERT_FALSE(IsCheckedOut(ListedFile()));
+    const int nImageBefore = static_cast<int>(ListedFile()->GetTreeImage(false));
+    VRW::CWorkspace& ws = *h.pRoot->GetMappingFactory()->GetWorkspace().GetObject();
+    const std::string strLocal =
+      ws.MakeExternalPath(VCM::CFilePath(L"guide.txt")).GeneratePath(L'/', true).ToUTF8String();
+    ASSERT_FALSE(ReadFile(strLocal).empty());
+
+    ASSERT_NE(ChooseFromContextMenu(*pFiles, pFiles->FindItem(-1, L"guide.txt"), L"Show History"), wxNOT_FOUND);
+    ASSERT_NO_FATAL_FAILURE(AwaitHistoryWindow(h));
+    ASSERT_EQ(h.pList->GetItemCount(), 1);
+    ASSERT_NE(ChooseFromContextMenu(*h.pList, 0, L"Rollback Revision"), wxNOT_FOUND);
+    EXPECT_EQ(ReadFile(strLocal), "") << "the revision's change taken out";
+    // Back to the workspace's folder, as a click on it in the tree does.
+    h.pPsp->OpenWindow(VWX::CNodePtr(h.pRoot), VWX::WND_LAUNCH_CURRENT_TAB, 0);
+    EXPECT_TRUE(IdleUntil([&] {
+      pFiles = dynamic_cast<VWX::CListView*>(h.pPsp->GetDisplayIWnd());
+      return pFiles != nullptr && IsCheckedOut(ListedFile());
+    }))
+      << "the workspace's nodes refreshed: the list's row is checked out";
+    if (pFiles != nullptr && ListedFile() != nullptr)
+    {
+      EXPECT_NE(static_cast<int>(ListedFile()->GetTreeImage(false)), nImageBefore) << "its picture says so";
+    }
   });
 }
 
