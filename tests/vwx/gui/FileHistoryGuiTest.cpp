@@ -6,6 +6,7 @@
 #include "FileOpenFixture.h"
 #include "GuiHarness.h"
 #include "IdleDriver.h"
+#include "ModalDriver.h"
 #include "ModelLifeLog.h"
 #include "VRMConnection.h"
 #include "VRMIConnectionProxyBase.h"
@@ -39,8 +40,10 @@
 #include <functional>
 #include <vector>
 
+#include <wx/dialog.h>
 #include <wx/filedlg.h>
 #include <wx/frame.h>
+#include <wx/msgdlg.h>
 #include <wx/utils.h>
 
 #include <unistd.h>
@@ -417,6 +420,27 @@ CWSFileHistoryNodePtr RefreshedHistory(TFileWs& ws)
   return history;
 }
 
+// Submits the workspace's pending changes from the workspace itself; false
+// when the server refuses.
+bool SubmitHere(TFileWs& ws, const wchar_t* pszDescription)
+{
+  VRW::TObjectInvokeRef<VRO::CReposView> view = ws.t.pView->GetReposViewOnline();
+  if (!view.IsOk())
+    return false;
+  VRW::TObjectInvokeRef<VRO::CSubmitState> submit = view->BeginSubmit(ws.workspace, L"");
+  if (!submit.IsOk())
+    return false;
+  uint8_t nStatus = 0xFD;
+  submit->SubmitToServer(pszDescription, nullptr, false, nullptr, &nStatus);
+  submit->Release();
+  return nStatus == 0;
+}
+
+bool IsCheckedOut(TFileWs& ws)
+{
+  return (ws.File(L"a.txt")->GetFile().nState & VRO::TFile::STATE_CHECKED_OUT) != 0;
+}
+
 // The own revisions newest first; a local one says so and has no
 // changeset to show; revision 1 carries the path and no previous one.
 // Revert writes an own revision back over the file, after a checkout that
@@ -490,6 +514,53 @@ TEST(FileHistoryGuiTest, AWorkspaceFilesOwnRevisionsRevertAndSave)
       ASSERT_TRUE(pFirst->OnTreeCmd(20105, Psp(ws)));
       EXPECT_TRUE(HasRowHoldingSince(nRows, "Failed to save revision 1 to '" + strNowhere + "'"));
     }
+  });
+}
+
+// A double click on an own revision opens a read-only copy of it in the
+// editor its type is given.
+TEST(FileHistoryGuiTest, ADoubleClickOnRevisionOneOpensItInTheTypesEditor)
+{
+  TEST::RunOnFileWs([](TFileWs& ws) {
+    TEST::UseRecorderAsEditor(L"--edit %1");
+    const std::string strFirst = TEST::ReadBytes(ws.Local("a.txt"));
+    ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "second\n", true));
+    CWSFileHistoryNodePtr history = RefreshedHistory(ws);
+    CWSFileHistoryBaseRevNode* pFirst = OwnRowOf(history, 1);
+    ASSERT_NE(pFirst, nullptr);
+    TEST::ForgetRecorderRun();
+    ASSERT_TRUE(pFirst->OnTreeActivateItem(Psp(ws)));
+    const std::vector<std::string> aArgs = TEST::RecorderArgs();
+    ASSERT_EQ(aArgs.size(), 3u) << ::testing::PrintToString(aArgs);
+    EXPECT_EQ(aArgs[1], "--edit");
+    EXPECT_NE(aArgs[2], ws.Local("a.txt")) << "a copy, not the working file";
+    EXPECT_EQ(TEST::ReadBytes(aArgs[2]), strFirst);
+    EXPECT_TRUE(TEST::IsReadOnly(aArgs[2]));
+    EXPECT_TRUE(ws.tPerspective.aCalls.empty()) << "not the built-in editor";
+  });
+}
+
+// A file the submit let go of is checked out before the revision is written
+// over it: the working file is then writable and the checkout is kept.
+TEST(FileHistoryGuiTest, RevertingAFileThatIsNotCheckedOutChecksItOutFirst)
+{
+  TEST::RunOnFileWs([](TFileWs& ws) {
+    ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "second\n", true));
+    ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "third\n", false));
+    ASSERT_TRUE(SubmitHere(ws, L"Submitted here"));
+    ASSERT_FALSE(IsCheckedOut(ws)) << "the submit let the checkout go";
+    CWSFileHistoryNodePtr history = RefreshedHistory(ws);
+    CWSFileHistoryBaseRevNode* pSecond = OwnRowOf(history, 2);
+    ASSERT_NE(pSecond, nullptr);
+    ASSERT_EQ(pSecond->GetType(), NODE_TYPE_WS_FILE_HISTORY_LOCAL_REV);
+
+    const size_t nRows = TEST::LogPaneRows().size();
+    ASSERT_TRUE(pSecond->OnTreeCmd(20169, Psp(ws)));
+    EXPECT_TRUE(IsCheckedOut(ws));
+    EXPECT_EQ(TEST::ReadBytes(ws.Local("a.txt")), "second\n");
+    EXPECT_TRUE(
+      HasRowHoldingSince(nRows, "The file '" + ws.Local("a.txt") + "' has been reverted back to revision '2'"));
+    EXPECT_EQ(access(ws.Local("a.txt").c_str(), W_OK), 0) << "the checkout made it writable";
   });
 }
 
@@ -578,12 +649,33 @@ TEST(FileHistoryGuiTest, OwnRevisionsCompareWithTheLowerOnTheLeft)
     aServerAndLocal.Add(history->GetChildren()[0]);
     aServerAndLocal.Add(CNodePtr(OwnRowOf(history, 3)));
     EXPECT_TRUE(history->OnListMultiUpdateUI(20187, aServerAndLocal));
-    TEST::CProbe::Record().aMessageBoxes.clear();
-    TEST::ForgetRecorderRun();
-    EXPECT_TRUE(history->OnListMultiCmd(20187, aServerAndLocal, Psp(ws)));
-    EXPECT_EQ(TEST::CProbe::Record().aMessageBoxes,
-              std::vector<std::string>{"You cannot compare a local revision with a revision from another stream"});
-    EXPECT_FALSE(TEST::RecorderRan());
+    {
+      // The box is let through to the toolkit, so that its caption and
+      // buttons are those the user sees.
+      TEST::TProbeRecord& tRecord = TEST::CProbe::Record();
+      tRecord.aMessageBoxes.clear();
+      tRecord.aMessageStyles.clear();
+      const int nAnswerBefore = tRecord.nMessageBoxAnswer;
+      tRecord.nMessageBoxAnswer = -1;
+      TEST::CModalDriver tDriver;
+      std::string strCaption = "<not shown>";
+      long nButtons = -1;
+      tDriver.Answer(wxID_OK, [&](wxDialog& dialog) {
+        strCaption = dialog.GetTitle().utf8_string();
+        if (wxMessageDialog* pBox = dynamic_cast<wxMessageDialog*>(&dialog))
+          nButtons = pBox->GetMessageDialogStyle() & (wxOK | wxCANCEL | wxYES_NO);
+      });
+      TEST::ForgetRecorderRun();
+      EXPECT_TRUE(history->OnListMultiCmd(20187, aServerAndLocal, Psp(ws)));
+      tRecord.nMessageBoxAnswer = nAnswerBefore;
+      EXPECT_EQ(tRecord.aMessageBoxes,
+                std::vector<std::string>{"You cannot compare a local revision with a revision from another stream"});
+      EXPECT_EQ(tRecord.aMessageStyles, std::vector<long>{wxOK | wxICON_EXCLAMATION | wxCENTRE});
+      EXPECT_EQ(tDriver.GetEntered().size(), 1u);
+      EXPECT_EQ(strCaption, "");
+      EXPECT_EQ(nButtons, static_cast<long>(wxOK)) << "OK alone";
+      EXPECT_FALSE(TEST::RecorderRan());
+    }
     aServerAndLocal.Add(CNodePtr(pSecond));
     EXPECT_FALSE(history->OnListMultiUpdateUI(20187, aServerAndLocal)) << "three rows";
 
@@ -697,14 +789,7 @@ TEST(FileHistoryGuiTest, TheOwnRevisionsListWhatTheWorkspaceTookAndMade)
     const uint32_t nGot = ws.File(L"a.txt")->GetFile().nRevision;
     ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "a local line\n", true));
     ASSERT_TRUE(ws.EditAndWrite(L"a.txt", "submitted here\n", false));
-    VRW::TObjectInvokeRef<VRO::CReposView> view = ws.t.pView->GetReposViewOnline();
-    ASSERT_TRUE(view.IsOk());
-    VRW::TObjectInvokeRef<VRO::CSubmitState> submit = view->BeginSubmit(ws.workspace, L"");
-    ASSERT_TRUE(submit.IsOk());
-    uint8_t nStatus = 0xFD;
-    submit->SubmitToServer(L"Submitted here", nullptr, false, nullptr, &nStatus);
-    submit->Release();
-    ASSERT_EQ(nStatus, 0);
+    ASSERT_TRUE(SubmitHere(ws, L"Submitted here"));
     ASSERT_TRUE(ws.SubmitElsewhere(L"a.txt", "from elsewhere\n"));
     VRO::CSyncState sync(ws.workspace, nullptr);
     sync.AddFolder(ws.workspace->GetRootFolderID(), 0, VCM::CFilePath());

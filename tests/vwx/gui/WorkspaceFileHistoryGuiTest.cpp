@@ -1,8 +1,9 @@
 // The history of a workspace file in the full client against the local
 // server: "Show History" on guide.txt in a new workspace of demo_test opens
 // the history window in the workspace's perspective, with one row per
-// revision the workspace keeps; a row's context menu reverts the file back
-// to its revision.
+// revision the workspace keeps, as it does from the row of guide.txt once
+// its "Delete" has taken it from the disk; a row's context menu reverts the
+// file back to its revision.
 
 #include "ChangesetDlgReadings.h"
 #include "ContextMenuChoice.h"
@@ -16,6 +17,7 @@
 #include "StderrCapture.h"
 #include "TempDir.h"
 #include "VROMIMEApp.h"
+#include "VROFile.h"
 #include "VROMIMEAppConfig.h"
 #include "VROMIMEAppFilter.h"
 #include "VROReposView.h"
@@ -32,6 +34,7 @@
 #include "VWXFileHistoryStreamPanel.h"
 #include "VWXFrame.h"
 #include "VWXListView.h"
+#include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXNotebook.h"
@@ -90,6 +93,18 @@ struct THistory
   VWX::CFileHistoryGenericList* pList = nullptr;
 };
 
+// Waits until the perspective shows a history window with its rows, kept
+// in h.
+void AwaitHistoryWindow(THistory& h)
+{
+  ASSERT_TRUE(IdleUntil([&] {
+    h.pDlg = dynamic_cast<VWX::CFileHistoryDlg*>(h.pPsp->GetDisplayIWnd());
+    h.pList = h.pDlg != nullptr && h.pDlg->GetStreamPanel() != nullptr ? h.pDlg->GetStreamPanel()->GetList() : nullptr;
+    return h.pList != nullptr && h.pDlg->IsShownOnScreen() && h.pList->GetItemCount() > 0;
+  }))
+    << "the history window with its rows";
+}
+
 // guide.txt's "Show History" from the list of a new workspace of demo_test;
 // fnBefore, given the workspace, runs before the menu.
 void OpenGuideHistory(TDemoClient& t, THistory& h, const std::function<void(VRW::CWorkspace&)>& fnBefore = nullptr)
@@ -101,12 +116,7 @@ void OpenGuideHistory(TDemoClient& t, THistory& h, const std::function<void(VRW:
   if (fnBefore)
     fnBefore(*h.pRoot->GetMappingFactory()->GetWorkspace().GetObject());
   ASSERT_NE(ChooseFromContextMenu(*pFiles, pFiles->FindItem(-1, L"guide.txt"), L"Show History"), wxNOT_FOUND);
-  ASSERT_TRUE(IdleUntil([&] {
-    h.pDlg = dynamic_cast<VWX::CFileHistoryDlg*>(h.pPsp->GetDisplayIWnd());
-    h.pList = h.pDlg != nullptr && h.pDlg->GetStreamPanel() != nullptr ? h.pDlg->GetStreamPanel()->GetList() : nullptr;
-    return h.pList != nullptr && h.pDlg->IsShownOnScreen() && h.pList->GetItemCount() > 0;
-  }))
-    << "the history window with its rows";
+  ASSERT_NO_FATAL_FAILURE(AwaitHistoryWindow(h));
 }
 
 // Each row "changeset-or-Local|rev|path".
@@ -139,32 +149,89 @@ void CheckInLocally(VRW::CWorkspace& ws, const std::string& strBytes)
   ASSERT_FALSE(proxy->Commit(false));
 }
 
+// The window a file's "Show History" opened: a tab of the workspace's
+// perspective, of the history window type and the default panel colour,
+// with the history's six headers.
+void ExpectHistoryTab(const THistory& h, const std::string& strFile)
+{
+  ASSERT_NE(h.pList, nullptr);
+  EXPECT_EQ(h.pDlg->GetWndType(), VWX::IWndDetail::WND_TYPE_FILE_HISTORY);
+  EXPECT_EQ(h.pDlg->GetBackgroundColour(), MainFrame().GetThemeBackgroundColour());
+  VWX::CNotebook* pTabs = h.pPsp->GetNotebook();
+  const int nTab = pTabs->GetPageIndex(h.pDlg);
+  ASSERT_NE(nTab, wxNOT_FOUND);
+  EXPECT_EQ(Text(pTabs->GetPageText(nTab)), "History of '" + strFile + "'");
+  std::string strHeaders;
+  for (int c = 0; c < h.pList->GetColumnCount(); ++c)
+  {
+    wxListItem column;
+    column.SetMask(wxLIST_MASK_TEXT);
+    h.pList->GetColumn(c, column);
+    strHeaders += Text(column.GetText()) + "|";
+  }
+  EXPECT_EQ(strHeaders, "Changeset|Rev|User|Date|Path|File Type|");
+}
+
 TEST(WorkspaceFileHistoryGuiTest, ShowHistoryOpensATabOfTheRevisionsTheWorkspaceKeeps)
 {
   RunOnDemoClient({"--repository", DEMO_FLAGS}, [](TDemoClient& t) {
     THistory h;
     OpenGuideHistory(t, h);
-    ASSERT_NE(h.pList, nullptr);
-    EXPECT_EQ(h.pDlg->GetWndType(), VWX::IWndDetail::WND_TYPE_FILE_HISTORY);
-    EXPECT_EQ(h.pDlg->GetBackgroundColour(), MainFrame().GetThemeBackgroundColour());
-    VWX::CNotebook* pTabs = h.pPsp->GetNotebook();
-    const int nTab = pTabs->GetPageIndex(h.pDlg);
-    ASSERT_NE(nTab, wxNOT_FOUND);
-    EXPECT_EQ(Text(pTabs->GetPageText(nTab)), "History of 'guide.txt'");
-    std::string strHeaders;
-    for (int c = 0; c < h.pList->GetColumnCount(); ++c)
-    {
-      wxListItem column;
-      column.SetMask(wxLIST_MASK_TEXT);
-      h.pList->GetColumn(c, column);
-      strHeaders += Text(column.GetText()) + "|";
-    }
-    EXPECT_EQ(strHeaders, "Changeset|Rev|User|Date|Path|File Type|");
+    ASSERT_NO_FATAL_FAILURE(ExpectHistoryTab(h, "guide.txt"));
     // A new workspace keeps the one revision it got.
     EXPECT_EQ(Rows(*h.pList), (std::vector<std::string>{"submitted|6|guide.txt"}));
     EXPECT_TRUE(
       IdleUntil([&] { return h.pDlg->ShowDescription() && !h.pDlg->GetDescriptionCtrl()->GetValue().empty(); }));
     EXPECT_EQ(Text(h.pDlg->GetDescriptionCtrl()->GetValue()), "Reword the workspace lines");
+  });
+}
+
+// The node the list shows in the row of that name; null when none.
+VWX::CNode* ListedNode(VWX::CListView& list, const wchar_t* pszName)
+{
+  const long nRow = list.FindItem(-1, pszName);
+  return nRow == wxNOT_FOUND ? nullptr : static_cast<VWX::CNode*>(list.GetItemNode(nRow));
+}
+
+// A file deleted through its row's "Delete" keeps its history: the list
+// shows it as deleted, and that row's "Show History" opens the same window
+// as a present file's, with every revision the workspace kept of it, the
+// local one made before the delete among them.
+TEST(WorkspaceFileHistoryGuiTest, ADeletedFilesShowHistoryOpensATabOfTheRevisionsTheWorkspaceKept)
+{
+  RunOnDemoClient({"--repository", DEMO_FLAGS}, [](TDemoClient& t) {
+    VWX::CMappingFolderNode* pRoot = nullptr;
+    VWX::CListView* pFiles = OpenNewWorkspaceRoot(t, L"/demo/demo_test", L"guide.txt", pRoot);
+    ASSERT_NE(pFiles, nullptr);
+    VWX::CWsPsp* pPsp = dynamic_cast<VWX::CWsPsp*>(MainFrame().GetActivePerspective().GetPerspective());
+    ASSERT_NE(pPsp, nullptr);
+    VWX::CMappingFileNode* pFile = dynamic_cast<VWX::CMappingFileNode*>(ListedNode(*pFiles, L"guide.txt"));
+    ASSERT_NE(pFile, nullptr);
+    const std::string strServerRev = std::to_string(pFile->GetFile().nRevision);
+    VRW::CWorkspace& ws = *pRoot->GetMappingFactory()->GetWorkspace().GetObject();
+    const std::string strLocal =
+      ws.MakeExternalPath(VCM::CFilePath(L"guide.txt")).GeneratePath(L'/', true).ToUTF8String();
+    ASSERT_NO_FATAL_FAILURE(CheckInLocally(ws, "a line of my own\n"));
+
+    CModalDriver tDriver;
+    std::string strQuestion;
+    tDriver.Answer(wxID_YES, [&](wxDialog& dialog) { strQuestion = Text(dialog.GetTitle()); });
+    ASSERT_NE(ChooseFromContextMenu(*pFiles, pFiles->FindItem(-1, L"guide.txt"), L"Delete"), wxNOT_FOUND);
+    EXPECT_EQ(strQuestion, "Delete Files");
+    EXPECT_EQ(access(strLocal.c_str(), F_OK), -1) << "the file left the disk";
+    ASSERT_TRUE(IdleUntil([&] {
+      VWX::CNode* pRow = ListedNode(*pFiles, L"guide.txt");
+      return pRow != nullptr && pRow->GetType() == VWX::NODE_TYPE_MAPPING_DEL_FILE;
+    }))
+      << "the list shows guide.txt as deleted";
+    EXPECT_EQ(static_cast<int>(ListedNode(*pFiles, L"guide.txt")->GetTreeImage(false)), 15);
+
+    THistory h;
+    h.pPsp = pPsp;
+    ASSERT_NE(ChooseFromContextMenu(*pFiles, pFiles->FindItem(-1, L"guide.txt"), L"Show History"), wxNOT_FOUND);
+    ASSERT_NO_FATAL_FAILURE(AwaitHistoryWindow(h));
+    ASSERT_NO_FATAL_FAILURE(ExpectHistoryTab(h, "guide.txt"));
+    EXPECT_EQ(Rows(*h.pList), (std::vector<std::string>{"Local||", "submitted|" + strServerRev + "|guide.txt"}));
   });
 }
 
@@ -373,6 +440,49 @@ TEST(WorkspaceFileHistoryGuiTest, RevertBackToRevisionFromTheRowsMenuWritesItOve
     // The check-in kept what was on disk as a new local revision.
     EXPECT_TRUE(IdleUntil([&] { return h.pList->GetItemCount() == 3; }))
       << "the workspace's nodes refreshed: the history lists the new local revision";
+  });
+}
+
+// "Rollback Revision" on the revision the workspace got, with the file not
+// checked out: the rollback checks it out and takes the revision's change
+// out (nothing was before it), and the workspace's list the user goes back
+// to shows the row checked out without being asked to refresh.
+TEST(WorkspaceFileHistoryGuiTest, RollbackRevisionChecksTheFileOutAndTheWorkspacesListShowsIt)
+{
+  RunOnDemoClient({"--repository", DEMO_FLAGS}, [](TDemoClient& t) {
+    THistory h;
+    VWX::CListView* pFiles = OpenNewWorkspaceRoot(t, L"/demo/demo_test", L"guide.txt", h.pRoot);
+    ASSERT_NE(pFiles, nullptr);
+    h.pPsp = dynamic_cast<VWX::CWsPsp*>(MainFrame().GetActivePerspective().GetPerspective());
+    ASSERT_NE(h.pPsp, nullptr);
+    const auto ListedFile = [&] { return dynamic_cast<VWX::CMappingFileNode*>(ListedNode(*pFiles, L"guide.txt")); };
+    const auto IsCheckedOut = [](VWX::CMappingFileNode* pFile) {
+      return pFile != nullptr && (pFile->GetFile().nState & VRO::TFile::STATE_CHECKED_OUT) != 0;
+    };
+    ASSERT_NE(ListedFile(), nullptr);
+    ASSERT_FALSE(IsCheckedOut(ListedFile()));
+    const int nImageBefore = static_cast<int>(ListedFile()->GetTreeImage(false));
+    VRW::CWorkspace& ws = *h.pRoot->GetMappingFactory()->GetWorkspace().GetObject();
+    const std::string strLocal =
+      ws.MakeExternalPath(VCM::CFilePath(L"guide.txt")).GeneratePath(L'/', true).ToUTF8String();
+    ASSERT_FALSE(ReadFile(strLocal).empty());
+
+    ASSERT_NE(ChooseFromContextMenu(*pFiles, pFiles->FindItem(-1, L"guide.txt"), L"Show History"), wxNOT_FOUND);
+    ASSERT_NO_FATAL_FAILURE(AwaitHistoryWindow(h));
+    ASSERT_EQ(h.pList->GetItemCount(), 1);
+    ASSERT_NE(ChooseFromContextMenu(*h.pList, 0, L"Rollback Revision"), wxNOT_FOUND);
+    EXPECT_EQ(ReadFile(strLocal), "") << "the revision's change taken out";
+    // Back to the workspace's folder, as a click on it in the tree does.
+    h.pPsp->OpenWindow(VWX::CNodePtr(h.pRoot), VWX::WND_LAUNCH_CURRENT_TAB, 0);
+    EXPECT_TRUE(IdleUntil([&] {
+      pFiles = dynamic_cast<VWX::CListView*>(h.pPsp->GetDisplayIWnd());
+      return pFiles != nullptr && IsCheckedOut(ListedFile());
+    }))
+      << "the workspace's nodes refreshed: the list's row is checked out";
+    if (pFiles != nullptr && ListedFile() != nullptr)
+    {
+      EXPECT_NE(static_cast<int>(ListedFile()->GetTreeImage(false)), nImageBefore) << "its picture says so";
+    }
   });
 }
 
