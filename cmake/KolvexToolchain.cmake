@@ -76,9 +76,9 @@ if(KOLVEX_SANITIZE)
   # a CI run by far. At -O1 the compiler drops the checks it can prove
   # redundant and keeps values in registers; the frame pointers above and
   # the line tables still give each report its inlined frames and file:line.
-  # KOLVEX_SANITIZE_OPTIMIZE=OFF builds it at -O0, for stepping through a
-  # report's code in a debugger.
-  option(KOLVEX_SANITIZE_OPTIMIZE "Optimise the sanitizer build's Debug code (-O1)" ON)
+  # Off for now: CI's sanitizer tree stays at -O0 until the optimised tree
+  # has been through a whole CI run; ON builds it at -O1.
+  option(KOLVEX_SANITIZE_OPTIMIZE "Optimise the sanitizer build's Debug code (-O1)" OFF)
   if(KOLVEX_SANITIZE_OPTIMIZE)
     add_compile_options($<$<CONFIG:Debug>:-O1>)
   endif()
