@@ -197,6 +197,7 @@ private:
   int GetIconWidth() const;
   int MeasureColumn(int nColumn, wxDC& dc) const;
   bool RouteCommand(wxCommandEvent& event);
+  bool SelectMenuRows();
   bool RouteUpdateUI(wxUpdateUIEvent& event);
   void ReportException(const VCM::CString& strMessage);
   void ToggleCheck(long nRow);
@@ -213,6 +214,10 @@ private:
   // work taking the selection over several turns knows when the user chose
   // again meanwhile.
   uint32_t m_nSelectionChanges = 0;
+  // The node ids of the rows the open context menu was built for: its
+  // command goes to them even if a refresh changed the selection meanwhile.
+  std::vector<uint32_t> m_aMenuRowIds;
+  bool m_bMenuOpen = false;
   bool m_bDeepRefresh;
   bool m_bFrozen;
   bool m_bDestroying;

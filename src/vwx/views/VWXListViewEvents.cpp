@@ -23,6 +23,8 @@
 
 #include <gtk/gtk.h>
 
+#include <algorithm>
+
 namespace KOLVEX {
 namespace VWX {
 
@@ -148,9 +150,39 @@ bool CListView::ProcessEvent(wxEvent& event)
   return pFrame->ProcessEvent(event);
 }
 
+// While the context menu is open the list can be refreshed under it (a
+// reconnect, another window's change) and lose or move its selection: the
+// rows the menu was opened on are chosen again. False when none is left.
+bool CListView::SelectMenuRows()
+{
+  std::vector<uint32_t> aSelected;
+  for (long nSel = GetFirstSelected(); nSel != -1; nSel = GetNextItem(nSel, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+  {
+    if (CNodePtr node = GetItemNode(nSel))
+      aSelected.push_back(node->GetNodeID());
+  }
+  if (aSelected == m_aMenuRowIds)
+    return true;
+  std::vector<long> aRows;
+  for (long nRow = 0; nRow < GetItemCount(); ++nRow)
+  {
+    CNodePtr node = GetItemNode(nRow);
+    if (node && std::find(m_aMenuRowIds.begin(), m_aMenuRowIds.end(), node->GetNodeID()) != m_aMenuRowIds.end())
+      aRows.push_back(nRow);
+  }
+  if (aRows.empty())
+    return false;
+  ApplySelection(aRows, aRows.front());
+  return true;
+}
+
 bool CListView::RouteCommand(wxCommandEvent& event)
 {
   const unsigned int nCommand = static_cast<unsigned int>(event.GetId());
+  // The rows the menu was opened on are gone: its command has nothing to
+  // act on.
+  if (m_bMenuOpen && !m_aMenuRowIds.empty() && !SelectMenuRows())
+    return true;
   CNodePtr shown = GetNode();
   CPerspectivePtr perspective = GetOwnerPerspective();
   if (GetSelectionCount() >= 2)
@@ -348,6 +380,13 @@ void CListView::OnContextMenu(wxContextMenuEvent& event)
     PopulateDefaultMenu(menu);
     menu.Finalise(CNodePtr(), CNodePtr(), nullptr);
   }
+  m_aMenuRowIds.clear();
+  for (long nSel = GetFirstSelected(); nSel != -1; nSel = GetNextItem(nSel, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+  {
+    if (CNodePtr node = GetItemNode(nSel))
+      m_aMenuRowIds.push_back(node->GetNodeID());
+  }
+  TValueGuard tMenuOpen(m_bMenuOpen, true);
   RunPopupMenu(menu);
 }
 
