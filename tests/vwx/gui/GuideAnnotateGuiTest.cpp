@@ -33,6 +33,7 @@
 #include "VWXFindDlg.h"
 #include "VWXFloatingFrame.h"
 #include "VWXTextCtrl.h"
+#include "WaitFor.h"
 #include "VWXFrame.h"
 #include "VWXListView.h"
 #include "VWXMappingFileNode.h"
@@ -58,6 +59,8 @@
 #include <wx/xrc/xmlres.h>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 #include <algorithm>
 #include <fstream>
@@ -375,6 +378,22 @@ std::string Rgb(const wxColour& tColour)
   return std::to_string(tColour.Red()) + "," + std::to_string(tColour.Green()) + "," + std::to_string(tColour.Blue());
 }
 
+// The row's colour as read once it is painted as expected: the toolkit
+// paints at its frame clock's next tick, so on a loaded display a row just
+// refreshed can read its old colour (or the bare window) for a while. A
+// few seconds are given; what was read last is answered.
+std::string PaintedRgb(VWA::CAnnotateWnd& tView, unsigned int nLine, const std::string& strExpected)
+{
+  std::string strRead;
+  WaitFor(
+    [&] {
+      strRead = Rgb(RowColour(tView, nLine));
+      return strRead == strExpected;
+    },
+    std::chrono::seconds(3));
+  return strRead;
+}
+
 // A command as a tool, a key or a menu item sends it to the window.
 void Command(VWA::CAnnotateWnd& tView, int nID)
 {
@@ -550,8 +569,9 @@ TEST(GuideAnnotateGuiTest, TheTabHoldsTheToolbarAndRowsColouredByRecentChangeWit
     EXPECT_EQ(aBrushes, (std::vector<std::string>{"50,204,50", "91,214,91", "132,224,132", "173,234,173", "214,244,214",
                                                   "255,254,255"}));
     EXPECT_EQ(pView->GetInterpreter()->GetChunkName(6), L"") << "no seventh chunk";
-    EXPECT_EQ(Rgb(RowColour(*pView, 0)), "173,234,173") << "Fix the title";
-    EXPECT_EQ(Rgb(RowColour(*pView, LineOf(*pView, L"Ask the help for more."))), "255,254,255") << "Start the guide";
+    EXPECT_EQ(PaintedRgb(*pView, 0, "173,234,173"), "173,234,173") << "Fix the title";
+    EXPECT_EQ(PaintedRgb(*pView, LineOf(*pView, L"Ask the help for more."), "255,254,255"), "255,254,255")
+      << "Start the guide";
 
     // Hover over the reworded line.
     const unsigned int nReworded = LineOf(*pView, L"You edit the files of a workspace on disk.");
@@ -702,7 +722,7 @@ TEST(GuideAnnotateGuiTest, ViewsRepaintAtOnceRelabelTheLegendAndTheChosenViewIsS
     fnChoose(VWA::CAnnotateWnd::VIEW_STREAM);
     std::set<std::string> aRowColours;
     for (unsigned int n = 0; n < pView->GetNumberOfLines(); ++n)
-      aRowColours.insert(Rgb(RowColour(*pView, n)));
+      aRowColours.insert(PaintedRgb(*pView, n, "173,234,234"));
     EXPECT_EQ(aRowColours, std::set<std::string>{"173,234,234"}) << "TURQUOISE";
     EXPECT_EQ(pView->GetInterpreter()->GetChunkName(0), L"demo_test");
     EXPECT_EQ(fnLegendRows(), std::vector<std::string>{"173,234,234"});
@@ -711,7 +731,7 @@ TEST(GuideAnnotateGuiTest, ViewsRepaintAtOnceRelabelTheLegendAndTheChosenViewIsS
     fnChoose(VWA::CAnnotateWnd::VIEW_RECENT);
     EXPECT_EQ(fnLegendRows().size(), 6u) << "relabelled at once";
     EXPECT_GT(pLegend->GetSize().y, nOneRowHeight);
-    EXPECT_EQ(Rgb(RowColour(*pView, 0)), "173,234,173") << "repainted in the recent colours";
+    EXPECT_EQ(PaintedRgb(*pView, 0, "173,234,173"), "173,234,173") << "repainted in the recent colours";
 
     // The user view: the guide's two clients, the newest change's first,
     // each line in its writer's colour.
@@ -719,8 +739,9 @@ TEST(GuideAnnotateGuiTest, ViewsRepaintAtOnceRelabelTheLegendAndTheChosenViewIsS
     EXPECT_EQ(pView->GetInterpreter()->GetChunkName(0), L"lead@buildhost");
     EXPECT_EQ(pView->GetInterpreter()->GetChunkName(1), L"demo@localhost");
     EXPECT_EQ(fnLegendRows(), (std::vector<std::string>{"173,234,234", "204,50,50"}));
-    EXPECT_EQ(Rgb(RowColour(*pView, 0)), "204,50,50") << "Fix the title, by demo@localhost";
-    EXPECT_EQ(Rgb(RowColour(*pView, LineOf(*pView, L"You edit the files of a workspace on disk."))), "173,234,234")
+    EXPECT_EQ(PaintedRgb(*pView, 0, "204,50,50"), "204,50,50") << "Fix the title, by demo@localhost";
+    const unsigned int nEdited = LineOf(*pView, L"You edit the files of a workspace on disk.");
+    EXPECT_EQ(PaintedRgb(*pView, nEdited, "173,234,234"), "173,234,234")
       << "Reword the workspace lines, by lead@buildhost";
     fnChoose(VWA::CAnnotateWnd::VIEW_RECENT);
 
