@@ -198,6 +198,8 @@ private:
   int MeasureColumn(int nColumn, wxDC& dc) const;
   bool RouteCommand(wxCommandEvent& event);
   bool SelectMenuRows();
+  // The node ids of the selected rows, in row order.
+  std::vector<uint32_t> SelectedNodeIds() const;
   bool RouteUpdateUI(wxUpdateUIEvent& event);
   void ReportException(const VCM::CString& strMessage);
   void ToggleCheck(long nRow);

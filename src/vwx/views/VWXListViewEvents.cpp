@@ -150,18 +150,23 @@ bool CListView::ProcessEvent(wxEvent& event)
   return pFrame->ProcessEvent(event);
 }
 
+std::vector<uint32_t> CListView::SelectedNodeIds() const
+{
+  std::vector<uint32_t> aIds;
+  for (long nSel = GetFirstSelected(); nSel != -1; nSel = GetNextItem(nSel, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+  {
+    if (CNodePtr node = GetItemNode(nSel))
+      aIds.push_back(node->GetNodeID());
+  }
+  return aIds;
+}
+
 // While the context menu is open the list can be refreshed under it (a
 // reconnect, another window's change) and lose or move its selection: the
 // rows the menu was opened on are chosen again. False when none is left.
 bool CListView::SelectMenuRows()
 {
-  std::vector<uint32_t> aSelected;
-  for (long nSel = GetFirstSelected(); nSel != -1; nSel = GetNextItem(nSel, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
-  {
-    if (CNodePtr node = GetItemNode(nSel))
-      aSelected.push_back(node->GetNodeID());
-  }
-  if (aSelected == m_aMenuRowIds)
+  if (SelectedNodeIds() == m_aMenuRowIds)
     return true;
   std::vector<long> aRows;
   for (long nRow = 0; nRow < GetItemCount(); ++nRow)
@@ -380,12 +385,7 @@ void CListView::OnContextMenu(wxContextMenuEvent& event)
     PopulateDefaultMenu(menu);
     menu.Finalise(CNodePtr(), CNodePtr(), nullptr);
   }
-  m_aMenuRowIds.clear();
-  for (long nSel = GetFirstSelected(); nSel != -1; nSel = GetNextItem(nSel, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
-  {
-    if (CNodePtr node = GetItemNode(nSel))
-      m_aMenuRowIds.push_back(node->GetNodeID());
-  }
+  m_aMenuRowIds = SelectedNodeIds();
   TValueGuard tMenuOpen(m_bMenuOpen, true);
   RunPopupMenu(menu);
 }

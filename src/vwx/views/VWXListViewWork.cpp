@@ -496,13 +496,10 @@ void CListView::FailWork()
 void CListView::RetakeSelection()
 {
   TWork& w = *m_pWork;
-  w.aIds.Reset(static_cast<size_t>(GetSelectedItemCount()));
-  for (long nRow = GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); nRow != -1;
-       nRow = GetNextItem(nRow, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
-  {
-    if (CNodePtr node = GetItemNode(nRow))
-      w.aIds.Insert(node->GetNodeID());
-  }
+  const std::vector<uint32_t> aSelected = SelectedNodeIds();
+  w.aIds.Reset(aSelected.size());
+  for (uint32_t nId : aSelected)
+    w.aIds.Insert(nId);
   CNodePtr focused = GetItemNode(GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_FOCUSED));
   w.nFocusId = focused ? focused->GetNodeID() : 0;
   w.aSelect.clear();

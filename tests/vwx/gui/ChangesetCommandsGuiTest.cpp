@@ -415,11 +415,9 @@ TEST(ChangesetCommandsGuiTest, CustomActionsListThoseOfChangesetsAndAreFetchedAg
                         aListed.push_back(pNames->GetString(i).utf8_string());
                     },
                     CModalDriver::PressId(wxID_OK)});
-    // The command itself, as the row's menu above ran it: a menu opened
-    // while the reconnect's refresh runs is a matter of its own.
-    CChangesetNode* pRow = Row(t, "3");
-    ASSERT_NE(pRow, nullptr);
-    EXPECT_TRUE(pRow->OnTreeCmd(CChangesetNode::ID_CUSTOM_ACTIONS, CPerspectivePtr()));
+    // At once after the reconnect, while its refresh reads the history
+    // again: the row and its menu are still there.
+    EXPECT_NE(ChooseFromContextMenu(*pShown, pShown->FindItem(-1, "3"), L"Custom Actions"), wxNOT_FOUND);
     EXPECT_EQ(Fetches(t.tServer.Log(), pActions->GetHandle()), nBefore + 1) << "fetched again on handle " << pActions->GetHandle();
     EXPECT_EQ(strTitle, "Select Action");
     EXPECT_EQ(aListed, std::vector<std::string>{"on changesets"});

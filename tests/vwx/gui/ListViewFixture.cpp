@@ -122,6 +122,8 @@ bool CSeamListView::RunPopupMenu(VWX::CCommonMenu& menu)
   aMenu.clear();
   for (const wxMenuItem* pItem : menu.GetMenuItems())
     aMenu.push_back(pItem->IsSeparator() ? "-" : std::to_string(pItem->GetId()));
+  if (fnWhileMenuOpen)
+    fnWhileMenuOpen();
   return true;
 }
 

@@ -17,6 +17,7 @@
 
 #include <memory>
 #include <set>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -97,6 +98,8 @@ public:
   // The entries of the last menu shown, "-" for a separator; "none" while
   // no menu was shown.
   std::vector<std::string> aMenu{"none"};
+  // Run while the menu is up, as the user's choice would be.
+  std::function<void()> fnWhileMenuOpen;
 };
 
 typedef std::vector<std::string> TNames;

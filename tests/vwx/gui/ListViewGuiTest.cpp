@@ -377,6 +377,76 @@ TEST(ListViewGuiTest, RightClicksChooseTheSelectionAndTheMenuHasItsEnds)
   });
 }
 
+// The list can change under its open context menu (a reconnect's refresh,
+// another window's change): the menu's command goes to the rows it was
+// opened on, wherever they now stand, and to nothing once they are gone,
+// never to the rows chosen meanwhile or to the shown node.
+TEST(ListViewGuiTest, AContextMenusCommandGoesToTheRowsItWasOpenedOn)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    TScene s(0, true);
+    CListNode a(L"a"), b(L"b"), c(L"c");
+    s.Show({&a, &b, &c});
+    auto fnMenuOn = [&](long nRow, const std::function<void()>& fnChange) {
+      const wxPoint tAt = s.pView->GetRowsWindow()->ClientToScreen(s.RowPoint(nRow, 40));
+      s.pView->fnWhileMenuOpen = [&] {
+        fnChange();
+        s.tLog.Clear();
+        s.Command(20390);
+      };
+      wxContextMenuEvent event(wxEVT_CONTEXT_MENU, s.pView->GetId(), tAt);
+      event.SetEventObject(s.pView);
+      s.pView->GetEventHandler()->ProcessEvent(event);
+      s.pView->fnWhileMenuOpen = nullptr;
+    };
+    const struct
+    {
+      const char* pszCase;
+      long nRow;
+      std::function<void()> fnChange;
+      TNames aCalls;
+      TNames aSelected;
+    } aCases[] = {
+      {"unchanged", 1, [] {}, {"ChildListCmd P 20390 b", "ListCmd b 20390"}, {"b"}},
+      {"another row chosen", 1,
+       [&] {
+         s.pView->SetItemState(-1, 0, wxLIST_STATE_SELECTED);
+         s.Select({2});
+       },
+       {"ChildListCmd P 20390 b", "ListCmd b 20390"},
+       {"b"}},
+      {"rows moved", 0,
+       [&] {
+         s.parent.Populate({&c, &b, &a});
+         s.pView->InsertItems();
+         s.pView->SetItemState(-1, 0, wxLIST_STATE_SELECTED);
+       },
+       {"ChildListCmd P 20390 a", "ListCmd a 20390"},
+       {"a"}},
+      {"its row gone", 1,
+       [&] {
+         s.parent.Populate({&c, &a});
+         s.pView->InsertItems();
+         s.pView->SetItemState(-1, 0, wxLIST_STATE_SELECTED);
+       },
+       {},
+       {}},
+    };
+    for (const auto& tCase : aCases)
+    {
+      s.Show({&a, &b, &c});
+      fnMenuOn(tCase.nRow, tCase.fnChange);
+      EXPECT_EQ(tCase.aCalls, s.Calls({"ChildListCmd", "ListCmd", "ListMultiCmd"})) << tCase.pszCase;
+      EXPECT_EQ(tCase.aSelected, s.Selected()) << tCase.pszCase;
+    }
+    s.tLog.Clear();
+    s.Command(20390);
+    EXPECT_EQ(TNames({"ChildListCmd P 20390 P", "ListCmd P 20390"}), s.Calls({"ChildListCmd", "ListCmd"}))
+      << "with the menu closed a command goes where the selection says";
+  });
+}
+
 TEST(ListViewGuiTest, TheSecondHalfOfTheImageTogglesTheMark)
 {
   TEST::CGuiHome tHome;

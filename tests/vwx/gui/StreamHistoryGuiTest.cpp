@@ -877,6 +877,56 @@ TEST(StreamHistoryGuiTest, ALongHistoryLoadsWithoutHoldingTheWindow)
   });
 }
 
+// Read again (a reconnect, a refresh), a history keeps the rows it shows
+// while the load remakes them: the list never empties or shrinks, and the
+// row the user chose stays chosen, through the load and after it.
+TEST(StreamHistoryGuiTest, AHistoryReadAgainKeepsItsRowsAndTheChosenRowThroughTheLoad)
+{
+  RunOnDemoRepos({"--repository", HISTORY, "--seed-changesets", "2:3000:1"}, [](TDemoRepos& t) {
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    const std::string strRows = ServerRows(t);
+    const int nRows = static_cast<int>(std::count(strRows.begin(), strRows.end(), '|'));
+    CArchivedChangesetsNode* pHistory = DevHistory(t);
+    ASSERT_NE(pHistory, nullptr);
+    ASSERT_TRUE(tPsp.ClickItem("demo_dev/History"));
+    ASSERT_TRUE(Loaded(pHistory, tPsp, nRows));
+    CListView* pList = ShownList(tPsp);
+    ASSERT_NE(pList, nullptr);
+    // A row the load remakes late: the history comes newest first.
+    const long nChosen = nRows - 2;
+    pList->SetItemState(nChosen, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                        wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    CNodePtr chosen = pList->GetItemNode(nChosen);
+    ASSERT_TRUE(chosen);
+
+    pHistory->Refresh(0, true, false);
+    ASSERT_TRUE(pHistory->IsLoading());
+    EXPECT_EQ(pHistory->GetChildren().GetCount(), nRows) << "the rows shown stay until remade";
+    int nFewest = nRows;
+    int nChoiceLost = 0;
+    ASSERT_TRUE(WaitFor(
+      [&] {
+        nFewest = std::min(nFewest, pList->GetItemCount());
+        const long nSelected = pList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+        if (pList->GetSelectedItemCount() != 1 || nSelected < 0 || pList->GetItemNode(nSelected) != chosen)
+          ++nChoiceLost;
+        return !pHistory->IsLoading();
+      },
+      std::chrono::seconds(30)));
+    EXPECT_EQ(nFewest, nRows);
+    EXPECT_EQ(nChoiceLost, 0);
+    ASSERT_TRUE(Loaded(pHistory, tPsp, nRows));
+    std::string strLoaded;
+    for (int i = 0; i < pHistory->GetChildren().GetCount(); ++i)
+      strLoaded +=
+        static_cast<CChangesetNode*>(static_cast<CNode*>(pHistory->GetChildren()[i]))->GetChange().pszID.utf8_string() +
+        "|";
+    EXPECT_EQ(strLoaded, strRows) << "each changeset once, in the server's order";
+    EXPECT_TRUE(pList->GetItemNode(pList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) == chosen);
+  });
+}
+
 // The load belongs to the window that shows "History": clicking another
 // node while it runs drops it where it stands (no more rows, its status
 // back to the count) and leaves the list to be read again; opening

@@ -66,6 +66,9 @@ bool CArchivedChangesetsAllNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
   if (!changes.IsOk())
     return true;
   m_mapFactories.clear();
+  // Another filter reads another list: its rows are not the ones held.
+  const bool bSameList = m_strFilter == m_strLoadedFilter;
+  m_strLoadedFilter = m_strFilter;
   StartLoad(changes, [this, pFactory](const VRO::TChange& change) {
     auto found = m_mapFactories.find(change.nStreamID);
     if (found == m_mapFactories.end())
@@ -75,7 +78,7 @@ bool CArchivedChangesetsAllNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
       found = m_mapFactories.emplace(change.nStreamID, pStream != nullptr ? pStream->GetStreamFactory() : nullptr).first;
     }
     return found->second != nullptr ? CNodePtr(found->second->GetChangesetNode(change)) : CNodePtr();
-  });
+  }, aChildren, bSameList);
   return true;
 }
 

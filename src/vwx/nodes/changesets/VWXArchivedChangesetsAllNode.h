@@ -33,6 +33,8 @@ public:
 
 private:
   VCM::CString m_strFilter;
+  // The filter of the list the rows held came from.
+  VCM::CString m_strLoadedFilter;
   // The factory of each stream met by the refresh under way; null for a
   // stream that has no node.
   std::map<uint32_t, CStreamNodeFactory*> m_mapFactories;

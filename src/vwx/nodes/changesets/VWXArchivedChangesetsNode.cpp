@@ -124,7 +124,7 @@ bool CArchivedChangesetsNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
         return CNodePtr(pFactory->GetReposFactory()->GetStreamPlaceholderNode(change));
       return CNodePtr(pFactory->GetChangesetNode(change));
     },
-    [pFactory] { return std::make_shared<CStreamNodeFactory::CChangesetBatch>(pFactory); });
+    aChildren, true, [pFactory] { return std::make_shared<CStreamNodeFactory::CChangesetBatch>(pFactory); });
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include "VROChangeEnum.h"
 #include "VWXFrame.h"
+#include "VWXNodeIdSet.h"
 #include "VWXPerspective.h"
 #include "VWXWndDetail.h"
 
@@ -24,22 +25,46 @@ void CLoadedChangesetsNode::Empty()
   CNode::Empty();
 }
 
+// A reread list (a reconnect, a refresh) would otherwise empty at its start
+// and fill again slice by slice: the user's selection, a context menu's rows
+// and the scroll position would go with the rows. The factory makes the same
+// node for the same changeset, so a kept row and its remade self are one.
 bool CLoadedChangesetsNode::TakeSlice(VCM::CArray<CNodePtr>& aChildren)
 {
-  if (m_bTakingSlice && m_pLoad != nullptr)
+  if (!m_bTakingSlice || m_pLoad == nullptr)
   {
-    aChildren = m_pLoad->GetNodes();
-    return true;
+    m_pLoad.reset();
+    m_bCutShort = false;
+    return false;
   }
-  m_pLoad.reset();
-  m_bCutShort = false;
-  return false;
+  aChildren = m_pLoad->GetNodes();
+  if (m_bKeepShown && !m_pLoad->IsDone() && !m_bCutShort)
+    AppendNotYetMade(aChildren);
+  return true;
+}
+
+void CLoadedChangesetsNode::AppendNotYetMade(VCM::CArray<CNodePtr>& aChildren) const
+{
+  const VCM::CArray<CNodePtr>& aHeld = GetChildren();
+  if (aHeld.GetCount() == 0)
+    return;
+  CNodeIdSet tMade;
+  tMade.Build(aChildren);
+  for (int i = 0; i < aHeld.GetCount(); ++i)
+  {
+    if (aHeld[i] && !tMade.Contains(aHeld[i]->GetNodeID()))
+      aChildren.Add(aHeld[i]);
+  }
 }
 
 void CLoadedChangesetsNode::StartLoad(VRW::TObjectInvokeRef<VRO::CChangeEnum> changes,
-                                      CChangesetListLoad::TMakeNode fnMake, CChangesetListLoad::TSliceScope fnScope)
+                                      CChangesetListLoad::TMakeNode fnMake, VCM::CArray<CNodePtr>& aChildren,
+                                      bool bKeepShown, CChangesetListLoad::TSliceScope fnScope)
 {
   m_bLoadShown = false;
+  m_bKeepShown = bKeepShown;
+  if (bKeepShown)
+    aChildren = GetChildren();
   m_pLoad.reset(new CChangesetListLoad(
     changes, std::move(fnMake), [this] { OnSliced(); }, std::move(fnScope), [this] { return IsLoadWanted(); }));
   m_pLoad->Start();

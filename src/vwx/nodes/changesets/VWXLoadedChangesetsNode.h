@@ -36,17 +36,25 @@ public:
 protected:
   // True, the children those of the load under way, for the refresh that
   // takes a slice; false for any other refresh, which drops the load.
+  // While the load runs, the rows it has not made again yet stay after
+  // those it has.
   bool TakeSlice(VCM::CArray<CNodePtr>& aChildren);
+  // Fills aChildren with what the refresh shows until the first slice: the
+  // rows held, when bKeepShown says the load reads the same list again.
   void StartLoad(VRW::TObjectInvokeRef<VRO::CChangeEnum> changes, CChangesetListLoad::TMakeNode fnMake,
+                 VCM::CArray<CNodePtr>& aChildren, bool bKeepShown = true,
                  CChangesetListLoad::TSliceScope fnScope = CChangesetListLoad::TSliceScope());
   CChangesetListLoad* GetLoad() const { return m_pLoad.get(); }
 
 private:
   void OnSliced();
+  void AppendNotYetMade(VCM::CArray<CNodePtr>& aChildren) const;
   bool IsLoadWanted();
 
   std::unique_ptr<CChangesetListLoad> m_pLoad;
   bool m_bTakingSlice = false;
+  // The rows held when the load began stay until it ends.
+  bool m_bKeepShown = false;
   // A window has shown the list since the load began.
   bool m_bLoadShown = false;
   bool m_bCutShort = false;
