@@ -104,7 +104,7 @@ TEST_P(RestoredPspTreeGuiTest, TheRestoredPerspectivesTreeIsFilledOnceTheReposit
                                   EXPECT_TRUE(WaitFor([&] {
                                     aTexts = TopLevelTexts(*pPsp);
                                     return aTexts == aChosenTexts;
-                                  })) << "the tree reads [" << ::testing::PrintToString(aTexts) << "]";
+                                  })) << "the tree reads [" << ::testing::PrintToString(aTexts) << "]" << "\nSERVER LOG:\n" << tServer.Log();
                                   ContextProxy()->GoOffline();
                                 });
 }
