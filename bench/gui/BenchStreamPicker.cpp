@@ -39,6 +39,8 @@ using VWX::CStreamTreeCtrl;
 const uint32_t STREAMS = BENCH::IsSmokeRun() ? 1000 : 10000;
 const uint32_t FOLDERS = 100;
 const long PICKER_STYLE = 5;
+// Builds timed per benchmark, each alone; the targets read their median.
+const int REPEATS = 9;
 
 // One item of a page as the picker made it: its parent's place in the
 // list (-1 for the root), text and picture, and whether it was expanded
@@ -76,10 +78,14 @@ public:
       return;
     const std::string& strDir = m_tFolder.Path();
     const std::string strOne = "bench:" + std::to_string(STREAMS) + ":" + std::to_string(FOLDERS);
-    const std::string strTwo = "bench2:" + std::to_string(2 * STREAMS) + ":" + std::to_string(FOLDERS);
+    // The second repository's name is as long as the first's, so that its
+    // items' texts are longer only by the extra digit of a larger count:
+    // laying out the texts is most of a build, and it grows with their
+    // characters, not with the items alone.
+    const std::string strTwo = "twice:" + std::to_string(2 * STREAMS) + ":" + std::to_string(FOLDERS);
     m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
       std::vector<std::string>{"--data", strDir + "/data", "--port", "0", "--add-user", "ann", "--repository",
-                               "bench:0", "--repository", "bench2:0", "--seed-streams", strOne, "--seed-streams",
+                               "bench:0", "--repository", "twice:0", "--seed-streams", strOne, "--seed-streams",
                                strTwo},
       strDir + "/stderr.txt", "secret\n", 0, std::chrono::seconds(300));
     if (m_pServer->Port() == 0 || !Connect())
@@ -124,7 +130,7 @@ private:
     if (!m_tLogin.LogIn(m_pServer->Port(), L"bench"))
       return false;
     m_pOne = m_tLogin.View();
-    m_pTwo = m_tLogin.Repository(L"bench2");
+    m_pTwo = m_tLogin.Repository(L"twice");
     return m_pTwo != nullptr;
   }
 
@@ -211,16 +217,27 @@ void BM_StreamPickerFolders(benchmark::State& state) { BuildPicker(state, CStrea
 void BM_StreamPickerFoldersTwice(benchmark::State& state) { BuildPicker(state, CStreamTreeCtrl::MODE_FOLDER, true); }
 void BM_PlainTreesFolders(benchmark::State& state) { FillPlainTrees(state, CStreamTreeCtrl::MODE_FOLDER); }
 
-BENCHMARK(BM_StreamPickerStreams)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(5));
-BENCHMARK(BM_StreamPickerStreamsTwice)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(5));
-BENCHMARK(BM_PlainTreesStreams)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(5));
-BENCHMARK(BM_StreamPickerFolders)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(5));
-BENCHMARK(BM_StreamPickerFoldersTwice)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(5));
-BENCHMARK(BM_PlainTreesFolders)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(5));
+// Each build is timed alone and the median taken: the machine is shared,
+// and a burst of other work during one build would otherwise move a
+// scaling ratio as much as the code does.
+#define KOLVEX_PICKER_BENCH(name)                                                                                      \
+  BENCHMARK(name)                                                                                                      \
+    ->Iterations(1)                                                                                                    \
+    ->Repetitions(BENCH::SmokeOr(REPEATS))                                                                             \
+    ->ReportAggregatesOnly(true)                                                                                       \
+    ->Unit(benchmark::kMillisecond)
+
+KOLVEX_PICKER_BENCH(BM_StreamPickerStreams);
+KOLVEX_PICKER_BENCH(BM_StreamPickerStreamsTwice);
+KOLVEX_PICKER_BENCH(BM_PlainTreesStreams);
+KOLVEX_PICKER_BENCH(BM_StreamPickerFolders);
+KOLVEX_PICKER_BENCH(BM_StreamPickerFoldersTwice);
+KOLVEX_PICKER_BENCH(BM_PlainTreesFolders);
 
 } // namespace
 
-KOLVEX_BENCH_RATIO("BM_StreamPickerStreams/iterations:5", "BM_PlainTreesStreams/iterations:5", 2.0);
-KOLVEX_BENCH_RATIO("BM_StreamPickerFolders/iterations:5", "BM_PlainTreesFolders/iterations:5", 2.0);
-KOLVEX_BENCH_RATIO("BM_StreamPickerStreamsTwice/iterations:5", "BM_StreamPickerStreams/iterations:5", 2.3);
-KOLVEX_BENCH_RATIO("BM_StreamPickerFoldersTwice/iterations:5", "BM_StreamPickerFolders/iterations:5", 2.3);
+#define KOLVEX_PICKER_MEDIAN(name) #name "/iterations:1/repeats:9_median"
+KOLVEX_BENCH_RATIO(KOLVEX_PICKER_MEDIAN(BM_StreamPickerStreams), KOLVEX_PICKER_MEDIAN(BM_PlainTreesStreams), 2.0);
+KOLVEX_BENCH_RATIO(KOLVEX_PICKER_MEDIAN(BM_StreamPickerFolders), KOLVEX_PICKER_MEDIAN(BM_PlainTreesFolders), 2.0);
+KOLVEX_BENCH_RATIO(KOLVEX_PICKER_MEDIAN(BM_StreamPickerStreamsTwice), KOLVEX_PICKER_MEDIAN(BM_StreamPickerStreams), 2.3);
+KOLVEX_BENCH_RATIO(KOLVEX_PICKER_MEDIAN(BM_StreamPickerFoldersTwice), KOLVEX_PICKER_MEDIAN(BM_StreamPickerFolders), 2.3);
