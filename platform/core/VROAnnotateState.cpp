@@ -1,5 +1,6 @@
 #include "VROAnnotateState.h"
 
+#include "VRMServerDisconnected.h"
 #include "VRORemoteCall.h"
 
 namespace KOLVEX {
@@ -22,6 +23,23 @@ bool CAnnotateState::Initialise(uint32_t nServerFileID, uint32_t nStreamID, uint
                                 bool bIgnoreWhitespace, bool bIgnoreCase)
 {
   m_aRevisions.RemoveAll(false);
+  try
+  {
+    return Ask(nServerFileID, nStreamID, nRevision, bAll, bIgnoreWhitespace, bIgnoreCase);
+  }
+  catch (const VRM::EServerDisconnected&)
+  {
+    // A reply the connection cut short is no list: the caller learns it as
+    // any other failure, and the connection's loss still reaches the
+    // client through the connection itself.
+    m_aRevisions.RemoveAll(false);
+    return true;
+  }
+}
+
+bool CAnnotateState::Ask(uint32_t nServerFileID, uint32_t nStreamID, uint32_t nRevision, bool bAll,
+                         bool bIgnoreWhitespace, bool bIgnoreCase)
+{
   VCM::CBuffer arguments;
   arguments.Add(nServerFileID);
   arguments.Add(nStreamID);

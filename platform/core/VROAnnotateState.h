@@ -34,13 +34,17 @@ public:
   // True on failure, the list then empty: the server refused (an unknown
   // file, a stream of another repository, revision 0 or past the file's
   // last), or answered more entries than the revision has, more than
-  // MAX_RUNS runs, a list that ends early or goes on past its count.
+  // MAX_RUNS runs, a list that ends early or goes on past its count, or
+  // the connection dropped before the whole answer came.
   bool Initialise(uint32_t nServerFileID, uint32_t nStreamID, uint32_t nRevision, bool bAll, bool bIgnoreWhitespace,
                   bool bIgnoreCase);
   // Newest first, as the last successful Initialise left it.
   const VCM::CArray<VWA::TRevLCS>& GetRevisions() const { return m_aRevisions; }
 
 private:
+  // Initialise's call and pages; a dropped connection throws.
+  bool Ask(uint32_t nServerFileID, uint32_t nStreamID, uint32_t nRevision, bool bAll, bool bIgnoreWhitespace,
+           bool bIgnoreCase);
   // All the values of the answer, page by page; false when the server
   // stops answering or a page is empty before the end.
   bool FetchValues(VCM::CBuffer& reply, uint32_t nTotal, std::vector<uint32_t>& aValues);

@@ -27,22 +27,43 @@ class FileDataReplayTest : public ::testing::TestWithParam<TRunSource>
 
 TEST_P(FileDataReplayTest, TheModelGivesEveryLineTheReplaysRevision)
 {
-  const uint32_t nFirstSeed = GetParam() == TRunSource::Engine ? 1 : 100001;
-  TEST::THistoryShape shape;
-  int nDiffer = 0;
-  for (uint32_t nSeed = nFirstSeed; nSeed < nFirstSeed + 3000; ++nSeed)
+  // The short texts reach every alignment the few texts allow; the long
+  // ones, with many revisions, leave the unclaimed lines scattered over
+  // thousands of lines, where the model's shifts are carried far down.
+  TEST::THistoryShape longShape;
+  longShape.nMaxLines = 3000;
+  longShape.nMinRevisions = 20;
+  longShape.nMaxRevisions = 80;
+  longShape.nTexts = 12;
+  const struct
   {
-    const TEST::TAnnotateHistory history = TEST::MakeHistory(nSeed, GetParam(), shape);
-    const std::vector<int32_t> aReplay =
-      TEST::ReplayAttribution(static_cast<uint32_t>(history.aVersions.back().size()), history.aRuns);
-    const std::vector<int32_t> aModel = TEST::ModelAttribution(history.NewestText(), history.aRuns);
-    if (aModel == aReplay)
-      continue;
-    // One full account is enough to debug; the count says how widespread.
-    if (nDiffer++ == 0)
-      ADD_FAILURE() << history.Describe(nSeed) << "model:  " << Joined(aModel) << "\nreplay: " << Joined(aReplay);
+    const char* pszName;
+    TEST::THistoryShape shape;
+    uint32_t nFirstSeed;
+    uint32_t nHistories;
+  } aShapes[] = {
+    {"short texts", TEST::THistoryShape(), 1, 3000},
+    {"long texts", longShape, 500001, 30},
+  };
+  for (const auto& entry : aShapes)
+  {
+    SCOPED_TRACE(entry.pszName);
+    const uint32_t nFirstSeed = entry.nFirstSeed + (GetParam() == TRunSource::Engine ? 0 : 100000);
+    int nDiffer = 0;
+    for (uint32_t nSeed = nFirstSeed; nSeed < nFirstSeed + entry.nHistories; ++nSeed)
+    {
+      const TEST::TAnnotateHistory history = TEST::MakeHistory(nSeed, GetParam(), entry.shape);
+      const std::vector<int32_t> aReplay =
+        TEST::ReplayAttribution(static_cast<uint32_t>(history.aVersions.back().size()), history.aRuns);
+      const std::vector<int32_t> aModel = TEST::ModelAttribution(history.NewestText(), history.aRuns);
+      if (aModel == aReplay)
+        continue;
+      // One full account is enough to debug; the count says how widespread.
+      if (nDiffer++ == 0)
+        ADD_FAILURE() << history.Describe(nSeed) << "model:  " << Joined(aModel) << "\nreplay: " << Joined(aReplay);
+    }
+    EXPECT_EQ(nDiffer, 0) << "histories that differ of " << entry.nHistories;
   }
-  EXPECT_EQ(nDiffer, 0) << "histories that differ of 3000";
 }
 
 INSTANTIATE_TEST_SUITE_P(RunSources, FileDataReplayTest, ::testing::Values(TRunSource::Engine, TRunSource::Arbitrary),

@@ -52,7 +52,7 @@ std::string Inflate(const std::vector<CFileTree::TStoredPiece>& pieces, std::uin
   return bytes;
 }
 
-// Runs fn for every index below count on up to four threads, this one
+// Runs fn for every index below count on up to eight threads, this one
 // among them; back when all are done.
 void InParallel(std::size_t count, const std::function<void(std::size_t)>& fn) {
   std::atomic<std::size_t> next{0};
@@ -62,7 +62,7 @@ void InParallel(std::size_t count, const std::function<void(std::size_t)>& fn) {
     }
   };
   const std::size_t helpers =
-      std::min<std::size_t>({3, count > 0 ? count - 1 : 0, std::thread::hardware_concurrency()});
+      std::min<std::size_t>({7, count > 0 ? count - 1 : 0, std::thread::hardware_concurrency()});
   std::vector<std::thread> threads;
   for (std::size_t t = 0; t < helpers; ++t) {
     threads.emplace_back(work);
@@ -175,16 +175,11 @@ bool CAnnotateStateObject::Annotate(WIRE::CMessage& call) {
   // A file deleted and added again begins its history at the re-add: the
   // walk stops below it, at the deletion. The asked revision itself must
   // hold text.
-  std::vector<CFileTree::TRevision> revisions;
-  for (std::uint32_t n = revision; n >= 1; --n) {
-    const std::optional<CFileTree::TRevision> at = tree.Revision(streamId, fileId, n);
-    if (!at && n < revision) {
-      break;
-    }
-    if (!at || at->size > CWorkspaceSubmit::kMaxUpload) {
-      return false;
-    }
-    revisions.push_back(*at);
+  const std::vector<CFileTree::TRevision> revisions = tree.RevisionsDown(streamId, fileId, revision);
+  if (revisions.empty() || revisions.front().revision != revision ||
+      std::any_of(revisions.begin(), revisions.end(),
+                  [](const CFileTree::TRevision& at) { return at.size > CWorkspaceSubmit::kMaxUpload; })) {
+    return false;
   }
   std::vector<std::vector<VCM::TMatchRun>> runs(revisions.size());
   std::unique_ptr<VCM::CLineKeys> newer;

@@ -33,7 +33,7 @@ public:
   // Values a frame holds beside the reply's header.
   static constexpr std::size_t kPageValues = 16000;
   // Revisions read, then split and compared together.
-  static constexpr std::size_t kBatch = 16;
+  static constexpr std::size_t kBatch = 32;
 
   CAnnotateStateObject(TObjectContext context, std::uint32_t repositoryId)
       : m_context(std::move(context)), m_repositoryId(repositoryId) {}

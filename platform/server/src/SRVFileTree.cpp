@@ -372,19 +372,27 @@ std::shared_ptr<const std::vector<CFileTree::TItem>> CFileTree::Snapshot(std::ui
 
 std::vector<CFileTree::TItem> CFileTree::Items(std::uint32_t streamId) { return *Snapshot(streamId); }
 
-std::optional<CFileTree::TRevision> CFileTree::Revision(std::uint32_t streamId, std::uint32_t fileId,
-                                                        std::uint32_t revision) {
+std::optional<std::string> CFileTree::IndexedPath(std::uint32_t streamId, std::uint32_t fileId) {
   CStatement find(m_db, "SELECT path FROM file_item WHERE id = ?1 AND stream_id = ?2 AND folder = 0");
   find.Bind(1, fileId).Bind(2, streamId);
-  if (!find.Step() || revision == 0) {
+  if (!find.Step()) {
     return std::nullopt;
   }
-  const std::string path = find.Text(0);
+  std::string path = find.Text(0);
   Index(streamId);
+  return path;
+}
+
+std::optional<CFileTree::TRevision> CFileTree::Revision(std::uint32_t streamId, std::uint32_t fileId,
+                                                        std::uint32_t revision) {
+  const std::optional<std::string> path = IndexedPath(streamId, fileId);
+  if (!path || revision == 0) {
+    return std::nullopt;
+  }
   CStatement row(m_db,
                  "SELECT changeset_id, deleted, sha1, size FROM tree_revision "
                  "WHERE stream_id = ?1 AND path = ?2 AND revision = ?3");
-  row.Bind(1, streamId).Bind(2, path).Bind(3, revision);
+  row.Bind(1, streamId).Bind(2, *path).Bind(3, revision);
   if (!row.Step() || row.Int(1) != 0) {
     return std::nullopt;
   }
@@ -394,6 +402,31 @@ std::optional<CFileTree::TRevision> CFileTree::Revision(std::uint32_t streamId, 
   result.sha1 = Raw(row.Blob(2));
   result.size = static_cast<std::uint32_t>(row.Int(3));
   return result;
+}
+
+std::vector<CFileTree::TRevision> CFileTree::RevisionsDown(std::uint32_t streamId, std::uint32_t fileId,
+                                                           std::uint32_t revision) {
+  std::vector<TRevision> revisions;
+  const std::optional<std::string> path = IndexedPath(streamId, fileId);
+  if (!path || revision == 0) {
+    return revisions;
+  }
+  CStatement rows(m_db,
+                  "SELECT revision, changeset_id, deleted, sha1, size FROM tree_revision "
+                  "WHERE stream_id = ?1 AND path = ?2 AND revision <= ?3 ORDER BY revision DESC");
+  rows.Bind(1, streamId).Bind(2, *path).Bind(3, revision);
+  for (std::uint32_t expected = revision; expected >= 1 && rows.Step(); --expected) {
+    if (static_cast<std::uint32_t>(rows.Int(0)) != expected || rows.Int(2) != 0) {
+      break;
+    }
+    TRevision result;
+    result.revision = expected;
+    result.changesetId = static_cast<std::uint32_t>(rows.Int(1));
+    result.sha1 = Raw(rows.Blob(3));
+    result.size = static_cast<std::uint32_t>(rows.Int(4));
+    revisions.push_back(result);
+  }
+  return revisions;
 }
 
 }  // namespace KOLVEX::SRV

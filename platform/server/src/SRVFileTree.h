@@ -59,6 +59,10 @@ public:
   std::uint32_t Head(std::uint32_t streamId) const;
   // A revision of a file of the stream; nothing for an unknown one.
   std::optional<TRevision> Revision(std::uint32_t streamId, std::uint32_t fileId, std::uint32_t revision);
+  // The file's revisions from that one down, newest first, as far as they
+  // go without a gap or a deletion: what Revision gives for each, read in
+  // one pass. Empty for an unknown file or revision.
+  std::vector<TRevision> RevisionsDown(std::uint32_t streamId, std::uint32_t fileId, std::uint32_t revision);
   // Hands the n-th piece of the bytes with that digest, inflated, to the
   // callback, straight from the store when it is kept as it is; false for
   // an unknown piece.
@@ -88,6 +92,9 @@ public:
   std::vector<TItem> ItemsAt(std::uint32_t streamId, std::uint32_t changesetId);
 
 private:
+  // The file's path in the stream, with the stream's revisions indexed up
+  // to now; nothing for an unknown file.
+  std::optional<std::string> IndexedPath(std::uint32_t streamId, std::uint32_t fileId);
   // Hands the stored bytes of the piece, its blob's size and whether it is
   // kept as it is to found, while the row is read; false for an unknown
   // piece.

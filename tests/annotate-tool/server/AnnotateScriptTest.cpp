@@ -2,9 +2,9 @@
 // on 127.0.0.1 whose answers no good server gives: more entries than the
 // revision, runs that overlap or pass the largest line number, an answer
 // that holds less than it says or whose frame the connection cuts, and
-// more runs than the bound. Each ends in a failure of Initialise, the
-// model's refusal of the list or (for the cut frame) the connection's loss;
-// none is taken on trust.
+// more runs than the bound. Each ends in a failure of Initialise or the
+// model's refusal of the list, the cut frame too: none is taken on trust,
+// and none reaches the caller as an exception of the connection.
 
 #include "AnnotateHistory.h"
 #include "AnnotateListModel.h"
@@ -129,7 +129,7 @@ TEST_F(AnnotateScriptTest, HostileAnswersFailOrAreRefusedAndNeverTakenOnTrust)
     {"an answer holding less than it says", [&](uint32_t c) { return Reply(c, "u32:2 u32:17 " + strShortPage); },
      3, "failed"},
     {"a reply frame the connection cuts short", [&](uint32_t) { return "wait-for 1\n" + strCutFrame; }, 3,
-     "disconnected"},
+     "failed"},
     {"2^24 + 1 runs", [&](uint32_t c) {
        return Reply(c, "u32:1 u32:" + std::to_string(4 + 3ull * nOverBound) + " " +
                          PageValues({0, 0, 20, nOverBound}));
