@@ -166,6 +166,12 @@ public:
   CItemCallProbe& operator=(const CItemCallProbe&) = delete;
 };
 
+// A diff's left and right sides, then its left and right headers.
+std::vector<std::string> SidesAndHeaders(CDiff& tDiff)
+{
+  return {DiffSide(tDiff, false), DiffSide(tDiff, true), DiffHeader(tDiff, false), DiffHeader(tDiff, true)};
+}
+
 size_t RowsStarting(const std::string& strStart)
 {
   size_t nRows = 0;
@@ -196,10 +202,8 @@ TEST(ChangesetDlgItemsGuiTest, TheSubmitWindowShowsEachKindOfItem)
     CDiff* pDiff = dynamic_cast<CDiff*>(Select(tDlg, "a.txt"));
     ASSERT_NE(pDiff, nullptr);
     EXPECT_TRUE(pDiff->IsShown());
-    EXPECT_EQ(DiffSide(*pDiff, false), "a 5\n");
-    EXPECT_EQ(DiffSide(*pDiff, true), "a local\n");
-    EXPECT_EQ(DiffHeader(*pDiff, false), "Revision 5");
-    EXPECT_EQ(DiffHeader(*pDiff, true), "Local Version");
+    EXPECT_EQ(SidesAndHeaders(*pDiff),
+              (std::vector<std::string>{"a 5\n", "a local\n", "Revision 5", "Local Version"}));
     // The pane has no tab or caption: the diff carries its title itself,
     // shown above both sides.
     EXPECT_EQ(DiffTitle(*pDiff), "a.txt");
@@ -365,10 +369,7 @@ TEST(ChangesetDlgItemsGuiTest, AReceivedEditViewedFromTheSubmittedChangesets)
     CDiff* pDiff = dynamic_cast<CDiff*>(Select(*pDlg, "a.txt"));
     ASSERT_NE(pDiff, nullptr);
     EXPECT_TRUE(pDiff->IsShownOnScreen());
-    EXPECT_EQ(DiffSide(*pDiff, false), "a 5\n");
-    EXPECT_EQ(DiffSide(*pDiff, true), "a 6\n");
-    EXPECT_EQ(DiffHeader(*pDiff, false), "Revision 5");
-    EXPECT_EQ(DiffHeader(*pDiff, true), "Revision 6");
+    EXPECT_EQ(SidesAndHeaders(*pDiff), (std::vector<std::string>{"a 5\n", "a 6\n", "Revision 5", "Revision 6"}));
     EXPECT_EQ(DiffTitle(*pDiff), "a.txt");
     pDlg->PerspectiveClose();
     EXPECT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) == nullptr; }));
@@ -402,10 +403,7 @@ TEST(ChangesetDlgItemsGuiTest, ViewedChangesetsAndMergeData)
       item.nLocalBaseRevision = 0;
       CDiff* pDiff = dynamic_cast<CDiff*>(pData->CreateWindowFromChangeItem(item));
       ASSERT_NE(pDiff, nullptr);
-      EXPECT_EQ(DiffSide(*pDiff, false), "a 5\n");
-      EXPECT_EQ(DiffSide(*pDiff, true), "a 6\n");
-      EXPECT_EQ(DiffHeader(*pDiff, false), "Revision 5");
-      EXPECT_EQ(DiffHeader(*pDiff, true), "Revision 6");
+      EXPECT_EQ(SidesAndHeaders(*pDiff), (std::vector<std::string>{"a 5\n", "a 6\n", "Revision 5", "Revision 6"}));
     }
     {
       VRO::TChange pending;
