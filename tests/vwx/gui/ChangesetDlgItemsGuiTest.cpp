@@ -665,8 +665,9 @@ TEST(ChangesetDlgItemsGuiTest, SubmitAsksTheEditorToSaveFirst)
         ASSERT_TRUE(UpdateWorkspace(*t.wsB.GetObject()));
         EXPECT_EQ(ReadFile(t.strFolderB + "/dir/new.txt"), tCase.pszSent);
       }
-      CProbe::Record().nMessageBoxAnswer = 5100;
     });
+    // Set inside the run, whichever way it ended.
+    CProbe::Record().nMessageBoxAnswer = 5100;
   }
 }
 
