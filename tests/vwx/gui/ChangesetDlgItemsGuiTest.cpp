@@ -20,6 +20,7 @@
 #include "VRWWorkspace.h"
 #include "VWXChangesetDlg.h"
 #include "VWXChangesetDlgCommands.h"
+#include "VWXChangesetDlgDescriptionCtrl.h"
 #include "VWXChangesetDlgTopPane.h"
 #include "VWXChangesetDlgWorkspaceData.h"
 #include "VWXDiff.h"
@@ -33,6 +34,8 @@
 #include "VWXTextEditorCtrl.h"
 #include "VWXTextEditorWnd.h"
 #include "VWXFrame.h"
+#include "VWXIntegChangesetsNode.h"
+#include "VWXMappingNodeFactory.h"
 #include "VWXWsPsp.h"
 #include "WaitFor.h"
 #include "WorkspaceCommandsFixture.h"
@@ -131,20 +134,16 @@ VRO::TChangeItem ItemOf(TTwoUsers& t, const wchar_t* pszPath, uint16_t nType)
   return item;
 }
 
-// A workspace data whose local side's open mode is noted, and whose
-// submit notes the bytes of the added file on disk when it runs.
+// A workspace data whose local side's open mode is noted.
 class CNotingData : public CChangesetDlgWorkspaceData
 {
 public:
   CNotingData(TTwoUsers& t, TChangesetDlgAction nAction, const VRO::TChange& change)
-    : CChangesetDlgWorkspaceData(nAction, change, t.pFactoryA, VCM::CArray<unsigned int>()), m_t(t)
+    : CChangesetDlgWorkspaceData(nAction, change, t.pFactoryA, VCM::CArray<unsigned int>())
   {
   }
-  bool CanSubmit() const override { return true; }
-  void Submit() override { aSubmitted.push_back(ReadFile(m_t.strFolderA + "/dir/new.txt")); }
 
   std::vector<unsigned int> aOpenModes;
-  std::vector<std::string> aSubmitted;
 
 protected:
   bool OpenLocalFile(VFH::CFileReadStream& stream, const VCM::CString& strLocal, unsigned int nMode) override
@@ -152,9 +151,6 @@ protected:
     aOpenModes.push_back(nMode);
     return CChangesetDlgWorkspaceData::OpenLocalFile(stream, strLocal, nMode);
   }
-
-private:
-  TTwoUsers& m_t;
 };
 
 // The core's item calls answer as the row says while the object lives.
@@ -169,6 +165,12 @@ public:
   CItemCallProbe(const CItemCallProbe&) = delete;
   CItemCallProbe& operator=(const CItemCallProbe&) = delete;
 };
+
+// A diff's left and right sides, then its left and right headers.
+std::vector<std::string> SidesAndHeaders(CDiff& tDiff)
+{
+  return {DiffSide(tDiff, false), DiffSide(tDiff, true), DiffHeader(tDiff, false), DiffHeader(tDiff, true)};
+}
 
 size_t RowsStarting(const std::string& strStart)
 {
@@ -200,10 +202,8 @@ TEST(ChangesetDlgItemsGuiTest, TheSubmitWindowShowsEachKindOfItem)
     CDiff* pDiff = dynamic_cast<CDiff*>(Select(tDlg, "a.txt"));
     ASSERT_NE(pDiff, nullptr);
     EXPECT_TRUE(pDiff->IsShown());
-    EXPECT_EQ(DiffSide(*pDiff, false), "a 5\n");
-    EXPECT_EQ(DiffSide(*pDiff, true), "a local\n");
-    EXPECT_EQ(DiffHeader(*pDiff, false), "Revision 5");
-    EXPECT_EQ(DiffHeader(*pDiff, true), "Local Version");
+    EXPECT_EQ(SidesAndHeaders(*pDiff),
+              (std::vector<std::string>{"a 5\n", "a local\n", "Revision 5", "Local Version"}));
     // The pane has no tab or caption: the diff carries its title itself,
     // shown above both sides.
     EXPECT_EQ(DiffTitle(*pDiff), "a.txt");
@@ -333,6 +333,50 @@ TEST(ChangesetDlgItemsGuiTest, TypesAndTheHeadLookup)
   });
 }
 
+// The road a user takes to an edit received from the server: the
+// workspace's "Submitted Changesets", a double click on the changeset it
+// took in, the contents view, its a.txt: the revision it started from
+// against the one it made.
+TEST(ChangesetDlgItemsGuiTest, AReceivedEditViewedFromTheSubmittedChangesets)
+{
+  CStderrCapture tErrors;
+  RunWithTwoUsers({"--repository", CHANGES}, [](TTwoUsers& t) {
+    ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"a.txt"));
+    WriteFile(t.strFolderB + "/a.txt", "a 6\n");
+    unsigned int nChangeset = 0;
+    ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"six", &nChangeset), 0u);
+    ASSERT_TRUE(UpdateWorkspace(*t.wsA.GetObject()));
+    const std::string strChangeset = std::to_string(nChangeset);
+
+    CWsPsp* pPsp = OpenWsPsp(t);
+    ASSERT_NE(pPsp, nullptr);
+    CNodePtr submitted(t.pFactoryA->GetIntegChangesetsNode());
+    pPsp->SelectNode(submitted);
+    CListView* pList = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+      pList = dynamic_cast<CListView*>(pPsp->GetDisplayIWnd());
+      return pList != nullptr && pList->GetNode() == submitted && pList->FindItem(-1, strChangeset) >= 0;
+    }));
+    const long nRow = pList->FindItem(-1, strChangeset);
+    ASSERT_EQ(pList->GetItemNode(nRow).GetType(), NODE_TYPE_INTEG_CHANGESET) << "taken in by the update";
+    DoubleClickRow(*pList, nRow);
+    CChangesetDlg* pDlg = ShownChangesetDlg(*pPsp->GetNotebook());
+    ASSERT_NE(pDlg, nullptr);
+    EXPECT_EQ(pDlg->GetTitle().utf8_string(), "View changeset '" + strChangeset + "'");
+
+    ClickTool(*pDlg, CMD_VIEW_CONTENTS);
+    EXPECT_EQ(ListColumn(Items(*pDlg), 0), (std::vector<std::string>{"a.txt"}));
+    CDiff* pDiff = dynamic_cast<CDiff*>(Select(*pDlg, "a.txt"));
+    ASSERT_NE(pDiff, nullptr);
+    EXPECT_TRUE(pDiff->IsShownOnScreen());
+    EXPECT_EQ(SidesAndHeaders(*pDiff), (std::vector<std::string>{"a 5\n", "a 6\n", "Revision 5", "Revision 6"}));
+    EXPECT_EQ(DiffTitle(*pDiff), "a.txt");
+    pDlg->PerspectiveClose();
+    EXPECT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) == nullptr; }));
+  });
+  EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
+}
+
 // Viewing: an edit the server made compares its base with its new
 // revision, a pending changeset of key 2 reads the local revisions, and a
 // changeset holding merge data shows the merge's sides, its added file
@@ -359,10 +403,7 @@ TEST(ChangesetDlgItemsGuiTest, ViewedChangesetsAndMergeData)
       item.nLocalBaseRevision = 0;
       CDiff* pDiff = dynamic_cast<CDiff*>(pData->CreateWindowFromChangeItem(item));
       ASSERT_NE(pDiff, nullptr);
-      EXPECT_EQ(DiffSide(*pDiff, false), "a 5\n");
-      EXPECT_EQ(DiffSide(*pDiff, true), "a 6\n");
-      EXPECT_EQ(DiffHeader(*pDiff, false), "Revision 5");
-      EXPECT_EQ(DiffHeader(*pDiff, true), "Revision 6");
+      EXPECT_EQ(SidesAndHeaders(*pDiff), (std::vector<std::string>{"a 5\n", "a 6\n", "Revision 5", "Revision 6"}));
     }
     {
       VRO::TChange pending;
@@ -562,9 +603,10 @@ TEST(ChangesetDlgItemsGuiTest, UnsafeRenamePathsOpenNothing)
   });
 }
 
-// The editor of an added file asks before a submit sends what is on
-// disk: a failed save stops the submit, No sends the disk's bytes, a good
-// save sends the edited ones.
+// The editor of an added file asks before the window's Submit sends what
+// is on disk: a failed save stops the submit and keeps the window, No
+// sends the disk's bytes, a good save sends the edited ones. What was
+// sent is what the other user's update brings.
 TEST(ChangesetDlgItemsGuiTest, SubmitAsksTheEditorToSaveFirst)
 {
   struct TCase
@@ -572,49 +614,61 @@ TEST(ChangesetDlgItemsGuiTest, SubmitAsksTheEditorToSaveFirst)
     const char* pszName;
     int nAnswer;
     bool bReadOnly;
-    std::vector<std::string> aSubmitted;
+    const char* pszSent;
   };
   const TCase aCases[] = {
-    {"yes, the save fails", wxID_YES, true, {}},
-    {"no", wxID_NO, false, {"new bytes\n"}},
-    {"yes", wxID_YES, false, {"edited new bytes\n"}},
+    {"yes, the save fails", wxID_YES, true, nullptr},
+    {"no", wxID_NO, false, "new bytes\n"},
+    {"yes", wxID_YES, false, "edited new bytes\n"},
   };
-  RunWithTwoUsers({"--repository", CHANGES}, [&](TTwoUsers& t) {
-    MakeThreeChanges(t);
-    const std::string strNew = t.strFolderA + "/dir/new.txt";
-    for (const TCase& tCase : aCases)
-    {
-      SCOPED_TRACE(tCase.pszName);
-      WriteFile(strNew, "new bytes\n");
-      ::chmod(strNew.c_str(), 0644);
-      CDlgHost tHost;
-      CNotingData* pData = new CNotingData(t, CHANGESET_DLG_SUBMIT, LocalChange(t));
-      CChangesetDlg& tDlg = *tHost.Open(pData);
+  for (const TCase& tCase : aCases)
+  {
+    SCOPED_TRACE(tCase.pszName);
+    RunWithTwoUsers({"--repository", CHANGES}, [&](TTwoUsers& t) {
+      MakeThreeChanges(t);
+      const std::string strNew = t.strFolderA + "/dir/new.txt";
+      CWsPsp* pPsp = OpenWsPsp(t);
+      ASSERT_NE(pPsp, nullptr);
+      ASSERT_TRUE(t.pRootA->OnTreeCmd(20115, CPerspectivePtr(pPsp)));
+      ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != nullptr; }));
+      CChangesetDlg& tDlg = *ShownDlg(*pPsp);
       ClickTool(tDlg, CMD_VIEW_CONTENTS);
       wxWindow* pWnd = Select(tDlg, "dir/new.txt");
       ASSERT_NE(EditorCtrl(pWnd), nullptr);
       EditorCtrl(pWnd)->InsertText(0, L"edited ");
+      tDlg.GetTopPane()->GetDescriptionCtrl()->SetValue(L"three items");
       if (tCase.bReadOnly)
         ::chmod(strNew.c_str(), 0444);
+      const std::string strChangesets = t.a.tServer.Rows("SELECT count(*) FROM changeset");
       CProbe::Record().aMessageBoxes.clear();
       CProbe::Record().nMessageBoxAnswer = tCase.nAnswer;
       wxCommandEvent tSubmit(wxEVT_MENU, 20115);
+      tSubmit.SetEventObject(&tDlg);
       tDlg.GetEventHandler()->ProcessEvent(tSubmit);
-      CProbe::Record().nMessageBoxAnswer = 5100;
       ASSERT_FALSE(CProbe::Record().aMessageBoxes.empty());
       EXPECT_EQ(CProbe::Record().aMessageBoxes[0], "Do you want to save changes to '" + strNew + "'?");
-      EXPECT_EQ(pData->aSubmitted, tCase.aSubmitted);
-      EXPECT_NE(tHost.Dlg(), nullptr) << "the window stays open";
-      if (tCase.aSubmitted == std::vector<std::string>{"edited new bytes\n"})
+      if (tCase.pszSent == nullptr)
       {
-        // The saved bytes are what the item shows when it comes back.
-        Select(tDlg, "a.txt");
-        EXPECT_EQ(EditorText(Select(tDlg, "dir/new.txt")), "edited new bytes\n");
+        for (int i = 0; i < 5; ++i)
+          wxTheApp->ProcessIdle();
+        EXPECT_EQ(ShownDlg(*pPsp), &tDlg) << "the window stays open";
+        EXPECT_FALSE(dynamic_cast<CChangesetDlgWorkspaceData*>(tDlg.GetData())->IsSubmitting());
+        EXPECT_EQ(t.a.tServer.Rows("SELECT count(*) FROM changeset"), strChangesets) << "nothing submitted";
+        EXPECT_EQ(ReadFile(strNew), "new bytes\n");
+        ::chmod(strNew.c_str(), 0644);
+        EditorCtrl(pWnd)->SetSavePoint();
       }
-      EditorCtrl(pWnd)->SetSavePoint();
-      ::chmod(strNew.c_str(), 0644);
-    }
-  });
+      else
+      {
+        EXPECT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != &tDlg; }, std::chrono::seconds(20)))
+          << "a done submit closes the window";
+        ASSERT_TRUE(UpdateWorkspace(*t.wsB.GetObject()));
+        EXPECT_EQ(ReadFile(t.strFolderB + "/dir/new.txt"), tCase.pszSent);
+      }
+    });
+    // Set inside the run, whichever way it ended.
+    CProbe::Record().nMessageBoxAnswer = 5100;
+  }
 }
 
 // Keywords: with the file type's keyword flag the head revision's side is

@@ -21,6 +21,7 @@
 #include "VWXTextEditorWnd.h"
 #include "WaitFor.h"
 
+#include <wx/listctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
@@ -156,6 +157,14 @@ std::vector<std::string> ListHeaders(wxListCtrl& tList)
     aHeaders.push_back(tColumn.GetText().utf8_string());
   }
   return aHeaders;
+}
+
+void DoubleClickRow(wxListCtrl& tList, long nRow)
+{
+  wxListEvent tActivate(wxEVT_LIST_ITEM_ACTIVATED, tList.GetId());
+  tActivate.SetEventObject(&tList);
+  tActivate.m_itemIndex = nRow;
+  tList.GetEventHandler()->ProcessEvent(tActivate);
 }
 
 CChangesetDlg* ShownChangesetDlg(CNotebook& tNotebook)

@@ -44,6 +44,8 @@ std::string EditorText(wxWindow* pWnd);
 // A report list's column texts, row by row, and its column headers.
 std::vector<std::string> ListColumn(wxListCtrl& tList, int nColumn);
 std::vector<std::string> ListHeaders(wxListCtrl& tList);
+// The row activated as the list reports a double click on it.
+void DoubleClickRow(wxListCtrl& tList, long nRow);
 // The changeset window a perspective's notebook shows once it is on the
 // screen; null when none comes.
 VWX::CChangesetDlg* ShownChangesetDlg(VWX::CNotebook& tNotebook);

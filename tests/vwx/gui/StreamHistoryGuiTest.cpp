@@ -389,15 +389,9 @@ TEST(StreamHistoryGuiTest, ARowOpensTheChangesetWindowAndItsSaveRefreshesTheHist
     CListView* pList = ShownList(tPsp);
     const long nRow = pList->FindItem(-1, "5");
     ASSERT_GE(nRow, 0);
-    wxListEvent tActivate(wxEVT_LIST_ITEM_ACTIVATED, pList->GetId());
-    tActivate.SetEventObject(pList);
-    tActivate.m_itemIndex = nRow;
-    pList->GetEventHandler()->ProcessEvent(tActivate);
-    CChangesetDlg* pDlg = nullptr;
-    ASSERT_TRUE(WaitFor([&] {
-      pDlg = dynamic_cast<CChangesetDlg*>(tPsp.GetPerspective()->GetNotebook()->GetCurrentWndDetail());
-      return pDlg != nullptr && pDlg->IsShownOnScreen();
-    }));
+    DoubleClickRow(*pList, nRow);
+    CChangesetDlg* pDlg = ShownChangesetDlg(*tPsp.GetPerspective()->GetNotebook());
+    ASSERT_NE(pDlg, nullptr);
     EXPECT_EQ(pDlg->GetTitle().utf8_string(), "View changeset '5'");
 
     // The row is looked up first: the look-up asks the server itself.
@@ -423,15 +417,9 @@ TEST(StreamHistoryGuiTest, ADescriptionSavedInTheWindowReadsTheHistoryAgain)
     CListView* pList = ShownList(tPsp);
     const long nRow = pList->FindItem(-1, "5");
     ASSERT_GE(nRow, 0);
-    wxListEvent tActivate(wxEVT_LIST_ITEM_ACTIVATED, pList->GetId());
-    tActivate.SetEventObject(pList);
-    tActivate.m_itemIndex = nRow;
-    pList->GetEventHandler()->ProcessEvent(tActivate);
-    CChangesetDlg* pDlg = nullptr;
-    ASSERT_TRUE(WaitFor([&] {
-      pDlg = dynamic_cast<CChangesetDlg*>(tPsp.GetPerspective()->GetNotebook()->GetCurrentWndDetail());
-      return pDlg != nullptr && pDlg->IsShownOnScreen();
-    }));
+    DoubleClickRow(*pList, nRow);
+    CChangesetDlg* pDlg = ShownChangesetDlg(*tPsp.GetPerspective()->GetNotebook());
+    ASSERT_NE(pDlg, nullptr);
     CChangesetDlgDescriptionCtrl& tText = *pDlg->GetTopPane()->GetDescriptionCtrl();
     ASSERT_TRUE(tText.IsEditable());
     tText.SetValue("a.txt, revision 5, described anew");

@@ -212,15 +212,9 @@ TEST(WorkspaceSubmittedChangesetsGuiTest, ATakenInChangesetListsItsItemsOpensAnd
     EXPECT_EQ(aItems[0]->GetListColTxt(CIntegChangesetNode::N_TYPE_COL).utf8_string(), "Edit");
 
     // A double click on its row.
-    wxListEvent tActivate(wxEVT_LIST_ITEM_ACTIVATED, pList->GetId());
-    tActivate.SetEventObject(pList);
-    tActivate.m_itemIndex = nThree;
-    pList->GetEventHandler()->ProcessEvent(tActivate);
-    CChangesetDlg* pDlg = nullptr;
-    ASSERT_TRUE(WaitFor([&] {
-      pDlg = dynamic_cast<CChangesetDlg*>(pPsp->GetNotebook()->GetCurrentWndDetail());
-      return pDlg != nullptr && pDlg->IsShownOnScreen();
-    }));
+    DoubleClickRow(*pList, nThree);
+    CChangesetDlg* pDlg = ShownChangesetDlg(*pPsp->GetNotebook());
+    ASSERT_NE(pDlg, nullptr);
     EXPECT_EQ(pDlg->GetTitle().utf8_string(), "View changeset '3'");
 
     // Synchronised to 3 without a dialog.
