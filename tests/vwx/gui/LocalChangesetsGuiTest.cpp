@@ -233,18 +233,26 @@ TEST(LocalChangesetsGuiTest, WithTasksTheNodeIsCurrentTasks)
   });
 }
 
-// Offline without connecting by itself, Submit is not offered.
+// Offline without connecting by itself, what needs the server is not
+// offered; a new local changeset still is. Connected, all of it is.
 TEST(LocalChangesetsGuiTest, OfflineWithoutAutomaticConnectionSubmitIsOff)
 {
   RunWithTwoUsers({"--repository", Flags(W | 2)}, [](TTwoUsers& t) {
     VWX::CMyChangesetsNode& changesets = Changesets(t);
-    EXPECT_TRUE(changesets.OnTreeUpdateUI(20115));
-    t.a.pServer->GetConnection()->GoOffline();
-    EXPECT_EQ(changesets.OnTreeUpdateUI(20115), t.a.pServer->GetConnection()->ShouldAutoConnect());
-    if (!t.a.pServer->GetConnection()->ShouldAutoConnect())
-    {
-      EXPECT_FALSE(Has(FinishedMenu(changesets), "&Submit"));
-    }
+    VRM::CConnectionProxy* pConnection = t.a.pServer->GetConnection();
+    const char* const apszServer[] = {"&Submit", "&Merge Changes", "&Get Shelved Changeset"};
+    std::vector<std::string> aMenu = FinishedMenu(changesets);
+    for (const char* pszLabel : apszServer)
+      EXPECT_TRUE(Has(aMenu, pszLabel)) << "connected: " << pszLabel;
+    EXPECT_TRUE(Has(aMenu, "&New Local Changeset"));
+
+    pConnection->GetServerInfo().SetAutoConnect(false);
+    pConnection->GoOffline();
+    ASSERT_FALSE(pConnection->ShouldAutoConnect());
+    aMenu = FinishedMenu(changesets);
+    for (const char* pszLabel : apszServer)
+      EXPECT_FALSE(Has(aMenu, pszLabel)) << "offline: " << pszLabel;
+    EXPECT_TRUE(Has(aMenu, "&New Local Changeset"));
   });
 }
 
