@@ -130,6 +130,14 @@ bool SelectOnChangesetsPage(TTwoUsers& t, VWX::CCurrentChangesetNode* pNode)
   return true;
 }
 
+// The client's options show at most nCount items of a changeset.
+void LimitShownChanges(uint32_t nCount)
+{
+  VRO::COptionsConfig options;
+  options.SetFetchAllChanges(false);
+  options.SetFetchChangeCount(nCount);
+}
+
 // The log pane's rows holding the text.
 int LogRowsWith(const char* pszText)
 {
@@ -382,9 +390,7 @@ TEST(LocalChangesetsGuiTest, TheStatusLineSumsTheItemsByKind)
 TEST(LocalChangesetsGuiTest, TheFetchCountWarnsOnceAndEveryItemIsListed)
 {
   RunWithTwoUsers({"--repository", Flags(W | 2)}, [](TTwoUsers& t) {
-    VRO::COptionsConfig options;
-    options.SetFetchAllChanges(false);
-    options.SetFetchChangeCount(500);
+    LimitShownChanges(500);
     AddFiles(t, L"Large", "large", 1200);
     AddFiles(t, L"Small", "small", 300);
     const auto warnings = [] { return LogRowsWith("Changeset item display limited to 500 items rather than 1200"); };
@@ -549,9 +555,7 @@ VWX::CListView* ListShowing(wxWindow* pWindow, VWX::CNode* pNode)
 TEST(LocalChangesetsGuiTest, ALargeChangesetFillsItsListOverIdleTurns)
 {
   RunWithTwoUsers({"--repository", Flags(W | 2)}, [](TTwoUsers& t) {
-    VRO::COptionsConfig options;
-    options.SetFetchAllChanges(false);
-    options.SetFetchChangeCount(500);
+    LimitShownChanges(500);
     AddFiles(t, L"Large", "large", 1);
     AddFiles(t, L"Other", "other", 1);
     AddItemRows(t, L"Large", 0, 1000000, 1199);
