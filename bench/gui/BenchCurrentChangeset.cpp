@@ -169,15 +169,20 @@ bool ShowsEveryItem(CChangesetScene& tScene)
   return tScene.View().GetItemCount() == ITEMS;
 }
 
-// The node shown in the view the first time, every item node made.
+// The node shown in the view the first time, every item node made: the
+// measure waits for the slices the node makes its items in, then for the
+// view's merge.
 BENCH::TMeasure Expand(CChangesetScene& tScene)
 {
   tScene.MakeFactory();
   VWX::CCurrentChangesetNode* pNode = tScene.Node();
-  return BENCH::MeasureWork(tScene.View(), [&] {
-    tScene.View().SetNode(VWX::CNodePtr(pNode));
-    tScene.View().Populate();
-  });
+  return BENCH::MeasureWork(
+    tScene.View(),
+    [&] {
+      tScene.View().SetNode(VWX::CNodePtr(pNode));
+      tScene.View().Populate();
+    },
+    [pNode] { return pNode->IsMakingInSlices(); });
 }
 
 void ChangesetWalkAndSortItems(benchmark::State& state)

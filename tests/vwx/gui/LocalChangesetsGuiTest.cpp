@@ -26,6 +26,7 @@
 #include "VWXCurrentChangesetNode.h"
 #include "VWXDiffStatusbar.h"
 #include "VWXFrame.h"
+#include "VWXListView.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXMsgBoxBase.h"
@@ -107,6 +108,43 @@ std::vector<std::string> FinishedMenu(VWX::CNode& node)
   node.PopulateTreeMenu(menu);
   menu.Finalise(VWX::CNodePtr(&node), VWX::CNodePtr(), nullptr);
   return Labels(menu);
+}
+
+// Opens the workspace's perspective and selects the changeset on its
+// Changesets page, as a click would; false when the page never shows it.
+bool SelectOnChangesetsPage(TTwoUsers& t, VWX::CCurrentChangesetNode* pNode)
+{
+  MainFrame().CreateWorkspacePerspectiveNow(VWX::CMappingFolderNodePtr(t.pRootA));
+  VWX::CWsPsp* pWsPsp = dynamic_cast<VWX::CWsPsp*>(MainFrame().GetActivePerspective().GetPerspective());
+  if (pWsPsp == nullptr || pWsPsp->GetWsCtrler() == nullptr || pWsPsp->GetWsCtrler()->GetChangesPage() == nullptr)
+    return false;
+  VWX::CTreeView* pPage = pWsPsp->GetWsCtrler()->GetChangesPage();
+  pPage->ExpandNode(VWX::CNodePtr(&Changesets(t)));
+  wxTreeItemId item;
+  if (!WaitFor([&] {
+        item = pPage->FindItem(pNode);
+        return item.IsOk() && pWsPsp->IsShownOnScreen();
+      }))
+    return false;
+  pPage->SelectItem(item);
+  return true;
+}
+
+// The client's options show at most nCount items of a changeset.
+void LimitShownChanges(uint32_t nCount)
+{
+  VRO::COptionsConfig options;
+  options.SetFetchAllChanges(false);
+  options.SetFetchChangeCount(nCount);
+}
+
+// The log pane's rows holding the text.
+int LogRowsWith(const char* pszText)
+{
+  int nCount = 0;
+  for (const std::string& strRow : LogPaneRows())
+    nCount += strRow.find(pszText) != std::string::npos;
+  return nCount;
 }
 
 bool Has(const std::vector<std::string>& aLabels, const char* pszLabel)
@@ -203,18 +241,26 @@ TEST(LocalChangesetsGuiTest, WithTasksTheNodeIsCurrentTasks)
   });
 }
 
-// Offline without connecting by itself, Submit is not offered.
+// Offline without connecting by itself, what needs the server is not
+// offered; a new local changeset still is. Connected, all of it is.
 TEST(LocalChangesetsGuiTest, OfflineWithoutAutomaticConnectionSubmitIsOff)
 {
   RunWithTwoUsers({"--repository", Flags(W | 2)}, [](TTwoUsers& t) {
     VWX::CMyChangesetsNode& changesets = Changesets(t);
-    EXPECT_TRUE(changesets.OnTreeUpdateUI(20115));
-    t.a.pServer->GetConnection()->GoOffline();
-    EXPECT_EQ(changesets.OnTreeUpdateUI(20115), t.a.pServer->GetConnection()->ShouldAutoConnect());
-    if (!t.a.pServer->GetConnection()->ShouldAutoConnect())
-    {
-      EXPECT_FALSE(Has(FinishedMenu(changesets), "&Submit"));
-    }
+    VRM::CConnectionProxy* pConnection = t.a.pServer->GetConnection();
+    const char* const apszServer[] = {"&Submit", "&Merge Changes", "&Get Shelved Changeset"};
+    std::vector<std::string> aMenu = FinishedMenu(changesets);
+    for (const char* pszLabel : apszServer)
+      EXPECT_TRUE(Has(aMenu, pszLabel)) << "connected: " << pszLabel;
+    EXPECT_TRUE(Has(aMenu, "&New Local Changeset"));
+
+    pConnection->GetServerInfo().SetAutoConnect(false);
+    pConnection->GoOffline();
+    ASSERT_FALSE(pConnection->ShouldAutoConnect());
+    aMenu = FinishedMenu(changesets);
+    for (const char* pszLabel : apszServer)
+      EXPECT_FALSE(Has(aMenu, pszLabel)) << "offline: " << pszLabel;
+    EXPECT_TRUE(Has(aMenu, "&New Local Changeset"));
   });
 }
 
@@ -330,19 +376,7 @@ TEST(LocalChangesetsGuiTest, TheStatusLineSumsTheItemsByKind)
 
     // Chosen on the workspace perspective's Changesets page, the frame's
     // status bar says the same.
-    MainFrame().CreateWorkspacePerspectiveNow(VWX::CMappingFolderNodePtr(t.pRootA));
-    VWX::CWsPsp* pWsPsp = dynamic_cast<VWX::CWsPsp*>(MainFrame().GetActivePerspective().GetPerspective());
-    ASSERT_NE(pWsPsp, nullptr);
-    ASSERT_NE(pWsPsp->GetWsCtrler(), nullptr);
-    VWX::CTreeView* pPage = pWsPsp->GetWsCtrler()->GetChangesPage();
-    ASSERT_NE(pPage, nullptr);
-    pPage->ExpandNode(VWX::CNodePtr(&Changesets(t)));
-    wxTreeItemId item;
-    ASSERT_TRUE(WaitFor([&] {
-      item = pPage->FindItem(pMixed);
-      return item.IsOk() && pWsPsp->IsShownOnScreen();
-    }));
-    pPage->SelectItem(item);
+    ASSERT_TRUE(SelectOnChangesetsPage(t, pMixed));
     const auto fnStatus = [] {
       return MainFrame().GetDiffStatusBar()->GetStatusText(VWX::CDiffStatusbar::FIELD_TEXT).utf8_string();
     };
@@ -356,17 +390,10 @@ TEST(LocalChangesetsGuiTest, TheStatusLineSumsTheItemsByKind)
 TEST(LocalChangesetsGuiTest, TheFetchCountWarnsOnceAndEveryItemIsListed)
 {
   RunWithTwoUsers({"--repository", Flags(W | 2)}, [](TTwoUsers& t) {
-    VRO::COptionsConfig options;
-    options.SetFetchAllChanges(false);
-    options.SetFetchChangeCount(500);
+    LimitShownChanges(500);
     AddFiles(t, L"Large", "large", 1200);
     AddFiles(t, L"Small", "small", 300);
-    const auto warnings = [] {
-      int nCount = 0;
-      for (const std::string& strRow : LogPaneRows())
-        nCount += strRow.find("Changeset item display limited to 500 items rather than 1200") != std::string::npos;
-      return nCount;
-    };
+    const auto warnings = [] { return LogRowsWith("Changeset item display limited to 500 items rather than 1200"); };
     VWX::CCurrentChangesetNode* pSmall = ChangesetNode(t, L"Small");
     ASSERT_NE(pSmall, nullptr);
     EXPECT_EQ(pSmall->GetChildCount(), 300);
@@ -405,12 +432,6 @@ TEST(LocalChangesetsGuiTest, FetchOnlyTypedInToolsOptionsLimitsALargeChangeset)
     }));
     EXPECT_TRUE(bFieldEnabled);
 
-    const auto warnings = [](const char* pszText) {
-      int nCount = 0;
-      for (const std::string& strRow : LogPaneRows())
-        nCount += strRow.find(pszText) != std::string::npos;
-      return nCount;
-    };
     struct TCase
     {
       const wchar_t* pszChangeset;
@@ -424,8 +445,8 @@ TEST(LocalChangesetsGuiTest, FetchOnlyTypedInToolsOptionsLimitsALargeChangeset)
       EXPECT_EQ(pNode->GetChildCount(), c.nItems) << VCM::CString(c.pszChangeset);
       EXPECT_EQ(pNode->GetDisplayLimit(), c.nLimit) << VCM::CString(c.pszChangeset);
     }
-    EXPECT_EQ(warnings("Changeset item display limited to 20 items rather than 1200"), 1);
-    EXPECT_EQ(warnings("rather than 20"), 0);
+    EXPECT_EQ(LogRowsWith("Changeset item display limited to 20 items rather than 1200"), 1);
+    EXPECT_EQ(LogRowsWith("rather than 20"), 0);
   });
 }
 
@@ -510,6 +531,83 @@ TEST(LocalChangesetsGuiTest, LargeChangesetsShowTheirListingsProgress)
     VWX::CCurrentChangesetNode* pSmall = ChangesetNode(t, L"Small");
     EXPECT_EQ(pSmall->GetChange().nItemCount, 301u) << "the kind 7 row is the changeset's";
     EXPECT_EQ(pSmall->GetStatusText(), VCM::CString(L"1 File Add, 299 File Edit")) << "and is not counted";
+  });
+}
+
+// The list view that shows the node, wherever it stands below pWindow.
+VWX::CListView* ListShowing(wxWindow* pWindow, VWX::CNode* pNode)
+{
+  auto* pList = dynamic_cast<VWX::CListView*>(pWindow);
+  if (pList != nullptr && static_cast<VWX::CNode*>(pList->GetNode()) == pNode)
+    return pList;
+  for (wxWindow* pChild : pWindow->GetChildren())
+    if (VWX::CListView* pFound = ListShowing(pChild, pNode))
+      return pFound;
+  return nullptr;
+}
+
+// A changeset of more items than a list takes in one idle turn, chosen on
+// the workspace perspective's Changesets page: the list waits while the
+// item nodes are made over several turns, then holds each item once, the
+// status bar sums them and the display limit warns once. A refresh that
+// comes between two turns lists the changeset itself, with the same rows;
+// a list that leaves it first drops the rest unmade.
+TEST(LocalChangesetsGuiTest, ALargeChangesetFillsItsListOverIdleTurns)
+{
+  RunWithTwoUsers({"--repository", Flags(W | 2)}, [](TTwoUsers& t) {
+    LimitShownChanges(500);
+    AddFiles(t, L"Large", "large", 1);
+    AddFiles(t, L"Other", "other", 1);
+    AddItemRows(t, L"Large", 0, 1000000, 1199);
+    VWX::CCurrentChangesetNode* pLarge = ChangesetNode(t, L"Large");
+    VWX::CCurrentChangesetNode* pOther = ChangesetNode(t, L"Other");
+    ASSERT_NE(pLarge, nullptr);
+    ASSERT_NE(pOther, nullptr);
+    ASSERT_FALSE(pLarge->IsInitialised());
+    const char* const pszLimit = "Changeset item display limited to 500 items rather than 1200";
+
+    ASSERT_TRUE(SelectOnChangesetsPage(t, pLarge));
+    bool bSeenMaking = false;
+    VWX::CListView* pList = nullptr;
+    ASSERT_TRUE(WaitFor([&] {
+      bSeenMaking = bSeenMaking || pLarge->IsMakingInSlices();
+      pList = ListShowing(&MainFrame(), pLarge);
+      return pList != nullptr && pList->GetItemCount() == 1200;
+    }));
+    EXPECT_TRUE(bSeenMaking) << "made over idle turns";
+    EXPECT_FALSE(pLarge->IsMakingInSlices());
+    EXPECT_EQ(pLarge->GetChildCount(), 1200);
+    EXPECT_EQ(pLarge->GetDisplayLimit(), 500u);
+    EXPECT_EQ(LogRowsWith(pszLimit), 1);
+    const auto fnStatus = [] {
+      return MainFrame().GetDiffStatusBar()->GetStatusText(VWX::CDiffStatusbar::FIELD_TEXT).utf8_string();
+    };
+    EXPECT_TRUE(WaitFor([&] { return fnStatus() == "1200 File Add"; })) << fnStatus();
+
+    // A refresh between two turns: the node lists itself, and the list
+    // shows those rows, each once.
+    pLarge->Empty();
+    pList->SetNode(VWX::CNodePtr(pLarge));
+    pList->Populate();
+    ASSERT_TRUE(pLarge->IsMakingInSlices());
+    pLarge->Refresh(0, true, false);
+    EXPECT_EQ(pLarge->GetChildCount(), 1200);
+    EXPECT_TRUE(WaitFor([&] { return !pLarge->IsMakingInSlices() && !pList->HasPendingWork(); }));
+    EXPECT_EQ(pList->GetItemCount(), 1200);
+    EXPECT_EQ(pLarge->GetChildCount(), 1200) << "the slices added nothing after the refresh";
+    EXPECT_EQ(pLarge->GetStatusText(), VCM::CString(L"1200 File Add"));
+
+    // The list goes to another changeset before the nodes are made.
+    pLarge->Empty();
+    pList->SetNode(VWX::CNodePtr(pLarge));
+    pList->Populate();
+    ASSERT_TRUE(pLarge->IsMakingInSlices());
+    pList->SetNode(VWX::CNodePtr(pOther));
+    pList->Populate();
+    EXPECT_TRUE(WaitFor([&] { return !pLarge->IsMakingInSlices() && !pList->HasPendingWork(); }));
+    EXPECT_FALSE(pLarge->IsInitialised()) << "the rest was dropped";
+    EXPECT_EQ(pList->GetItemCount(), 1);
+    EXPECT_EQ(pLarge->GetChildCount(), 1200) << "the walk lists it whole";
   });
 }
 

@@ -9,6 +9,7 @@
 #include "VRWChangeItemEnum.h"
 #include "VRWMyTasksEnum.h"
 #include "VRWWorkspace.h"
+#include "VWXChangesetItemWalk.h"
 #include "VWXCurrentChangesetDelFileItemNode.h"
 #include "VWXCurrentChangesetDelFolderItemNode.h"
 #include "VWXCurrentChangesetFileItemNode.h"
@@ -21,6 +22,7 @@
 #include "VWXReposNodeFactory.h"
 #include "VWXWSChangesetDlgNode.h"
 
+#include <cstdint>
 #include <string>
 
 namespace KOLVEX {
@@ -274,52 +276,23 @@ CNodePtr CCurrentChangesetNode::ItemNode(const VRO::TChangeItem& item)
 }
 
 // Every item the core lists becomes a child, whatever the limit: the limit
-// is what the changeset window warns of. A changeset too large to list at
-// once, with no lower limit, shows how far the listing got.
+// is what the changeset window warns of.
 bool CCurrentChangesetNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
 {
-  ResetCounters();
-  const uint32_t nFetch = FetchCount();
-  CMappingNodeFactory* pFactory = GetMappingFactory();
-  VRW::CWorkspacePtr workspace = pFactory != nullptr ? pFactory->GetWorkspace() : VRW::CWorkspacePtr();
-  if (!workspace.IsOk())
+  if (TakeMade(aChildren))
     return true;
-  VRM::IConnectionProxyBase* pWsConnection = workspace->GetConnection();
-  VRM::CConnectionProxy* pConnection = pFactory->GetConnection();
-  const VRO::TChange& change = GetChange();
-  const bool bLarge = (nFetch < 1 || nFetch > LARGE_CHANGESET) && change.nItemCount > LARGE_CHANGESET;
-  if (bLarge && pWsConnection != nullptr)
-    pWsConnection->OnMultiProgressBegin(L"Preparing to display change items", 2);
-  VRW::TObjectInvokeRef<VRW::CChangeEnum> local = workspace->GetLocalChange(change.nID);
-  VRW::TObjectInvokeRef<VRW::CChangeItemEnum> items =
-    local.IsOk() ? local->GetItems(nullptr) : VRW::TObjectInvokeRef<VRW::CChangeItemEnum>();
-  bool bProgress = false;
-  if (items.IsOk())
-  {
-    m_nDisplayLimit = nFetch < change.nItemCount ? nFetch : 0;
-    if (m_nDisplayLimit != 0 && pConnection != nullptr)
-      pConnection->DoDisplayWarningMsg(L"Changeset item display limited to %d items rather than %d",
-                                       static_cast<int>(nFetch), static_cast<int>(change.nItemCount));
-    bProgress = bLarge && pConnection != nullptr;
-    if (bProgress)
-      pConnection->OnProgressBegin(L"Populating List", static_cast<int>(nFetch != 0 ? nFetch : change.nItemCount),
-                                   false, false);
-    int nVisited = 0;
-    const CMappingNodeFactory::CListingBatch batch(pFactory);
-    for (bool bMore = items->GetFirst(); bMore; bMore = items->GetNext())
-    {
-      CNodePtr node = ItemNode(items->GetItem());
-      if (static_cast<CNode*>(node) != nullptr)
-        aChildren.Add(node);
-      ++nVisited;
-      if (bProgress)
-        pConnection->OnProgressUpdate(nVisited, nullptr);
-    }
-  }
-  if (bProgress)
-    pConnection->OnProgressEnd();
-  if (pWsConnection != nullptr)
-    pWsConnection->OnMultiProgressEnd();
+  ResetCounters();
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  CChangesetItemWalk walk(pFactory, GetChange(), FetchCount());
+  if (!walk.HasWorkspace())
+    return true;
+  m_nDisplayLimit = walk.GetDisplayLimit();
+  const CMappingNodeFactory::CListingBatch batch(pFactory);
+  walk.Visit(SIZE_MAX, [&](const VRO::TChangeItem& item) {
+    CNodePtr node = ItemNode(item);
+    if (static_cast<CNode*>(node) != nullptr)
+      aChildren.Add(node);
+  });
   return true;
 }
 

@@ -8,8 +8,11 @@
 #include "VCMArray.h"
 #include "VROChangeItem.h"
 #include "VWXChangeRecordNode.h"
+#include "VWXChildListing.h"
+#include "VWXListingWaiters.h"
 
 #include <cstdint>
+#include <memory>
 
 namespace KOLVEX {
 namespace VRM {
@@ -24,7 +27,7 @@ namespace VWX {
 
 class CMappingNodeFactory;
 
-class CCurrentChangesetNode : public CChangeRecordNode
+class CCurrentChangesetNode : public CChangeRecordNode, public IChildListing
 {
 public:
   // The columns of the pending changesets' list.
@@ -52,6 +55,13 @@ public:
   int GetListColWidth(int nColumn) const override;
   IWndDetail* GetDisplayWnd(CPerspectivePtr perspective, IWndDetail* pPrevious, unsigned int nFlags) override;
   bool DoRefreshEx(VCM::CArray<CNodePtr>& aChildren) override;
+  // A changeset of more items than one slice has their nodes made a slice
+  // in each idle turn for the list about to show them
+  // (VWXCurrentChangesetNodeSlices.cpp); a smaller one is walked as always.
+  bool ListChildrenOffThread(wxWindow* pWindow, std::function<void()> fnListed,
+                             std::function<bool()> fnWanted) override;
+  bool WouldListOffThread() override;
+  bool IsMakingInSlices() const { return static_cast<bool>(m_pMaking); }
 
   void PopulateTreeMenu(CCommonMenu& menu) override;
   bool OnTreeUpdateUI(unsigned int nCommand) override;
@@ -105,6 +115,13 @@ private:
   // The node of one item, counted by its kind; none for a kind no node
   // stands for.
   CNodePtr ItemNode(const VRO::TChangeItem& item);
+  struct TMaking;
+  bool StartMaking();
+  bool MakeNextSlice();
+  // The nodes made in slices, once all are made; a walk that comes before
+  // ends the making's own, whose next slice then finds the node listed.
+  bool TakeMade(VCM::CArray<CNodePtr>& aChildren);
+  void DropMaking();
 
   void SetAsDefault();
   void OpenProperties(CPerspectivePtr perspective);
@@ -121,6 +138,9 @@ private:
   uint32_t m_nFolderAdds;
   uint32_t m_nFolderDeletes;
   bool m_bIsTask;
+  // The items' nodes being made in slices, and the windows waiting for them.
+  std::shared_ptr<TMaking> m_pMaking;
+  CListingWaiters m_tWaiters;
 };
 
 } // namespace VWX

@@ -180,10 +180,11 @@ bool CMyChangesetsNode::OnTreeUpdateUI(unsigned int nCommand)
   case ID_WORK_ON_TASK:
     return HasTasks();
   case ID_MERGE:
-    return m_pFactory != nullptr;
   case ID_UNSHELVE:
   {
-    // The same rule as the workspace's top folder.
+    // The same rule as the workspace's top folder: both bring the server's
+    // changes into the workspace, which needs the server and a workspace of
+    // one whole-stream map.
     CMappingFolderNodePtr root = m_pFactory != nullptr ? m_pFactory->GetMappingNode() : CMappingFolderNodePtr();
     CMappingFolderNode* pRoot = static_cast<CMappingFolderNode*>(root);
     return pRoot != nullptr && pRoot->IsCommandAllowed(nCommand);
