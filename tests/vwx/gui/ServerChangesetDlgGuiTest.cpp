@@ -576,6 +576,9 @@ struct TDescriptionCase
   bool bOffline;
   // The message box the save shows; empty when it shows none.
   std::string strMessage;
+  // The server's event-log rows the save adds: one for each update call
+  // that reached a server that knows the call, stored or refused.
+  int nEventRows;
 };
 
 void PrintTo(const TDescriptionCase& tCase, std::ostream* pStream)
@@ -620,9 +623,13 @@ TEST_P(DescriptionUpdate, TheServerDecidesWhetherTheDescriptionIsReplaced)
       ASSERT_TRUE(pDlg->IsDescriptionDirty());
       if (tCase.bOffline)
         t.pServer->GetConnection()->GoOffline();
+      const char* const pszDescriptionEvents = "SELECT count(*) FROM event WHERE name LIKE '%description%'";
+      const int nEventsBefore = std::stoi(t.tServer.Rows(pszDescriptionEvents));
       wxCommandEvent tSave(wxEVT_MENU, ChangesetDlgCommands::CMD_SAVE);
       tSave.SetEventObject(pDlg);
       pDlg->GetEventHandler()->ProcessEvent(tSave);
+      EXPECT_EQ(std::stoi(t.tServer.Rows(pszDescriptionEvents)) - nEventsBefore, tCase.nEventRows)
+        << "one update call per save";
 
       const bool bStored = tCase.strMessage.empty();
       std::vector<std::string> aExpected;
@@ -650,28 +657,31 @@ const char UNABLE[] = "Unable to update change '";
 INSTANTIATE_TEST_SUITE_P(
   ServerChangesetDlgGuiTest, DescriptionUpdate,
   ::testing::Values(
-    TDescriptionCase{"the flag clear", {"--repository", "demo:0x2"}, "ann", false, false, ""},
+    TDescriptionCase{"the flag clear", {"--repository", "demo:0x2"}, "ann", false, false, "", 0},
     TDescriptionCase{"the right missing",
                      {"--repository", "demo:0x802", "--add-user", "bob", "--user-rights", "none"},
                      "bob",
                      true,
                      false,
                      std::string(UNABLE) + "5' description. You do not have permission. Check you have the "
-                                           "'Changeset Administrator' policy enabled."},
-    TDescriptionCase{"with the right", {"--repository", "demo:0x802"}, "ann", true, false, ""},
+                                           "'Changeset Administrator' policy enabled.",
+                     1},
+    TDescriptionCase{"with the right", {"--repository", "demo:0x802"}, "ann", true, false, "", 1},
     TDescriptionCase{"an old server",
                      {"--repository", "demo:0x802", "--profile", "2006/4b"},
                      "ann",
                      true,
                      false,
                      std::string(UNABLE) +
-                       "5' description. You must install the 2007/2 server or later to perform this operation."},
+                       "5' description. You must install the 2007/2 server or later to perform this operation.",
+                     0},
     TDescriptionCase{"offline",
                      {"--repository", "demo:0x802"},
                      "ann",
                      true,
                      true,
-                     std::string(UNABLE) + "5' description. Check the event log for further details."}),
+                     std::string(UNABLE) + "5' description. Check the event log for further details.",
+                     0}),
   [](const ::testing::TestParamInfo<TDescriptionCase>& tInfo) {
     std::string strName = tInfo.param.pszName;
     for (char& c : strName)
