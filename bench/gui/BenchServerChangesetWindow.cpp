@@ -161,6 +161,7 @@ void BM_ServerChangesetWindowOpened(benchmark::State& state)
   BENCH::CHiddenHost tHost;
   const int nWanted = pSetting->Rows();
   double dLongest = 0;
+  double dLongestMade = 0;
   int nItems = 0;
   for (auto _ : state)
   {
@@ -175,6 +176,7 @@ void BM_ServerChangesetWindowOpened(benchmark::State& state)
     VWX::CListView& tItems = *tDlg->GetTopPane()->GetItemsView();
     BENCH::CLoopMeter tMeter([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() >= nWanted; });
     dLongest = std::max({dLongest, dMade, tMeter.Run()});
+    dLongestMade = std::max(dLongestMade, dMade);
     state.PauseTiming();
     nItems = tItems.GetItemCount();
     tDlg->Destroy();
@@ -183,6 +185,9 @@ void BM_ServerChangesetWindowOpened(benchmark::State& state)
   }
   state.counters["items"] = nItems;
   state.counters["longest_ms"] = dLongest;
+  // Which side of the stretch a long one lies on: the window's making
+  // (its pages' questions) or a turn of the loop while the items come in.
+  state.counters["made_ms"] = dLongestMade;
   if (nItems != nWanted)
     state.SkipWithError("the window listed another count of items");
 }

@@ -305,6 +305,10 @@ int CApplication::OnExit()
 {
   VCM::CUserWarning::SetSink(nullptr);
   TCoreServices& tCore = TCoreServices::Get();
+  // A task's thread still running may use a connection's proxy (a load's
+  // progress, its calls): it ends before the connections are deleted.
+  for (__POSITION* pAt = m_lstCommandWorkers.GetHeadPosition(); pAt != nullptr;)
+    m_lstCommandWorkers.GetNext(pAt)->FinishBeforeConnectionsClose();
   // The servers' connections close while the client side and the local
   // connection database still stand.
   m_tServerNodeFactory.Empty();

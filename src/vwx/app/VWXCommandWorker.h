@@ -29,6 +29,9 @@ public:
   // The worker's turn in an idle pass of the GUI thread. True asks for more
   // idle passes and ends this pass's turn for the older workers.
   virtual bool OnAppIdle() { return false; }
+  // At the application's end, before the servers' connections close: a
+  // worker whose thread may still use them waits for that thread here.
+  virtual void FinishBeforeConnectionsClose() {}
 
   ICommandWorker* m_pNext;
   ICommandWorker* m_pPrev;

@@ -126,13 +126,23 @@ CWindowTaskWorker::~CWindowTaskWorker()
   if (CApplication* pApp = CApplication::GetInstance())
     pApp->RemoveCommandWorker(this);
   m_pLogGuard.reset();
-  if (m_bStarted && !m_bJoined)
-  {
-    CGuiCallsClosed tClosed;
-    Wait();
-  }
+  JoinAtShutDown();
   if (!m_bRecordTaken && m_fnRelease && m_pData != nullptr)
     m_fnRelease(m_pData);
+}
+
+void CWindowTaskWorker::FinishBeforeConnectionsClose()
+{
+  JoinAtShutDown();
+}
+
+void CWindowTaskWorker::JoinAtShutDown()
+{
+  if (!m_bStarted || m_bJoined)
+    return;
+  CGuiCallsClosed tClosed;
+  Wait();
+  m_bJoined = true;
 }
 
 wxThread::ExitCode CWindowTaskWorker::Entry()

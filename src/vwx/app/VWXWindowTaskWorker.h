@@ -59,6 +59,9 @@ public:
   }
 
   bool OnAppIdle() override;
+  // The task's thread may hold a connection's proxy (its progress, its
+  // calls): it ends before the connections are deleted.
+  void FinishBeforeConnectionsClose() override;
 
   // How the start method of the task whose completion is running ended:
   // valid only inside a completion method, false everywhere else.
@@ -78,6 +81,10 @@ private:
   // The worker owns the target.
   CWindowTaskWorker(wxWindow* pWindow, std::unique_ptr<wxObject> pTarget, TMethod pfnStart, TMethod pfnCompletion);
   void Start();
+  // Waits for a thread still running at shut-down; the GUI thread runs
+  // nothing handed to it meanwhile, so a task waiting for such work gives
+  // it up.
+  void JoinAtShutDown();
   void RunStart();
   void Fail(const VCM::CString& strLine);
   // Whether the windows the completion belongs to are still there.

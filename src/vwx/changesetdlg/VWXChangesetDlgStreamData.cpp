@@ -25,7 +25,9 @@
 #include "VWXStreamOnlineView.h"
 #include "VWXWindowTaskWorker.h"
 
+#include <wx/app.h>
 #include <wx/image.h>
+#include <wx/weakref.h>
 
 #include <memory>
 #include <utility>
@@ -52,6 +54,14 @@ const wchar_t SAVE_DENIED[] =
   L"You do not have permission. Check you have the 'Changeset Administrator' policy enabled.";
 const wchar_t SAVE_SERVER_TOO_OLD[] = L"You must install the 2007/2 server or later to perform this operation.";
 const wchar_t SAVE_FAILED[] = L"Check the event log for further details.";
+
+// Whether the repository's server may still be asked: connected, or to be
+// connected again on the next call.
+bool MayAskServer(VRO::CReposViewProxy* pView)
+{
+  VRM::IConnectionProxyBase* pProxy = pView != nullptr ? pView->GetProxy() : nullptr;
+  return pProxy != nullptr && (pProxy->IsConnected() || pProxy->ShouldAutoConnect());
+}
 
 } // namespace
 
@@ -188,14 +198,30 @@ void CChangesetDlgStreamData::DoInitialise()
   if (m_pDlg == nullptr || m_bFetchingItems || m_pStreamFactory == nullptr)
     return;
   CReposNodeFactory* pRepos = GetReposFactory();
-  VRO::CReposViewProxy* pView = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
-  VRM::IConnectionProxyBase* pProxy = pView != nullptr ? pView->GetProxy() : nullptr;
   // Offline for good: the node tells so itself, without waiting on anyone.
-  if (pProxy == nullptr || !(pProxy->IsConnected() || pProxy->ShouldAutoConnect()))
+  if (!MayAskServer(pRepos != nullptr ? pRepos->GetReposView() : nullptr))
     return;
-  auto pFetch = std::make_shared<CChangesetItemsFetch>(pRepos->GetLoaderSession().Take(pView), GetConnectionProxy(),
-                                                       MakeItemsEnumerate());
   m_bFetchingItems = true;
+  // The fetch starts once the window is made: the questions its pages ask
+  // the server while they are built would otherwise wait behind the
+  // server's answer of every item, with the GUI thread held.
+  wxWeakRef<CChangesetDlg> tDlg(m_pDlg);
+  wxTheApp->CallAfter([this, tDlg] {
+    if (tDlg && !IsGoneOrGoing(tDlg.get()))
+      StartItemsFetch();
+  });
+}
+
+void CChangesetDlgStreamData::StartItemsFetch()
+{
+  CReposNodeFactory* pRepos = GetReposFactory();
+  VRO::CReposViewProxy* pView = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
+  // Gone offline since the window was made: a lease without a view asks
+  // nothing, and the fetch ends as offline, rather than connecting again
+  // here on the GUI thread.
+  auto pFetch = std::make_shared<CChangesetItemsFetch>(
+    pRepos != nullptr ? pRepos->GetLoaderSession().Take(MayAskServer(pView) ? pView : nullptr) : nullptr,
+    GetConnectionProxy(), MakeItemsEnumerate());
   RunTask(
     m_pDlg, [pFetch] { pFetch->Run(); }, [this, pFetch] { OnItemsFetched(*pFetch); });
 }

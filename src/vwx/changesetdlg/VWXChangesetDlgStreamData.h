@@ -101,6 +101,9 @@ private:
   // "Unable to update change '<ID>' description." and the reason, in a
   // message box.
   void ReportSaveFailure(const wchar_t* pszReason) const;
+  // The items asked for on a thread of their own, over the repository's
+  // loader session.
+  void StartItemsFetch();
   // On the GUI thread: the fetched items listed, or the failure reported.
   void OnItemsFetched(CChangesetItemsFetch& tFetch);
 

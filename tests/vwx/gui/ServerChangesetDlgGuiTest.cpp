@@ -66,6 +66,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <fstream>
 #include <functional>
 #include <future>
@@ -73,6 +74,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace KOLVEX {
@@ -365,8 +367,30 @@ std::string ProgressText()
 
 // A changeset window of demo_dev's "a.txt, revision 5" (or of its
 // shelveset 1) made over the Streams perspective as its opener makes it,
-// its items fetched behind the gate; the gate opens after the checks
-// whatever they found, so the fetch never outlives the test.
+// its items fetched behind the gate once the fetch has started; the gate
+// opens after the checks whatever they found, so the fetch never outlives
+// the test.
+// The window over the Streams perspective with its fetch started and held
+// at the gate; null when the changeset or the stream is missing.
+CChangesetDlg* OpenGatedItemsWindow(TDemoRepos& t, CRepositoryPspDriver& tPsp, bool bShelved,
+                                    const std::shared_ptr<TItemsGate>& pGate, VRO::TChange& change)
+{
+  CStreamNodeFactory* pDev = DevFactory(t);
+  change = bShelved ? Shelved(t, 1) : Submitted(t, L"a.txt, revision 5");
+  if (pDev == nullptr || change.pszID.IsEmpty())
+    return nullptr;
+  pGate->nWaits = App().GetWaitCount();
+  pGate->nRows = LogPaneRows().size();
+  CPerspectivePtr perspective(tPsp.GetPerspective());
+  CChangesetDlgData* pData = bShelved ? static_cast<CChangesetDlgData*>(new CGatedShelvesetData(change, pDev, pGate))
+                                      : new CGatedStreamData(change, pDev, pGate);
+  CChangesetDlg* pDlg = new CChangesetDlg(perspective.GetContainingWnd(), perspective, pData);
+  // The fetch starts once the window is made and the loop turns.
+  EXPECT_TRUE(StreamData(*pDlg).IsFetchingItems());
+  EXPECT_TRUE(WaitFor([&] { return App().GetWaitCount() > pGate->nWaits; })) << "the fetch starts";
+  return pDlg;
+}
+
 void WithGatedItemsWindow(
   bool bShelved, bool bRefuse,
   const std::function<void(TDemoRepos&, CChangesetDlg&, TItemsGate&, const VRO::TChange&)>& fnCheck)
@@ -375,18 +399,11 @@ void WithGatedItemsWindow(
     CStderrCapture tErrors;
     CRepositoryPspDriver tPsp(t);
     ASSERT_TRUE(tPsp.IsReady());
-    CStreamNodeFactory* pDev = DevFactory(t);
-    ASSERT_NE(pDev, nullptr);
-    const VRO::TChange change = bShelved ? Shelved(t, 1) : Submitted(t, L"a.txt, revision 5");
-    ASSERT_FALSE(change.pszID.IsEmpty());
     auto pGate = std::make_shared<TItemsGate>();
     pGate->bRefuse = bRefuse;
-    pGate->nWaits = App().GetWaitCount();
-    pGate->nRows = LogPaneRows().size();
-    CPerspectivePtr perspective(tPsp.GetPerspective());
-    CChangesetDlgData* pData = bShelved ? static_cast<CChangesetDlgData*>(new CGatedShelvesetData(change, pDev, pGate))
-                                        : new CGatedStreamData(change, pDev, pGate);
-    CChangesetDlg* pDlg = new CChangesetDlg(perspective.GetContainingWnd(), perspective, pData);
+    VRO::TChange change;
+    CChangesetDlg* pDlg = OpenGatedItemsWindow(t, tPsp, bShelved, pGate, change);
+    ASSERT_NE(pDlg, nullptr);
     fnCheck(t, *pDlg, *pGate, change);
     pGate->Open();
     EXPECT_TRUE(WaitFor([&] { return App().GetWaitCount() == pGate->nWaits; })) << "the fetch ended";
@@ -515,6 +532,39 @@ TEST(ServerChangesetDlgGuiTest, ARefusedFetchIsReportedAndLeavesTheWindowEmpty)
   });
 }
 
+// A fetch still running when the user ends the client: the client waits
+// for it before it closes the servers' connections, whose progress and
+// calls the fetch's thread still uses. The gate opens from another thread
+// a while after the test's part ends, so that the fetch meets the client's
+// end; before the mend the client then ended by a crash.
+TEST(ServerChangesetDlgGuiTest, AFetchStillRunningAtTheEndEndsBeforeTheConnectionsClose)
+{
+  auto pGate = std::make_shared<TItemsGate>();
+  std::promise<void> tBodyEnded;
+  std::thread tOpener([pGate, tEnded = tBodyEnded.get_future()]() mutable {
+    tEnded.wait();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    pGate->Open();
+  });
+  RunOnDemoRepos({}, [&](TDemoRepos& t) {
+    // However the part ends: the client's end would otherwise wait on a
+    // gate nobody opens.
+    struct TEnded
+    {
+      std::promise<void>& tEnded;
+      ~TEnded() { tEnded.set_value(); }
+    } tEnd{tBodyEnded};
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    VRO::TChange change;
+    EXPECT_NE(OpenGatedItemsWindow(t, tPsp, false, pGate, change), nullptr);
+    EXPECT_EQ(pGate->nFetched.load(), 0) << "the fetch is held while the client ends";
+  });
+  pGate->Open();
+  tOpener.join();
+  EXPECT_EQ(pGate->nFetched.load(), 1) << "the client's end waited for the fetch";
+}
+
 namespace {
 
 struct TDescriptionCase
@@ -526,6 +576,9 @@ struct TDescriptionCase
   bool bOffline;
   // The message box the save shows; empty when it shows none.
   std::string strMessage;
+  // The server's event-log rows the save adds: one for each update call
+  // that reached a server that knows the call, stored or refused.
+  int nEventRows;
 };
 
 void PrintTo(const TDescriptionCase& tCase, std::ostream* pStream)
@@ -570,9 +623,13 @@ TEST_P(DescriptionUpdate, TheServerDecidesWhetherTheDescriptionIsReplaced)
       ASSERT_TRUE(pDlg->IsDescriptionDirty());
       if (tCase.bOffline)
         t.pServer->GetConnection()->GoOffline();
+      const char* const pszDescriptionEvents = "SELECT count(*) FROM event WHERE name LIKE '%description%'";
+      const int nEventsBefore = std::stoi(t.tServer.Rows(pszDescriptionEvents));
       wxCommandEvent tSave(wxEVT_MENU, ChangesetDlgCommands::CMD_SAVE);
       tSave.SetEventObject(pDlg);
       pDlg->GetEventHandler()->ProcessEvent(tSave);
+      EXPECT_EQ(std::stoi(t.tServer.Rows(pszDescriptionEvents)) - nEventsBefore, tCase.nEventRows)
+        << "one update call per save";
 
       const bool bStored = tCase.strMessage.empty();
       std::vector<std::string> aExpected;
@@ -600,28 +657,31 @@ const char UNABLE[] = "Unable to update change '";
 INSTANTIATE_TEST_SUITE_P(
   ServerChangesetDlgGuiTest, DescriptionUpdate,
   ::testing::Values(
-    TDescriptionCase{"the flag clear", {"--repository", "demo:0x2"}, "ann", false, false, ""},
+    TDescriptionCase{"the flag clear", {"--repository", "demo:0x2"}, "ann", false, false, "", 0},
     TDescriptionCase{"the right missing",
                      {"--repository", "demo:0x802", "--add-user", "bob", "--user-rights", "none"},
                      "bob",
                      true,
                      false,
                      std::string(UNABLE) + "5' description. You do not have permission. Check you have the "
-                                           "'Changeset Administrator' policy enabled."},
-    TDescriptionCase{"with the right", {"--repository", "demo:0x802"}, "ann", true, false, ""},
+                                           "'Changeset Administrator' policy enabled.",
+                     1},
+    TDescriptionCase{"with the right", {"--repository", "demo:0x802"}, "ann", true, false, "", 1},
     TDescriptionCase{"an old server",
                      {"--repository", "demo:0x802", "--profile", "2006/4b"},
                      "ann",
                      true,
                      false,
                      std::string(UNABLE) +
-                       "5' description. You must install the 2007/2 server or later to perform this operation."},
+                       "5' description. You must install the 2007/2 server or later to perform this operation.",
+                     0},
     TDescriptionCase{"offline",
                      {"--repository", "demo:0x802"},
                      "ann",
                      true,
                      true,
-                     std::string(UNABLE) + "5' description. Check the event log for further details."}),
+                     std::string(UNABLE) + "5' description. Check the event log for further details.",
+                     0}),
   [](const ::testing::TestParamInfo<TDescriptionCase>& tInfo) {
     std::string strName = tInfo.param.pszName;
     for (char& c : strName)
