@@ -85,9 +85,22 @@ void OnInitialised(void*, int bResult, const TKVXUIProbeState* pState)
   Keep(pState);
 }
 
+// The client's waits on the server turn the event loop, and the tick's
+// timer can fire inside one (the automatic connection's first listing at
+// start): a body run there would stand above that wait, which could not
+// end before the body did, and the body would wait for what the wait
+// brings. Such ticks are not counted; the loop's own next one is.
+bool InsideAClientWait()
+{
+  VWX::CApplication* pApp = VWX::CApplication::GetInstance();
+  return pApp != nullptr && (pApp->IsYielding() || pApp->GetWaitCount() > 0);
+}
+
 int OnLoopTick(void*, const TKVXUIProbeState* pState)
 {
   Keep(pState);
+  if (s_tRecord.nTicks == 0 && InsideAClientWait())
+    return 0;
   if (s_tRecord.nTicks++ == 0 && s_tRecord.pfnOnFirstTick != nullptr)
     s_tRecord.pfnOnFirstTick();
   if (s_tRecord.nTicksLeft < 0)
