@@ -236,6 +236,22 @@ uint32_t CCurrentChangesetNode::FetchCount() const
   return options.IsFetchAllChanges() ? 0 : options.FetchChangeCount();
 }
 
+uint32_t CCurrentChangesetNode::GetNextDisplayLimit() const
+{
+  const uint32_t nFetch = FetchCount();
+  return nFetch < GetChange().nItemCount ? nFetch : 0;
+}
+
+VRW::TObjectInvokeRef<VRW::CChangeItemEnum> CCurrentChangesetNode::TakeOrReadItems(VRW::CWorkspace& workspace)
+{
+  VRW::TObjectInvokeRef<VRW::CChangeItemEnum> items = m_readItems;
+  m_readItems = VRW::TObjectInvokeRef<VRW::CChangeItemEnum>();
+  if (items.IsOk())
+    return items;
+  VRW::TObjectInvokeRef<VRW::CChangeEnum> local = workspace.GetLocalChange(GetChange().nID);
+  return local.IsOk() ? local->GetItems(nullptr) : VRW::TObjectInvokeRef<VRW::CChangeItemEnum>();
+}
+
 void CCurrentChangesetNode::ResetCounters()
 {
   m_nFileAdds = m_nFileEdits = m_nFileDeletes = m_nFolderAdds = m_nFolderDeletes = 0;
@@ -290,13 +306,11 @@ bool CCurrentChangesetNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
   const bool bLarge = (nFetch < 1 || nFetch > LARGE_CHANGESET) && change.nItemCount > LARGE_CHANGESET;
   if (bLarge && pWsConnection != nullptr)
     pWsConnection->OnMultiProgressBegin(L"Preparing to display change items", 2);
-  VRW::TObjectInvokeRef<VRW::CChangeEnum> local = workspace->GetLocalChange(change.nID);
-  VRW::TObjectInvokeRef<VRW::CChangeItemEnum> items =
-    local.IsOk() ? local->GetItems(nullptr) : VRW::TObjectInvokeRef<VRW::CChangeItemEnum>();
+  VRW::TObjectInvokeRef<VRW::CChangeItemEnum> items = TakeOrReadItems(*workspace.GetObject());
   bool bProgress = false;
   if (items.IsOk())
   {
-    m_nDisplayLimit = nFetch < change.nItemCount ? nFetch : 0;
+    m_nDisplayLimit = GetNextDisplayLimit();
     if (m_nDisplayLimit != 0 && pConnection != nullptr)
       pConnection->DoDisplayWarningMsg(L"Changeset item display limited to %d items rather than %d",
                                        static_cast<int>(nFetch), static_cast<int>(change.nItemCount));

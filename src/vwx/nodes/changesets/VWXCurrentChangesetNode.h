@@ -7,6 +7,8 @@
 
 #include "VCMArray.h"
 #include "VROChangeItem.h"
+#include "VRWChangeItemEnum.h"
+#include "VRWObjectInvokeRef.h"
 #include "VWXChangeRecordNode.h"
 
 #include <cstdint>
@@ -18,6 +20,9 @@ class IConnectionProxyBase;
 } // namespace VRM
 namespace VRO {
 class COptionsConfig;
+}
+namespace VRW {
+class CWorkspace;
 }
 
 namespace VWX {
@@ -66,6 +71,12 @@ public:
   void SetUseFetchCount(bool bUse);
   // The limit the last population met (0: none).
   uint32_t GetDisplayLimit() const { return m_nDisplayLimit; }
+  // The limit the next population will meet, as the options and the
+  // changeset's item count stand now (0: none).
+  uint32_t GetNextDisplayLimit() const;
+  // Items read elsewhere (off the GUI thread) that the next population
+  // makes its children from instead of reading them itself; once.
+  void UseReadItems(const VRW::TObjectInvokeRef<VRW::CChangeItemEnum>& items) { m_readItems = items; }
   // Whether the changeset is the one of a task the user works on, as the
   // last look said.
   bool IsTask() const { return m_bIsTask; }
@@ -99,6 +110,8 @@ private:
   static void EndRevertProgress(VRM::CProgressBarAuto& progress, VRM::IConnectionProxyBase* pReverting,
                                 VRM::IConnectionProxyBase* pWsConnection);
   uint32_t FetchCount() const;
+  // The read items handed in, taken out, else the workspace's afresh.
+  VRW::TObjectInvokeRef<VRW::CChangeItemEnum> TakeOrReadItems(VRW::CWorkspace& workspace);
   // The image follows the default mark and the task state.
   void UpdateIcon();
   void ResetCounters();
@@ -121,6 +134,7 @@ private:
   uint32_t m_nFolderAdds;
   uint32_t m_nFolderDeletes;
   bool m_bIsTask;
+  VRW::TObjectInvokeRef<VRW::CChangeItemEnum> m_readItems;
 };
 
 } // namespace VWX
