@@ -144,10 +144,15 @@ CChangesetDlg::CChangesetDlg(wxWindow*, CPerspectivePtr perspective, CChangesetD
     if (CChangesetDlgDescriptionCtrl* pCtrl = m_pTopPane->GetDescriptionCtrl())
       pCtrl->SetFocus();
   }
+  OnItemsShown();
+  SetSizeHints(200, 200);
+}
+
+void CChangesetDlg::OnItemsShown()
+{
   CListView* pItems = m_pTopPane->GetItemsView();
   if (pItems != nullptr && m_pFilterCtrl != nullptr && static_cast<CNode*>(pItems->GetNode()) != nullptr)
     m_pFilterCtrl->SetCurrentNode(pItems->GetNode());
-  SetSizeHints(200, 200);
 }
 
 CChangesetDlg::~CChangesetDlg()
@@ -254,14 +259,21 @@ bool CChangesetDlg::CanSave()
   return m_pData->CanSave();
 }
 
+// Submit and Shelve send the checked items: none while they are being
+// read.
 bool CChangesetDlg::CanSubmit()
 {
-  return m_pData->CanSubmit();
+  return m_pData->CanSubmit() && !IsListingItems();
 }
 
 bool CChangesetDlg::CanShelve()
 {
-  return m_pData->CanShelve();
+  return m_pData->CanShelve() && !IsListingItems();
+}
+
+bool CChangesetDlg::IsListingItems() const
+{
+  return m_pTopPane != nullptr && m_pTopPane->IsListingItems();
 }
 
 bool CChangesetDlg::CanAddItems()
@@ -546,6 +558,8 @@ void CChangesetDlg::OnSubmit(wxCommandEvent&)
 
 void CChangesetDlg::OnShelve(wxCommandEvent&)
 {
+  if (IsListingItems())
+    return;
   VCM::CString strDescription;
   if (!GetDescription(strDescription) || IsBlankDescription(strDescription))
   {

@@ -70,6 +70,9 @@ public:
   bool DoClose(bool bCanVeto);
   bool CanSave();
   bool CanSubmit();
+  // The item list shows its node: the filter bar filters it.
+  void OnItemsShown();
+  bool IsListingItems() const;
   bool CanShelve();
   bool CanAddItems();
   bool CanCheckConsistency();

@@ -19,6 +19,8 @@
 #include <wx/accel.h>
 #include <wx/object.h>
 
+#include <functional>
+
 class wxEvent;
 class wxToolBar;
 class wxWindow;
@@ -129,6 +131,10 @@ public:
   // The node whose children the item list shows; may turn the check boxes
   // off through bEnableChecks.
   virtual CNodePtr GetNode(bool& bEnableChecks) = 0;
+  // When GetNode left the node's listing to a worker: starts it and runs
+  // fnListed on the GUI thread once the children are in, unless the
+  // window is gone by then; false when the node needs no listing.
+  virtual bool ListNodeLater(CNodePtr /*node*/, std::function<void()> /*fnListed*/) { return false; }
   // The node itself when it may be selected first; an empty handle else.
   virtual CNodePtr ValidateChildNode(CNodePtr& node) const;
   virtual bool SetFocusOnDescription() const { return false; }

@@ -107,9 +107,12 @@ void CChangesetDlgResolveData::ForgetNodes()
   CPendingChangesetNodePtr node =
     pFactory != nullptr ? pFactory->GetPendingChangesetNode(m_tChange.pszID) : CPendingChangesetNodePtr();
   CPendingChangesetNode* pNode = static_cast<CPendingChangesetNode*>(node);
-  if (pNode == nullptr || pNode->GetResolveData() != this)
+  if (pNode == nullptr)
     return;
-  pNode->UpdateChange(pNode->GetChange(), nullptr, pNode->GetFlag());
+  // The top pane's teardown may have let the changeset go already; its
+  // items still hold the data.
+  if (pNode->GetResolveData() == this)
+    pNode->UpdateChange(pNode->GetChange(), nullptr, pNode->GetFlag());
   const VCM::CArray<CNodePtr>& aChildren = pNode->GetChildren();
   for (int i = 0; i < aChildren.GetCount(); ++i)
   {

@@ -61,7 +61,8 @@ CChangesetDlgTopPane::CChangesetDlgTopPane(CChangesetDlg* pDlg, wxWindow* pParen
   : wxSplitterWindow(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                      wxSP_3DSASH | wxSP_LIVE_UPDATE | wxCLIP_CHILDREN | wxTAB_TRAVERSAL, L"splitter"),
     m_pDlg(pDlg), m_pItemsView(nullptr), m_pNotebook(nullptr), m_pGenPg(nullptr), m_pDescriptionPg(nullptr),
-    m_pIssuesPg(nullptr), m_pMyTasksPg(nullptr), m_pLinkedTasksPg(nullptr), m_bChecksEnabled(false), m_bSelectionChanged(false), m_bFirstSelectionPending(false)
+    m_pIssuesPg(nullptr), m_pMyTasksPg(nullptr), m_pLinkedTasksPg(nullptr), m_bChecksEnabled(false), m_bSelectionChanged(false), m_bFirstSelectionPending(false),
+    m_bListingItems(false)
 {
   CFrame* pFrame = wxGetApp().GetFrame();
   m_pNotebook = pFrame != nullptr ? pFrame->CreateNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, true)
@@ -88,12 +89,30 @@ CChangesetDlgTopPane::CChangesetDlgTopPane(CChangesetDlg* pDlg, wxWindow* pParen
   {
     m_pItemsView->m_bCheckBoxes = true;
     m_bChecksEnabled = true;
-    if (static_cast<CNode*>(node) != nullptr)
-      SetInitialChecks(node);
   }
   m_pItemsView->Initialise();
-  m_pItemsView->SetNode(node);
+  m_bListingItems =
+    pDlg->GuardConstruction([&] { return pData->ListNodeLater(node, [this, node] { OnItemsListed(node); }); });
+  if (!m_bListingItems)
+    ShowItems(node);
   SetMinimumPaneSize(MIN_PANE);
+}
+
+void CChangesetDlgTopPane::ShowItems(CNodePtr node)
+{
+  if (m_bChecksEnabled && static_cast<CNode*>(node) != nullptr)
+    SetInitialChecks(node);
+  m_pItemsView->SetNode(node);
+}
+
+void CChangesetDlgTopPane::OnItemsListed(CNodePtr node)
+{
+  m_bListingItems = false;
+  if (m_pItemsView == nullptr)
+    return;
+  ShowItems(node);
+  Initialise();
+  m_pDlg->OnItemsShown();
 }
 
 // Only a changeset that issues moved on has the page.

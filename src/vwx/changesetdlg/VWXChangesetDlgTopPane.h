@@ -53,6 +53,8 @@ public:
   void SetDescriptionText(const wchar_t* pszText);
 
   CListView* GetItemsView() const { return m_pItemsView; }
+  // The items are still being read: the list is empty until they are in.
+  bool IsListingItems() const { return m_bListingItems; }
   // A seam of the tests: the step time of the item lists made from now on
   // (CListView::SetStepTime); negative leaves the list's own.
   static void SetItemsStepTime(int nMilliseconds);
@@ -82,6 +84,10 @@ private:
   // "Merged From" and "Merged To", each where the data has a tree for it.
   void AddIntegrationPages(CChangesetDlgData* pData);
   void SetInitialChecks(CNodePtr node);
+  // The node in the list, its items ticked first.
+  void ShowItems(CNodePtr node);
+  // The node's items read later are in: shown, and the first selected.
+  void OnItemsListed(CNodePtr node);
   void SelectFirstItem();
   void OnItemSelected(wxListEvent& event);
   void OnIdle(wxIdleEvent& event);
@@ -99,6 +105,7 @@ private:
   bool m_bSelectionChanged;
   // The list was still merging when the first item was to be selected.
   bool m_bFirstSelectionPending;
+  bool m_bListingItems;
 
   wxDECLARE_EVENT_TABLE();
 };

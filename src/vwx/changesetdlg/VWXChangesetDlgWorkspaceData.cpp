@@ -157,6 +157,7 @@ void CChangesetDlgWorkspaceData::DoInitialise()
   const uint32_t nChangeKey = bLocal ? LOCAL_CHANGES_STREAM_KEY : PARENT_STREAM_KEY;
   LoadStream(pDB, nChangeKey, m_tChangeStream);
   LoadStream(pDB, PARENT_STREAM_KEY, m_tParentStream);
+  StartLaterListing();
 }
 
 bool CChangesetDlgWorkspaceData::CanViewIssues() const
@@ -247,17 +248,20 @@ CNodePtr CChangesetDlgWorkspaceData::GetNode(bool& bEnableChecks)
     node = static_cast<CNodePtr>(m_pFactory->GetCurrentChangesetNode(m_tChange));
   if (static_cast<CNode*>(node) == nullptr)
     return node;
-  if (node->GetChildCount() == 0)
+  // Counting the children lists a node not yet listed.
+  m_bListLater = IsListedLater(node);
+  if (!m_bListLater && node->GetChildCount() == 0)
     node->Refresh(0, true, false);
   if (m_eAction == CHANGESET_DLG_VIEW || node.GetType() != NODE_TYPE_CURRENT_CHANGESET)
     return node;
   const CCurrentChangesetNode* pCurrent = static_cast<const CCurrentChangesetNode*>(static_cast<CNode*>(node));
-  if (pCurrent->GetDisplayLimit() == 0)
+  const uint32_t nDisplayLimit = m_bListLater ? pCurrent->GetNextDisplayLimit() : pCurrent->GetDisplayLimit();
+  if (nDisplayLimit == 0)
     return node;
   // A list that does not show every item gets no check boxes: a submit of
   // it then sends every item.
   VCM::CString strWarning;
-  strWarning.DoFormatUnicode(DISPLAY_LIMIT_WARNING, static_cast<int>(pCurrent->GetDisplayLimit()),
+  strWarning.DoFormatUnicode(DISPLAY_LIMIT_WARNING, static_cast<int>(nDisplayLimit),
                              static_cast<int>(pCurrent->GetChange().nItemCount));
   wxGetApp().DisplayMessage(strWarning, wxOK | wxCENTRE | wxICON_EXCLAMATION, nullptr, L"Loading Changeset Dialog",
                             L"MsgChangesetDlgLoadChangeItemFilters");

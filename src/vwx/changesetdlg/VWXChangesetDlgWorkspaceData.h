@@ -73,6 +73,11 @@ public:
   VCM::CString GetDisplayChange() const override;
   VCM::CString GetDisplayStream() const override;
   CNodePtr GetNode(bool& bEnableChecks) override;
+  // A long local changeset not yet listed is read on a worker.
+  bool ListNodeLater(CNodePtr node, std::function<void()> fnListed) override;
+  // A seam of the tests: above how many items a changeset not yet listed
+  // is read on a worker (0 restores the default).
+  static void SetLaterListingItems(uint32_t nItems);
   bool SetFocusOnDescription() const override;
   // A local changeset (no server reference yet) of a repository that
   // keeps project items: the user's tasks to link it to.
@@ -142,6 +147,11 @@ private:
   static void Tell(const wxString& strText);
   void UpdateChangesetNode(const VCM::CString& strDescription);
   VRW::CWorkspacePtr GetWorkspace() const;
+  // A local changeset too long to list while the window is built, and not
+  // yet listed: its items are read on a worker from the start.
+  void StartLaterListing();
+  // The node is the one that read is for, still not listed.
+  bool IsListedLater(CNodePtr node) const;
   // The window fnMake answers; on a core fault, reported with the format
   // (the fault's text for its %s), the empty window.
   wxWindow* Reported(const wchar_t* pszFormat, const std::function<wxWindow*()>& fnMake);
@@ -178,6 +188,10 @@ private:
   VDB::TWSStreamRecord m_tChangeStream;
   VDB::TWSStreamRecord m_tParentStream;
   bool m_bSubmitting = false;
+  // GetNode left the current changeset's listing to ListNodeLater.
+  bool m_bListLater = false;
+  struct TLaterListing;
+  std::shared_ptr<TLaterListing> m_pLaterListing;
   // The last submit's wizard, a child of the window; the next submit makes
   // its own.
   wxWeakRef<CIssueSubmitWizard> m_tWizard;

@@ -14,6 +14,7 @@
 #include "VROOptionsConfig.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
+#include "VWXApplication.h"
 #include "VWXChangesetDlg.h"
 #include "VWXChangesetDlgDescriptionCtrl.h"
 #include "VWXChangesetDlgDescriptionPg.h"
@@ -54,6 +55,18 @@ using namespace VWX;
 
 const char ISSUES_AND_CHANGES[] = "demo:0x82";
 
+// The workspace perspective opened, a.txt and dir/b.txt checked out
+// through their Check Out command.
+void CheckOutBoth(TTwoUsers& t, CWsPsp*& pPsp)
+{
+  pPsp = OpenWsPsp(t);
+  ASSERT_NE(pPsp, nullptr);
+  CMappingFileNode* pA = t.FileNodeA(L"a.txt");
+  CMappingFileNode* pB = t.FileNodeA(L"dir/b.txt");
+  ASSERT_TRUE(pA != nullptr && pB != nullptr);
+  ASSERT_TRUE(t.pFactoryA->OnMappingItemMultiCmd(20169, Nodes({pA, pB}), CPerspectivePtr(pPsp)));
+}
+
 } // namespace
 
 // The whole road: a.txt and dir/b.txt checked out through their command,
@@ -63,12 +76,8 @@ TEST(ChangesetDlgGuiTest, SubmitChangesOpensTheWindowInTheWorkspacePerspective)
 {
   CStderrCapture tErrors;
   RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [](TTwoUsers& t) {
-    CWsPsp* pPsp = OpenWsPsp(t);
-    ASSERT_NE(pPsp, nullptr);
-    CMappingFileNode* pA = t.FileNodeA(L"a.txt");
-    CMappingFileNode* pB = t.FileNodeA(L"dir/b.txt");
-    ASSERT_TRUE(pA != nullptr && pB != nullptr);
-    ASSERT_TRUE(t.pFactoryA->OnMappingItemMultiCmd(20169, Nodes({pA, pB}), CPerspectivePtr(pPsp)));
+    CWsPsp* pPsp = nullptr;
+    ASSERT_NO_FATAL_FAILURE(CheckOutBoth(t, pPsp));
 
     EXPECT_TRUE(t.pRootA->OnTreeCmd(20115, CPerspectivePtr(pPsp)));
     ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != nullptr; }));
@@ -144,6 +153,54 @@ TEST(ChangesetDlgGuiTest, SubmitChangesOpensTheWindowInTheWorkspacePerspective)
   EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
 }
 
+// A changeset read on a worker (here every one of more than one item): its
+// Properties open the window before its items are in, with Shelve held
+// back and the list empty; the items then come in, a.txt selected, and
+// Shelve is free. A window closed before its items are in leaves the
+// changeset unlisted for the next window, which lists it.
+TEST(ChangesetDlgGuiTest, ALongChangesetsItemsComeInAfterTheWindowOpens)
+{
+  CStderrCapture tErrors;
+  CChangesetDlgWorkspaceData::SetLaterListingItems(1);
+  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [](TTwoUsers& t) {
+    CWsPsp* pPsp = nullptr;
+    ASSERT_NO_FATAL_FAILURE(CheckOutBoth(t, pPsp));
+    CCurrentChangesetNodePtr changeset = t.pFactoryA->GetCurrentChangesetNode(LocalChange(t));
+    ASSERT_NE(static_cast<CCurrentChangesetNode*>(changeset), nullptr);
+    changeset->Empty();
+
+    // Closed before the read is in: nothing is made of it.
+    ASSERT_TRUE(changeset->OnTreeCmd(20164, CPerspectivePtr(pPsp)));
+    CChangesetDlg* pFirst = ShownDlg(*pPsp);
+    ASSERT_NE(pFirst, nullptr) << "the window is there when the command returns";
+    EXPECT_TRUE(pFirst->IsListingItems());
+    EXPECT_EQ(pFirst->GetTopPane()->GetItemsView()->GetItemCount(), 0);
+    pFirst->PerspectiveClose();
+    ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) == nullptr; }));
+    ASSERT_TRUE(WaitFor([] { return wxGetApp().GetCommandWorkerCount() == 0; })) << "the read ended";
+    EXPECT_FALSE(changeset->IsInitialised()) << "the closed window's read was dropped";
+
+    ASSERT_TRUE(changeset->OnTreeCmd(20164, CPerspectivePtr(pPsp)));
+    CChangesetDlg* pDlg = ShownDlg(*pPsp);
+    ASSERT_NE(pDlg, nullptr);
+    CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
+    EXPECT_TRUE(pDlg->IsListingItems());
+    EXPECT_EQ(tItems.GetItemCount(), 0);
+    EXPECT_TRUE(pDlg->GetData()->CanShelve());
+    EXPECT_FALSE(pDlg->CanShelve()) << "nothing to shelve before the items are in";
+
+    ASSERT_TRUE(
+      WaitFor([&] { return !pDlg->IsListingItems() && !tItems.HasPendingWork() && tItems.GetItemCount() == 2; }));
+    EXPECT_EQ(tItems.GetItemText(0).utf8_string() + " " + tItems.GetItemText(1).utf8_string(), "a.txt dir/b.txt");
+    EXPECT_TRUE(WaitFor([&] { return SelectedRow(tItems) == "a.txt"; }));
+    EXPECT_TRUE(pDlg->CanShelve());
+    pDlg->PerspectiveClose();
+    EXPECT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) == nullptr; }));
+  });
+  CChangesetDlgWorkspaceData::SetLaterListingItems(0);
+  EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
+}
+
 // Offline the stream's path cannot be had.
 TEST(ChangesetDlgGuiTest, OfflineTheStreamIsUnknown)
 {
@@ -177,28 +234,34 @@ TEST(ChangesetDlgGuiTest, TheItemsStartTickedAsTheOpenerAndTheOptionSay)
     {"folders only", true, {}, {L"newdir", L"other"}, {}, {"newdir", "other"}, "newdir"},
     {"empty", true, {}, {}, {}, {}, ""},
   };
-  for (const TCase& tCase : aCases)
-  {
-    SCOPED_TRACE(tCase.pszName);
-    RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
-      VRO::COptionsConfig().SetCheckItemsInChangesetDlg(tCase.bOption);
-      for (const wchar_t* pszPath : tCase.aEdits)
-        ASSERT_TRUE(Edit(*t.wsA.GetObject(), pszPath));
-      for (const wchar_t* pszPath : tCase.aFolders)
-        ASSERT_TRUE(AddFolder(t, pszPath));
-      VCM::CArray<unsigned int> aIDs;
-      for (const wchar_t* pszPath : tCase.aListed)
-        aIDs.Add(t.FileNodeA(pszPath)->GetFile().nID);
-      const bool bEmpty = tCase.aEdits.empty() && tCase.aFolders.empty();
-      CDlgHost tHost;
-      CChangesetDlg* pDlg =
-        tHost.Open(WorkspaceData(t, CHANGESET_DLG_SUBMIT, aIDs, bEmpty ? L"Nothing in it" : nullptr));
-      CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
-      ASSERT_TRUE(WaitFor([&] { return !tItems.HasPendingWork(); }));
-      EXPECT_EQ(Ticked(tItems), tCase.aTicked);
-      EXPECT_EQ(SelectedRow(tItems), tCase.pszSelected);
-    });
-  }
+  // Each case twice: listed while the window is built, and read on a
+  // worker (every changeset of more than one item), the marks set once the
+  // items are in.
+  for (const uint32_t nLaterAbove : {0u, 1u})
+    for (const TCase& tCase : aCases)
+    {
+      SCOPED_TRACE(std::string(tCase.pszName) + (nLaterAbove != 0 ? ", read on a worker" : ""));
+      CChangesetDlgWorkspaceData::SetLaterListingItems(nLaterAbove);
+      RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
+        VRO::COptionsConfig().SetCheckItemsInChangesetDlg(tCase.bOption);
+        for (const wchar_t* pszPath : tCase.aEdits)
+          ASSERT_TRUE(Edit(*t.wsA.GetObject(), pszPath));
+        for (const wchar_t* pszPath : tCase.aFolders)
+          ASSERT_TRUE(AddFolder(t, pszPath));
+        VCM::CArray<unsigned int> aIDs;
+        for (const wchar_t* pszPath : tCase.aListed)
+          aIDs.Add(t.FileNodeA(pszPath)->GetFile().nID);
+        const bool bEmpty = tCase.aEdits.empty() && tCase.aFolders.empty();
+        CDlgHost tHost;
+        CChangesetDlg* pDlg =
+          tHost.Open(WorkspaceData(t, CHANGESET_DLG_SUBMIT, aIDs, bEmpty ? L"Nothing in it" : nullptr));
+        CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
+        ASSERT_TRUE(WaitFor([&] { return !pDlg->IsListingItems() && !tItems.HasPendingWork(); }));
+        EXPECT_EQ(Ticked(tItems), tCase.aTicked);
+        EXPECT_EQ(SelectedRow(tItems), tCase.pszSelected);
+      });
+    }
+  CChangesetDlgWorkspaceData::SetLaterListingItems(0);
 }
 
 // The box of the options sheet's Submit page, set through Tools > Options,
@@ -317,30 +380,40 @@ TEST(ChangesetDlgGuiTest, PropertiesAndTheRowsActivationOpenTheAmendWindow)
 
 // A changeset with more items than the lists fetch: the window says so
 // (a warning that may be silenced) and shows no check boxes, so that a
-// submit sends every item.
+// submit sends every item; so too when the items are read on a worker,
+// where the warning comes before the read.
 TEST(ChangesetDlgGuiTest, MoreItemsThanListedWarnAndTakeTheCheckBoxesAway)
 {
-  RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [](TTwoUsers& t) {
-    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
-    ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"dir/b.txt"));
-    {
-      VRO::COptionsConfig options;
-      options.SetFetchAllChanges(false);
-      options.SetFetchChangeCount(1);
-    }
-    CProbe::Record().aMessageBoxes.clear();
-    CProbe::Record().aMessageStyles.clear();
-    CDlgHost tHost;
-    CChangesetDlg* pDlg = tHost.Open(WorkspaceData(t, CHANGESET_DLG_SUBMIT));
-    EXPECT_EQ(CProbe::Record().aMessageBoxes,
-              (std::vector<std::string>{"Warning: We are only displaying 1 change items but there are\nactually 2 "
-                                        "items in the changeset.  You can change this\nbehaviour using "
-                                        "Tools->Options."}));
-    ASSERT_EQ(CProbe::Record().aMessageStyles.size(), 1u);
-    EXPECT_EQ(CProbe::Record().aMessageStyles[0], static_cast<long>(wxOK | wxCENTRE | wxICON_EXCLAMATION));
-    EXPECT_FALSE(pDlg->GetTopPane()->AreChecksEnabled());
-    EXPECT_FALSE(pDlg->GetTopPane()->GetItemsView()->m_bCheckBoxes);
-  });
+  for (const uint32_t nLaterAbove : {0u, 1u})
+  {
+    SCOPED_TRACE(nLaterAbove != 0 ? "read on a worker" : "listed at once");
+    CChangesetDlgWorkspaceData::SetLaterListingItems(nLaterAbove);
+    RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [](TTwoUsers& t) {
+      ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"a.txt"));
+      ASSERT_TRUE(Edit(*t.wsA.GetObject(), L"dir/b.txt"));
+      {
+        VRO::COptionsConfig options;
+        options.SetFetchAllChanges(false);
+        options.SetFetchChangeCount(1);
+      }
+      CProbe::Record().aMessageBoxes.clear();
+      CProbe::Record().aMessageStyles.clear();
+      CDlgHost tHost;
+      CChangesetDlg* pDlg = tHost.Open(WorkspaceData(t, CHANGESET_DLG_SUBMIT));
+      EXPECT_EQ(CProbe::Record().aMessageBoxes,
+                (std::vector<std::string>{"Warning: We are only displaying 1 change items but there are\nactually 2 "
+                                          "items in the changeset.  You can change this\nbehaviour using "
+                                          "Tools->Options."}));
+      ASSERT_EQ(CProbe::Record().aMessageStyles.size(), 1u);
+      EXPECT_EQ(CProbe::Record().aMessageStyles[0], static_cast<long>(wxOK | wxCENTRE | wxICON_EXCLAMATION));
+      EXPECT_FALSE(pDlg->GetTopPane()->AreChecksEnabled());
+      CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
+      EXPECT_FALSE(tItems.m_bCheckBoxes);
+      ASSERT_TRUE(WaitFor([&] { return !pDlg->IsListingItems() && !tItems.HasPendingWork(); }));
+      EXPECT_EQ(tItems.GetItemCount(), 2) << "every item is listed, whatever the limit";
+    });
+  }
+  CChangesetDlgWorkspaceData::SetLaterListingItems(0);
 }
 
 } // namespace TEST

@@ -10,7 +10,9 @@
 namespace KOLVEX {
 namespace VWX {
 
-CChangesetItemWalk::CChangesetItemWalk(CMappingNodeFactory* pFactory, const VRO::TChange& change, uint32_t nFetch)
+CChangesetItemWalk::CChangesetItemWalk(CMappingNodeFactory* pFactory, const VRO::TChange& change, uint32_t nFetch,
+                                       VRW::TObjectInvokeRef<VRW::CChangeItemEnum> read)
+  : m_items(read)
 {
   VRW::CWorkspacePtr workspace = pFactory != nullptr ? pFactory->GetWorkspace() : VRW::CWorkspacePtr();
   m_bWorkspace = workspace.IsOk();
@@ -21,9 +23,12 @@ CChangesetItemWalk::CChangesetItemWalk(CMappingNodeFactory* pFactory, const VRO:
   m_bPreparing = ShowsProgress(change, nFetch) && m_pWsConnection != nullptr;
   if (m_bPreparing)
     m_pWsConnection->OnMultiProgressBegin(L"Preparing to display change items", 2);
-  VRW::TObjectInvokeRef<VRW::CChangeEnum> local = workspace->GetLocalChange(change.nID);
-  if (local.IsOk())
-    m_items = local->GetItems(nullptr);
+  if (!m_items.IsOk())
+  {
+    VRW::TObjectInvokeRef<VRW::CChangeEnum> local = workspace->GetLocalChange(change.nID);
+    if (local.IsOk())
+      m_items = local->GetItems(nullptr);
+  }
   if (m_items.IsOk())
     Begin(change, nFetch);
 }

@@ -26,8 +26,11 @@ class CChangesetItemWalk
 {
 public:
   // nFetch is the client's limit on the items shown (0: none); the factory
-  // gives the workspace and the connections the progress is shown on.
-  CChangesetItemWalk(CMappingNodeFactory* pFactory, const VRO::TChange& change, uint32_t nFetch);
+  // gives the workspace and the connections the progress is shown on. The
+  // items already read (off the GUI thread) are walked when given, else the
+  // workspace's are read.
+  CChangesetItemWalk(CMappingNodeFactory* pFactory, const VRO::TChange& change, uint32_t nFetch,
+                     VRW::TObjectInvokeRef<VRW::CChangeItemEnum> read = VRW::TObjectInvokeRef<VRW::CChangeItemEnum>());
   ~CChangesetItemWalk();
   CChangesetItemWalk(const CChangesetItemWalk&) = delete;
   CChangesetItemWalk& operator=(const CChangesetItemWalk&) = delete;

@@ -238,6 +238,19 @@ uint32_t CCurrentChangesetNode::FetchCount() const
   return options.IsFetchAllChanges() ? 0 : options.FetchChangeCount();
 }
 
+uint32_t CCurrentChangesetNode::GetNextDisplayLimit() const
+{
+  const uint32_t nFetch = FetchCount();
+  return nFetch < GetChange().nItemCount ? nFetch : 0;
+}
+
+VRW::TObjectInvokeRef<VRW::CChangeItemEnum> CCurrentChangesetNode::TakeReadItems()
+{
+  VRW::TObjectInvokeRef<VRW::CChangeItemEnum> items = m_readItems;
+  m_readItems = VRW::TObjectInvokeRef<VRW::CChangeItemEnum>();
+  return items;
+}
+
 void CCurrentChangesetNode::ResetCounters()
 {
   m_nFileAdds = m_nFileEdits = m_nFileDeletes = m_nFolderAdds = m_nFolderDeletes = 0;
@@ -283,7 +296,7 @@ bool CCurrentChangesetNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
     return true;
   ResetCounters();
   CMappingNodeFactory* pFactory = GetMappingFactory();
-  CChangesetItemWalk walk(pFactory, GetChange(), FetchCount());
+  CChangesetItemWalk walk(pFactory, GetChange(), FetchCount(), TakeReadItems());
   if (!walk.HasWorkspace())
     return true;
   m_nDisplayLimit = walk.GetDisplayLimit();

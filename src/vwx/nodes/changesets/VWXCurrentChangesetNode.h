@@ -7,6 +7,8 @@
 
 #include "VCMArray.h"
 #include "VROChangeItem.h"
+#include "VRWChangeItemEnum.h"
+#include "VRWObjectInvokeRef.h"
 #include "VWXChangeRecordNode.h"
 #include "VWXChildListing.h"
 #include "VWXListingWaiters.h"
@@ -21,6 +23,9 @@ class IConnectionProxyBase;
 } // namespace VRM
 namespace VRO {
 class COptionsConfig;
+}
+namespace VRW {
+class CWorkspace;
 }
 
 namespace VWX {
@@ -76,6 +81,12 @@ public:
   void SetUseFetchCount(bool bUse);
   // The limit the last population met (0: none).
   uint32_t GetDisplayLimit() const { return m_nDisplayLimit; }
+  // The limit the next population will meet, as the options and the
+  // changeset's item count stand now (0: none).
+  uint32_t GetNextDisplayLimit() const;
+  // Items read elsewhere (off the GUI thread) that the next population
+  // makes its children from instead of reading them itself; once.
+  void UseReadItems(const VRW::TObjectInvokeRef<VRW::CChangeItemEnum>& items) { m_readItems = items; }
   // Whether the changeset is the one of a task the user works on, as the
   // last look said.
   bool IsTask() const { return m_bIsTask; }
@@ -109,6 +120,9 @@ private:
   static void EndRevertProgress(VRM::CProgressBarAuto& progress, VRM::IConnectionProxyBase* pReverting,
                                 VRM::IConnectionProxyBase* pWsConnection);
   uint32_t FetchCount() const;
+  // The read items handed in, taken out (none when none were): the walk
+  // reads the workspace's afresh without them.
+  VRW::TObjectInvokeRef<VRW::CChangeItemEnum> TakeReadItems();
   // The image follows the default mark and the task state.
   void UpdateIcon();
   void ResetCounters();
@@ -141,6 +155,7 @@ private:
   // The items' nodes being made in slices, and the windows waiting for them.
   std::shared_ptr<TMaking> m_pMaking;
   CListingWaiters m_tWaiters;
+  VRW::TObjectInvokeRef<VRW::CChangeItemEnum> m_readItems;
 };
 
 } // namespace VWX

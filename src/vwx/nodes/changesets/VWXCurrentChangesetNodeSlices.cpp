@@ -59,7 +59,7 @@ bool CCurrentChangesetNode::WouldListOffThread()
 bool CCurrentChangesetNode::StartMaking()
 {
   auto pMaking = std::make_shared<TMaking>();
-  pMaking->pWalk = std::make_unique<CChangesetItemWalk>(GetMappingFactory(), GetChange(), FetchCount());
+  pMaking->pWalk = std::make_unique<CChangesetItemWalk>(GetMappingFactory(), GetChange(), FetchCount(), TakeReadItems());
   if (!pMaking->pWalk->HasWorkspace())
     return false;
   ResetCounters();
