@@ -114,6 +114,16 @@ std::string ServerRows(TDemoRepos& t)
   return strRows;
 }
 
+// The history's children as ServerRows gives them.
+std::string HistoryRows(CArchivedChangesetsNode& tHistory)
+{
+  std::string strRows;
+  for (int i = 0; i < tHistory.GetChildren().GetCount(); ++i)
+    strRows +=
+      static_cast<CChangesetNode*>(static_cast<CNode*>(tHistory.GetChildren()[i]))->GetChange().pszID.utf8_string() + "|";
+  return strRows;
+}
+
 // The list's load has taken its last record and the view shows it.
 bool Loaded(CLoadedChangesetsNode* pList, CRepositoryPspDriver& tPsp, int nRows)
 {
@@ -852,11 +862,7 @@ TEST(StreamHistoryGuiTest, ALongHistoryLoadsWithoutHoldingTheWindow)
     EXPECT_EQ(nComparedAlone, 0);
     EXPECT_EQ(pHistory->GetChildren().GetCount(), nRows) << "each changeset once";
     EXPECT_EQ(pHistory->GetStatusText().utf8_string(), std::to_string(nRows) + " Items");
-    std::string strLoaded;
-    for (int i = 0; i < pHistory->GetChildren().GetCount(); ++i)
-      strLoaded +=
-        static_cast<CChangesetNode*>(static_cast<CNode*>(pHistory->GetChildren()[i]))->GetChange().pszID.utf8_string() +
-        "|";
+    const std::string strLoaded = HistoryRows(*pHistory);
     EXPECT_EQ(strLoaded, strRows);
     EXPECT_TRUE(std::is_sorted(aSeen.begin(), aSeen.end())) << "rows only come at the end";
 
@@ -905,11 +911,7 @@ TEST(StreamHistoryGuiTest, AHistoryReadAgainKeepsItsRowsAndTheChosenRowThroughTh
     EXPECT_EQ(nFewest, nRows);
     EXPECT_EQ(nChoiceLost, 0);
     ASSERT_TRUE(Loaded(pHistory, tPsp, nRows));
-    std::string strLoaded;
-    for (int i = 0; i < pHistory->GetChildren().GetCount(); ++i)
-      strLoaded +=
-        static_cast<CChangesetNode*>(static_cast<CNode*>(pHistory->GetChildren()[i]))->GetChange().pszID.utf8_string() +
-        "|";
+    const std::string strLoaded = HistoryRows(*pHistory);
     EXPECT_EQ(strLoaded, strRows) << "each changeset once, in the server's order";
     EXPECT_TRUE(pList->GetItemNode(pList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED)) == chosen);
   });
