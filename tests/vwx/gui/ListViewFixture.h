@@ -195,6 +195,15 @@ struct TScene
           aCalls.push_back(strCall);
     return aCalls;
   }
+  // The context menu asked for over the row, as a right click there asks
+  // for it; a negative row asks with no position, as the menu key does.
+  void ContextMenuAt(long nRow)
+  {
+    const wxPoint tAt = nRow >= 0 ? pView->GetRowsWindow()->ClientToScreen(RowPoint(nRow, 40)) : wxDefaultPosition;
+    wxContextMenuEvent event(wxEVT_CONTEXT_MENU, pView->GetId(), tAt);
+    event.SetEventObject(pView);
+    pView->GetEventHandler()->ProcessEvent(event);
+  }
   void Select(std::initializer_list<long> aRows)
   {
     for (long nRow : aRows)

@@ -345,12 +345,7 @@ TEST(ListViewGuiTest, RightClicksChooseTheSelectionAndTheMenuHasItsEnds)
     s.parent.SetMultiSelectFlag(true);
     CListNode a(L"a"), b(L"b"), c(L"c");
     s.Show({&a, &b, &c});
-    auto fnMenuAt = [&](long nRow) {
-      const wxPoint tAt = nRow >= 0 ? s.pView->GetRowsWindow()->ClientToScreen(s.RowPoint(nRow, 40)) : wxDefaultPosition;
-      wxContextMenuEvent event(wxEVT_CONTEXT_MENU, s.pView->GetId(), tAt);
-      event.SetEventObject(s.pView);
-      s.pView->GetEventHandler()->ProcessEvent(event);
-    };
+    auto fnMenuAt = [&](long nRow) { s.ContextMenuAt(nRow); };
     s.Select({0, 1});
     fnMenuAt(1);
     EXPECT_EQ(TNames({"a", "b"}), s.Selected());
@@ -389,15 +384,12 @@ TEST(ListViewGuiTest, AContextMenusCommandGoesToTheRowsItWasOpenedOn)
     CListNode a(L"a"), b(L"b"), c(L"c");
     s.Show({&a, &b, &c});
     auto fnMenuOn = [&](long nRow, const std::function<void()>& fnChange) {
-      const wxPoint tAt = s.pView->GetRowsWindow()->ClientToScreen(s.RowPoint(nRow, 40));
       s.pView->fnWhileMenuOpen = [&] {
         fnChange();
         s.tLog.Clear();
         s.Command(20390);
       };
-      wxContextMenuEvent event(wxEVT_CONTEXT_MENU, s.pView->GetId(), tAt);
-      event.SetEventObject(s.pView);
-      s.pView->GetEventHandler()->ProcessEvent(event);
+      s.ContextMenuAt(nRow);
       s.pView->fnWhileMenuOpen = nullptr;
     };
     const struct

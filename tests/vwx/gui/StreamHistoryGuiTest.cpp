@@ -114,6 +114,12 @@ std::string ServerRows(TDemoRepos& t)
   return strRows;
 }
 
+// The number of rows a text of ServerRows names.
+int RowCount(const std::string& strRows)
+{
+  return static_cast<int>(std::count(strRows.begin(), strRows.end(), '|'));
+}
+
 // The history's children as ServerRows gives them.
 std::string HistoryRows(CArchivedChangesetsNode& tHistory)
 {
@@ -260,7 +266,7 @@ TEST(StreamHistoryGuiTest, TheHistoryListsTheStreamsChangesetsNewestFirst)
     ASSERT_TRUE(tPsp.IsReady());
     const std::string strRows = ServerRows(t);
     ASSERT_TRUE(tPsp.ClickItem("demo_dev/History"));
-    ASSERT_TRUE(Loaded(DevHistory(t), tPsp, static_cast<int>(std::count(strRows.begin(), strRows.end(), '|'))));
+    ASSERT_TRUE(Loaded(DevHistory(t), tPsp, RowCount(strRows)));
     EXPECT_EQ(tPsp.Rows(), strRows) << "the server's order";
     EXPECT_TRUE(EndsWith(strRows, "|5|4|3|2|1|") || strRows == "5|4|3|2|1|") << strRows;
     CListView* pList = ShownList(tPsp);
@@ -299,7 +305,7 @@ TEST(StreamHistoryGuiTest, APlaceholderIsARowOfTheListOnly)
     ASSERT_TRUE(tPsp.ClickItem("demo_dev/History"));
     CArchivedChangesetsNode* pHistory = DevHistory(t);
     ASSERT_NE(pHistory, nullptr);
-    ASSERT_TRUE(Loaded(pHistory, tPsp, static_cast<int>(std::count(strRows.begin(), strRows.end(), '|'))));
+    ASSERT_TRUE(Loaded(pHistory, tPsp, RowCount(strRows)));
     std::vector<int> aTypes;
     for (int i = 0; i < pHistory->GetChildren().GetCount(); ++i)
       aTypes.push_back(pHistory->GetChildren()[i].GetType());
@@ -394,7 +400,7 @@ TEST(StreamHistoryGuiTest, ARowOpensTheChangesetWindowAndItsSaveRefreshesTheHist
     ASSERT_TRUE(tPsp.ClickItem("demo_dev/History"));
     const std::string strRows = ServerRows(t);
     CArchivedChangesetsNode* pHistory = DevHistory(t);
-    ASSERT_TRUE(Loaded(pHistory, tPsp, static_cast<int>(std::count(strRows.begin(), strRows.end(), '|'))));
+    ASSERT_TRUE(Loaded(pHistory, tPsp, RowCount(strRows)));
     // As the list reports a double click on the row.
     CListView* pList = ShownList(tPsp);
     const long nRow = pList->FindItem(-1, "5");
@@ -423,7 +429,7 @@ TEST(StreamHistoryGuiTest, ADescriptionSavedInTheWindowReadsTheHistoryAgain)
     ASSERT_TRUE(tPsp.ClickItem("demo_dev/History"));
     const std::string strRows = ServerRows(t);
     CArchivedChangesetsNode* pHistory = DevHistory(t);
-    ASSERT_TRUE(Loaded(pHistory, tPsp, static_cast<int>(std::count(strRows.begin(), strRows.end(), '|'))));
+    ASSERT_TRUE(Loaded(pHistory, tPsp, RowCount(strRows)));
     CListView* pList = ShownList(tPsp);
     const long nRow = pList->FindItem(-1, "5");
     ASSERT_GE(nRow, 0);
@@ -550,7 +556,7 @@ TEST(StreamHistoryGuiTest, AMovedFilesItemActsAsItsHistoryEntryAtTheNewPath)
     ASSERT_TRUE(tPsp.IsReady());
     ASSERT_TRUE(tPsp.ClickItem("demo_dev/History"));
     const std::string strRows = ServerRows(t);
-    ASSERT_TRUE(Loaded(DevHistory(t), tPsp, static_cast<int>(std::count(strRows.begin(), strRows.end(), '|'))));
+    ASSERT_TRUE(Loaded(DevHistory(t), tPsp, RowCount(strRows)));
     CChangesetNode* pMove = DevChangeset(t, std::to_wstring(nChangeset).c_str());
     ASSERT_NE(pMove, nullptr);
     pMove->Refresh(0, true, false);
@@ -834,7 +840,7 @@ TEST(StreamHistoryGuiTest, ALongHistoryLoadsWithoutHoldingTheWindow)
     CRepositoryPspDriver tPsp(t);
     ASSERT_TRUE(tPsp.IsReady());
     const std::string strRows = ServerRows(t);
-    const int nRows = static_cast<int>(std::count(strRows.begin(), strRows.end(), '|'));
+    const int nRows = RowCount(strRows);
     ASSERT_GT(nRows, 3000);
     CArchivedChangesetsNode* pHistory = DevHistory(t);
     ASSERT_NE(pHistory, nullptr);
@@ -880,7 +886,7 @@ TEST(StreamHistoryGuiTest, AHistoryReadAgainKeepsItsRowsAndTheChosenRowThroughTh
     CRepositoryPspDriver tPsp(t);
     ASSERT_TRUE(tPsp.IsReady());
     const std::string strRows = ServerRows(t);
-    const int nRows = static_cast<int>(std::count(strRows.begin(), strRows.end(), '|'));
+    const int nRows = RowCount(strRows);
     CArchivedChangesetsNode* pHistory = DevHistory(t);
     ASSERT_NE(pHistory, nullptr);
     ASSERT_TRUE(tPsp.ClickItem("demo_dev/History"));
@@ -927,7 +933,7 @@ TEST(StreamHistoryGuiTest, ALoadEndsWhenItsWindowShowsAnotherNode)
     CRepositoryPspDriver tPsp(t);
     ASSERT_TRUE(tPsp.IsReady());
     const std::string strRows = ServerRows(t);
-    const int nRows = static_cast<int>(std::count(strRows.begin(), strRows.end(), '|'));
+    const int nRows = RowCount(strRows);
     CArchivedChangesetsNode* pHistory = DevHistory(t);
     ASSERT_NE(pHistory, nullptr);
     ASSERT_TRUE(tPsp.ClickItem("demo_dev/History"));
@@ -956,7 +962,7 @@ TEST(StreamHistoryGuiTest, ALoadEndsWhenItsWindowCloses)
     CRepositoryPspDriver tPsp(t);
     ASSERT_TRUE(tPsp.IsReady());
     const std::string strRows = ServerRows(t);
-    const int nRows = static_cast<int>(std::count(strRows.begin(), strRows.end(), '|'));
+    const int nRows = RowCount(strRows);
     CArchivedChangesetsNode* pHistory = DevHistory(t);
     ASSERT_NE(pHistory, nullptr);
     ASSERT_TRUE(tPsp.ClickItem("demo_dev/History"));

@@ -48,7 +48,7 @@ bool CChangesetItemWalk::ShowsProgress(const VRO::TChange& change, uint32_t nFet
 // once, with no lower limit, shows how far the walk got.
 void CChangesetItemWalk::Begin(const VRO::TChange& change, uint32_t nFetch)
 {
-  m_nDisplayLimit = nFetch < change.nItemCount ? nFetch : 0;
+  m_nDisplayLimit = DisplayLimit(change, nFetch);
   if (m_nDisplayLimit != 0 && m_pConnection != nullptr)
     m_pConnection->DoDisplayWarningMsg(L"Changeset item display limited to %d items rather than %d",
                                        static_cast<int>(nFetch), static_cast<int>(change.nItemCount));

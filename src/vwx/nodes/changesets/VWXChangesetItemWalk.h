@@ -38,6 +38,12 @@ public:
   // Whether a walk over the changeset shows its progress: more items than a
   // list takes at once, without a lower limit.
   static bool ShowsProgress(const VRO::TChange& change, uint32_t nFetch);
+  // The limit a walk over the changeset meets: the client's limit when the
+  // changeset holds more items, else none (0).
+  static uint32_t DisplayLimit(const VRO::TChange& change, uint32_t nFetch)
+  {
+    return nFetch < change.nItemCount ? nFetch : 0;
+  }
   // False without a workspace: there is nothing to walk then.
   bool HasWorkspace() const { return m_bWorkspace; }
   // The limit the changeset met (0: none).

@@ -240,8 +240,7 @@ uint32_t CCurrentChangesetNode::FetchCount() const
 
 uint32_t CCurrentChangesetNode::GetNextDisplayLimit() const
 {
-  const uint32_t nFetch = FetchCount();
-  return nFetch < GetChange().nItemCount ? nFetch : 0;
+  return CChangesetItemWalk::DisplayLimit(GetChange(), FetchCount());
 }
 
 VRW::TObjectInvokeRef<VRW::CChangeItemEnum> CCurrentChangesetNode::TakeReadItems()
