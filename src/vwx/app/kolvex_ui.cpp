@@ -103,8 +103,15 @@ void StopToolkit()
   // The toolkit counts busy cursors for the process, past its clean-up: one
   // the application still shows would be on for the next application.
   if (CApplication* pApp = dynamic_cast<CApplication*>(wxTheApp))
+  {
     if (pApp->IsBusyCursorShown())
       pApp->EndBusyCursor();
+    // A hosted application never reaches OnExit: its temporary directory
+    // goes with it here, or each hosted start would leave one in /tmp, and
+    // enough of them take every name the next start may try. After OnExit
+    // there is nothing left to remove.
+    pApp->OnExitBase();
+  }
   CToolkitRestart::Stopping();
   wxEntryCleanup();
   ::sigaction(SIGCHLD, &s_tChildAction, nullptr);

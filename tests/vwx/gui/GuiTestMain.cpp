@@ -11,6 +11,7 @@
 #include "VWEFormEditorTool.h"
 #include "VWMMergeDialogTool.h"
 #include "VWXApplication.h"
+#include "VWXTempDirectory.h"
 
 #include <wx/app.h>
 #include <wx/debug.h>
@@ -115,6 +116,9 @@ int main(int argc, char** argv)
   ::setenv("KOLVEX_HELP_DIR", "", 1);
   const KOLVEX::TEST::CTempDir tToolkitFolders;
   KeepToolkitFoldersForTheRun(tToolkitFolders.GetPath());
+  // The clients' temporary directories go inside this run's folder: the
+  // names a killed test left in /tmp never take the ones a later run needs.
+  KOLVEX::VWX::CTempDirectory::SetPrefix(wxString::FromUTF8(tToolkitFolders.GetPath() + "/"));
   wxSetAssertHandler(&FailOnAssert);
   ::testing::UnitTest::GetInstance()->listeners().Append(new CScreenshotOnFailure);
   ::testing::UnitTest::GetInstance()->listeners().Append(new CBusyCursorLeft);

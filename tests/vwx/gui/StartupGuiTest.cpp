@@ -6,6 +6,7 @@
 #include "VCMResourcePath.h"
 #include "VWXApplication.h"
 #include "VWXFrame.h"
+#include "kolvex-ui-probe.h"
 #include "kolvex-ui.h"
 
 #include <wx/app.h>
@@ -229,6 +230,24 @@ TEST(StartupGuiTest, AHostedCallAfterTheRunHasEndedStartsAgain)
   EXPECT_EQ(CProbe::Record().nInitialised, 2);
   EXPECT_EQ(CProbe::Record().tState.nMode, 2);
   EXPECT_NE(wxGetApp().GetFrame(), nullptr);
+}
+
+// A hosted application runs no OnExit; its temporary directory, and what
+// was put in it, still go when it ends, as the full client's do.
+TEST(StartupGuiTest, AHostedApplicationsEndRemovesItsTemporaryDirectory)
+{
+  if (AnApplicationIsUp())
+    GTEST_SKIP() << NEEDS_ITS_OWN_PROCESS;
+  TEST::CGuiHome tHome;
+  ASSERT_EQ(KVXUI_EnsureInitialised(), kvxuiSuccess);
+  const std::string strDir = wxGetApp().GetTempDirPath().ToUTF8String();
+  ASSERT_EQ(ModeOf(strDir), "700");
+  std::ofstream(strDir + "/copy.txt") << "a copy\n";
+  ASSERT_EQ(ModeOf(strDir + "/copy.txt"), "644");
+
+  kvxui_probe_end_hosted();
+  EXPECT_EQ(wxTheApp, nullptr);
+  EXPECT_EQ(ModeOf(strDir), "missing");
 }
 
 // A command run in one application of the process points SIGCHLD at that
