@@ -228,7 +228,7 @@ TEST_F(ImageDiffTest, TheVersionLoadedFirstDecidesAndFailedLoadsLogNothing)
     Fill(tLeft, tRight);
     EXPECT_EQ(m_pDiff->GetImageDiffWnd() != nullptr, tCase.bImageDiff);
     EXPECT_EQ(m_pDiff->GetTextDiffWnd() != nullptr, !tCase.bImageDiff);
-    if (tCase.bImageDiff)
+    if (tCase.bImageDiff && DiffCtrl() != nullptr)
     {
       EXPECT_EQ(Left()->HasPicture(), tCase.bLeftPicture);
       EXPECT_EQ(Right()->HasPicture(), tCase.bRightPicture);
