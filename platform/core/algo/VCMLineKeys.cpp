@@ -3,6 +3,7 @@
 #include "VCMLineMatcher.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cwctype>
 #include <functional>
 #include <string_view>
@@ -77,40 +78,30 @@ private:
 
 CLineKeys::CLineKeys(std::string strBytes, bool bLatin1, bool bIgnoreWhitespace, bool bIgnoreCase)
 {
-  const bool bAsStored = !bIgnoreWhitespace && !bIgnoreCase;
-  if (!bAsStored)
-    m_strKeys.reserve(strBytes.size());
-  size_t nStart = !bLatin1 && strBytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
-  while (nStart < strBytes.size())
+  const size_t nText = !bLatin1 && strBytes.compare(0, 3, "\xEF\xBB\xBF") == 0 ? 3 : 0;
+  CLineSplitter::Split(strBytes.data() + nText, strBytes.size() - nText, SIZE_MAX, m_lines);
+  if (!bIgnoreWhitespace && !bIgnoreCase)
   {
-    const size_t nLF = strBytes.find('\n', nStart);
-    const size_t nEnd = nLF == std::string::npos ? strBytes.size() : nLF;
-    const size_t nTextEnd = nLF != std::string::npos && nEnd > nStart && strBytes[nEnd - 1] == '\r' ? nEnd - 1 : nEnd;
-    if (bAsStored)
-    {
-      m_aStarts.push_back(nStart);
-      m_aEnds.push_back(nTextEnd);
-    }
-    else
-    {
-      AddLine(strBytes, nStart, nTextEnd, bLatin1, bIgnoreWhitespace);
-      if (bIgnoreCase)
-        for (size_t n = m_aStarts.back(); n < m_aEnds.back(); ++n)
-          if (m_strKeys[n] >= 'a' && m_strKeys[n] <= 'z')
-            m_strKeys[n] = static_cast<char>(m_strKeys[n] - 'a' + 'A');
-    }
-    nStart = nLF == std::string::npos ? strBytes.size() : nLF + 1;
-  }
-  if (bAsStored)
+    m_nFrom = nText;
     m_strKeys = std::move(strBytes);
+    return;
+  }
+  // The keys go to a string of their own, and the splitter's table is
+  // turned, line by line, into one of the keys.
+  m_strKeys.reserve(strBytes.size());
+  for (size_t n = 0; n < m_lines.aStart.size(); ++n)
+    AddKey(strBytes, nText, n, bLatin1, bIgnoreWhitespace, bIgnoreCase);
 }
 
 // Folding touches a to z alone, a byte of its own in both encodings; white
 // space is looked up by the character a byte or a UTF-8 sequence stands
 // for, and a character kept keeps its bytes.
-void CLineKeys::AddLine(const std::string& strBytes, size_t nFrom, size_t nTo, bool bLatin1, bool bIgnoreWhitespace)
+void CLineKeys::AddKey(const std::string& strBytes, size_t nText, size_t nLine, bool bLatin1, bool bIgnoreWhitespace,
+                       bool bIgnoreCase)
 {
-  m_aStarts.push_back(m_strKeys.size());
+  const size_t nKeyStart = m_strKeys.size();
+  const size_t nFrom = nText + static_cast<size_t>(m_lines.aStart[nLine]);
+  const size_t nTo = nFrom + static_cast<size_t>(m_lines.aLength[nLine]);
   for (size_t n = nFrom; n < nTo;)
   {
     char32_t ch = static_cast<unsigned char>(strBytes[n]);
@@ -128,7 +119,12 @@ void CLineKeys::AddLine(const std::string& strBytes, size_t nFrom, size_t nTo, b
       m_strKeys.append(strBytes, n, nLength);
     n += nLength;
   }
-  m_aEnds.push_back(m_strKeys.size());
+  if (bIgnoreCase)
+    for (size_t n = nKeyStart; n < m_strKeys.size(); ++n)
+      if (m_strKeys[n] >= 'a' && m_strKeys[n] <= 'z')
+        m_strKeys[n] = static_cast<char>(m_strKeys[n] - 'a' + 'A');
+  m_lines.aStart[nLine] = static_cast<int32_t>(nKeyStart);
+  m_lines.aLength[nLine] = static_cast<int32_t>(m_strKeys.size() - nKeyStart);
 }
 
 std::vector<TMatchRun> CLineKeys::Diff(const CLineKeys& newer, const CLineKeys& older)

@@ -1,8 +1,13 @@
 #pragma once
-// Splits a text of UTF-8 bytes into lines: where each starts, how many bytes
-// it holds without its line end (LF, or CR LF), and what widening it needs.
-// A large text is split by several threads, each taking the lines that
-// start in its share of the bytes, straight into its place in one table.
+// Splits a text into lines: where each starts, how many bytes it holds
+// without its line end (LF, or CR LF; a lone CR stays in its line), and what
+// widening it needs. The one rule for where a line ends: the client's diff
+// file and the local server's annotation both split here, so a run the
+// server sends names the lines the client's engine would. The bytes are
+// UTF-8 or Latin-1 (only LF and CR decide), fewer than 2^31 of them: line
+// offsets are 32-bit. A large text is split by several threads, each taking
+// the lines that start in its share of the bytes, straight into its place in
+// one table.
 
 #include "VCMLargePages.h"
 
