@@ -176,11 +176,12 @@ CNodePtr CChangesetDlgStreamData::ListNode(CNodePtr node)
     return node;
   // While the fetch runs, and after it failed, the window asks the server
   // nothing on the GUI thread: the list stays empty.
+  // While its nodes are made, the refresh lists those made so far.
   if (CChangeRecordNode* pRecord = dynamic_cast<CChangeRecordNode*>(pNode))
   {
     if (m_pFetched != nullptr)
-      pRecord->SetFetchedItems(std::move(m_pFetched->GetItems()), m_pFetched->IsOffline());
-    else if (m_bFetchingItems || m_bItemsFetchFailed)
+      StartMaking(pNode, m_pFetched->GetItems(), m_pFetched->IsOffline());
+    else if (!m_pMaking && (m_bFetchingItems || m_bItemsFetchFailed))
       pRecord->SetFetchedItems(std::vector<VRO::TChangeItem>(), false);
   }
   pNode->Refresh(0, true, false);
@@ -214,6 +215,8 @@ void CChangesetDlgStreamData::DoInitialise()
 
 void CChangesetDlgStreamData::StartItemsFetch()
 {
+  // A making still under way is of an older fetch: its next turn drops it.
+  m_pMaking.reset();
   CReposNodeFactory* pRepos = GetReposFactory();
   VRO::CReposViewProxy* pView = pRepos != nullptr ? pRepos->GetReposView() : nullptr;
   // Gone offline since the window was made: a lease without a view asks
@@ -224,32 +227,6 @@ void CChangesetDlgStreamData::StartItemsFetch()
     GetConnectionProxy(), MakeItemsEnumerate());
   RunTask(
     m_pDlg, [pFetch] { pFetch->Run(); }, [this, pFetch] { OnItemsFetched(*pFetch); });
-}
-
-void CChangesetDlgStreamData::OnItemsFetched(CChangesetItemsFetch& tFetch)
-{
-  m_bFetchingItems = false;
-  if (tFetch.HasFailed())
-  {
-    m_bItemsFetchFailed = true;
-    if (VRM::IConnectionProxyBase* pProxy = GetConnectionProxy())
-      pProxy->DoDisplayErrorMsg(L"%s", tFetch.GetFailure().wc_str());
-    return;
-  }
-  if (m_pDlg == nullptr)
-    return;
-  // The list shows the node the window was made with: its refresh makes
-  // the fetched items its children, the list takes them in and the pane
-  // selects the first.
-  m_pFetched = &tFetch;
-  bool bChecks = false;
-  m_pDlg->GuardConstruction([&] { return GetNode(bChecks); });
-  m_pFetched = nullptr;
-  CChangesetDlgTopPane* pPane = m_pDlg->GetTopPane();
-  if (pPane == nullptr || pPane->GetItemsView() == nullptr)
-    return;
-  pPane->GetItemsView()->InsertItems();
-  pPane->Initialise();
 }
 
 bool CChangesetDlgStreamData::GetFileOptions(unsigned short& nOptions) const

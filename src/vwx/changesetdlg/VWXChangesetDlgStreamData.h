@@ -8,14 +8,18 @@
 // editable where the repository allows changeset administration, and the
 // server decides whether the user may replace it. In its window the items
 // are fetched on a thread of their own: the window opens at once, empty,
-// with the fetch's progress, and lists them when the fetch ends.
+// with the fetch's progress, and lists them when the fetch ends: their
+// nodes are made a slice in each idle turn, the list filling as they come
+// (VWXChangesetDlgStreamDataSlices.cpp).
 
 #include "VDBMIMERecord.h"
 #include "VRWObjectInvokeRef.h"
 #include "VWXChangesetDlgData.h"
 #include "VWXChangesetItemsFetch.h"
 
+#include <cstddef>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace KOLVEX {
@@ -51,7 +55,8 @@ public:
   // The stream's path as the server names it; "Unknown" offline.
   VCM::CString GetDisplayStream() const override;
   // The submitted changeset's node, refreshed at once: empty while the
-  // window's fetch runs or after it failed, then with the fetched items.
+  // window's fetch runs or after it failed, then with the fetched items'
+  // nodes made so far.
   CNodePtr GetNode(bool& bEnableChecks) override;
   // In a window, starts the fetch of the items, whose completion is
   // dropped when the window is gone by then; a fetch that fails is
@@ -72,6 +77,12 @@ public:
   CStreamNodeFactory* GetStreamFactory() const { return m_pStreamFactory; }
   bool IsFetchingItems() const { return m_bFetchingItems; }
   bool HasItemsFetchFailed() const { return m_bItemsFetchFailed; }
+  // The fetched items' nodes are still being made: the list holds those
+  // made so far, and the first item is selected once all are in.
+  bool IsMakingItems() const { return static_cast<bool>(m_pMaking); }
+  // A seam of the tests: the items whose nodes one idle turn makes (0: the
+  // client's own count).
+  static void SetSliceItems(size_t nItems);
 
   // One revision of the item's file written into the window's temporary
   // directory (in text mode or not): its path and file type. False, with
@@ -106,12 +117,23 @@ private:
   void StartItemsFetch();
   // On the GUI thread: the fetched items listed, or the failure reported.
   void OnItemsFetched(CChangesetItemsFetch& tFetch);
+  struct TMaking;
+  // The node given the fetched items: its first slice made at once, the
+  // rest in the idle turns after, dropped once the window is gone or going
+  // or a new fetch has started.
+  void StartMaking(CNode* pNode, std::vector<VRO::TChangeItem>& aItems, bool bOffline);
+  bool MakeNextSlice();
+  // The list takes in the nodes the node's refresh made its children.
+  void ListMade();
+  // All are in: the list shows them whole and selects the first.
+  void EndListing();
 
   CStreamNodeFactory* m_pStreamFactory;
   bool m_bFetchingItems = false;
   bool m_bItemsFetchFailed = false;
   // The completion's items, while it lists them.
   CChangesetItemsFetch* m_pFetched = nullptr;
+  std::shared_ptr<TMaking> m_pMaking;
 };
 
 } // namespace VWX

@@ -474,6 +474,131 @@ TEST(ServerChangesetDlgGuiTest, AWindowClosedWhileItsItemsAreFetchedDropsTheFetc
     });
 }
 
+namespace {
+
+// One turn of the client's loop with nothing from the display: the events
+// posted so far, then one idle pass of the application and its windows.
+void IdleTurn()
+{
+  wxTheApp->ProcessPendingEvents();
+  wxTheApp->ProcessIdle();
+}
+
+// Idle turns until the condition holds, without sleeping between them (the
+// fetch's thread works meanwhile); false when it still fails after a
+// generous bound.
+bool TurnUntil(const std::function<bool()>& fnDone)
+{
+  const auto tDeadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+  while (!fnDone())
+  {
+    if (std::chrono::steady_clock::now() > tDeadline)
+      return false;
+    IdleTurn();
+  }
+  return true;
+}
+
+// The item nodes one idle turn makes, for the test's while.
+class CSliceItems
+{
+public:
+  explicit CSliceItems(size_t nItems) { CChangesetDlgStreamData::SetSliceItems(nItems); }
+  ~CSliceItems() { CChangesetDlgStreamData::SetSliceItems(0); }
+  CSliceItems(const CSliceItems&) = delete;
+  CSliceItems& operator=(const CSliceItems&) = delete;
+};
+
+// The node's children as they stand, without the refresh that counting
+// them would make of a node not listed.
+int Children(CChangeRecordNode& tNode)
+{
+  return tNode.GetChildren().GetCount();
+}
+
+// The paths of the changeset's items as its enumeration gives them, sorted.
+std::vector<std::string> ItemNames(TDemoRepos& t, const VRO::TChange& change)
+{
+  VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
+  VRW::TObjectInvokeRef<VRO::CChangeItemEnum> items =
+    view.IsOk() ? view->GetChangeItemEnum(change.pszID) : VRW::TObjectInvokeRef<VRO::CChangeItemEnum>();
+  std::vector<std::string> aNames;
+  VRO::TChangeItem item;
+  for (bool bMore = items.IsOk() && items->GetFirst(item); bMore; bMore = items->GetNext(item))
+    aNames.push_back(VCM::CString(item.pszPath.GeneratePath(L'/', false)).utf8_string());
+  std::sort(aNames.begin(), aNames.end());
+  return aNames;
+}
+
+} // namespace
+
+// A changeset of more items than one idle turn makes nodes of: the fetch's
+// completion lists the first slice at once and each idle turn after it one
+// slice more, until the list holds each item once; the first item is
+// selected only once all are in. A window closed between two slices drops
+// the rest: nothing more is made, and the node lets go of the part it
+// holds, so that whoever lists it next lists it whole.
+TEST(ServerChangesetDlgGuiTest, ALargeChangesetsItemsFillTheListASliceInEachIdleTurn)
+{
+  RunOnDemoRepos({"--seed-changesets", std::to_string(DEMO_DEV) + ":1:7"}, [](TDemoRepos& t) {
+    CStderrCapture tErrors;
+    CRepositoryPspDriver tPsp(t);
+    ASSERT_TRUE(tPsp.IsReady());
+    const CSliceItems tSlices(2);
+    const VRO::TChange change = Submitted(t, L"Bulk change 1");
+    ASSERT_FALSE(change.pszID.IsEmpty());
+    const std::vector<std::string> aWanted = ItemNames(t, change);
+    ASSERT_GE(aWanted.size(), 7u);
+    const int nWanted = static_cast<int>(aWanted.size());
+    CChangeRecordNode* pNode = RecordNode(t, change, false);
+    ASSERT_NE(pNode, nullptr);
+    for (const bool bClose : {false, true})
+    {
+      SCOPED_TRACE(bClose ? "closed between two slices" : "left open");
+      auto pGate = std::make_shared<TItemsGate>();
+      pGate->nWaits = App().GetWaitCount();
+      CPerspectivePtr perspective(tPsp.GetPerspective());
+      wxWeakRef<CChangesetDlg> tDlg(new CChangesetDlg(perspective.GetContainingWnd(), perspective,
+                                                      new CGatedStreamData(change, DevFactory(t), pGate)));
+      CChangesetDlgStreamData& tData = StreamData(*tDlg);
+      CListView& tItems = *tDlg->GetTopPane()->GetItemsView();
+      EXPECT_TRUE(TurnUntil([&] { return App().GetWaitCount() > pGate->nWaits; })) << "the fetch starts";
+      pGate->Open();
+      ASSERT_TRUE(TurnUntil([&] { return !tData.IsFetchingItems(); }));
+      ASSERT_TRUE(tData.IsMakingItems());
+      EXPECT_EQ(Children(*pNode), 2) << "the completion makes the first slice";
+      if (bClose)
+      {
+        tDlg->Destroy();
+        for (int i = 0; i < 5; ++i)
+          IdleTurn();
+        EXPECT_FALSE(tDlg);
+        EXPECT_EQ(Children(*pNode), 0) << "the rest is dropped and the part let go";
+        EXPECT_FALSE(pNode->IsInitialised());
+        EXPECT_FALSE(pNode->IsMakingFetchedItems());
+        continue;
+      }
+      int nMade = 2;
+      for (int nTurn = 0; tData.IsMakingItems() && nTurn < nWanted; ++nTurn)
+      {
+        EXPECT_EQ(tItems.GetSelectedItemCount(), 0) << "the first item waits for the rest";
+        IdleTurn();
+        nMade = std::min(nMade + 2, nWanted);
+        EXPECT_EQ(Children(*pNode), nMade) << "one slice in turn " << nTurn;
+      }
+      EXPECT_FALSE(tData.IsMakingItems());
+      EXPECT_FALSE(pNode->IsMakingFetchedItems()) << "the node's next refresh asks the server again";
+      ASSERT_TRUE(TurnUntil([&] { return !tItems.HasPendingWork() && tItems.GetSelectedItemCount() == 1; }));
+      std::vector<std::string> aRows = Rows(tItems);
+      std::sort(aRows.begin(), aRows.end());
+      EXPECT_EQ(aRows, aWanted) << "each item once";
+      tDlg->Destroy();
+      IdleTurn();
+    }
+    EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
+  });
+}
+
 // The item fetch goes over the session the repository keeps for loads:
 // the first window's fetch logs it in, a second window's fetches over it
 // without logging in again.

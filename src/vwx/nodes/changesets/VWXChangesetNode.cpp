@@ -175,16 +175,15 @@ int CChangesetNode::GetListColFormat(int nColumn) const
 // Without a live view the list is marked offline.
 bool CChangesetNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
 {
-  std::vector<VRO::TChangeItem> aFetched;
-  if (TakeFetchedItems(aFetched))
-  {
-    CStreamNodeFactory* pFactory = GetStreamFactory();
-    for (const VRO::TChangeItem& item : aFetched)
-      aChildren.Add(CNodePtr(pFactory->GetChangesetItemNode(item)));
+  if (TakeFetchedNodes(aChildren))
     return true;
-  }
   SetOffline(!CChangesetItemNode::AddItemsOf(GetStreamFactory(), GetChange().pszID, aChildren));
   return true;
+}
+
+CNodePtr CChangesetNode::MakeFetchedItemNode(const VRO::TChangeItem& item)
+{
+  return CNodePtr(GetStreamFactory()->GetChangesetItemNode(item));
 }
 
 // The path of the factory's stream, from the view's stream list; "Unknown"

@@ -120,6 +120,9 @@ public:
   typedef std::function<bool(wxWindow* pParent, wxString& strChosen)> TAskFolder;
   static void SetDownloadFolderAsker(const TAskFolder& fnAsk);
 
+protected:
+  CNodePtr MakeFetchedItemNode(const VRO::TChangeItem& item) override;
+
 private:
   // The command procedures: each ends its command whatever its outcome.
   void GetFiles(CPerspectivePtr perspective);

@@ -121,17 +121,17 @@ int CShelveChangesetNode::GetListColFormat(int) const
   return 0;
 }
 
+CNodePtr CShelveChangesetNode::MakeFetchedItemNode(const VRO::TChangeItem& item)
+{
+  return CNodePtr(GetStreamFactory()->GetShelveChangesetItemNode(item));
+}
+
 // Offline, or when the server refuses, the list stays empty.
 bool CShelveChangesetNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
 {
   CStreamNodeFactory* pFactory = GetStreamFactory();
-  std::vector<VRO::TChangeItem> aFetched;
-  if (TakeFetchedItems(aFetched))
-  {
-    for (const VRO::TChangeItem& item : aFetched)
-      aChildren.Add(CNodePtr(pFactory->GetShelveChangesetItemNode(item)));
+  if (TakeFetchedNodes(aChildren))
     return true;
-  }
   VRW::TObjectInvokeRef<VRO::CReposView> view = GetStreamOnlineView(pFactory);
   if (!view.IsOk())
   {

@@ -44,6 +44,9 @@ public:
   // "shelveset/%d" with the number.
   VCM::CString GetRefText() const;
 
+protected:
+  CNodePtr MakeFetchedItemNode(const VRO::TChangeItem& item) override;
+
 private:
   CStreamNodeFactory* GetStreamFactory() const;
   void DeleteShelveset();
