@@ -43,11 +43,21 @@ void CChangesetDlgDescriptionCtrl::OnSetFocus(wxFocusEvent& event)
   event.Skip();
 }
 
+// On the prompt the press is the control's own: the toolkit would select on
+// the press (a drag, a word, or the prompt kept selected to be dragged
+// away) while the button is still held. The control takes the focus the
+// press would have given, shows no selection and selects the prompt once
+// the buttons are up.
 void CChangesetDlgDescriptionCtrl::OnLeftDown(wxMouseEvent& event)
 {
-  if (m_bNeedDescription)
-    m_bSelectAllPending = true;
-  event.Skip();
+  if (!m_bNeedDescription)
+  {
+    event.Skip();
+    return;
+  }
+  m_bSelectAllPending = true;
+  SetFocus();
+  SetInsertionPoint(GetLastPosition());
 }
 
 // A selection made while a button is held would be undone by the

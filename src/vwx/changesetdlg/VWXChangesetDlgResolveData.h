@@ -95,6 +95,9 @@ public:
   // The stream whose changesets the save changes; 0 for none but the
   // workspace's.
   virtual unsigned int GetDstStreamID() const { return 0; }
+  // Whether the workspace the window resolves in is removed with it: the
+  // pending changeset's node must then not list that workspace again.
+  virtual bool WorkspaceGoesWithWindow() const { return false; }
   // The original change's headers: its base against the new version.
   virtual CDiffHeaders GetDiffHeaders(const VRO::TChangeItem& item) const;
   // A resolve that ends in a submit: the tool and the close question say

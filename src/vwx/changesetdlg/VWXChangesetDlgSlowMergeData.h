@@ -25,6 +25,8 @@ public:
   VCM::CString GetMergeLeftTitle(const VRO::TChangeItem& item) const override;
   VCM::CString GetMergeRightTitle(const VRO::TChangeItem& item) const override;
   unsigned int GetDstStreamID() const override { return m_tDestination.nID; }
+  // The merge's temporary workspace is removed when its window closes.
+  bool WorkspaceGoesWithWindow() const override { return true; }
   const VRO::TStream& GetSource() const { return m_tSource; }
   const VRO::TStream& GetDestination() const { return m_tDestination; }
   CDiffHeaders GetDiffHeaders(const VRO::TChangeItem& item) const override;

@@ -17,6 +17,7 @@
 #include "VWXListView.h"
 #include "VWXMappingFileNode.h"
 #include "VWXMyChangesetsNode.h"
+#include "VWXPendingChangesetNode.h"
 #include "VWXReposNodeFactory.h"
 #include "VROReposViewProxy.h"
 #include "VWXToolkitSettings.h"
@@ -243,6 +244,11 @@ void CChangesetDlgTopPane::PrepareForDestroy()
 {
   if (m_pItemsView == nullptr || wxTheApp == nullptr || wxGetApp().GetFrame() == nullptr)
     return;
+  // A pending changeset's node outlives the window and points at the
+  // window's data: it lets go of it before the data goes.
+  CNodePtr shown = m_pItemsView->GetNode();
+  if (shown.GetType() == NODE_TYPE_PENDING_CHANGESET)
+    static_cast<CPendingChangesetNode*>(static_cast<CNode*>(shown))->RemoveChangeset();
   m_pItemsView->OnNavigateAway(true);
   m_pItemsView = nullptr;
 }

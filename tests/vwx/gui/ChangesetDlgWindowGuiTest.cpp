@@ -42,6 +42,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -498,9 +499,9 @@ TEST(ChangesetDlgWindowGuiTest, TheDescriptionPromptIsSelectedWholeAndReplaced)
       VCM::CString strOut;
       EXPECT_FALSE(tDlg.GetDescription(strOut));
 
-      // A button held over the text: the control selects nothing of its
-      // own until it is up (the toolkit's own press handling aside). The
-      // focus the shown window gave the text has selected the prompt first.
+      // A button held over the text: the control waits until it is up.
+      // The focus the shown window gave the text has selected the prompt
+      // first.
       tText.SetFocus();
       ASSERT_TRUE(WaitFor([&] { return wxWindow::FindFocus() == &tText && !tText.m_bSelectAllPending; }));
       tText.SetInsertionPoint(0);
@@ -575,6 +576,86 @@ TEST(ChangesetDlgWindowGuiTest, TheDescriptionPromptIsSelectedWholeAndReplaced)
       long nFrom = -1, nTo = -1;
       tText.GetSelection(&nFrom, &nTo);
       EXPECT_EQ(nFrom, nTo);
+    }
+  });
+}
+
+// A real button held on the prompt, with or without the prompt already
+// selected by the focus, with or without a drag, or held on the second press
+// of a double click: nothing of the text is
+// selected until the button is up, then the prompt is selected whole.
+TEST(ChangesetDlgWindowGuiTest, AButtonHeldOnThePromptSelectsNothingUntilItIsUp)
+{
+  struct TCase
+  {
+    const char* pszName;
+    bool bSelectedBefore;
+    bool bDrag;
+    // The button held is the second press of a double click.
+    bool bDouble;
+  };
+  const TCase aCases[] = {
+    {"a press", false, false, false},
+    {"a press into the selected prompt", true, false, false},
+    {"a drag over the prompt", false, true, false},
+    {"a drag over the selected prompt", true, true, false},
+    {"a double click held", false, false, true},
+  };
+  RunWithTwoUsers({"--repository", CHANGES}, [&](TTwoUsers& t) {
+    for (const TCase& tCase : aCases)
+    {
+      SCOPED_TRACE(tCase.pszName);
+      CDlgHost tHost;
+      CChangesetDlg& tDlg = *tHost.Open(NewData(t, CNodePtr()));
+      CChangesetDlgDescriptionCtrl& tText = *tDlg.GetTopPane()->GetDescriptionCtrl();
+      const long nPrompt = static_cast<long>(wxString(CChangesetDlgDescriptionCtrl::PROMPT).length());
+      // The focus selects the prompt first: the host frame is made the
+      // active one, which a frame shown after another is not by itself.
+      tHost.Frame().Raise();
+      tText.SetFocus();
+      long nFrom = -1, nTo = -1;
+      ASSERT_TRUE(WaitFor([&] {
+        tText.GetSelection(&nFrom, &nTo);
+        return tText.HasFocus() && !tText.m_bSelectAllPending && nFrom == 0 && nTo == nPrompt;
+      })) << nFrom << "-" << nTo;
+      if (!tCase.bSelectedBefore)
+        tText.SetInsertionPoint(nPrompt);
+      tText.GetSelection(&nFrom, &nTo);
+      ASSERT_EQ(nTo - nFrom, tCase.bSelectedBefore ? nPrompt : 0);
+
+      wxUIActionSimulator tInput;
+      const wxPoint tStart = tText.GetScreenRect().GetPosition() + wxPoint(20, 10);
+      tInput.MouseMove(tStart);
+      ASSERT_TRUE(WaitFor([&] { return wxFindWindowAtPoint(tStart) == &tText; }));
+      if (tCase.bDouble)
+      {
+        tInput.MouseDown();
+        tInput.MouseUp();
+      }
+      tInput.MouseDown();
+      ASSERT_TRUE(WaitFor([&] { return wxGetMouseState().LeftIsDown() && tText.m_bSelectAllPending; }));
+      if (tCase.bDrag)
+      {
+        const wxPoint tEnd = tStart + wxPoint(120, 0);
+        tInput.MouseMove(tEnd);
+        ASSERT_TRUE(WaitFor([&] { return wxGetMousePosition() == tEnd; }));
+      }
+      // Whatever the toolkit would do with the held button has had its
+      // turns.
+      const auto tSettled = std::chrono::steady_clock::now() + std::chrono::milliseconds(300);
+      WaitFor([&] { return std::chrono::steady_clock::now() > tSettled; });
+      tText.GetSelection(&nFrom, &nTo);
+      EXPECT_EQ(nFrom, nTo) << "selected while the button is held: " << nFrom << "-" << nTo;
+      EXPECT_TRUE(tText.m_bSelectAllPending);
+      EXPECT_EQ(wxWindow::FindFocus(), &tText);
+
+      tInput.MouseUp();
+      EXPECT_TRUE(WaitFor([&] {
+        tText.GetSelection(&nFrom, &nTo);
+        return !wxGetMouseState().LeftIsDown() && nFrom == 0 && nTo == nPrompt;
+      })) << nFrom << "-" << nTo;
+      EXPECT_EQ(tText.GetValue(), CChangesetDlgDescriptionCtrl::PROMPT) << "the drag moved nothing";
+      EXPECT_TRUE(tText.m_bNeedDescription);
     }
   });
 }

@@ -855,6 +855,9 @@ TEST(MergeChangesetsGuiTest, NoToTheCloseQuestionEndsAnInteractiveMergeWithoutSu
     ASSERT_TRUE(IdleUntil([&] { return !pFrame || !pFrame->IsShown() || pFrame->IsClosed(); }));
     EXPECT_TRUE(IdleUntil([&] { return !wxDirExists(o.strFolder); })) << "the merge's workspace goes with the window";
     EXPECT_TRUE(MergeLetGo(t, o)) << t.tServer.Log();
+    for (int i = 0; i < 5; ++i)
+      App().ProcessIdle();
+    EXPECT_FALSE(wxDirExists(o.strFolder)) << "nothing lists the removed workspace again";
     EXPECT_EQ(t.tServer.Rows(pszDemoChangesets), strBefore);
     EXPECT_TRUE(WorkersDone());
   });

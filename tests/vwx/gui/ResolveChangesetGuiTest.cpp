@@ -17,6 +17,7 @@
 #include "VRWChangeProxy.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
+#include "VWXApplication.h"
 #include "VWXChangeItemNode.h"
 #include "VWXChangesetDlg.h"
 #include "VWXChangesetDlgDescriptionCtrl.h"
@@ -24,6 +25,7 @@
 #include "VWXChangesetDlgResolveData.h"
 #include "VWXChangesetDlgSlowMergeData.h"
 #include "VWXChangesetDlgTopPane.h"
+#include "VWXFrame.h"
 #include "VWXListView.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
@@ -667,6 +669,82 @@ TEST(ResolveChangesetGuiTest, WithoutAnIntegrationStateTheWindowIsReadOnly)
     EXPECT_FALSE(pDlg->GetTopPane()->AreChecksEnabled());
     EXPECT_EQ(pDlg->GetToolbar()->FindById(CMD_SAVE), nullptr);
     EXPECT_TRUE(pDlg->DoClose(true));
+  });
+}
+
+namespace {
+
+// What the pending changeset's node held when the window let its data go.
+struct TAtFinalise
+{
+  bool bFinalised = false;
+  bool bNodeHeldData = false;
+  bool bNodeRefreshQueued = false;
+};
+
+// A read-only resolve window's data that looks at the pending changeset's
+// node as the window lets the data go.
+class CFinaliseWatchData : public CChangesetDlgResolveData
+{
+public:
+  CFinaliseWatchData(const VRO::TChange& change, CMappingNodeFactory* pFactory, TAtFinalise& tSeen)
+    : CChangesetDlgResolveData(change, pFactory, nullptr), m_tSeen(tSeen)
+  {
+  }
+
+  void DoFinalise() override
+  {
+    CPendingChangesetNodePtr node = GetFactory()->GetPendingChangesetNode(GetChange().pszID);
+    const CNode* pNode = static_cast<CPendingChangesetNode*>(node);
+    m_tSeen.bFinalised = true;
+    m_tSeen.bNodeHeldData = pNode != nullptr && node->GetResolveData() == this;
+    const VCM::CArray<CNodePtr>& aQueued = wxGetApp().GetFrame()->GetSingleRefreshNodes();
+    for (int i = 0; i < aQueued.GetCount(); ++i)
+      m_tSeen.bNodeRefreshQueued = m_tSeen.bNodeRefreshQueued || static_cast<const CNode*>(aQueued[i]) == pNode;
+    CChangesetDlgResolveData::DoFinalise();
+  }
+
+private:
+  TAtFinalise& m_tSeen;
+};
+
+} // namespace
+
+// The window over a pending changeset lets the node go of its data before
+// the data goes, and the node lists its items again afterwards, with no
+// window's data.
+TEST(ResolveChangesetGuiTest, TheClosedWindowsPendingChangesetLetsGoOfItsDataFirst)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    VRO::TChange tPending;
+    ASSERT_NO_FATAL_FAILURE(UpdateToPending(t, tPending));
+    TAtFinalise tSeen;
+    CPendingChangesetNodePtr node;
+    {
+      CDlgHost tHost;
+      auto* pData = new CFinaliseWatchData(tPending, t.pFactoryA, tSeen);
+      CChangesetDlg* pDlg = tHost.Open(pData);
+      ASSERT_NE(pDlg, nullptr);
+      CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
+      ASSERT_TRUE(WaitFor([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() == 2; }));
+      node = CPendingChangesetNodePtr(tItems.GetNode());
+      ASSERT_NE(static_cast<CPendingChangesetNode*>(node), nullptr);
+      EXPECT_EQ(node->GetResolveData(), pData);
+    }
+    EXPECT_TRUE(tSeen.bFinalised);
+    EXPECT_FALSE(tSeen.bNodeHeldData) << "the node let go before the data went";
+    EXPECT_TRUE(tSeen.bNodeRefreshQueued) << "the node lists its items again";
+    EXPECT_TRUE(WaitFor([&] {
+      const VCM::CArray<CNodePtr>& aQueued = wxGetApp().GetFrame()->GetSingleRefreshNodes();
+      for (int i = 0; i < aQueued.GetCount(); ++i)
+        if (static_cast<CNode*>(aQueued[i]) == static_cast<CPendingChangesetNode*>(node))
+          return false;
+      return true;
+    }));
+    EXPECT_EQ(node->GetResolveData(), nullptr);
+    ASSERT_EQ(node->GetChildren().GetCount(), 2);
+    for (int i = 0; i < node->GetChildren().GetCount(); ++i)
+      EXPECT_EQ(CPendingChangesetItemNodePtr(node->GetChildren()[i])->GetResolveData(), nullptr);
   });
 }
 

@@ -71,8 +71,12 @@ void CPendingChangesetNode::UpdateChange(const VRO::TChange& change, CChangesetD
 
 void CPendingChangesetNode::RemoveChangeset()
 {
+  // Listing a workspace that is being removed would open its database
+  // again and bring its folder back once the window has removed it.
+  const bool bWorkspaceGoes = m_pResolveData != nullptr && m_pResolveData->WorkspaceGoesWithWindow();
   m_pResolveData = nullptr;
-  Refresh(0, true, true);
+  if (!bWorkspaceGoes)
+    Refresh(0, true, true);
 }
 
 VCM::CString CPendingChangesetNode::GetTreeTxt() const

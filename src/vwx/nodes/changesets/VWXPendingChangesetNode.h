@@ -45,8 +45,9 @@ public:
   // first pending one).
   bool GetFlag() const { return m_bFlag; }
   void UpdateChange(const VRO::TChange& change, CChangesetDlgResolveData* pResolveData, bool bFlag);
-  // The resolve window went: the items are handed no data at the next
-  // refresh.
+  // The resolve window goes: the node lets go of its data, and the items
+  // are handed none at the next refresh; a node whose workspace goes with
+  // the window is not refreshed.
   void RemoveChangeset();
   // A merge's pending changeset dropped from the workspace; false, with
   // the reason shown, when it could not be.
