@@ -4,6 +4,7 @@
 #include "VROReposView.h"
 #include "VROStreamCalls.h"
 
+#include <algorithm>
 #include <atomic>
 
 namespace KOLVEX {
@@ -201,6 +202,18 @@ void CFileEnum::Release()
   m_aDeletedFolders.RemoveAll(false);
   m_aFiles.RemoveAll(false);
   m_aDeletedFiles.RemoveAll(false);
+}
+
+int CFileEnum::ReleaseLastEntries(int nMost)
+{
+  VCM::CArray<TEntry>* const aLists[] = {&m_aDeletedFiles, &m_aFiles, &m_aDeletedFolders, &m_aFolders};
+  for (VCM::CArray<TEntry>* pList : aLists)
+  {
+    const int nTaken = std::min(std::max(nMost, 0), pList->GetCount());
+    pList->RemoveAt(pList->GetCount() - nTaken, nTaken);
+    nMost -= nTaken;
+  }
+  return GetFolderCount() + GetDeletedFolderCount() + GetFileCount() + GetDeletedFileCount();
 }
 
 } // namespace VRO

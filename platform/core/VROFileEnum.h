@@ -97,6 +97,11 @@ public:
   bool GetNextDeletedFile(TDeletedFile& file);
   // The listing is done with; a local one holds nothing of the server's.
   void Release();
+  // Lets go of up to nMost entries, the last of the last list first, and
+  // answers how many are left: a listing of a large folder let go of all
+  // at once holds its thread for as long as a few thousand files take to
+  // list.
+  int ReleaseLastEntries(int nMost);
   // Test seams: the stream listings any repository view handed out, and
   // those of them never released, whether or not they still live.
   static int GetStreamListingCount();

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -103,6 +104,30 @@ TEST_F(LocalDirListingTest, AMissingOrUnreadableDirectoryListsNothing)
   EXPECT_EQ(listing.GetEntries().size(), 1u);
   EXPECT_TRUE(listing.Read(wxString::FromUTF8(m_tDir.GetPath() + "/")));
   EXPECT_EQ(listing.GetEntries().size(), 1u) << "a trailing separator reads the same directory";
+}
+
+// A read let go of a part at a time keeps its first entries as they were
+// read, in their order, until none is left.
+TEST_F(LocalDirListingTest, ReleasingEntriesFromTheEndKeepsTheFirstInTheirOrder)
+{
+  for (int i = 0; i < 5; ++i)
+    Touch("f" + std::to_string(i));
+  Dir("d");
+  CLocalDirListing listing;
+  ASSERT_TRUE(listing.Read(wxString::FromUTF8(m_tDir.GetPath())));
+  std::vector<VCM::CString> aRead;
+  for (const CLocalDirListing::TEntry& entry : listing.GetEntries())
+    aRead.push_back(entry.strName);
+  ASSERT_EQ(aRead.size(), 6u);
+  const size_t aParts[] = {0, 2, 3, 4, 1};
+  const size_t aLeft[] = {6, 4, 1, 0, 0};
+  for (size_t n = 0; n < std::size(aParts); ++n)
+  {
+    EXPECT_EQ(listing.ReleaseLastEntries(aParts[n]), aLeft[n]) << "part " << n;
+    ASSERT_EQ(listing.GetEntries().size(), aLeft[n]) << "part " << n;
+    for (size_t i = 0; i < aLeft[n]; ++i)
+      EXPECT_EQ(listing.GetEntries()[i].strName, aRead[i]) << "part " << n;
+  }
 }
 
 } // namespace

@@ -5,7 +5,11 @@
 
 #include "GuiHarness.h"
 #include "MappingFolderListingFixture.h"
+#include "VROFileEnum.h"
+#include "VRWObjectInvokeRef.h"
 #include "VWXApplication.h"
+#include "VWXListingReadRelease.h"
+#include "VWXLocalDirListing.h"
 #include "VWXListView.h"
 #include "VWXMappingFolderNode.h"
 
@@ -15,6 +19,7 @@
 #include <chrono>
 #include <functional>
 #include <string>
+#include <vector>
 #include <wx/app.h>
 #include <wx/frame.h>
 #include <wx/utils.h>
@@ -271,7 +276,9 @@ private:
 // children a refresh on the GUI thread gives, in its order. What comes
 // between two slices ends the making: the window closed, the wish it was
 // started with gone or the folder removed drop the rest; a refresh of the
-// folder lists it itself, and the window waiting learns it is listed.
+// folder lists it itself, and the window waiting learns it is listed. The
+// window is told in a turn after the merge; closed by then, it is not, and
+// the folder stays listed.
 TEST_F(MappingFolderWorkerGuiTest, ALargeListingIsMadeInSlicesAndWhatComesBetweenThemDropsTheRest)
 {
   TEST::CGuiHome tHome;
@@ -297,18 +304,26 @@ TEST_F(MappingFolderWorkerGuiTest, ALargeListingIsMadeInSlicesAndWhatComesBetwee
       REMOVE_FOLDER,
       REFRESH
     };
+    enum EWhen
+    {
+      BETWEEN_SLICES,
+      AFTER_MERGE
+    };
     const struct
     {
       const char* pszCase;
       EBetween nBetween;
+      EWhen nWhen;
       bool bInstalled;
       bool bListed;
     } aCases[] = {
-      {"nothing between the slices", NOTHING, true, true},
-      {"window closed", CLOSE_WINDOW, false, false},
-      {"no longer wanted", NOT_WANTED, false, false},
-      {"folder removed", REMOVE_FOLDER, false, false},
-      {"folder refreshed", REFRESH, true, true},
+      {"nothing between the slices", NOTHING, BETWEEN_SLICES, true, true},
+      {"window closed", CLOSE_WINDOW, BETWEEN_SLICES, false, false},
+      {"no longer wanted", NOT_WANTED, BETWEEN_SLICES, false, false},
+      {"folder removed", REMOVE_FOLDER, BETWEEN_SLICES, false, false},
+      {"folder refreshed", REFRESH, BETWEEN_SLICES, true, true},
+      {"window closed after the merge", CLOSE_WINDOW, AFTER_MERGE, false, true},
+      {"folder refreshed after the merge", REFRESH, AFTER_MERGE, true, true},
     };
     for (const auto& tCase : aCases)
     {
@@ -321,6 +336,13 @@ TEST_F(MappingFolderWorkerGuiTest, ALargeListingIsMadeInSlicesAndWhatComesBetwee
       pRoot->StartListing(pWindow, [&] { ++nInstalled; }, [&] { return bWanted; });
       ASSERT_TRUE(IdleUntil([pRoot] { return IsMakingSlices(*pRoot) || !pRoot->IsListingPending(); }));
       ASSERT_TRUE(IsMakingSlices(*pRoot)) << tCase.pszCase << ": more items than one slice takes";
+      if (tCase.nWhen == AFTER_MERGE)
+      {
+        ASSERT_TRUE(IdleUntil([pRoot] { return pRoot->IsInitialised() || !pRoot->IsListingPending(); }));
+        EXPECT_TRUE(pRoot->IsListingPending()) << tCase.pszCase << ": the window is told in a turn of its own";
+        EXPECT_EQ(nInstalled, 0) << tCase.pszCase;
+        EXPECT_EQ(ChildrenOf(*pRoot), aExpected) << tCase.pszCase << ": merged whole";
+      }
       switch (tCase.nBetween)
       {
       case NOTHING:
@@ -365,6 +387,69 @@ TEST_F(MappingFolderWorkerGuiTest, ALargeListingIsMadeInSlicesAndWhatComesBetwee
       pRoot->SetRemoved(false);
       wxTheApp->ProcessIdle();
       root = CNodePtr();
+    }
+  });
+}
+
+// The entries a file count stands at, each counted once in the order it
+// changed.
+std::vector<int> Distinct(const std::vector<int>& aCounts)
+{
+  std::vector<int> aOut;
+  for (int nCount : aCounts)
+    if (aOut.empty() || aOut.back() != nCount)
+      aOut.push_back(nCount);
+  return aOut;
+}
+
+// A read of more entries than a slice takes is let go of a slice in each
+// idle turn, the directory's entries before the database's, until none is
+// left; one of no more goes at once, with no idle work left behind.
+TEST_F(MappingFolderWorkerGuiTest, AReadIsLetGoOfASliceInEachIdleTurn)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([this] {
+    MakeDir("read");
+    for (const char* pszName : {"read/a", "read/b", "read/c"})
+      WriteFile(pszName, 1);
+    MakeDir("read/d");
+    const struct
+    {
+      const char* pszCase;
+      size_t nSlice;
+      // The database's files left after each turn that changed them.
+      std::vector<int> aFilesLeft;
+    } aCases[] = {
+      {"more entries than a slice", 3, {4, 2, 0}},
+      {"no more than a slice", 8, {}},
+    };
+    for (const auto& tCase : aCases)
+    {
+      VRW::TObjectInvokeRef<VRO::CFileEnum> files(new VRO::CFileEnum(nullptr, 0));
+      for (int i = 0; i < 4; ++i)
+      {
+        VRO::CFileEnum::TEntry entry;
+        entry.strName = L"f" + std::to_wstring(i);
+        files->AddFile(entry);
+      }
+      // Held by the test too, to watch it being let go of.
+      const VRW::TObjectInvokeRef<VRO::CFileEnum> watched = files;
+      CLocalDirListing listing;
+      ASSERT_TRUE(listing.Read(wxString::FromUTF8(LocalPath("read"))));
+      ASSERT_EQ(listing.GetEntries().size(), 4u);
+      const int nWorkers = CApplication::GetInstance()->GetCommandWorkerCount();
+      CListingReadRelease::Start(files, listing, tCase.nSlice);
+      EXPECT_FALSE(files.IsOk()) << tCase.pszCase << ": taken out of the caller's hands";
+      EXPECT_TRUE(listing.GetEntries().empty()) << tCase.pszCase;
+      std::vector<int> aFilesLeft;
+      for (int nTurn = 0; nTurn < 100 && CApplication::GetInstance()->GetCommandWorkerCount() > nWorkers; ++nTurn)
+      {
+        wxTheApp->ProcessIdle();
+        aFilesLeft.push_back(watched->GetFileCount());
+      }
+      EXPECT_EQ(CApplication::GetInstance()->GetCommandWorkerCount(), nWorkers) << tCase.pszCase;
+      EXPECT_EQ(Distinct(aFilesLeft), tCase.aFilesLeft) << tCase.pszCase;
+      EXPECT_EQ(watched->GetFileCount(), 0) << tCase.pszCase << ": all of it let go of";
     }
   });
 }

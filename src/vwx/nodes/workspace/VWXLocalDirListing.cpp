@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace KOLVEX {
@@ -93,6 +94,14 @@ std::vector<VCM::CString> CLocalDirListing::GetNames(bool bDirectories) const
     if (entry.bDirectory == bDirectories)
       aNames.push_back(entry.strName);
   return aNames;
+}
+
+size_t CLocalDirListing::ReleaseLastEntries(size_t nMost)
+{
+  m_aEntries.resize(m_aEntries.size() - std::min(nMost, m_aEntries.size()));
+  if (m_aEntries.empty())
+    std::vector<TEntry>().swap(m_aEntries);
+  return m_aEntries.size();
 }
 
 } // namespace VWX

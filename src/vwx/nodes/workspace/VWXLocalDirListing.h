@@ -46,6 +46,9 @@ public:
   // The names of one kind, in the directory's order: what a walk for
   // files (bDirectories false) or for directories gives.
   std::vector<VCM::CString> GetNames(bool bDirectories) const;
+  // Lets go of up to nMost entries from the end, and answers how many are
+  // left: a read of a large folder is let go of a part at a time.
+  size_t ReleaseLastEntries(size_t nMost);
 
 private:
   std::vector<TEntry> m_aEntries;

@@ -407,17 +407,28 @@ private:
   // The making of the worker's read; null when the read no longer stands.
   std::shared_ptr<TChildMaking> MakingFrom(const std::shared_ptr<CFolderListingTask>& pTask);
   // The made children of a finished making taken as the refresh's, while
-  // the read still stands; false when none is held.
+  // the read still stands; false when none is held. The read itself is let
+  // go of either way.
   bool TakeMadeChildren(VCM::CArray<CNodePtr>& aChildren);
+  // Whether the making's children are merged and its windows not yet told.
+  bool IsMakingMerged() const;
   // The worker's read once it is in, made into nodes a slice at a time.
   void InstallListing(const std::shared_ptr<CFolderListingTask>& pTask);
-  // One slice of the making; true while more are left. The last merges.
+  // One turn's work of the listing: a slice, the merge or the telling;
+  // true while more is left.
   bool MakeNextSlice();
+  // One slice of the making; true once the merge is due. A making done in
+  // its first slice merges at once, one that took more in the next turn.
+  bool MakeSlice();
   // Merges what was made (or lists the folder itself when nothing stands)
-  // and tells the windows still waiting.
+  // and tells the windows still waiting, unless that waits for a turn.
   void FinishListing();
+  // Ends a merged listing: the windows still waiting are told.
+  void EndListing();
   // Ends a listing without merging anything.
   void DropListing();
+  // The making goes, its read a slice at a time.
+  void LetGoOfMaking();
   // Each window still waiting told that the folder is listed.
   void TellListingWaiters(const std::shared_ptr<CListingWaiters>& pWaiters);
   void AddListingWaiter(wxWindow* pWindow, std::function<void()> fnListed, std::function<bool()> fnWanted);

@@ -22,6 +22,7 @@
 #include "VWXFileEnumRecords.h"
 #include "VWXFolderListingTask.h"
 #include "VWXIntegChangesetsNode.h"
+#include "VWXListingReadRelease.h"
 #include "VWXLocalDirListing.h"
 #include "VWXLocalDirReader.h"
 #include "VWXMappingClientFileNode.h"
@@ -34,9 +35,9 @@
 #include "VWXNodeCallLog.h"
 #include "VWXPendingChangesetsNode.h"
 #include "VWXReposNodeFactory.h"
+#include "VWXSliceBudget.h"
 
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -83,33 +84,6 @@ bool HasDatabase(const VRW::CWorkspacePtr& workspace)
     return false;
   }
 }
-
-// How much one slice of a making may do: a count of items, and a time
-// looked at between chunks of them.
-class CSliceBudget
-{
-public:
-  static constexpr size_t CHUNK = 256;
-
-  CSliceBudget(bool bSliced, size_t nItems)
-    : m_bSliced(bSliced), m_nLeft(nItems), m_tEnd(std::chrono::steady_clock::now() + std::chrono::milliseconds(20))
-  {
-  }
-
-  bool IsSpent() const { return m_bSliced && (m_nLeft == 0 || std::chrono::steady_clock::now() >= m_tEnd); }
-  // The items the next chunk may take.
-  size_t NextChunk() const { return m_bSliced ? std::min(CHUNK, m_nLeft) : SIZE_MAX; }
-  void Spend(size_t nItems)
-  {
-    if (m_bSliced)
-      m_nLeft -= std::min(nItems, m_nLeft);
-  }
-
-private:
-  const bool m_bSliced;
-  size_t m_nLeft;
-  const std::chrono::steady_clock::time_point m_tEnd;
-};
 
 // Asked and set on the GUI thread only.
 size_t s_nSliceItems = 4096;
@@ -287,6 +261,15 @@ struct CMappingFolderNode::TChildMaking
     }
   }
 
+  // Once the nodes are made or no longer wanted, the read is of no more
+  // use; a large one goes over idle turns.
+  void ReleaseRead()
+  {
+    // The matching refers to the directory's entries.
+    pListed.reset();
+    CListingReadRelease::Start(files.files, listing, s_nSliceItems);
+  }
+
   VCM::CArray<CNodePtr> aMade;
   VCM::CArray<CNodePtr>& aChildren;
   TFileEnumRelease files;
@@ -300,9 +283,12 @@ struct CMappingFolderNode::TChildMaking
   unsigned int nFolders = 0;
   unsigned int nFiles = 0;
   // Made from a worker's read: the read, asked again before the merge
-  // whether it still stands, and what runs once the nodes are merged.
+  // whether it still stands.
   std::shared_ptr<CFolderListingTask> pTask;
-  std::function<void()> fnInstalled;
+  // The making took more than one slice: its merge, and then the telling
+  // of its windows, each wait for a turn of their own.
+  bool bSliced = false;
+  bool bMerged = false;
 };
 
 void CMappingFolderNode::SetSliceItems(size_t nItems)
@@ -465,18 +451,49 @@ bool CMappingFolderNode::TakeMadeChildren(VCM::CArray<CNodePtr>& aChildren)
 {
   const std::shared_ptr<TChildMaking> pMaking = std::move(m_pMaking);
   m_pMaking.reset();
+  if (!pMaking)
+    return false;
+  pMaking->ReleaseRead();
   CMappingNodeFactory* pFactory = GetMappingFactory();
-  if (!pMaking || pMaking->nStep != TChildMaking::STEP_DONE || pFactory == nullptr)
+  if (pMaking->nStep != TChildMaking::STEP_DONE || pMaking->bMerged || pFactory == nullptr)
     return false;
   const VRW::CWorkspacePtr workspace = pFactory->GetWorkspace();
   if (!pMaking->pTask->IsCurrentFor(workspace.GetObject(), GetPath().GeneratePath()))
     return false;
-  aChildren = pMaking->aMade;
+  aChildren.Swap(pMaking->aMade);
   m_nFolderCount = pMaking->nFolders;
   m_nFileCount = pMaking->nFiles;
   const unsigned int nNumber = pFactory->CountListing();
   m_nListingNumber = !pMaking->bOnClient || pMaking->bLocal ? nNumber : 0;
+  pMaking->bMerged = true;
+  // Kept until its windows are told, in the next turn.
+  if (pMaking->bSliced)
+    m_pMaking = pMaking;
   return true;
+}
+
+bool CMappingFolderNode::IsMakingMerged() const
+{
+  return m_pMaking && m_pMaking->bMerged;
+}
+
+bool CMappingFolderNode::MakeSlice()
+{
+  TChildMaking& making = *m_pMaking;
+  if (making.nStep == TChildMaking::STEP_DONE)
+    return true;
+  const bool bMade = MakeChildren(making, true);
+  if (bMade && !making.bSliced)
+    return true;
+  making.bSliced = true;
+  return false;
+}
+
+void CMappingFolderNode::LetGoOfMaking()
+{
+  if (m_pMaking)
+    m_pMaking->ReleaseRead();
+  m_pMaking.reset();
 }
 
 void CMappingFolderNode::AddRootNodes(VCM::CArray<CNodePtr>& aChildren)

@@ -103,7 +103,10 @@ void CMappingFolderNode::InstallListing(const std::shared_ptr<CFolderListingTask
 }
 
 // A slice that fails leaves the folder to list for itself, which reports
-// the failure as a refresh does.
+// the failure as a refresh does. A making of more than one slice gives its
+// merge, and then the telling of its windows, a turn each: after a slice
+// the merge of 100,000 children and the first step of a list view showing
+// them would otherwise make one turn too long.
 bool CMappingFolderNode::MakeNextSlice()
 {
   if (!m_pMaking)
@@ -121,24 +124,26 @@ bool CMappingFolderNode::MakeNextSlice()
     DropListing();
     return false;
   }
+  if (IsMakingMerged())
+  {
+    EndListing();
+    return false;
+  }
   try
   {
-    if (!MakeChildren(*m_pMaking, true))
+    if (!MakeSlice())
       return true;
   }
   catch (const EBaseException&)
   {
-    m_pMaking.reset();
+    LetGoOfMaking();
   }
   FinishListing();
-  return false;
+  return IsMakingMerged();
 }
 
 void CMappingFolderNode::FinishListing()
 {
-  m_pRunningListing.reset();
-  const std::shared_ptr<CListingWaiters> pWaiters = std::move(m_pWaiters);
-  m_pWaiters.reset();
   try
   {
     Refresh(0, true, false);
@@ -147,7 +152,16 @@ void CMappingFolderNode::FinishListing()
   {
     ReportFailure(L"Handled exception whilst refreshing workspace node (%s)", e);
   }
-  m_pMaking.reset();
+  if (!IsMakingMerged())
+    EndListing();
+}
+
+void CMappingFolderNode::EndListing()
+{
+  m_pRunningListing.reset();
+  const std::shared_ptr<CListingWaiters> pWaiters = std::move(m_pWaiters);
+  m_pWaiters.reset();
+  LetGoOfMaking();
   TellListingWaiters(pWaiters);
 }
 
@@ -159,7 +173,7 @@ void CMappingFolderNode::TellListingWaiters(const std::shared_ptr<CListingWaiter
 
 void CMappingFolderNode::DropListing()
 {
-  m_pMaking.reset();
+  LetGoOfMaking();
   m_pWaiters.reset();
   m_pRunningListing.reset();
 }
