@@ -106,20 +106,39 @@ private:
 };
 
 // Without the formatting machinery: a page writes thousands of numbers.
-void AppendNumber(wxString& strOut, long long nValue)
+// The digits of a number, made once for the many places a row names it.
+class CDigits
 {
-  wchar_t szDigits[24];
-  size_t nAt = sizeof(szDigits) / sizeof(szDigits[0]);
-  const bool bNegative = nValue < 0;
-  unsigned long long nLeft = bNegative ? 0ull - static_cast<unsigned long long>(nValue) : static_cast<unsigned long long>(nValue);
-  do
+public:
+  explicit CDigits(long long nValue)
   {
-    szDigits[--nAt] = static_cast<wchar_t>(L'0' + nLeft % 10);
-    nLeft /= 10;
-  } while (nLeft != 0);
-  if (bNegative)
-    szDigits[--nAt] = L'-';
-  strOut.append(szDigits + nAt, sizeof(szDigits) / sizeof(szDigits[0]) - nAt);
+    const bool bNegative = nValue < 0;
+    unsigned long long nLeft =
+      bNegative ? 0ull - static_cast<unsigned long long>(nValue) : static_cast<unsigned long long>(nValue);
+    do
+    {
+      m_szDigits[--m_nAt] = static_cast<wchar_t>(L'0' + nLeft % 10);
+      nLeft /= 10;
+    } while (nLeft != 0);
+    if (bNegative)
+      m_szDigits[--m_nAt] = L'-';
+  }
+
+  void AppendTo(wxString& strOut) const { strOut.append(m_szDigits + m_nAt, SIZE - m_nAt); }
+
+private:
+  static constexpr size_t SIZE = 24;
+  wchar_t m_szDigits[SIZE];
+  size_t m_nAt = SIZE;
+};
+
+void AppendNumber(wxString& strOut, long long nValue) { CDigits(nValue).AppendTo(strOut); }
+
+// A fixed text whose length the compiler knows.
+template <size_t N>
+void AppendFixed(wxString& strOut, const wchar_t (&szText)[N])
+{
+  strOut.append(szText, N - 1);
 }
 
 TWrite Text(const wchar_t* pszText)
@@ -172,31 +191,49 @@ public:
 
   void Write(wxString& strOut, const CMyWorkspacesPageText::TWorkspace& tRow)
   {
-    m_tRow.WriteSlots(strOut, [this, &tRow](wxString& strText, int nSlot) { WriteSlot(strText, tRow, nSlot); });
+    const CDigits tNodeID(tRow.nNodeID);
+    m_tRow.WriteSlots(strOut, [this, &tRow, &tNodeID](wxString& strText, int nSlot) {
+      WriteSlot(strText, tRow, tNodeID, nSlot);
+    });
   }
   size_t GetLength() const { return m_tRow.GetLength(); }
 
 private:
-  void WriteSlot(wxString& strOut, const CMyWorkspacesPageText::TWorkspace& tRow, int nSlot)
+  void WriteSlot(wxString& strOut, const CMyWorkspacesPageText::TWorkspace& tRow, const CDigits& tNodeID, int nSlot)
   {
     const bool bUpToDate = tRow.nStatus == 1;
     switch (nSlot)
     {
-    case 0: strOut.append(tRow.nChanges == 1 ? L"Change" : L"Changes"); break;
-    case 1: strOut.append(tRow.nChanges != 0 ? STR_CHANGED_COLOUR : STR_NORMAL_COLOUR); break;
-    case 2: strOut.append(bUpToDate ? STR_UPTODATE_ICON : STR_OUTOFDATE_ICON); break;
+    case 0:
+      if (tRow.nChanges == 1)
+        AppendFixed(strOut, L"Change");
+      else
+        AppendFixed(strOut, L"Changes");
+      break;
+    case 1:
+      if (tRow.nChanges != 0)
+        AppendFixed(strOut, STR_CHANGED_COLOUR);
+      else
+        AppendFixed(strOut, STR_NORMAL_COLOUR);
+      break;
+    case 2:
+      if (bUpToDate)
+        AppendFixed(strOut, STR_UPTODATE_ICON);
+      else
+        AppendFixed(strOut, STR_OUTOFDATE_ICON);
+      break;
     case 3:
       // The out-of-date message's own link names the workspace too.
       if (bUpToDate)
-        strOut.append(STR_UPTODATE_MESSAGE);
+        AppendFixed(strOut, STR_UPTODATE_MESSAGE);
       else
-        m_tOutOfDate.WriteSlots(strOut, [&tRow](wxString& strText, int) { AppendNumber(strText, tRow.nNodeID); });
+        m_tOutOfDate.WriteSlots(strOut, [&tNodeID](wxString& strText, int) { tNodeID.AppendTo(strText); });
       break;
     case 4: AppendNumber(strOut, tRow.nChanges); break;
     case 5: CMyWorkspacesPageText::EscapeInto(strOut, tRow.strName); break;
     case 6: WriteLowerType(strOut, tRow.strType); break;
     case 7: CMyWorkspacesPageText::EscapeInto(strOut, tRow.strStream); break;
-    default: AppendNumber(strOut, tRow.nNodeID); break;
+    default: tNodeID.AppendTo(strOut); break;
     }
   }
   // The type in lower case and escaped, made again only when a row's type
