@@ -141,6 +141,15 @@ void AppendFixed(wxString& strOut, const wchar_t (&szText)[N])
   strOut.append(szText, N - 1);
 }
 
+template <size_t N, size_t M>
+void AppendEither(wxString& strOut, bool bFirst, const wchar_t (&szFirst)[N], const wchar_t (&szSecond)[M])
+{
+  if (bFirst)
+    AppendFixed(strOut, szFirst);
+  else
+    AppendFixed(strOut, szSecond);
+}
+
 TWrite Text(const wchar_t* pszText)
 {
   return [pszText](wxString& strOut) { strOut.append(pszText); };
@@ -204,24 +213,9 @@ private:
     const bool bUpToDate = tRow.nStatus == 1;
     switch (nSlot)
     {
-    case 0:
-      if (tRow.nChanges == 1)
-        AppendFixed(strOut, L"Change");
-      else
-        AppendFixed(strOut, L"Changes");
-      break;
-    case 1:
-      if (tRow.nChanges != 0)
-        AppendFixed(strOut, STR_CHANGED_COLOUR);
-      else
-        AppendFixed(strOut, STR_NORMAL_COLOUR);
-      break;
-    case 2:
-      if (bUpToDate)
-        AppendFixed(strOut, STR_UPTODATE_ICON);
-      else
-        AppendFixed(strOut, STR_OUTOFDATE_ICON);
-      break;
+    case 0: AppendEither(strOut, tRow.nChanges == 1, L"Change", L"Changes"); break;
+    case 1: AppendEither(strOut, tRow.nChanges != 0, STR_CHANGED_COLOUR, STR_NORMAL_COLOUR); break;
+    case 2: AppendEither(strOut, bUpToDate, STR_UPTODATE_ICON, STR_OUTOFDATE_ICON); break;
     case 3:
       // The out-of-date message's own link names the workspace too.
       if (bUpToDate)
