@@ -264,6 +264,10 @@ TEST(MyWorkspacesPageTextTest, EveryNamedTextIsEscapedAndNeverTakenForAPlacehold
   TWorkspace tWorkspace = Workspace(7, L"<b>X</b>&\"");
   tWorkspace.strStream = L"/*Name*/'";
   tContent.aWorkspaces.push_back(tWorkspace);
+  // A name holding a nul character is escaped past it too.
+  TWorkspace tNul = Workspace(8, L"");
+  tNul.strName = VCM::CString(L"n\0<s>", 5);
+  tContent.aWorkspaces.push_back(tNul);
   TItem tFeature;
   tFeature.nNodeID = 9;
   tFeature.strID = L"12";
@@ -279,6 +283,8 @@ TEST(MyWorkspacesPageTextTest, EveryNamedTextIsEscapedAndNeverTakenForAPlacehold
   EXPECT_EQ(strPage.find("<b>X</b>"), std::string::npos);
   EXPECT_EQ(strPage.find("workspace#Delete:1\""), std::string::npos) << "no link of a name's making";
   EXPECT_EQ(strPage.find("<i>"), std::string::npos);
+  EXPECT_NE(strPage.find(std::string("n\0&lt;s&gt;", 11)), std::string::npos);
+  EXPECT_EQ(strPage.find("<s>"), std::string::npos);
 }
 
 TEST(MyWorkspacesPageTextTest, TheSectionsShowAtMostTheirLimitAndNoneAtZero)
