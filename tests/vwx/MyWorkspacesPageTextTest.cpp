@@ -9,6 +9,7 @@
 
 #include <wx/ffile.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -132,6 +133,62 @@ TEST(MyWorkspacesPageTextTest, SevenWorkspacesListTheThreeNewestFirstThenAllByNa
   EXPECT_EQ(aTables[1].aNames, (std::vector<std::string>{"Alpha", "Beta", "Zed", "alpha", "gamma", "mid", "zulu"}));
 }
 
+// The node identifiers of each table's rows, in page order, read from the
+// wide text: a name need not survive a conversion.
+std::vector<std::vector<unsigned long>> TableRowIDs(const wxString& strPage)
+{
+  std::vector<std::vector<unsigned long>> aTables;
+  const wxString strStart = L"workspace#Start:";
+  for (size_t n = strPage.find(L"<table"); n != wxString::npos; n = strPage.find(L"<table", n + 1))
+  {
+    const size_t nEnd = strPage.find(L"</table>", n);
+    std::vector<unsigned long> aIDs;
+    for (size_t r = strPage.find(strStart, n); r != wxString::npos && r < nEnd; r = strPage.find(strStart, r + 1))
+    {
+      unsigned long nID = 0;
+      strPage.Mid(r + strStart.length(), strPage.find(L'"', r) - r - strStart.length()).ToULong(&nID);
+      aIDs.push_back(nID);
+    }
+    if (!aIDs.empty())
+      aTables.push_back(aIDs);
+  }
+  return aTables;
+}
+
+// Against a stable sort by the text's own comparison: names sharing long
+// beginnings, one the beginning of another, equal names (which keep their
+// order), characters beyond the basic plane and one no character set has.
+TEST(MyWorkspacesPageTextTest, TheOrderByNameIsTheTextsOwnAndKeepsEqualNamesInTheirOrder)
+{
+  const std::vector<std::vector<std::wstring>> aCases = {
+    {L"ws 10", L"ws 9", L"ws 100", L"ws 1", L"ws 1", L"ws 09", L"ws 1000", L"ws 2"},
+    {L"abc", L"ab", L"abd", L"a", L"abcd", L"abc", L"b", L"A"},
+    {L"same", L"same", L"same", L"same", L"same", L"same", L"same"},
+    {L"", L"x", L"", L"xy", L"x", L"w", L"xyz"},
+    {L"p\U0010FFFF", L"p\uFFFF", L"p", L"p\u00e9z", L"p\u00e9", L"p\U0001F600", L"pa"},
+    {L"q\x7fffffffz", L"qa", L"q\x7fffffff", L"q", L"qa", L"q\x200000", L"qb"},
+  };
+  for (const std::vector<std::wstring>& aNames : aCases)
+  {
+    TContent tContent;
+    for (size_t i = 0; i < aNames.size(); ++i)
+      tContent.aWorkspaces.push_back(Workspace(static_cast<unsigned int>(i + 1), L"", 1, 0));
+    for (size_t i = 0; i < aNames.size(); ++i)
+      tContent.aWorkspaces[i].strName = VCM::CString(aNames[i].c_str(), aNames[i].size());
+    std::vector<unsigned long> aExpected;
+    for (const TWorkspace& tWorkspace : tContent.aWorkspaces)
+      aExpected.push_back(tWorkspace.nNodeID);
+    std::stable_sort(aExpected.begin(), aExpected.end(), [&](unsigned long a, unsigned long b) {
+      return tContent.aWorkspaces[a - 1].strName.compare(tContent.aWorkspaces[b - 1].strName) < 0;
+    });
+    const std::vector<std::vector<unsigned long>> aTables =
+      TableRowIDs(CMyWorkspacesPageText(&ReadShipped).Build(tContent));
+    ASSERT_EQ(aTables.size(), 2u) << "seven rows or more give the recent table too";
+    EXPECT_EQ(aTables[0], (std::vector<unsigned long>{1, 2, 3})) << "equal times keep the order given";
+    EXPECT_EQ(aTables[1], aExpected) << wxString(aNames[0]).utf8_string();
+  }
+}
+
 TEST(MyWorkspacesPageTextTest, ARowTellsItsStateItsChangesAndNamesItsNodeInEveryLink)
 {
   struct TCase
@@ -207,6 +264,10 @@ TEST(MyWorkspacesPageTextTest, EveryNamedTextIsEscapedAndNeverTakenForAPlacehold
   TWorkspace tWorkspace = Workspace(7, L"<b>X</b>&\"");
   tWorkspace.strStream = L"/*Name*/'";
   tContent.aWorkspaces.push_back(tWorkspace);
+  // A name holding a nul character is escaped past it too.
+  TWorkspace tNul = Workspace(8, L"");
+  tNul.strName = VCM::CString(L"n\0<s>", 5);
+  tContent.aWorkspaces.push_back(tNul);
   TItem tFeature;
   tFeature.nNodeID = 9;
   tFeature.strID = L"12";
@@ -222,6 +283,8 @@ TEST(MyWorkspacesPageTextTest, EveryNamedTextIsEscapedAndNeverTakenForAPlacehold
   EXPECT_EQ(strPage.find("<b>X</b>"), std::string::npos);
   EXPECT_EQ(strPage.find("workspace#Delete:1\""), std::string::npos) << "no link of a name's making";
   EXPECT_EQ(strPage.find("<i>"), std::string::npos);
+  EXPECT_NE(strPage.find(std::string("n\0&lt;s&gt;", 11)), std::string::npos);
+  EXPECT_EQ(strPage.find("<s>"), std::string::npos);
 }
 
 TEST(MyWorkspacesPageTextTest, TheSectionsShowAtMostTheirLimitAndNoneAtZero)

@@ -1,6 +1,8 @@
 #include "VWXMyWorkspacesPageText.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cwchar>
 #include <functional>
 #include <utility>
@@ -104,20 +106,48 @@ private:
 };
 
 // Without the formatting machinery: a page writes thousands of numbers.
-void AppendNumber(wxString& strOut, long long nValue)
+// The digits of a number, made once for the many places a row names it.
+class CDigits
 {
-  wchar_t szDigits[24];
-  size_t nAt = sizeof(szDigits) / sizeof(szDigits[0]);
-  const bool bNegative = nValue < 0;
-  unsigned long long nLeft = bNegative ? 0ull - static_cast<unsigned long long>(nValue) : static_cast<unsigned long long>(nValue);
-  do
+public:
+  explicit CDigits(long long nValue)
   {
-    szDigits[--nAt] = static_cast<wchar_t>(L'0' + nLeft % 10);
-    nLeft /= 10;
-  } while (nLeft != 0);
-  if (bNegative)
-    szDigits[--nAt] = L'-';
-  strOut.append(szDigits + nAt, sizeof(szDigits) / sizeof(szDigits[0]) - nAt);
+    const bool bNegative = nValue < 0;
+    unsigned long long nLeft =
+      bNegative ? 0ull - static_cast<unsigned long long>(nValue) : static_cast<unsigned long long>(nValue);
+    do
+    {
+      m_szDigits[--m_nAt] = static_cast<wchar_t>(L'0' + nLeft % 10);
+      nLeft /= 10;
+    } while (nLeft != 0);
+    if (bNegative)
+      m_szDigits[--m_nAt] = L'-';
+  }
+
+  void AppendTo(wxString& strOut) const { strOut.append(m_szDigits + m_nAt, SIZE - m_nAt); }
+
+private:
+  static constexpr size_t SIZE = 24;
+  wchar_t m_szDigits[SIZE];
+  size_t m_nAt = SIZE;
+};
+
+void AppendNumber(wxString& strOut, long long nValue) { CDigits(nValue).AppendTo(strOut); }
+
+// A fixed text whose length the compiler knows.
+template <size_t N>
+void AppendFixed(wxString& strOut, const wchar_t (&szText)[N])
+{
+  strOut.append(szText, N - 1);
+}
+
+template <size_t N, size_t M>
+void AppendEither(wxString& strOut, bool bFirst, const wchar_t (&szFirst)[N], const wchar_t (&szSecond)[M])
+{
+  if (bFirst)
+    AppendFixed(strOut, szFirst);
+  else
+    AppendFixed(strOut, szSecond);
 }
 
 TWrite Text(const wchar_t* pszText)
@@ -170,31 +200,34 @@ public:
 
   void Write(wxString& strOut, const CMyWorkspacesPageText::TWorkspace& tRow)
   {
-    m_tRow.WriteSlots(strOut, [this, &tRow](wxString& strText, int nSlot) { WriteSlot(strText, tRow, nSlot); });
+    const CDigits tNodeID(tRow.nNodeID);
+    m_tRow.WriteSlots(strOut, [this, &tRow, &tNodeID](wxString& strText, int nSlot) {
+      WriteSlot(strText, tRow, tNodeID, nSlot);
+    });
   }
   size_t GetLength() const { return m_tRow.GetLength(); }
 
 private:
-  void WriteSlot(wxString& strOut, const CMyWorkspacesPageText::TWorkspace& tRow, int nSlot)
+  void WriteSlot(wxString& strOut, const CMyWorkspacesPageText::TWorkspace& tRow, const CDigits& tNodeID, int nSlot)
   {
     const bool bUpToDate = tRow.nStatus == 1;
     switch (nSlot)
     {
-    case 0: strOut.append(tRow.nChanges == 1 ? L"Change" : L"Changes"); break;
-    case 1: strOut.append(tRow.nChanges != 0 ? STR_CHANGED_COLOUR : STR_NORMAL_COLOUR); break;
-    case 2: strOut.append(bUpToDate ? STR_UPTODATE_ICON : STR_OUTOFDATE_ICON); break;
+    case 0: AppendEither(strOut, tRow.nChanges == 1, L"Change", L"Changes"); break;
+    case 1: AppendEither(strOut, tRow.nChanges != 0, STR_CHANGED_COLOUR, STR_NORMAL_COLOUR); break;
+    case 2: AppendEither(strOut, bUpToDate, STR_UPTODATE_ICON, STR_OUTOFDATE_ICON); break;
     case 3:
       // The out-of-date message's own link names the workspace too.
       if (bUpToDate)
-        strOut.append(STR_UPTODATE_MESSAGE);
+        AppendFixed(strOut, STR_UPTODATE_MESSAGE);
       else
-        m_tOutOfDate.WriteSlots(strOut, [&tRow](wxString& strText, int) { AppendNumber(strText, tRow.nNodeID); });
+        m_tOutOfDate.WriteSlots(strOut, [&tNodeID](wxString& strText, int) { tNodeID.AppendTo(strText); });
       break;
     case 4: AppendNumber(strOut, tRow.nChanges); break;
     case 5: CMyWorkspacesPageText::EscapeInto(strOut, tRow.strName); break;
     case 6: WriteLowerType(strOut, tRow.strType); break;
     case 7: CMyWorkspacesPageText::EscapeInto(strOut, tRow.strStream); break;
-    default: AppendNumber(strOut, tRow.nNodeID); break;
+    default: tNodeID.AppendTo(strOut); break;
     }
   }
   // The type in lower case and escaped, made again only when a row's type
@@ -218,27 +251,148 @@ private:
   wxString m_strLowerType;
 };
 
+// The first nCount rows by CompareByRecent, equal ones in the order given:
+// what a stable sort's first rows would be, in one pass.
+std::vector<const CMyWorkspacesPageText::TWorkspace*>
+NewestRows(const std::vector<const CMyWorkspacesPageText::TWorkspace*>& aRows, size_t nCount)
+{
+  std::vector<const CMyWorkspacesPageText::TWorkspace*> aNewest;
+  aNewest.reserve(nCount + 1);
+  for (const CMyWorkspacesPageText::TWorkspace* pRow : aRows)
+  {
+    auto it = aNewest.begin();
+    while (it != aNewest.end() && CMyWorkspacesPageText::CompareByRecent(*pRow, **it) >= 0)
+      ++it;
+    if (it - aNewest.begin() >= static_cast<std::ptrdiff_t>(nCount))
+      continue;
+    aNewest.insert(it, pRow);
+    if (aNewest.size() > nCount)
+      aNewest.pop_back();
+  }
+  return aNewest;
+}
+
+// Names compared character by character, as the text's own comparison
+// does, but without reading each row's name from the heap for every
+// comparison: the names' common beginning is skipped, and the next three
+// characters are packed into one number that decides most comparisons.
+class CNameOrder
+{
+public:
+  explicit CNameOrder(const std::vector<const CMyWorkspacesPageText::TWorkspace*>& aRows)
+  {
+    m_aEntries.reserve(aRows.size());
+    for (const CMyWorkspacesPageText::TWorkspace* pRow : aRows)
+      m_aEntries.push_back({0, pRow->strName.wc_str(), pRow->strName.length(), pRow});
+    m_nFrom = CommonStart();
+    bool bPacked = true;
+    for (TEntry& tEntry : m_aEntries)
+      bPacked = Pack(tEntry) && bPacked;
+    // A character that does not fit leaves every comparison to the text.
+    if (!bPacked)
+    {
+      for (TEntry& tEntry : m_aEntries)
+        tEntry.nKey = 0;
+    }
+    else
+      m_nFrom += PACKED;
+  }
+
+  void SortInto(std::vector<const CMyWorkspacesPageText::TWorkspace*>& aRows)
+  {
+    const size_t nFrom = m_nFrom;
+    std::stable_sort(m_aEntries.begin(), m_aEntries.end(),
+                     [nFrom](const TEntry& a, const TEntry& b) { return Less(a, b, nFrom); });
+    aRows.clear();
+    for (const TEntry& tEntry : m_aEntries)
+      aRows.push_back(tEntry.pRow);
+  }
+
+private:
+  struct TEntry
+  {
+    uint64_t nKey;
+    const wchar_t* pszName;
+    size_t nLength;
+    const CMyWorkspacesPageText::TWorkspace* pRow;
+  };
+  static constexpr size_t PACKED = 3;
+  static constexpr int BITS = 21;
+
+  size_t CommonStart() const
+  {
+    if (m_aEntries.empty())
+      return 0;
+    size_t nCommon = m_aEntries.front().nLength;
+    for (const TEntry& tEntry : m_aEntries)
+    {
+      size_t n = 0;
+      while (n < nCommon && n < tEntry.nLength && tEntry.pszName[n] == m_aEntries.front().pszName[n])
+        ++n;
+      nCommon = n;
+    }
+    return nCommon;
+  }
+  // A name's end packs as 0, below every character, as a shorter name
+  // comes first.
+  bool Pack(TEntry& tEntry) const
+  {
+    tEntry.nKey = 0;
+    for (size_t i = 0; i < PACKED; ++i)
+    {
+      const size_t nAt = m_nFrom + i;
+      uint64_t nPart = 0;
+      if (nAt < tEntry.nLength)
+      {
+        const wchar_t c = tEntry.pszName[nAt];
+        if (c < 0 || static_cast<uint64_t>(c) + 1 >= (uint64_t(1) << BITS))
+          return false;
+        nPart = static_cast<uint64_t>(c) + 1;
+      }
+      tEntry.nKey = (tEntry.nKey << BITS) | nPart;
+    }
+    return true;
+  }
+  // Equal keys mean equal characters up to nFrom, or two names that ended
+  // at the same place before it.
+  static bool Less(const TEntry& a, const TEntry& b, size_t nFrom)
+  {
+    if (a.nKey != b.nKey)
+      return a.nKey < b.nKey;
+    const size_t nEnd = std::min(a.nLength, b.nLength);
+    for (size_t i = std::min(nFrom, nEnd); i < nEnd; ++i)
+    {
+      if (a.pszName[i] != b.pszName[i])
+        return a.pszName[i] < b.pszName[i];
+    }
+    return a.nLength < b.nLength;
+  }
+
+  std::vector<TEntry> m_aEntries;
+  size_t m_nFrom = 0;
+};
+
 size_t Shown(size_t nCount, int nLimit) { return nLimit <= 0 ? 0 : std::min(nCount, static_cast<size_t>(nLimit)); }
 
 } // namespace
 
 CMyWorkspacesPageText::CMyWorkspacesPageText(TReader fnRead) : m_fnRead(std::move(fnRead)) {}
 
-// Most texts hold nothing to escape and are copied as they are.
+// One pass over the text: a run without markup characters is copied whole,
+// so a text holding none is a single copy.
 void CMyWorkspacesPageText::EscapeInto(wxString& strOut, const wxString& strText)
 {
   const wchar_t* pszText = strText.wc_str();
   const size_t nLength = strText.length();
-  if (std::wcspbrk(pszText, L"&<>\"'") == nullptr)
-  {
-    strOut.append(pszText, nLength);
-    return;
-  }
   size_t nRun = 0;
   for (size_t i = 0; i < nLength; ++i)
   {
+    const wchar_t c = pszText[i];
+    // None of the five is above '>'.
+    if (c > L'>')
+      continue;
     const wchar_t* pszEntity = nullptr;
-    switch (pszText[i])
+    switch (c)
     {
     case L'&': pszEntity = L"&amp;"; break;
     case L'<': pszEntity = L"&lt;"; break;
@@ -326,15 +480,8 @@ void CMyWorkspacesPageText::WriteWorkspaces(wxString& strOut, const std::vector<
   strOut.reserve(strOut.length() + (aRows.size() + RECENT_ROWS) * (tTemplates.strRow.length() + 128));
   const bool bRecent = aRows.size() > RECENT_FROM;
   if (bRecent)
-  {
-    std::vector<const TWorkspace*> aRecent = aRows;
-    std::stable_sort(aRecent.begin(), aRecent.end(),
-                     [](const TWorkspace* a, const TWorkspace* b) { return CompareByRecent(*a, *b) < 0; });
-    aRecent.resize(RECENT_ROWS);
-    WriteWorkspaceTable(strOut, L"RECENTLY SUBMITTED", aRecent, tTemplates);
-  }
-  std::stable_sort(aRows.begin(), aRows.end(),
-                   [](const TWorkspace* a, const TWorkspace* b) { return a->strName.compare(b->strName) < 0; });
+    WriteWorkspaceTable(strOut, L"RECENTLY SUBMITTED", NewestRows(aRows, RECENT_ROWS), tTemplates);
+  CNameOrder(aRows).SortInto(aRows);
   WriteWorkspaceTable(strOut, (bRecent ? L"ALL WORKSPACES" : L"WORKSPACES") + OutOfDateSuffix(nOutOfDate), aRows,
                       tTemplates);
 }
@@ -368,9 +515,10 @@ void CMyWorkspacesPageText::WriteItems(wxString& strOut, const std::vector<TItem
                     }});
 }
 
+// Written straight into the text returned: the page is never copied whole.
 VCM::CString CMyWorkspacesPageText::Build(const TContent& tContent) const
 {
-  wxString strOut;
+  VCM::CString strOut;
   const TSection tPending{L"MyTasks_PendingMerge_Row.html", nullptr, L"MyTasks_PendingMerge_Table.html", L"",
                           L"PendingMerge", tContent.nPendingLimit};
   const TSection tConflicts{L"MyTasks_ConflictMerge_Row.html", nullptr, L"MyTasks_Merge_Table.html",
@@ -384,7 +532,7 @@ VCM::CString CMyWorkspacesPageText::Build(const TContent& tContent) const
                     [&](wxString& strPart) { WriteItems(strPart, tContent.aPendingMerges, tPending); },
                     [&](wxString& strPart) { WriteItems(strPart, tContent.aConflicts, tConflicts); },
                     [&](wxString& strPart) { WriteItems(strPart, tContent.aFeatures, tFeatures); }});
-  return VCM::CString(strOut);
+  return strOut;
 }
 
 } // namespace VWX
