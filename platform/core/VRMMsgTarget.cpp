@@ -1,5 +1,6 @@
 #include "VRMMsgTarget.h"
 
+#include "VCMAutoMutex.h"
 #include "VCMDebugTrace.h"
 #include "VCMStopWatch.h"
 #include "VRMConnection.h"
@@ -153,18 +154,26 @@ bool CMsgTarget::TimeoutApplies(bool bNoTimeout)
 void CMsgTarget::PumpUntilReplied(TWait& wait, bool bTimeout)
 {
   VCM::CStopWatch watch;
-  const CConnection* pSentOn = m_pConnection;
+  CConnection* const pSentOn = m_pConnection;
   const unsigned int nEnded = pSentOn->GetEndedSessions();
-  while (!wait.bDone)
+  while (!IsReplied(wait, *pSentOn))
   {
     if (m_pConnection != pSentOn || pSentOn->GetEndedSessions() != nEnded)
       throw EServerDisconnected();
     m_pConnection->ProcessEvents(nullptr, nullptr, 5);
-    if (!wait.bDone)
+    if (!IsReplied(wait, *pSentOn))
       m_pConnection->DispatchQueuedMsgs();
-    if (!wait.bDone && bTimeout && watch.Time() > DEFAULT_METHOD_CALL_TIMEOUT_MS)
+    if (!IsReplied(wait, *pSentOn) && bTimeout && watch.Time() > DEFAULT_METHOD_CALL_TIMEOUT_MS)
       return;
   }
+}
+
+// Another thread's dispatch may hand over the reply; the connection's lock
+// is the one the dispatch runs under.
+bool CMsgTarget::IsReplied(const TWait& wait, CConnection& connection)
+{
+  VCM::CAutoMutex lock(connection.GetMutex());
+  return wait.bDone;
 }
 
 VCM::CBuffer CMsgTarget::MethodCall(uint16_t nCode, VCM::CBuffer& arguments, bool bNoTimeout)
@@ -185,15 +194,24 @@ VCM::CBuffer CMsgTarget::MethodCall(uint16_t nCode, VCM::CBuffer& arguments, boo
   arguments.SetCallerID(wait.tCall.nCallerID);
   bool bTimeout = TimeoutApplies(bNoTimeout);
 
-  m_pConnection->QueueMsgData(const_cast<uint8_t*>(arguments.GetData()),
+  // The waiting calls are read by whichever thread dispatches the reply, so
+  // they change under the connection's lock, the one the dispatch holds.
+  CConnection* const pConnection = m_pConnection;
+  {
+    VCM::CAutoMutex lock(pConnection->GetMutex());
+    pConnection->QueueMsgData(const_cast<uint8_t*>(arguments.GetData()),
                               static_cast<unsigned int>(arguments.GetSize()));
+    ++m_nCallsInProgress;
+    m_aWaiting.push_back(&wait);
+  }
   if (m_pProxy != nullptr)
     m_pProxy->BeginMethodCall();
-  ++m_nCallsInProgress;
-  m_aWaiting.push_back(&wait);
   auto finish = [&]() {
-    m_aWaiting.erase(std::remove(m_aWaiting.begin(), m_aWaiting.end(), &wait), m_aWaiting.end());
-    --m_nCallsInProgress;
+    {
+      VCM::CAutoMutex lock(pConnection->GetMutex());
+      m_aWaiting.erase(std::remove(m_aWaiting.begin(), m_aWaiting.end(), &wait), m_aWaiting.end());
+      --m_nCallsInProgress;
+    }
     if (m_pProxy != nullptr)
       m_pProxy->EndMethodCall();
   };

@@ -87,6 +87,7 @@ private:
   static uint32_t NextSyncCallerID();
   static bool TimeoutApplies(bool bNoTimeout);
   void PumpUntilReplied(TWait& wait, bool bTimeout);
+  static bool IsReplied(const TWait& wait, CConnection& connection);
   bool TakeReply(VCM::CBuffer& msg);
 
   IConnectionProxyBase* m_pProxy;

@@ -1,6 +1,7 @@
 #include "VRMConnectBase.h"
 
 #include "KVXValueGuard.h"
+#include "VCMAutoMutex.h"
 #include "VCMBuffer.h"
 #include "VCMDebugTrace.h"
 #include "VCMIdentity.h"
@@ -77,6 +78,7 @@ CConnectBase::~CConnectBase()
 
 bool CConnectBase::Connect(bool bWait)
 {
+  VCM::CAutoMutex lock(m_tMutex);
   std::signal(SIGPIPE, SignalHandler);
   // One hello per attempt, and no descriptor left behind by an earlier one.
   CloseSocket();
@@ -261,6 +263,7 @@ void CConnectBase::AttachSocket(int nSocket)
 
 void CConnectBase::Disconnect()
 {
+  VCM::CAutoMutex lock(m_tMutex);
   m_bConnected = false;
   m_bConnectPending = false;
   CloseSocket();
@@ -295,9 +298,54 @@ void CConnectBase::OnReconnectThroughProxy(const VCM::CString& strHost, unsigned
 
 // --- polling --------------------------------------------------------------------
 
+namespace {
+
+// Holds a connection's lock for one pass; the idle pass only tries for it.
+class CPassLock
+{
+public:
+  CPassLock(VCM::CMutex& tMutex, bool bTryOnly) : m_rMutex(tMutex), m_bHeld(bTryOnly ? tMutex.TryLock() : Take(tMutex))
+  {
+  }
+  ~CPassLock() { Release(); }
+  CPassLock(const CPassLock&) = delete;
+  CPassLock& operator=(const CPassLock&) = delete;
+
+  bool IsHeld() const { return m_bHeld; }
+  void Release()
+  {
+    if (m_bHeld)
+      m_rMutex.Unlock();
+    m_bHeld = false;
+  }
+
+private:
+  static bool Take(VCM::CMutex& tMutex)
+  {
+    tMutex.Lock();
+    return true;
+  }
+
+  VCM::CMutex& m_rMutex;
+  bool m_bHeld;
+};
+
+} // namespace
+
 void CConnectBase::ProcessEvents(CEvent* pEvent, bool* pbDone, unsigned int nTimeout)
 {
-  ProcessEventsNoLock(pEvent, pbDone, nTimeout);
+  // What the poll dispatches can take the proxy offline and with it the
+  // last other reference to this connection.
+  VRW::TObjectInvokeRef<CConnection> hold(this);
+  CPassLock lock(m_tMutex, nTimeout == 0);
+  if (!lock.IsHeld())
+    return;
+  bool bWait = PollOnce(pEvent, pbDone);
+  // The wait runs without this pass's lock, so that another thread's call
+  // gets its turn meanwhile.
+  lock.Release();
+  if (bWait)
+    WaitForData(pEvent, pbDone, nTimeout);
 }
 
 void CConnectBase::ProcessEventsAndIdle()
@@ -307,58 +355,71 @@ void CConnectBase::ProcessEventsAndIdle()
 
 void CConnectBase::ProcessEventsNoLock(CEvent* pEvent, bool* pbDone, unsigned int nTimeout)
 {
-  // What the poll dispatches can take the proxy offline and with it the
-  // last other reference to this connection.
   VRW::TObjectInvokeRef<CConnection> hold(this);
+  if (PollOnce(pEvent, pbDone))
+    WaitForData(pEvent, pbDone, nTimeout);
+}
+
+bool CConnectBase::PollOnce(CEvent* pEvent, bool* pbDone)
+{
   if (m_nSocket == 0)
     throw EServerDisconnected();
   if (m_bConnectPending)
   {
     CheckPendingConnect();
     if (!m_bConnected)
-      return;
+      return false;
   }
   if (!m_bConnected)
   {
     Disconnect();
-    return;
+    return false;
   }
   if (!FlushWritesToPeer())
-    return;
-  ReadOnce(pEvent, pbDone, nTimeout);
+    return false;
+  bool bNothingRead = ReadOnce();
   if (pEvent != nullptr && pbDone != nullptr && pEvent->Test())
     *pbDone = true;
+  return bNothingRead;
 }
 
-void CConnectBase::ReadOnce(CEvent* pEvent, bool* pbDone, unsigned int nTimeout)
+bool CConnectBase::ReadOnce()
 {
   m_tIncoming.CheckForShrink();
   WIRE::CRingBuffer::TBlock block = m_tIncoming.GetPtrForWrite();
   if (block.size == 0)
-    return;
+    return false;
   ssize_t nRead = ReadSocket(block.data, block.size);
   if (nRead > 0)
   {
     VCM::CDebugTrace(TRACE_CONNECTION, __FILE__, __LINE__).Trace(L"Read %d bytes from server\n", int(nRead));
     OnBytesRead(static_cast<size_t>(nRead));
     RaiseEvent(CONNECTION_EVENT_DATA_RECEIVED);
-    return;
+    return false;
   }
   if (nRead < 0 && WouldBlock(errno))
-  {
-    ClientSide().YieldForProcessEvents();
-    // A wait may rest until data comes; the idle pass (time-out 0) never does.
-    bool bWoken = pEvent != nullptr && pbDone != nullptr && pEvent->Test();
-    if (nTimeout > 0 && !bWoken)
-      PollSocket(POLLIN, static_cast<int>(nTimeout));
-    else
-      std::this_thread::yield();
-    return;
-  }
+    return true;
   // The server closed the connection, or the read failed: the next poll
   // reports the connection as lost.
   m_bConnected = false;
   CloseSocket();
+  return false;
+}
+
+void CConnectBase::WaitForData(CEvent* pEvent, bool* pbDone, unsigned int nTimeout)
+{
+  // A caller further up that still holds the lock must not turn the event
+  // loop: a handler there could wait for a worker that waits for this lock.
+  if (!m_tMutex.IsHeldByThisThread())
+    ClientSide().YieldForProcessEvents();
+  // A wait may rest until data comes; the idle pass (time-out 0) never does.
+  bool bWoken = pEvent != nullptr && pbDone != nullptr && pEvent->Test();
+  if (nTimeout > 0 && !bWoken && m_nSocket > 0)
+    PollSocket(POLLIN, static_cast<int>(nTimeout));
+  else
+    std::this_thread::yield();
+  if (pEvent != nullptr && pbDone != nullptr && pEvent->Test())
+    *pbDone = true;
 }
 
 void CConnectBase::OnBytesRead(size_t nSize)
@@ -387,6 +448,7 @@ void CConnectBase::PullBulkData()
 
 bool CConnectBase::FlushWritesToPeer()
 {
+  VCM::CAutoMutex lock(m_tMutex);
   // Nothing to write to: descriptor 0 is no socket of ours.
   if (m_nSocket <= 0 || m_bConnectPending)
     return false;

@@ -4,6 +4,13 @@
 // application's idle pass and from every wait on the connection. A poll
 // writes everything queued, reads what has arrived, lets the protocol engine
 // dispatch it and tells the application what happened.
+//
+// A worker thread may call over a connection the GUI thread polls too, so
+// the buffers, the dispatch and the queueing of outgoing messages belong to
+// whichever thread holds the connection's recursive lock. The idle pass
+// never waits for it: it skips its turn, and the holder dispatches what
+// arrives, replies to other threads' calls included. A wait lets go of the
+// lock between its polls so that the other threads get their turn.
 
 #include "VCMMutex.h"
 #include "VCMRingBuffer.h"
@@ -14,6 +21,7 @@
 
 #include <sys/types.h>
 
+#include <atomic>
 #include <cstdint>
 
 struct sockaddr_in;
@@ -48,6 +56,8 @@ public:
   // on later polls.
   virtual bool Connect(bool bWait);
   void Disconnect() override;
+  // A time-out of 0 is the idle pass's: it returns at once while another
+  // thread holds the connection.
   void ProcessEvents(CEvent* pEvent, bool* pbDone, unsigned int nTimeout) override;
   void ProcessEventsNoLock(CEvent* pEvent, bool* pbDone, unsigned int nTimeout) override;
   void ProcessEventsAndIdle() override;
@@ -55,6 +65,11 @@ public:
   bool HasAdequateDataQueued() const override;
   void SetBulkTransferObject(CMsgTarget* pTarget) override { m_pBulkTransfer = pTarget; }
   VCM::CMutex& GetMutex() override { return m_tMutex; }
+  // The protocol engine brackets every access to a ring buffer with these.
+  void LockForDataRead() override { m_tMutex.Lock(); }
+  void UnlockForDataRead() override { m_tMutex.Unlock(); }
+  void LockForDataWrite() override { m_tMutex.Lock(); }
+  void UnlockForDataWrite() override { m_tMutex.Unlock(); }
   virtual void OnReconnectThroughProxy(const VCM::CString& strHost, unsigned short nPort);
   bool IsBeingRedirected() const { return m_bBeingRedirected; }
 
@@ -115,20 +130,26 @@ private:
   void SetConnected();
   void CloseSocket();
   void PullBulkData();
-  void ReadOnce(CEvent* pEvent, bool* pbDone, unsigned int nTimeout);
+  // One pass under the lock: true when nothing could be read, so that the
+  // caller may wait for data.
+  bool PollOnce(CEvent* pEvent, bool* pbDone);
+  bool ReadOnce();
+  void WaitForData(CEvent* pEvent, bool* pbDone, unsigned int nTimeout);
   bool WaitWritable(int64_t nIdleMs);
 
-  int32_t m_nSocket;
+  // Read by a wait that runs without the lock.
+  std::atomic<int32_t> m_nSocket;
   VCM::CMutex m_tMutex;
   CMsgTarget* m_pBulkTransfer;
   VCM::CRingBuffer m_tIncoming;
   VCM::CRingBuffer m_tOutgoing;
   VCM::CString m_strRedirectHost;
   uint16_t m_nRedirectPort;
-  bool m_bConnected;
+  // Read by waiters without the lock.
+  std::atomic<bool> m_bConnected;
   bool m_bBeingRedirected;
-  bool m_bConnectPending;
-  unsigned int m_nEndedSessions = 0;
+  std::atomic<bool> m_bConnectPending;
+  std::atomic<unsigned int> m_nEndedSessions{0};
   VCM::CStopWatch m_tConnectWatch;
   int64_t m_nWriteTimeoutMs;
 };

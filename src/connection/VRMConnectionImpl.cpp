@@ -1,5 +1,6 @@
 #include "VRMConnectionImpl.h"
 
+#include "VCMAutoMutex.h"
 #include "VCMBinaryData.h"
 #include "VCMDebugTrace.h"
 #include "VCMStopWatch.h"
@@ -162,8 +163,11 @@ unsigned int CConnectionImpl::QueueChunkCopied(unsigned short nHandle, unsigned 
 
 // --- asynchronous calls -------------------------------------------------------------
 
+// The pending calls are shared with whichever thread dispatches their
+// replies, so they are touched under the connection's lock only.
 uint32_t CConnectionImpl::AsyncMethodCall(unsigned short nHandle, unsigned short nCode, VCM::CBuffer& msg)
 {
+  VCM::CAutoMutex lock(GetMutex());
   uint32_t nRequestID = m_nNextRequestID++;
   TAsyncMethodInfo info(nRequestID, nHandle, nCode);
   msg.SetCallerID(nRequestID);
@@ -186,12 +190,14 @@ int CConnectionImpl::FindPendingCall(uint32_t nRequestID) const
 
 bool CConnectionImpl::AsyncMethodCallFinished(unsigned int nRequestID)
 {
+  VCM::CAutoMutex lock(GetMutex());
   int nIndex = FindPendingCall(nRequestID);
   return nIndex >= 0 && m_aPendingCalls[nIndex].m_bFinished;
 }
 
 void CConnectionImpl::GetAsyncMethodCallResult(unsigned int nRequestID, VCM::CBuffer& reply)
 {
+  VCM::CAutoMutex lock(GetMutex());
   int nIndex = FindPendingCall(nRequestID);
   if (nIndex < 0)
     return;
@@ -202,6 +208,7 @@ void CConnectionImpl::GetAsyncMethodCallResult(unsigned int nRequestID, VCM::CBu
 
 bool CConnectionImpl::Connect(bool bWait)
 {
+  VCM::CAutoMutex lock(GetMutex());
   m_bProxyOffline = false;
   if (!IsBeingRedirected())
   {
@@ -269,20 +276,27 @@ bool CConnectionImpl::WaitForEvent(TEvent* pEvent, CEvent* pWakeUp)
   VCM::CStopWatch watch;
   for (;;)
   {
-    if (!m_lstEvents.IsEmpty())
-    {
-      TEvent* pFirst = m_lstEvents.RemoveHead();
-      if (pEvent != nullptr)
-        *pEvent = *pFirst;
-      delete pFirst;
+    if (TakeEvent(pEvent))
       return true;
-    }
     bool bDone = false;
     ProcessEvents(pWakeUp, &bDone, 5);
     DispatchQueuedMsgs();
     if (bDone || watch.Time() > EVENT_WAIT_MS)
       return false;
   }
+}
+
+// The dispatch that fills the list may run on another thread.
+bool CConnectionImpl::TakeEvent(TEvent* pEvent)
+{
+  VCM::CAutoMutex lock(GetMutex());
+  if (m_lstEvents.IsEmpty())
+    return false;
+  TEvent* pFirst = m_lstEvents.RemoveHead();
+  if (pEvent != nullptr)
+    *pEvent = *pFirst;
+  delete pFirst;
+  return true;
 }
 
 void CConnectionImpl::EnableNotifications(bool bEnable)
@@ -301,6 +315,7 @@ void CConnectionImpl::ProcessMsgs()
 
 void CConnectionImpl::Closedown()
 {
+  VCM::CAutoMutex lock(GetMutex());
   if (m_bClosing)
     return;
   m_bClosing = true;
@@ -317,6 +332,7 @@ void CConnectionImpl::Closedown()
 
 void CConnectionImpl::Disconnect()
 {
+  VCM::CAutoMutex lock(GetMutex());
   m_tLongIn = WIRE::CLongMessage();
   CConnectBase::Disconnect();
 }

@@ -331,6 +331,8 @@ private:
   void ReadUserRepos(VCM::CBuffer& msg, uint32_t nConnectionID, VCM::CArray<VDB::TUserReposRecord>& aRepos);
   bool StoreUserRepos(uint32_t nConnectionID, VCM::CArray<VDB::TUserReposRecord>& aReceived);
   void FreeEvents();
+  // Takes the first event that came, if one did.
+  bool TakeEvent(TEvent* pEvent);
   // A request without arguments whose reply is its status alone.
   unsigned char CallWithoutArguments(uint16_t nMethod, bool bNoTimeout);
 

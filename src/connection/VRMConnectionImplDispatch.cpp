@@ -3,6 +3,7 @@
 
 #include "VRMConnectionImpl.h"
 
+#include "VCMAutoMutex.h"
 #include "VCMBinaryData.h"
 #include "VCMDecodeError.h"
 #include "VCMDebugTrace.h"
@@ -107,6 +108,9 @@ void CConnectionImpl::DispatchQueuedMsgs()
   // A handler, message 13 or a failure can take the proxy offline and with
   // it the last other reference to this connection.
   VRW::TObjectInvokeRef<CConnection> hold(this);
+  // One thread dispatches at a time: the incoming buffer, the dispatch
+  // stack and the waiting calls are shared by every thread of the caller.
+  VCM::CAutoMutex lock(GetMutex());
   if (DispatchBlocked())
   {
     Trace(__LINE__).Trace(L"Not dispatching - already in progress\n");
@@ -525,6 +529,7 @@ void CConnectionImpl::OnCreateObject(VCM::CBuffer& msg)
 
 void CConnectionImpl::SetObjectHandleMap(unsigned short nHandle, CMsgTarget* pTarget)
 {
+  VCM::CAutoMutex lock(GetMutex());
   VRW::TObjectInvokeRef<CMsgTarget> old;
   if (m_tHandleMap.GetAt(nHandle, old))
     ForgetEnumerationsOf(old.GetObject());
@@ -535,6 +540,7 @@ void CConnectionImpl::SetObjectHandleMap(unsigned short nHandle, CMsgTarget* pTa
 
 void CConnectionImpl::ReleaseObjectHandle(unsigned short nHandle)
 {
+  VCM::CAutoMutex lock(GetMutex());
   VRW::TObjectInvokeRef<CMsgTarget> old;
   if (!m_tHandleMap.GetAt(nHandle, old))
     return;
@@ -542,8 +548,10 @@ void CConnectionImpl::ReleaseObjectHandle(unsigned short nHandle)
   m_tHandleMap.RemoveAt(nHandle);
 }
 
+// The map changes as the dispatch, on whichever thread, reads announcements.
 VRW::TObjectInvokeRef<CMsgTarget> CConnectionImpl::ObjectFromHandle(unsigned short nHandle)
 {
+  VCM::CAutoMutex lock(GetMutex());
   VRW::TObjectInvokeRef<CMsgTarget> object;
   if (!m_tHandleMap.GetAt(nHandle, object) || !CMsgTarget::IsMsgTargetPresentInMap(object.GetObject(), this))
     return VRW::TObjectInvokeRef<CMsgTarget>();

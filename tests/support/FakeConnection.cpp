@@ -15,7 +15,7 @@ const VRM::CServerInfo& CFakeConnection::GetServerInfo() const
 
 VCM::CMutex& CFakeConnection::GetMutex()
 {
-  throw std::logic_error("the fake connection has no mutex");
+  return m_tMutex;
 }
 
 VRO::TStreamDataUser CFakeConnection::GetStreamDataUser(const unsigned int&)

@@ -3,6 +3,7 @@
 // scripted messages to its targets when pumped.
 
 #include "VCMBuffer.h"
+#include "VCMMutex.h"
 #include "VRMConnection.h"
 #include "VROConnectionEnum.h"
 
@@ -155,6 +156,8 @@ private:
 
   VCM::CArray<unsigned int> m_aNone;
   uint32_t m_nNextRequestID = 100;
+  // Taken by the calls of its targets, as on a real connection.
+  VCM::CMutex m_tMutex;
 };
 
 // The caller id the process's next synchronous call will bear, so that a

@@ -74,14 +74,16 @@ void CModalDriver::Script(const std::vector<TStep>& aSteps)
 int CModalDriver::Enter(wxDialog* pDialog)
 {
   m_aEntered.push_back(pDialog);
-  TAction tAction;
   if (m_aQueue.empty())
-    ADD_FAILURE() << "a modal dialog nobody expected: \"" << pDialog->GetTitle().utf8_string() << "\"";
-  else
   {
-    tAction = m_aQueue.front();
-    m_aQueue.pop_front();
+    // Cancelled without being shown: ending it from the timer would be
+    // tried on every tick while the dialog stayed up (a native message box
+    // ends only by its own buttons), a failure each time.
+    ADD_FAILURE() << "a modal dialog nobody expected: \"" << pDialog->GetTitle().utf8_string() << "\"";
+    return wxID_CANCEL;
   }
+  TAction tAction = m_aQueue.front();
+  m_aQueue.pop_front();
   if (tAction.bAnswer)
   {
     for (const TStep& pfnStep : tAction.aSteps)
@@ -148,17 +150,27 @@ void CModalDriver::Advance(TRun& tRun)
     else if (tRun.nTicks > GIVE_UP_TICKS)
     {
       ADD_FAILURE() << "the dialog \"" << pDialog->GetTitle().utf8_string() << "\" never came up or never took input";
-      pDialog->EndModal(wxID_CANCEL);
+      CancelOnce(tRun);
     }
     return;
   }
   // Every step is done: the dialog should be on its way out.
   if (tRun.nTicks > (tRun.aSteps.empty() ? LEFT_OPEN_TICKS : CLOSING_TICKS))
   {
-    if (!tRun.aSteps.empty())
+    if (!tRun.aSteps.empty() && !tRun.bCancelled)
       ADD_FAILURE() << "the dialog \"" << pDialog->GetTitle().utf8_string() << "\" was left open";
-    pDialog->EndModal(wxID_CANCEL);
+    CancelOnce(tRun);
   }
+}
+
+// A dialog the cancel does not end is not cancelled again on every tick:
+// the test has failed once and its own time-out ends it.
+void CModalDriver::CancelOnce(TRun& tRun)
+{
+  if (tRun.bCancelled)
+    return;
+  tRun.bCancelled = true;
+  tRun.pDialog->EndModal(wxID_CANCEL);
 }
 
 // Between the tick that posted it and now the dialog may have stopped

@@ -83,12 +83,14 @@ private:
     int nTicks = 0;
     // A step posted to the dialog and not yet run.
     bool bStepPosted = false;
+    bool bCancelled = false;
   };
 
   void OnTick(wxTimerEvent& event);
   void Advance(TRun& tRun);
   static bool TakesInput(wxDialog& tDialog);
   static void RunNextStep(TRun& tRun);
+  static void CancelOnce(TRun& tRun);
 
   std::deque<TAction> m_aQueue;
   std::vector<std::shared_ptr<TRun>> m_aRunning;

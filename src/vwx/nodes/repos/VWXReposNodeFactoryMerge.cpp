@@ -110,9 +110,11 @@ public:
     {
       m_tState->Release();
     }
-    catch (const EBaseException&)
+    catch (...)
     {
-      // The line is gone: the server drops the merge with the session.
+      // The line is gone, or its reply could not be read: the server drops
+      // the merge with the session. Whatever it was must not leave the
+      // destructor, which would end the process from the merge's thread.
     }
   }
   CQuickMergeScope(const CQuickMergeScope&) = delete;
