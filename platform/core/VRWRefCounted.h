@@ -18,6 +18,19 @@ public:
   CRefCounted& operator=(const CRefCounted&) = delete;
 
   void AddRef() { m_nRefs.fetch_add(1, std::memory_order_relaxed); }
+  // Counts one more holder unless none is left: an object whose count is
+  // nought is being made or destroyed, and a list that names it beside its
+  // holders (a list another thread reads) must not bring it back.
+  bool TryAddRef()
+  {
+    int32_t nRefs = m_nRefs.load(std::memory_order_relaxed);
+    while (nRefs > 0)
+    {
+      if (m_nRefs.compare_exchange_weak(nRefs, nRefs + 1, std::memory_order_acquire, std::memory_order_relaxed))
+        return true;
+    }
+    return false;
+  }
   // The last release deletes the object; the caller must not touch it again.
   void ReleaseRef()
   {

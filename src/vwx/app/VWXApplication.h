@@ -139,10 +139,11 @@ public:
   bool CheckAppDirAccess(const wxString& strDir);
 
   // The connections every idle pass polls: raw pointers, not owned; a
-  // connection adds itself when made and removes itself when destroyed.
+  // connection adds itself when made and removes itself when destroyed,
+  // on whichever thread that is (clones are made and freed on workers).
   void AddConnection(VRM::CConnection* pConnection);
   void RemoveConnection(VRM::CConnection* pConnection);
-  const VCM::CArray<VRM::CConnection*>& GetPolledConnections() const { return m_aPolledConnections; }
+  bool IsPolledConnection(const VRM::CConnection* pConnection) const;
   // Any thread: queues a file update for the next idle pass that is not
   // waiting. The type and the flag are the producer's.
   void AddUpdateEvent(int nType, const wchar_t* pszPath, bool bFlag);
@@ -153,7 +154,8 @@ public:
   VRW::TObjectRef<VRW::CWorkspace> FindWorkspaceForPath(const VCM::CFilePath& path, CMappingNodeFactory*& pFactory);
   // One idle pass asked for, however often this is called before it starts.
   void DoWakeUpIdle();
-  // Hands the event to every registered command worker, oldest first.
+  // Hands the event to every registered command worker, oldest first. An
+  // event raised on a worker's thread does not reach them (see the source).
   void HandleConnectionEvent(const VRM::CConnectionEvent& event);
   // Lets pending GUI events run once, unless the idle handler is running.
   void YieldForProcessEvents();
@@ -236,6 +238,9 @@ private:
   // Steps of the idle pass.
   bool GiveWorkersTheirTurn();
   void PollConnections();
+  VRM::CConnection* TakePolledConnection(int& nIndex);
+  void StepPastPolledConnection(int& nIndex, const VRM::CConnection* pConnection);
+  void TellCommandWorkers(const VRM::CConnectionEvent& event);
   void ProcessDeferredRefreshes();
   void ProcessDeferredRaises();
   void ProcessQueuedUpdates();
@@ -262,6 +267,9 @@ private:
   std::atomic<int> m_nWaitCount;
   MCE::CProviderList* m_pProviderList;
   CServerNodeFactory m_tServerNodeFactory;
+  // Guards the polled list: workers add and remove clones while the GUI
+  // thread's idle pass walks it.
+  mutable VCM::CMutex m_tPolledLock;
   VCM::CArray<VRM::CConnection*> m_aPolledConnections;
   VCM::CStringPool m_tUpdatePathPool;
   VCM::CArray<TUpdateEvent> m_aUpdateEvents;

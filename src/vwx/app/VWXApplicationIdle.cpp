@@ -124,15 +124,17 @@ bool CApplication::GiveWorkersTheirTurn()
 
 // The counted reference keeps the connection alive through its poll. After
 // a poll the index moves on only while the entry polled is still there, so
-// the entry that moved into a removed one's place gets its turn.
+// the entry that moved into a removed one's place gets its turn. A worker
+// may add or remove a clone meanwhile: then an entry may wait for the next
+// pass or be polled twice in this one, which costs nothing.
 void CApplication::PollConnections()
 {
   int nIndex = 0;
-  while (nIndex < m_aPolledConnections.GetCount())
+  while (VRM::CConnection* pConnection = TakePolledConnection(nIndex))
   {
-    VRM::CConnection* pConnection = m_aPolledConnections[nIndex];
     {
       VRW::TObjectInvokeRef<VRM::CConnection> tConnection(pConnection);
+      pConnection->ReleaseRef();
       try
       {
         tConnection->ProcessEvents(nullptr, nullptr, 0);
@@ -144,9 +146,32 @@ void CApplication::PollConnections()
         RemoveConnection(pConnection);
       }
     }
-    if (nIndex < m_aPolledConnections.GetCount() && m_aPolledConnections[nIndex] == pConnection)
-      ++nIndex;
+    StepPastPolledConnection(nIndex, pConnection);
   }
+}
+
+// The entry at nIndex or the first after it that still has a holder, with
+// one unit of count taken for the caller; null past the end. A connection
+// whose count is nought is still being made on a worker, or its destructor
+// waits for the lock to take it off the list: it is passed over, and the
+// lock keeps its memory there while its count is read.
+VRM::CConnection* CApplication::TakePolledConnection(int& nIndex)
+{
+  VCM::CAutoMutex tLock(m_tPolledLock);
+  for (; nIndex < m_aPolledConnections.GetCount(); ++nIndex)
+  {
+    VRM::CConnection* pConnection = m_aPolledConnections[nIndex];
+    if (pConnection->TryAddRef())
+      return pConnection;
+  }
+  return nullptr;
+}
+
+void CApplication::StepPastPolledConnection(int& nIndex, const VRM::CConnection* pConnection)
+{
+  VCM::CAutoMutex tLock(m_tPolledLock);
+  if (nIndex < m_aPolledConnections.GetCount() && m_aPolledConnections[nIndex] == pConnection)
+    ++nIndex;
 }
 
 // Windows queued during the pass are refreshed in it; one that queues
@@ -283,16 +308,29 @@ void CApplication::YieldForProcessEvents()
 
 void CApplication::AddConnection(VRM::CConnection* pConnection)
 {
+  VCM::CAutoMutex tLock(m_tPolledLock);
   m_aPolledConnections.Add(pConnection);
 }
 
 void CApplication::RemoveConnection(VRM::CConnection* pConnection)
 {
+  VCM::CAutoMutex tLock(m_tPolledLock);
   for (int i = m_aPolledConnections.GetCount() - 1; i >= 0; --i)
   {
     if (m_aPolledConnections[i] == pConnection)
       m_aPolledConnections.RemoveAt(i, 1);
   }
+}
+
+bool CApplication::IsPolledConnection(const VRM::CConnection* pConnection) const
+{
+  VCM::CAutoMutex tLock(m_tPolledLock);
+  for (int i = 0; i < m_aPolledConnections.GetCount(); ++i)
+  {
+    if (m_aPolledConnections[i] == pConnection)
+      return true;
+  }
+  return false;
 }
 
 void CApplication::AddCommandWorker(ICommandWorker* pWorker)
@@ -307,11 +345,24 @@ void CApplication::RemoveCommandWorker(ICommandWorker* pWorker)
     m_lstCommandWorkers.RemoveAt(pPosition);
 }
 
+// The command workers and their list are the GUI thread's, and they watch
+// the connections the GUI thread uses (a repository's connect). An event
+// raised where a worker's thread reads a connection (a clone's listing, a
+// merge over the repository's connection) goes no further: that thread
+// waits for its own replies, and its next poll flushes what is left to
+// write, so nothing is lost by not telling the list.
+void CApplication::HandleConnectionEvent(const VRM::CConnectionEvent& event)
+{
+  if (!wxThread::IsMain())
+    return;
+  TellCommandWorkers(event);
+}
+
 // The flush of a data-received or connected event can raise a data-sent
 // event from inside the transport: the guard keeps that one from the
 // workers. The position moves on before each call, so a worker may delete
 // itself in its callback.
-void CApplication::HandleConnectionEvent(const VRM::CConnectionEvent& event)
+void CApplication::TellCommandWorkers(const VRM::CConnectionEvent& event)
 {
   static bool s_bRecursive = false;
   __POSITION* pPosition = m_lstCommandWorkers.GetHeadPosition();

@@ -256,13 +256,73 @@ TEST_F(IdleTest, ConnectionListedTwiceIsPolledTwiceAndDroppedWholeWhenLost)
   EXPECT_EQ(tProxy.m_nOffline, 1);
   EXPECT_EQ(tTwice->m_nPolls, 3) << "its second entry went with the first";
   EXPECT_EQ(tAfter->m_nPolls, 2) << "the entry moved into the removed place is polled in the same pass";
-  const VCM::CArray<VRM::CConnection*>& aPolled = App().GetPolledConnections();
-  EXPECT_FALSE(aPolled.Find(tTwice.GetObject()));
-  EXPECT_TRUE(aPolled.Find(tAfter.GetObject()));
+  EXPECT_FALSE(App().IsPolledConnection(tTwice.GetObject()));
+  EXPECT_TRUE(App().IsPolledConnection(tAfter.GetObject()));
   Idle();
   EXPECT_EQ(tTwice->m_nPolls, 3);
   EXPECT_EQ(tProxy.m_nOffline, 1);
   App().RemoveConnection(tAfter.GetObject());
+}
+
+// A clone made on a worker lists itself from its constructor, before its
+// maker holds it: a pass that counted it then would free it on the way out.
+TEST_F(IdleTest, AListedConnectionNobodyHoldsYetIsPassedOverAndLeftAlive)
+{
+  class CMadeConnection : public CPolledConnection
+  {
+  public:
+    CMadeConnection(VRM::IConnectionProxyBase* pProxy, bool& bGone) : CPolledConnection(pProxy), m_bGone(bGone) {}
+    ~CMadeConnection() override { m_bGone = true; }
+    bool& m_bGone;
+  };
+  COfflineProxy tProxy;
+  bool bGone = false;
+  CMadeConnection* pMade = new CMadeConnection(&tProxy, bGone);
+  App().AddConnection(pMade);
+  Idle();
+  ASSERT_FALSE(bGone) << "the pass must not free what it never held";
+  EXPECT_EQ(pMade->m_nPolls, 0);
+  {
+    TPolledRef tHeld(pMade);
+    Idle();
+    EXPECT_EQ(tHeld->m_nPolls, 1) << "once held it is polled";
+    App().RemoveConnection(pMade);
+  }
+  EXPECT_TRUE(bGone);
+}
+
+// Workers make and free clones of connections (each lists itself and takes
+// itself off) while the GUI thread's idle passes walk the list.
+TEST_F(IdleTest, ConnectionsMadeAndFreedOnAWorkerBesideIdlePassesLeaveTheListWhole)
+{
+  TEST::CFakeProxy tProxy;
+  COfflineProxy tPolledProxy;
+  TPolledRef tStays(new CPolledConnection(&tPolledProxy));
+  App().AddConnection(tStays.GetObject());
+  std::atomic<bool> bStop{false};
+  std::atomic<int> nMade{0};
+  // Clones are held in batches, so that the list grows and shrinks (and
+  // moves in memory) while a pass reads it.
+  std::thread tWorker([&] {
+    while (!bStop.load() || nMade.load() < 2000)
+    {
+      std::vector<VRW::TObjectInvokeRef<CEventConnection>> aClones;
+      for (int i = 0; i < 64; ++i)
+        aClones.emplace_back(new CEventConnection(&tProxy));
+      nMade += 64;
+    }
+  });
+  int nPasses = 0;
+  while (nMade.load() < 2000 || nPasses < 200)
+  {
+    Idle();
+    ++nPasses;
+  }
+  bStop = true;
+  tWorker.join();
+  EXPECT_EQ(tStays->m_nPolls, nPasses) << "the connection that stays is polled once in every pass";
+  EXPECT_TRUE(App().IsPolledConnection(tStays.GetObject()));
+  App().RemoveConnection(tStays.GetObject());
 }
 
 TEST_F(IdleTest, OtherExceptionsEndThePassSilentlyAndKeepTheConnection)
@@ -276,7 +336,7 @@ TEST_F(IdleTest, OtherExceptionsEndThePassSilentlyAndKeepTheConnection)
   Idle();
   EXPECT_EQ(tWindow.m_nRefreshes, 0) << "the pass ended at the failure";
   EXPECT_EQ(tProxy.m_nOffline, 0);
-  EXPECT_TRUE(App().GetPolledConnections().Find(tConnection.GetObject()));
+  EXPECT_TRUE(App().IsPolledConnection(tConnection.GetObject()));
   EXPECT_TRUE(m_pLog->GetErrors().empty());
   tConnection->m_fnOnPoll = nullptr;
   Idle();
@@ -706,6 +766,23 @@ TEST_F(ConnectionEventTest, WorkerExceptionPassesOnAndTheNextEventIsHandedOutAga
   aLog.clear();
   Raise(4);
   EXPECT_EQ(aLog, (std::vector<std::string>{"first:sent", "second:sent"}));
+}
+
+// The workers are the GUI thread's: a connection read on a worker's thread
+// raises its events there, and they must not walk the list beside the GUI.
+TEST_F(ConnectionEventTest, EventsRaisedOnAWorkersThreadReachNoWorkerAndFlushNothing)
+{
+  std::vector<std::string> aLog;
+  CIdleWorker tWorker("worker", aLog);
+  tWorker.m_bAnswer = true;
+  std::thread([this] {
+    for (int nType = 0; nType <= 5; ++nType)
+      Raise(nType);
+  }).join();
+  EXPECT_TRUE(aLog.empty());
+  EXPECT_EQ(m_tConnection->m_nFlushes, 0) << "the raising thread's next poll flushes";
+  Raise(3);
+  EXPECT_EQ(aLog, std::vector<std::string>{"worker:received"}) << "on the GUI thread they still do";
 }
 
 TEST_F(ConnectionEventTest, EventsPostedToTheFrameReachTheWorkers)

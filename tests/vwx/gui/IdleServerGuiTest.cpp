@@ -62,7 +62,7 @@ TEST_F(IdleServerTest, StoppedServerTakesItsPolledConnectionOfflineOnce)
   tProxy.m_tInfo.SetServer(L"127.0.0.1");
   tProxy.m_tInfo.SetPort(pServer->Port());
   VRW::TObjectInvokeRef<CCountedConnection> tConnection(new CCountedConnection(&tProxy));
-  EXPECT_TRUE(App().GetPolledConnections().Find(tConnection.GetObject())) << "a transport lists itself";
+  EXPECT_TRUE(App().IsPolledConnection(tConnection.GetObject())) << "a transport lists itself";
   ASSERT_TRUE(tConnection->Connect(true));
   for (int i = 0; i < 20; ++i)
   {
@@ -79,7 +79,7 @@ TEST_F(IdleServerTest, StoppedServerTakesItsPolledConnectionOfflineOnce)
     wxMilliSleep(5);
   }
   EXPECT_EQ(tProxy.m_nOffline, 1);
-  EXPECT_FALSE(App().GetPolledConnections().Find(tConnection.GetObject()));
+  EXPECT_FALSE(App().IsPolledConnection(tConnection.GetObject()));
   const int nPolls = tConnection->m_nPolls;
   for (int i = 0; i < 10; ++i)
     Idle();
