@@ -1,7 +1,9 @@
-// Walking the 10,000 issues a search of 100,000 finds, in the client, once
-// the enumeration holds them, against decoding the same records from one
-// buffer (at most 2x): the walk hands out what the fetch decoded and
-// neither asks the server again nor slows with the count.
+// A fresh search of 100,000 issues for "needle" fetched and its 10,000
+// results walked in the client, against decoding the same record bytes
+// from one buffer (at most 2x). Both count the client process's CPU time
+// alone: the server runs in a process of its own and its share of the
+// search is measured by bench/server. What the walk pays beyond the
+// decode is the receipt of the records: framing, routing, storage.
 
 #include "BenchRatio.h"
 #include "BenchWorkspaceServer.h"
@@ -13,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/stat.h>
+#include <time.h>
 
 namespace KOLVEX {
 namespace BENCH {
@@ -20,8 +23,23 @@ namespace {
 
 constexpr int kNeedles = 10000;
 
-// The seeded server, the search's enumeration fetched once, and the same
-// records written one after another into one buffer.
+double ProcessSeconds()
+{
+  timespec tNow{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &tNow);
+  return static_cast<double>(tNow.tv_sec) + static_cast<double>(tNow.tv_nsec) * 1e-9;
+}
+
+VRW::TObjectInvokeRef<VRO::CIssueEnum> SearchNeedles(VRO::CReposViewProxy& view)
+{
+  VRW::TObjectInvokeRef<VRO::CReposView> online = view.GetReposViewOnline();
+  if (!online.IsOk())
+    return VRW::TObjectInvokeRef<VRO::CIssueEnum>();
+  return online->GetIssueSearchEnum(L"needle", false, VCM::CArray<unsigned int>());
+}
+
+// The seeded server, and the records of one search written one after
+// another into one buffer, as the wire carries each.
 class CSetting : public CBenchServer
 {
 public:
@@ -31,24 +49,19 @@ public:
     mkdir(strBase.c_str(), 0700);
     if (!Start(strBase, {"--seed-issues", "demo:100000"}, std::chrono::seconds(120)))
       return;
-    VRW::TObjectInvokeRef<VRO::CReposView> view = View().GetReposViewOnline();
-    if (!view.IsOk())
-      return;
-    m_tFound = view->GetIssueSearchEnum(L"needle", false, VCM::CArray<unsigned int>());
-    if (!m_tFound.IsOk() || m_tFound->GetCount() != kNeedles)
+    VRW::TObjectInvokeRef<VRO::CIssueEnum> found = SearchNeedles(View());
+    if (!found.IsOk() || found->GetCount() != kNeedles)
       return;
     VRO::TIssue issue;
     unsigned int nPosition = 0;
-    for (bool bFound = m_tFound->GetFirst(issue, nPosition); bFound; bFound = m_tFound->GetNext(issue, nPosition))
+    for (bool bFound = found->GetFirst(issue, nPosition); bFound; bFound = found->GetNext(issue, nPosition))
       VRO::CIssueRecordCodec::Add(m_tRecords, issue);
     m_bReady = true;
   }
 
-  VRO::CIssueEnum& Found() { return *m_tFound.GetObject(); }
   const VCM::CBuffer& Records() const { return m_tRecords; }
 
 private:
-  VRW::TObjectInvokeRef<VRO::CIssueEnum> m_tFound;
   VCM::CBuffer m_tRecords;
 };
 
@@ -57,38 +70,42 @@ CSetting& Issues()
   return Setting<CSetting>();
 }
 
-void IssueWalkInTheClient(benchmark::State& state)
+void IssueSearchFetchAndWalkInTheClient(benchmark::State& state)
 {
-  if (!Issues().IsReady())
-  {
-    state.SkipWithError("the seeded search did not list every needle");
+  if (!Issues().Ready(state, "the seeded search did not list every needle"))
     return;
-  }
   for (auto _ : state)
   {
-    VRO::TIssue issue;
-    unsigned int nPosition = 0;
+    const double dStart = ProcessSeconds();
     int nWalked = 0;
-    for (bool bFound = Issues().Found().GetFirst(issue, nPosition); bFound;
-         bFound = Issues().Found().GetNext(issue, nPosition))
-      ++nWalked;
+    {
+      VRW::TObjectInvokeRef<VRO::CIssueEnum> found = SearchNeedles(Issues().View());
+      VRO::TIssue issue;
+      unsigned int nPosition = 0;
+      for (bool bFound = found.IsOk() && found->GetFirst(issue, nPosition); bFound;
+           bFound = found->GetNext(issue, nPosition))
+        ++nWalked;
+      // As a caller done with the list does: the server lets its object go
+      // and says so, and the client frees the records as that word comes.
+      if (found.IsOk())
+        found->Release();
+    }
+    state.SetIterationTime(ProcessSeconds() - dStart);
     benchmark::DoNotOptimize(nWalked);
     if (nWalked != kNeedles)
       state.SkipWithError("the walk did not hand out every issue");
   }
 }
-BENCHMARK(IssueWalkInTheClient)->Unit(benchmark::kMillisecond);
+BENCHMARK(IssueSearchFetchAndWalkInTheClient)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void IssueDecodeFromOneBuffer(benchmark::State& state)
 {
-  if (!Issues().IsReady())
-  {
-    state.SkipWithError("the seeded search did not list every needle");
+  if (!Issues().Ready(state, "the seeded search did not list every needle"))
     return;
-  }
   for (auto _ : state)
   {
     VCM::CBuffer records = Issues().Records();
+    const double dStart = ProcessSeconds();
     int nDecoded = 0;
     while (records.GetUnreadSize() > 0)
     {
@@ -96,14 +113,15 @@ void IssueDecodeFromOneBuffer(benchmark::State& state)
       VRO::CIssueRecordCodec::Get(records, issue);
       ++nDecoded;
     }
+    state.SetIterationTime(ProcessSeconds() - dStart);
     benchmark::DoNotOptimize(nDecoded);
     if (nDecoded != kNeedles)
       state.SkipWithError("the buffer did not hold every issue");
   }
 }
-BENCHMARK(IssueDecodeFromOneBuffer)->Unit(benchmark::kMillisecond);
+BENCHMARK(IssueDecodeFromOneBuffer)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-KOLVEX_BENCH_RATIO("IssueWalkInTheClient", "IssueDecodeFromOneBuffer", 2.0);
+KOLVEX_BENCH_RATIO("IssueSearchFetchAndWalkInTheClient/manual_time", "IssueDecodeFromOneBuffer/manual_time", 2.0);
 
 } // namespace
 } // namespace BENCH

@@ -274,6 +274,8 @@ private:
   bool DispatchBlocked() const;
   void DispatchIncoming();
   bool DispatchDelayed();
+  // DispatchDelayedMsgs when anything is put aside.
+  void DispatchAnyDelayedMsgs();
   // False while msg is a piece of a long message that is not whole yet;
   // once it is, msg becomes the whole. A broken piece throws the core's
   // EDecodeError, which ends the connection as any undecodable frame does.

@@ -148,14 +148,17 @@ void CConnectionImpl::LeaveDispatch()
 
 void CConnectionImpl::DispatchIncoming()
 {
+  // One buffer for the whole drain: a list's records come one message
+  // each, and a fresh buffer per message cost an allocation apiece.
+  VCM::CBuffer msg;
   while (IsConnected())
   {
-    DispatchDelayedMsgs();
+    DispatchAnyDelayedMsgs();
     LockForDataRead();
     std::optional<uint16_t> nSize = GetIncoming().PeekMsg();
     if (!nSize)
     {
-      DispatchDelayedMsgs();
+      DispatchAnyDelayedMsgs();
       UnlockForDataRead();
       break;
     }
@@ -165,7 +168,6 @@ void CConnectionImpl::DispatchIncoming()
       UnlockForDataRead();
       RejectIllegalSize();
     }
-    VCM::CBuffer msg;
     GetIncoming().ReadMsg(msg.GetWritePtr(*nSize), *nSize);
     UnlockForDataRead();
     if (!Assembled(m_tLongIn, msg))
@@ -339,6 +341,13 @@ void CConnectionImpl::DelayMessage(const VCM::CBuffer& msg)
 }
 
 // --- put-aside messages ---------------------------------------------------------------------
+
+// Most messages come with nothing put aside: they skip the guarded pass.
+void CConnectionImpl::DispatchAnyDelayedMsgs()
+{
+  if (m_oDelayedFront || !m_tDelayed.IsEmpty())
+    DispatchDelayedMsgs();
+}
 
 bool CConnectionImpl::DispatchDelayedMsgs()
 {

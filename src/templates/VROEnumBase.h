@@ -429,15 +429,29 @@ private:
     return nStatus;
   }
 
+  // Decoded in place, in a fresh slot at the end of the list: copying each
+  // record into the list cost as much as decoding it. A record refused or
+  // cut short gives its slot back.
   void OnRecord(VCM::CBuffer& msg)
   {
-    T record;
-    if (ReadRecord(record, msg))
+    T* pRecord = m_atData.Extend(1);
+    bool bRead = false;
+    try
     {
-      m_atData.Add(record);
-      ++m_nDataChanges;
+      bRead = ReadRecord(*pRecord, msg);
     }
+    catch (...)
+    {
+      DropLastSlot();
+      throw;
+    }
+    if (!bRead)
+      DropLastSlot();
+    else
+      ++m_nDataChanges;
   }
+
+  void DropLastSlot() { m_atData.RemoveAt(m_atData.GetCount() - 1, 1); }
 
   // A record cut short is dropped like one the concrete class refused.
   bool ReadRecord(T& record, VCM::CBuffer& msg)

@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <stdexcept>
 #include <vector>
 
 using namespace KOLVEX;
@@ -41,8 +42,19 @@ public:
   int m_nGotData = 0;
   std::vector<unsigned char> m_aNotified;
   bool m_bRefuseWrite = false;
+  // Records of these IDs are read whole and then refused, or fail with an
+  // error that is no decode error.
+  uint32_t m_nRefuseID = 0;
+  uint32_t m_nFailID = 0;
 
 protected:
+  bool ReadRec(VRO::TUser& record, VCM::CBuffer& buffer) override
+  {
+    const bool bRead = VRO::CUserEnum::ReadRec(record, buffer);
+    if (bRead && record.nID == m_nFailID)
+      throw std::runtime_error("not a decode error");
+    return bRead && record.nID != m_nRefuseID;
+  }
   bool WriteRec(VCM::CBuffer& buffer, const VRO::TUser& record) override
   {
     return !m_bRefuseWrite && VRO::CUserEnum::WriteRec(buffer, record);
@@ -188,6 +200,39 @@ TEST_F(EnumBaseTest, AnEmptyCompleteStreamHasNoFirstAndNoLast)
   EXPECT_TRUE(m_tEnum->IsComplete());
   EXPECT_EQ(m_nFetches, 1);
   EXPECT_EQ(m_tEnum->m_nGotData, 1);
+}
+
+// The records are read in place at the end of the list: one cut short, or
+// read and then refused, gives its place back and leaves nothing of itself
+// in the record after it.
+TEST_F(EnumBaseTest, ARecordCutShortOrRefusedLeavesNothingInTheList)
+{
+  m_tEnum->m_nRefuseID = 99;
+  VRO::TUser refused = User(99, L"refused");
+  refused.strDescription = L"kept by no one";
+  VCM::CBuffer cutShort = ToEnum(0);
+  cutShort.Add(static_cast<uint32_t>(2));
+  cutShort.Add(VCM::CString(L"cut"));
+  m_aStream = {Record(User(1, L"ann")), cutShort, Record(refused), Record(User(3, L"")), Record(User(4, L"dan")),
+               ToEnum(1)};
+  EXPECT_EQ(IDs(), (std::vector<uint32_t>{1, 3, 4}));
+  ASSERT_EQ(m_tEnum->GetArrivedCount(), 3);
+  const VRO::TUser& after = m_tEnum->GetArrived(1);
+  EXPECT_EQ(after.strName, VCM::CString());
+  EXPECT_EQ(after.strDescription, VCM::CString());
+  EXPECT_EQ(m_tEnum->GetArrived(2).strName, VCM::CString(L"dan"));
+}
+
+// An error other than a decode error goes up to the dispatch, and the
+// record that raised it is not left half read in the list.
+TEST_F(EnumBaseTest, ARecordWhoseReadFailsIsNotLeftInTheList)
+{
+  m_tEnum->m_nFailID = 77;
+  Script({User(1, L"ann"), User(77, L"fails"), User(3, L"cy")}, 1);
+  EXPECT_ANY_THROW(m_tEnum->GetCount());
+  ASSERT_GE(m_tEnum->GetArrivedCount(), 1);
+  for (int i = 0; i < m_tEnum->GetArrivedCount(); ++i)
+    EXPECT_NE(m_tEnum->GetArrived(i).nID, 77u) << "at " << i;
 }
 
 TEST_F(EnumBaseTest, UpdateAndDeleteApplyOnlyOnSuccess)
