@@ -38,6 +38,7 @@ void CLoaderLease::End()
   {
     std::lock_guard<std::mutex> tGuard(m_pState->tLock);
     m_pState->bHeld = false;
+    m_pState->tFreeSince = std::chrono::steady_clock::now();
     bClose = m_pState->bLetGo;
   }
   if (bClose)

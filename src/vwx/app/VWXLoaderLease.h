@@ -6,8 +6,10 @@
 // are done, so that closing a session never waits on the GUI thread.
 
 #include "VRMIConnectionProxyBase.h"
+#include "VRMServerInfo.h"
 #include "VRWObjectInvokeRef.h"
 
+#include <chrono>
 #include <memory>
 #include <mutex>
 
@@ -17,16 +19,19 @@ class CReposViewProxy;
 } // namespace VRO
 namespace VWX {
 
-// A session: a clone of the connection and its view of the repository.
-// The flags are read and written under the lock, since the GUI thread
-// lets a kept session go while a load may hold it.
+// A session: a clone of the connection and its view of the repository,
+// with the registration it logged in under. The flags and the time it was
+// last handed back are read and written under the lock, since the GUI
+// thread lets a kept session go while a load may hold it.
 struct TLoaderSessionState
 {
   VRW::TObjectInvokeRef<VRM::IConnectionProxyBase> tClone;
   VRO::CReposViewProxy* pView = nullptr;
+  VRM::CServerInfo tLogin;
   std::mutex tLock;
   bool bHeld = false;
   bool bLetGo = false;
+  std::chrono::steady_clock::time_point tFreeSince = std::chrono::steady_clock::now();
 
   // A clone that is lost already has nothing left to close.
   void Close();

@@ -6,12 +6,20 @@
 // handed to later loads. One load holds it at a time; a load that finds it
 // held gets a session of its own. It is let go of when the repository's
 // connection goes offline (the frame's status pass), when the repository
-// takes another view, and with the repository's factory. Only the GUI thread calls this class; the sessions themselves
-// are used only by the loads holding them.
+// takes another view, with the repository's factory, when the connection's
+// registration no longer logs in as the session did (another user, server
+// or password: a session must never serve another login's windows), and
+// once it has lain unused for the idle time, so that an idle client holds
+// no second login open on the server. Only the GUI thread calls this
+// class; the sessions themselves are used only by the loads holding them.
 
 #include "VWXLoaderLease.h"
 
+#include <chrono>
 #include <memory>
+
+class wxTimer;
+class wxTimerEvent;
 
 namespace KOLVEX {
 namespace VRO {
@@ -22,7 +30,7 @@ namespace VWX {
 class CLoaderSession
 {
 public:
-  CLoaderSession() = default;
+  CLoaderSession();
   ~CLoaderSession();
   CLoaderSession(const CLoaderSession&) = delete;
   CLoaderSession& operator=(const CLoaderSession&) = delete;
@@ -37,10 +45,21 @@ public:
   void LetGo();
   bool IsKept() const { return m_pKept != nullptr; }
 
+  // How long a kept session may lie unused before it is let go of; for
+  // tests, which cannot wait the minute a client waits. Answers the time
+  // it replaces.
+  static std::chrono::milliseconds SetIdleTime(std::chrono::milliseconds tIdle);
+
 private:
   static std::shared_ptr<TLoaderSessionState> Make(VRO::CReposViewProxy* pView);
+  // The kept session logged in as the view's connection does now.
+  bool LogsInAs(VRO::CReposViewProxy* pView) const;
+  void StartIdleCheck();
+  void OnIdleCheck(wxTimerEvent& event);
 
   std::shared_ptr<TLoaderSessionState> m_pKept;
+  // Made with the first kept session: a timer needs the running toolkit.
+  std::unique_ptr<wxTimer> m_pIdleCheck;
 };
 
 } // namespace VWX

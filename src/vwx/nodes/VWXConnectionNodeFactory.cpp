@@ -377,6 +377,10 @@ CReposNodePtr CConnectionNodeFactory::GetReposNode(VRO::CReposViewProxy* pRepos)
 
 void CConnectionNodeFactory::RemoveReposFactory(CReposNodeFactory* pFactory)
 {
+  // The factory outlives its place here while nodes still point at it; the
+  // session it keeps must not hold a login open for a repository gone.
+  if (pFactory != nullptr)
+    pFactory->GetLoaderSession().LetGo();
   __POSITION* pPosition = m_mapReposFactories.GetStartPosition();
   while (pPosition != nullptr)
   {

@@ -25,6 +25,7 @@
 #include "VWXConnectionNode.h"
 #include "VWXDiff.h"
 #include "VWXListView.h"
+#include "VWXLoaderSession.h"
 #include "VWXNotebook.h"
 #include "VWXPerspective.h"
 #include "VWXReposNodeFactory.h"
@@ -40,6 +41,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <functional>
 #include <future>
 #include <iterator>
@@ -209,6 +211,16 @@ std::string HashListSession(TDemoRepos& t, size_t nFrom)
   return tSessions.setHashLists.size() == 1 ? *tSessions.setHashLists.begin() : std::string();
 }
 
+// The server saw the session's socket end: closed, or reset when the
+// client let go with the server's last frames unread.
+bool SessionEnded(TDemoRepos& t, const std::string& strClient)
+{
+  const std::string strLog = t.tServer.Log();
+  const std::string strNote = "note " + strClient + " ";
+  return strLog.find(strNote + "client closed the connection") != std::string::npos ||
+         strLog.find(strNote + "read failed: ") != std::string::npos;
+}
+
 // demo_dev's command's window, its lists loaded, closed again; the session
 // that listed them.
 std::string MergeWindowSession(TDemoRepos& t, CRepositoryPspDriver& tPsp)
@@ -222,6 +234,28 @@ std::string MergeWindowSession(TDemoRepos& t, CRepositoryPspDriver& tPsp)
   pDlg->Destroy();
   wxTheApp->ProcessPendingEvents();
   return HashListSession(t, nFrom);
+}
+
+// A repository whose kept session served one window already (demo's a.txt
+// edited, so that the window lists items); the test is given that
+// session, and no toolkit warning may come meanwhile.
+void WithKeptSession(const std::vector<std::string>& aExtra, const std::string& strPasswords,
+                     const std::function<void(TDemoRepos&, CRepositoryPspDriver&, const std::string&)>& fnTest)
+{
+  RunOnDemoRepos(
+    aExtra,
+    [&](TDemoRepos& t) {
+      CStderrCapture tErrors;
+      EditDemosFile(t);
+      CRepositoryPspDriver tPsp(t);
+      ASSERT_TRUE(tPsp.IsReady());
+      const std::string strFirst = MergeWindowSession(t, tPsp);
+      ASSERT_FALSE(strFirst.empty()) << "one session listed the first window's lists";
+      ASSERT_TRUE(t.pFactory->GetLoaderSession().IsKept());
+      fnTest(t, tPsp, strFirst);
+      EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
+    },
+    "ann", strPasswords);
 }
 
 // A side whose load throws, as a connection lost inside the core may.
@@ -557,16 +591,8 @@ TEST(FeatureMergeGuiTest, TwoWindowsInARowLogInOnce)
 // over a fresh session.
 TEST(FeatureMergeGuiTest, AReconnectedRepositoryLoadsOverAFreshSession)
 {
-  RunOnDemoRepos({}, [](TDemoRepos& t) {
-    CStderrCapture tErrors;
-    EditDemosFile(t);
-    CRepositoryPspDriver tPsp(t);
-    ASSERT_TRUE(tPsp.IsReady());
+  WithKeptSession({}, std::string(), [](TDemoRepos& t, CRepositoryPspDriver& tPsp, const std::string& strFirst) {
     VRM::CConnectionProxy* pProxy = t.pServer->GetConnection();
-    const std::string strFirst = MergeWindowSession(t, tPsp);
-    ASSERT_FALSE(strFirst.empty());
-    EXPECT_TRUE(t.pFactory->GetLoaderSession().IsKept());
-
     pProxy->GoOffline();
     EXPECT_TRUE(WaitFor([&] { return !t.pFactory->GetLoaderSession().IsKept(); })) << "let go of while offline";
     pProxy->GoOnline();
@@ -576,7 +602,52 @@ TEST(FeatureMergeGuiTest, AReconnectedRepositoryLoadsOverAFreshSession)
     ASSERT_FALSE(strSecond.empty());
     EXPECT_NE(strSecond, strFirst);
     EXPECT_EQ(SessionsOf(t.tServer.Log(), nFrom).setBefore.count(strSecond), 0u) << "a session new to the server";
-    EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
+  });
+}
+
+// The kept session logged in as the registration did when it was made: a
+// registration that now names another user (or server, or password) must
+// not have that user's windows list over the first user's login, so the
+// next window logs in afresh as the new user. Changed here while the main
+// connection stays up, so no offline pass can let the session go first.
+TEST(FeatureMergeGuiTest, ARegistrationOfAnotherUserLoadsOverASessionOfThatUser)
+{
+  WithKeptSession(
+    {"--add-user", "bob"}, "secret\n", [](TDemoRepos& t, CRepositoryPspDriver& tPsp, const std::string& strFirst) {
+      VRM::CConnectionProxy* pProxy = t.pServer->GetConnection();
+      VRM::CServerInfo tInfo = pProxy->GetServerInfo();
+      tInfo.SetUser(L"bob");
+      tInfo.SetPassword(L"secret");
+      pProxy->SetServerInfo(tInfo);
+      const size_t nFrom = t.tServer.Log().size();
+      const std::string strSecond = MergeWindowSession(t, tPsp);
+      ASSERT_FALSE(strSecond.empty());
+      EXPECT_NE(strSecond, strFirst);
+      const std::string strAfter = t.tServer.Log().substr(nFrom);
+      EXPECT_EQ(Occurrences(strAfter, "login of '"), 1u);
+      EXPECT_EQ(Occurrences(strAfter, "password login of 'bob' from"), 1u) << "the new user's login";
+      EXPECT_TRUE(WaitFor([&] { return SessionEnded(t, strFirst); })) << "the first user's session closed";
+    });
+}
+
+// A kept session lies unused no longer than the idle time (shortened
+// here): it is closed on the server and the repository keeps none, so the
+// next window logs in again.
+TEST(FeatureMergeGuiTest, AnIdleSessionIsClosedAndTheNextWindowLogsInAgain)
+{
+  struct TIdleTime
+  {
+    const std::chrono::milliseconds tOld = CLoaderSession::SetIdleTime(std::chrono::milliseconds(200));
+    ~TIdleTime() { CLoaderSession::SetIdleTime(tOld); }
+  } tIdleTime;
+  WithKeptSession({}, std::string(), [](TDemoRepos& t, CRepositoryPspDriver& tPsp, const std::string& strFirst) {
+    EXPECT_TRUE(WaitFor([&] { return !t.pFactory->GetLoaderSession().IsKept(); })) << "let go of when idle";
+    EXPECT_TRUE(WaitFor([&] { return SessionEnded(t, strFirst); })) << "closed on the server";
+    const size_t nFrom = t.tServer.Log().size();
+    const std::string strSecond = MergeWindowSession(t, tPsp);
+    ASSERT_FALSE(strSecond.empty());
+    EXPECT_NE(strSecond, strFirst);
+    EXPECT_EQ(LoginsAfter(t.tServer.Log(), nFrom), 1u) << "a login for the next window";
   });
 }
 

@@ -21,6 +21,7 @@
 #include "VWXConnectionNodeFactory.h"
 #include "VWXFrame.h"
 #include "VWXListLog.h"
+#include "VWXLoaderSession.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXNavWorkspaceNode.h"
@@ -42,6 +43,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -336,9 +338,28 @@ const char CONFIRMATION[] =
   "files, so the repository could be recreated. All existing workspaces will need to be recreated though.|Delete the "
   "repository";
 
+// The server's note on the first session that connected after nFrom, as
+// "note client=N "; empty when none did.
+std::string FirstSessionAfter(const std::string& strLog, size_t nFrom)
+{
+  const size_t nAt = strLog.find(" connected\n", nFrom);
+  const size_t nStart = nAt == std::string::npos ? nAt : strLog.rfind("note client=", nAt);
+  return nStart == std::string::npos ? std::string() : strLog.substr(nStart, nAt + 1 - nStart);
+}
+
 TEST(ReposNodeGuiTest, ADeletedRepositoryLeavesTheServerAndTheTree)
 {
   RunOnDemo({"--connection-access", "0x8"}, [](TConnected& t) {
+    // A loader session the repository keeps, logged in and free, as a
+    // window's load leaves it.
+    const size_t nFrom = t.tServer.Log().size();
+    CReposNodeFactory* pFactory = t.pRepos->GetFactory();
+    std::shared_ptr<CLoaderLease> pLease = pFactory->GetLoaderSession().Take(pFactory->GetReposView());
+    ASSERT_NE(pLease->GetView(), nullptr);
+    ASSERT_TRUE(pLease->GetView()->GetReposViewOnline().IsOk());
+    pLease->End();
+    const std::string strSession = FirstSessionAfter(t.tServer.Log(), nFrom);
+    ASSERT_FALSE(strSession.empty());
     MainFrame().SetReposContext(CReposNodePtr(t.pRepos), false);
     MainFrame().CreateStreamsPerspective(CReposNodePtr(t.pRepos));
     ASSERT_EQ(PerspectivesOf(t.pRepos), 2) << "the Workspaces perspective the context restored, and Streams";
@@ -372,6 +393,11 @@ TEST(ReposNodeGuiTest, ADeletedRepositoryLeavesTheServerAndTheTree)
       return !t.pServer->GetConnection()->GetReposByName(L"demo", pView);
     }));
     EXPECT_TRUE(ChildNames(*t.pServer).empty()) << "the server node drops it";
+    EXPECT_TRUE(IdleUntil([&] {
+      return t.tServer.LogHas(strSession + "client closed the connection") ||
+             t.tServer.LogHas(strSession + "read failed: ");
+    }))
+      << "the repository's loader session is closed";
     EXPECT_TRUE(tDriver.AllUsed());
   });
 }
