@@ -2,7 +2,9 @@
 // windows (a repository's Streams, a large stream folder) is asked to when
 // its item is about to show them, and the tree merges them once they are
 // in; a large set of new children goes in a slice in each idle turn, so the
-// event loop turns while ten thousand items are added.
+// event loop turns while ten thousand items are added. The first slice is
+// only what a window shows: the rows below the fold, each measured by the
+// toolkit as it goes in, follow in the idle turns after the window opens.
 
 #include "VWXTreeView.h"
 
@@ -25,6 +27,8 @@ namespace {
 
 // Items added in one idle turn, and the fewest new children put in slices.
 const size_t SLICE_ITEMS = 500;
+// Items added at once: more rows than a tree on the tallest screen shows.
+const size_t FIRST_SLICE_ITEMS = 120;
 
 } // namespace
 
@@ -109,7 +113,8 @@ bool CTreeView::InsertInSlices(CNodePtr node, const wxTreeItemId& item, std::vec
       pTree->m_mapSlicing.erase(it);
   };
   const auto fnSlice = [pTree, node, item, pSlicing, fnEnd] {
-    const size_t nEnd = std::min(pSlicing->aChildren.size(), pSlicing->nNext + SLICE_ITEMS);
+    const size_t nSlice = pSlicing->nNext == 0 ? FIRST_SLICE_ITEMS : SLICE_ITEMS;
+    const size_t nEnd = std::min(pSlicing->aChildren.size(), pSlicing->nNext + nSlice);
     for (; pSlicing->nNext < nEnd; ++pSlicing->nNext)
       if (!pTree->CreateItem(node, item, pSlicing->nNext, pSlicing->aChildren[pSlicing->nNext]).IsOk())
         break;

@@ -326,6 +326,35 @@ TEST(TreeViewGuiTest, ChildrenAreSortedAtEveryLevelByTheViewNodesOrder)
   });
 }
 
+// A level of more children than one idle turn takes: the expansion returns
+// with every row a window on this screen can show, while the rest is still
+// to come, and the level ends whole, in the node's order.
+TEST(TreeViewGuiTest, ALargeLevelShowsAScreenOfRowsAtOnceAndTheRestInOrderAfter)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([&] {
+    CTreeFixture tTree(true);
+    const int nChildren = 1234;
+    std::vector<CTreeTestNode*> aChildren;
+    std::vector<std::string> aExpected;
+    for (int i = 0; i < nChildren; ++i)
+    {
+      const std::string strName = "n" + std::to_string(i);
+      aExpected.push_back(strName);
+      aChildren.push_back(&tTree.Node(wxString(strName).wc_str(), CNode::STYLE_TREE_LEAF));
+    }
+    tTree.Plan(tTree.root, aChildren);
+    tTree.View().Populate();
+    const size_t nAtOnce = tTree.View().GetChildrenCount(tTree.View().GetRootItem(), false);
+    // A row is at least a line of the tree's font high.
+    const int nScreenRows = wxGetDisplaySize().GetHeight() / tTree.View().GetCharHeight();
+    EXPECT_GE(nAtOnce, static_cast<size_t>(nScreenRows)) << "the rows a window shows are there at once";
+    EXPECT_LT(nAtOnce, static_cast<size_t>(nChildren)) << "the rest waits for the idle turns";
+    ASSERT_TRUE(TEST::WaitFor([&] { return !tTree.View().HasPendingChildren(); }));
+    EXPECT_EQ(tTree.ChildTexts(tTree.View().GetRootItem()), aExpected);
+  });
+}
+
 TEST(TreeViewGuiTest, DeletingTheSelectedItemOpensItsParentAtOnceButNeverTheHiddenRoot)
 {
   TEST::CGuiHome tHome;
