@@ -330,8 +330,8 @@ bool CMergeTextCtrl::StyleAhead()
   Colourise(nStart, nEnd);
   const double dSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - tStart).count();
   const double dScale = dSeconds > 0 ? STYLE_AHEAD_SECONDS / dSeconds : 2.0;
-  m_nStyleAheadLines = static_cast<int>(std::clamp<double>(m_nStyleAheadLines * std::min(dScale, 2.0),
-                                                           STYLE_AHEAD_MIN_LINES, STYLE_AHEAD_MAX_LINES));
+  m_nStyleAheadLines = static_cast<int>(
+    std::clamp<double>(m_nStyleAheadLines * std::min(dScale, 2.0), STYLE_AHEAD_MIN_LINES, STYLE_AHEAD_MAX_LINES));
   return GetEndStyled() < nLength;
 }
 
