@@ -5,6 +5,7 @@
 #include "VWMResultBytes.h"
 
 #include <algorithm>
+#include <chrono>
 #include <climits>
 #include <string>
 
@@ -19,6 +20,12 @@ const int NUMBER_PADDING = 4;
 const int ZOOM_BASE = 10;
 // The merged text goes into the pane in pieces of about this many bytes.
 const size_t FILL_PIECE = 1 << 20;
+// A slice of highlighting ahead aims at this long: short enough that a
+// timer or a key waiting behind it is hardly late.
+const double STYLE_AHEAD_SECONDS = 0.004;
+const int STYLE_AHEAD_FIRST_LINES = 1000;
+const int STYLE_AHEAD_MIN_LINES = 50;
+const int STYLE_AHEAD_MAX_LINES = 200000;
 
 // Typed, pasted, dropped, undone and redone insertions and deletions: an
 // undo moves lines as surely as typing does.
@@ -32,6 +39,7 @@ wxBEGIN_EVENT_TABLE(CMergeTextCtrl, VWX::CTextEditorCtrl)
   EVT_STC_MODIFIED(wxID_ANY, CMergeTextCtrl::OnModified)
   EVT_STC_UPDATEUI(wxID_ANY, CMergeTextCtrl::OnUpdateUI)
   EVT_SIZE(CMergeTextCtrl::OnSize)
+  EVT_IDLE(CMergeTextCtrl::OnIdle)
 wxEND_EVENT_TABLE()
   // clang-format on
 
@@ -41,7 +49,8 @@ wxEND_EVENT_TABLE()
     m_nLastTopLine(0),
     m_nScreenLines(0),
     m_bPopulating(false),
-    m_bScrolling(false)
+    m_bScrolling(false),
+    m_nStyleAheadLines(STYLE_AHEAD_FIRST_LINES)
 {
   // The merge view's own scroll bars move the panes together.
   SetUseHorizontalScrollBar(false);
@@ -291,6 +300,39 @@ void CMergeTextCtrl::OnUpdateUI(wxStyledTextEvent& event)
 {
   event.Skip();
   DoPosChanged(false);
+}
+
+// ---- Highlighting ahead -------------------------------------------------------------------
+
+void CMergeTextCtrl::OnIdle(wxIdleEvent& event)
+{
+  event.Skip();
+  if (!m_bPopulating && IsShownOnScreen() && StyleAhead())
+    event.RequestMore();
+}
+
+// A slice starts at the line where the highlighting stopped, as the
+// editor's own catching up does, so that a line's highlighting carries on
+// from the line above it exactly as if all were done in one go.
+bool CMergeTextCtrl::StyleAhead()
+{
+  if (GetLexer() == wxSTC_LEX_NULL || GetLexer() == wxSTC_LEX_CONTAINER)
+    return false;
+  const int nLength = GetLength();
+  const int nStyled = GetEndStyled();
+  if (nStyled >= nLength)
+    return false;
+  const int nLine = LineFromPosition(nStyled);
+  const int nStart = PositionFromLine(nLine);
+  const int nEndLine = nLine + m_nStyleAheadLines;
+  const int nEnd = nEndLine >= GetLineCount() ? nLength : PositionFromLine(nEndLine);
+  const auto tStart = std::chrono::steady_clock::now();
+  Colourise(nStart, nEnd);
+  const double dSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - tStart).count();
+  const double dScale = dSeconds > 0 ? STYLE_AHEAD_SECONDS / dSeconds : 2.0;
+  m_nStyleAheadLines = static_cast<int>(
+    std::clamp<double>(m_nStyleAheadLines * std::min(dScale, 2.0), STYLE_AHEAD_MIN_LINES, STYLE_AHEAD_MAX_LINES));
+  return GetEndStyled() < nLength;
 }
 
 void CMergeTextCtrl::OnSize(wxSizeEvent& event)

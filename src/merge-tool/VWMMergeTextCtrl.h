@@ -6,7 +6,10 @@
 // typed, pasted, dropped, undone or redone, is told to the model, so the
 // chunks keep covering the lines they show. Markers are set only for lines
 // that are or were on screen: a file of any length costs one status
-// look-up per visible line.
+// look-up per visible line. While the program is idle the text below the
+// screen is highlighted ahead in short slices, so that a jump far down
+// (the next conflict) finds its lines highlighted instead of highlighting
+// every line between there and here before it can paint.
 
 #include "VCMMergeChunk.h"
 #include "VCMString.h"
@@ -77,11 +80,15 @@ public:
   int GetTextLineCount();
   // The text as the model keeps it for a second display.
   VCM::CString GetResultText();
+  // Highlights the next slice of the text not yet highlighted; false when
+  // nothing is left to highlight.
+  bool StyleAhead();
 
 private:
   void OnModified(wxStyledTextEvent& event);
   void OnUpdateUI(wxStyledTextEvent& event);
   void OnSize(wxSizeEvent& event);
+  void OnIdle(wxIdleEvent& event);
   void MarkLines(int nFirst, int nLast);
   int NumberMarginWidth();
 
@@ -90,6 +97,9 @@ private:
   int m_nScreenLines;
   bool m_bPopulating;
   bool m_bScrolling;
+  // How many lines one slice of highlighting ahead takes, fitted to the
+  // time the last slice took.
+  int m_nStyleAheadLines;
 
   wxDECLARE_EVENT_TABLE();
 };

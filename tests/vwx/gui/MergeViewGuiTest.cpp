@@ -25,8 +25,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <random>
+#include <string>
 
 namespace KOLVEX {
 namespace {
@@ -601,6 +603,78 @@ TEST_F(MergeViewTest, ThePanesScrollTogether)
   // The sides scrolled: the result follows to the row's merged line.
   ctrl.SetScrollPos(wxVERTICAL, 40, true);
   EXPECT_EQ(pPane->GetFirstVisibleLine(), 40);
+}
+
+// The text below the screen is highlighted while the view stands idle,
+// the screen staying where it is, and ends highlighted exactly as the
+// editor highlights it in one go from the top: a comment opened on one
+// line and a string continued over a line end carry on into the lines
+// after them across the slices. An edit below the screen that opens a
+// comment is followed down to the last line.
+TEST_F(MergeViewTest, TheTextBelowTheScreenIsHighlightedAheadWhileIdle)
+{
+  std::string strBase;
+  for (int i = 0; i < 40000; ++i)
+  {
+    if (i % 700 == 3 && i < 20000)
+      strBase += "/* a comment over\n lines */\n";
+    else if (i % 900 == 4)
+      strBase += "const char* s = \"a string \\\n continued\";\n";
+    else
+      strBase += "int n" + std::to_string(i) + " = " + std::to_string(i) + "; // line\n";
+  }
+  std::string strFile1 = strBase;
+  strFile1.replace(strFile1.find("int n20000 "), 11, "long n20000 ");
+  CMergeCtrl& ctrl = Show(strBase, strFile1, strBase);
+  VWM::CMergeTextCtrl* pPane = ctrl.GetResultCtrl();
+  ASSERT_TRUE(TEST::WaitFor([&] { return pPane->LinesOnScreen() > 5; }));
+  ASSERT_GT(pPane->GetLength(), 1000000);
+  auto fnStyles = [pPane] {
+    std::string strStyles(static_cast<size_t>(pPane->GetLength()), '\0');
+    for (int nPos = 0; nPos < pPane->GetLength(); ++nPos)
+      strStyles[static_cast<size_t>(nPos)] = static_cast<char>(pPane->GetStyleAt(nPos));
+    return strStyles;
+  };
+  auto fnInOneGo = [pPane] {
+    pPane->ClearDocumentStyle();
+    pPane->Colourise(0, -1);
+  };
+  auto fnFirstDifference = [](const std::string& strOne, const std::string& strOther) {
+    const auto tPair = std::mismatch(strOne.begin(), strOne.end(), strOther.begin(), strOther.end());
+    return static_cast<long>(tPair.first - strOne.begin());
+  };
+  struct TCase
+  {
+    const char* pszName;
+    std::function<void()> fnBefore;
+    int nLastLineStyle;
+  };
+  const TCase aCases[] = {
+    {"as filled", [] {}, wxSTC_C_COMMENTLINE},
+    {"after a comment opened below the screen",
+     [pPane] {
+       pPane->InsertText(pPane->PositionFromLine(30000), "/*");
+       EXPECT_LT(pPane->GetEndStyled(), pPane->GetLength());
+     },
+     wxSTC_C_COMMENT},
+  };
+  for (const TCase& tCase : aCases)
+  {
+    SCOPED_TRACE(tCase.pszName);
+    tCase.fnBefore();
+    const int nTop = pPane->GetFirstVisibleLine();
+    ASSERT_TRUE(TEST::WaitFor([&] { return pPane->GetEndStyled() >= pPane->GetLength(); }))
+      << "highlighted up to " << pPane->GetEndStyled() << " of " << pPane->GetLength();
+    EXPECT_EQ(pPane->GetFirstVisibleLine(), nTop);
+    EXPECT_FALSE(pPane->StyleAhead());
+    const std::string strAhead = fnStyles();
+    const int nLastLine = pPane->GetLineCount() - 2;
+    EXPECT_EQ(pPane->GetStyleAt(pPane->GetLineEndPosition(nLastLine) - 1), tCase.nLastLineStyle);
+    fnInOneGo();
+    const std::string strInOneGo = fnStyles();
+    EXPECT_EQ(fnFirstDifference(strAhead, strInOneGo), static_cast<long>(strInOneGo.size()))
+      << "highlighted otherwise from position " << fnFirstDifference(strAhead, strInOneGo);
+  }
 }
 
 // The merge window's options command opens the file type's sheet; OK
