@@ -14,7 +14,12 @@
 namespace KOLVEX {
 namespace TEST {
 
-int ChooseFromMenuOpenedBy(const std::function<void()>& fnShowMenu, const wxString& strItem)
+namespace {
+
+// Opens the menu the call shows and chooses the item of that text, or
+// closes the menu unchosen when it has none; the menu's labels go to
+// pLabels when asked.
+int RunMenuOpenedBy(const std::function<void()>& fnShowMenu, const wxString& strItem, std::vector<std::string>* pLabels)
 {
   int nChosen = wxNOT_FOUND;
   wxMenu* pOpen = nullptr;
@@ -46,8 +51,11 @@ int ChooseFromMenuOpenedBy(const std::function<void()>& fnShowMenu, const wxStri
     event.Skip();
     if (pOpen != nullptr || event.GetMenu() == nullptr)
       return;
-    nChosen = event.GetMenu()->FindItem(strItem);
+    nChosen = strItem.empty() ? wxNOT_FOUND : event.GetMenu()->FindItem(strItem);
     pOpen = event.GetMenu();
+    if (pLabels != nullptr)
+      for (wxMenuItem* pItem : pOpen->GetMenuItems())
+        pLabels->push_back(pItem->IsSeparator() ? "-" : pItem->GetItemLabel().utf8_string());
   };
   MainFrame().Bind(wxEVT_MENU_OPEN, fnOpen);
   tCloser.Start(50);
@@ -55,6 +63,20 @@ int ChooseFromMenuOpenedBy(const std::function<void()>& fnShowMenu, const wxStri
   tCloser.Stop();
   MainFrame().Unbind(wxEVT_MENU_OPEN, fnOpen);
   return nChosen;
+}
+
+} // namespace
+
+int ChooseFromMenuOpenedBy(const std::function<void()>& fnShowMenu, const wxString& strItem)
+{
+  return RunMenuOpenedBy(fnShowMenu, strItem, nullptr);
+}
+
+std::vector<std::string> MenuOpenedBy(const std::function<void()>& fnShowMenu)
+{
+  std::vector<std::string> aLabels;
+  RunMenuOpenedBy(fnShowMenu, wxString(), &aLabels);
+  return aLabels;
 }
 
 int ChooseFromContextMenu(VWX::CListView& list, long nRow, const wxString& strItem)

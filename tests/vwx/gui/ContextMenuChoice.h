@@ -5,6 +5,8 @@
 #include <wx/string.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 namespace KOLVEX {
 namespace VWX {
@@ -18,6 +20,10 @@ namespace TEST {
 int ChooseFromContextMenu(VWX::CListView& list, long nRow, const wxString& strItem);
 // The same for the menu the call opens, as a right click on a window does.
 int ChooseFromMenuOpenedBy(const std::function<void()>& fnShowMenu, const wxString& strItem);
+// The labels of the menu the call opens as it is shown ("-" for a
+// separator), then the menu closed with nothing chosen, as Escape closes
+// it; empty when no menu opened.
+std::vector<std::string> MenuOpenedBy(const std::function<void()>& fnShowMenu);
 
 } // namespace TEST
 } // namespace KOLVEX

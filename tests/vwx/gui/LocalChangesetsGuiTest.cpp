@@ -2,6 +2,7 @@
 // against the local server: the totals, texts, image and status line, the
 // default changeset and the delete, with changesets made through the core.
 
+#include "ContextMenuChoice.h"
 #include "GuiHarness.h"
 #include "LocalServer.h"
 #include "ModalDriver.h"
@@ -40,8 +41,13 @@
 #include <wx/dialog.h>
 #include <wx/menu.h>
 #include <wx/textctrl.h>
+#include <wx/utils.h>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
 
 #include <sys/stat.h>
 
@@ -241,26 +247,84 @@ TEST(LocalChangesetsGuiTest, WithTasksTheNodeIsCurrentTasks)
   });
 }
 
-// Offline without connecting by itself, what needs the server is not
-// offered; a new local changeset still is. Connected, all of it is.
-TEST(LocalChangesetsGuiTest, OfflineWithoutAutomaticConnectionSubmitIsOff)
+namespace {
+
+// The menu the Changes page's tree shows for a workspace's local
+// changesets, as a right click there opens it in the main window.
+std::vector<std::string> ChangesPageMenu(VWX::CMappingFolderNode* pRoot)
+{
+  MainFrame().CreateWorkspacePerspectiveNow(VWX::CMappingFolderNodePtr(pRoot));
+  VWX::CWsPsp* pWsPsp = dynamic_cast<VWX::CWsPsp*>(MainFrame().GetActivePerspective().GetPerspective());
+  if (pWsPsp == nullptr || pWsPsp->GetWsCtrler() == nullptr || pWsPsp->GetWsCtrler()->GetChangesPage() == nullptr)
+    return {"no Changes page"};
+  VWX::CTreeView* pPage = pWsPsp->GetWsCtrler()->GetChangesPage();
+  auto* pFactory = static_cast<VWX::CMappingNodeFactory*>(pRoot->GetNodeFactory());
+  VWX::CMyChangesetsNodePtr changesets = pFactory->GetMyChangesetsNode();
+  VWX::CNode* pChangesets = static_cast<VWX::CMyChangesetsNode*>(changesets);
+  pPage->ExpandNode(VWX::CNodePtr(pChangesets));
+  wxTreeItemId item;
+  if (!WaitFor([&] {
+        item = pPage->FindItem(pChangesets);
+        return item.IsOk() && pWsPsp->IsShownOnScreen();
+      }))
+    return {"not on the Changes page"};
+  return MenuOpenedBy([&] {
+    wxTreeEvent tMenu(wxEVT_TREE_ITEM_MENU, pPage, item);
+    wxRect tRect;
+    pPage->GetBoundingRect(item, tRect, true);
+    tMenu.SetPoint(tRect.GetPosition());
+    pPage->ProcessWindowEvent(tMenu);
+  });
+}
+
+} // namespace
+
+// What needs the server is offered only while the client is connected or
+// connects by itself, a merge or an unshelve only into a workspace the core
+// calls simple (one that maps more than one folder is not); a new local
+// changeset always. The rows run in order on one client: the last goes
+// offline.
+TEST(LocalChangesetsGuiTest, TheMenuGatesFollowTheConnectionAndTheWorkspace)
 {
   RunWithTwoUsers({"--repository", Flags(W | 2)}, [](TTwoUsers& t) {
-    VWX::CMyChangesetsNode& changesets = Changesets(t);
-    VRM::CConnectionProxy* pConnection = t.a.pServer->GetConnection();
-    const char* const apszServer[] = {"&Submit", "&Merge Changes", "&Get Shelved Changeset"};
-    std::vector<std::string> aMenu = FinishedMenu(changesets);
-    for (const char* pszLabel : apszServer)
-      EXPECT_TRUE(Has(aMenu, pszLabel)) << "connected: " << pszLabel;
-    EXPECT_TRUE(Has(aMenu, "&New Local Changeset"));
-
-    pConnection->GetServerInfo().SetAutoConnect(false);
-    pConnection->GoOffline();
-    ASSERT_FALSE(pConnection->ShouldAutoConnect());
-    aMenu = FinishedMenu(changesets);
-    for (const char* pszLabel : apszServer)
-      EXPECT_FALSE(Has(aMenu, pszLabel)) << "offline: " << pszLabel;
-    EXPECT_TRUE(Has(aMenu, "&New Local Changeset"));
+    const std::string strHome = wxGetHomeDir().utf8_string();
+    const struct
+    {
+      const char* pszCase;
+      std::function<VWX::CMappingFolderNode*()> fnRoot;
+      std::vector<const char*> aPresent;
+      std::vector<const char*> aAbsent;
+    } aCases[] = {
+      {"connected, simple", [&] { return t.pRootA; },
+       {"&Submit", "&Merge Changes", "&Get Shelved Changeset", "&New Local Changeset"}, {}},
+      {"connected, two mapped folders",
+       [&]() -> VWX::CMappingFolderNode* {
+         VRW::TObjectRef<VRW::CWorkspace> ws = AddUpdatedWorkspace(
+           t.a.pView, {{L"dir", strHome + "/M1"}, {L"dir/sub", strHome + "/M2"}}, L"Two", false);
+         if (!ws.IsOk() || ws.GetObject()->IsSimpleWorkspace())
+           return nullptr;
+         return t.RootOf(ws);
+       },
+       {"&Submit", "&New Local Changeset"}, {"&Merge Changes", "&Get Shelved Changeset"}},
+      {"offline without automatic connection",
+       [&]() -> VWX::CMappingFolderNode* {
+         VRM::CConnectionProxy* pConnection = t.a.pServer->GetConnection();
+         pConnection->GetServerInfo().SetAutoConnect(false);
+         pConnection->GoOffline();
+         return pConnection->ShouldAutoConnect() ? nullptr : t.pRootA;
+       },
+       {"&New Local Changeset"}, {"&Submit", "&Merge Changes", "&Get Shelved Changeset"}},
+    };
+    for (const auto& tCase : aCases)
+    {
+      VWX::CMappingFolderNode* pRoot = tCase.fnRoot();
+      ASSERT_NE(pRoot, nullptr) << tCase.pszCase;
+      const std::vector<std::string> aMenu = ChangesPageMenu(pRoot);
+      for (const char* pszLabel : tCase.aPresent)
+        EXPECT_TRUE(Has(aMenu, pszLabel)) << tCase.pszCase << ": " << pszLabel << " in " << ::testing::PrintToString(aMenu);
+      for (const char* pszLabel : tCase.aAbsent)
+        EXPECT_FALSE(Has(aMenu, pszLabel)) << tCase.pszCase << ": " << pszLabel;
+    }
   });
 }
 

@@ -142,6 +142,12 @@ VWX::CMappingFileNode* TTwoUsers::ClimbingFileNodeA()
   return ForgedFileNodeA({L"..", L"evil.txt"}, 0x7FFF0001);
 }
 
+VWX::CMappingFolderNode* TTwoUsers::RootOf(const VRW::TObjectRef<VRW::CWorkspace>& ws)
+{
+  VWX::CMappingFolderNodePtr root = a.pFactory->GetMappingNode(ws);
+  return static_cast<VWX::CMappingFolderNode*>(root);
+}
+
 VWX::CMappingFolderNode* TTwoUsers::FolderNodeA(const wchar_t* pszPath)
 {
   const VCM::CFilePath path(pszPath);

@@ -38,6 +38,9 @@ struct TTwoUsers
   // A's node of the file at the path below the root; null when A's
   // workspace does not hold it.
   VWX::CMappingFileNode* FileNodeA(const wchar_t* pszPath);
+  // The root folder node of a workspace of A's view, as the repository
+  // node factory hands it out.
+  VWX::CMappingFolderNode* RootOf(const VRW::TObjectRef<VRW::CWorkspace>& ws);
   // A's node of the folder at the path ("" the root), found by listing
   // the folders above it; null when A's workspace lists none there.
   VWX::CMappingFolderNode* FolderNodeA(const wchar_t* pszPath);

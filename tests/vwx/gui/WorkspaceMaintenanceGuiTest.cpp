@@ -46,12 +46,6 @@ bool ServerListsWorkspace(VRO::CReposViewProxy* pView, uint32_t nID)
                      [nID](const WIRE::TWorkspaceRecord& record) { return record.id == nID; });
 }
 
-VWX::CMappingFolderNode* RootOf(TTwoUsers& t, const VRW::TObjectRef<VRW::CWorkspace>& ws)
-{
-  VWX::CMappingFolderNodePtr root = t.a.pFactory->GetMappingNode(ws);
-  return static_cast<VWX::CMappingFolderNode*>(root);
-}
-
 bool HasFactory(TTwoUsers& t, uint32_t nID)
 {
   VWX::CMappingNodeFactory* pFactory = nullptr;
@@ -109,7 +103,7 @@ TEST(WorkspaceMaintenanceGuiTest, DeleteWithFilesRemovesTheFolderAndEmptyParents
       VRW::TObjectRef<VRW::CWorkspace> ws = AddUpdatedWorkspace(t.a.pView, strFolder, L"C");
       ASSERT_TRUE(ws.IsOk());
       const uint32_t nID = ws.GetObject()->GetWorkspaceID();
-      VWX::CMappingFolderNode* pRoot = RootOf(t, ws);
+      VWX::CMappingFolderNode* pRoot = t.RootOf(ws);
       ASSERT_NE(pRoot, nullptr);
       ASSERT_TRUE(Exists(strFolder + "/a.txt"));
 
@@ -182,7 +176,7 @@ TEST(WorkspaceMaintenanceGuiTest, AMultiUserWorkspaceKeepsItsFiles)
     VRW::TObjectRef<VRW::CWorkspace> ws = AddUpdatedWorkspace(t.a.pView, {{std::wstring(), strFolder}}, L"M", true);
     ASSERT_TRUE(ws.IsOk());
     const uint32_t nID = ws.GetObject()->GetWorkspaceID();
-    VWX::CMappingFolderNode* pRoot = RootOf(t, ws);
+    VWX::CMappingFolderNode* pRoot = t.RootOf(ws);
     ASSERT_NE(pRoot, nullptr);
     CModalDriver tDriver;
     std::string strTitle;
@@ -206,7 +200,7 @@ TEST(WorkspaceMaintenanceGuiTest, TwoLocalFoldersAskForAllFilesAndCancelKeepsThe
       AddUpdatedWorkspace(t.a.pView, {{L"dir", strHome + "/M1"}, {L"dir/sub", strHome + "/M2"}}, L"Two", false);
     ASSERT_TRUE(ws.IsOk());
     const uint32_t nID = ws.GetObject()->GetWorkspaceID();
-    VWX::CMappingFolderNode* pRoot = RootOf(t, ws);
+    VWX::CMappingFolderNode* pRoot = t.RootOf(ws);
     ASSERT_NE(pRoot, nullptr);
     CModalDriver tDriver;
     std::string strQuestion;

@@ -74,12 +74,6 @@ std::string Flags(unsigned int nFlags)
   return "demo:" + std::to_string(nFlags);
 }
 
-CMappingFolderNode* RootOf(TTwoUsers& t, const VRW::TObjectRef<VRW::CWorkspace>& ws)
-{
-  VWX::CMappingFolderNodePtr root = t.a.pFactory->GetMappingNode(ws);
-  return static_cast<CMappingFolderNode*>(root);
-}
-
 CMappingFolderNode* FolderOf(VWX::CMappingNodeFactory& factory, uint32_t nID, uint32_t nParent, const wchar_t* pszPath)
 {
   VRO::TFolder folder;
@@ -103,7 +97,7 @@ TEST(WorkspaceMenuGuiTest, APlainSubFolderHasTheItemMenuAndAMappedOneTheWorkspac
     VRW::TObjectRef<VRW::CWorkspace> ws =
       AddUpdatedWorkspace(t.a.pView, {{L"dir", strHome + "/M1"}, {L"dir/sub", strHome + "/M2"}}, L"Two", false);
     ASSERT_TRUE(ws.IsOk());
-    CMappingFolderNode* pRoot = RootOf(t, ws);
+    CMappingFolderNode* pRoot = t.RootOf(ws);
     ASSERT_NE(pRoot, nullptr);
     VWX::CMappingNodeFactory* pFactory = static_cast<VWX::CMappingNodeFactory*>(pRoot->GetNodeFactory());
     CMappingFolderNode* pMapped = FolderOf(*pFactory, 11, 10, L"dir/sub");

@@ -60,12 +60,6 @@ std::vector<std::string> RootFiles(VRW::CWorkspace& ws)
   return aNames;
 }
 
-CMappingFolderNode* RootOf(TTwoUsers& t, const VRW::TObjectRef<VRW::CWorkspace>& ws)
-{
-  VWX::CMappingFolderNodePtr root = t.a.pFactory->GetMappingNode(ws);
-  return static_cast<CMappingFolderNode*>(root);
-}
-
 const std::vector<std::string>& Boxes()
 {
   return CProbe::Record().aMessageBoxes;
@@ -163,7 +157,7 @@ TEST(WorkspaceSwitchGuiTest, AMultipathWorkspaceIsNeitherSwitchedNorFixed)
     VRW::TObjectRef<VRW::CWorkspace> ws =
       AddUpdatedWorkspace(t.a.pView, {{L"dir", strHome + "/M1"}, {L"dir/sub", strHome + "/M2"}}, L"Two", false);
     ASSERT_TRUE(ws.IsOk());
-    CMappingFolderNode* pRoot = RootOf(t, ws);
+    CMappingFolderNode* pRoot = t.RootOf(ws);
     ASSERT_NE(pRoot, nullptr);
     CModalDriver tDriver;
     CBarePerspective tPsp;

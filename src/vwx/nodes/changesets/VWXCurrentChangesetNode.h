@@ -30,6 +30,7 @@ class CWorkspace;
 
 namespace VWX {
 
+class CChangeItemsReadTask;
 class CMappingNodeFactory;
 
 class CCurrentChangesetNode : public CChangeRecordNode, public IChildListing
@@ -44,6 +45,7 @@ public:
 
   CCurrentChangesetNode(CNodeFactory* pFactory, const VRO::TChange& change);
   CCurrentChangesetNode(CNodeFactory* pFactory, const VCM::CString& strName, const VCM::CString& strDescription);
+  ~CCurrentChangesetNode() override;
 
   // The factory met the changeset again: the fresher record is kept and
   // redrawn only when it differs; the image is worked out again.
@@ -131,11 +133,16 @@ private:
   CNodePtr ItemNode(const VRO::TChangeItem& item);
   struct TMaking;
   bool StartMaking();
+  // Once the worker has read the items: the walk over them begins and
+  // the slices are started, unless the making has no use any more.
+  void BeginMaking(const std::shared_ptr<TMaking>& pMaking, CChangeItemsReadTask& read);
   bool MakeNextSlice();
   // The nodes made in slices, once all are made; a walk that comes before
   // ends the making's own, whose next slice then finds the node listed.
   bool TakeMade(VCM::CArray<CNodePtr>& aChildren);
   void DropMaking();
+  // The making, should anything still hold it, no longer reaches the node.
+  void LetGoOfMaking();
 
   void SetAsDefault();
   void OpenProperties(CPerspectivePtr perspective);
