@@ -13,6 +13,7 @@
 #include "VRMConnectionProxy.h"
 #include "VROIntegState.h"
 #include "VROOptionsConfig.h"
+#include "VROReposView.h"
 #include "VRWChangeEnum.h"
 #include "VRWChangeProxy.h"
 #include "VRWWSDatabase.h"
@@ -765,6 +766,10 @@ struct THeldWatch
   std::atomic<bool> bCleanedOffGuiThread{false};
   std::atomic<bool> bCleanedWhilePreparing{false};
   std::atomic<bool> bGone{false};
+  // What the preparation called the server over, and the workspace's own
+  // connection then; written by the worker before it signals bPrepared.
+  std::atomic<VRM::IConnectionProxyBase*> pCalledOver{nullptr};
+  std::atomic<VRM::IConnectionProxyBase*> pWorkspaceOwn{nullptr};
 
   void LetGo()
   {
@@ -790,6 +795,9 @@ public:
   {
     m_pWatch->bStarted = true;
     m_pWatch->fLetGo.wait();
+    const VRW::TObjectInvokeRef<VRO::CReposView> view = ServerView();
+    m_pWatch->pCalledOver = view.IsOk() ? view->GetProxy() : nullptr;
+    m_pWatch->pWorkspaceOwn = m_workspace->GetConnection();
     const bool bStarted = VRO::CIntegState::Start(nIntegType, bFlag, nChangeID);
     m_pWatch->bPrepared = true;
     return bStarted;
@@ -857,6 +865,67 @@ TEST(ResolveChangesetGuiTest, AWindowClosedWhileItsStateIsPreparedLeavesTheClean
     EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty()) << "the dropped completion reports nothing";
     EXPECT_TRUE(HasPending(t));
     EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), strLocalA);
+  });
+}
+
+// The preparation calls the server over a session that is not the
+// workspace's, and the workspace keeps its own connection meanwhile, so
+// the GUI thread's calls over it never meet the worker's. Until it is done
+// no item shows a conflict and nothing can be saved; then the rows sort
+// with their conflicts first, the first conflict is selected, and the
+// state is the window's again.
+TEST(ResolveChangesetGuiTest, AStateIsPreparedOverASessionOfItsOwnAndItsConflictsShowOnceDone)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    VRO::TChange tPending;
+    ASSERT_NO_FATAL_FAILURE(UpdateToPending(t, tPending));
+    auto pWatch = std::make_shared<THeldWatch>();
+    CDlgHost tHost;
+    struct TLetGo
+    {
+      THeldWatch& tWatch;
+      ~TLetGo() { tWatch.LetGo(); }
+    } tLetGo{*pWatch};
+    VRM::IConnectionProxyBase* pOwn = t.wsA.GetObject()->GetConnection();
+    ASSERT_NE(pOwn, nullptr);
+    auto* pState = new CHeldState(t.pFactoryA->GetConnection(), VRW::CWorkspacePtr(t.wsA.GetObject()), pWatch);
+    auto* pData = new CChangesetDlgResolveData(tPending, t.pFactoryA, pState);
+    CProbe::Record().aMessageBoxes.clear();
+    CChangesetDlg* pDlg = tHost.Open(pData);
+    ASSERT_NE(pDlg, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return pWatch->bStarted.load(); }));
+    CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
+    ASSERT_TRUE(WaitFor([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() == 2; }));
+    EXPECT_TRUE(pData->IsPreparing());
+    EXPECT_FALSE(SaveEnabled(*pDlg));
+    for (long i = 0; i < tItems.GetItemCount(); ++i)
+    {
+      const auto* pItem = dynamic_cast<const CPendingChangesetItemNode*>(static_cast<CNode*>(tItems.GetItemNode(i)));
+      ASSERT_NE(pItem, nullptr);
+      EXPECT_FALSE(pItem->HasConflicts()) << "no conflict is known while the state is prepared";
+    }
+    // The GUI thread's own calls go on over the workspace's connection.
+    EXPECT_EQ(t.wsA.GetObject()->GetConnection(), pOwn);
+    EXPECT_TRUE(t.wsA.GetObject()->OnlineView().IsOk());
+
+    pWatch->LetGo();
+    ASSERT_TRUE(WaitFor([&] { return ItemsListed(*pDlg, 2); }, std::chrono::seconds(20)));
+    EXPECT_NE(pWatch->pCalledOver.load(), nullptr);
+    EXPECT_NE(pWatch->pCalledOver.load(), pOwn) << "the worker called over the workspace's connection";
+    EXPECT_EQ(pWatch->pWorkspaceOwn.load(), pOwn) << "a clone was put into the workspace";
+    EXPECT_EQ(t.wsA.GetObject()->GetConnection(), pOwn);
+    ASSERT_TRUE(WaitFor([&] {
+      const long nRow = tItems.GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+      const auto* pItem =
+        nRow < 0 ? nullptr : dynamic_cast<const CPendingChangesetItemNode*>(static_cast<CNode*>(tItems.GetItemNode(nRow)));
+      return pItem != nullptr && pItem->HasConflicts();
+    })) << "the first conflict is selected once the state is prepared";
+    for (long i = 0; i < tItems.GetItemCount(); ++i)
+      EXPECT_TRUE(
+        dynamic_cast<const CPendingChangesetItemNode*>(static_cast<CNode*>(tItems.GetItemNode(i)))->HasConflicts())
+        << tItems.GetItemText(i).utf8_string();
+    EXPECT_TRUE(SaveEnabled(*pDlg));
+    EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
   });
 }
 
