@@ -132,13 +132,16 @@ private:
   // GUI thread: the preparation's end, for its window or, gone meanwhile,
   // in its place.
   static void EndPreparation(TPreparation& tPreparation);
-  // Whether the preparation runs on a worker; else it ran here.
-  bool StartPreparation();
+  // Whether the state may be prepared on a worker now.
+  bool MayPrepareOnWorker() const;
+  // GUI thread, at the loop's turn after DoInitialise: the worker
+  // started, or the preparation made here when it may no longer run there.
+  static void StartPreparation(const std::shared_ptr<TPreparation>& pPreparation);
   // Worker: the preparation over the lease's session.
   static void Prepare(TPreparation& tPreparation, const VRW::CWorkspacePtr& workspace, uint32_t nChangeID);
   static void CleanUpAbandoned(TPreparation& tPreparation);
   // The window goes: a preparation still running reports to it no more.
-  // Whether one runs.
+  // Whether its worker holds the state (else the window cleans it up).
   bool LeavePreparation();
   void PrepareHere();
   // A window that goes with the main frame (the client ending) finds the

@@ -52,6 +52,8 @@ struct CChangesetDlgResolveData::TPreparation
   CChangesetDlgResolveData* pOwner = nullptr;
   std::shared_ptr<VRO::CIntegState> pState;
   std::shared_ptr<CLoaderLease> pLease;
+  // The worker was started: it holds the state until its completion.
+  bool bStarted = false;
   // The session had no view of the repository: nothing was prepared.
   bool bNoView = false;
   VCM::CString strError;
@@ -63,38 +65,69 @@ bool CChangesetDlgResolveData::IsClientEnding()
   return pFrame == nullptr || pFrame->IsSessionEnding();
 }
 
+void CChangesetDlgResolveData::DoInitialise()
+{
+  CChangesetDlgWorkspaceData::DoInitialise();
+  if (!m_pState)
+    return;
+  if (!MayPrepareOnWorker())
+  {
+    PrepareHere();
+    return;
+  }
+  auto pPreparation = std::make_shared<TPreparation>();
+  pPreparation->pOwner = this;
+  pPreparation->pState = m_pState;
+  m_pPreparation = pPreparation;
+  // The worker reads and writes the workspace's database a great deal: it
+  // starts at the loop's next turn rather than here, so that the reads the
+  // window's making does before that turn do not wait behind it.
+  wxTheApp->CallAfter([pPreparation] { StartPreparation(pPreparation); });
+}
+
 // An interactive merge's versions come over the merge object's own
 // connection, and a workspace on a job's clone (an update still under way)
 // is that job's: both are prepared here, as is a state whose server cannot
 // be asked without connecting.
-void CChangesetDlgResolveData::DoInitialise()
-{
-  CChangesetDlgWorkspaceData::DoInitialise();
-  if (m_pState && !StartPreparation())
-    PrepareHere();
-}
-
-bool CChangesetDlgResolveData::StartPreparation()
+bool CChangesetDlgResolveData::MayPrepareOnWorker() const
 {
   CMappingNodeFactory* pFactory = GetFactory();
   VRW::CWorkspacePtr workspace = pFactory != nullptr ? pFactory->GetWorkspace() : VRW::CWorkspacePtr();
   const VRM::IConnectionProxyBase* pOwn = pFactory != nullptr ? pFactory->GetConnection() : nullptr;
-  VRO::CReposViewProxy* pView = AskableView(pFactory);
-  if (!PreparesOnWorker() || !workspace.IsOk() || pOwn == nullptr || workspace->GetConnection() != pOwn ||
-      pView == nullptr || CApplication::GetInstance() == nullptr)
-    return false;
-  auto pPreparation = std::make_shared<TPreparation>();
-  pPreparation->pOwner = this;
-  pPreparation->pState = m_pState;
-  pPreparation->pLease = pFactory->GetReposFactory()->GetLoaderSession().Take(pView);
-  m_pPreparation = pPreparation;
-  const uint32_t nChangeID = m_tChange.nID;
+  return PreparesOnWorker() && workspace.IsOk() && pOwn != nullptr && workspace->GetConnection() == pOwn &&
+         AskableView(pFactory) != nullptr && CApplication::GetInstance() != nullptr;
+}
+
+void CChangesetDlgResolveData::StartPreparation(const std::shared_ptr<TPreparation>& pPreparation)
+{
+  CChangesetDlgResolveData* pOwner = pPreparation->pOwner;
+  // The window went first: its destructor cleaned the state up.
+  if (pOwner == nullptr)
+    return;
+  // The window goes at the end of this pass: its destructor cleans up.
+  if (pOwner->m_pDlg != nullptr && IsGoneOrGoing(pOwner->m_pDlg))
+  {
+    pOwner->m_pPreparation.reset();
+    return;
+  }
+  // The workspace went on a job's clone, or its server offline, meanwhile.
+  if (!pOwner->MayPrepareOnWorker())
+  {
+    pOwner->m_pPreparation.reset();
+    pOwner->PrepareHere();
+    pOwner->OnPrepared(VCM::CString());
+    return;
+  }
+  CMappingNodeFactory* pFactory = pOwner->GetFactory();
+  const VRW::CWorkspacePtr workspace = pFactory->GetWorkspace();
+  pPreparation->bStarted = true;
+  pPreparation->pLease = pFactory->GetReposFactory()->GetLoaderSession().Take(AskableView(pFactory));
+  const uint32_t nChangeID = pOwner->m_tChange.nID;
   // The completion is not tied to the window: a window gone meanwhile still
   // leaves the state's clean-up, which belongs on the GUI thread.
   RunTask(
     nullptr, [pPreparation, workspace, nChangeID] { Prepare(*pPreparation, workspace, nChangeID); },
     [pPreparation] { EndPreparation(*pPreparation); });
-  return true;
 }
 
 // The view is let go and the session ended before the completion: both
@@ -164,7 +197,7 @@ bool CChangesetDlgResolveData::LeavePreparation()
   if (!IsPreparing())
     return false;
   m_pPreparation->pOwner = nullptr;
-  return true;
+  return m_pPreparation->bStarted;
 }
 
 // What the window's destructor would have done, had the worker not held the
