@@ -816,6 +816,24 @@ private:
   std::shared_ptr<THeldWatch> m_pWatch;
 };
 
+// Lets the held preparation go however the test ends, so that its worker
+// is done before the host and the server go.
+struct TLetGoAtEnd
+{
+  THeldWatch& tWatch;
+  ~TLetGoAtEnd() { tWatch.LetGo(); }
+};
+
+// The resolve window over A's pending changeset with a held state, once
+// its worker waits; null when it did not start.
+CChangesetDlg* OpenHeld(TTwoUsers& t, CDlgHost& tHost, const VRO::TChange& tPending,
+                        const std::shared_ptr<THeldWatch>& pWatch)
+{
+  auto* pState = new CHeldState(t.pFactoryA->GetConnection(), VRW::CWorkspacePtr(t.wsA.GetObject()), pWatch);
+  CChangesetDlg* pDlg = tHost.Open(new CChangesetDlgResolveData(tPending, t.pFactoryA, pState));
+  return pDlg != nullptr && WaitFor([&] { return pWatch->bStarted.load(); }) ? pDlg : nullptr;
+}
+
 } // namespace
 
 // The window may go while its state is still prepared on the worker: the
@@ -831,18 +849,11 @@ TEST(ResolveChangesetGuiTest, AWindowClosedWhileItsStateIsPreparedLeavesTheClean
     const std::string strLocalA = ReadFile(t.strFolderA + "/a.txt");
     auto pWatch = std::make_shared<THeldWatch>();
     CDlgHost tHost;
-    // The state holds the watch too: a failed assertion still lets the
-    // worker go, before the host and the server go.
-    struct TLetGo
-    {
-      THeldWatch& tWatch;
-      ~TLetGo() { tWatch.LetGo(); }
-    } tLetGo{*pWatch};
-    auto* pState = new CHeldState(t.pFactoryA->GetConnection(), VRW::CWorkspacePtr(t.wsA.GetObject()), pWatch);
-    auto* pData = new CChangesetDlgResolveData(tPending, t.pFactoryA, pState);
-    CChangesetDlg* pDlg = tHost.Open(pData);
+    const TLetGoAtEnd tLetGo{*pWatch};
+    CChangesetDlg* pDlg = OpenHeld(t, tHost, tPending, pWatch);
     ASSERT_NE(pDlg, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return pWatch->bStarted.load(); }));
+    auto* pData = dynamic_cast<CChangesetDlgResolveData*>(pDlg->GetData());
+    ASSERT_NE(pData, nullptr);
 
     EXPECT_TRUE(pData->IsPreparing());
     EXPECT_NE(pDlg->GetToolbar()->FindById(CMD_SAVE), nullptr) << "the tool is there";
@@ -881,19 +892,14 @@ TEST(ResolveChangesetGuiTest, AStateIsPreparedOverASessionOfItsOwnAndItsConflict
     ASSERT_NO_FATAL_FAILURE(UpdateToPending(t, tPending));
     auto pWatch = std::make_shared<THeldWatch>();
     CDlgHost tHost;
-    struct TLetGo
-    {
-      THeldWatch& tWatch;
-      ~TLetGo() { tWatch.LetGo(); }
-    } tLetGo{*pWatch};
+    const TLetGoAtEnd tLetGo{*pWatch};
     VRM::IConnectionProxyBase* pOwn = t.wsA.GetObject()->GetConnection();
     ASSERT_NE(pOwn, nullptr);
-    auto* pState = new CHeldState(t.pFactoryA->GetConnection(), VRW::CWorkspacePtr(t.wsA.GetObject()), pWatch);
-    auto* pData = new CChangesetDlgResolveData(tPending, t.pFactoryA, pState);
     CProbe::Record().aMessageBoxes.clear();
-    CChangesetDlg* pDlg = tHost.Open(pData);
+    CChangesetDlg* pDlg = OpenHeld(t, tHost, tPending, pWatch);
     ASSERT_NE(pDlg, nullptr);
-    ASSERT_TRUE(WaitFor([&] { return pWatch->bStarted.load(); }));
+    auto* pData = dynamic_cast<CChangesetDlgResolveData*>(pDlg->GetData());
+    ASSERT_NE(pData, nullptr);
     CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
     ASSERT_TRUE(WaitFor([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() == 2; }));
     EXPECT_TRUE(pData->IsPreparing());
