@@ -70,7 +70,7 @@ bool CIntegState::Start(int nIntegType, bool /*bFlag*/, uint32_t nChangeID)
     return false;
   VRW::CWorkspace& workspace = *m_workspace.GetObject();
   const uint32_t nPending = PendingChange(workspace, nChangeID);
-  VRW::TObjectInvokeRef<CReposView> view = workspace.OnlineView();
+  VRW::TObjectInvokeRef<CReposView> view = ServerView();
   if (nPending == 0 || !view.IsOk())
     return false;
   uint32_t nTaken = 0;

@@ -9,6 +9,7 @@
 // old base.
 
 #include "VCMString.h"
+#include "VRWObjectInvokeRef.h"
 #include "VRWWorkspacePtr.h"
 
 #include <cstdint>
@@ -20,6 +21,8 @@ namespace VRM {
 class IConnectionProxyBase;
 }
 namespace VRO {
+
+class CReposView;
 
 class CIntegState
 {
@@ -93,6 +96,11 @@ public:
   // the server's revision. All or nothing: false, with nothing written,
   // while one of them still holds a conflict or lacks its merge.
   virtual bool IntegrateItems(const std::vector<int>* pItems);
+  // The view Start and the fetches of versions call the server over
+  // instead of the workspace's own (null: the workspace's again): a worker
+  // preparing the state on a connection of its own, which nothing else in
+  // the client can reach, so no other thread reads it meanwhile.
+  void UseView(const VRW::TObjectInvokeRef<CReposView>& view);
   // The description the integration goes with (the window's save sets it).
   void SetDescription(const VCM::CString& strText) { m_strText = strText; }
   const VCM::CString& GetDescription() const { return m_strText; }
@@ -117,6 +125,8 @@ protected:
   // Fetches the base or the server's version of a conflict into the file;
   // the pending changeset's revisions of the workspace's stream here.
   virtual void FetchVersion(int nItem, EVersion eVersion, const std::string& strFile);
+  // The view UseView gave, else the workspace's own online view.
+  VRW::TObjectInvokeRef<CReposView> ServerView() const;
   // While the test's seam makes integrations fail.
   static bool IntegrationsFail();
   // Removes what the resolve kept of those items.
@@ -151,6 +161,7 @@ protected:
   bool m_bConflicts = false;
   bool m_bStarted = false;
   std::vector<TItem> m_aItems;
+  VRW::TObjectInvokeRef<CReposView> m_view;
 };
 
 } // namespace VRO

@@ -127,7 +127,7 @@ void CIntegState::FetchVersion(int nItem, EVersion eVersion, const std::string& 
 {
   const TItem& item = m_aItems[nItem];
   const uint32_t nRevision = eVersion == VERSION_BASE ? item.nOldBase : item.nNewBase;
-  VRW::TObjectInvokeRef<CReposView> view = m_workspace->OnlineView();
+  VRW::TObjectInvokeRef<CReposView> view = ServerView();
   std::string strSHA1;
   if (nRevision == 0 || !view.IsOk())
     return;
@@ -139,6 +139,18 @@ void CIntegState::FetchVersion(int nItem, EVersion eVersion, const std::string& 
   catch (const EBaseException&)
   {
   }
+}
+
+void CIntegState::UseView(const VRW::TObjectInvokeRef<CReposView>& view)
+{
+  m_view = view;
+}
+
+VRW::TObjectInvokeRef<CReposView> CIntegState::ServerView() const
+{
+  if (m_view.IsOk())
+    return m_view;
+  return m_workspace.IsOk() ? m_workspace->OnlineView() : VRW::TObjectInvokeRef<CReposView>();
 }
 
 bool CIntegState::IntegrationsFail()

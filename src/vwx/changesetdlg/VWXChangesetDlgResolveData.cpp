@@ -87,15 +87,16 @@ CChangesetDlgResolveData::CChangesetDlgResolveData(const VRO::TChange& change, C
 }
 
 // A window closed unsaved leaves the pending changeset as it was; the
-// worker of a save under way holds the state itself. A window that goes
-// with the main frame (the client ending) finds the node factories already
-// freed and the state's workspace to be left as it is: it touches neither.
+// worker of a save under way holds the state itself, and a preparation
+// still running leaves the clean-up to its completion, once its worker is
+// done with the state. A window that goes with the client touches neither
+// the freed node factories nor the state.
 CChangesetDlgResolveData::~CChangesetDlgResolveData()
 {
-  CFrame* pFrame = wxTheApp != nullptr ? wxGetApp().GetFrame() : nullptr;
-  if (pFrame == nullptr || pFrame->IsSessionEnding())
+  const bool bPreparing = LeavePreparation();
+  if (IsClientEnding())
     return;
-  if (m_pState && !IsSubmitting())
+  if (m_pState && !IsSubmitting() && !bPreparing)
     m_pState->Cleanup();
   ForgetNodes();
 }
@@ -136,7 +137,7 @@ bool CChangesetDlgResolveData::SaveDescription(const VCM::CString&)
 
 bool CChangesetDlgResolveData::CanSave() const
 {
-  return m_pState && !IsSubmitting();
+  return m_pState && !IsStateBusy();
 }
 
 bool CChangesetDlgResolveData::CanEditDescription() const
@@ -164,26 +165,6 @@ void CChangesetDlgResolveData::GetMenuAcceptTexts(VCM::CString& strLeft, VCM::CS
 {
   strLeft = L"Accept Server File";
   strRight = L"Accept Local File";
-}
-
-// The preparation asks the server for the pending changeset's revisions
-// while the window is built: the update that opened the window may still
-// hold the workspace's connection for its own job, so no clone of it is
-// made here.
-void CChangesetDlgResolveData::DoInitialise()
-{
-  CChangesetDlgWorkspaceData::DoInitialise();
-  if (!m_pState)
-    return;
-  try
-  {
-    if (!m_pState->PrepareResolve(true, m_tChange.nID))
-      ReportError(L"Failed to prepare the pending changeset for resolving.");
-  }
-  catch (const EBaseException& e)
-  {
-    ReportError(e.GetErrorMessage().wc_str());
-  }
 }
 
 void CChangesetDlgResolveData::RunOnClone(std::function<void()> fnWork,
@@ -247,8 +228,8 @@ CNodePtr CChangesetDlgResolveData::ValidateChildNode(CNodePtr& node) const
 
 int CChangesetDlgResolveData::GetItemConflictType(const VRO::TChangeItem& item) const
 {
-  // The worker owns the state while it integrates.
-  if (!m_pState || IsSubmitting())
+  // The worker owns the state while it prepares or integrates.
+  if (!m_pState || IsStateBusy())
     return VRO::CIntegState::CONFLICT_NONE;
   return m_pState->GetConflictType(m_pState->FindItem(item.tFileID));
 }
@@ -280,7 +261,7 @@ void CChangesetDlgResolveData::ResolveItem(const VRO::TChangeItem& item)
 
 bool CChangesetDlgResolveData::AcceptFile(const VRO::TChangeItem& item, bool bLocal)
 {
-  if (!m_pState || IsSubmitting())
+  if (!m_pState || IsStateBusy())
     return false;
   const int nItem = m_pState->FindItem(item.tFileID);
   if (!m_pState->AcceptVersion(nItem, bLocal ? VRO::CIntegState::VERSION_LOCAL : VRO::CIntegState::VERSION_SERVER))
@@ -300,6 +281,10 @@ bool CChangesetDlgResolveData::VetoClose()
 {
   if (IsSubmitting())
     return true;
+  // Nothing can have been resolved yet: the window goes, and the
+  // preparation's completion cleans up after it.
+  if (IsPreparing())
+    return false;
   if (!m_pState || m_pDlg == nullptr || m_bIntegrated)
     return false;
   CApplication* pApp = CApplication::GetInstance();
@@ -437,7 +422,7 @@ wxWindow* CChangesetDlgResolveData::MergeWindow(const VRO::TChangeItem& item, in
 wxWindow* CChangesetDlgResolveData::CreateWindowFromEditChangeItem(const VRO::TChangeItem& item,
                                                                    const unsigned short& nOptions)
 {
-  if (IsSubmitting())
+  if (IsStateBusy())
     return m_pNullWnd;
   SaveShownMerge();
   FollowOriginalChange(item);
@@ -484,7 +469,7 @@ wxWindow* CChangesetDlgResolveData::ShowAsBinary(const VRO::TChangeItem& item, c
 wxWindow* CChangesetDlgResolveData::CreateWindowFromAddChangeItem(const VRO::TChangeItem& item,
                                                                   const unsigned short& nOptions)
 {
-  if (IsSubmitting())
+  if (IsStateBusy())
     return m_pNullWnd;
   SaveShownMerge();
   if (GetItemConflictType(item) != VRO::CIntegState::CONFLICT_NONE)
@@ -495,7 +480,7 @@ wxWindow* CChangesetDlgResolveData::CreateWindowFromAddChangeItem(const VRO::TCh
 wxWindow* CChangesetDlgResolveData::CreateWindowFromDeleteChangeItem(const VRO::TChangeItem& item,
                                                                      const unsigned short& nOptions)
 {
-  if (IsSubmitting())
+  if (IsStateBusy())
     return m_pNullWnd;
   SaveShownMerge();
   switch (GetItemConflictType(item))
@@ -550,7 +535,7 @@ void CChangesetDlgResolveData::OnViewOriginalChange()
 
 void CChangesetDlgResolveData::ViewOriginalChange(const VRO::TChangeItem& item)
 {
-  if (!m_pState || m_pDlg == nullptr)
+  if (!m_pState || m_pDlg == nullptr || IsStateBusy())
     return;
   if (GetOriginalChangeFrame() == nullptr)
   {
@@ -583,7 +568,7 @@ void CChangesetDlgResolveData::FollowOriginalChange(const VRO::TChangeItem& item
 {
   wxWindow* pFrame = GetOriginalChangeFrame();
   CDiff* pDiff = pFrame != nullptr ? wxDynamicCast(pFrame->FindWindow(L"diffOriginalChange"), CDiff) : nullptr;
-  if (pDiff == nullptr || !m_pState || IsSubmitting())
+  if (pDiff == nullptr || !m_pState || IsStateBusy())
     return;
   const int nItem = m_pState->FindItem(item.tFileID);
   const VCM::CString strBase =

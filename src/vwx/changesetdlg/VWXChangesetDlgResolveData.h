@@ -44,6 +44,8 @@ public:
   bool EnableChecks() const override;
   bool SaveDescription(const VCM::CString& strDescription) override;
   bool CanSave() const override;
+  // The tool is there with a state, off while the state is busy.
+  bool HasSaveTool() const override { return static_cast<bool>(m_pState); }
   bool CanSubmit() const override { return false; }
   bool CanShelve() const override { return false; }
   bool CanAddItems() const override { return false; }
@@ -74,6 +76,10 @@ public:
   wxWindow* CreateWindowFromDeleteChangeItem(const VRO::TChangeItem& item, const unsigned short& nOptions) override;
 
   VRO::CIntegState* GetState() const { return m_pState.get(); }
+  // While the state is prepared on a worker (the server's versions of the
+  // conflicts fetched): the items show no conflict yet, no item's window
+  // asks the state and nothing is saved.
+  bool IsPreparing() const { return m_pPreparation != nullptr; }
   IMergePanel* GetMergePanel() const { return m_pMergePanel; }
   // The item's conflict type as the state says; 0 without a state.
   int GetItemConflictType(const VRO::TChangeItem& item) const;
@@ -98,6 +104,9 @@ public:
   // Whether the workspace the window resolves in is removed with it: the
   // pending changeset's node must then not list that workspace again.
   virtual bool WorkspaceGoesWithWindow() const { return false; }
+  // Whether the state may be prepared on a worker, over a server session
+  // of its own; else on the GUI thread as the window opens.
+  virtual bool PreparesOnWorker() const { return true; }
   // The original change's headers: its base against the new version.
   virtual CDiffHeaders GetDiffHeaders(const VRO::TChangeItem& item) const;
   // A resolve that ends in a submit: the tool and the close question say
@@ -115,6 +124,33 @@ private:
   void SaveShownMerge();
   void RefreshDestination();
   void OnSaveWorkerComplete(const std::shared_ptr<CChangesetDlgSubmitGuard>& guard, bool bDone);
+  // The preparation ended with the window there: the items learn their
+  // conflicts, and the first one left is selected.
+  void OnPrepared(const VCM::CString& strError);
+  // What the preparation's worker and its completion share.
+  struct TPreparation;
+  // GUI thread: the preparation's end, for its window or, gone meanwhile,
+  // in its place.
+  static void EndPreparation(TPreparation& tPreparation);
+  // Whether the state may be prepared on a worker now.
+  bool MayPrepareOnWorker() const;
+  // GUI thread, at the loop's turn after DoInitialise: the worker
+  // started, or the preparation made here when it may no longer run there.
+  static void StartPreparation(const std::shared_ptr<TPreparation>& pPreparation);
+  // Worker: the preparation over the lease's session.
+  static void Prepare(TPreparation& tPreparation, const VRW::CWorkspacePtr& workspace, uint32_t nChangeID);
+  static void CleanUpAbandoned(TPreparation& tPreparation);
+  // The window goes: a preparation still running reports to it no more.
+  // Whether its worker holds the state (else the window cleans it up).
+  bool LeavePreparation();
+  void PrepareHere();
+  // A window that goes with the main frame (the client ending) finds the
+  // node factories already freed and the state's workspace to be left as
+  // it is.
+  static bool IsClientEnding();
+  // Whether the worker or the state's own user may touch the state: not
+  // while it is prepared or integrated.
+  bool IsStateBusy() const { return IsPreparing() || IsSubmitting(); }
   // Runs fn on a worker over a clone of the workspace's connection, the
   // window held as a submit holds it; done follows on the GUI thread while
   // the window is there.
@@ -136,6 +172,8 @@ private:
   int m_nOrigFrameId = 0;
   // The integration is done: the window closes without a question.
   bool m_bIntegrated = false;
+  // Held while the state is prepared on its worker.
+  std::shared_ptr<TPreparation> m_pPreparation;
 };
 
 } // namespace VWX

@@ -27,6 +27,9 @@ public:
   unsigned int GetDstStreamID() const override { return m_tDestination.nID; }
   // The merge's temporary workspace is removed when its window closes.
   bool WorkspaceGoesWithWindow() const override { return true; }
+  // The merge's versions come over the slow merge object's own connection,
+  // which no clone can stand in for, and it holds its conflicts alone.
+  bool PreparesOnWorker() const override { return false; }
   const VRO::TStream& GetSource() const { return m_tSource; }
   const VRO::TStream& GetDestination() const { return m_tDestination; }
   CDiffHeaders GetDiffHeaders(const VRO::TChangeItem& item) const override;

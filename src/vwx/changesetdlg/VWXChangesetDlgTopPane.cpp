@@ -211,6 +211,16 @@ void CChangesetDlgTopPane::Initialise()
     SelectFirstItem();
 }
 
+void CChangesetDlgTopPane::Relist()
+{
+  if (m_pItemsView == nullptr)
+    return;
+  m_pItemsView->InsertItems();
+  m_bFirstSelectionPending = m_pItemsView->HasPendingWork();
+  if (!m_bFirstSelectionPending)
+    SelectFirstItem();
+}
+
 void CChangesetDlgTopPane::SelectFirstItem()
 {
   CChangesetDlgData* pData = m_pDlg->GetData();

@@ -38,6 +38,10 @@ public:
   // Fills the list and selects the first item the data accepts, else the
   // first row; a list merged over idle turns gets it when the merge ends.
   void Initialise();
+  // What the rows show and how they sort changed (a resolve's conflicts
+  // became known): the rows are merged again, and the first item the data
+  // accepts selected once they are.
+  void Relist();
   void InitialiseFocus();
   // Lets the list go before the window's data does; a second call does
   // nothing.

@@ -5,6 +5,8 @@
 #include "VRWChangeProxy.h"
 #include "VRWWorkspace.h"
 #include "VWXChangesetDlg.h"
+#include "VWXChangesetDlgResolveData.h"
+#include "VWXChangesetDlgTopPane.h"
 #include "VWXChangesetDlgWorkspaceData.h"
 #include "VWXCurrentChangesetNode.h"
 #include "VWXFrame.h"
@@ -220,6 +222,15 @@ VWX::CWsPsp* OpenWsPsp(TTwoUsers& t)
     }
   }
   return nullptr;
+}
+
+bool ItemsListed(VWX::CChangesetDlg& tDlg, int nItems)
+{
+  const auto* pResolve = dynamic_cast<const VWX::CChangesetDlgResolveData*>(tDlg.GetData());
+  if (pResolve != nullptr && pResolve->IsPreparing())
+    return false;
+  const VWX::CListView& tItems = *tDlg.GetTopPane()->GetItemsView();
+  return !tItems.HasPendingWork() && tItems.GetItemCount() == nItems;
 }
 
 VWX::CChangesetDlg* ShownDlg(VWX::CWsPsp& tPsp)

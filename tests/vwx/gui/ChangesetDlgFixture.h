@@ -145,6 +145,10 @@ VWX::CChangesetDlg* ShownDlg(VWX::CWsPsp& tPsp);
 // A's default local changeset opened for amending from its node in the
 // perspective, once it shows; null when it did not.
 VWX::CChangesetDlg* AmendDefault(TTwoUsers& t, VWX::CWsPsp& tPsp);
+// Whether the window lists that many rows with nothing left to merge in,
+// and a resolve window's state is prepared (its rows then sort again with
+// their conflicts known).
+bool ItemsListed(VWX::CChangesetDlg& tDlg, int nItems);
 
 // The first column of the rows whose item is ticked, in row order.
 std::vector<std::string> Ticked(VWX::CListView& tItems);

@@ -794,7 +794,7 @@ TEST(MergeChangesetsGuiTest, AnInteractiveMergeIsResolvedInTheChangesetWindowAnd
     EXPECT_EQ(pDlg->GetToolbar()->GetToolShortHelp(CMD_SAVE).utf8_string(), "Submit (Ctrl+S)");
 
     CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
-    ASSERT_TRUE(IdleUntil([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() == 1; }))
+    ASSERT_TRUE(IdleUntil([&] { return TEST::ItemsListed(*pDlg, 1); }))
       << tItems.GetItemCount();
     ASSERT_TRUE(TEST::SelectRow(tItems, "dir/b.txt"));
     ASSERT_TRUE(IdleUntil([&] {

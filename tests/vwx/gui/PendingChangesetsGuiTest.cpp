@@ -262,8 +262,7 @@ CChangesetDlg* UpdateToFirst(TTwoUsers& t, CWsPsp& tPsp, int nItems)
       !WaitFor([&] { return ShownDlg(tPsp) != nullptr; }))
     return nullptr;
   CChangesetDlg* pDlg = ShownDlg(tPsp);
-  CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
-  if (!WaitFor([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() == nItems; }))
+  if (!WaitFor([&] { return ItemsListed(*pDlg, nItems); }))
     return nullptr;
   pDlg->GetTopPane()->GetDescriptionCtrl()->SetValue(L"Took B's changes");
   return pDlg;
@@ -500,7 +499,7 @@ TEST(PendingChangesetsGuiTest, ConflictsComeFirstAndShowTheirState)
     ASSERT_TRUE(WaitFor([&] { return ShownDlg(*pPsp) != nullptr; }));
     CChangesetDlg* pDlg = ShownDlg(*pPsp);
     CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
-    ASSERT_TRUE(WaitFor([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return ItemsListed(*pDlg, 2); }));
     auto* pData = dynamic_cast<CChangesetDlgResolveData*>(pDlg->GetData());
     ASSERT_NE(pData, nullptr);
     EXPECT_EQ(Text(pDlg->GetTitle()).rfind("Resolve changeset '", 0), 0u) << Text(pDlg->GetTitle());
@@ -586,7 +585,7 @@ TEST(PendingChangesetsGuiTest, SavingTheFirstOpensTheNextUntilNoneIsLeft)
     EXPECT_EQ(Text(pSecond->GetTitle()).rfind("Resolve changeset '", 0), 0u);
     EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), "B's a\n");
     CListView& tItems = *pSecond->GetTopPane()->GetItemsView();
-    ASSERT_TRUE(WaitFor([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return ItemsListed(*pSecond, 1); }));
     EXPECT_EQ(tItems.GetItemText(0).utf8_string(), "dir/b.txt");
     pSecond->GetTopPane()->GetDescriptionCtrl()->SetValue(L"Took B's b");
 
@@ -717,8 +716,7 @@ TEST(PendingChangesetsGuiTest, TheNextOpensInAFloatingFrameWhenTheSavedOneFloate
     (new CFloatingFrame(false))->OpenWindow(CNodePtr(aPending[0]), WND_LAUNCH_DEFAULT, 0);
     ASSERT_TRUE(WaitFor([&] { return FloatingDlgs().size() == 1; }));
     CChangesetDlg* pFirst = FloatingDlgs()[0];
-    CListView& tItems = *pFirst->GetTopPane()->GetItemsView();
-    ASSERT_TRUE(WaitFor([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() == 1; }));
+    ASSERT_TRUE(WaitFor([&] { return ItemsListed(*pFirst, 1); }));
     pFirst->GetTopPane()->GetDescriptionCtrl()->SetValue(L"Took B's a");
     // Watched, not compared by address: the next window may take the
     // address of the first once it is gone.

@@ -13,6 +13,7 @@
 #include "VRMConnectionProxy.h"
 #include "VROIntegState.h"
 #include "VROOptionsConfig.h"
+#include "VROReposView.h"
 #include "VRWChangeEnum.h"
 #include "VRWChangeProxy.h"
 #include "VRWWSDatabase.h"
@@ -41,13 +42,17 @@
 #include <wx/dir.h>
 #include <wx/filefn.h>
 #include <wx/frame.h>
+#include <wx/thread.h>
 #include <wx/toolbar.h>
 #include <wx/weakref.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <future>
+#include <memory>
 #include <map>
 #include <string>
 #include <vector>
@@ -135,8 +140,7 @@ CChangesetDlg* UpdateToResolve(TTwoUsers& t, CWsPsp& tPsp, std::string& strBoxTi
   if (!WaitFor([&] { return ShownDlg(tPsp) != nullptr; }))
     return nullptr;
   CChangesetDlg* pDlg = ShownDlg(tPsp);
-  CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
-  WaitFor([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() == nItems; });
+  WaitFor([&] { return ItemsListed(*pDlg, nItems); });
   pDlg->GetTopPane()->GetDescriptionCtrl()->SetValue(L"Merged B's changes");
   return pDlg;
 }
@@ -388,8 +392,7 @@ TEST(ResolveChangesetGuiTest, NoClosesUnsavedAndTheFilesStay)
     ASSERT_TRUE(WaitFor([&] { return ShownDlg(*o.pPsp) != nullptr; }));
     CChangesetDlg* pAgain = ShownDlg(*o.pPsp);
     EXPECT_NE(dynamic_cast<CChangesetDlgResolveData*>(pAgain->GetData()), nullptr);
-    CListView& tItems = *pAgain->GetTopPane()->GetItemsView();
-    EXPECT_TRUE(WaitFor([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() == 2; }));
+    EXPECT_TRUE(WaitFor([&] { return ItemsListed(*pAgain, 2); }));
   });
 }
 
@@ -750,6 +753,190 @@ TEST(ResolveChangesetGuiTest, TheClosedWindowsPendingChangesetLetsGoOfItsDataFir
 
 namespace {
 
+// What a held preparation saw; shared with the state, which may outlive the
+// test's scope until its worker is done.
+struct THeldWatch
+{
+  std::promise<void> tLetGo;
+  std::shared_future<void> fLetGo = tLetGo.get_future().share();
+  bool bLetGo = false;
+  std::atomic<bool> bStarted{false};
+  std::atomic<bool> bPrepared{false};
+  std::atomic<int> nCleanups{0};
+  std::atomic<bool> bCleanedOffGuiThread{false};
+  std::atomic<bool> bCleanedWhilePreparing{false};
+  std::atomic<bool> bGone{false};
+  // What the preparation called the server over, and the workspace's own
+  // connection then; written by the worker before it signals bPrepared.
+  std::atomic<VRM::IConnectionProxyBase*> pCalledOver{nullptr};
+  std::atomic<VRM::IConnectionProxyBase*> pWorkspaceOwn{nullptr};
+
+  void LetGo()
+  {
+    if (!bLetGo)
+      tLetGo.set_value();
+    bLetGo = true;
+  }
+};
+
+// A pending changeset's state whose preparation waits on its worker until
+// the test lets it go.
+class CHeldState : public VRO::CIntegState
+{
+public:
+  CHeldState(VRM::IConnectionProxyBase* pConnection, VRW::CWorkspacePtr workspace,
+             std::shared_ptr<THeldWatch> pWatch)
+    : VRO::CIntegState(pConnection, workspace, false, VCM::CString()), m_pWatch(std::move(pWatch))
+  {
+  }
+  ~CHeldState() override { m_pWatch->bGone = true; }
+
+  bool Start(int nIntegType, bool bFlag, uint32_t nChangeID) override
+  {
+    m_pWatch->bStarted = true;
+    m_pWatch->fLetGo.wait();
+    const VRW::TObjectInvokeRef<VRO::CReposView> view = ServerView();
+    m_pWatch->pCalledOver = view.IsOk() ? view->GetProxy() : nullptr;
+    m_pWatch->pWorkspaceOwn = m_workspace->GetConnection();
+    const bool bStarted = VRO::CIntegState::Start(nIntegType, bFlag, nChangeID);
+    m_pWatch->bPrepared = true;
+    return bStarted;
+  }
+  void Cleanup() override
+  {
+    ++m_pWatch->nCleanups;
+    if (!wxThread::IsMain())
+      m_pWatch->bCleanedOffGuiThread = true;
+    if (m_pWatch->bStarted && !m_pWatch->bPrepared)
+      m_pWatch->bCleanedWhilePreparing = true;
+    VRO::CIntegState::Cleanup();
+  }
+
+private:
+  std::shared_ptr<THeldWatch> m_pWatch;
+};
+
+// Lets the held preparation go however the test ends, so that its worker
+// is done before the host and the server go.
+struct TLetGoAtEnd
+{
+  THeldWatch& tWatch;
+  ~TLetGoAtEnd() { tWatch.LetGo(); }
+};
+
+// The resolve window over A's pending changeset with a held state, once
+// its worker waits; null when it did not start.
+CChangesetDlg* OpenHeld(TTwoUsers& t, CDlgHost& tHost, const VRO::TChange& tPending,
+                        const std::shared_ptr<THeldWatch>& pWatch)
+{
+  auto* pState = new CHeldState(t.pFactoryA->GetConnection(), VRW::CWorkspacePtr(t.wsA.GetObject()), pWatch);
+  CChangesetDlg* pDlg = tHost.Open(new CChangesetDlgResolveData(tPending, t.pFactoryA, pState));
+  return pDlg != nullptr && WaitFor([&] { return pWatch->bStarted.load(); }) ? pDlg : nullptr;
+}
+
+} // namespace
+
+// The window may go while its state is still prepared on the worker: the
+// close asks nothing, the completion is dropped, and the clean-up the
+// window leaves runs once the worker is done with the state, on the GUI
+// thread, where the workspace's other users are; the pending changeset
+// stays.
+TEST(ResolveChangesetGuiTest, AWindowClosedWhileItsStateIsPreparedLeavesTheCleanUpToTheGuiThread)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    VRO::TChange tPending;
+    ASSERT_NO_FATAL_FAILURE(UpdateToPending(t, tPending));
+    const std::string strLocalA = ReadFile(t.strFolderA + "/a.txt");
+    auto pWatch = std::make_shared<THeldWatch>();
+    CDlgHost tHost;
+    const TLetGoAtEnd tLetGo{*pWatch};
+    CChangesetDlg* pDlg = OpenHeld(t, tHost, tPending, pWatch);
+    ASSERT_NE(pDlg, nullptr);
+    auto* pData = dynamic_cast<CChangesetDlgResolveData*>(pDlg->GetData());
+    ASSERT_NE(pData, nullptr);
+
+    EXPECT_TRUE(pData->IsPreparing());
+    EXPECT_NE(pDlg->GetToolbar()->FindById(CMD_SAVE), nullptr) << "the tool is there";
+    EXPECT_FALSE(SaveEnabled(*pDlg)) << "but off while the state is prepared";
+    EXPECT_FALSE(pData->VetoClose()) << "nothing to save yet, nothing to ask";
+    CProbe::Record().aMessageBoxes.clear();
+    ASSERT_TRUE(pDlg->DoClose(true));
+    // As its frame does once the close is let through.
+    pDlg->Destroy();
+    ASSERT_TRUE(WaitFor([&] { return tHost.Dlg() == nullptr; }));
+    EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
+    EXPECT_EQ(pWatch->nCleanups.load(), 0) << "the worker still holds the state";
+    EXPECT_FALSE(pWatch->bGone.load());
+
+    pWatch->LetGo();
+    ASSERT_TRUE(WaitFor([&] { return pWatch->bGone.load(); }, std::chrono::seconds(20)));
+    EXPECT_EQ(pWatch->nCleanups.load(), 1);
+    EXPECT_FALSE(pWatch->bCleanedOffGuiThread.load());
+    EXPECT_FALSE(pWatch->bCleanedWhilePreparing.load());
+    EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty()) << "the dropped completion reports nothing";
+    EXPECT_TRUE(HasPending(t));
+    EXPECT_EQ(ReadFile(t.strFolderA + "/a.txt"), strLocalA);
+  });
+}
+
+// The preparation calls the server over a session that is not the
+// workspace's, and the workspace keeps its own connection meanwhile, so
+// the GUI thread's calls over it never meet the worker's. Until it is done
+// no item shows a conflict and nothing can be saved; then the rows sort
+// with their conflicts first, the first conflict is selected, and the
+// state is the window's again.
+TEST(ResolveChangesetGuiTest, AStateIsPreparedOverASessionOfItsOwnAndItsConflictsShowOnceDone)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    VRO::TChange tPending;
+    ASSERT_NO_FATAL_FAILURE(UpdateToPending(t, tPending));
+    auto pWatch = std::make_shared<THeldWatch>();
+    CDlgHost tHost;
+    const TLetGoAtEnd tLetGo{*pWatch};
+    VRM::IConnectionProxyBase* pOwn = t.wsA.GetObject()->GetConnection();
+    ASSERT_NE(pOwn, nullptr);
+    CProbe::Record().aMessageBoxes.clear();
+    CChangesetDlg* pDlg = OpenHeld(t, tHost, tPending, pWatch);
+    ASSERT_NE(pDlg, nullptr);
+    auto* pData = dynamic_cast<CChangesetDlgResolveData*>(pDlg->GetData());
+    ASSERT_NE(pData, nullptr);
+    CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
+    ASSERT_TRUE(WaitFor([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() == 2; }));
+    EXPECT_TRUE(pData->IsPreparing());
+    EXPECT_FALSE(SaveEnabled(*pDlg));
+    for (long i = 0; i < tItems.GetItemCount(); ++i)
+    {
+      const auto* pItem = dynamic_cast<const CPendingChangesetItemNode*>(static_cast<CNode*>(tItems.GetItemNode(i)));
+      ASSERT_NE(pItem, nullptr);
+      EXPECT_FALSE(pItem->HasConflicts()) << "no conflict is known while the state is prepared";
+    }
+    // The GUI thread's own calls go on over the workspace's connection.
+    EXPECT_EQ(t.wsA.GetObject()->GetConnection(), pOwn);
+    EXPECT_TRUE(t.wsA.GetObject()->OnlineView().IsOk());
+
+    pWatch->LetGo();
+    ASSERT_TRUE(WaitFor([&] { return ItemsListed(*pDlg, 2); }, std::chrono::seconds(20)));
+    EXPECT_NE(pWatch->pCalledOver.load(), nullptr);
+    EXPECT_NE(pWatch->pCalledOver.load(), pOwn) << "the worker called over the workspace's connection";
+    EXPECT_EQ(pWatch->pWorkspaceOwn.load(), pOwn) << "a clone was put into the workspace";
+    EXPECT_EQ(t.wsA.GetObject()->GetConnection(), pOwn);
+    ASSERT_TRUE(WaitFor([&] {
+      const long nRow = tItems.GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+      const auto* pItem =
+        nRow < 0 ? nullptr : dynamic_cast<const CPendingChangesetItemNode*>(static_cast<CNode*>(tItems.GetItemNode(nRow)));
+      return pItem != nullptr && pItem->HasConflicts();
+    })) << "the first conflict is selected once the state is prepared";
+    for (long i = 0; i < tItems.GetItemCount(); ++i)
+      EXPECT_TRUE(
+        dynamic_cast<const CPendingChangesetItemNode*>(static_cast<CNode*>(tItems.GetItemNode(i)))->HasConflicts())
+        << tItems.GetItemText(i).utf8_string();
+    EXPECT_TRUE(SaveEnabled(*pDlg));
+    EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
+  });
+}
+
+namespace {
+
 // A resolve whose save ends in a submit, as an interactive merge's does;
 // it integrates as the pending changeset's does.
 class CSubmittingState : public VRO::CIntegState
@@ -846,8 +1033,7 @@ TEST(SlowMergeDataGuiTest, TheMergeSidesNameTheStreamsAndTheSaveSubmits)
     ASSERT_NE(pToolbar->FindById(CMD_SAVE), nullptr);
     EXPECT_EQ(pToolbar->GetToolShortHelp(CMD_SAVE).utf8_string(), "Submit (Ctrl+S)");
 
-    CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
-    ASSERT_TRUE(WaitFor([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() == 2; }));
+    ASSERT_TRUE(WaitFor([&] { return ItemsListed(*pDlg, 2); }));
     ASSERT_NE(Show(*pDlg, "a.txt"), nullptr);
     IMergePanel* pPanel = pData->GetMergePanel();
     ASSERT_NE(pPanel, nullptr);
