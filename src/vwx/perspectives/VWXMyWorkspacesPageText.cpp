@@ -443,24 +443,6 @@ size_t TypeIndex(std::vector<const wxString*>& aTypes, size_t& nLast, const wxSt
   return nLast;
 }
 
-// Rows are written in name order, so each row and its texts lie elsewhere
-// in memory: asked for a few rows ahead, they are there when written
-// instead of each read waiting on memory.
-void PrefetchRow(const std::vector<const CMyWorkspacesPageText::TWorkspace*>& aRows, size_t nAt)
-{
-  const size_t ROW_AHEAD = 8;
-  const size_t TEXTS_AHEAD = 4;
-  if (nAt + ROW_AHEAD < aRows.size())
-    __builtin_prefetch(aRows[nAt + ROW_AHEAD]);
-  if (nAt + TEXTS_AHEAD < aRows.size())
-  {
-    const CMyWorkspacesPageText::TWorkspace& tAhead = *aRows[nAt + TEXTS_AHEAD];
-    __builtin_prefetch(tAhead.strName.wc_str());
-    __builtin_prefetch(tAhead.strStream.wc_str());
-    __builtin_prefetch(tAhead.strType.wc_str());
-  }
-}
-
 // The first nCount rows by CompareByRecent, equal ones in the order given:
 // what a stable sort's first rows would be, in one pass.
 std::vector<const CMyWorkspacesPageText::TWorkspace*>
@@ -638,12 +620,8 @@ void CMyWorkspacesPageText::WriteWorkspaceTable(wxString& strOut, const wxString
   CCutTemplate(tTemplates.strTable, TABLE_SLOTS)
     .Write(strOut, {[&](wxString& strHeader) { tHeader.Write(strHeader, {[&](wxString& strText) { strText.append(strTitle); }}); },
                     [&](wxString& strRows) {
-                      for (size_t i = 0; i < aRows.size(); ++i)
-                      {
-                        PrefetchRow(aRows, i);
-                        tRows.Write(strRows, *aRows[i],
-                                    tTemplates.aTypeOf[static_cast<size_t>(aRows[i] - tTemplates.pFirst)]);
-                      }
+                      for (const TWorkspace* pRow : aRows)
+                        tRows.Write(strRows, *pRow, tTemplates.aTypeOf[static_cast<size_t>(pRow - tTemplates.pFirst)]);
                     }});
 }
 
