@@ -227,6 +227,49 @@ TEST(MyWorkspacesPageTextTest, ARowTellsItsStateItsChangesAndNamesItsNodeInEvery
   }
 }
 
+// A page writes its rows from what it made for earlier rows; each row must
+// still read as that row written alone, whatever rows came before it: every
+// state, change count and type mixed, more kinds of row than the page keeps.
+TEST(MyWorkspacesPageTextTest, EachRowOfAPageReadsAsThatRowWrittenAlone)
+{
+  const wchar_t* const aTypes[] = {L"Development", L"Stream", L"R&D", L"Third", L"Fourth", L"Fifth"};
+  TContent tContent;
+  for (int nStatus : {1, 2, 0})
+  {
+    for (int nChanges : {0, 1, 5})
+    {
+      for (const wchar_t* pszType : aTypes)
+      {
+        const unsigned int nAt = static_cast<unsigned int>(tContent.aWorkspaces.size());
+        TWorkspace tWorkspace = Workspace(100 + nAt, wxString::Format(L"w%02u", nAt).wc_str(), nStatus);
+        tWorkspace.nChanges = nChanges;
+        tWorkspace.strType = pszType;
+        tWorkspace.strStream = nAt % 2 == 0 ? L"/demo/demo_dev" : L"/demo/a&b";
+        tContent.aWorkspaces.push_back(tWorkspace);
+      }
+    }
+  }
+  // Interleaved, so that neighbouring rows differ in every way.
+  std::vector<TWorkspace> aMixed;
+  for (size_t nStep = 0; nStep < 7; ++nStep)
+  {
+    for (size_t i = nStep; i < tContent.aWorkspaces.size(); i += 7)
+      aMixed.push_back(tContent.aWorkspaces[i]);
+  }
+  tContent.aWorkspaces = aMixed;
+  const std::string strPage = Build(tContent);
+  // The page lists them by name, which is the order they were made in.
+  std::vector<TWorkspace> aByName = aMixed;
+  std::sort(aByName.begin(), aByName.end(),
+            [](const TWorkspace& a, const TWorkspace& b) { return a.strName < b.strName; });
+  const VCM::CString strTemplate = ReadShipped(L"MyWorkspaces_Row.html");
+  std::string strAlone;
+  for (const TWorkspace& tWorkspace : aByName)
+    strAlone += CMyWorkspacesPageText::AddWSRow(strTemplate, tWorkspace, true).utf8_string();
+  EXPECT_NE(strPage.find(strAlone), std::string::npos) << strPage;
+  EXPECT_EQ(Count(strAlone, "(a r&amp;d workspace)"), aByName.size() / 6) << "each type its own, escaped";
+}
+
 TEST(MyWorkspacesPageTextTest, WithoutTheServerEveryRowShowsTheDisabledPictures)
 {
   const VCM::CString strTemplate = ReadShipped(L"MyWorkspaces_Row.html");

@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <cwchar>
 #include <functional>
+#include <string>
 #include <utility>
+#include <vector>
 
 namespace KOLVEX {
 namespace VWX {
@@ -74,18 +76,25 @@ public:
     m_aPieces.push_back({nRun, nLength - nRun, -1});
   }
 
+  // fnPiece(pszRun, nLength, nSlot) for each piece in order: a run of the
+  // template's own text with nSlot -1, or a slot with no text.
+  template <class TPieceVisitor>
+  void ForEachPiece(TPieceVisitor&& fnPiece) const
+  {
+    const wchar_t* pszText = m_strText.wc_str();
+    for (const TPiece& tPiece : m_aPieces)
+      fnPiece(pszText + tPiece.nStart, tPiece.nLength, tPiece.nSlot);
+  }
   // fnSlot(strOut, nSlot) writes slot nSlot's value.
   template <class TSlotWriter>
   void WriteSlots(wxString& strOut, TSlotWriter&& fnSlot) const
   {
-    const wchar_t* pszText = m_strText.wc_str();
-    for (const TPiece& tPiece : m_aPieces)
-    {
-      if (tPiece.nSlot < 0)
-        strOut.append(pszText + tPiece.nStart, tPiece.nLength);
+    ForEachPiece([&](const wchar_t* pszRun, size_t nLength, int nSlot) {
+      if (nSlot < 0)
+        strOut.append(pszRun, nLength);
       else
-        fnSlot(strOut, tPiece.nSlot);
-    }
+        fnSlot(strOut, nSlot);
+    });
   }
   void Write(wxString& strOut, const std::vector<TWrite>& aWriters) const
   {
@@ -124,7 +133,9 @@ public:
       m_szDigits[--m_nAt] = L'-';
   }
 
-  void AppendTo(wxString& strOut) const { strOut.append(m_szDigits + m_nAt, SIZE - m_nAt); }
+  void AppendTo(wxString& strOut) const { strOut.append(GetText(), GetLength()); }
+  const wchar_t* GetText() const { return m_szDigits + m_nAt; }
+  size_t GetLength() const { return SIZE - m_nAt; }
 
 private:
   static constexpr size_t SIZE = 24;
@@ -133,6 +144,81 @@ private:
 };
 
 void AppendNumber(wxString& strOut, long long nValue) { CDigits(nValue).AppendTo(strOut); }
+
+// A row's text gathered apart, so that it reaches the page in one append
+// rather than one for each of its many pieces.
+class CRowBuffer
+{
+public:
+  void Clear() { m_nUsed = 0; }
+  // Room for nMore characters after those held, for the caller to fill
+  // and then Advance past.
+  wchar_t* Room(size_t nMore)
+  {
+    if (m_nUsed + nMore > m_aChars.size())
+      m_aChars.resize(std::max(m_aChars.size() * 2, m_nUsed + nMore));
+    return m_aChars.data() + m_nUsed;
+  }
+  void Advance(size_t nCount) { m_nUsed += nCount; }
+  void Put(const wchar_t* pszText, size_t nLength)
+  {
+    std::wmemcpy(Room(nLength), pszText, nLength);
+    m_nUsed += nLength;
+  }
+  void AppendTo(wxString& strOut) const { strOut.append(m_aChars.data(), m_nUsed); }
+
+private:
+  std::vector<wchar_t> m_aChars;
+  size_t m_nUsed = 0;
+};
+
+// The entity of one of the five markup characters, with its length; null
+// for any other character.
+struct TEntity
+{
+  const wchar_t* pszText;
+  size_t nLength;
+};
+inline TEntity EntityOf(wchar_t c)
+{
+  // None of the five is above '>'.
+  if (c > L'>')
+    return {nullptr, 0};
+  switch (c)
+  {
+  case L'&': return {L"&amp;", 5};
+  case L'<': return {L"&lt;", 4};
+  case L'>': return {L"&gt;", 4};
+  case L'"': return {L"&quot;", 6};
+  case L'\'': return {L"&#39;", 5};
+  default: return {nullptr, 0};
+  }
+}
+
+// One pass over the text: a run without markup characters is copied whole,
+// so a text holding none is a single copy. fnPut(pszRun, nLength) writes.
+template <class TPut>
+void EscapeRuns(const wxString& strText, TPut&& fnPut)
+{
+  const wchar_t* pszText = strText.wc_str();
+  const size_t nLength = strText.length();
+  size_t nRun = 0;
+  for (size_t i = 0; i < nLength; ++i)
+  {
+    const TEntity tEntity = EntityOf(pszText[i]);
+    if (tEntity.pszText == nullptr)
+      continue;
+    fnPut(pszText + nRun, i - nRun);
+    fnPut(tEntity.pszText, tEntity.nLength);
+    nRun = i + 1;
+  }
+  fnPut(pszText + nRun, nLength - nRun);
+}
+
+void EscapeInto(CRowBuffer& tOut, const wxString& strText)
+{
+  EscapeRuns(strText, [&tOut](const wchar_t* pszRun, size_t nLength) { tOut.Put(pszRun, nLength); });
+}
 
 // A fixed text whose length the compiler knows.
 template <size_t N>
@@ -189,7 +275,12 @@ wxString RowTemplate(const VCM::CString& strTemplate, bool bConnected)
   return strRow;
 }
 
-// Writes rows of one template, slot by slot in the order of ROW_SLOTS.
+// Writes rows of one template. The slots a row's state, its kind of change
+// count and its type decide are the same for most rows, so each such
+// combination is filled once into a shape: the template's text with those
+// slots written in, and the places left for what every row has of its own
+// (name, stream, count, node identifier). A row is then its shape's runs
+// and its own values, gathered and appended to the page at once.
 class CWorkspaceRows
 {
 public:
@@ -198,17 +289,124 @@ public:
   {
   }
 
-  void Write(wxString& strOut, const CMyWorkspacesPageText::TWorkspace& tRow)
+  // nType: the row's type among the distinct types of the rows written,
+  // so that its text is compared once for all rows, not read for each.
+  void Write(wxString& strOut, const CMyWorkspacesPageText::TWorkspace& tRow, size_t nType)
   {
+    const TShape& tShape = ShapeOf(tRow, nType);
     const CDigits tNodeID(tRow.nNodeID);
-    m_tRow.WriteSlots(strOut, [this, &tRow, &tNodeID](wxString& strText, int nSlot) {
-      WriteSlot(strText, tRow, tNodeID, nSlot);
-    });
+    const wchar_t* pszText = tShape.strText.data();
+    m_tBuffer.Clear();
+    for (const TStep& tStep : tShape.aSteps)
+    {
+      m_tBuffer.Put(pszText + tStep.nStart, tStep.nLength);
+      switch (tStep.nSlot)
+      {
+      case SLOT_COUNT:
+      {
+        const CDigits tCount(tRow.nChanges);
+        m_tBuffer.Put(tCount.GetText(), tCount.GetLength());
+        break;
+      }
+      case SLOT_NAME: EscapeInto(m_tBuffer, tRow.strName); break;
+      case SLOT_STREAM: EscapeInto(m_tBuffer, tRow.strStream); break;
+      case SLOT_NODE_ID: m_tBuffer.Put(tNodeID.GetText(), tNodeID.GetLength()); break;
+      default: break;
+      }
+    }
+    m_tBuffer.AppendTo(strOut);
   }
   size_t GetLength() const { return m_tRow.GetLength(); }
 
 private:
-  void WriteSlot(wxString& strOut, const CMyWorkspacesPageText::TWorkspace& tRow, const CDigits& tNodeID, int nSlot)
+  // ROW_SLOTS' places of the values each row has of its own.
+  enum
+  {
+    SLOT_STATE_MESSAGE = 3,
+    SLOT_COUNT = 4,
+    SLOT_NAME = 5,
+    SLOT_STREAM = 7,
+    SLOT_NODE_ID = 8,
+    SLOT_NONE = -1
+  };
+  // A run of the shape's text, then a row's own value (SLOT_NONE: none).
+  struct TStep
+  {
+    size_t nStart;
+    size_t nLength;
+    int nSlot;
+  };
+  struct TShape
+  {
+    bool bUpToDate;
+    // 0 no change, 1 one, 2 more: what the colour and the word follow.
+    int nChanges;
+    size_t nType;
+    std::wstring strText;
+    std::vector<TStep> aSteps;
+  };
+  // Beyond this many shapes the rows differ too much to gain by them; they
+  // are made again from none.
+  static constexpr size_t MAX_SHAPES = 32;
+
+  static int ChangesKind(int nChanges) { return nChanges == 0 ? 0 : (nChanges == 1 ? 1 : 2); }
+
+  const TShape& ShapeOf(const CMyWorkspacesPageText::TWorkspace& tRow, size_t nType)
+  {
+    const bool bUpToDate = tRow.nStatus == 1;
+    const int nChanges = ChangesKind(tRow.nChanges);
+    const auto fnFits = [&](const TShape& tShape) {
+      return tShape.bUpToDate == bUpToDate && tShape.nChanges == nChanges && tShape.nType == nType;
+    };
+    if (m_nLast < m_aShapes.size() && fnFits(m_aShapes[m_nLast]))
+      return m_aShapes[m_nLast];
+    for (m_nLast = 0; m_nLast < m_aShapes.size(); ++m_nLast)
+    {
+      if (fnFits(m_aShapes[m_nLast]))
+        return m_aShapes[m_nLast];
+    }
+    if (m_aShapes.size() >= MAX_SHAPES)
+      m_aShapes.clear();
+    m_aShapes.push_back(MakeShape(tRow, nType));
+    m_nLast = m_aShapes.size() - 1;
+    return m_aShapes.back();
+  }
+
+  TShape MakeShape(const CMyWorkspacesPageText::TWorkspace& tRow, size_t nType) const
+  {
+    TShape tShape{tRow.nStatus == 1, ChangesKind(tRow.nChanges), nType, std::wstring(), {}};
+    size_t nRun = 0;
+    const auto fnOwnValue = [&](int nSlot) {
+      tShape.aSteps.push_back({nRun, tShape.strText.size() - nRun, nSlot});
+      nRun = tShape.strText.size();
+    };
+    m_tRow.ForEachPiece([&](const wchar_t* pszRun, size_t nLength, int nSlot) {
+      if (nSlot < 0)
+        tShape.strText.append(pszRun, nLength);
+      else if (nSlot == SLOT_COUNT || nSlot == SLOT_NAME || nSlot == SLOT_STREAM || nSlot == SLOT_NODE_ID)
+        fnOwnValue(nSlot);
+      else if (nSlot == SLOT_STATE_MESSAGE && !tShape.bUpToDate)
+      {
+        // The out-of-date message's own link names the workspace too.
+        m_tOutOfDate.ForEachPiece([&](const wchar_t* pszMessage, size_t nMessage, int nMessageSlot) {
+          if (nMessageSlot < 0)
+            tShape.strText.append(pszMessage, nMessage);
+          else
+            fnOwnValue(SLOT_NODE_ID);
+        });
+      }
+      else
+      {
+        wxString strValue;
+        WriteShapeSlot(strValue, tRow, nSlot);
+        tShape.strText.append(strValue.wc_str(), strValue.length());
+      }
+    });
+    fnOwnValue(SLOT_NONE);
+    return tShape;
+  }
+  // The slots a shape holds written in.
+  static void WriteShapeSlot(wxString& strOut, const CMyWorkspacesPageText::TWorkspace& tRow, int nSlot)
   {
     const bool bUpToDate = tRow.nStatus == 1;
     switch (nSlot)
@@ -216,40 +414,34 @@ private:
     case 0: AppendEither(strOut, tRow.nChanges == 1, L"Change", L"Changes"); break;
     case 1: AppendEither(strOut, tRow.nChanges != 0, STR_CHANGED_COLOUR, STR_NORMAL_COLOUR); break;
     case 2: AppendEither(strOut, bUpToDate, STR_UPTODATE_ICON, STR_OUTOFDATE_ICON); break;
-    case 3:
-      // The out-of-date message's own link names the workspace too.
-      if (bUpToDate)
-        AppendFixed(strOut, STR_UPTODATE_MESSAGE);
-      else
-        m_tOutOfDate.WriteSlots(strOut, [&tNodeID](wxString& strText, int) { tNodeID.AppendTo(strText); });
-      break;
-    case 4: AppendNumber(strOut, tRow.nChanges); break;
-    case 5: CMyWorkspacesPageText::EscapeInto(strOut, tRow.strName); break;
-    case 6: WriteLowerType(strOut, tRow.strType); break;
-    case 7: CMyWorkspacesPageText::EscapeInto(strOut, tRow.strStream); break;
-    default: tNodeID.AppendTo(strOut); break;
+    case SLOT_STATE_MESSAGE: AppendFixed(strOut, STR_UPTODATE_MESSAGE); break;
+    case 6: CMyWorkspacesPageText::EscapeInto(strOut, tRow.strType.Lower()); break;
+    default: break;
     }
-  }
-  // The type in lower case and escaped, made again only when a row's type
-  // differs from the last one's.
-  void WriteLowerType(wxString& strOut, const wxString& strType)
-  {
-    if (!m_bTypeKnown || m_strType != strType)
-    {
-      m_strType = strType;
-      m_strLowerType.clear();
-      CMyWorkspacesPageText::EscapeInto(m_strLowerType, m_strType.Lower());
-      m_bTypeKnown = true;
-    }
-    strOut.append(m_strLowerType);
   }
 
   CCutTemplate m_tRow;
   CCutTemplate m_tOutOfDate;
-  bool m_bTypeKnown = false;
-  wxString m_strType;
-  wxString m_strLowerType;
+  std::vector<TShape> m_aShapes;
+  size_t m_nLast = 0;
+  CRowBuffer m_tBuffer;
 };
+
+// The index of the text among those seen, added when it is new; the last
+// one found (nLast) is asked first, as neighbouring rows mostly share a
+// type.
+size_t TypeIndex(std::vector<const wxString*>& aTypes, size_t& nLast, const wxString& strType)
+{
+  if (nLast < aTypes.size() && *aTypes[nLast] == strType)
+    return nLast;
+  for (nLast = 0; nLast < aTypes.size(); ++nLast)
+  {
+    if (*aTypes[nLast] == strType)
+      return nLast;
+  }
+  aTypes.push_back(&strType);
+  return nLast;
+}
 
 // The first nCount rows by CompareByRecent, equal ones in the order given:
 // what a stable sort's first rows would be, in one pass.
@@ -378,34 +570,9 @@ size_t Shown(size_t nCount, int nLimit) { return nLimit <= 0 ? 0 : std::min(nCou
 
 CMyWorkspacesPageText::CMyWorkspacesPageText(TReader fnRead) : m_fnRead(std::move(fnRead)) {}
 
-// One pass over the text: a run without markup characters is copied whole,
-// so a text holding none is a single copy.
 void CMyWorkspacesPageText::EscapeInto(wxString& strOut, const wxString& strText)
 {
-  const wchar_t* pszText = strText.wc_str();
-  const size_t nLength = strText.length();
-  size_t nRun = 0;
-  for (size_t i = 0; i < nLength; ++i)
-  {
-    const wchar_t c = pszText[i];
-    // None of the five is above '>'.
-    if (c > L'>')
-      continue;
-    const wchar_t* pszEntity = nullptr;
-    switch (c)
-    {
-    case L'&': pszEntity = L"&amp;"; break;
-    case L'<': pszEntity = L"&lt;"; break;
-    case L'>': pszEntity = L"&gt;"; break;
-    case L'"': pszEntity = L"&quot;"; break;
-    case L'\'': pszEntity = L"&#39;"; break;
-    default: continue;
-    }
-    strOut.append(pszText + nRun, i - nRun);
-    strOut.append(pszEntity);
-    nRun = i + 1;
-  }
-  strOut.append(pszText + nRun, nLength - nRun);
+  EscapeRuns(strText, [&strOut](const wchar_t* pszRun, size_t nLength) { strOut.append(pszRun, nLength); });
 }
 
 VCM::CString CMyWorkspacesPageText::Escape(const VCM::CString& strText)
@@ -440,7 +607,7 @@ VCM::CString CMyWorkspacesPageText::AddWSRow(const VCM::CString& strTemplate, co
   CWorkspaceRows tRows(RowTemplate(strTemplate, bConnected));
   wxString strOut;
   strOut.reserve(tRows.GetLength() + 256);
-  tRows.Write(strOut, tWorkspace);
+  tRows.Write(strOut, tWorkspace, 0);
   return VCM::CString(strOut);
 }
 
@@ -454,7 +621,7 @@ void CMyWorkspacesPageText::WriteWorkspaceTable(wxString& strOut, const wxString
     .Write(strOut, {[&](wxString& strHeader) { tHeader.Write(strHeader, {[&](wxString& strText) { strText.append(strTitle); }}); },
                     [&](wxString& strRows) {
                       for (const TWorkspace* pRow : aRows)
-                        tRows.Write(strRows, *pRow);
+                        tRows.Write(strRows, *pRow, tTemplates.aTypeOf[static_cast<size_t>(pRow - tTemplates.pFirst)]);
                     }});
 }
 
@@ -467,15 +634,25 @@ void CMyWorkspacesPageText::WriteWorkspaces(wxString& strOut, const std::vector<
     strOut.append(m_fnRead(L"home_gettingstarted.htm"));
     return;
   }
-  const TWorkspaceTemplates tTemplates{RowTemplate(m_fnRead(L"MyWorkspaces_Row.html"), bConnected),
-                                       m_fnRead(L"MyWorkspaces_Header.html"), m_fnRead(L"MyWorkspaces_Table.html")};
+  TWorkspaceTemplates tTemplates{RowTemplate(m_fnRead(L"MyWorkspaces_Row.html"), bConnected),
+                                 m_fnRead(L"MyWorkspaces_Header.html"),
+                                 m_fnRead(L"MyWorkspaces_Table.html"),
+                                 aWorkspaces.data(),
+                                 {}};
   std::vector<const TWorkspace*> aRows;
   aRows.reserve(aWorkspaces.size());
+  tTemplates.aTypeOf.reserve(aWorkspaces.size());
+  // The types are told apart here, in the rows' own order, where each
+  // row's texts follow the last one's in memory; in name order every
+  // such read would wait on memory.
+  std::vector<const wxString*> aTypes;
+  size_t nLastType = 0;
   int nOutOfDate = 0;
   for (const TWorkspace& tWorkspace : aWorkspaces)
   {
     aRows.push_back(&tWorkspace);
     nOutOfDate += tWorkspace.nStatus != 1 ? 1 : 0;
+    tTemplates.aTypeOf.push_back(TypeIndex(aTypes, nLastType, tWorkspace.strType));
   }
   strOut.reserve(strOut.length() + (aRows.size() + RECENT_ROWS) * (tTemplates.strRow.length() + 128));
   const bool bRecent = aRows.size() > RECENT_FROM;

@@ -92,6 +92,10 @@ private:
     wxString strRow;
     wxString strHeader;
     wxString strTable;
+    // The rows' types, each row's as an index among the distinct ones,
+    // by its place from pFirst.
+    const TWorkspace* pFirst;
+    std::vector<size_t> aTypeOf;
   };
   // Each part is written straight into the page: a row's text is written
   // once.

@@ -2,9 +2,16 @@
 // the page a user meets with no workspace, its tools, a workspace created
 // from its link and shown in its table, the workspace opened from its row,
 // the page's links answered inside the client or by the browser, the page
-// while the server is away, and the sections' options.
+// while the server is away, a workspace left behind by another user's
+// submit, and the sections: their options and the merges the server lists.
 
 #include "DemoReposFixture.h"
+#include "TwoUsersFixture.h"
+#include "WorkspaceCommandsFixture.h"
+#include "VWCCompareTree.h"
+#include "VWCCompareTreeHeader.h"
+#include "VWCCompareWnd.h"
+#include "VWCComparePanel.h"
 #include "GuiHarness.h"
 #include "ModalDriver.h"
 #include "ToolbarClick.h"
@@ -13,11 +20,13 @@
 #include "VROOptionsConfig.h"
 #include "VROReposView.h"
 #include "VROReposViewProxy.h"
+#include "VROChangeEnum.h"
 #include "VROStreamDataEnum.h"
 #include "VWXConnectionNode.h"
 #include "VWXFrame.h"
 #include "VWXCommandIDs.h"
 #include "VWXFrameDefs.h"
+#include "VWXFloatingFrame.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMyWorkspacesNode.h"
 #include "VWXMyWorkspacesPsp.h"
@@ -25,6 +34,7 @@
 #include "VWXReposNode.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXSplitPspTB.h"
+#include "VWXStreamCompareNode.h"
 #include "VWXWsPsp.h"
 
 #include <wx/dialog.h>
@@ -382,6 +392,148 @@ TEST(MyWorkspacesGuiTest, AFeatureWithItsLinkedStreamIsReadyAndOneWithoutIsAssig
                     int nCount = 0;
                     EXPECT_FALSE(VRO::COptionsConfig().GetMyTasksPendingFeatures(nCount, false));
                     EXPECT_EQ(nCount, 5) << "hidden with its count";
+                  });
+}
+
+} // namespace TEST
+} // namespace KOLVEX
+
+namespace KOLVEX {
+namespace TEST {
+
+namespace {
+
+// The compare panel a floating frame opened since the frames listed shows.
+VWC::CComparePanel* NewComparePanel(const std::vector<wxWindow*>& aBefore)
+{
+  for (wxWindow* pWindow : wxTopLevelWindows)
+  {
+    if (dynamic_cast<VWX::CFloatingFrame*>(pWindow) == nullptr || pWindow->IsBeingDeleted() ||
+        std::find(aBefore.begin(), aBefore.end(), pWindow) != aBefore.end())
+      continue;
+    std::vector<wxWindow*> aOpen = {pWindow};
+    while (!aOpen.empty())
+    {
+      wxWindow* pAt = aOpen.back();
+      aOpen.pop_back();
+      if (auto* pPanel = dynamic_cast<VWC::CComparePanel*>(pAt))
+        return pPanel;
+      for (wxWindow* pChild : pAt->GetChildren())
+        aOpen.push_back(pChild);
+    }
+  }
+  return nullptr;
+}
+
+bool TreeHolds(VWC::CCompareTree* pTree, const std::string& strLabel)
+{
+  for (wxTreeItemId item = pTree->GetNext(pTree->GetRootItem(), true); item.IsOk(); item = pTree->GetNext(item, true))
+  {
+    if (pTree->GetItemText(item).utf8_string() == strLabel)
+      return true;
+  }
+  return false;
+}
+
+} // namespace
+
+// Another user's submit leaves the workspace behind: after the page's
+// "refresh_status" its row says so, and the row's own link opens the
+// workspace's outstanding changes, its last taken changeset against the
+// stream now, in a window of its own.
+TEST(MyWorkspacesGuiTest, AWorkspaceLeftBehindShowsItsOutstandingChangesFromItsRow)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    VRO::TChange last;
+    {
+      VRW::TObjectInvokeRef<VRO::CChangeEnum> changes = t.wsA.GetObject()->GetIntegChanges();
+      for (bool b = changes.IsOk() && changes->GetFirst(last); b; b = changes->GetNext(last))
+      {
+      }
+    }
+    const std::string strTaken = wxString(last.pszID).utf8_string();
+    ASSERT_FALSE(strTaken.empty());
+    ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"a.txt"));
+    WriteFile(t.strFolderB + "/a.txt", "bob's a\n");
+    ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"bob's a"), 0u);
+
+    MainFrame().SetReposContext(VWX::CReposNodePtr(t.a.pRepos), false);
+    wxCommandEvent tMenu(wxEVT_MENU, VWX::FrameDefs::ID_PSP_WORKSPACES);
+    MainFrame().GetEventHandler()->ProcessEvent(tMenu);
+    ASSERT_NE(ActiveWorkspaces(), nullptr);
+    auto* pNode = static_cast<CMyWorkspacesNode*>(t.a.pFactory->GetMyWorkspacesNode());
+    CMyWorkspacesPspView* pView = pNode->GetPageView();
+    ASSERT_NE(pView, nullptr);
+    ASSERT_TRUE(IdleUntil([&] { return pView->GetGenerationCount() > 0; }));
+    const std::string strCompare = "workspace#Compare:" + std::to_string(t.pRootA->GetNodeID());
+    EXPECT_FALSE(Has(Text(*pView), strCompare)) << "not asked yet: " << Text(*pView);
+
+    const int nBefore = pView->GetGenerationCount();
+    Click(*pView, L"refresh_status");
+    ASSERT_TRUE(IdleUntil([&] { return pView->GetGenerationCount() > nBefore && Has(Text(*pView), strCompare); }))
+      << Text(*pView);
+    EXPECT_EQ(t.pRootA->GetServerStatus(), CMappingFolderNode::SERVER_STATUS_OUT_OF_DATE);
+    const std::string strShown = Shown(*pView);
+    EXPECT_TRUE(Has(strShown, "This workspace is out of date")) << strShown;
+    EXPECT_TRUE(Has(strShown, "[View outstanding changes]")) << strShown;
+
+    std::vector<wxWindow*> aFrames(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
+    CBrowserRecorder tBrowser;
+    Click(*pView, wxString::FromUTF8(strCompare));
+    VWC::CComparePanel* pPanel = nullptr;
+    ASSERT_TRUE(IdleUntil([&] { return (pPanel = NewComparePanel(aFrames)) != nullptr; })) << "a window of its own";
+    EXPECT_TRUE(aBrowsed.empty());
+    EXPECT_EQ(pPanel->GetHeader(true)->m_headerText->GetValue().utf8_string(), "/demo/demo_dev^" + strTaken);
+    EXPECT_EQ(pPanel->GetHeader(false)->m_headerText->GetValue().utf8_string(), "/demo/demo_dev");
+    EXPECT_TRUE(IdleUntil([&] { return TreeHolds(pPanel->GetCompareWnd()->GetLeftTree(), "a.txt"); }))
+      << "the file bob changed since";
+    // The other workspace's row links its own node, never this one's.
+    EXPECT_EQ(Count(Text(*pView), strCompare), 1u);
+  });
+}
+
+} // namespace TEST
+} // namespace KOLVEX
+
+namespace KOLVEX {
+namespace TEST {
+
+// Two tasks of alice's over demo_dev's changesets, none merged yet: merged
+// into demo, where demo_dev's dir/b.txt was changed too, they conflict;
+// merged into demo_test, which touched none of their files, they wait.
+// Closing the conflicts hides them with their count and leaves the
+// pending merges' table standing.
+TEST(MyWorkspacesGuiTest, ClosingTheConflictsKeepsThePendingMergesOfTheServer)
+{
+  RunOnDemoClient({"--repository", PROJECT_FLAGS, "--project-item", "demo:3:Clash", "--item-owner", "alice",
+                   "--item-stream", "demo_dev", "--project-item", "demo:3:Behind", "--item-owner", "alice",
+                   "--item-stream", "demo_dev", "--item-stream-parent", "demo_test"},
+                  [](TDemoClient& t) {
+                    VRO::COptionsConfig().SetMyTasksUpdateConflicts(true, 5);
+                    VRO::COptionsConfig().SetMyTasksPendingChanges(true, 5);
+                    ASSERT_NE(OpenFromMenu(t), nullptr);
+                    CMyWorkspacesPspView* pView = PageAfter(t, 0);
+                    ASSERT_NE(pView, nullptr);
+                    const std::string strPage = Text(*pView);
+                    EXPECT_TRUE(Has(Shown(*pView), "UPDATE CONFLICTS")) << strPage;
+                    EXPECT_TRUE(Has(strPage, "<b>Clash</b> <font size=\"2\">needs its conflicts resolved")) << strPage;
+                    EXPECT_TRUE(Has(Shown(*pView), "PENDING MERGES")) << strPage;
+                    EXPECT_TRUE(Has(strPage, "<b>Behind</b>")) << strPage;
+                    EXPECT_EQ(Count(strPage, "<b>Clash</b>"), 1u) << "a conflict is not also pending";
+
+                    const int nBefore = pView->GetGenerationCount();
+                    Click(*pView, L"ConflictMerge#Close");
+                    pView = PageAfter(t, nBefore);
+                    ASSERT_NE(pView, nullptr);
+                    int nCount = 0;
+                    EXPECT_FALSE(VRO::COptionsConfig().GetMyTasksUpdateConflicts(nCount, false));
+                    EXPECT_EQ(nCount, 5) << "hidden with its count";
+                    const std::string strAfter = Text(*pView);
+                    EXPECT_FALSE(Has(Shown(*pView), "UPDATE CONFLICTS")) << strAfter;
+                    EXPECT_FALSE(Has(strAfter, "Clash")) << strAfter;
+                    EXPECT_TRUE(Has(Shown(*pView), "PENDING MERGES")) << strAfter;
+                    EXPECT_TRUE(Has(strAfter, "<b>Behind</b>")) << strAfter;
+                    EXPECT_TRUE(VRO::COptionsConfig().GetMyTasksPendingChanges(nCount, false));
                   });
 }
 
