@@ -10,11 +10,13 @@
 #include "VWXChildListing.h"
 #include "VWXIdleSlices.h"
 #include "VWXNode.h"
+#include "VWXSliceSize.h"
 #include "VWXTreeViewItemData.h"
 
 #include <wx/weakref.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <utility>
 
@@ -23,8 +25,13 @@ namespace VWX {
 
 namespace {
 
-// Items added in one idle turn, and the fewest new children put in slices.
+// Items added in the first idle turn, and the fewest new children put in
+// slices. After each idle turn the toolkit's tree lays out every item it
+// holds, so a turn's cost grows with the items already in: the slices grow
+// while a turn stays well inside its budget, and the loop turns often
+// enough for a user.
 const size_t SLICE_ITEMS = 500;
+const auto TURN_BUDGET = std::chrono::milliseconds(30);
 
 } // namespace
 
@@ -70,6 +77,9 @@ struct CTreeView::TItemSlicing
 {
   std::vector<CNodePtr> aChildren;
   size_t nNext = 0;
+  CSliceSize tSize{SLICE_ITEMS, TURN_BUDGET};
+  // The last slice's start: the turn it measures runs to the next one's.
+  std::chrono::steady_clock::time_point tSliceStart;
 };
 
 bool CTreeView::ContinuesSlicing(CNodePtr node, const std::vector<CNodePtr>& aChildren)
@@ -109,7 +119,11 @@ bool CTreeView::InsertInSlices(CNodePtr node, const wxTreeItemId& item, std::vec
       pTree->m_mapSlicing.erase(it);
   };
   const auto fnSlice = [pTree, node, item, pSlicing, fnEnd] {
-    const size_t nEnd = std::min(pSlicing->aChildren.size(), pSlicing->nNext + SLICE_ITEMS);
+    const auto tNow = std::chrono::steady_clock::now();
+    if (pSlicing->nNext > 0)
+      pSlicing->tSize.AfterTurn(tNow - pSlicing->tSliceStart);
+    pSlicing->tSliceStart = tNow;
+    const size_t nEnd = std::min(pSlicing->aChildren.size(), pSlicing->nNext + pSlicing->tSize.Current());
     for (; pSlicing->nNext < nEnd; ++pSlicing->nNext)
       if (!pTree->CreateItem(node, item, pSlicing->nNext, pSlicing->aChildren[pSlicing->nNext]).IsOk())
         break;
