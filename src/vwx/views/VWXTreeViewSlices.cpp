@@ -12,11 +12,13 @@
 #include "VWXChildListing.h"
 #include "VWXIdleSlices.h"
 #include "VWXNode.h"
+#include "VWXSliceSize.h"
 #include "VWXTreeViewItemData.h"
 
 #include <wx/weakref.h>
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 #include <utility>
 
@@ -25,10 +27,15 @@ namespace VWX {
 
 namespace {
 
-// Items added in one idle turn, and the fewest new children put in slices.
+// The fewest new children put in slices, and the smallest slice after the
+// first. After each idle turn the toolkit's tree lays out every item it
+// holds, so a turn's cost grows with the items already in: the slices grow
+// while a turn stays well inside its budget, and the loop turns often
+// enough for a user.
 const size_t SLICE_ITEMS = 500;
 // Items added at once: more rows than a tree on the tallest screen shows.
 const size_t FIRST_SLICE_ITEMS = 120;
+const auto TURN_BUDGET = std::chrono::milliseconds(30);
 
 } // namespace
 
@@ -74,6 +81,9 @@ struct CTreeView::TItemSlicing
 {
   std::vector<CNodePtr> aChildren;
   size_t nNext = 0;
+  CSliceSize tSize{SLICE_ITEMS, TURN_BUDGET};
+  // The last slice's start: the turn it measures runs to the next one's.
+  std::chrono::steady_clock::time_point tSliceStart;
 };
 
 bool CTreeView::ContinuesSlicing(CNodePtr node, const std::vector<CNodePtr>& aChildren)
@@ -113,7 +123,11 @@ bool CTreeView::InsertInSlices(CNodePtr node, const wxTreeItemId& item, std::vec
       pTree->m_mapSlicing.erase(it);
   };
   const auto fnSlice = [pTree, node, item, pSlicing, fnEnd] {
-    const size_t nSlice = pSlicing->nNext == 0 ? FIRST_SLICE_ITEMS : SLICE_ITEMS;
+    const auto tNow = std::chrono::steady_clock::now();
+    if (pSlicing->nNext > 0)
+      pSlicing->tSize.AfterTurn(tNow - pSlicing->tSliceStart);
+    pSlicing->tSliceStart = tNow;
+    const size_t nSlice = pSlicing->nNext == 0 ? FIRST_SLICE_ITEMS : pSlicing->tSize.Current();
     const size_t nEnd = std::min(pSlicing->aChildren.size(), pSlicing->nNext + nSlice);
     for (; pSlicing->nNext < nEnd; ++pSlicing->nNext)
       if (!pTree->CreateItem(node, item, pSlicing->nNext, pSlicing->aChildren[pSlicing->nNext]).IsOk())
