@@ -43,6 +43,7 @@
 #include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
+#include <wx/weakref.h>
 
 #include <gtest/gtest.h>
 
@@ -482,6 +483,18 @@ TEST(MyWorkspacesGuiTest, AWorkspaceLeftBehindShowsItsOutstandingChangesFromItsR
     Click(*pView, wxString::FromUTF8(strCompare));
     VWC::CComparePanel* pPanel = nullptr;
     ASSERT_TRUE(IdleUntil([&] { return (pPanel = NewComparePanel(aFrames)) != nullptr; })) << "a window of its own";
+    // The compare frame goes with the test, however it ends: a frame left
+    // open is laid out again under later tests.
+    struct TFrameCloser
+    {
+      wxWeakRef<wxWindow> pFrame;
+      ~TFrameCloser()
+      {
+        if (pFrame.get() != nullptr)
+          pFrame->Destroy();
+        wxTheApp->ProcessPendingEvents();
+      }
+    } tCloser{wxGetTopLevelParent(pPanel)};
     EXPECT_TRUE(aBrowsed.empty());
     EXPECT_EQ(pPanel->GetHeader(true)->m_headerText->GetValue().utf8_string(), "/demo/demo_dev^" + strTaken);
     EXPECT_EQ(pPanel->GetHeader(false)->m_headerText->GetValue().utf8_string(), "/demo/demo_dev");
