@@ -153,6 +153,13 @@ void CChangesetDlgResolveData::Prepare(TPreparation& tPreparation, const VRW::CW
   {
     tPreparation.strError = e.GetErrorMessage();
   }
+  catch (...)
+  {
+    // Whatever else failed, the lease is ended and the thread's database
+    // closed below: a lease left held keeps the repository's session from
+    // every later load.
+    tPreparation.strError = PREPARE_FAILED;
+  }
   // The state calls over the workspace's own view again, on the GUI thread.
   tState.UseView(VRW::TObjectInvokeRef<VRO::CReposView>());
   tPreparation.pLease->End();

@@ -54,6 +54,7 @@
 #include <future>
 #include <memory>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -766,6 +767,8 @@ struct THeldWatch
   std::atomic<bool> bCleanedOffGuiThread{false};
   std::atomic<bool> bCleanedWhilePreparing{false};
   std::atomic<bool> bGone{false};
+  // The preparation fails with an error that is none of the client's own.
+  bool bThrow = false;
   // What the preparation called the server over, and the workspace's own
   // connection then; written by the worker before it signals bPrepared.
   std::atomic<VRM::IConnectionProxyBase*> pCalledOver{nullptr};
@@ -798,6 +801,8 @@ public:
     const VRW::TObjectInvokeRef<VRO::CReposView> view = ServerView();
     m_pWatch->pCalledOver = view.IsOk() ? view->GetProxy() : nullptr;
     m_pWatch->pWorkspaceOwn = m_workspace->GetConnection();
+    if (m_pWatch->bThrow)
+      throw std::runtime_error("the state's records are not what it expects");
     const bool bStarted = VRO::CIntegState::Start(nIntegType, bFlag, nChangeID);
     m_pWatch->bPrepared = true;
     return bStarted;
@@ -932,6 +937,51 @@ TEST(ResolveChangesetGuiTest, AStateIsPreparedOverASessionOfItsOwnAndItsConflict
         << tItems.GetItemText(i).utf8_string();
     EXPECT_TRUE(SaveEnabled(*pDlg));
     EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
+  });
+}
+
+// A preparation that fails with an error that is none of the client's own
+// still hands the repository's kept session back: the next window's
+// preparation calls over the same session, and the failure is reported.
+TEST(ResolveChangesetGuiTest, APreparationFailingOtherwiseStillHandsTheSessionBack)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    VRO::TChange tPending;
+    ASSERT_NO_FATAL_FAILURE(UpdateToPending(t, tPending));
+    auto pFailing = std::make_shared<THeldWatch>();
+    pFailing->bThrow = true;
+    {
+      CDlgHost tHost;
+      const TLetGoAtEnd tLetGo{*pFailing};
+      CChangesetDlg* pDlg = OpenHeld(t, tHost, tPending, pFailing);
+      ASSERT_NE(pDlg, nullptr);
+      auto* pData = dynamic_cast<CChangesetDlgResolveData*>(pDlg->GetData());
+      ASSERT_NE(pData, nullptr);
+      pFailing->LetGo();
+      ASSERT_TRUE(WaitFor([&] { return !pData->IsPreparing(); }, std::chrono::seconds(20)));
+      ASSERT_NE(pFailing->pCalledOver.load(), nullptr);
+      EXPECT_FALSE(pFailing->bPrepared.load());
+      ASSERT_TRUE(pDlg->DoClose(true));
+      pDlg->Destroy();
+      ASSERT_TRUE(WaitFor([&] { return tHost.Dlg() == nullptr; }));
+    }
+    const std::vector<std::string> aRows = LogPaneRows();
+    EXPECT_EQ(std::count_if(aRows.begin(), aRows.end(),
+                            [](const std::string& strOne) {
+                              return strOne.find("Failed to prepare the pending changeset for resolving.") !=
+                                     std::string::npos;
+                            }),
+              1)
+      << ::testing::PrintToString(aRows);
+
+    auto pNext = std::make_shared<THeldWatch>();
+    CDlgHost tHost;
+    const TLetGoAtEnd tLetGo{*pNext};
+    CChangesetDlg* pDlg = OpenHeld(t, tHost, tPending, pNext);
+    ASSERT_NE(pDlg, nullptr);
+    pNext->LetGo();
+    ASSERT_TRUE(WaitFor([&] { return ItemsListed(*pDlg, 2); }, std::chrono::seconds(20)));
+    EXPECT_EQ(pNext->pCalledOver.load(), pFailing->pCalledOver.load()) << "the kept session was never handed back";
   });
 }
 
