@@ -373,7 +373,11 @@ private:
   void HandOverRedraw(CNode* pNode);
   void HandOverNotification(const THandedNotification& tNotification);
   void ApplyHandovers();
-  void QueueNodeRefresh(CNodePtr node, bool bRecursive);
+  // nListedBefore: a subtree refresh covers only the nodes listed before
+  // that tick (CNode::NextListingTick); requests joined cover what any of
+  // them covers.
+  void QueueNodeRefresh(CNodePtr node, bool bRecursive, uint64_t nListedBefore = CNode::LISTED_ANY);
+  void RunQueuedSubtreeRefresh(CNode& tNode);
   void RecordNotification(VRM::CConnectionProxyBase* pProxy, unsigned int nFirstKey, unsigned int nBits,
                           unsigned int nSecondKey);
   void DeliverNotifications();

@@ -104,7 +104,7 @@ void CFrame::RunIdleSteps(bool& bWaitersEmptied)
     m_aSingleRefreshNodes[i]->Refresh(0, true, false);
   ClearSingleRefreshes();
   for (int i = 0; i < m_aRecursiveRefreshNodes.GetCount(); ++i)
-    m_aRecursiveRefreshNodes[i]->Refresh(-1, true, false);
+    RunQueuedSubtreeRefresh(*m_aRecursiveRefreshNodes[i]);
   m_aRecursiveRefreshNodes.RemoveAll(false);
   for (int i = 0; i < m_aDirtyNodes.GetCount(); ++i)
     m_aDirtyNodes[i]->SetDirty(true);
@@ -275,20 +275,34 @@ const int MAX_ANCESTOR_LEVELS = 999999;
 
 } // namespace
 
-// A queued subtree refresh absorbs its descendants; a node already queued
-// alone is not queued alone again.
-void CFrame::QueueNodeRefresh(CNodePtr node, bool bRecursive)
+// A queued subtree refresh absorbs its descendants and a second request
+// for the same subtree; a node already queued alone is not queued alone
+// again. A subtree refresh that covers only the nodes listed before it
+// absorbs no single one (that node may be one listed since), and joined
+// subtree requests cover what either covers.
+void CFrame::QueueNodeRefresh(CNodePtr node, bool bRecursive, uint64_t nListedBefore)
 {
   for (int i = 0; i < m_aRecursiveRefreshNodes.GetCount(); ++i)
   {
-    if (node->IsChildOf(m_aRecursiveRefreshNodes[i], MAX_ANCESTOR_LEVELS))
+    CNode& tQueued = *m_aRecursiveRefreshNodes[i];
+    const bool bSameSubtree = bRecursive && &tQueued == static_cast<CNode*>(node);
+    if (!bSameSubtree && !node->IsChildOf(m_aRecursiveRefreshNodes[i], MAX_ANCESTOR_LEVELS))
+      continue;
+    if (bRecursive)
+    {
+      tQueued.m_nQueuedBefore = std::max(tQueued.m_nQueuedBefore, nListedBefore);
+      return;
+    }
+    if (tQueued.m_nQueuedBefore == CNode::LISTED_ANY)
       return;
   }
+  const bool bCoversAll = nListedBefore == CNode::LISTED_ANY;
   if (node->m_bQueuedAlone)
   {
     if (!bRecursive)
       return;
-    UnqueueSingleRefresh(m_aSingleRefreshNodes.FindIdx(node));
+    if (bCoversAll)
+      UnqueueSingleRefresh(m_aSingleRefreshNodes.FindIdx(node));
   }
   if (!bRecursive)
   {
@@ -297,9 +311,23 @@ void CFrame::QueueNodeRefresh(CNodePtr node, bool bRecursive)
     return;
   }
   auto fnDescendant = [&node](const CNodePtr& queued) { return queued->IsChildOf(node, MAX_ANCESTOR_LEVELS); };
-  RemoveQueued(m_aSingleRefreshNodes, fnDescendant);
-  RemoveQueued(m_aRecursiveRefreshNodes, fnDescendant);
+  if (bCoversAll)
+    RemoveQueued(m_aSingleRefreshNodes, fnDescendant);
+  RemoveQueued(m_aRecursiveRefreshNodes, [&](const CNodePtr& queued) {
+    if (!fnDescendant(queued))
+      return false;
+    nListedBefore = std::max(nListedBefore, queued->m_nQueuedBefore);
+    return true;
+  });
+  node->m_nQueuedBefore = nListedBefore;
   m_aRecursiveRefreshNodes.Add(node);
+}
+
+void CFrame::RunQueuedSubtreeRefresh(CNode& tNode)
+{
+  const TValueGuard<uint64_t> tCovered(CNode::s_nRefreshListedBefore, tNode.m_nQueuedBefore);
+  tNode.m_nQueuedBefore = CNode::LISTED_ANY;
+  tNode.Refresh(-1, true, false);
 }
 
 void CFrame::UnqueueSingleRefresh(int nIndex)

@@ -97,7 +97,11 @@ void CFrame::ForEachServerNode(const std::function<void(CConnectionNode&)>& fnVi
 
 // A server node refreshed while a synchronous call yields would start a
 // connect of its own in the middle of the one that yields, so the refresh
-// waits for a pass that is free.
+// waits for a pass that is free. It then lists again only what was listed
+// before this change: a node first listed meanwhile (by the window's
+// listing a worker holding the pass brings, say) was listed over the
+// connection as it is now, since a listing needs the connection up and one
+// under way when it went down fails.
 void CFrame::RefreshConnectionSubtree(CNode* pNode)
 {
   if (!IsIdleWorkHeld())
@@ -106,7 +110,7 @@ void CFrame::RefreshConnectionSubtree(CNode* pNode)
     return;
   }
   m_tMutex.Lock();
-  QueueNodeRefresh(CNodePtr(pNode), true);
+  QueueNodeRefresh(CNodePtr(pNode), true, CNode::NextListingTick());
   m_tMutex.Unlock();
 }
 

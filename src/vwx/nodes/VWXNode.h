@@ -409,6 +409,10 @@ public:
   // --- children and parents ---
 
   bool IsInitialised() const { return m_bInitialised; }
+  // Orders the moments nodes are listed against the moments the main
+  // frame queues subtree refreshes (GUI thread only).
+  static uint64_t NextListingTick();
+  static constexpr uint64_t LISTED_ANY = UINT64_MAX;
   // What made the last refresh fail, empty when it did not: a caller that
   // acts on the children can tell an empty list from a failed one.
   const VCM::CString& GetRefreshFailure() const { return m_strRefreshFailure; }
@@ -519,6 +523,14 @@ private:
   bool m_bInitialised;
   // Set while the main frame's queue of single refreshes holds the node.
   bool m_bQueuedAlone;
+  // When the node was last listed from unlisted, in NextListingTick's
+  // order; 0 before.
+  uint64_t m_nListedTick;
+  // A subtree refresh the main frame queued here covers only the nodes
+  // listed before this tick; LISTED_ANY: every node.
+  uint64_t m_nQueuedBefore;
+  // What the subtree refresh under way covers, as m_nQueuedBefore.
+  static uint64_t s_nRefreshListedBefore;
   // Set while the node passes a change or a refresh on to its links.
   bool m_bPassingDirty;
   bool m_bRefreshingParents;

@@ -58,12 +58,24 @@ private:
 
 } // namespace
 
+uint64_t CNode::s_nRefreshListedBefore = CNode::LISTED_ANY;
+
+uint64_t CNode::NextListingTick()
+{
+  static uint64_t s_nTick = 0;
+  return ++s_nTick;
+}
+
+// A subtree refresh queued to cover only the nodes listed before it was
+// asked passes over a node first listed since (its listing is the newer)
+// and goes on to its children.
 void CNode::Refresh(int nDepth, bool bForce, bool bDeferred)
 {
   const CRefreshPass::EWork eWork = CRefreshPass::Claim(this, nDepth);
   if (eWork == CRefreshPass::WORK_NONE)
     return;
-  if (eWork == CRefreshPass::WORK_ALL && (bForce || !m_bInitialised))
+  const bool bListedSinceAsked = m_bInitialised && m_nListedTick > s_nRefreshListedBefore;
+  if (eWork == CRefreshPass::WORK_ALL && (bForce || !m_bInitialised) && !bListedSinceAsked)
     PerformRefresh(bDeferred);
   if (nDepth == 0 || nDepth < -1)
     return;
@@ -158,7 +170,11 @@ void CNode::PerformRefresh(bool bDeferred)
       throw;
     }
     if (bProduced)
+    {
+      if (!bWasInitialised)
+        m_nListedTick = NextListingTick();
       MergeChildren(aNew, bWasInitialised);
+    }
     else if (!bLostConnection)
     {
       m_bInitialised = bWasInitialised;

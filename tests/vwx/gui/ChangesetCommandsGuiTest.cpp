@@ -177,18 +177,6 @@ bool WorkersDone()
   return IdleUntil([] { return App().GetCommandWorkerCount() == 0; });
 }
 
-// The server's answers to fetches of that enumeration.
-size_t Fetches(const std::string& strLog, uint16_t nHandle)
-{
-  const std::string strPart = " handle=" + std::to_string(nHandle) + " code=0 ";
-  size_t nCount = 0;
-  std::istringstream tLines(strLog);
-  for (std::string strLine; std::getline(tLines, strLine);)
-    if (strLine.rfind("recv ", 0) == 0 && strLine.find(strPart) != std::string::npos)
-      ++nCount;
-  return nCount;
-}
-
 // The client's workspaces of the repository by their friendly names.
 std::vector<std::string> Workspaces(TDemoRepos& t)
 {
@@ -405,7 +393,7 @@ TEST(ChangesetCommandsGuiTest, CustomActionsListThoseOfChangesetsAndAreFetchedAg
     CListView* pShown = dynamic_cast<CListView*>(tPsp.GetPerspective()->GetDisplayIWnd());
     ASSERT_NE(pShown, nullptr);
 
-    const size_t nBefore = Fetches(t.tServer.Log(), pActions->GetHandle());
+    const size_t nBefore = TEST::FetchesOf(t.tServer.Log(), pActions->GetHandle());
     std::vector<std::string> aListed;
     std::string strTitle;
     tDriver.Script({[&](wxDialog& tDialog) {
@@ -418,7 +406,7 @@ TEST(ChangesetCommandsGuiTest, CustomActionsListThoseOfChangesetsAndAreFetchedAg
     // At once after the reconnect, while its refresh reads the history
     // again: the row and its menu are still there.
     EXPECT_NE(ChooseFromContextMenu(*pShown, pShown->FindItem(-1, "3"), L"Custom Actions"), wxNOT_FOUND);
-    EXPECT_EQ(Fetches(t.tServer.Log(), pActions->GetHandle()), nBefore + 1) << "fetched again on handle " << pActions->GetHandle();
+    EXPECT_EQ(TEST::FetchesOf(t.tServer.Log(), pActions->GetHandle()), nBefore + 1) << "fetched again on handle " << pActions->GetHandle();
     EXPECT_EQ(strTitle, "Select Action");
     EXPECT_EQ(aListed, std::vector<std::string>{"on changesets"});
     EXPECT_TRUE(IdleUntil([&] { return t.tServer.LogHas("custom action 'on changesets'"); })) << t.tServer.Log();

@@ -167,6 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
     TQueueCase{"SubtreeAbsorbsQueuedSubtrees", "", {"*b", "*u", "*r"}, "", "u root"},
     TQueueCase{"AloneTwiceOnce", "", {"+a", "+a"}, "a", ""},
     TQueueCase{"AloneThenSubtree", "", {"+a", "*a"}, "", "a"},
+    TQueueCase{"SubtreeTwiceOnce", "", {"*a", "*u", "*a"}, "", "a u"},
     TQueueCase{"FlagSubtreeKeepsNeverPopulated", "b", {"+a", "+b", "+u", "Fr"}, "a u", ""},
     TQueueCase{"FlagSubtreeRemovesTheNodeFromBoth", "", {"+a", "*u", "Fu", "Fa"}, "", ""},
     TQueueCase{"FlagAloneTouchesOnlySingle", "", {"+a", "+b", "*u", "fa", "fu"}, "b", "u"},

@@ -62,6 +62,17 @@ std::string LogField(const std::string& strLine, const std::string& strName)
   return strLine.substr(nValue, strLine.find(' ', nValue) - nValue);
 }
 
+size_t FetchesOf(const std::string& strLog, uint16_t nHandle)
+{
+  const std::string strPart = " handle=" + std::to_string(nHandle) + " code=0 ";
+  size_t nCount = 0;
+  std::istringstream tLines(strLog);
+  for (std::string strLine; std::getline(tLines, strLine);)
+    if (strLine.rfind("recv ", 0) == 0 && strLine.find(strPart) != std::string::npos)
+      ++nCount;
+  return nCount;
+}
+
 VRM::CServerInfo LocalRegistration(uint16_t nPort, const wchar_t* pszUser, const wchar_t* pszPassword)
 {
   VRM::CServerInfo info;

@@ -50,6 +50,8 @@ private:
 
 // A field of a frame-log line ("code=32828 "), or "" when the line has none.
 std::string LogField(const std::string& strLine, const std::string& strName);
+// The fetches of the enumeration on that handle the frame log received.
+size_t FetchesOf(const std::string& strLog, uint16_t nHandle);
 
 // A password registration of 127.0.0.1 for the user.
 VRM::CServerInfo LocalRegistration(uint16_t nPort, const wchar_t* pszUser, const wchar_t* pszPassword = L"secret");

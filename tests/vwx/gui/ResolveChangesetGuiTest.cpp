@@ -839,6 +839,21 @@ CChangesetDlg* OpenHeld(TTwoUsers& t, CDlgHost& tHost, const VRO::TChange& tPend
   return pDlg != nullptr && WaitFor([&] { return pWatch->bStarted.load(); }) ? pDlg : nullptr;
 }
 
+// The resolve data of a window OpenHeld made, or null.
+CChangesetDlgResolveData* ResolveDataOf(CChangesetDlg* pDlg)
+{
+  return pDlg == nullptr ? nullptr : dynamic_cast<CChangesetDlgResolveData*>(pDlg->GetData());
+}
+
+// Closes the window as its frame does once the close is let through, and
+// waits until it is gone.
+void CloseHeld(CChangesetDlg& tDlg, CDlgHost& tHost)
+{
+  ASSERT_TRUE(tDlg.DoClose(true));
+  tDlg.Destroy();
+  ASSERT_TRUE(WaitFor([&] { return tHost.Dlg() == nullptr; }));
+}
+
 } // namespace
 
 // The window may go while its state is still prepared on the worker: the
@@ -856,8 +871,7 @@ TEST(ResolveChangesetGuiTest, AWindowClosedWhileItsStateIsPreparedLeavesTheClean
     CDlgHost tHost;
     const TLetGoAtEnd tLetGo{*pWatch};
     CChangesetDlg* pDlg = OpenHeld(t, tHost, tPending, pWatch);
-    ASSERT_NE(pDlg, nullptr);
-    auto* pData = dynamic_cast<CChangesetDlgResolveData*>(pDlg->GetData());
+    CChangesetDlgResolveData* pData = ResolveDataOf(pDlg);
     ASSERT_NE(pData, nullptr);
 
     EXPECT_TRUE(pData->IsPreparing());
@@ -865,10 +879,7 @@ TEST(ResolveChangesetGuiTest, AWindowClosedWhileItsStateIsPreparedLeavesTheClean
     EXPECT_FALSE(SaveEnabled(*pDlg)) << "but off while the state is prepared";
     EXPECT_FALSE(pData->VetoClose()) << "nothing to save yet, nothing to ask";
     CProbe::Record().aMessageBoxes.clear();
-    ASSERT_TRUE(pDlg->DoClose(true));
-    // As its frame does once the close is let through.
-    pDlg->Destroy();
-    ASSERT_TRUE(WaitFor([&] { return tHost.Dlg() == nullptr; }));
+    ASSERT_NO_FATAL_FAILURE(CloseHeld(*pDlg, tHost));
     EXPECT_TRUE(CProbe::Record().aMessageBoxes.empty());
     EXPECT_EQ(pWatch->nCleanups.load(), 0) << "the worker still holds the state";
     EXPECT_FALSE(pWatch->bGone.load());
@@ -902,8 +913,7 @@ TEST(ResolveChangesetGuiTest, AStateIsPreparedOverASessionOfItsOwnAndItsConflict
     ASSERT_NE(pOwn, nullptr);
     CProbe::Record().aMessageBoxes.clear();
     CChangesetDlg* pDlg = OpenHeld(t, tHost, tPending, pWatch);
-    ASSERT_NE(pDlg, nullptr);
-    auto* pData = dynamic_cast<CChangesetDlgResolveData*>(pDlg->GetData());
+    CChangesetDlgResolveData* pData = ResolveDataOf(pDlg);
     ASSERT_NE(pData, nullptr);
     CListView& tItems = *pDlg->GetTopPane()->GetItemsView();
     ASSERT_TRUE(WaitFor([&] { return !tItems.HasPendingWork() && tItems.GetItemCount() == 2; }));
@@ -954,16 +964,13 @@ TEST(ResolveChangesetGuiTest, APreparationFailingOtherwiseStillHandsTheSessionBa
       CDlgHost tHost;
       const TLetGoAtEnd tLetGo{*pFailing};
       CChangesetDlg* pDlg = OpenHeld(t, tHost, tPending, pFailing);
-      ASSERT_NE(pDlg, nullptr);
-      auto* pData = dynamic_cast<CChangesetDlgResolveData*>(pDlg->GetData());
+      CChangesetDlgResolveData* pData = ResolveDataOf(pDlg);
       ASSERT_NE(pData, nullptr);
       pFailing->LetGo();
       ASSERT_TRUE(WaitFor([&] { return !pData->IsPreparing(); }, std::chrono::seconds(20)));
       ASSERT_NE(pFailing->pCalledOver.load(), nullptr);
       EXPECT_FALSE(pFailing->bPrepared.load());
-      ASSERT_TRUE(pDlg->DoClose(true));
-      pDlg->Destroy();
-      ASSERT_TRUE(WaitFor([&] { return tHost.Dlg() == nullptr; }));
+      ASSERT_NO_FATAL_FAILURE(CloseHeld(*pDlg, tHost));
     }
     const std::vector<std::string> aRows = LogPaneRows();
     EXPECT_EQ(std::count_if(aRows.begin(), aRows.end(),

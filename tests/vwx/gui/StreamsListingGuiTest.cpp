@@ -6,9 +6,16 @@
 // what is listed.
 
 #include "DemoReposFixture.h"
+#include "GuiHarness.h"
 #include "RepositoryPspDriver.h"
+#include "VWXApplication.h"
+#include "VWXConnectionNode.h"
+#include "VWXFrame.h"
 #include "VWXNode.h"
 #include "VWXPspCtrler.h"
+#include "VROReposViewProxy.h"
+#include "VROStreamEnum.h"
+#include "VWXReposNode.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamNode.h"
 #include "VWXStreamsNode.h"
@@ -25,6 +32,7 @@ namespace KOLVEX {
 namespace {
 
 using TEST::CRepositoryPspDriver;
+using TEST::MainFrame;
 using TEST::TDemoRepos;
 using TEST::WaitFor;
 using namespace VWX;
@@ -194,6 +202,51 @@ TEST(StreamsListingGuiTest, WhatATreeNoLongerWaitsForIsDropped)
     EXPECT_TRUE(WaitFor([&] { return !pStreams->IsListingPending(); }));
     EXPECT_FALSE(pStreams->IsInitialised()) << "no window waited for the listing";
   });
+}
+
+void FramePass()
+{
+  wxIdleEvent tIdle;
+  MainFrame().GetEventHandler()->ProcessEvent(tIdle);
+}
+
+// The connection's status changes while idle work is held, as while a
+// worker lists the streams for a window, so the server's refresh waits for
+// a free pass. The Streams node listed before the change is listed again
+// by it; one first listed after the change (the window's listing coming
+// in) already holds the new state and is not fetched a second time.
+TEST(StreamsListingGuiTest, AServersRefreshQueuedAtAStatusChangeListsAgainOnlyWhatWasListedBeforeIt)
+{
+  for (const bool bListedBefore : {true, false})
+  {
+    TEST::RunOnDemoRepos({}, [&](TDemoRepos& t) {
+      CStreamsNode* pStreams = StreamsOf(t);
+      ASSERT_NE(pStreams, nullptr);
+      // Listed, as the tree shows them, so that the server's refresh reaches
+      // the Streams node.
+      t.pServer->Refresh(0, true, false);
+      t.pRepos->Refresh(0, true, false);
+      ASSERT_TRUE(t.pRepos->IsInitialised());
+      pStreams->Refresh(0, true, false);
+      if (!bListedBefore)
+        pStreams->Empty();
+      ASSERT_EQ(pStreams->IsInitialised(), bListedBefore);
+      wxGetApp().IncrementWaitCount();
+      MainFrame().NtfConnectionStatus();
+      FramePass();
+      EXPECT_GT(MainFrame().GetRecursiveRefreshNodes().GetCount(), 0) << "the server's refresh waits";
+      if (!bListedBefore)
+        pStreams->Refresh(0, true, false);
+      ASSERT_TRUE(pStreams->IsInitialised());
+      const uint16_t nHandle = t.pView->GetReposViewOnline()->GetStreamEnum()->GetHandle();
+      const size_t nFrom = t.tServer.Log().size();
+      wxGetApp().DecrementWaitCount();
+      FramePass();
+      EXPECT_EQ(MainFrame().GetRecursiveRefreshNodes().GetCount(), 0);
+      EXPECT_EQ(TEST::FetchesOf(t.tServer.Log().substr(nFrom), nHandle), bListedBefore ? 1u : 0u)
+        << (bListedBefore ? "listed before the change" : "first listed after it");
+    });
+  }
 }
 
 } // namespace
