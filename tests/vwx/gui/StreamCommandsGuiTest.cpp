@@ -113,19 +113,6 @@ std::vector<std::string> MenuOf(TDemoRepos& t, CStreamNode& node)
   return aLabels;
 }
 
-// The fetches of an enumeration the server received: its frames of
-// method 0 that came in.
-size_t Fetches(const std::string& strLog, uint16_t nHandle)
-{
-  const std::string strPart = " handle=" + std::to_string(nHandle) + " code=0 ";
-  size_t nCount = 0;
-  std::istringstream tLines(strLog);
-  for (std::string strLine; std::getline(tLines, strLine);)
-    if (strLine.rfind("recv ", 0) == 0 && strLine.find(strPart) != std::string::npos)
-      ++nCount;
-  return nCount;
-}
-
 bool Has(const std::vector<std::string>& aLabels, const char* pszLabel)
 {
   return std::find(aLabels.begin(), aLabels.end(), pszLabel) != aLabels.end();
@@ -654,10 +641,10 @@ TEST(StreamCommandsGuiTest, CustomActionsListThoseOfStreamsAndAreFetchedAgainAft
     // Properties OK resets them: the next command fetches them once more.
     tDriver.Answer(wxID_OK);
     EXPECT_TRUE(pRel->OnTreeCmd(CMD_PROPERTIES, CPerspectivePtr()));
-    const size_t nBefore = Fetches(t.tServer.Log(), pActions->GetHandle());
+    const size_t nBefore = TEST::FetchesOf(t.tServer.Log(), pActions->GetHandle());
     tDriver.Answer(wxID_CANCEL);
     EXPECT_TRUE(pRel->OnTreeCmd(CMD_CUSTOM_ACTIONS, CPerspectivePtr()));
-    EXPECT_EQ(Fetches(t.tServer.Log(), pActions->GetHandle()), nBefore + 1);
+    EXPECT_EQ(TEST::FetchesOf(t.tServer.Log(), pActions->GetHandle()), nBefore + 1);
   });
 }
 
