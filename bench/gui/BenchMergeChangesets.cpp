@@ -4,6 +4,9 @@
 // that paints, against the enumeration walk and the changeset nodes made
 // from it alone, in the same run: at most one and a half times as long. The
 // list then paints and scrolls to its end without a message to the server.
+// The ticked rows the wizard takes at Finish: all 5,000 of them against
+// taking every row's changeset with Add, and one tick on the last row
+// against a plain walk of the node's children.
 
 #include "BenchRatio.h"
 #include "BenchRun.h"
@@ -53,14 +56,22 @@ public:
   }
 };
 
-void BM_MergeChangesetsList(benchmark::State& state)
+// Null, with the benchmark skipped, without a server or its source stream.
+CMergeListSetting* ReadySetting(benchmark::State& state)
 {
   CMergeListSetting& setting = BENCH::Setting<CMergeListSetting>();
-  if (!setting.IsReady())
-  {
-    state.SkipWithError("no server or no source stream");
+  if (setting.IsReady())
+    return &setting;
+  state.SkipWithError("no server or no source stream");
+  return nullptr;
+}
+
+void BM_MergeChangesetsList(benchmark::State& state)
+{
+  CMergeListSetting* pSetting = ReadySetting(state);
+  if (pSetting == nullptr)
     return;
-  }
+  CMergeListSetting& setting = *pSetting;
   VWX::CMergeChangesetsNode* pNode = static_cast<VWX::CMergeChangesetsNode*>(setting.Repos().GetMergeChangesetsNode());
   int nRows = 0;
   // Where the time goes, in milliseconds over the run: the node's fill and
@@ -101,12 +112,10 @@ void BM_MergeChangesetsList(benchmark::State& state)
 
 void BM_ChangesetEnumerationAndNodes(benchmark::State& state)
 {
-  CMergeListSetting& setting = BENCH::Setting<CMergeListSetting>();
-  if (!setting.IsReady())
-  {
-    state.SkipWithError("no server or no source stream");
+  CMergeListSetting* pSetting = ReadySetting(state);
+  if (pSetting == nullptr)
     return;
-  }
+  CMergeListSetting& setting = *pSetting;
   VWX::CStreamNodeFactory* pFactory = setting.Source()->GetStreamFactory();
   int nRows = 0;
   for (auto _ : state)
@@ -124,9 +133,124 @@ void BM_ChangesetEnumerationAndNodes(benchmark::State& state)
   state.counters["rows"] = nRows;
 }
 
+// The node filled from the source once for the collection benchmarks, with
+// every row ticked or only the last one.
+VWX::CMergeChangesetsNode* TickedNode(CMergeListSetting& setting, bool bAll)
+{
+  VWX::CMergeChangesetsNode* pNode = static_cast<VWX::CMergeChangesetsNode*>(setting.Repos().GetMergeChangesetsNode());
+  if (static_cast<uint32_t>(pNode->GetChildren().GetCount()) < CHANGESETS)
+  {
+    pNode->SetParams(DEMO, VWX::CStreamNodePtr(setting.Source()), false);
+    pNode->Refresh(0, true, false);
+  }
+  pNode->SetChildrenChecked(bAll);
+  const VCM::CArray<VWX::CNodePtr>& aChildren = pNode->GetChildren();
+  if (aChildren.GetCount() > 0)
+    aChildren[aChildren.GetCount() - 1]->SetChecked(true, false);
+  return pNode;
+}
+
+void BM_CollectTickedRows(benchmark::State& state)
+{
+  CMergeListSetting* pSetting = ReadySetting(state);
+  if (pSetting == nullptr)
+    return;
+  CMergeListSetting& setting = *pSetting;
+  VWX::CMergeChangesetsNode* pNode = TickedNode(setting, true);
+  int nTicked = 0;
+  for (int i = 0; i < pNode->GetChildren().GetCount(); ++i)
+    nTicked += VWX::CMergeChangesetsNode::AsChangeset(pNode->GetChildren()[i]) != nullptr ? 1 : 0;
+  int nCollected = 0;
+  for (auto _ : state)
+  {
+    VCM::CArray<VRO::TChange> aChanges;
+    pNode->CollectCheckedChanges(aChanges);
+    nCollected = aChanges.GetCount();
+    benchmark::DoNotOptimize(nCollected);
+  }
+  if (nCollected != nTicked || static_cast<uint32_t>(nCollected) < CHANGESETS)
+    state.SkipWithError("the collection missed ticked rows");
+  state.counters["rows"] = nCollected;
+}
+
+void BM_CollectRowsWithAdd(benchmark::State& state)
+{
+  CMergeListSetting* pSetting = ReadySetting(state);
+  if (pSetting == nullptr)
+    return;
+  CMergeListSetting& setting = *pSetting;
+  const VCM::CArray<VWX::CNodePtr>& aChildren = TickedNode(setting, true)->GetChildren();
+  int nCollected = 0;
+  for (auto _ : state)
+  {
+    VCM::CArray<VRO::TChange> aChanges;
+    for (int i = 0; i < aChildren.GetCount(); ++i)
+    {
+      if (aChildren[i]->GetType() == VWX::NODE_TYPE_CHANGESET)
+        aChanges.Add(static_cast<const VWX::CChangesetNode*>(static_cast<VWX::CNode*>(aChildren[i]))->GetChange());
+    }
+    nCollected = aChanges.GetCount();
+    benchmark::DoNotOptimize(nCollected);
+  }
+  state.counters["rows"] = nCollected;
+}
+
+void BM_CheckedWalkOneTickAtEnd(benchmark::State& state)
+{
+  CMergeListSetting* pSetting = ReadySetting(state);
+  if (pSetting == nullptr)
+    return;
+  CMergeListSetting& setting = *pSetting;
+  VWX::CMergeChangesetsNode* pNode = TickedNode(setting, false);
+  const uint32_t nLast = pNode->GetChildren().GetCount() > 0
+                           ? VWX::CMergeChangesetsNode::AsChangeset(pNode->GetChildren()[pNode->GetChildren().GetCount() - 1])->GetChange().nID
+                           : 0;
+  int nFound = 0;
+  uint32_t nFoundID = 0;
+  for (auto _ : state)
+  {
+    VRO::TChange change;
+    unsigned int nCursor = 0;
+    nFound = 0;
+    while (pNode->GetNextCheckedChange(change, nCursor))
+    {
+      ++nFound;
+      nFoundID = change.nID;
+    }
+  }
+  if (nFound != 1 || nFoundID != nLast)
+    state.SkipWithError("the walk did not find the one tick at the end");
+}
+
+void BM_PlainChildWalk(benchmark::State& state)
+{
+  CMergeListSetting* pSetting = ReadySetting(state);
+  if (pSetting == nullptr)
+    return;
+  CMergeListSetting& setting = *pSetting;
+  VWX::CMergeChangesetsNode* pNode = TickedNode(setting, false);
+  int nRows = 0;
+  for (auto _ : state)
+  {
+    VWX::CNodePtr child;
+    unsigned int nCursor = 0;
+    nRows = 0;
+    for (bool b = pNode->GetFirstChildItem(child, nCursor); b; b = pNode->GetNextChildItem(child, nCursor))
+      ++nRows;
+    benchmark::DoNotOptimize(nRows);
+  }
+  state.counters["rows"] = nRows;
+}
+
 BENCHMARK(BM_MergeChangesetsList)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(5));
 BENCHMARK(BM_ChangesetEnumerationAndNodes)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(5));
+BENCHMARK(BM_CollectTickedRows)->Unit(benchmark::kMicrosecond)->Iterations(BENCH::SmokeOr(200));
+BENCHMARK(BM_CollectRowsWithAdd)->Unit(benchmark::kMicrosecond)->Iterations(BENCH::SmokeOr(200));
+BENCHMARK(BM_CheckedWalkOneTickAtEnd)->Unit(benchmark::kMicrosecond)->Iterations(BENCH::SmokeOr(500));
+BENCHMARK(BM_PlainChildWalk)->Unit(benchmark::kMicrosecond)->Iterations(BENCH::SmokeOr(500));
 
 } // namespace
 
 KOLVEX_BENCH_RATIO("BM_MergeChangesetsList/iterations:5", "BM_ChangesetEnumerationAndNodes/iterations:5", 1.5);
+KOLVEX_BENCH_RATIO("BM_CollectTickedRows/iterations:200", "BM_CollectRowsWithAdd/iterations:200", 1.2);
+KOLVEX_BENCH_RATIO("BM_CheckedWalkOneTickAtEnd/iterations:500", "BM_PlainChildWalk/iterations:500", 2.0);

@@ -105,20 +105,14 @@ bool CMergeWizChangesPage::GetFirstSelectedChange(VRO::TChange& change)
 
 bool CMergeWizChangesPage::GetNextSelectedChange(VRO::TChange& change)
 {
-  CNode* pNode = static_cast<CMergeChangesetsNode*>(m_ptrMergeChangesetsNode);
-  CNodePtr child;
-  if (pNode == nullptr)
-    return false;
-  while (pNode->GetNextChildItem(child, m_nChildPos))
-  {
-    const CChangesetNode* pChangeset = CMergeChangesetsNode::AsChangeset(child);
-    if (pChangeset != nullptr && pChangeset->IsChecked())
-    {
-      change = pChangeset->GetChange();
-      return true;
-    }
-  }
-  return false;
+  CMergeChangesetsNode* pNode = static_cast<CMergeChangesetsNode*>(m_ptrMergeChangesetsNode);
+  return pNode != nullptr && pNode->GetNextCheckedChange(change, m_nChildPos);
+}
+
+void CMergeWizChangesPage::CollectSelectedChanges(VCM::CArray<VRO::TChange>& aChanges)
+{
+  if (CMergeChangesetsNode* pNode = static_cast<CMergeChangesetsNode*>(m_ptrMergeChangesetsNode))
+    pNode->CollectCheckedChanges(aChanges);
 }
 
 } // namespace VWX

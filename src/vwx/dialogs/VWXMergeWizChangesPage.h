@@ -33,6 +33,8 @@ public:
   // time: the position lives in the page.
   bool GetFirstSelectedChange(VRO::TChange& change);
   bool GetNextSelectedChange(VRO::TChange& change);
+  // All of them at once, in the same order, appended.
+  void CollectSelectedChanges(VCM::CArray<VRO::TChange>& aChanges);
 
   CListView* GetListView() const { return m_pListView; }
   CMergeChangesetsNodePtr GetMergeChangesetsNode() const { return m_ptrMergeChangesetsNode; }

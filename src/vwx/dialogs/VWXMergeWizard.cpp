@@ -169,10 +169,7 @@ bool CMergeWizard::OnFinished()
 bool CMergeWizard::DoStreamMerge()
 {
   VCM::CArray<VRO::TChange> aChanges;
-  VRO::TChange change;
-  for (bool bMore = m_pChangesPage->GetFirstSelectedChange(change); bMore;
-       bMore = m_pChangesPage->GetNextSelectedChange(change))
-    aChanges.Add(change);
+  m_pChangesPage->CollectSelectedChanges(aChanges);
   // The merge takes them newest first, the page lists them oldest last.
   for (int i = 0, j = aChanges.GetCount() - 1; i < j; ++i, --j)
     std::swap(aChanges[i], aChanges[j]);

@@ -37,6 +37,51 @@ CChangesetNode* CMergeChangesetsNode::AsChangeset(CNodePtr node)
   return static_cast<CChangesetNode*>(CChangesetNodePtr(node));
 }
 
+// The tick is read before anything else of a row: a walk for a few ticks
+// among thousands of rows costs little more than the children's array, and
+// a visible-child check or a type cast is made for the ticked rows alone.
+const CChangesetNode* CMergeChangesetsNode::NextChecked(unsigned int& nCursor)
+{
+  Refresh(0, false, false);
+  const VCM::CArray<CNodePtr>& aChildren = GetChildren();
+  while (nCursor < static_cast<unsigned int>(aChildren.GetCount()))
+  {
+    CNode* pChild = aChildren[static_cast<int>(nCursor)];
+    ++nCursor;
+    if (pChild == nullptr || !pChild->IsChecked())
+      continue;
+    if (pChild->OnlyDisplayedWithChildren() && pChild->GetChildCount() == 0)
+      continue;
+    if (const CChangesetNode* pChangeset = AsChangeset(CNodePtr(pChild)))
+      return pChangeset;
+  }
+  return nullptr;
+}
+
+bool CMergeChangesetsNode::GetNextCheckedChange(VRO::TChange& change, unsigned int& nCursor)
+{
+  const CChangesetNode* pChangeset = NextChecked(nCursor);
+  if (pChangeset == nullptr)
+    return false;
+  change = pChangeset->GetChange();
+  return true;
+}
+
+// Each changeset is copied once, straight into an array grown once: the
+// ticks are counted first, which costs far less than one copy.
+void CMergeChangesetsNode::CollectCheckedChanges(VCM::CArray<VRO::TChange>& aChanges)
+{
+  Refresh(0, false, false);
+  int nTicked = 0;
+  const VCM::CArray<CNodePtr>& aChildren = GetChildren();
+  for (int i = 0; i < aChildren.GetCount(); ++i)
+    nTicked += aChildren[i] && aChildren[i]->IsChecked() ? 1 : 0;
+  aChanges.Reserve(aChanges.GetCount() + nTicked);
+  unsigned int nCursor = 0;
+  while (const CChangesetNode* pChangeset = NextChecked(nCursor))
+    aChanges.Add(pChangeset->GetChange());
+}
+
 void CMergeChangesetsNode::SetParams(unsigned int nDstStreamID, CStreamNodePtr srcStream, bool bRemerge)
 {
   Empty();

@@ -9,6 +9,9 @@
 #include "VWXTypedNodePtr.h"
 
 namespace KOLVEX {
+namespace VRO {
+struct TChange;
+}
 namespace VWX {
 
 class CChangesetNode;
@@ -43,7 +46,16 @@ public:
   // The row's changeset node; null for any other row.
   static CChangesetNode* AsChangeset(CNodePtr node);
 
+  // The ticked changesets in the order of the children, whatever a list's
+  // sort; placeholder rows are never among them. The cursor starts at 0.
+  bool GetNextCheckedChange(VRO::TChange& change, unsigned int& nCursor);
+  // Appends every ticked changeset, in the same order.
+  void CollectCheckedChanges(VCM::CArray<VRO::TChange>& aChanges);
+
 private:
+  // The next ticked changeset row from the cursor on; null at the end.
+  const CChangesetNode* NextChecked(unsigned int& nCursor);
+
   unsigned int m_nDstStreamID;
   CStreamNodePtr m_pSrcStreamNode;
   bool m_bRemerge;
