@@ -138,7 +138,8 @@ void CMergeData::GenerateMergeChunks(bool bIgnoreWhitespace, bool bIgnoreCase)
   m_oFile2.GenerateHash(bIgnoreWhitespace, bIgnoreCase);
   DoMerge(m_oBase, m_oFile1, m_oFile2, false);
   m_mapModifiedLines.RemoveAll(true);
-  m_strResultText.clear();
+  // Let go of the room too: a kept million-line text is tens of megabytes.
+  std::string().swap(m_strResultText);
   m_bHasResultText = false;
 }
 
@@ -152,9 +153,9 @@ bool CMergeData::HasConflict() const
   return false;
 }
 
-void CMergeData::SetResultText(const CString& strText)
+void CMergeData::SetResultText(std::string strBytes)
 {
-  m_strResultText = strText;
+  m_strResultText = std::move(strBytes);
   m_bHasResultText = true;
 }
 
@@ -262,6 +263,13 @@ size_t CMergeData::GetResultTextBound() const
 {
   const size_t nBytes = TextBytesOf(m_oFile2);
   return nBytes + nBytes / 16;
+}
+
+size_t CMergeData::GetResultTextSize()
+{
+  size_t nBytes = 0;
+  WriteResultText([&nBytes](const char*, size_t nLength) { nBytes += nLength; });
+  return nBytes;
 }
 
 void CMergeData::WriteResultText(const std::function<void(const char*, size_t)>& fnWrite)

@@ -98,11 +98,16 @@ public:
   // What the merged bytes take about: file 2's lines with a line end each,
   // and a sixteenth more.
   size_t GetResultTextBound() const;
+  // What the merged bytes take exactly, counted by the same walk that writes
+  // them (the chunks' merged-text fields written on the way).
+  size_t GetResultTextSize();
 
-  // The merged text as the result pane last held it, for a second display
-  // of the same model; a new merge forgets it.
-  void SetResultText(const VCM::CString& strText);
-  const VCM::CString& GetResultText() const { return m_strResultText; }
+  // The merged text as the result pane last held it, its UTF-8 bytes, for
+  // a second display of the same model; a new merge forgets it. Bytes as
+  // the pane holds them: a wide copy would take four bytes a character, and
+  // making it took two more such copies on the way.
+  void SetResultText(std::string strBytes);
+  const std::string& GetResultText() const { return m_strResultText; }
   bool HasResultText() const { return m_bHasResultText; }
 
   // The ranges typed into a chunk, as a copy; false when there are none.
@@ -135,7 +140,7 @@ private:
   VFH::TEncoding m_nResultEncoding;
   bool m_bResultLF;
 
-  VCM::CString m_strResultText;
+  std::string m_strResultText;
   bool m_bHasResultText;
 };
 

@@ -97,6 +97,10 @@ void CMergeTextCtrl::FinishedPopulate()
 // A version's text as read goes in as it is. A merged text goes in piece
 // by piece into room made for it at once: built whole first, it stood
 // beside the pane's own copy, a million-line file held twice at the peak.
+// The room is the text's size, counted first, and one byte: the editor
+// clears all the room it makes, for its text and again for the text's
+// styles, so room to spare is resident memory twice over; and it grows
+// (copying both) when an insertion would fill the room exactly.
 void CMergeTextCtrl::Fill(CMergeData& data)
 {
   ClearAll();
@@ -107,7 +111,7 @@ void CMergeTextCtrl::Fill(CMergeData& data)
       AppendTextRaw(shared.GetData(), static_cast<int>(shared.GetSize()));
     return;
   }
-  Allocate(static_cast<int>(std::min<size_t>(data.GetResultTextBound(), INT_MAX)));
+  Allocate(static_cast<int>(std::min<size_t>(data.GetResultTextSize() + 1, INT_MAX)));
   std::string strPiece;
   strPiece.reserve(FILL_PIECE);
   auto fnFlush = [&]() {
@@ -126,13 +130,11 @@ void CMergeTextCtrl::Fill(CMergeData& data)
   fnFlush();
 }
 
-void CMergeTextCtrl::FillFromText(const VCM::CString& strText)
+void CMergeTextCtrl::FillFromText(const std::string& strBytes)
 {
   ClearAll();
-  const wxString strWide(strText);
-  const wxScopedCharBuffer tBytes = strWide.utf8_str();
-  if (tBytes.length() > 0)
-    AppendTextRaw(tBytes.data(), static_cast<int>(tBytes.length()));
+  if (!strBytes.empty())
+    AppendTextRaw(strBytes.data(), static_cast<int>(std::min<size_t>(strBytes.size(), INT_MAX)));
 }
 
 const char* CMergeTextCtrl::GetLineEnd() const
@@ -146,10 +148,13 @@ int CMergeTextCtrl::GetTextLineCount()
   return nLines > 0 && GetLineLength(nLines - 1) == 0 ? nLines - 1 : nLines;
 }
 
-VCM::CString CMergeTextCtrl::GetResultText()
+// Read where the editor holds the text, so the kept bytes are the only copy
+// made.
+std::string CMergeTextCtrl::GetResultText()
 {
-  const wxCharBuffer tBytes = GetTextRaw();
-  return VCM::CString(wxString::FromUTF8(tBytes.data(), static_cast<size_t>(GetTextLength())));
+  const int nLength = GetTextLength();
+  const char* pText = nLength > 0 ? GetCharacterPointer() : nullptr;
+  return pText != nullptr ? std::string(pText, static_cast<size_t>(nLength)) : std::string();
 }
 
 void CMergeTextCtrl::ReplaceText(const VCM::TMergeChunk& chunk, const std::string& strText)

@@ -48,8 +48,8 @@ public:
   // The model's first merged text as one buffer; the chunks learn where
   // their lines went.
   void Fill(CMergeData& data);
-  // A text the pane held before, shown again.
-  void FillFromText(const VCM::CString& strText);
+  // A text the pane held before (its UTF-8 bytes), shown again.
+  void FillFromText(const std::string& strBytes);
   // Replaces the chunk's current lines (the chunk as it still stands).
   void ReplaceText(const VCM::TMergeChunk& chunk, const std::string& strText);
   // Takes a side for one chunk: its lines replaced, its status set, and
@@ -78,8 +78,8 @@ public:
   const char* GetLineEnd() const;
   // The lines of the text: a final line end opens no line of its own.
   int GetTextLineCount();
-  // The text as the model keeps it for a second display.
-  VCM::CString GetResultText();
+  // The text's UTF-8 bytes, as the model keeps them for a second display.
+  std::string GetResultText();
   // Highlights the next slice of the text not yet highlighted; false when
   // nothing is left to highlight.
   bool StyleAhead();

@@ -204,7 +204,10 @@ TEST_P(MergeFirstText, IsWhatTheFillingShows)
   EXPECT_EQ(strText.ToStdWstring(), c.strText) << c.pszName;
   std::string strBytes;
   model.BuildResultText(strBytes);
-  EXPECT_EQ(strBytes, CString(c.strText.data(), c.strText.size()).ToUTF8String()) << c.pszName;
+  const std::string strExpected = CString(c.strText.data(), c.strText.size()).ToUTF8String();
+  EXPECT_EQ(strBytes, strExpected) << c.pszName;
+  // The result pane makes exactly this much room before the text goes in.
+  EXPECT_EQ(model.GetResultTextSize(), strExpected.size()) << c.pszName;
   std::string strMerged;
   for (int i = 0; i < model.m_arrMergeChunks.GetCount(); ++i)
   {
@@ -248,13 +251,15 @@ TEST(MergeModel, NewMergeForgetsTypingAndTheKeptText)
   CString strText;
   model.BuildResultText(strText);
   model.SetModifiedLines(1, 1);
-  model.SetResultText(L"a\ntyped\nc\n");
+  // Kept as the bytes they are: a character beyond ASCII and a NUL too.
+  const std::string strKept = std::string("a\ntyp\xC3\xA9") + '\0' + "d\nc\n";
+  model.SetResultText(strKept);
   model.SetPopulated(true);
   KOLVEX::VCM::TMergeStatus tStatus = KOLVEX::VCM::eMergeUnchanged;
   bool bModified = false;
   ASSERT_TRUE(model.GetMergeLineStatus(1, tStatus, bModified));
   ASSERT_TRUE(bModified);
-  EXPECT_EQ(model.GetResultText(), L"a\ntyped\nc\n");
+  EXPECT_EQ(model.GetResultText(), strKept);
 
   model.GenerateMergeChunks(false, false);
   model.BuildResultText(strText);

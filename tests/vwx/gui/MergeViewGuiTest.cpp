@@ -466,14 +466,15 @@ TEST_F(MergeViewTest, SavesTheResultInTheEncodingAndLineEndsChosen)
 
 TEST_F(MergeViewTest, AModelShownAgainIsShownAsItWasLeft)
 {
-  CMergeCtrl& ctrl = Show("a\nX\nz\n", "a\n1\nz\n", "a\n2\nz\n");
+  // A character beyond ASCII in the taken side: the kept text is bytes.
+  CMergeCtrl& ctrl = Show("a\nX\nz\n", "a\n1\nz\n", "a\n2\xC3\xA9\nz\n");
   CMergeLook::SelectRowOf(ctrl, 1, -1);
   CMergeLook::Command(ctrl, CMergeCtrl::ID_SELECT_FILE2);
   // The result file on disk says something else: it is not read.
   m_pFiles->Write("result.txt", "not the result\n");
   ctrl.Reset();
   ctrl.Populate(m_pModel.get(), VCM::CString(m_pFiles->ResultPath()), CMergeFiles::Type(), CMergeFiles::Headers());
-  EXPECT_EQ(CMergeLook::Text(ctrl), "a\n2\nz\n");
+  EXPECT_EQ(CMergeLook::Text(ctrl), "a\n2\xC3\xA9\nz\n");
   EXPECT_EQ(CMergeLook::Markers(ctrl, 1), FILE2_MARK);
   EXPECT_EQ(CMergeLook::Markers(ctrl, 0), 0);
   EXPECT_EQ(m_pFiles->ResultBytes(), "not the result\n");
