@@ -1,46 +1,53 @@
-// Walking the 100,000 records of the repository's changeset list filtered
-// by "change" (CReposView::EnumSubmittedChanges, fetched once before) in the
-// client, against decoding the same records from one buffer into the same
-// records: at most twice as long.
+// The repository's changeset list filtered by "change"
+// (CReposView::EnumSubmittedChanges over 100,000 changesets) fetched afresh,
+// its records walked and the list released in the client, against decoding
+// the same record bytes from one buffer into the same records (at most 2x).
+// Both count the client process's CPU time alone; what the walk pays beyond
+// the decode is the receipt of the records: framing, routing, storage.
 
+#include "BenchClientWalk.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
 #include "BenchWorkspaceServer.h"
+#include "VCMBuffer.h"
 #include "VROChangeEnum.h"
 #include "VRORecordCodec.h"
 #include "VROReposView.h"
-#include "kolvex/wire/WIRERecordCodec.h"
+#include "kolvex/wire/WIREChangeRecords.h"
 
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <sys/stat.h>
-#include <vector>
 
+namespace KOLVEX {
+namespace BENCH {
 namespace {
 
-using namespace KOLVEX;
+const size_t kChangesets = IsSmokeRun() ? 1000 : 100000;
 
-const uint32_t CHANGESETS = BENCH::IsSmokeRun() ? 1000 : 100000;
+VRW::TObjectInvokeRef<VRO::CChangeEnum> ListChanges(VRO::CReposViewProxy& view)
+{
+  VRW::TObjectInvokeRef<VRO::CReposView> online = view.GetReposViewOnline();
+  if (!online.IsOk())
+    return VRW::TObjectInvokeRef<VRO::CChangeEnum>();
+  return online->EnumSubmittedChanges(0, VRO::CReposView::SUBMITTED_ALL, 0, false, L"change");
+}
 
-// The server with the bulk changesets, the list fetched whole, and the same
-// records encoded into one buffer.
-class CWalkSetting : public BENCH::CBenchServer
+// The server with the bulk changesets, and the records of one list written
+// one after another into one buffer, as the wire carries each.
+class CSetting : public CBenchServer
 {
 public:
-  CWalkSetting()
+  CSetting()
   {
     const std::string strBase = Home() + "/bench";
     mkdir(strBase.c_str(), 0700);
-    if (!Start(strBase, {"--seed-changesets", "2:" + std::to_string(CHANGESETS) + ":1"}, std::chrono::seconds(300)))
+    if (!Start(strBase, {"--seed-changesets", "2:" + std::to_string(kChangesets) + ":1"}, std::chrono::seconds(300)))
       return;
-    VRW::TObjectInvokeRef<VRO::CReposView> view = m_tView->GetReposViewOnline();
-    if (!view.IsOk())
-      return;
-    m_tChanges = view->EnumSubmittedChanges(0, VRO::CReposView::SUBMITTED_ALL, 0, false, L"change");
+    VRW::TObjectInvokeRef<VRO::CChangeEnum> changes = ListChanges(View());
     VRO::TChange change;
-    WIRE::CWriter out(m_aBytes);
-    for (bool b = m_tChanges.IsOk() && m_tChanges->GetFirst(change); b; b = m_tChanges->GetNext(change))
+    for (bool b = changes.IsOk() && changes->GetFirst(change); b; b = changes->GetNext(change))
     {
       WIRE::TChangesetSummaryRecord record;
       record.id = change.nID;
@@ -51,77 +58,72 @@ public:
       record.streamId = change.nStreamID;
       record.refNo = change.nRefNo;
       record.clientName = change.pszClientName.ToUTF8String();
-      WIRE::CRecordCodec::Put(out, record);
+      VRO::CRecordCodec::Add(m_tRecords, record);
       ++m_nRecords;
     }
+    if (changes.IsOk())
+      changes->Release();
+    // The seed's own changesets that hold the text come on top.
+    m_bReady = m_nRecords >= kChangesets;
   }
-  VRO::CChangeEnum* Changes() { return m_nRecords >= CHANGESETS ? m_tChanges.GetObject() : nullptr; }
-  const std::vector<uint8_t>& Bytes() const { return m_aBytes; }
-  size_t Records() const { return m_nRecords; }
+
+  const VCM::CBuffer& Records() const { return m_tRecords; }
+  size_t Count() const { return m_nRecords; }
 
 private:
-  VRW::TObjectInvokeRef<VRO::CChangeEnum> m_tChanges;
-  std::vector<uint8_t> m_aBytes;
+  VCM::CBuffer m_tRecords;
   size_t m_nRecords = 0;
 };
 
-void BM_ChangesetListWalk(benchmark::State& state)
+CSetting& Changes()
 {
-  VRO::CChangeEnum* pChanges = BENCH::Setting<CWalkSetting>().Changes();
-  if (pChanges == nullptr)
-  {
-    state.SkipWithError("the list was not fetched whole");
-    return;
-  }
+  return Setting<CSetting>();
+}
+
+size_t WalkChanges(VRO::CChangeEnum& changes)
+{
   size_t nWalked = 0;
-  for (auto _ : state)
-  {
-    nWalked = 0;
-    VRO::TChange change;
-    for (bool b = pChanges->GetFirst(change); b; b = pChanges->GetNext(change))
-      ++nWalked;
-    benchmark::DoNotOptimize(change);
-  }
-  state.counters["records"] = static_cast<double>(nWalked);
+  VRO::TChange change;
+  for (bool b = changes.GetFirst(change); b; b = changes.GetNext(change))
+    ++nWalked;
+  return nWalked;
 }
 
-// The record each decoded value becomes, as the enumeration reads it.
-void BM_ChangesetListDecode(benchmark::State& state)
+void ChangesetListFetchAndWalkInTheClient(benchmark::State& state)
 {
-  CWalkSetting& setting = BENCH::Setting<CWalkSetting>();
-  if (setting.Changes() == nullptr)
-  {
-    state.SkipWithError("the list was not fetched whole");
+  if (!Changes().Ready(state, "the list was not fetched whole"))
     return;
-  }
-  size_t nDecoded = 0;
-  for (auto _ : state)
-  {
-    WIRE::CReader in(setting.Bytes().data(), setting.Bytes().size());
-    nDecoded = 0;
-    VRO::TChange change;
-    while (!in.AtEnd())
-    {
-      WIRE::TChangesetSummaryRecord record;
-      WIRE::CRecordCodec::Get(in, record);
-      change.nID = record.id;
-      change.pszID = VRO::CRecordCodec::Text(record.idText);
-      change.pszDescription = VRO::CRecordCodec::Text(record.description);
-      change.oTimestamp = VCM::CTimestamp(record.time);
-      change.nItemCount = record.itemCount;
-      change.nStreamID = record.streamId;
-      change.nRefNo = change.nServerRefNo = record.refNo;
-      change.pszClientName = VRO::CRecordCodec::Text(record.clientName);
-      ++nDecoded;
-    }
-    benchmark::DoNotOptimize(change);
-  }
-  state.counters["records"] = static_cast<double>(nDecoded);
+  TimeOnProcessClock(state, Changes().Count(), "the walk did not hand out every changeset", Nothing, [](TNothing) {
+    return FetchWalkAndRelease([] { return ListChanges(Changes().View()); }, WalkChanges);
+  });
 }
+BENCHMARK(ChangesetListFetchAndWalkInTheClient)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-BENCHMARK(BM_ChangesetListWalk)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(5));
-BENCHMARK(BM_ChangesetListDecode)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(5));
+// Into the record the enumeration makes of each, by its own conversion.
+void ChangesetListDecodeFromOneBuffer(benchmark::State& state)
+{
+  if (!Changes().Ready(state, "the list was not fetched whole"))
+    return;
+  TimeOnProcessClock(
+      state, Changes().Count(), "the buffer did not hold every changeset", [] { return Changes().Records(); },
+      [](VCM::CBuffer& records) {
+        size_t nDecoded = 0;
+        while (records.GetUnreadSize() > 0)
+        {
+          WIRE::TChangesetSummaryRecord record;
+          VRO::CRecordCodec::Get(records, record);
+          VRO::TChange change;
+          VRO::CChangeEnum::FromWire(record, change);
+          ++nDecoded;
+        }
+        return nDecoded;
+      });
+}
+BENCHMARK(ChangesetListDecodeFromOneBuffer)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+KOLVEX_BENCH_RATIO("ChangesetListFetchAndWalkInTheClient/manual_time", "ChangesetListDecodeFromOneBuffer/manual_time",
+                   2.0);
 
 } // namespace
-
-KOLVEX_BENCH_RATIO("BM_ChangesetListWalk/iterations:5", "BM_ChangesetListDecode/iterations:5", 2.0);
+} // namespace BENCH
+} // namespace KOLVEX

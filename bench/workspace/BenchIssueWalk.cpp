@@ -5,6 +5,7 @@
 // search is measured by bench/server. What the walk pays beyond the
 // decode is the receipt of the records: framing, routing, storage.
 
+#include "BenchClientWalk.h"
 #include "BenchRatio.h"
 #include "BenchWorkspaceServer.h"
 #include "VCMBuffer.h"
@@ -15,20 +16,12 @@
 #include <benchmark/benchmark.h>
 
 #include <sys/stat.h>
-#include <time.h>
 
 namespace KOLVEX {
 namespace BENCH {
 namespace {
 
-constexpr int kNeedles = 10000;
-
-double ProcessSeconds()
-{
-  timespec tNow{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &tNow);
-  return static_cast<double>(tNow.tv_sec) + static_cast<double>(tNow.tv_nsec) * 1e-9;
-}
+constexpr size_t kNeedles = 10000;
 
 VRW::TObjectInvokeRef<VRO::CIssueEnum> SearchNeedles(VRO::CReposViewProxy& view)
 {
@@ -50,7 +43,7 @@ public:
     if (!Start(strBase, {"--seed-issues", "demo:100000"}, std::chrono::seconds(120)))
       return;
     VRW::TObjectInvokeRef<VRO::CIssueEnum> found = SearchNeedles(View());
-    if (!found.IsOk() || found->GetCount() != kNeedles)
+    if (!found.IsOk() || static_cast<size_t>(found->GetCount()) != kNeedles)
       return;
     VRO::TIssue issue;
     unsigned int nPosition = 0;
@@ -70,31 +63,23 @@ CSetting& Issues()
   return Setting<CSetting>();
 }
 
+size_t WalkIssues(VRO::CIssueEnum& found)
+{
+  size_t nWalked = 0;
+  VRO::TIssue issue;
+  unsigned int nPosition = 0;
+  for (bool bFound = found.GetFirst(issue, nPosition); bFound; bFound = found.GetNext(issue, nPosition))
+    ++nWalked;
+  return nWalked;
+}
+
 void IssueSearchFetchAndWalkInTheClient(benchmark::State& state)
 {
   if (!Issues().Ready(state, "the seeded search did not list every needle"))
     return;
-  for (auto _ : state)
-  {
-    const double dStart = ProcessSeconds();
-    int nWalked = 0;
-    {
-      VRW::TObjectInvokeRef<VRO::CIssueEnum> found = SearchNeedles(Issues().View());
-      VRO::TIssue issue;
-      unsigned int nPosition = 0;
-      for (bool bFound = found.IsOk() && found->GetFirst(issue, nPosition); bFound;
-           bFound = found->GetNext(issue, nPosition))
-        ++nWalked;
-      // As a caller done with the list does: the server lets its object go
-      // and says so, and the client frees the records as that word comes.
-      if (found.IsOk())
-        found->Release();
-    }
-    state.SetIterationTime(ProcessSeconds() - dStart);
-    benchmark::DoNotOptimize(nWalked);
-    if (nWalked != kNeedles)
-      state.SkipWithError("the walk did not hand out every issue");
-  }
+  TimeOnProcessClock(state, kNeedles, "the walk did not hand out every issue", Nothing, [](TNothing) {
+    return FetchWalkAndRelease([] { return SearchNeedles(Issues().View()); }, WalkIssues);
+  });
 }
 BENCHMARK(IssueSearchFetchAndWalkInTheClient)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -102,22 +87,18 @@ void IssueDecodeFromOneBuffer(benchmark::State& state)
 {
   if (!Issues().Ready(state, "the seeded search did not list every needle"))
     return;
-  for (auto _ : state)
-  {
-    VCM::CBuffer records = Issues().Records();
-    const double dStart = ProcessSeconds();
-    int nDecoded = 0;
-    while (records.GetUnreadSize() > 0)
-    {
-      VRO::TIssue issue;
-      VRO::CIssueRecordCodec::Get(records, issue);
-      ++nDecoded;
-    }
-    state.SetIterationTime(ProcessSeconds() - dStart);
-    benchmark::DoNotOptimize(nDecoded);
-    if (nDecoded != kNeedles)
-      state.SkipWithError("the buffer did not hold every issue");
-  }
+  TimeOnProcessClock(
+      state, kNeedles, "the buffer did not hold every issue", [] { return Issues().Records(); },
+      [](VCM::CBuffer& records) {
+        size_t nDecoded = 0;
+        while (records.GetUnreadSize() > 0)
+        {
+          VRO::TIssue issue;
+          VRO::CIssueRecordCodec::Get(records, issue);
+          ++nDecoded;
+        }
+        return nDecoded;
+      });
 }
 BENCHMARK(IssueDecodeFromOneBuffer)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -71,6 +71,14 @@ public:
   void AddWire(const std::function<void(WIRE::CWriter&)>& write);
   void GetWire(const std::function<void(WIRE::CReader&)>& read);
 
+  // The next of the values packed one after another, each a u16 count and
+  // that many bytes (the records of a batch): those bytes become the values
+  // of slice, a message of this one's handle and code, so that a reader of
+  // one value reads them as if they came alone. A reused slice keeps its
+  // memory. False, with the rest of this message left unread, when fewer
+  // bytes are left than the count says.
+  bool GetCounted(CBuffer& slice);
+
   // Bytes of values not read yet.
   size_t GetUnreadSize();
   void RewindRead() { m_oMessage.Reader().Rewind(); }

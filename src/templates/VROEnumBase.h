@@ -38,7 +38,13 @@ public:
     RX_RECORD = 0,
     RX_END = 1,
     RX_END_FAILED = 2,
+    RX_RECORDS = 3,
     RX_ERROR_TEXT = 200
+  };
+  // The fetch's flags, a byte after its filter set.
+  enum : uint8_t
+  {
+    FETCH_IN_BATCHES = 0x1
   };
   enum : unsigned char
   {
@@ -61,6 +67,7 @@ public:
     switch (msg.GetMsgCode())
     {
     case RX_RECORD: OnRecord(msg); break;
+    case RX_RECORDS: OnRecords(msg); break;
     // An end that came before the fetch was asked for ends nothing: taken,
     // it would also end the fetch asked for later before its reply came.
     case RX_END:
@@ -369,6 +376,9 @@ private:
     GetFilterSet(filter);
     VCM::CBuffer buffer;
     buffer.Add(static_cast<const VCM::CProperties&>(filter));
+    // Records in batches: a message per record cost a routing and a
+    // dispatch per record, as much as decoding it.
+    buffer.Add(static_cast<uint8_t>(FETCH_IN_BATCHES));
     SendMsg(MSG_FETCH, buffer);
     m_bRequested = true;
     m_bFetchPending = true;
@@ -451,6 +461,16 @@ private:
       ++m_nDataChanges;
   }
 
+  // Each record of a batch is read from a slice of its own, as if it had
+  // come alone, so that one refused or cut short leaves the next where it
+  // starts. A count longer than what is left ends the batch: nothing after
+  // it can be found.
+  void OnRecords(VCM::CBuffer& msg)
+  {
+    while (msg.GetUnreadSize() > 0 && msg.GetCounted(m_tSlice))
+      OnRecord(m_tSlice);
+  }
+
   void DropLastSlot() { m_atData.RemoveAt(m_atData.GetCount() - 1, 1); }
 
   // A record cut short is dropped like one the concrete class refused.
@@ -467,6 +487,8 @@ private:
   }
 
   int32_t m_nRefCount;
+  // Reused for every record of every batch, keeping its memory.
+  VCM::CBuffer m_tSlice;
 };
 
 } // namespace VRO

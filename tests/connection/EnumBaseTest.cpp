@@ -9,6 +9,7 @@
 #include "VRMServerDisconnected.h"
 #include "VROObjectRef.h"
 #include "VCMDecodeError.h"
+#include "VCMProperties.h"
 #include "VROGroupEnum.h"
 #include "VROUserEnum.h"
 
@@ -94,6 +95,22 @@ VCM::CBuffer Record(const VRO::TUser& user)
   return msg;
 }
 
+// The records' values packed into one message 3, each behind its u16
+// count; nOverrun more is claimed for the last than it holds.
+VCM::CBuffer Batch(const std::vector<VCM::CBuffer>& aRecords, uint16_t nOverrun = 0)
+{
+  VCM::CBuffer batch = ToEnum(3);
+  for (size_t i = 0; i < aRecords.size(); ++i)
+  {
+    const uint8_t* pValues = aRecords[i].GetData() + WIRE::CMessage::kHeaderSize;
+    const size_t nValues = aRecords[i].GetSize() - WIRE::CMessage::kHeaderSize;
+    const uint16_t nClaimed = static_cast<uint16_t>(nValues + (i + 1 == aRecords.size() ? nOverrun : 0));
+    batch.Add(nClaimed);
+    batch.AddWire([&](WIRE::CWriter& out) { out.PutRaw(pValues, nValues); });
+  }
+  return batch;
+}
+
 class EnumBaseTest : public ::testing::Test
 {
 protected:
@@ -162,6 +179,23 @@ protected:
       return withStatus;
     };
   }
+  // A record the enumeration reads whole and then refuses, with values the
+  // record after it must not carry.
+  VCM::CBuffer RefusedRecord()
+  {
+    m_tEnum->m_nRefuseID = 99;
+    VRO::TUser refused = User(99, L"refused");
+    refused.strDescription = L"kept by no one";
+    return Record(refused);
+  }
+  // An ID and a name, and nothing of the rest of the record.
+  static VCM::CBuffer CutShortRecord()
+  {
+    VCM::CBuffer cutShort = ToEnum(0);
+    cutShort.Add(static_cast<uint32_t>(2));
+    cutShort.Add(VCM::CString(L"cut"));
+    return cutShort;
+  }
   size_t SentWithCode(uint16_t nCode) const
   {
     size_t n = 0;
@@ -207,20 +241,55 @@ TEST_F(EnumBaseTest, AnEmptyCompleteStreamHasNoFirstAndNoLast)
 // in the record after it.
 TEST_F(EnumBaseTest, ARecordCutShortOrRefusedLeavesNothingInTheList)
 {
-  m_tEnum->m_nRefuseID = 99;
-  VRO::TUser refused = User(99, L"refused");
-  refused.strDescription = L"kept by no one";
-  VCM::CBuffer cutShort = ToEnum(0);
-  cutShort.Add(static_cast<uint32_t>(2));
-  cutShort.Add(VCM::CString(L"cut"));
-  m_aStream = {Record(User(1, L"ann")), cutShort, Record(refused), Record(User(3, L"")), Record(User(4, L"dan")),
-               ToEnum(1)};
+  m_aStream = {Record(User(1, L"ann")), CutShortRecord(), RefusedRecord(), Record(User(3, L"")),
+               Record(User(4, L"dan")), ToEnum(1)};
   EXPECT_EQ(IDs(), (std::vector<uint32_t>{1, 3, 4}));
   ASSERT_EQ(m_tEnum->GetArrivedCount(), 3);
   const VRO::TUser& after = m_tEnum->GetArrived(1);
   EXPECT_EQ(after.strName, VCM::CString());
   EXPECT_EQ(after.strDescription, VCM::CString());
   EXPECT_EQ(m_tEnum->GetArrived(2).strName, VCM::CString(L"dan"));
+}
+
+// Records packed into batches are listed as if each had come alone, beside
+// ones that did: one cut short within its count or refused costs itself
+// only, and a count longer than its batch ends that batch, not the list.
+TEST_F(EnumBaseTest, RecordsInBatchesAreListedAsIfEachCameAlone)
+{
+  m_aStream = {Batch({Record(User(1, L"ann")), CutShortRecord(), RefusedRecord(), Record(User(3, L""))}),
+               Record(User(4, L"dan")),
+               Batch({Record(User(5, L"eve")), Record(User(6, L"fay"))}, 3),
+               Batch({Record(User(7, L"gus"))}),
+               Batch({}),
+               ToEnum(1)};
+  EXPECT_EQ(IDs(), (std::vector<uint32_t>{1, 3, 4, 5, 7}));
+  const VRO::TUser& after = m_tEnum->GetArrived(1);
+  EXPECT_EQ(after.strName, VCM::CString());
+  EXPECT_EQ(after.strDescription, VCM::CString());
+  EXPECT_EQ(m_tEnum->GetArrived(3).strName, VCM::CString(L"eve"));
+  EXPECT_TRUE(m_tEnum->IsComplete());
+  EXPECT_FALSE(m_tEnum->HasFailed());
+}
+
+// The fetch asks for batches in the byte after its filter set, and for
+// nothing else the server would not know.
+TEST_F(EnumBaseTest, TheFetchAsksForRecordsInBatches)
+{
+  Script({User(1, L"ann")}, 1);
+  ASSERT_EQ(m_tEnum->GetCount(), 1);
+  ASSERT_EQ(SentWithCode(0), 1u);
+  VCM::CBuffer fetch;
+  for (const VCM::CBuffer& msg : m_tConnection->m_aQueued)
+  {
+    if (msg.GetMsgCode() == 0 && msg.GetCallerID() == 0)
+      fetch = msg;
+  }
+  VCM::CProperties filter;
+  fetch.Get(filter);
+  uint8_t nFlags = 0;
+  fetch.Get(nFlags);
+  EXPECT_EQ(nFlags, 0x1);
+  EXPECT_EQ(fetch.GetUnreadSize(), 0u);
 }
 
 // An error other than a decode error goes up to the dispatch, and the

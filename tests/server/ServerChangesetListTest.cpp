@@ -13,6 +13,7 @@
 
 #include "ReposViewFixture.h"
 #include "ServerFrames.h"
+#include "kolvex/wire/WIREFrame.h"
 #include "kolvex/wire/WIRERecordCodec.h"
 
 namespace KOLVEX::SRV::TEST {
@@ -317,6 +318,67 @@ TEST_F(ServerBulkChangesets, ManyChangesetsOfSeveralEditsAreSeededAfterTheStream
   EXPECT_EQ(items[1].path, "bulk/f2.txt");
   EXPECT_EQ(Ids(Submitted(0, 0, false, "Bulk change 1999")), std::vector<std::uint32_t>{history[1].id});
   EXPECT_EQ(Items(history[1999].idText).front().type, TChangeItemRecord::kAddFolder);
+}
+
+// Each record's values as the fetch's messages carry them: one message 0
+// each, or packed, each behind its u16 count, into messages 3; the codes of
+// the messages before the end (1 or 2) in order.
+struct TFetchAnswer {
+  std::vector<TBytes> records;
+  std::vector<std::uint16_t> codes;
+  std::size_t largestMessage = 0;
+};
+
+TFetchAnswer FetchWith(CSessionClient& client, std::uint16_t handle, const TBytes& payload, std::uint16_t end = 1) {
+  client.Send(CSessionClient::Message(handle, 0, payload));
+  TFetchAnswer answer;
+  for (WIRE::CMessage msg : client.TakeUntil(handle, end)) {
+    if (msg.GetHandle() != handle) {
+      continue;
+    }
+    answer.codes.push_back(msg.GetCode());
+    answer.largestMessage = std::max(answer.largestMessage, msg.Size());
+    const TBytes values = CSessionClient::Values(msg);
+    if (msg.GetCode() == 0) {
+      answer.records.push_back(values);
+    } else if (msg.GetCode() == 3) {
+      WIRE::CReader r(values.data(), values.size());
+      while (!r.AtEnd()) {
+        const std::uint16_t count = r.GetU16();
+        const std::uint8_t* bytes = r.Take(count, "record");
+        answer.records.emplace_back(bytes, bytes + count);
+      }
+    }
+    if (msg.GetCode() == 1 || msg.GetCode() == 2) {
+      break;
+    }
+  }
+  return answer;
+}
+
+TEST_F(ServerBulkChangesets, AFetchAskingForBatchesGetsTheSameRecordsInOrderPackedIntoFrames) {
+  const TBytes listing = Join({U32(3), U32(3), U32(0), {0}, Text("")});
+  const TFetchAnswer single = FetchWith(*m_client, HandOut(*m_client, m_view, kSubmittedChanges, 7, listing), {0, 0});
+  ASSERT_EQ(single.records.size(), 2007u);
+  EXPECT_EQ(std::count(single.codes.begin(), single.codes.end(), 0), 2007) << "a fetch without flags: one 0 each";
+
+  const TFetchAnswer batched =
+      FetchWith(*m_client, HandOut(*m_client, m_view, kSubmittedChanges, 7, listing), {0, 0, 1});
+  EXPECT_EQ(batched.records, single.records) << "the same records, in the same order";
+  const auto batches = std::count(batched.codes.begin(), batched.codes.end(), 3);
+  EXPECT_GE(batches, 2) << "more records than one frame holds";
+  EXPECT_EQ(batched.codes.size(), static_cast<std::size_t>(batches) + 1) << "batches only, then the end";
+  EXPECT_EQ(batched.codes.back(), 1);
+  EXPECT_LE(batched.largestMessage, WIRE::CFrame::kMaxLengthField);
+
+  // Flags this server does not know, or bytes after them, fail the fetch
+  // with a text rather than answer otherwise than asked.
+  for (const TBytes& payload : {TBytes{0, 0, 2}, TBytes{0, 0, 1, 9}}) {
+    const std::uint16_t handle = HandOut(*m_client, m_view, kSubmittedChanges, 7, listing);
+    const TFetchAnswer refused = FetchWith(*m_client, handle, payload, 2);
+    EXPECT_TRUE(refused.records.empty());
+    EXPECT_EQ(refused.codes, (std::vector<std::uint16_t>{200, 2}));
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "SRVRecordList.h"
 
+#include "SRVFetchAnswer.h"
 #include "SRVNotification.h"
 #include "SRVReply.h"
 #include "SRVStatement.h"
@@ -41,14 +42,17 @@ void CEnumObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
     // The filter set: every record is listed whatever it asks, but it must
     // be one.
     bool decoded = true;
+    bool inBatches = false;
     try {
-      message.Reader().GetProperties();
+      WIRE::CReader& in = message.Reader();
+      in.GetProperties();
+      inBatches = CFetchAnswer::AsksForBatches(in);
     } catch (const WIRE::EDecodeError& e) {
       FailFetch(io, message.GetHandle(), std::string("the filter set does not decode: ") + e.what());
       decoded = false;
     }
     if (decoded) {
-      Fetch(io, message.GetHandle());
+      Fetch(io, message.GetHandle(), inBatches);
     }
     if (m_afterFetch) {
       const std::function<void()> afterFetch = std::move(m_afterFetch);
@@ -62,7 +66,7 @@ void CEnumObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
   }
 }
 
-void CEnumObject::Fetch(ISessionIo& io, std::uint16_t handle) {
+void CEnumObject::Fetch(ISessionIo& io, std::uint16_t handle, bool inBatches) {
   if (m_failFetch) {
     FailFetch(io, handle, *m_failFetch);
     return;
@@ -74,11 +78,11 @@ void CEnumObject::Fetch(ISessionIo& io, std::uint16_t handle) {
     FailFetch(io, handle, e.what());
     return;
   }
+  CFetchAnswer answer(io, handle, inBatches);
   for (std::size_t i = 0; i < records.Size(); ++i) {
-    WIRE::CMessage record = OnHandle(handle, kRecord);
-    record.Writer().PutRaw(records.Data(i), records.Length(i));
-    io.Send(record);
+    answer.Add(records.Data(i), records.Length(i));
   }
+  answer.Flush();
   if (m_fetchMessage) {
     WIRE::CMessage text = OnHandle(handle, kErrorText);
     text.Writer().PutString(*m_fetchMessage);

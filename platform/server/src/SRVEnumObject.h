@@ -10,8 +10,9 @@
 
 namespace KOLVEX::SRV {
 
-// An enumeration object: fetch 0 answers one 0 per record, then 1 (or 200
-// with the error text, then 2); method calls 1 add, 2 delete, 3 update and
+// An enumeration object: fetch 0 answers its records (CFetchAnswer: one 0
+// each, or batches of them in 3), then 1 (or 200 with the error text,
+// then 2); method calls 1 add, 2 delete, 3 update and
 // 4 delete all change its source when the user holds its right.
 class CEnumObject : public IServerObject {
 public:
@@ -44,7 +45,7 @@ public:
   }
 
 private:
-  void Fetch(ISessionIo& io, std::uint16_t handle);
+  void Fetch(ISessionIo& io, std::uint16_t handle, bool inBatches);
   void FailFetch(ISessionIo& io, std::uint16_t handle, const std::string& text);
   void Call(ISessionIo& io, WIRE::CMessage& call);
   std::uint8_t Change(WIRE::CMessage& call, TBytes& stored);

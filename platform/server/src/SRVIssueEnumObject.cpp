@@ -1,6 +1,7 @@
 #include "SRVIssueEnumObject.h"
 
 #include "SRVEnumObject.h"
+#include "SRVFetchAnswer.h"
 #include "SRVHub.h"
 #include "SRVIssueCaller.h"
 #include "SRVIssueLinks.h"
@@ -9,6 +10,7 @@
 #include "SRVStatus.h"
 #include "SRVStoreError.h"
 #include "kolvex/wire/WIREDecodeError.h"
+#include "kolvex/wire/WIREPropertySet.h"
 #include "kolvex/wire/WIRERecordCodec.h"
 
 namespace KOLVEX::SRV {
@@ -35,7 +37,20 @@ void ExpectEnd(WIRE::CReader& in) {
 
 void CIssueEnumObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
   if (message.GetCode() == CEnumObject::kFetch && message.GetCallerId() == 0) {
-    Fetch(io, message.GetHandle());
+    // The filter set is not read (a search's filter came with its call),
+    // but the flags after it say how the records go.
+    bool inBatches = false;
+    try {
+      WIRE::CReader& in = message.Reader();
+      if (!in.AtEnd()) {
+        in.GetProperties();
+        inBatches = CFetchAnswer::AsksForBatches(in);
+      }
+    } catch (const WIRE::EDecodeError& e) {
+      FailFetch(io, message.GetHandle(), std::string("the fetch does not decode: ") + e.what());
+      return;
+    }
+    Fetch(io, message.GetHandle(), inBatches);
   } else if (message.GetCallerId() != 0) {
     Call(io, message);
   } else {
@@ -44,30 +59,37 @@ void CIssueEnumObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
 }
 
 // A record that does not fit one message is left out.
-void CIssueEnumObject::Fetch(ISessionIo& io, std::uint16_t handle) {
+void CIssueEnumObject::Fetch(ISessionIo& io, std::uint16_t handle, bool inBatches) {
   std::vector<WIRE::TIssueRecord> records;
   try {
     records = m_select();
   } catch (const EStoreError& e) {
-    WIRE::CMessage error = OnHandle(handle, CEnumObject::kErrorText);
-    error.Writer().PutString(e.what());
-    io.Send(error);
-    io.Send(OnHandle(handle, CEnumObject::kFailedEnd));
+    FailFetch(io, handle, e.what());
     return;
   }
+  CFetchAnswer answer(io, handle, inBatches);
+  std::vector<std::uint8_t> bytes;
   for (const WIRE::TIssueRecord& issue : records) {
-    WIRE::CMessage record = OnHandle(handle, CEnumObject::kRecord);
+    bytes.clear();
     try {
-      WIRE::CWriter out = record.Writer();
+      WIRE::CWriter out(bytes);
       WIRE::CRecordCodec::Put(out, issue);
     } catch (const std::exception& e) {
       io.Note(std::string("issue ") + issue.ref + " left out: " + e.what());
       continue;
     }
-    io.Send(record);
+    answer.Add(bytes.data(), bytes.size());
   }
+  answer.Flush();
   io.Send(OnHandle(handle, CEnumObject::kEnd));
   io.Note("listed " + std::to_string(records.size()) + " issues");
+}
+
+void CIssueEnumObject::FailFetch(ISessionIo& io, std::uint16_t handle, const std::string& text) {
+  WIRE::CMessage error = OnHandle(handle, CEnumObject::kErrorText);
+  error.Writer().PutString(text);
+  io.Send(error);
+  io.Send(OnHandle(handle, CEnumObject::kFailedEnd));
 }
 
 void CIssueEnumObject::Call(ISessionIo& io, WIRE::CMessage& call) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "SRVObjectContext.h"
@@ -32,7 +33,8 @@ public:
   void OnMessage(ISessionIo& io, WIRE::CMessage& message) override;
 
 private:
-  void Fetch(ISessionIo& io, std::uint16_t handle);
+  void Fetch(ISessionIo& io, std::uint16_t handle, bool inBatches);
+  void FailFetch(ISessionIo& io, std::uint16_t handle, const std::string& text);
   void Call(ISessionIo& io, WIRE::CMessage& call);
   std::uint8_t DoAction(WIRE::CReader& in, WIRE::TIssueRecord& issue);
   std::uint8_t ModifyValues(WIRE::CReader& in);
