@@ -401,8 +401,7 @@ bool CMappingFolderNode::MakeChildren(TChildMaking& making, bool bSliced)
       {
         ++making.nFiles;
         const VRO::CFileEnum::TEntry& entry = files.GetFile(i);
-        aChildren.Add(
-          CNodePtr(pFactory->GetMappingFileNode(FileRecordOf(entry), nFolderID, ChildPathOf(entry.strName), true)));
+        aChildren.Add(ListedFileNode(entry, nFolderID));
         break;
       }
       default:
@@ -419,6 +418,18 @@ bool CMappingFolderNode::MakeChildren(TChildMaking& making, bool bSliced)
       making.NextStep();
   }
   return true;
+}
+
+// A file already known under the path this folder gives it keeps that path:
+// a refresh of an unchanged folder then makes no path for each of its files.
+CNodePtr CMappingFolderNode::ListedFileNode(const VRO::CFileEnum::TEntry& entry, unsigned int nFolderID)
+{
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  const CNodePtr known(pFactory->FindMappingFileNode(entry.nID));
+  const CMappingFileNode* pKnown = static_cast<const CMappingFileNode*>(static_cast<const CNode*>(known));
+  if (pKnown != nullptr && IsPathOfChild(pKnown->GetPath(), entry.strName))
+    return CNodePtr(pFactory->GetMappingFileNode(FileRecordOf(entry), nFolderID, pKnown->GetPath(), true));
+  return CNodePtr(pFactory->GetMappingFileNode(FileRecordOf(entry), nFolderID, ChildPathOf(entry.strName), true));
 }
 
 // The worker read the database and, when it could, the local directory;
