@@ -421,15 +421,20 @@ bool CMappingFolderNode::MakeChildren(TChildMaking& making, bool bSliced)
 }
 
 // A file already known under the path this folder gives it keeps that path:
-// a refresh of an unchanged folder then makes no path for each of its files.
+// a refresh of an unchanged folder then makes no path for each of its files,
+// and each file is looked up once.
 CNodePtr CMappingFolderNode::ListedFileNode(const VRO::CFileEnum::TEntry& entry, unsigned int nFolderID)
 {
   CMappingNodeFactory* pFactory = GetMappingFactory();
-  const CNodePtr known(pFactory->FindMappingFileNode(entry.nID));
-  const CMappingFileNode* pKnown = static_cast<const CMappingFileNode*>(static_cast<const CNode*>(known));
-  if (pKnown != nullptr && IsPathOfChild(pKnown->GetPath(), entry.strName))
-    return CNodePtr(pFactory->GetMappingFileNode(FileRecordOf(entry), nFolderID, pKnown->GetPath(), true));
-  return CNodePtr(pFactory->GetMappingFileNode(FileRecordOf(entry), nFolderID, ChildPathOf(entry.strName), true));
+  CNodePtr known(pFactory->FindMappingFileNode(entry.nID));
+  CMappingFileNode* pKnown = static_cast<CMappingFileNode*>(static_cast<CNode*>(known));
+  if (pKnown == nullptr)
+    return CNodePtr(pFactory->MakeMappingFileNode(FileRecordOf(entry), nFolderID, ChildPathOf(entry.strName)));
+  if (IsPathOfChild(pKnown->GetPath(), entry.strName))
+    pKnown->UpdateFile(FileRecordOf(entry), pKnown->GetPath());
+  else
+    pKnown->UpdateFile(FileRecordOf(entry), ChildPathOf(entry.strName));
+  return known;
 }
 
 // The worker read the database and, when it could, the local directory;
