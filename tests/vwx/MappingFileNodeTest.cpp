@@ -281,6 +281,45 @@ TEST_F(MappingFileNodeTest, TheListingsLookGivesTheAnswersOfTheNodesOwnLook)
   EXPECT_EQ(tListed.GetSizeColTxt(), "4 KB");
 }
 
+// The row texts are kept from one look to the next: each new look, one
+// that changes only the size, only the time, neither, both, or leads back
+// to an earlier look, shows the texts a node that never saw another look
+// would show for it.
+TEST_F(MappingFileNodeTest, TheRowTextsFollowEachLookAtTheFile)
+{
+  struct TLook
+  {
+    const char* pszWhat;
+    uint64_t nSize;
+    int64_t nTime;
+  };
+  const int64_t nDay = 1700000000;
+  const TLook aLooks[] = {{"first", 3000, nDay},
+                          {"same look", 3000, nDay},
+                          {"size only", 5000, nDay},
+                          {"time only", 5000, nDay + 1},
+                          {"both", 100, nDay + 86400},
+                          {"back to the first", 3000, nDay},
+                          {"a time before any", 3000, 0}};
+  CMappingFileNode tKept(m_pFactory.get(), FileRecord(0), 3, VCM::CFilePath(L"kept.txt"));
+  for (const TLook& look : aLooks)
+  {
+    SCOPED_TRACE(look.pszWhat);
+    CLocalDirListing::TEntry entry;
+    entry.strName = L"kept.txt";
+    entry.bLooked = true;
+    entry.bRegular = true;
+    entry.nSize = look.nSize;
+    entry.nTime = look.nTime;
+    tKept.TakeLocalLook(&entry);
+    CMappingFileNode tFresh(m_pFactory.get(), FileRecord(0), 3, VCM::CFilePath(L"kept.txt"));
+    tFresh.TakeLocalLook(&entry);
+    EXPECT_EQ(tKept.GetSizeColTxt(), tFresh.GetSizeColTxt());
+    EXPECT_EQ(tKept.GetDateColTxt(), tFresh.GetDateColTxt());
+    EXPECT_EQ(tKept.GetSizeColTxt(), CMappingFileNode::FormatSize(look.nSize));
+  }
+}
+
 TEST_F(MappingFileNodeTest, AnUpdateTakesTheNewerRecordAndPath)
 {
   WriteFile("b.txt", 10);

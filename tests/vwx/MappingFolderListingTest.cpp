@@ -6,6 +6,7 @@
 #include "VDBChangeItemRecord.h"
 #include "VDBChangeRecord.h"
 #include "VWXMappingClientFolderNode.h"
+#include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
 
 #include <cstdio>
@@ -72,6 +73,44 @@ TEST_F(MappingFolderListingTest, TheRootListsEachGroupInItsOrderWithoutTheMetada
   ASSERT_EQ(aFirst.GetCount(), aSecond.GetCount());
   for (int i = 0; i < aFirst.GetCount(); ++i)
     EXPECT_EQ(static_cast<CNode*>(aFirst[i]), static_cast<CNode*>(aSecond[i])) << i;
+}
+
+// A file listed again keeps its node; its path follows each move or rename
+// the database records, and stands when nothing moved.
+TEST_F(MappingFolderListingTest, AListedFilesPathFollowsItsFolderAndName)
+{
+  VCM::CArray<CNodePtr> aRoot;
+  Root()->DoRefreshEx(aRoot);
+  CMappingFolderNode* pDir = nullptr;
+  for (int i = 0; i < aRoot.GetCount(); ++i)
+    if (aRoot[i].GetType() == NODE_TYPE_MAPPING_FOLDER)
+      pDir = static_cast<CMappingFolderNode*>(static_cast<CNode*>(aRoot[i]));
+  ASSERT_NE(pDir, nullptr);
+  const CNodePtr file(m_pFactory->FindMappingFileNode(10));
+  ASSERT_TRUE(file);
+  struct TRow
+  {
+    const char* pszWhat;
+    uint32_t nFolder;
+    const wchar_t* pszName;
+    const wchar_t* pszPath;
+  };
+  const TRow aRows[] = {{"nothing moved", 1, L"a.txt", L"a.txt"},
+                        {"moved into a folder", 2, L"a.txt", L"dir/a.txt"},
+                        {"renamed there", 2, L"b.txt", L"dir/b.txt"},
+                        {"moved back under its first name", 1, L"a.txt", L"a.txt"}};
+  for (const TRow& row : aRows)
+  {
+    SCOPED_TRACE(row.pszWhat);
+    AddFile(10, row.nFolder, row.pszName, 5, false);
+    VCM::CArray<CNodePtr> aChildren;
+    (row.nFolder == 1 ? Root() : pDir)->DoRefreshEx(aChildren);
+    bool bListed = false;
+    for (int i = 0; i < aChildren.GetCount(); ++i)
+      bListed = bListed || static_cast<CNode*>(aChildren[i]) == static_cast<CNode*>(file);
+    EXPECT_TRUE(bListed) << "the same node";
+    EXPECT_EQ(static_cast<CMappingFileNode*>(static_cast<CNode*>(file))->GetPath(), VCM::CFilePath(row.pszPath));
+  }
 }
 
 // One row per edge case: what the test adds to the fixture, and what the

@@ -541,5 +541,41 @@ TEST_F(MappingFolderNodeTest, WithoutAWorkspaceEveryAnswerIsEmpty)
   EXPECT_FALSE(tRoot.IsMappedFolder(nIndex));
 }
 
+// A known child keeps its path only where it is exactly the one the folder
+// gives a plain name: any other path, or a name that is not one item, is
+// made afresh.
+TEST_F(MappingFolderNodeTest, AChildsPathIsTheFoldersPathAndItsOneName)
+{
+  CMappingNodeFactory tNone(nullptr, VRW::CWorkspacePtr());
+  CMappingFolderNode tFolder(&tNone, VRO::TFolder(), 0, VCM::CFilePath(L"src/lib"));
+  CMappingFolderNode tTop(&tNone, VRO::TFolder(), 0, VCM::CFilePath());
+  VCM::CFilePath absolute;
+  ASSERT_TRUE(absolute.Parse(L"/src/lib/a.c", L'/', true));
+  struct TRow
+  {
+    const CMappingFolderNode* pFolder;
+    const wchar_t* pszPath;
+    const wchar_t* pszName;
+    bool bChild;
+  };
+  const TRow aRows[] = {
+    {&tFolder, L"src/lib/a.c", L"a.c", true},      {&tFolder, L"src/lib/A.c", L"a.c", false},
+    {&tFolder, L"src/lib/b.c", L"a.c", false},     {&tFolder, L"src/other/a.c", L"a.c", false},
+    {&tFolder, L"lib/a.c", L"a.c", false},         {&tFolder, L"src/lib/x/a.c", L"a.c", false},
+    {&tFolder, L"src/lib", L"lib", false},         {&tFolder, L"src/lib/x/a.c", L"x/a.c", false},
+    {&tTop, L"a.c", L"a.c", true},
+    {&tTop, L"src/a.c", L"a.c", false},            {&tTop, L"", L"", false}};
+  for (const TRow& row : aRows)
+  {
+    SCOPED_TRACE(VCM::CString(row.pszPath).ToUTF8String() + " / " + VCM::CString(row.pszName).ToUTF8String());
+    EXPECT_EQ(row.pFolder->IsPathOfChild(VCM::CFilePath(row.pszPath), row.pszName), row.bChild);
+  }
+  EXPECT_FALSE(tFolder.IsPathOfChild(absolute, L"a.c")) << "an absolute path is no child of a relative one";
+  VCM::CFilePath backslashed(L"src/lib");
+  backslashed.Add(L"a\\b");
+  EXPECT_TRUE(tFolder.IsPathOfChild(backslashed, L"a\\b")) << "a backslash is part of the name";
+  EXPECT_FALSE(tFolder.IsPathOfChild(VCM::CFilePath(L"src/lib/.."), L"..")) << "not one item";
+}
+
 } // namespace
 } // namespace KOLVEX

@@ -341,7 +341,13 @@ VCM::CString CMappingFileNode::GetSizeColTxt()
   if (!ExistsOnClient())
     return VCM::CString();
   UpdateFileSizeAndModTime();
-  return FormatSize(m_nLocalSize);
+  if (!m_bSizeTxtMade || m_nSizeTxtFor != m_nLocalSize)
+  {
+    m_strSizeTxt = FormatSize(m_nLocalSize);
+    m_nSizeTxtFor = m_nLocalSize;
+    m_bSizeTxtMade = true;
+  }
+  return m_strSizeTxt;
 }
 
 VCM::CString CMappingFileNode::GetDateColTxt()
@@ -351,8 +357,15 @@ VCM::CString CMappingFileNode::GetDateColTxt()
   UpdateFileSizeAndModTime();
   if (!m_tLocalModTime.IsSet() || m_tLocalModTime.GetUTC() == 0)
     return VCM::CString();
-  const wxDateTime tLocal(static_cast<time_t>(m_tLocalModTime.GetUTC()));
-  return VCM::CString(tLocal.Format(L"%Y-%m-%d %H:%M:%S", wxDateTime::Local));
+  const int64_t nTime = m_tLocalModTime.GetUTC();
+  if (!m_bDateTxtMade || m_nDateTxtFor != nTime)
+  {
+    const wxDateTime tLocal(static_cast<time_t>(nTime));
+    m_strDateTxt = VCM::CString(tLocal.Format(L"%Y-%m-%d %H:%M:%S", wxDateTime::Local));
+    m_nDateTxtFor = nTime;
+    m_bDateTxtMade = true;
+  }
+  return m_strDateTxt;
 }
 
 VCM::CString CMappingFileNode::GetLockedByColTxt()
@@ -432,7 +445,8 @@ void CMappingFileNode::TakeLocalLook(const CLocalDirListing::TEntry* pEntry)
 void CMappingFileNode::UpdateFile(const VRO::TFile& file, const VCM::CFilePath& path)
 {
   bool bChanged = false;
-  if (path != GetPath())
+  // A caller may hand the node its own path, which then stands.
+  if (&path != &GetPath() && path != GetPath())
   {
     SetPath(path);
     const VCM::CString strLocal = GetLocalPathText();

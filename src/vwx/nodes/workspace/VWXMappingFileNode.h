@@ -161,6 +161,15 @@ private:
   mutable bool m_bBinaryKnown;
   mutable bool m_bSizeAndTimeCurrent;
   mutable bool m_bExistenceCurrent;
+  // The Size and Modified texts, kept with the size and time they were made
+  // of: a refresh that finds a file as it was leaves its row texts as they
+  // were instead of formatting each of them again.
+  VCM::CString m_strSizeTxt;
+  uint64_t m_nSizeTxtFor = 0;
+  bool m_bSizeTxtMade = false;
+  VCM::CString m_strDateTxt;
+  int64_t m_nDateTxtFor = 0;
+  bool m_bDateTxtMade = false;
 };
 
 } // namespace VWX

@@ -161,15 +161,36 @@ bool CMappingFolderItemNode::AskIgnoreRules(bool bFolder, bool& bKnown, bool& bI
   return bIgnored;
 }
 
+namespace {
+
+// Only '/' separates: a name from the disk or the database holds none, and
+// a backslash in it stays part of the name. A plain name, which is what
+// every listing gives, is one more item; anything else is parsed.
+bool IsPlainName(const VCM::CString& strName)
+{
+  const std::wstring_view name(strName.wc_str(), strName.length());
+  return !name.empty() && name != L"." && name != L".." &&
+         name.find_first_of(std::wstring_view(L"/\0", 2)) == std::wstring_view::npos;
+}
+
+} // namespace
+
+bool CMappingFolderItemNode::IsPathOfChild(const VCM::CFilePath& path, const VCM::CString& strName) const
+{
+  const VCM::CFilePath& mine = GetPath();
+  const int nItems = mine.GetSegmentCount();
+  if (path.IsAbsolute() != mine.IsAbsolute() || path.GetSegmentCount() != nItems + 1 || !IsPlainName(strName) ||
+      path.GetSegment(nItems) != strName)
+    return false;
+  for (int i = nItems - 1; i >= 0; --i)
+    if (path.GetSegment(i) != mine.GetSegment(i))
+      return false;
+  return true;
+}
+
 VCM::CFilePath CMappingFolderItemNode::ChildPathOf(const VCM::CString& strName) const
 {
-  // Only '/' separates: a name from the disk or the database holds none,
-  // and a backslash in it stays part of the name. A plain name, which is
-  // what every listing gives, is one more item; anything else is parsed.
-  const std::wstring_view name(strName.wc_str(), strName.length());
-  const bool bPlain = !name.empty() && name != L"." && name != L".." &&
-                      name.find_first_of(std::wstring_view(L"/\0", 2)) == std::wstring_view::npos;
-  if (bPlain)
+  if (IsPlainName(strName))
   {
     VCM::CFilePath child(GetPath());
     child.Add(strName);

@@ -89,6 +89,10 @@ protected:
   VCM::CFilePath ChildPathOf(const VCM::CString& strName) const;
 
 public:
+  // Whether the path is the one a child of that plain name has here, told
+  // without making it: a refresh then keeps a known child's path as it is.
+  bool IsPathOfChild(const VCM::CFilePath& path, const VCM::CString& strName) const;
+
   // --- opening a file (VWXMappingFolderItemNodeOpen.cpp) ---
   // Opens the node's file with that kind of editor.
   virtual void OnOpen(CPerspectivePtr perspective, VRM::TEditorType nKind);

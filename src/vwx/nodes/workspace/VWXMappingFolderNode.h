@@ -10,6 +10,7 @@
 #include "VCMFilePath.h"
 #include "VCMString.h"
 #include "VROCustomAction.h"
+#include "VROFileEnum.h"
 #include "VROFolder.h"
 #include "VRWObjectInvokeRef.h"
 #include "VWXChildListing.h"
@@ -404,6 +405,7 @@ private:
   // Makes what is left of the children, or (sliced) what one slice may;
   // true once every child is made.
   bool MakeChildren(TChildMaking& making, bool bSliced);
+  CNodePtr ListedFileNode(const VRO::CFileEnum::TEntry& entry, unsigned int nFolderID);
   // The making of the worker's read; null when the read no longer stands.
   std::shared_ptr<TChildMaking> MakingFrom(const std::shared_ptr<CFolderListingTask>& pTask);
   // The made children of a finished making taken as the refresh's, while

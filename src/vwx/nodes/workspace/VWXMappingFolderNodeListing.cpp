@@ -401,8 +401,7 @@ bool CMappingFolderNode::MakeChildren(TChildMaking& making, bool bSliced)
       {
         ++making.nFiles;
         const VRO::CFileEnum::TEntry& entry = files.GetFile(i);
-        aChildren.Add(
-          CNodePtr(pFactory->GetMappingFileNode(FileRecordOf(entry), nFolderID, ChildPathOf(entry.strName), true)));
+        aChildren.Add(ListedFileNode(entry, nFolderID));
         break;
       }
       default:
@@ -419,6 +418,23 @@ bool CMappingFolderNode::MakeChildren(TChildMaking& making, bool bSliced)
       making.NextStep();
   }
   return true;
+}
+
+// A file already known under the path this folder gives it keeps that path:
+// a refresh of an unchanged folder then makes no path for each of its files,
+// and each file is looked up once.
+CNodePtr CMappingFolderNode::ListedFileNode(const VRO::CFileEnum::TEntry& entry, unsigned int nFolderID)
+{
+  CMappingNodeFactory* pFactory = GetMappingFactory();
+  CNodePtr known(pFactory->FindMappingFileNode(entry.nID));
+  CMappingFileNode* pKnown = static_cast<CMappingFileNode*>(static_cast<CNode*>(known));
+  if (pKnown == nullptr)
+    return CNodePtr(pFactory->MakeMappingFileNode(FileRecordOf(entry), nFolderID, ChildPathOf(entry.strName)));
+  if (IsPathOfChild(pKnown->GetPath(), entry.strName))
+    pKnown->UpdateFile(FileRecordOf(entry), pKnown->GetPath());
+  else
+    pKnown->UpdateFile(FileRecordOf(entry), ChildPathOf(entry.strName));
+  return known;
 }
 
 // The worker read the database and, when it could, the local directory;

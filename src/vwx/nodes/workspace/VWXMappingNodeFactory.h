@@ -118,6 +118,9 @@ public:
   // made when there is none and bCreate is true, else an empty handle.
   virtual CMappingFileNodePtr GetMappingFileNode(const VRO::TFile& file, unsigned int nParentFolderID,
                                                  const VCM::CFilePath& path, bool bCreate);
+  // Made for a file ID the caller found no node of (FindMappingFileNode).
+  CMappingFileNodePtr MakeMappingFileNode(const VRO::TFile& file, unsigned int nParentFolderID,
+                                          const VCM::CFilePath& path);
   CMappingFolderNodePtr GetMappingFolderNode(const VRO::TFolder& folder, unsigned int nParentFolderID,
                                              const VCM::CFilePath& path);
   CMappingClientFileNodePtr GetMappingClientFileNode(const VCM::CFilePath& path);

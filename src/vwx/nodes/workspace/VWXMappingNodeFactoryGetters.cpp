@@ -120,13 +120,19 @@ CMappingFileNodePtr CMappingNodeFactory::GetMappingFileNode(const VRO::TFile& fi
   if (pNode != nullptr)
     pNode->UpdateFile(file, path);
   else if (bCreate)
-  {
-    pNode = new CMappingFileNode(this, file, nParentFolderID, path);
-    if (IsHoldingNodes())
-      m_pPending->files.Add(nKey, pNode);
-    else
-      m_mapFileNodes.SetAt(nKey, pNode);
-  }
+    return MakeMappingFileNode(file, nParentFolderID, path);
+  return CMappingFileNodePtr(pNode);
+}
+
+CMappingFileNodePtr CMappingNodeFactory::MakeMappingFileNode(const VRO::TFile& file, unsigned int nParentFolderID,
+                                                             const VCM::CFilePath& path)
+{
+  AssertGuiThread();
+  CMappingFileNode* pNode = new CMappingFileNode(this, file, nParentFolderID, path);
+  if (IsHoldingNodes())
+    m_pPending->files.Add(file.nID, pNode);
+  else
+    m_mapFileNodes.SetAt(file.nID, pNode);
   return CMappingFileNodePtr(pNode);
 }
 
