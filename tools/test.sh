@@ -6,8 +6,9 @@
 # once whole, the sanitizer build runs the
 # headless ones and the sanitized window tests. Fails if any of them fails.
 # What does not wait on another runs beside it: the fuzz runs beside the
-# default build, the whole run of test-vwx-gui and the sanitizer build beside
-# the default tests.
+# default build and its tests, the whole run of test-vwx-gui beside all that
+# comes after the default build, the sanitizer build beside the bench smoke
+# runs and the small window-test programs.
 # At its end it prints what each phase cost (tools/ci-budget.sh;
 # docs/conventions.md, "Build and CI budget").
 set -euo pipefail
@@ -154,17 +155,19 @@ export KOLVEX_SOURCE_ROOT="$PWD"
 start_phase "client's whole window-test run" bash -c 'whole_run build/default/tests/vwx/gui/test-vwx-gui 2700'
 whole_pid=$started_pid
 
-# The sanitizer build needs only the sources: it runs beside the default
-# tests, which keep a few of the cores busy on their own, at a lower
-# priority, so that the tests, some of which wait for a deadline, get the
-# CPU first, and with half the cores' compiles at once, so that its
-# compilers and the tests' processes together stay within the memory.
+seed_test_costs build/default tools/ctest-costs/default.txt
+phase "default tests" env -u DISPLAY ctest --preset default -j "$jobs"
+
+# The sanitizer build needs only the sources, but beside the default tests,
+# some of which wait for a deadline on a machine others share, it took
+# their time: it starts once they are done, beside the bench smoke runs and
+# the small window-test programs, at a lower priority, so that those get the
+# CPU first, and with half the cores' compiles, so that its compilers and
+# the whole run's client together stay within the memory.
 export KOLVEX_SANITIZER_BUILD_JOBS=$(((jobs + 1) / 2))
 start_phase "sanitizer build" nice -n 10 bash -c 'cmake --preset asan && cmake --build --preset asan -j "$KOLVEX_SANITIZER_BUILD_JOBS"'
 asan_pid=$started_pid
 
-seed_test_costs build/default tools/ctest-costs/default.txt
-phase "default tests" env -u DISPLAY ctest --preset default -j "$jobs"
 # Each bench program once in its smoke mode (every benchmark one iteration,
 # the targets printed but not enforced): a benchmark that throws, aborts or
 # hangs fails here, not in the next full run. On a loaded machine the first
