@@ -22,13 +22,14 @@ budget_dir="${KOLVEX_BUDGET_DIR:-$PWD/build/.budget}"
 [ -n "${KOLVEX_BUDGET_DIR:-}" ] || bash tools/ci-budget.sh start "$budget_dir"
 export CCACHE_STATSLOG="$budget_dir/ccache.log"
 phase() { bash tools/ci-budget.sh phase "$budget_dir" "$@"; }
-# Phases started in the background, each in a process group of its own so
-# that a run that stops early stops all of what they started too.
+# Phases started in the background, each in a session of its own so that a
+# run that stops early stops all of what they started too: by session, not
+# process group, since timeout(1) puts what it runs in a group of its own.
 background=()
 stop_background() {
   local pid
   for pid in "${background[@]}"; do
-    kill -TERM -- "-$pid" 2>/dev/null || true
+    ps -eo pid=,sid= | awk -v sid="$pid" '$2 == sid { print $1 }' | xargs -r kill -TERM 2>/dev/null || true
   done
 }
 # The table is printed however the run ends.
@@ -89,7 +90,7 @@ prune_tree() {
 
 # Starts a phase in the background (ci-budget.sh beside) and sets started_pid
 # to it; await_phase waits for it and stops the run, with the phase's name,
-# if it failed. setsid makes it the leader of a group of its own.
+# if it failed. setsid makes it the leader of a session of its own.
 started_pid=""
 start_phase() {
   setsid --wait bash tools/ci-budget.sh beside "$budget_dir" "$@" &
