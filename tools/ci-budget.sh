@@ -119,24 +119,24 @@ echo "=================== Build and CI budget ==================="
 # of the test command) add up. A phase that ran beside the others is marked
 # and counted apart: its wall time overlaps theirs, so only the phases run in
 # line add up to the run's own wall time (with the waits between them).
-printf '%-28s %10s %10s\n' "phase" "wall s" "CPU s"
+printf '%-32s %10s %10s\n' "phase" "wall s" "CPU s"
 awk -F'\t' '
   !($1 in wall) { order[++n] = $1 }
   { wall[$1] += $2; cpu[$1] += $3; if ($4 != 0) failed[$1] = 1; if ($5 == "beside") beside[$1] = 1 }
   END {
     for (i = 1; i <= n; i++) {
       p = order[i]
-      printf "%-28s %10.1f %10.1f%s%s\n", p, wall[p], cpu[p], (p in beside ? "  (beside the others)" : ""),
+      printf "%-32s %10.1f %10.1f%s%s\n", p, wall[p], cpu[p], (p in beside ? "  (beside the others)" : ""),
         (p in failed ? "  (failed)" : "")
       if (p in beside) { bw += wall[p]; bc += cpu[p] } else { tw += wall[p]; tc += cpu[p] }
     }
-    printf "%-28s %10.1f %10.1f\n", "phases in line", tw, tc
-    if (bw > 0) printf "%-28s %10.1f %10.1f\n", "phases beside them", bw, bc
-    printf "%-28s %10s %10.1f\n", "all phases", "", tc + bc
+    printf "%-32s %10.1f %10.1f\n", "phases in line", tw, tc
+    if (bw > 0) printf "%-32s %10.1f %10.1f\n", "phases beside them", bw, bc
+    printf "%-32s %10s %10.1f\n", "all phases", "", tc + bc
   }' "$dir/phases.tsv" 2>/dev/null
 started=$(cat "$dir/started" 2>/dev/null || now)
 run_wall=$(awk -v a="$started" -v b="$(now)" 'BEGIN { printf "%.0f", b - a }')
-printf '%-28s %10s\n' "run, start to end" "$run_wall"
+printf '%-32s %10s\n' "run, start to end" "$run_wall"
 [ "$run_wall" -le "$BUDGET_RUN_COLD" ] ||
   warn "the run took ${run_wall} s, over the ${BUDGET_RUN_COLD} s of a cold run from a fresh clone"
 [ "$run_wall" -le "$BUDGET_RUN_HARD" ] || warn "the run took ${run_wall} s, over CI's hard limit of ${BUDGET_RUN_HARD} s"
