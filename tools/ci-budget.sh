@@ -5,6 +5,10 @@
 #   ci-budget.sh phase DIR NAME CMD…  runs CMD as the phase NAME and records
 #                                     its wall and CPU time and the build
 #                                     trees' disk use after it; exits as CMD
+#   ci-budget.sh beside DIR NAME CMD… the same for a phase that runs beside
+#                                     the others (started in the background):
+#                                     the table marks it, and its wall time is
+#                                     not added to the phases run in line
 #   ci-budget.sh report DIR           prints the budget table
 #
 # The test command sets CCACHE_STATSLOG=DIR/ccache.log, so the hit rate is
@@ -70,8 +74,10 @@ start)
   now >"$dir/started"
   exit 0
   ;;
-phase)
+phase | beside)
   name="${3:?a phase needs a name}"
+  kind=line
+  [ "$command" = phase ] || kind=beside
   shift 3
   mkdir -p "$dir"
   [ -e "$dir/started" ] || now >"$dir/started"
@@ -83,8 +89,9 @@ phase)
   after=$(now)
   children_cpu
   after_cpu=$cpu
-  printf '%s\t%s\t%s\t%s\n' "$name" "$(awk -v a="$before" -v b="$after" 'BEGIN { printf "%.1f", b - a }')" \
-    "$(awk -v a="$before_cpu" -v b="$after_cpu" 'BEGIN { printf "%.1f", b - a }')" "$status" >>"$dir/phases.tsv"
+  # One line in one write, so phases that end together do not mix theirs.
+  printf '%s\t%s\t%s\t%s\t%s\n' "$name" "$(awk -v a="$before" -v b="$after" 'BEGIN { printf "%.1f", b - a }')" \
+    "$(awk -v a="$before_cpu" -v b="$after_cpu" 'BEGIN { printf "%.1f", b - a }')" "$status" "$kind" >>"$dir/phases.tsv"
   trees_bytes >>"$dir/disk"
   exit "$status"
   ;;
@@ -109,22 +116,27 @@ echo
 echo "=================== Build and CI budget ==================="
 
 # Phases: several records of one name (the package installs of .ci/run and
-# of the test command) add up.
-printf '%-28s %10s %10s\n' "phase" "wall s" "CPU s"
+# of the test command) add up. A phase that ran beside the others is marked
+# and counted apart: its wall time overlaps theirs, so only the phases run in
+# line add up to the run's own wall time (with the waits between them).
+printf '%-32s %10s %10s\n' "phase" "wall s" "CPU s"
 awk -F'\t' '
   !($1 in wall) { order[++n] = $1 }
-  { wall[$1] += $2; cpu[$1] += $3; if ($4 != 0) failed[$1] = 1 }
+  { wall[$1] += $2; cpu[$1] += $3; if ($4 != 0) failed[$1] = 1; if ($5 == "beside") beside[$1] = 1 }
   END {
     for (i = 1; i <= n; i++) {
       p = order[i]
-      printf "%-28s %10.1f %10.1f%s\n", p, wall[p], cpu[p], (p in failed ? "  (failed)" : "")
-      tw += wall[p]; tc += cpu[p]
+      printf "%-32s %10.1f %10.1f%s%s\n", p, wall[p], cpu[p], (p in beside ? "  (beside the others)" : ""),
+        (p in failed ? "  (failed)" : "")
+      if (p in beside) { bw += wall[p]; bc += cpu[p] } else { tw += wall[p]; tc += cpu[p] }
     }
-    printf "%-28s %10.1f %10.1f\n", "all phases", tw, tc
+    printf "%-32s %10.1f %10.1f\n", "phases in line", tw, tc
+    if (bw > 0) printf "%-32s %10.1f %10.1f\n", "phases beside them", bw, bc
+    printf "%-32s %10s %10.1f\n", "all phases", "", tc + bc
   }' "$dir/phases.tsv" 2>/dev/null
 started=$(cat "$dir/started" 2>/dev/null || now)
 run_wall=$(awk -v a="$started" -v b="$(now)" 'BEGIN { printf "%.0f", b - a }')
-printf '%-28s %10s\n' "run, start to end" "$run_wall"
+printf '%-32s %10s\n' "run, start to end" "$run_wall"
 [ "$run_wall" -le "$BUDGET_RUN_COLD" ] ||
   warn "the run took ${run_wall} s, over the ${BUDGET_RUN_COLD} s of a cold run from a fresh clone"
 [ "$run_wall" -le "$BUDGET_RUN_HARD" ] || warn "the run took ${run_wall} s, over CI's hard limit of ${BUDGET_RUN_HARD} s"
@@ -221,17 +233,21 @@ for log in build/*/Testing/Temporary/LastTest.log; do
 done
 
 # Two cores: the build phases' CPU time spread over two, the tests' times
-# packed on two slots, and the rest (installs, fuzz runs, which run for a
-# fixed time) as they took here.
+# packed on two slots, the phases that ran beside the others their CPU time
+# spread over two as well (on two cores they take a share of the same two,
+# however long they wait), but never less than the longest of them took, and
+# the rest (installs) as they took here.
 echo
 awk -F'\t' -v tests="$two_core_tests" -v budget="$BUDGET_TWO_CORES" '
+  $5 == "beside" && $1 !~ /build/ { besidecpu += $3; if ($2 > longest) longest = $2; next }
   $1 ~ /build/ { build += $3; next }
   $1 ~ /tests/ { next }
   { other += $2 }
   END {
-    total = build / 2 + tests + other
-    printf "estimate on 2 cores: %.0f s (builds %.0f CPU s / 2, tests %.0f s on 2 jobs, the rest %.0f s)\n",
-      total, build, tests, other
+    total = build / 2 + tests + besidecpu / 2 + other
+    if (total < longest) total = longest
+    printf "estimate on 2 cores: %.0f s (builds %.0f CPU s / 2, tests %.0f s on 2 jobs, phases beside them %.0f CPU s / 2, the rest %.0f s)\n",
+      total, build, tests, besidecpu, other
     if (total > budget) printf "over\n"
   }' "$dir/phases.tsv" 2>/dev/null | {
   read -r line && echo "$line"

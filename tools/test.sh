@@ -5,6 +5,10 @@
 # each bench program once in its smoke mode and the window-test programs
 # once whole, the sanitizer build runs the
 # headless ones and the sanitized window tests. Fails if any of them fails.
+# What does not wait on another runs beside it: the fuzz runs beside the
+# default build and its tests, the whole run of test-vwx-gui beside all that
+# comes after the default build, the sanitizer build beside the bench smoke
+# runs and the small window-test programs.
 # At its end it prints what each phase cost (tools/ci-budget.sh;
 # docs/conventions.md, "Build and CI budget").
 set -euo pipefail
@@ -18,8 +22,18 @@ budget_dir="${KOLVEX_BUDGET_DIR:-$PWD/build/.budget}"
 [ -n "${KOLVEX_BUDGET_DIR:-}" ] || bash tools/ci-budget.sh start "$budget_dir"
 export CCACHE_STATSLOG="$budget_dir/ccache.log"
 phase() { bash tools/ci-budget.sh phase "$budget_dir" "$@"; }
+# Phases started in the background, each in a session of its own so that a
+# run that stops early stops all of what they started too: by session, not
+# process group, since timeout(1) puts what it runs in a group of its own.
+background=()
+stop_background() {
+  local pid
+  for pid in "${background[@]}"; do
+    ps -eo pid=,sid= | awk -v sid="$pid" '$2 == sid { print $1 }' | xargs -r kill -TERM 2>/dev/null || true
+  done
+}
 # The table is printed however the run ends.
-trap 'bash tools/ci-budget.sh report "$budget_dir"' EXIT
+trap 'stop_background; bash tools/ci-budget.sh report "$budget_dir"' EXIT
 
 # On a fresh machine the packages come first.
 phase "package install" bash tools/install.sh
@@ -53,7 +67,7 @@ start_private_display() {
 xvfb_pid=""
 if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null 2>&1; then
   start_private_display
-  trap '[ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true; bash tools/ci-budget.sh report "$budget_dir"' EXIT
+  trap 'stop_background; [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true; bash tools/ci-budget.sh report "$budget_dir"' EXIT
 fi
 
 # Each window test starts an X server of its own (tools/with-display.sh), so
@@ -74,40 +88,55 @@ prune_tree() {
   find "$1" -type f \( -name '*.o' -o -name '*.gch' \) -delete
 }
 
+# Starts a phase in the background (ci-budget.sh beside) and sets started_pid
+# to it; await_phase waits for it and stops the run, with the phase's name,
+# if it failed. setsid makes it the leader of a session of its own.
+started_pid=""
+start_phase() {
+  setsid --wait bash tools/ci-budget.sh beside "$budget_dir" "$@" &
+  started_pid=$!
+  background+=("$started_pid")
+}
+await_phase() {
+  local pid=$1 name=$2 status=0
+  wait "$pid" || status=$?
+  if [ "$status" -ne 0 ]; then
+    echo "the phase \"$name\", which ran beside the others, failed (status $status)" >&2
+    exit 1
+  fi
+}
+
+# A fresh clone has no CTest cost data, so CTest would start the slowest
+# tests wherever they fall in its list, and one started last holds up the
+# phase. The times of an earlier CI run (tools/ctest-costs/, the tests of a
+# second and more) seed it, so they start first; a tree's own data, once it
+# has run its tests, is newer and stays.
+seed_test_costs() {
+  local tree=$1 costs=$2
+  mkdir -p "$tree/Testing/Temporary"
+  [ -e "$tree/Testing/Temporary/CTestCostData.txt" ] || cp "$costs" "$tree/Testing/Temporary/CTestCostData.txt"
+}
+
 phase "fuzz build" bash tools/fuzz.sh --build-only
-phase "fuzz runs" bash tools/fuzz.sh 25 dispatch workspace-replies session wire connection-properties options
-phase "fuzz runs" bash tools/fuzz.sh 60 xml-parser xrc-reader expression-text
-# The runs bring their targets up to date first, so the fuzz tree is pruned
-# only after the last of them.
-prune_tree build/fuzz
+# The fuzz runs take one core for a fixed time each: they run beside the
+# default build and its tests, and the run waits for them before it prunes
+# their tree.
+start_phase "fuzz runs" bash -c 'bash tools/fuzz.sh 25 dispatch workspace-replies session wire connection-properties options &&
+  bash tools/fuzz.sh 60 xml-parser xrc-reader expression-text'
+fuzz_pid=$started_pid
 
 phase "default build" bash -c 'cmake --preset default && cmake --build --preset default'
 prune_tree build/default
-phase "default tests" env -u DISPLAY ctest --preset default -j "$jobs"
-# Each bench program once in its smoke mode (every benchmark one iteration,
-# the targets printed but not enforced): a benchmark that throws, aborts or
-# hangs fails here, not in the next full run. On a loaded machine the first
-# two take about 10 s and 2 minutes, the road's one walk about 30 s; the
-# bound leaves room for a slower one.
-bench_smoke() {
-  local program=$1
-  echo "smoke run of $program"
-  if ! timeout -k 10 600 "$program" --smoke; then
-    echo "$program failed its smoke run" >&2
-    return 1
-  fi
-}
-export -f bench_smoke
-phase "bench smoke runs" bash -c 'bench_smoke build/default/bench/kolvex-bench && bench_smoke build/default/bench/gui/kolvex-gui-bench && bench_smoke build/default/bench/gui/kolvex-road-bench'
 
 # The window-test programs once whole, every case in one process, as
 # docs/conventions.md ("Tests") asks: a case that leaves windows, toolkit
 # state or variables to the next fails here, where CTest's process a case
 # hides it. A toolkit warning fails the run too. The four small ones take
 # about 25 s together; test-vwx-gui, whose 2,000 and more cases mostly
-# wait on the toolkit, about 25 minutes of wall time and little CPU, so it
-# has a limit of its own (with room for a loaded machine) and runs beside
-# the sanitizer build, which wants the CPU it leaves.
+# wait on the toolkit, about 20 minutes of wall time and little CPU, so it
+# has a limit of its own (with room for a loaded machine) and starts as soon
+# as the default tree is built, beside everything after it: it is the run's
+# longest phase.
 whole_run() {
   local program=$1 limit=${2:-600} log status=0
   log=$(mktemp)
@@ -124,16 +153,50 @@ whole_run() {
 }
 export -f whole_run
 export KOLVEX_SOURCE_ROOT="$PWD"
+start_phase "client's whole window-test run" bash -c 'whole_run build/default/tests/vwx/gui/test-vwx-gui 2700'
+whole_pid=$started_pid
+
+seed_test_costs build/default tools/ctest-costs/default.txt
+phase "default tests" env -u DISPLAY ctest --preset default -j "$jobs"
+
+# The sanitizer build needs only the sources, but beside the default tests,
+# some of which wait for a deadline on a machine others share, it took
+# their time: it starts once they are done, beside the bench smoke runs and
+# the small window-test programs, at a lower priority, so that those get the
+# CPU first, and with half the cores' compiles, so that its compilers and
+# the whole run's client together stay within the memory.
+export KOLVEX_SANITIZER_BUILD_JOBS=$(((jobs + 1) / 2))
+start_phase "sanitizer build" nice -n 10 bash -c 'cmake --preset asan && cmake --build --preset asan -j "$KOLVEX_SANITIZER_BUILD_JOBS"'
+asan_pid=$started_pid
+
+# Each bench program once in its smoke mode (every benchmark one iteration,
+# the targets printed but not enforced): a benchmark that throws, aborts or
+# hangs fails here, not in the next full run. On a loaded machine the first
+# two take about 10 s and 2 minutes, the road's one walk about 30 s; the
+# bound leaves room for a slower one.
+bench_smoke() {
+  local program=$1
+  echo "smoke run of $program"
+  if ! timeout -k 10 600 "$program" --smoke; then
+    echo "$program failed its smoke run" >&2
+    return 1
+  fi
+}
+export -f bench_smoke
+phase "bench smoke runs" bash -c 'bench_smoke build/default/bench/kolvex-bench && bench_smoke build/default/bench/gui/kolvex-gui-bench && bench_smoke build/default/bench/gui/kolvex-road-bench'
+
 phase "whole window-test programs" bash -c 'for program in tests/form-designer/gui/test-form-designer-gui \
     tests/form-designer/structure/test-form-structure-gui tests/launcher/test-launcher tests/uisdk/test-uisdk-host \
     tests/compare-tool/gui/test-compare-trees-gui; do
   whole_run "build/default/$program" || exit 1
 done'
 
-phase "sanitizer build beside the client's whole window-test run" bash -c '
-whole_run build/default/tests/vwx/gui/test-vwx-gui 2700 & whole=$!
-cmake --preset asan && cmake --build --preset asan; built=$?
-wait "$whole"; ran=$?
-[ "$built" -eq 0 ] && [ "$ran" -eq 0 ]'
+await_phase "$fuzz_pid" "fuzz runs"
+# The runs bring their targets up to date first, so the fuzz tree is pruned
+# only after the last of them.
+prune_tree build/fuzz
+await_phase "$asan_pid" "sanitizer build"
 prune_tree build/asan
+seed_test_costs build/asan tools/ctest-costs/asan.txt
 phase "sanitizer tests" env -u DISPLAY ctest --preset asan -j "$jobs"
+await_phase "$whole_pid" "client's whole window-test run"

@@ -120,6 +120,14 @@ protected:
     m_peer.On(66, [this](CPeerServer& server, const VCM::CBuffer& request) { Changes(server, request); });
     m_peer.On(67, [this](CPeerServer& server, const VCM::CBuffer& request) { Revision(server, request); });
     m_peer.On(68, [this](CPeerServer& server, const VCM::CBuffer& request) { Piece(server, request); });
+    // An update that completes asks for the stream's changesets to keep what
+    // it took in; unanswered, each such update waited out the call's time
+    // limit. None of these tests reads that list, so it is empty.
+    m_peer.On(83, [](CPeerServer& server, const VCM::CBuffer& request) {
+      VCM::CBuffer reply = CPeerServer::ReplyTo(request, 0);
+      reply.AddWire([](WIRE::CWriter& out) { out.PutU16(0); });
+      server.Send(reply);
+    });
     MakeConnection();
     m_tProxy.m_tOnline = VRW::TObjectInvokeRef<VRM::CConnection>(m_tConnection.GetObject());
     m_tConnection->SetRegistered(false);
