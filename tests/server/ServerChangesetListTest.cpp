@@ -310,6 +310,9 @@ TEST_F(ServerBulkChangesets, ManyChangesetsOfSeveralEditsAreSeededAfterTheStream
   EXPECT_EQ(history.front().itemCount, 2u);
   EXPECT_EQ(history[1999].description, "Bulk change 1");
   EXPECT_EQ(history[2000].description, "Reword the workspace lines");
+  // The bulk seed records no client for its changesets; the guide's have one.
+  EXPECT_EQ(history.front().clientName, "");
+  EXPECT_EQ(history[2000].clientName, "lead@buildhost");
   EXPECT_EQ(history.back().description, "The test file");
   const std::vector<TChangeItemRecord> items = Items(history.front().idText);
   ASSERT_EQ(items.size(), 2u) << "the folder bulk came with the first, not with this one";

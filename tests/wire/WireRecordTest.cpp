@@ -204,6 +204,38 @@ TEST(WireRecords, EveryRecordLaysItsFieldsOutAsDocumented) {
                "00000033 00000034 00000035 0004");
 }
 
+// Short texts are gathered with the fixed-width fields around them, longer
+// ones written on their own: either way each lands in its place, at the
+// sizes on both sides of where one becomes the other.
+TEST(WireRecords, TextsOfEverySizeKeepTheirPlaceAmongTheFixedFields) {
+  for (const std::size_t size : {0u, 1u, 61u, 62u, 63u, 64u, 200u}) {
+    SCOPED_TRACE(size);
+    const std::string text(size, 't');
+    const TChangesetSummaryRecord record{35, text, text + "d", "u", 36, 37, 20, text, 21, "c", true, 22, 23, 1, 2, {},
+                                         {}};
+    TBytes expected;
+    CWriter w(expected);
+    w.PutU32(35);
+    w.PutString(text);
+    w.PutString(text + "d");
+    w.PutString("u");
+    for (const std::uint32_t value : {36u, 37u, 20u}) {
+      w.PutU32(value);
+    }
+    w.PutString(text);
+    w.PutU32(21);
+    w.PutString("c");
+    w.PutBool(true);
+    for (const std::uint32_t value : {22u, 23u, 1u, 2u}) {
+      w.PutU32(value);
+    }
+    w.PutU16(0);
+    w.PutU16(0);
+    EXPECT_EQ(Encoded(record), expected);
+    EXPECT_EQ(Decoded<TChangesetSummaryRecord>(expected), record);
+  }
+}
+
 TEST(WireRecords, ARefusedRecordLeavesNothingBehind) {
   TBytes out = {0xaa};
   CWriter w(out);
@@ -219,6 +251,11 @@ TEST(WireRecords, ARefusedRecordLeavesNothingBehind) {
   TUserRecord badName;
   badName.name = "\xc3\x28";
   EXPECT_THROW(CRecordCodec::Put(w, badName), EEncodeError);
+  // Refused after a long text went out on its own.
+  TChangesetSummaryRecord badLater;
+  badLater.idText.assign(300, 'x');
+  badLater.description = "ok \xff";
+  EXPECT_THROW(CRecordCodec::Put(w, badLater), EEncodeError);
   EXPECT_EQ(out, TBytes({0xaa}));
 }
 

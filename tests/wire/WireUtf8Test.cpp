@@ -33,7 +33,16 @@ INSTANTIATE_TEST_SUITE_P(
                       TUtf8Case{"surrogate", "\xed\xa0\x80", false},
                       TUtf8Case{"above_10ffff", "\xf4\x90\x80\x80", false},
                       TUtf8Case{"truncated_at_end", "ab\xe2\x82", false},
-                      TUtf8Case{"byte_ff", "\xff", false}),
+                      TUtf8Case{"byte_ff", "\xff", false},
+                      // Runs of eight ASCII bytes are told at once: what
+                      // follows or breaks such a run is still read.
+                      TUtf8Case{"long_ascii", "abcdefghijklmnopq", true},
+                      TUtf8Case{"euro_after_a_run", "abcdefgh\xe2\x82\xac", true},
+                      TUtf8Case{"run_after_a_euro", "\xe2\x82\xac" "abcdefghij", true},
+                      TUtf8Case{"bad_byte_inside_a_run", "abc\xff" "defghijk", false},
+                      TUtf8Case{"bad_byte_after_two_runs", "abcdefghijklmnop\xff", false},
+                      TUtf8Case{"truncated_after_a_run", "abcdefghijklmnop\xe2\x82", false},
+                      TUtf8Case{"continuation_at_a_word_start", "abcdefgh\x80" "abcdefgh", false}),
     [](const ::testing::TestParamInfo<TUtf8Case>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -35,19 +35,27 @@ public:
     if (!m_rows) {
       m_rows = std::make_unique<CStatement>(m_db, m_sql.c_str());
       m_rows->Bind(1, changesetId);
-      m_more = m_rows->Step();
+      Next();
     }
-    while (m_more && m_rows->Int(0) > changesetId) {
-      m_more = m_rows->Step();
+    while (m_more && m_key > changesetId) {
+      Next();
     }
-    return m_more && m_rows->Int(0) == changesetId ? m_rows.get() : nullptr;
+    return m_more && m_key == changesetId ? m_rows.get() : nullptr;
   }
 
 private:
+  // The row's key is kept: most listed changesets have no row here, and
+  // each of them would read the waiting row's key again.
+  void Next() {
+    m_more = m_rows->Step();
+    m_key = m_more ? m_rows->Int(0) : 0;
+  }
+
   sqlite3* m_db;
   std::string m_sql;
   std::unique_ptr<CStatement> m_rows;
   bool m_more = false;
+  long long m_key = 0;
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "kolvex/wire/WIREFrame.h"
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -46,9 +47,20 @@ private:
   void Put(std::uint8_t value) { *Room(1) = value; }
   void Put(std::uint16_t value) { StoreU16(Room(2), value); }
   void Put(std::uint32_t value) { StoreU32(Room(4), value); }
+  // A short text joins the gathered run too: most texts of a long list are
+  // a few bytes (or none), and an append of its count and one of its bytes
+  // cost more than the text.
   void Put(const std::string& value) {
-    Flush();
-    m_writer.PutString(value);
+    if (value.size() + 2 > kShortText) {
+      Flush();
+      m_writer.PutString(value);
+      return;
+    }
+    CWriter::CheckString(value);
+    StoreU16(Room(2), static_cast<std::uint16_t>(value.size()));
+    if (!value.empty()) {
+      std::memcpy(Room(value.size()), value.data(), value.size());
+    }
   }
   void Put(const TRaw20& digest) {
     Flush();
@@ -75,6 +87,10 @@ private:
     }
   }
   void Put(const std::vector<std::pair<std::uint32_t, std::string>>& links) {
+    if (links.empty()) {
+      StoreU16(Room(2), 0);
+      return;
+    }
     Flush();
     if (links.size() > 0xFFFF) {
       m_complete = false;
@@ -103,6 +119,10 @@ private:
     }
   }
   void Put(const std::vector<TChangeIntegrationRecord>& integrations) {
+    if (integrations.empty()) {
+      StoreU16(Room(2), 0);
+      return;
+    }
     Flush();
     m_complete = CRecordCodec::PutIntegrations(m_writer, integrations);
   }
@@ -124,7 +144,10 @@ private:
     m_pending = 0;
   }
 
-  std::uint8_t m_gathered[64];
+  // A text longer than this (with its count) is appended on its own.
+  static constexpr std::size_t kShortText = 64;
+
+  std::uint8_t m_gathered[128];
   std::size_t m_pending = 0;
   CWriter& m_writer;
   bool m_complete = true;

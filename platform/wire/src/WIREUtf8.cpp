@@ -1,5 +1,7 @@
 #include "kolvex/wire/WIREUtf8.h"
 
+#include <cstring>
+
 namespace KOLVEX::WIRE {
 
 namespace {
@@ -15,7 +17,16 @@ bool CUtf8::IsValid(const char* data, std::size_t size) {
 bool CUtf8::IsValid(const std::uint8_t* data, std::size_t size) {
   std::size_t i = 0;
   while (i < size) {
-    // Plain ASCII, most of what is sent, needs no sequence to be read.
+    // Plain ASCII, most of what is sent, needs no sequence to be read, and
+    // eight bytes of it are told at once.
+    if (size - i >= 8) {
+      std::uint64_t word;
+      std::memcpy(&word, data + i, sizeof word);
+      if ((word & 0x8080808080808080ULL) == 0) {
+        i += 8;
+        continue;
+      }
+    }
     if (data[i] < 0x80) {
       ++i;
       continue;

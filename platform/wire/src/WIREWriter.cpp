@@ -10,11 +10,15 @@ namespace KOLVEX::WIRE {
 
 CWriter::CWriter(std::vector<std::uint8_t>& out) : m_out(out) {}
 
-void CWriter::PutString(std::string_view utf8) {
+void CWriter::CheckString(std::string_view utf8) {
   CheckCount(utf8.size(), "string");
   if (!CUtf8::IsValid(utf8.data(), utf8.size())) {
     throw EEncodeError("string to send is not valid UTF-8");
   }
+}
+
+void CWriter::PutString(std::string_view utf8) {
+  CheckString(utf8);
   PutU16(static_cast<std::uint16_t>(utf8.size()));
   PutRaw(reinterpret_cast<const std::uint8_t*>(utf8.data()), utf8.size());
 }

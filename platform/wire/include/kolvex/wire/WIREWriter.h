@@ -33,6 +33,9 @@ public:
   }
   // UTF-8 text behind a 16-bit byte count.
   void PutString(std::string_view utf8);
+  // Throws EEncodeError for a text PutString would refuse: for a caller
+  // that writes the count and bytes itself.
+  static void CheckString(std::string_view utf8);
   void PutIdentity(const TRaw20& identity);
   void PutSHA1(const TRaw20& digest);
   // Counted bytes: 16-bit count, then the bytes.
