@@ -81,7 +81,7 @@ CStatusBarLogIcon* CDiffStatusbar::GetLogIcon(int nKind) const
 
 // ---- Counters -------------------------------------------------------------------------------
 
-CDiffStatusbar::CBatch::CBatch(CDiffStatusbar* pBar) : m_pBar(pBar)
+CDiffStatusbar::CBatch::CBatch(CDiffStatusbar* pBar, bool bPaintAtEnd) : m_pBar(pBar), m_bPaintAtEnd(bPaintAtEnd)
 {
   if (m_pBar != nullptr)
     ++m_pBar->m_nBatches;
@@ -92,7 +92,8 @@ CDiffStatusbar::CBatch::~CBatch()
   if (m_pBar == nullptr || --m_pBar->m_nBatches > 0 || !m_pBar->m_bBatchChanged)
     return;
   m_pBar->m_bBatchChanged = false;
-  m_pBar->Update();
+  if (m_bPaintAtEnd)
+    m_pBar->Update();
 }
 
 // Outside a batch the toolkit's own: the field is painted at once, so that

@@ -59,17 +59,22 @@ public:
   // While one stands, a changed field waits to be painted with the others
   // when the last one ends, rather than each at once: a new selection sets
   // three counters, and every field painted at once paints with it every
-  // window still waiting. A null bar is left alone.
+  // window still waiting. A null bar is left alone. Without bPaintAtEnd the
+  // fields wait for the window's next paint: painting at once paints the
+  // whole window, and a window of it still waiting for its new size (a
+  // search box whose clear button just showed) is then drawn at the size it
+  // no longer has. The outermost batch decides.
   class CBatch
   {
   public:
-    explicit CBatch(CDiffStatusbar* pBar);
+    explicit CBatch(CDiffStatusbar* pBar, bool bPaintAtEnd = true);
     ~CBatch();
     CBatch(const CBatch&) = delete;
     CBatch& operator=(const CBatch&) = delete;
 
   private:
     CDiffStatusbar* m_pBar;
+    bool m_bPaintAtEnd;
   };
 
 protected:

@@ -461,6 +461,9 @@ void CFrame::ShowStatusText()
     return;
   if (CDiffStatusbar* pBar = GetDiffStatusBar())
   {
+    // Shown from the idle pass, when nothing long follows: it waits for the
+    // frame's next paint.
+    const CDiffStatusbar::CBatch tWithNextPaint(pBar, false);
     pBar->Clear();
     if (!m_strPendingStatus.empty())
       pBar->SetStatusText(m_strPendingStatus, CDiffStatusbar::FIELD_TEXT);

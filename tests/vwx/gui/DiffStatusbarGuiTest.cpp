@@ -2,6 +2,7 @@
 // log counts with their icons, and an icon's click from a floating frame.
 
 #include "ControlsFixture.h"
+#include "StderrCapture.h"
 #include "VWXApplication.h"
 #include "VWXDiffStatusbar.h"
 #include "VWXFloatingFrame.h"
@@ -12,8 +13,10 @@
 
 #include <wx/frame.h>
 #include <wx/gauge.h>
+#include <wx/srchctrl.h>
 
 #include <string>
+#include <vector>
 
 namespace KOLVEX {
 namespace {
@@ -236,6 +239,26 @@ TEST_F(DiffStatusbarTest, ANewFloatingFrameLearnsTheLogCountsPastTheProgressWind
   EXPECT_EQ(std::string(pBar->GetStatusText(8).utf8_str()),
             std::to_string(pMain->GetListLog()->GetWarningCount()));
   pFloating->Close(true);
+}
+
+// A text set in a batch that leaves the paint to the window, while a
+// window of the frame waits for its new size (a search box whose clear
+// button just showed), is drawn with the next paint: a paint at once would
+// draw that box at the size it no longer has.
+TEST_F(DiffStatusbarTest, ATextLeftToTheNextPaintDrawsNothingBeforeTheFrameIsLaidOut)
+{
+  auto* pSearch = new wxSearchCtrl(m_pFrame, wxID_ANY, wxEmptyString, wxDefaultPosition, wxSize(180, -1));
+  pSearch->ShowCancelButton(true);
+  Settle();
+  TEST::CStderrCapture tErrors;
+  pSearch->ChangeValue(L"Second");
+  {
+    const CDiffStatusbar::CBatch tLater(m_pBar, false);
+    m_pBar->SetStatusText(L"2 items", CDiffStatusbar::FIELD_TEXT);
+  }
+  Settle();
+  EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
+  EXPECT_EQ(Text(CDiffStatusbar::FIELD_TEXT), "2 items");
 }
 
 } // namespace

@@ -478,11 +478,16 @@ TEST(MyReviewsGuiTest, ARefreshKeepsTheNodesAndTheFilterKeepsTheMatchingRows)
     EXPECT_NE(Row(t, "REV-2"), nullptr) << "held now";
     EXPECT_TRUE(WaitFor([&] { return ShownList(pPsp)->GetItemCount() == 2; }));
 
+    // The filter's count shows in the status bar while the filter box waits
+    // for the size its clear button asks: the toolkit is never made to draw
+    // the box before.
+    TEST::CStderrCapture tErrors;
     TypeFilter(pPsp, L"Second");
     EXPECT_TRUE(WaitFor([&] { return ShownList(pPsp)->GetItemCount() == 1; }));
     EXPECT_EQ(RowsByRef(ShownList(pPsp)).count("REV-2"), 1u);
     TypeFilter(pPsp, L"");
     EXPECT_TRUE(WaitFor([&] { return ShownList(pPsp)->GetItemCount() == 2; }));
+    EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
   });
 }
 
