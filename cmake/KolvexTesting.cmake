@@ -49,6 +49,11 @@ function(kolvex_add_test name)
   kolvex_strict_warnings(${name})
   kolvex_without_regex_false_alarms(${ARG_SOURCES})
   kolvex_precompile_test(${name} ${ARG_LIBS})
+  if(KOLVEX_DROP_LINKED_OBJECTS)
+    add_custom_command(TARGET ${name} POST_BUILD
+      COMMAND find "${CMAKE_CURRENT_BINARY_DIR}/CMakeFiles/${name}.dir" -name "*.o" -delete
+      VERBATIM)
+  endif()
   if("gui" IN_LIST ARG_LABELS)
     set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR "${PROJECT_SOURCE_DIR}/tools/with-display.sh")
   endif()

@@ -76,13 +76,26 @@ if(KOLVEX_SANITIZE)
   # a CI run by far. At -O1 the compiler drops the checks it can prove
   # redundant and keeps values in registers; the frame pointers above and
   # the line tables still give each report its inlined frames and file:line.
-  # Off for now: CI's sanitizer tree stays at -O0 until the optimised tree
-  # has been through a whole CI run; ON builds it at -O1.
-  option(KOLVEX_SANITIZE_OPTIMIZE "Optimise the sanitizer build's Debug code (-O1)" OFF)
+  # OFF builds it at -O0, for stepping through it in a debugger; each cold
+  # compile takes about a fifth less time there, the tree a quarter more disk.
+  option(KOLVEX_SANITIZE_OPTIMIZE "Optimise the sanitizer build's Debug code (-O1)" ON)
   if(KOLVEX_SANITIZE_OPTIMIZE)
     add_compile_options($<$<CONFIG:Debug>:-O1>)
   endif()
 endif()
+# A test program's own objects are needed only to link it. CI's sanitizer
+# tree builds once and runs its tests, and while it was whole it was the
+# run's largest moment on disk (the test programs' objects were the most of
+# it), so there they go as soon as their program is linked
+# (kolvex_add_test). On in a sanitizer tree configured for a run that prunes
+# its trees (KOLVEX_PRUNE_BUILD_TREES=1, set by .ci/run); a developer's tree
+# keeps them, or every build would compile its tests again.
+set(_kolvex_drop_default OFF)
+if(KOLVEX_SANITIZE AND "$ENV{KOLVEX_PRUNE_BUILD_TREES}" STREQUAL "1")
+  set(_kolvex_drop_default ON)
+endif()
+option(KOLVEX_DROP_LINKED_OBJECTS "Remove a test program's objects once it is linked" ${_kolvex_drop_default})
+
 if(KOLVEX_SANITIZE_THREAD)
   if(KOLVEX_SANITIZE)
     message(FATAL_ERROR "the address and the thread sanitizer cannot be combined")
