@@ -923,13 +923,18 @@ TEST(StreamHistoryGuiTest, AHistoryReadAgainKeepsItsRowsAndTheChosenRowThroughTh
   });
 }
 
+// A history long enough to be still coming while the test clicks, now
+// that its records come in batches: 20,000 came whole before a click now
+// and then.
+const char LONG_HISTORY[] = "2:60000:1";
+
 // The load belongs to the window that shows "History": clicking another
 // node while it runs drops it where it stands (no more rows, its status
 // back to the count) and leaves the list to be read again; opening
 // "History" again loads it whole.
 TEST(StreamHistoryGuiTest, ALoadEndsWhenItsWindowShowsAnotherNode)
 {
-  RunOnDemoRepos({"--repository", HISTORY, "--seed-changesets", "2:20000:1"}, [](TDemoRepos& t) {
+  RunOnDemoRepos({"--repository", HISTORY, "--seed-changesets", LONG_HISTORY}, [](TDemoRepos& t) {
     CRepositoryPspDriver tPsp(t);
     ASSERT_TRUE(tPsp.IsReady());
     const std::string strRows = ServerRows(t);
@@ -958,7 +963,7 @@ TEST(StreamHistoryGuiTest, ALoadEndsWhenItsWindowShowsAnotherNode)
 // tree still has it selected; expanding it in the tree reads it whole.
 TEST(StreamHistoryGuiTest, ALoadEndsWhenItsWindowCloses)
 {
-  RunOnDemoRepos({"--repository", HISTORY, "--seed-changesets", "2:20000:1"}, [](TDemoRepos& t) {
+  RunOnDemoRepos({"--repository", HISTORY, "--seed-changesets", LONG_HISTORY}, [](TDemoRepos& t) {
     CRepositoryPspDriver tPsp(t);
     ASSERT_TRUE(tPsp.IsReady());
     const std::string strRows = ServerRows(t);
