@@ -6,9 +6,8 @@
 # once whole, the sanitizer build runs the
 # headless ones and the sanitized window tests. Fails if any of them fails.
 # What does not wait on another runs beside it: the fuzz runs beside the
-# default build and its tests, the whole run of test-vwx-gui beside all that
-# comes after the default build, the sanitizer build beside the bench smoke
-# runs and the small window-test programs.
+# default build and its tests; the whole run of test-vwx-gui and the
+# sanitizer build beside all that comes after the default build.
 # At its end it prints what each phase cost (tools/ci-budget.sh;
 # docs/conventions.md, "Build and CI budget").
 set -euo pipefail
@@ -72,7 +71,7 @@ fi
 
 # Each window test starts an X server of its own (tools/with-display.sh), so
 # the tests run side by side with the headless ones; the display above is the
-# fuzz targets' only, and no test sees it. At most four window tests run at
+# fuzz targets' only, and no test sees it. At most six window tests run at
 # once (the displays of tools/ctest-resources.json, which the test presets
 # name). A test runs once: one that fails fails the run.
 jobs="$(nproc)"
@@ -156,18 +155,19 @@ export KOLVEX_SOURCE_ROOT="$PWD"
 start_phase "client's whole window-test run" bash -c 'whole_run build/default/tests/vwx/gui/test-vwx-gui 2700'
 whole_pid=$started_pid
 
+# The sanitizer build needs only the sources: it starts once the default
+# tree is built, beside the default tests and everything after them, at the
+# lowest priority, so that the tests get the CPU first (some of them wait
+# for a deadline, and most of a window test's time is waiting on the
+# toolkit, which leaves the cores free), and with half the cores' compiles,
+# so that its compilers, the window tests and the whole run's client
+# together stay within the memory.
+export KOLVEX_SANITIZER_BUILD_JOBS=$(((jobs + 1) / 2))
+start_phase "sanitizer build" nice -n 19 bash -c 'cmake --preset asan && cmake --build --preset asan -j "$KOLVEX_SANITIZER_BUILD_JOBS"'
+asan_pid=$started_pid
+
 seed_test_costs build/default tools/ctest-costs/default.txt
 phase "default tests" env -u DISPLAY ctest --preset default -j "$jobs"
-
-# The sanitizer build needs only the sources, but beside the default tests,
-# some of which wait for a deadline on a machine others share, it took
-# their time: it starts once they are done, beside the bench smoke runs and
-# the small window-test programs, at a lower priority, so that those get the
-# CPU first, and with half the cores' compiles, so that its compilers and
-# the whole run's client together stay within the memory.
-export KOLVEX_SANITIZER_BUILD_JOBS=$(((jobs + 1) / 2))
-start_phase "sanitizer build" nice -n 10 bash -c 'cmake --preset asan && cmake --build --preset asan -j "$KOLVEX_SANITIZER_BUILD_JOBS"'
-asan_pid=$started_pid
 
 # Each bench program once in its smoke mode (every benchmark one iteration,
 # the targets printed but not enforced): a benchmark that throws, aborts or
