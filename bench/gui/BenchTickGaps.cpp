@@ -5,6 +5,13 @@
 namespace KOLVEX {
 namespace BENCH {
 
+bool CTickGaps::Start(int nMilliseconds, bool bOneShot)
+{
+  m_bStarted = false;
+  m_dLongest = 0;
+  return wxTimer::Start(nMilliseconds, bOneShot);
+}
+
 void CTickGaps::Notify()
 {
   const std::chrono::steady_clock::time_point tNow = std::chrono::steady_clock::now();

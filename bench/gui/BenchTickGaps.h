@@ -12,6 +12,10 @@ namespace BENCH {
 class CTickGaps : public wxTimer
 {
 public:
+  // Each start measures afresh: the first tick of a new run counts from
+  // itself, not from the last tick of the run before, and the longest wait
+  // of an earlier run is forgotten.
+  bool Start(int nMilliseconds = -1, bool bOneShot = wxTIMER_CONTINUOUS) override;
   void Notify() override;
   // Seconds.
   double Longest() const { return m_dLongest; }

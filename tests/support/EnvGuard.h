@@ -26,15 +26,25 @@ public:
   }
   void Set(const std::string& strName, const std::string& strValue)
   {
+    Keep(strName);
+    ::setenv(strName.c_str(), strValue.c_str(), 1);
+  }
+  void Unset(const std::string& strName)
+  {
+    Keep(strName);
+    ::unsetenv(strName.c_str());
+  }
+
+private:
+  void Keep(const std::string& strName)
+  {
     if (m_mapOld.find(strName) == m_mapOld.end())
     {
       const char* pszOld = std::getenv(strName.c_str());
       m_mapOld[strName] = {pszOld != nullptr, pszOld != nullptr ? pszOld : ""};
     }
-    ::setenv(strName.c_str(), strValue.c_str(), 1);
   }
 
-private:
   std::map<std::string, std::pair<bool, std::string>> m_mapOld;
 };
 

@@ -5,6 +5,7 @@
 #include "VWXExceptionText.h"
 #include "VWXStartLog.h"
 #include "VWXStartProbe.h"
+#include "VWXToolkitGLProbe.h"
 #include "VWXToolkitRestart.h"
 #include "kolvex-ui-probe.h"
 #include "kolvex-ui.h"
@@ -79,7 +80,12 @@ CApplication* StartToolkit()
   {
     ::sigaction(SIGCHLD, nullptr, &s_tChildAction);
     s_pArguments.reset(new CArgumentVector);
-    if (!wxEntryStart(s_pArguments->Count(), s_pArguments->Vector()))
+    bool bStarted = false;
+    {
+      const CToolkitGLProbe tNoGLProbe;
+      bStarted = wxEntryStart(s_pArguments->Count(), s_pArguments->Vector());
+    }
+    if (!bStarted)
     {
       s_pArguments.reset();
       return nullptr;

@@ -2,6 +2,7 @@
 // hosted runtime, a failed start and its retry, the full client and the
 // resource archive.
 
+#include "EnvGuard.h"
 #include "GuiHarness.h"
 #include "VCMResourcePath.h"
 #include "VWXApplication.h"
@@ -17,14 +18,18 @@
 
 #include <gtest/gtest.h>
 
+#include <gdk/gdk.h>
 #include <glib.h>
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace KOLVEX {
 namespace {
@@ -49,6 +54,14 @@ const char NEEDS_ITS_OWN_PROCESS[] = "needs a process of its own: an earlier tes
 bool AnApplicationIsUp()
 {
   return wxTheApp != nullptr;
+}
+
+// The toolkit opens its display once per process, at its first start.
+const char NEEDS_THE_FIRST_START[] = "needs a process of its own: the toolkit was started earlier in this process";
+
+bool TheToolkitStartedBefore()
+{
+  return AnApplicationIsUp() || gdk_display_get_default() != nullptr;
 }
 
 std::string ReadEntry(wxFileSystem& tFileSystem, const wxString& strName)
@@ -102,6 +115,50 @@ TEST(StartupGuiTest, ResourceArchiveOfTheThemeIsOpenByBareNames)
   EXPECT_NE(ReadEntry(wxGetApp().GetResourceFileSystem(), "html/welcome.html").find("<h1>Kolvex</h1>"),
             std::string::npos);
   EXPECT_NE(ReadEntry(wxGetApp().GetResourceFileSystem(), "html/kolvex.css").find("dark theme"), std::string::npos);
+}
+
+// The mapped files of the process that belong to a GL driver.
+std::vector<std::string> GLDriverMappings()
+{
+  std::vector<std::string> aFound;
+  std::ifstream tMaps("/proc/self/maps");
+  for (std::string strLine; std::getline(tMaps, strLine);)
+  {
+    for (const char* pszPart : {"/libGL.so", "/libGLX", "/libEGL", "_dri.so", "/libLLVM"})
+    {
+      const std::string strFile = strLine.substr(std::min(strLine.find('/'), strLine.size()));
+      if (strLine.find(pszPart) != std::string::npos &&
+          std::find(aFound.begin(), aFound.end(), strFile) == aFound.end())
+        aFound.push_back(strFile);
+    }
+  }
+  return aFound;
+}
+
+// Where a GL driver is installed (a software one pulls in a compiler
+// library of tens of resident megabytes), the client's start loads none.
+TEST(StartupGuiTest, AStartLoadsNoGLDriverAndLeavesNoSwitchBehind)
+{
+  if (TheToolkitStartedBefore())
+    GTEST_SKIP() << NEEDS_THE_FIRST_START;
+  TEST::CEnvGuard tEnv;
+  tEnv.Unset("GDK_GL");
+  TEST::CGuiHome tHome;
+  ASSERT_EQ(KVXUI_EnsureInitialised(), kvxuiSuccess);
+  EXPECT_EQ(GLDriverMappings(), std::vector<std::string>());
+  EXPECT_EQ(std::getenv("GDK_GL"), nullptr) << "programs the client starts find GL as the user left it";
+}
+
+TEST(StartupGuiTest, AGLSwitchTheUserSetIsLeftAsHeSetIt)
+{
+  if (TheToolkitStartedBefore())
+    GTEST_SKIP() << NEEDS_THE_FIRST_START;
+  TEST::CEnvGuard tEnv;
+  tEnv.Set("GDK_GL", "software-draw");
+  TEST::CGuiHome tHome;
+  ASSERT_EQ(KVXUI_EnsureInitialised(), kvxuiSuccess);
+  const char* pszSwitch = std::getenv("GDK_GL");
+  EXPECT_STREQ(pszSwitch != nullptr ? pszSwitch : "<unset>", "software-draw");
 }
 
 TEST(StartupGuiTest, FailureInFrameConstructionFailsTheStartAndTheNextCallRetries)
