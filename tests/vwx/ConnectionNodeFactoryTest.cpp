@@ -246,7 +246,36 @@ TEST(ConnectionNodeFactory, BeforeTheConnectionNodeOnlyTheOtherKeyedGettersMakeN
   CReposNodeFactory* pReposFactory = pRepos->GetFactory();
   tFactory.RemoveReposFactory(pReposFactory);
   EXPECT_EQ(tFactory.GetReposFactories().GetCount(), 0);
-  delete pReposFactory;
+}
+
+// A removed repository's factory stays while nodes may still point at it,
+// and goes with the connection factory, once, before the connection node.
+TEST(ConnectionNodeFactory, ARemovedRepositoryFactoryGoesWithTheConnectionFactory)
+{
+  CDestructionLog tLog;
+  {
+    CConnectionNodeFactory tFactory(nullptr);
+    CConnectionNode* pServer = static_cast<CConnectionNode*>(tFactory.GetConnectionNode(Registration()));
+    VRW::TObjectInvokeRef<VRO::CReposViewProxy> removed = View(pServer->GetConnection(), 3);
+    VRW::TObjectInvokeRef<VRO::CReposViewProxy> kept = View(pServer->GetConnection(), 9);
+    CReposNode* pRemoved = static_cast<CReposNode*>(tFactory.GetReposNode(removed.GetObject()));
+    ASSERT_NE(pRemoved, nullptr);
+    ASSERT_NE(static_cast<CReposNode*>(tFactory.GetReposNode(kept.GetObject())), nullptr);
+    CReposNodeFactory* pRemovedFactory = pRemoved->GetFactory();
+    tFactory.RemoveReposFactory(pRemovedFactory);
+    tFactory.RemoveReposFactory(pRemovedFactory);
+    EXPECT_EQ(tFactory.GetReposFactories().GetCount(), 1);
+    EXPECT_TRUE(tLog.aTypes.empty()) << "nodes may still point at it";
+    EXPECT_EQ(pRemoved->GetFactory(), pRemovedFactory);
+    EXPECT_EQ(pRemoved->GetName(), VCM::CString(L"repos")) << "its node still reads";
+
+    CReposNode* pAgain = static_cast<CReposNode*>(tFactory.GetReposNode(removed.GetObject()));
+    ASSERT_NE(pAgain, nullptr);
+    EXPECT_NE(pAgain->GetFactory(), pRemovedFactory) << "the repository asked for again gets a factory of its own";
+  }
+  const std::vector<int> aExpected = {NODE_TYPE_REPOSITORY, NODE_TYPE_REPOSITORY, NODE_TYPE_REPOSITORY,
+                                      NODE_TYPE_CONNECTION};
+  EXPECT_EQ(tLog.aTypes, aExpected) << "the kept, the new and the removed repositories' nodes once each, then the server";
 }
 
 TEST(ConnectionNodeFactory, RemoveNodeKeepsTheConnectionNodeAndForgetsTheRest)

@@ -8,7 +8,6 @@
 #include "SRVStatement.h"
 #include "kolvex/wire/WIREDecodeError.h"
 #include "kolvex/wire/WIREEncodeError.h"
-#include "kolvex/wire/WIREPropertySet.h"
 #include "kolvex/wire/WIRERecordCodec.h"
 
 namespace KOLVEX::SRV {
@@ -44,9 +43,7 @@ void CEnumObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
     bool decoded = true;
     bool inBatches = false;
     try {
-      WIRE::CReader& in = message.Reader();
-      in.GetProperties();
-      inBatches = CFetchAnswer::AsksForBatches(in);
+      inBatches = CFetchAnswer::ReadFetch(message.Reader(), CFetchAnswer::EFilterSet::kRequired);
     } catch (const WIRE::EDecodeError& e) {
       FailFetch(io, message.GetHandle(), std::string("the filter set does not decode: ") + e.what());
       decoded = false;

@@ -3,6 +3,7 @@
 #include "SRVSessionIo.h"
 #include "kolvex/wire/WIREDecodeError.h"
 #include "kolvex/wire/WIREFrame.h"
+#include "kolvex/wire/WIREPropertySet.h"
 
 namespace KOLVEX::SRV {
 
@@ -15,6 +16,14 @@ constexpr std::size_t kCountSize = sizeof(std::uint16_t);
 
 CFetchAnswer::CFetchAnswer(ISessionIo& io, std::uint16_t handle, bool inBatches)
     : m_io(io), m_handle(handle), m_inBatches(inBatches) {}
+
+bool CFetchAnswer::ReadFetch(WIRE::CReader& payload, EFilterSet filterSet) {
+  if (filterSet == EFilterSet::kOptional && payload.AtEnd()) {
+    return false;
+  }
+  payload.GetProperties();
+  return AsksForBatches(payload);
+}
 
 bool CFetchAnswer::AsksForBatches(WIRE::CReader& afterFilter) {
   if (afterFilter.AtEnd()) {

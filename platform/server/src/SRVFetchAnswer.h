@@ -25,6 +25,16 @@ public:
 
   CFetchAnswer(ISessionIo& io, std::uint16_t handle, bool inBatches);
 
+  // Whether a fetch's payload must hold its filter set: an issue
+  // enumeration's selection came with the call that made it, so a fetch
+  // of one may come with nothing at all.
+  enum class EFilterSet { kRequired, kOptional };
+
+  // Reads a fetch's whole payload, its filter set and then the flags, and
+  // answers whether it asks for batches. Throws EDecodeError for a payload
+  // cut short, an empty one where the filter set is required, and what
+  // AsksForBatches refuses.
+  static bool ReadFetch(WIRE::CReader& payload, EFilterSet filterSet);
   // True when the fetch's payload after its filter set asks for batches;
   // throws EDecodeError for flags this server does not know or bytes
   // after them, as a fetch it would answer otherwise than asked.

@@ -10,7 +10,6 @@
 #include "SRVStatus.h"
 #include "SRVStoreError.h"
 #include "kolvex/wire/WIREDecodeError.h"
-#include "kolvex/wire/WIREPropertySet.h"
 #include "kolvex/wire/WIRERecordCodec.h"
 
 namespace KOLVEX::SRV {
@@ -41,11 +40,7 @@ void CIssueEnumObject::OnMessage(ISessionIo& io, WIRE::CMessage& message) {
     // but the flags after it say how the records go.
     bool inBatches = false;
     try {
-      WIRE::CReader& in = message.Reader();
-      if (!in.AtEnd()) {
-        in.GetProperties();
-        inBatches = CFetchAnswer::AsksForBatches(in);
-      }
+      inBatches = CFetchAnswer::ReadFetch(message.Reader(), CFetchAnswer::EFilterSet::kOptional);
     } catch (const WIRE::EDecodeError& e) {
       FailFetch(io, message.GetHandle(), std::string("the fetch does not decode: ") + e.what());
       return;

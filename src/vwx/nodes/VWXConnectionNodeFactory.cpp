@@ -136,6 +136,9 @@ CConnectionNodeFactory::CConnectionNodeFactory(CServerNodeFactory* pParent)
 CConnectionNodeFactory::~CConnectionNodeFactory()
 {
   DeleteValues(m_mapReposFactories);
+  for (int i = 0; i < m_aRemovedReposFactories.GetCount(); ++i)
+    delete m_aRemovedReposFactories[i];
+  m_aRemovedReposFactories.RemoveAll(false);
   DeleteValues(m_mapUsers);
   DeleteValues(m_mapGroups);
   DeleteValues(m_mapEvents);
@@ -389,6 +392,7 @@ void CConnectionNodeFactory::RemoveReposFactory(CReposNodeFactory* pFactory)
     m_mapReposFactories.GetNextAssoc(pPosition, nID, pHeld);
     if (pHeld == pFactory)
     {
+      m_aRemovedReposFactories.Add(pFactory);
       m_mapReposFactories.RemoveAt(nID);
       return;
     }

@@ -6,6 +6,7 @@
 // record meets the same node. It owns all of them, and it is the way every node below the server reaches
 // the server's connection proxy.
 
+#include "VCMArray.h"
 #include "VCMMap.h"
 #include "VCMString.h"
 #include "VWXNodeFactory.h"
@@ -103,8 +104,10 @@ public:
   // takes a different view object of its repository. Empty while there is
   // no connection node and no factory yet.
   CReposNodePtr GetReposNode(VRO::CReposViewProxy* pRepos);
-  // Forgets the first factory kept under any ID that is this one; it is not
-  // deleted.
+  // Forgets the first factory kept under any ID that is this one. Nodes may
+  // still point at it, so it goes only with this factory, beside the
+  // repository factories still kept; one this factory never kept is left
+  // to its owner.
   void RemoveReposFactory(CReposNodeFactory* pFactory);
   const VCM::CMap<unsigned int, CReposNodeFactory*>& GetReposFactories() const { return m_mapReposFactories; }
 
@@ -121,6 +124,8 @@ private:
   CServerNodeFactory* m_pParent;
 
   VCM::CMap<unsigned int, CReposNodeFactory*> m_mapReposFactories;
+  // The repository factories RemoveReposFactory took out of the map.
+  VCM::CArray<CReposNodeFactory*> m_aRemovedReposFactories;
   VCM::CMap<unsigned int, CUserNode*> m_mapUsers;
   VCM::CMap<unsigned int, CGroupNode*> m_mapGroups;
   VCM::CMap<unsigned int, CEventNode*> m_mapEvents;

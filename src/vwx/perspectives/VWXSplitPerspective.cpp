@@ -84,6 +84,7 @@ void CSplitPerspective::RefreshToolbar()
     return;
   pToolBar->Reset();
   PopulateToolbar(pToolBar);
+  pToolBar->EndTools();
   pToolBar->Realize();
 }
 

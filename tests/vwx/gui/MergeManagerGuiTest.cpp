@@ -147,8 +147,12 @@ TEST(MergeManagerGuiTest, ThePerspectiveShowsThePendingCountTheRulesAndTheWizard
     const std::vector<std::string> aWanted = {std::string(ALL_PENDING_3) + "*", "Merge Rules+"};
     EXPECT_TRUE(WaitFor([&] { return TopLevel(tTree) == aWanted; })) << ::testing::PrintToString(TopLevel(tTree));
     ASSERT_NE(pPsp->GetFilterTB(), nullptr);
-    EXPECT_EQ(Tools(*pPsp->GetFilterTB()), (std::vector<std::string>{"Back (Alt+Left)", "Forward (Alt+Right)",
-                                                                     "Up (Alt+Up)", "|", "Launch Merge Wizard..."}));
+    // Then the space and the filter box at the right end, which the
+    // toolbar's refill keeps.
+    EXPECT_EQ(Tools(*pPsp->GetFilterTB()),
+              (std::vector<std::string>{"Back (Alt+Left)", "Forward (Alt+Right)", "Up (Alt+Up)", "|",
+                                        "Launch Merge Wizard...", "|", ""}));
+    EXPECT_NE(pPsp->GetFilterTB()->GetFilterBar(), nullptr);
     const wxToolBarToolBase* pTool =
       pPsp->GetFilterTB()->FindById(static_cast<int>(CMergesNode::ID_LAUNCH_MERGE_WIZARD));
     ASSERT_NE(pTool, nullptr);

@@ -224,10 +224,15 @@ TEST(SplitPerspectiveGuiTest, TheFilterBarComesWithTheNodeOnDisplay)
     EXPECT_EQ(pToolBar->GetToolsCount(), nOwnTools + 2);
 
     wxWeakRef<CFilterCtrl> bar(pBar);
+    const int nAskedBefore = tNode.nAsked;
     pPsp->RefreshToolbar();
-    EXPECT_EQ(pToolBar->GetFilterBar(), nullptr);
-    EXPECT_EQ(bar.get(), nullptr) << "removed with its tool";
-    EXPECT_EQ(pToolBar->GetToolsCount(), nOwnTools);
+    EXPECT_EQ(pToolBar->GetFilterBar(), pBar) << "kept across the refill";
+    EXPECT_EQ(bar.get(), pBar);
+    ASSERT_EQ(pToolBar->GetToolsCount(), nOwnTools + 2);
+    EXPECT_TRUE(pToolBar->GetToolByPos(static_cast<int>(nOwnTools))->IsStretchableSpace());
+    EXPECT_EQ(pToolBar->GetToolByPos(static_cast<int>(nOwnTools + 1))->GetControl(), pBar)
+      << "after the perspective's own tools";
+    EXPECT_EQ(tNode.nAsked, nAskedBefore) << "still on the filter it was pointed at";
     pPsp->SetDisplayNode(CNodePtr());
   });
 }
@@ -249,8 +254,8 @@ TEST(SplitPerspectiveGuiTest, HostedWithTheIdleTimerNoRepositoryToolbar)
     ASSERT_NE(pPsp->GetFilterTB()->GetFilterBar(), nullptr);
     pPsp->RefreshRepos();
     EXPECT_EQ(pPsp->GetReposTB(), nullptr);
-    EXPECT_EQ(pPsp->GetFilterTB()->GetFilterBar(), nullptr) << "only the filter toolbar is refilled";
-    EXPECT_EQ(pPsp->GetFilterTB()->GetToolsCount(), 3u);
+    EXPECT_NE(pPsp->GetFilterTB()->GetFilterBar(), nullptr) << "only the filter toolbar is refilled, its bar kept";
+    EXPECT_EQ(pPsp->GetFilterTB()->GetToolsCount(), 5u);
     pPsp->SetDisplayNode(CNodePtr());
     MainFrame().GetIdleTimer()->Stop();
   });
