@@ -11,6 +11,7 @@
 #include <cstring>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <new>
 #include <sys/mman.h>
 #include <type_traits>
@@ -27,6 +28,10 @@ public:
 
   explicit CArray(int nSize = 0);
   CArray(const CArray& src);
+  // Takes the other's block as it stands, leaving it empty: an array of
+  // arrays (or of records holding one) grows and sorts by moving its
+  // elements instead of copying every one of theirs.
+  CArray(CArray&& src) noexcept;
   ~CArray();
 
   int GetCount() const { return m_nCount; }
@@ -56,6 +61,7 @@ public:
   T* Extend(int nCount);
 
   CArray& operator=(const CArray& src);
+  CArray& operator=(CArray&& src) noexcept;
   // Exchanges the contents without touching an element.
   void Swap(CArray& other) noexcept
   {
@@ -84,8 +90,9 @@ private:
            std::is_trivially_destructible_v<T>;
   }
   static T* AllocateBlock(int nCapacity);
+  static T* AllocateRaw(int nCapacity);
   static void AskForLargePages(void* pBlock, size_t nBytes);
-  static void ReleaseBlock(T* pBlock);
+  static void ReleaseBlock(T* pBlock, int nCapacity);
   static int GrownCapacity(int nCapacity, int nIndex);
   bool IsOwnElement(const T& value) const;
   int AddGrowing(const T& value);
@@ -122,16 +129,25 @@ CArray<T>::CArray(const CArray& src)
 }
 
 template <class T>
+CArray<T>::CArray(CArray&& src) noexcept
+  : m_nCapacity(0), m_nCount(0), m_pData(nullptr), m_bSortRequired(false)
+{
+  Swap(src);
+}
+
+template <class T>
 CArray<T>::~CArray()
 {
-  ReleaseBlock(m_pData);
+  ReleaseBlock(m_pData, m_nCapacity);
 }
 
 // --- storage ----------------------------------------------------------------
 
 // Fresh slots are value-initialised, so scalar spare slots read 0 rather than
 // whatever the allocator left behind; zeroed storage already holds default
-// elements.
+// elements. Other elements are built in raw storage, which a large block
+// asks to be backed by large pages first: building them touches every page
+// of it, and a list of 100,000 records took a fault per small page.
 template <class T>
 T* CArray<T>::AllocateBlock(int nCapacity)
 {
@@ -145,22 +161,48 @@ T* CArray<T>::AllocateBlock(int nCapacity)
   }
   else
   {
-    return new T[nCapacity]();
+    T* pBlock = AllocateRaw(nCapacity);
+    try
+    {
+      std::uninitialized_value_construct_n(pBlock, nCapacity);
+    }
+    catch (...)
+    {
+      ::operator delete(pBlock, std::align_val_t(alignof(T)));
+      throw;
+    }
+    return pBlock;
   }
 }
 
+// Storage for nCapacity elements, none of them built yet.
 template <class T>
-void CArray<T>::ReleaseBlock(T* pBlock)
+T* CArray<T>::AllocateRaw(int nCapacity)
 {
-  if constexpr (IsZeroFilled())
-    std::free(pBlock);
-  else
-    delete[] pBlock;
+  const size_t nBytes = static_cast<size_t>(nCapacity) * sizeof(T);
+  void* pBlock = ::operator new(nBytes, std::align_val_t(alignof(T)));
+  AskForLargePages(pBlock, nBytes);
+  return static_cast<T*>(pBlock);
 }
 
-// A large zeroed block comes fresh from the system, untouched: the whole
-// large pages inside it are asked for as such, so that filling it (a diff's
-// million rows) takes a fault per large page instead of one per small page.
+template <class T>
+void CArray<T>::ReleaseBlock(T* pBlock, int nCapacity)
+{
+  if constexpr (IsZeroFilled())
+  {
+    std::free(pBlock);
+  }
+  else if (pBlock != nullptr)
+  {
+    std::destroy_n(pBlock, nCapacity);
+    ::operator delete(pBlock, std::align_val_t(alignof(T)));
+  }
+}
+
+// A large block comes fresh from the system, untouched: the whole large
+// pages inside it are asked for as such, so that filling it (a diff's
+// million rows, a list's records built in it) takes a fault per large page
+// instead of one per small page.
 template <class T>
 void CArray<T>::AskForLargePages(void* pBlock, size_t nBytes)
 {
@@ -211,7 +253,7 @@ void CArray<T>::CopyInto(T* pTarget) const
 template <class T>
 void CArray<T>::ReplaceBlock(T* pBlock, int nCapacity)
 {
-  ReleaseBlock(m_pData);
+  ReleaseBlock(m_pData, m_nCapacity);
   m_pData = pBlock;
   m_nCapacity = nCapacity;
 }
@@ -223,7 +265,7 @@ void CArray<T>::Grow(int nCapacity)
   {
     // Plain data moves as bytes; only the fresh tail needs its zero value,
     // which zeroed storage holds already.
-    T* pBlock = IsZeroFilled() ? AllocateBlock(nCapacity) : new T[nCapacity];
+    T* pBlock = IsZeroFilled() ? AllocateBlock(nCapacity) : AllocateRaw(nCapacity);
     if (m_nCount > 0)
       std::memcpy(static_cast<void*>(pBlock), static_cast<const void*>(m_pData), sizeof(T) * m_nCount);
     if constexpr (!IsZeroFilled())
@@ -246,7 +288,7 @@ void CArray<T>::Grow(int nCapacity)
   }
   catch (...)
   {
-    ReleaseBlock(pBlock);
+    ReleaseBlock(pBlock, nCapacity);
     throw;
   }
   ReplaceBlock(pBlock, nCapacity);
@@ -422,13 +464,26 @@ CArray<T>& CArray<T>::operator=(const CArray& src)
     }
     catch (...)
     {
-      ReleaseBlock(pBlock);
+      ReleaseBlock(pBlock, src.m_nCapacity);
       throw;
     }
     ReplaceBlock(pBlock, src.m_nCapacity);
     m_nCount = src.m_nCount;
   }
   m_bSortRequired = true;
+  return *this;
+}
+
+// What this array held goes; the source is left empty.
+template <class T>
+CArray<T>& CArray<T>::operator=(CArray&& src) noexcept
+{
+  if (&src != this)
+  {
+    CArray taken;
+    taken.Swap(src);
+    Swap(taken);
+  }
   return *this;
 }
 

@@ -74,7 +74,7 @@ public:
       if (!m_bRequested)
         break;
       m_bComplete = true;
-      m_bError = false;
+      m_bError = m_bBatchCutShort;
       break;
     case RX_END_FAILED:
       if (!m_bRequested)
@@ -211,6 +211,7 @@ public:
     m_bFetchPending = false;
     m_bComplete = true;
     m_bError = false;
+    m_bBatchCutShort = false;
     m_strError = VCM::CString();
     Sort(m_atData);
     ++m_nDataChanges;
@@ -307,6 +308,7 @@ public:
     m_bFetchPending = false;
     m_bComplete = false;
     m_bError = false;
+    m_bBatchCutShort = false;
     m_strError = VCM::CString();
     m_atData.RemoveAll(false);
     ++m_nDataChanges;
@@ -363,6 +365,9 @@ protected:
 private:
   // Sent and not yet settled (sorted and announced) by a wait.
   bool m_bFetchPending = false;
+  // A batch of this fetch ended inside a record: what came is not the
+  // list, whatever the server's end says.
+  bool m_bBatchCutShort = false;
   bool m_bDroppedAfterFetch = false;
   const VRM::CConnection* m_pFetchSentOn = nullptr;
   unsigned int m_nFetchEndedSessions = 0;
@@ -382,6 +387,7 @@ private:
     SendMsg(MSG_FETCH, buffer);
     m_bRequested = true;
     m_bFetchPending = true;
+    m_bBatchCutShort = false;
     m_pFetchSentOn = GetConnection();
     m_nFetchEndedSessions = m_pFetchSentOn != nullptr ? m_pFetchSentOn->GetEndedSessions() : 0;
   }
@@ -393,6 +399,7 @@ private:
     m_bRequested = false;
     m_bFetchPending = false;
     m_bComplete = false;
+    m_bBatchCutShort = false;
     m_atData.RemoveAll(false);
     ++m_nDataChanges;
   }
@@ -462,13 +469,28 @@ private:
   }
 
   // Each record of a batch is read from a slice of its own, as if it had
-  // come alone, so that one refused or cut short leaves the next where it
-  // starts. A count longer than what is left ends the batch: nothing after
-  // it can be found.
+  // come alone, so that one refused or cut short within its count leaves
+  // the next where it starts. A count longer than what is left loses every
+  // record the batch held after it: the list fails, with a text for its
+  // caller, rather than stand as whole without them.
   void OnRecords(VCM::CBuffer& msg)
   {
-    while (msg.GetUnreadSize() > 0 && msg.GetCounted(m_tSlice))
+    while (msg.GetUnreadSize() > 0)
+    {
+      if (!msg.GetCounted(m_tSlice))
+      {
+        OnBatchCutShort();
+        return;
+      }
       OnRecord(m_tSlice);
+    }
+  }
+
+  void OnBatchCutShort()
+  {
+    m_bBatchCutShort = true;
+    m_bError = true;
+    m_strError = L"The server sent a batch of records cut short: the list is incomplete.";
   }
 
   void DropLastSlot() { m_atData.RemoveAt(m_atData.GetCount() - 1, 1); }

@@ -253,22 +253,56 @@ TEST_F(EnumBaseTest, ARecordCutShortOrRefusedLeavesNothingInTheList)
 
 // Records packed into batches are listed as if each had come alone, beside
 // ones that did: one cut short within its count or refused costs itself
-// only, and a count longer than its batch ends that batch, not the list.
+// only.
 TEST_F(EnumBaseTest, RecordsInBatchesAreListedAsIfEachCameAlone)
 {
   m_aStream = {Batch({Record(User(1, L"ann")), CutShortRecord(), RefusedRecord(), Record(User(3, L""))}),
                Record(User(4, L"dan")),
-               Batch({Record(User(5, L"eve")), Record(User(6, L"fay"))}, 3),
+               Batch({Record(User(5, L"eve")), Record(User(6, L"fay"))}),
                Batch({Record(User(7, L"gus"))}),
                Batch({}),
                ToEnum(1)};
-  EXPECT_EQ(IDs(), (std::vector<uint32_t>{1, 3, 4, 5, 7}));
+  EXPECT_EQ(IDs(), (std::vector<uint32_t>{1, 3, 4, 5, 6, 7}));
   const VRO::TUser& after = m_tEnum->GetArrived(1);
   EXPECT_EQ(after.strName, VCM::CString());
   EXPECT_EQ(after.strDescription, VCM::CString());
   EXPECT_EQ(m_tEnum->GetArrived(3).strName, VCM::CString(L"eve"));
   EXPECT_TRUE(m_tEnum->IsComplete());
   EXPECT_FALSE(m_tEnum->HasFailed());
+}
+
+// A batch whose count runs past its end has lost the records after it: the
+// list fails with a text for its caller, though the server's end says it
+// is whole, and the next fetch of a sound list stands again.
+TEST_F(EnumBaseTest, ABatchCutShortFailsTheListWithAText)
+{
+  VCM::CBuffer loneByte = Batch({Record(User(5, L"eve"))});
+  loneByte.Add(static_cast<uint8_t>(1));
+  const struct
+  {
+    const char* pszCase;
+    VCM::CBuffer batch;
+  } aCases[] = {
+      {"a count past the end", Batch({Record(User(5, L"eve")), Record(User(6, L"fay"))}, 3)},
+      {"half a count", loneByte},
+      {"a count and nothing after it", Batch({Record(User(5, L"eve")), ToEnum(0)}, 1)},
+  };
+  for (const auto& c : aCases)
+  {
+    SCOPED_TRACE(c.pszCase);
+    m_tEnum->Reset();
+    m_aStream = {Record(User(4, L"dan")), c.batch, Batch({Record(User(7, L"gus"))}), ToEnum(1)};
+    EXPECT_TRUE(IDs().empty());
+    EXPECT_FALSE(m_tEnum->GetDataFromServer());
+    EXPECT_TRUE(m_tEnum->IsComplete());
+    EXPECT_TRUE(m_tEnum->HasFailed());
+    EXPECT_EQ(m_tEnum->GetError(), VCM::CString(L"The server sent a batch of records cut short: the list is incomplete."));
+    m_tEnum->Reset();
+    Script({User(8, L"hal")}, 1);
+    EXPECT_EQ(IDs(), (std::vector<uint32_t>{8}));
+    EXPECT_FALSE(m_tEnum->HasFailed());
+    EXPECT_FALSE(m_tEnum->HasError());
+  }
 }
 
 // The fetch asks for batches in the byte after its filter set, and for

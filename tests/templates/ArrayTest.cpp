@@ -9,6 +9,8 @@
 
 #include <new>
 #include <stdexcept>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 using KOLVEX::EArrayIndexOutOfRange;
@@ -252,6 +254,68 @@ TEST(ArrayGrowth, ReserveKeepsTheElements)
   s_nCompareCalls = 0;
   a.Sort(CountingCompare);
   EXPECT_EQ(s_nCompareCalls, 0) << "Reserve must leave the flag alone";
+}
+
+// An element that holds an array moves into the grown block with that
+// array's own block, not a copy of it; so do the records of a list.
+TEST(ArrayGrowth, ElementsHoldingArraysMoveTheirBlocksWhenTheArrayGrows)
+{
+  struct TRow
+  {
+    int nID = 0;
+    CString strName;
+    CArray<int> aValues;
+  };
+  CArray<TRow> rows;
+  rows.Extend(1)->aValues.Add(7);
+  rows[0].strName = L"first row";
+  const int* pInner = &rows[0].aValues[0];
+  ASSERT_EQ(rows.GetCapacity(), 16);
+  rows.Extend(16);
+  ASSERT_GT(rows.GetCapacity(), 16);
+  EXPECT_EQ(&rows[0].aValues[0], pInner);
+  EXPECT_EQ(rows[0].aValues[0], 7);
+  EXPECT_EQ(rows[0].strName, CString(L"first row"));
+}
+
+// A move takes the block as it stands and leaves the source empty; what
+// the target held goes.
+TEST(ArrayGrowth, AMoveTakesTheBlockAndEmptiesTheSource)
+{
+  CArray<int> source = Make({1, 2, 3});
+  const int* pBlock = &source[0];
+  CArray<int> taken(std::move(source));
+  EXPECT_EQ(&taken[0], pBlock);
+  EXPECT_EQ(source.GetCount(), 0);
+  EXPECT_EQ(source.GetCapacity(), 0);
+  CArray<int> target = Make({9});
+  target = std::move(taken);
+  EXPECT_EQ(Elements(target), (std::vector<int>{1, 2, 3}));
+  EXPECT_EQ(&target[0], pBlock);
+  EXPECT_EQ(taken.GetCount(), 0);
+  CArray<int>& same = target;
+  target = std::move(same);
+  EXPECT_EQ(Elements(target), (std::vector<int>{1, 2, 3}));
+}
+
+// A block large enough for large pages is built and ended like any other:
+// every slot a default element, every value released with the array.
+TEST(ArrayGrowth, ALargeBlockOfElementsBuildsAndEndsEverySlot)
+{
+  TCounted::s_nLive = 0;
+  {
+    CArray<TCounted> a;
+    const int nCount = static_cast<int>((8u << 20) / sizeof(TCounted));
+    TCounted* pFirst = a.Extend(nCount);
+    EXPECT_EQ(pFirst[nCount - 1].nValue, 0);
+    for (int i = 0; i < nCount; i += 4096)
+      a[i] = TCounted(i + 1);
+    a.Add(TCounted(-1));
+    EXPECT_EQ(a[a.GetCount() - 1].nValue, -1);
+    EXPECT_EQ(a[a.GetCount() - 2].nValue, 0);
+    EXPECT_GT(TCounted::s_nLive, 0);
+  }
+  EXPECT_EQ(TCounted::s_nLive, 0);
 }
 
 // Extending grows the storage as a series of Adds would and hands out
