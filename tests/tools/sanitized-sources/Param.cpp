@@ -1,0 +1,2 @@
+// A fixture of the sanitized-sources check: read as text, never compiled.
+TEST_P(Delta, Four) {}

@@ -1,0 +1,3 @@
+// A fixture of the sanitized-sources check: read as text, never compiled.
+TEST(Alpha, One) {}
+TEST(Beta, Two) {}
