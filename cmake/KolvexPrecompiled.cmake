@@ -1,10 +1,13 @@
 # Precompiled headers: what they hold, and which target takes which.
 #
-# A library precompiles the standard headers and the wx base headers. All of
+# A library precompiles the standard headers, the wx base headers and the
+# window's header with what it brings (colours, fonts, bitmaps, images,
+# icons), which two thirds of the client's sources include through their
+# own headers: with it their compiles took about 5 % less CPU. All of
 # <wx/wx.h> was measured to make the client's and the connection layer's
 # sources slower than the base headers alone: loading the larger header
 # costs more than most sources save, since each includes only a few GUI
-# headers.
+# headers beyond the window's.
 #
 # The test programs share three precompiled headers (tests/precompiled), one
 # for each kind of program: those that see the wx GUI, those that see wx base
@@ -28,9 +31,13 @@ set(KOLVEX_PCH_WX_BASE
   <wx/defs.h> <wx/string.h> <wx/arrstr.h> <wx/buffer.h> <wx/strconv.h> <wx/object.h> <wx/event.h>
   <wx/thread.h> <wx/log.h> <wx/intl.h> <wx/utils.h> <wx/datetime.h> <wx/filename.h> <wx/hashmap.h>)
 
+set(KOLVEX_PCH_WX_WINDOW <wx/window.h> <wx/image.h> <wx/icon.h>)
+
 set(KOLVEX_PCH_WX_CORE <wx/wx.h> <wx/uiaction.h>)
 
 set(KOLVEX_PCH_GTEST <gtest/gtest.h>)
+
+set(KOLVEX_PCH_BENCHMARK <benchmark/benchmark.h>)
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Werror=invalid-pch>)
@@ -63,9 +70,10 @@ function(kolvex_precompile target)
 endfunction()
 
 # kolvex_precompile_library(target)
-# The standard and wx base headers, precompiled for one library's sources.
+# The standard, wx base and window headers, precompiled for one library's
+# sources.
 function(kolvex_precompile_library target)
-  kolvex_precompile(${target} ${KOLVEX_PCH_STANDARD} ${KOLVEX_PCH_WX_BASE})
+  kolvex_precompile(${target} ${KOLVEX_PCH_STANDARD} ${KOLVEX_PCH_WX_BASE} ${KOLVEX_PCH_WX_WINDOW})
 endfunction()
 
 # kolvex_precompile_library_from(target other)
@@ -75,10 +83,49 @@ endfunction()
 # do not use may differ; anything else that differs fails the build
 # (-Werror=invalid-pch above).
 function(kolvex_precompile_library_from target other)
+  kolvex_precompile_from(${target} ${other})
+endfunction()
+
+# kolvex_precompile_from(target other)
+# Any target's sources compiled with the precompiled header of another
+# target whose compile flags are the same (a program's with a program's).
+function(kolvex_precompile_from target other)
   if(CMAKE_DISABLE_PRECOMPILE_HEADERS)
     return()
   endif()
   set_target_properties(${target} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM ${other})
+endfunction()
+
+# kolvex_precompile_client_libraries(other target...)
+# The client's smaller libraries (the tools' windows and models, the diff
+# data, the tree list, the SDK) are built with the client's flags, so they
+# take the header `other` (the connection layer's) already makes, instead
+# of each parsing the standard and wx base headers again in every source:
+# they were a sixth of the library sources' compile time without one.
+# A library that `other` itself links cannot take its header: the build of
+# the header would wait on the library that waits on it.
+function(kolvex_precompile_client_libraries other)
+  foreach(_target IN LISTS ARGN)
+    if(TARGET ${_target})
+      kolvex_precompile_from(${_target} ${other})
+    endif()
+  endforeach()
+endfunction()
+
+# kolvex_precompile_standard(target)
+# The standard headers alone, for a library without wx (the local server's).
+function(kolvex_precompile_standard target)
+  kolvex_precompile(${target} ${KOLVEX_PCH_STANDARD})
+endfunction()
+
+# kolvex_precompile_bench(target)
+# The benchmark programs' header: the standard headers with the streams and
+# <filesystem> the benchmarks' folders use, all of <wx/wx.h> (the window
+# benchmarks open the client's windows) and Google Benchmark's header, which
+# nearly every benchmark source includes.
+function(kolvex_precompile_bench target)
+  kolvex_precompile(${target} ${KOLVEX_PCH_STANDARD} <fstream> <sstream> <filesystem> ${KOLVEX_PCH_WX_BASE}
+                    <wx/wx.h> ${KOLVEX_PCH_BENCHMARK})
 endfunction()
 
 # The wx libraries with GUI classes; wx::base, wx::net and wx::xml are the others.
