@@ -14,9 +14,16 @@ option(KOLVEX_BUILD_BENCH "Build the benchmarks" ON)
 # directory not at all, so that a fresh clone of the same commit elsewhere
 # on the machine (CI's, or a second worktree) hits what the first build
 # cached. The cache is bounded so that it fits beside the build trees.
+#
+# ccache hashes the locale variables too, since they change the language of
+# the compiler's messages; the test command unsets them, a developer's shell
+# has them set, so each cached the other's compiles apart (CI's run from a
+# fresh clone hit 2 of 4,987 compiles after a build of the same sources in
+# a shell with LANG=C.UTF-8). The launcher takes them away for every
+# compile: the messages come in the compiler's own words either way.
 find_program(KOLVEX_CCACHE ccache)
 if(KOLVEX_CCACHE)
-  set(_kolvex_launcher /usr/bin/env
+  set(_kolvex_launcher /usr/bin/env -u LANG -u LC_ALL -u LC_CTYPE -u LC_MESSAGES
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
       "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_COMPRESS=1 CCACHE_MAXSIZE=8G
       "${KOLVEX_CCACHE}")
