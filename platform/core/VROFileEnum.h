@@ -3,18 +3,28 @@
 // it by its handle; the requests it offers come with the views that use it.
 // A workspace's listing of one of its folders uses the same class, filled
 // from the workspace database (no handle): its folders, deleted folders,
-// files and deleted files, each with its state bits.
+// files and deleted files, each with its state bits, and what it saw of the
+// files it looked at on disk.
+//
+// The four lists may be shared with the workspace's own copy of a folder's
+// rows, which a later listing of the unchanged folder hands out again
+// rather than reading them anew: a listing changes shared lists only after
+// taking a copy of its own, and letting go of shared lists frees nothing
+// another holder still reads.
 
 #include "VCMArray.h"
 #include "VCMString.h"
+#include "VRMMsgTarget.h"
 #include "VRODeletedFile.h"
 #include "VRODeletedFolder.h"
+#include "VRODiskLook.h"
 #include "VROFile.h"
 #include "VROFolder.h"
-#include "VRMMsgTarget.h"
 #include "VRWObjectInvokeRef.h"
 
 #include <cstdint>
+#include <memory>
+#include <vector>
 
 namespace KOLVEX {
 namespace VRO {
@@ -56,17 +66,26 @@ public:
     uint32_t nTime = 0;
   };
 
+  // The four lists of a listing, as a workspace may keep them.
+  struct TLists
+  {
+    VCM::CArray<TEntry> aFolders;
+    VCM::CArray<TEntry> aDeletedFolders;
+    VCM::CArray<TEntry> aFiles;
+    VCM::CArray<TEntry> aDeletedFiles;
+  };
+
   CFileEnum(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle);
   ~CFileEnum() override;
 
-  int GetFolderCount() const { return m_aFolders.GetCount(); }
-  const TEntry& GetFolder(int n) const { return m_aFolders[n]; }
-  int GetDeletedFolderCount() const { return m_aDeletedFolders.GetCount(); }
-  const TEntry& GetDeletedFolder(int n) const { return m_aDeletedFolders[n]; }
-  int GetFileCount() const { return m_aFiles.GetCount(); }
-  const TEntry& GetFile(int n) const { return m_aFiles[n]; }
-  int GetDeletedFileCount() const { return m_aDeletedFiles.GetCount(); }
-  const TEntry& GetDeletedFile(int n) const { return m_aDeletedFiles[n]; }
+  int GetFolderCount() const { return m_pLists->aFolders.GetCount(); }
+  const TEntry& GetFolder(int n) const { return m_pLists->aFolders[n]; }
+  int GetDeletedFolderCount() const { return m_pLists->aDeletedFolders.GetCount(); }
+  const TEntry& GetDeletedFolder(int n) const { return m_pLists->aDeletedFolders[n]; }
+  int GetFileCount() const { return m_pLists->aFiles.GetCount(); }
+  const TEntry& GetFile(int n) const { return m_pLists->aFiles[n]; }
+  int GetDeletedFileCount() const { return m_pLists->aDeletedFiles.GetCount(); }
+  const TEntry& GetDeletedFile(int n) const { return m_pLists->aDeletedFiles[n]; }
   // Names are compared exactly.
   bool GetFileByName(const VCM::CString& strName, TEntry& entry) const;
   bool GetDeletedFileByName(const VCM::CString& strName, TEntry& entry) const;
@@ -75,16 +94,28 @@ public:
   // The folder of that ID among the listed folders, as a folder record.
   bool GetFolderByID(uint32_t nID, TFolder& folder) const;
 
-  void AddFolder(const TEntry& entry) { m_aFolders.Add(entry); }
-  void AddDeletedFolder(const TEntry& entry) { m_aDeletedFolders.Add(entry); }
-  void AddFile(const TEntry& entry) { m_aFiles.Add(entry); }
-  void AddDeletedFile(const TEntry& entry) { m_aDeletedFiles.Add(entry); }
+  void AddFolder(const TEntry& entry) { Own().aFolders.Add(entry); }
+  void AddDeletedFolder(const TEntry& entry) { Own().aDeletedFolders.Add(entry); }
+  void AddFile(const TEntry& entry) { Own().aFiles.Add(entry); }
+  void AddDeletedFile(const TEntry& entry) { Own().aDeletedFiles.Add(entry); }
   // A new empty file or deleted file entry at the end, to be filled in
   // place before the next one is added.
-  TEntry& AddFile() { return *m_aFiles.Extend(1); }
-  TEntry& AddDeletedFile() { return *m_aDeletedFiles.Extend(1); }
+  TEntry& AddFile() { return *Own().aFiles.Extend(1); }
+  TEntry& AddDeletedFile() { return *Own().aDeletedFiles.Extend(1); }
   // Sets state bits of the n-th file, which a listing learns after adding it.
-  void AddFileState(int n, uint32_t nBits) { m_aFiles[n].nState |= nBits; }
+  void AddFileState(int n, uint32_t nBits);
+  // Sets or clears the state bits of the mask on the n-th file; lists
+  // shared with another holder are copied only when a bit changes.
+  void SetFileState(int n, uint32_t nMask, uint32_t nBits);
+  // The lists, to be kept and handed to a later listing; from then on
+  // neither holder changes them without a copy of its own.
+  std::shared_ptr<const TLists> ShareLists() const { return m_pLists; }
+  // Stands for those lists, in place of what it held.
+  void TakeLists(std::shared_ptr<const TLists> pLists);
+  // What the listing saw on disk of the n-th file, when it looked at it;
+  // null otherwise.
+  const TDiskLook* GetFileLook(int n) const;
+  void SetFileLook(int n, const TDiskLook& look);
   // The four walks a folder node makes over a listing, each with a cursor
   // of its own: false past the last entry, the record left as it was.
   bool GetFirstFolder(TFolder& folder);
@@ -121,12 +152,16 @@ private:
   int m_nAtDeletedFolder = 0;
   int m_nAtFile = 0;
   int m_nAtDeletedFile = 0;
+  // The lists, made the listing's own before any change.
+  TLists& Own();
+  // Drops the lists when another holder shares them; true when it did.
+  bool LetGoOfShared();
+
   // A stream listing not yet released.
   bool m_bHeld = false;
-  VCM::CArray<TEntry> m_aFolders;
-  VCM::CArray<TEntry> m_aDeletedFolders;
-  VCM::CArray<TEntry> m_aFiles;
-  VCM::CArray<TEntry> m_aDeletedFiles;
+  // Never null; held by this listing alone unless shared.
+  std::shared_ptr<const TLists> m_pLists;
+  std::vector<TDiskLook> m_aFileLooks;
 };
 
 } // namespace VRO

@@ -25,6 +25,16 @@ int64_t DataVersion(sqlite3* pHandle)
 
 CDatabaseStamp CDatabaseStamp::Read(CWorkspace& workspace)
 {
+  return Read(workspace, false);
+}
+
+CDatabaseStamp CDatabaseStamp::ReadEveryWrite(CWorkspace& workspace)
+{
+  return Read(workspace, true);
+}
+
+CDatabaseStamp CDatabaseStamp::Read(CWorkspace& workspace, bool bQuietCounted)
+{
   CDatabaseStamp stamp;
   CWSDatabase* pDB = nullptr;
   try
@@ -38,7 +48,7 @@ CDatabaseStamp CDatabaseStamp::Read(CWorkspace& workspace)
   sqlite3* pHandle = pDB != nullptr ? pDB->GetHandle() : nullptr;
   if (pHandle == nullptr || sqlite3_get_autocommit(pHandle) == 0)
     return stamp;
-  stamp.m_nOwnChanges = sqlite3_total_changes64(pHandle) - pDB->GetQuietChanges();
+  stamp.m_nOwnChanges = sqlite3_total_changes64(pHandle) - (bQuietCounted ? 0 : pDB->GetQuietChanges());
   stamp.m_nDataVersion = DataVersion(pHandle);
   return stamp;
 }

@@ -18,6 +18,10 @@ public:
   // or a transaction is open on the calling thread's connection (its
   // uncommitted rows would leave no mark).
   static CDatabaseStamp Read(CWorkspace& workspace);
+  // The same, counting the stamps renewed through the thread's connection
+  // too: for what keeps those stamps itself, such as the rows a listing
+  // keeps to compare the files with again.
+  static CDatabaseStamp ReadEveryWrite(CWorkspace& workspace);
 
   bool IsKnown() const { return m_nDataVersion >= 0; }
   // Two known stamps of the same database state; an unknown one equals
@@ -29,6 +33,8 @@ public:
   bool operator!=(const CDatabaseStamp& other) const { return !(*this == other); }
 
 private:
+  static CDatabaseStamp Read(CWorkspace& workspace, bool bQuietCounted);
+
   int64_t m_nOwnChanges = -1;
   int64_t m_nDataVersion = -1;
 };

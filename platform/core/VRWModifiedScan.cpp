@@ -26,6 +26,17 @@ std::string Join(const std::string& strFolder, const std::string& strName)
   return strPath += strName;
 }
 
+VRO::TDiskLook LookOf(const struct stat& info)
+{
+  VRO::TDiskLook look;
+  look.bLooked = true;
+  look.bRegular = S_ISREG(info.st_mode);
+  look.nSize = static_cast<uint64_t>(info.st_size);
+  look.nModified = static_cast<int64_t>(info.st_mtime);
+  look.nChanged = static_cast<int64_t>(info.st_ctime);
+  return look;
+}
+
 } // namespace
 
 CModifiedScan::CModifiedScan(const std::string& strFolder, int nMaxThreads, size_t nBatch)
@@ -44,12 +55,15 @@ CModifiedScan::~CModifiedScan()
 }
 
 bool CModifiedScan::Differs(int nFolderFd, const std::string& strName, const std::string& strFolder,
-                            const TSnapshot& snapshot, CFileStamp* pVouching)
+                            const TSnapshot& snapshot, CFileStamp* pVouching, VRO::TDiskLook* pLook)
 {
   if (pVouching != nullptr)
     *pVouching = CFileStamp();
   struct stat info;
-  if (fstatat(nFolderFd, strName.c_str(), &info, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(info.st_mode))
+  const bool bLooked = fstatat(nFolderFd, strName.c_str(), &info, AT_SYMLINK_NOFOLLOW) == 0;
+  if (pLook != nullptr)
+    *pLook = bLooked ? LookOf(info) : VRO::TDiskLook();
+  if (!bLooked || !S_ISREG(info.st_mode))
     return false;
   if (snapshot.stamp.Matches(info))
     return false;
@@ -67,12 +81,18 @@ bool CModifiedScan::Differs(int nFolderFd, const std::string& strName, const std
 
 void CModifiedScan::Add(std::string strName, TSnapshot snapshot)
 {
+  m_aOwned.push_back(TItem{std::move(strName), std::move(snapshot)});
+  AddKept(m_aOwned.back());
+}
+
+void CModifiedScan::AddKept(const TItem& item)
+{
   if (!m_pFilling)
   {
     m_pFilling = std::make_unique<TBatch>();
     m_pFilling->aFiles.reserve(m_nBatch);
   }
-  m_pFilling->aFiles.push_back(TFile{std::move(strName), std::move(snapshot)});
+  m_pFilling->aFiles.push_back(&item);
   if (m_pFilling->aFiles.size() >= m_nBatch)
     Hand();
 }
@@ -95,10 +115,12 @@ std::vector<char> CModifiedScan::Finish()
     std::rethrow_exception(m_failure);
   std::vector<char> aDiffers;
   m_aVouching.clear();
+  m_aLooks.clear();
   for (const std::unique_ptr<TBatch>& pBatch : m_aBatches)
   {
     aDiffers.insert(aDiffers.end(), pBatch->aDiffers.begin(), pBatch->aDiffers.end());
     m_aVouching.insert(m_aVouching.end(), pBatch->aVouching.begin(), pBatch->aVouching.end());
+    m_aLooks.insert(m_aLooks.end(), pBatch->aLooks.begin(), pBatch->aLooks.end());
   }
   return aDiffers;
 }
@@ -161,13 +183,15 @@ void CModifiedScan::Look(TBatch& batch) const
 {
   batch.aDiffers.assign(batch.aFiles.size(), 0);
   batch.aVouching.assign(batch.aFiles.size(), CFileStamp());
+  batch.aLooks.assign(batch.aFiles.size(), VRO::TDiskLook());
   for (size_t i = 0; i < batch.aFiles.size(); ++i)
   {
-    const TFile& file = batch.aFiles[i];
+    const TItem& file = *batch.aFiles[i];
     CFileStamp* pVouching = &batch.aVouching[i];
+    VRO::TDiskLook* pLook = &batch.aLooks[i];
     const bool bDiffers =
-      m_nFd >= 0 ? Differs(m_nFd, file.strName, m_strFolder, file.snapshot, pVouching)
-                 : Differs(AT_FDCWD, Join(m_strFolder, file.strName), std::string(), file.snapshot, pVouching);
+      m_nFd >= 0 ? Differs(m_nFd, file.strName, m_strFolder, file.snapshot, pVouching, pLook)
+                 : Differs(AT_FDCWD, Join(m_strFolder, file.strName), std::string(), file.snapshot, pVouching, pLook);
     batch.aDiffers[i] = bDiffers ? 1 : 0;
   }
 }

@@ -6,14 +6,17 @@
 // go to a few threads that look at them while the listing reads on, so
 // that the disk's answers cost the listing little more than the
 // database's. A small folder's files are looked at on the listing's own
-// thread at the end, as they always were.
+// thread at the end, as they always were. Each look's status is kept for
+// the caller, who then need not ask the disk again for the same files.
 
 #include "VCMString.h"
+#include "VRODiskLook.h"
 #include "VRWFileStamp.h"
 #include "VRWStampRenewal.h"
 
 #include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <exception>
 #include <memory>
 #include <mutex>
@@ -36,6 +39,12 @@ public:
     // Where the stamp is kept, for its renewal.
     CStampRenewal::TRow row;
   };
+  // A file to look at: its name in the folder and what it is compared with.
+  struct TItem
+  {
+    std::string strName;
+    TSnapshot snapshot;
+  };
 
   // Files go to the threads this many at a time, from the first whole
   // batch on.
@@ -57,6 +66,9 @@ public:
 
   // Queues the file of that name in the folder.
   void Add(std::string strName, TSnapshot snapshot);
+  // Queues a file the caller keeps, unchanged and in place, until Finish:
+  // the rows a listing keeps are looked at again without a copy.
+  void AddKept(const TItem& item);
   // Once every file is queued: element n tells whether the n-th one
   // differs. An exception met on a thread is thrown here.
   std::vector<char> Finish();
@@ -64,27 +76,27 @@ public:
   // again, where its bytes were compared and found the snapshot's
   // (CFileDigest), else empty.
   const std::vector<CFileStamp>& Vouching() const { return m_aVouching; }
+  // After Finish: element n is what the status of the n-th file told, the
+  // entry not followed (not looked when it could not be had).
+  const std::vector<VRO::TDiskLook>& Looks() const { return m_aLooks; }
 
   // Whether the entry of that name in the folder open as nFolderFd, whose
   // path is strFolder, differs: a regular file whose size or time is not
   // the snapshot's stamp and whose bytes then hash otherwise. With AT_FDCWD,
   // strName is the whole path and strFolder empty.
   // pVouching, when given, receives the stamp that vouches for a file whose
-  // bytes were compared and found the snapshot's, else an empty one.
+  // bytes were compared and found the snapshot's, else an empty one; pLook
+  // what the entry's status told.
   static bool Differs(int nFolderFd, const std::string& strName, const std::string& strFolder,
-                      const TSnapshot& snapshot, CFileStamp* pVouching = nullptr);
+                      const TSnapshot& snapshot, CFileStamp* pVouching = nullptr, VRO::TDiskLook* pLook = nullptr);
 
 private:
-  struct TFile
-  {
-    std::string strName;
-    TSnapshot snapshot;
-  };
   struct TBatch
   {
-    std::vector<TFile> aFiles;
+    std::vector<const TItem*> aFiles;
     std::vector<char> aDiffers;
     std::vector<CFileStamp> aVouching;
+    std::vector<VRO::TDiskLook> aLooks;
   };
 
   void Hand();
@@ -98,6 +110,8 @@ private:
   const int m_nMaxThreads;
   const size_t m_nBatch;
   std::unique_ptr<TBatch> m_pFilling;
+  // The files queued by Add, in place while the threads look at them.
+  std::deque<TItem> m_aOwned;
   // Guarded by m_mutex: the batches handed out, in order, the next one to
   // take, whether no more will come, and the first failure.
   std::mutex m_mutex;
@@ -108,6 +122,7 @@ private:
   std::exception_ptr m_failure;
   std::vector<std::thread> m_aThreads;
   std::vector<CFileStamp> m_aVouching;
+  std::vector<VRO::TDiskLook> m_aLooks;
 };
 
 } // namespace VRW

@@ -17,6 +17,7 @@ void CServerFileStatus::Put(uint32_t nFileID, const TStatus& status)
 {
   std::lock_guard<std::mutex> lock(m_mutex);
   m_mapStatus[nFileID] = status;
+  ++m_nGeneration;
 }
 
 void CServerFileStatus::SetLockedByMe(uint32_t nFileID, bool bLocked)
@@ -28,12 +29,20 @@ void CServerFileStatus::SetLockedByMe(uint32_t nFileID, bool bLocked)
     status.strLockUser.clear();
   else if (status.strLockUser.empty())
     status.strLockUser = L"me";
+  ++m_nGeneration;
 }
 
 void CServerFileStatus::Replace(std::map<uint32_t, TStatus> mapStatus)
 {
   std::lock_guard<std::mutex> lock(m_mutex);
   m_mapStatus = std::move(mapStatus);
+  ++m_nGeneration;
+}
+
+uint64_t CServerFileStatus::GetGeneration() const
+{
+  std::lock_guard<std::mutex> lock(m_mutex);
+  return m_nGeneration;
 }
 
 } // namespace VRW

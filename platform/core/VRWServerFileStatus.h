@@ -29,10 +29,14 @@ public:
   void Put(uint32_t nFileID, const TStatus& status);
   void SetLockedByMe(uint32_t nFileID, bool bLocked);
   void Replace(std::map<uint32_t, TStatus> mapStatus);
+  // Moves on with every change of what is kept, so that rows made from
+  // it can tell whether they still stand.
+  uint64_t GetGeneration() const;
 
 private:
   mutable std::mutex m_mutex;
   std::map<uint32_t, TStatus> m_mapStatus;
+  uint64_t m_nGeneration = 0;
 };
 
 } // namespace VRW

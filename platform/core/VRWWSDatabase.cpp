@@ -1,5 +1,6 @@
 #include "VRWWSDatabase.h"
 
+#include "VRWListingCache.h"
 #include "VRWSubmitAttempts.h"
 #include "VRWTakenInChanges.h"
 
@@ -150,6 +151,13 @@ VCM::CString CWSDatabase::GetChangeIDDisplayName(const VCM::CString& strIDText)
   if (!it.GetEqual(&change, false))
     return VCM::CString();
   return change.IDText;
+}
+
+CListingCache& CWSDatabase::GetListingCache()
+{
+  if (!m_pListingCache)
+    m_pListingCache = std::make_shared<CListingCache>();
+  return *m_pListingCache;
 }
 
 void CWSDatabase::NoteCommitDone(const std::string& strID)

@@ -18,6 +18,7 @@
 #include "VRWContentStore.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ class CReadStream;
 namespace VRW {
 
 class CGenFileRevParams;
+class CListingCache;
 class CWorkspace;
 
 class CWSDatabase : public VDB::CDatabase
@@ -186,6 +188,8 @@ public:
   // CStampRenewal): CDatabaseStamp leaves them out of its count.
   int64_t GetQuietChanges() const { return m_nQuietChanges; }
   void AddQuietChanges(int64_t nChanges) { m_nQuietChanges += nChanges; }
+  // The folders' rows this connection's listings keep.
+  CListingCache& GetListingCache();
 
   // --- what the changeset window reads for one item ---
   // The open mode bits a workspace text file is read with, less the text
@@ -263,6 +267,7 @@ private:
   CContentStore m_content;
   CWorkspace* m_pWorkspace = nullptr;
   int64_t m_nQuietChanges = 0;
+  std::shared_ptr<CListingCache> m_pListingCache;
 };
 
 } // namespace VRW

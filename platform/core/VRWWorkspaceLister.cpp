@@ -2,14 +2,18 @@
 
 #include "VDBIterator.h"
 #include "VRWChangeStates.h"
+#include "VRWDatabaseStamp.h"
 #include "VRWFileDigest.h"
 #include "VRWModifiedScan.h"
 #include "VRWPathRules.h"
+#include "VRWServerFileStatus.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 
 #include <fcntl.h>
+#include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace KOLVEX {
@@ -72,8 +76,7 @@ bool CWorkspaceLister::CheckedOutState(CWorkspace& workspace, uint32_t nFileID, 
 void CWorkspaceLister::Fill(VRO::CFileEnum& files, uint32_t nFolderID, const VCM::CString& strPath, bool bWithDeleted,
                             int nMode)
 {
-  FillFolders(files, nFolderID, bWithDeleted);
-  FillFiles(files, nFolderID, strPath, bWithDeleted, nMode);
+  List(files, nFolderID, strPath, bWithDeleted, nMode);
 }
 
 void CWorkspaceLister::FillFolders(VRO::CFileEnum& files, uint32_t nFolderID, bool bWithDeleted)
@@ -97,21 +100,80 @@ void CWorkspaceLister::FillFolders(VRO::CFileEnum& files, uint32_t nFolderID, bo
   }
 }
 
-void CWorkspaceLister::FillFiles(VRO::CFileEnum& files, uint32_t nFolderID, const VCM::CString& strPath,
-                                 bool bWithDeleted, int nMode)
+// The folder's rows come from what this connection kept of its last
+// listing while nothing was written since; the files on disk are looked at
+// afresh either way.
+void CWorkspaceLister::List(VRO::CFileEnum& files, uint32_t nFolderID, const VCM::CString& strPath, bool bWithDeleted,
+                            int nMode)
+{
+  CListingCache::TKey key;
+  key.nFolderID = nFolderID;
+  key.bWithDeleted = bWithDeleted;
+  key.bLooked = nMode == 3;
+  // Read before the rows: a write that comes while they are read leaves
+  // them kept under a stamp that no longer holds.
+  const CDatabaseStamp stamp = CDatabaseStamp::ReadEveryWrite(m_workspace);
+  const uint64_t nGeneration = m_workspace.GetServerFileStatus().GetGeneration();
+  CListingCache& cache = m_pDB->GetListingCache();
+  // The files on disk are looked at while the database is read on; their
+  // entries get the modified bit once the answers are in.
+  CModifiedScan scan(key.bLooked ? m_workspace.MakeLocalPath(strPath) : std::string(), CModifiedScan::MAX_THREADS,
+                     m_bCompareBytes ? CModifiedScan::BYTES_BATCH : CModifiedScan::BATCH);
+  std::shared_ptr<CListingCache::TRows> pRows = cache.Find(key, stamp, nGeneration);
+  if (pRows)
+  {
+    files.TakeLists(pRows->pLists);
+    for (const CModifiedScan::TItem& item : pRows->aLooked)
+      Queue(scan, item);
+  }
+  else
+  {
+    pRows = std::make_shared<CListingCache::TRows>();
+    FillFolders(files, nFolderID, bWithDeleted);
+    ReadFiles(files, nFolderID, bWithDeleted, key.bLooked, *pRows, scan);
+  }
+  const std::vector<char> aDiffers = scan.Finish();
+  for (size_t i = 0; i < pRows->aLookedIndex.size(); ++i)
+  {
+    const int nFile = pRows->aLookedIndex[i];
+    const uint32_t nModified = VRO::CFileEnum::STATE_MODIFIED;
+    files.SetFileState(nFile, nModified, aDiffers[i] != 0 ? nModified : 0u);
+    files.SetFileLook(nFile, scan.Looks()[i]);
+  }
+  CStampRenewal renewal;
+  // A stamp that vouches already for the same look needs no writing.
+  for (size_t i = 0; i < pRows->aLooked.size(); ++i)
+  {
+    const CModifiedScan::TSnapshot& compared = pRows->aLooked[i].snapshot;
+    if (!compared.stamp.IsTrusted() || !compared.stamp.SameLook(scan.Vouching()[i]))
+      renewal.Add(compared.row, compared.stamp, compared.strSHA1, scan.Vouching()[i]);
+  }
+  renewal.Write(*m_pDB);
+  // With the modified bits as found now: the next listing of the unchanged
+  // folder copies nothing unless a file's bit moves.
+  pRows->pLists = files.ShareLists();
+  cache.Keep(key, stamp, nGeneration, std::move(pRows));
+}
+
+void CWorkspaceLister::Queue(CModifiedScan& scan, const CModifiedScan::TItem& item) const
+{
+  if (!m_bCompareBytes)
+  {
+    scan.AddKept(item);
+    return;
+  }
+  // A stamp that vouches for nothing sends the file to its bytes.
+  CModifiedScan::TSnapshot snapshot = item.snapshot;
+  snapshot.stamp = CFileStamp();
+  scan.Add(item.strName, std::move(snapshot));
+}
+
+void CWorkspaceLister::ReadFiles(VRO::CFileEnum& files, uint32_t nFolderID, bool bWithDeleted, bool bLooked,
+                                 CListingCache::TRows& rows, CModifiedScan& scan)
 {
   // The local changes are read at the first file: a folder that holds
   // only folders, as the root often does, needs none of them.
   std::optional<CChangeStates> states;
-  // The files on disk are looked at while the database is read on; their
-  // entries get the modified bit once the answers are in.
-  CModifiedScan scan(nMode == 3 ? m_workspace.MakeLocalPath(strPath) : std::string(), CModifiedScan::MAX_THREADS,
-                     m_bCompareBytes ? CModifiedScan::BYTES_BATCH : CModifiedScan::BATCH);
-  // The index of each file handed to the scan among the listed files.
-  std::vector<int> aScanned;
-  // What each scanned file is compared with and where it is kept, for the
-  // stamps that vouch for the files again.
-  std::vector<CModifiedScan::TSnapshot> aCompared;
   VDB::CIterator<VDB::TFileRecord> it(m_pDB->GetFileTable(), 1, nullptr);
   VDB::TFileRecord file;
   file.FolderID = nFolderID;
@@ -124,26 +186,13 @@ void CWorkspaceLister::FillFiles(VRO::CFileEnum& files, uint32_t nFolderID, cons
       states.emplace(m_workspace);
     Fill(file.Deleted ? files.AddDeletedFile() : files.AddFile(), file, *states);
     CModifiedScan::TSnapshot snapshot;
-    if (!file.Deleted && nMode == 3 && states->Snapshot(file, snapshot))
+    if (!file.Deleted && bLooked && states->Snapshot(file, snapshot))
     {
-      aScanned.push_back(files.GetFileCount() - 1);
-      aCompared.push_back(snapshot);
-      // A stamp that vouches for nothing sends the file to its bytes.
-      if (m_bCompareBytes)
-        snapshot.stamp = CFileStamp();
-      scan.Add(file.Name.ToUTF8String(), std::move(snapshot));
+      rows.aLookedIndex.push_back(files.GetFileCount() - 1);
+      rows.aLooked.push_back(CModifiedScan::TItem{file.Name.ToUTF8String(), std::move(snapshot)});
+      Queue(scan, rows.aLooked.back());
     }
   }
-  const std::vector<char> aDiffers = scan.Finish();
-  for (size_t i = 0; i < aScanned.size(); ++i)
-    if (aDiffers[i] != 0)
-      files.AddFileState(aScanned[i], VRO::CFileEnum::STATE_MODIFIED);
-  CStampRenewal renewal;
-  // A stamp that vouches already for the same look needs no writing.
-  for (size_t i = 0; i < aCompared.size(); ++i)
-    if (!aCompared[i].stamp.IsTrusted() || !aCompared[i].stamp.SameLook(scan.Vouching()[i]))
-      renewal.Add(aCompared[i].row, aCompared[i].stamp, aCompared[i].strSHA1, scan.Vouching()[i]);
-  renewal.Write(*m_pDB);
 }
 
 void CWorkspaceLister::Fill(VRO::CFileEnum::TEntry& entry, const VDB::TFileRecord& file, const CChangeStates& states)

@@ -2,10 +2,14 @@
 // A workspace folder's listing from the workspace database, with the state
 // bits computed afresh: out of date (the server's head revision is newer)
 // and, when asked, modified on disk without a check-out (size and time
-// against the last get's snapshot, then the SHA-1).
+// against the last get's snapshot, then the SHA-1), with what each look at
+// a file saw. The rows of a folder listed again while nothing changed them
+// come from the connection's CListingCache.
 
 #include "VCMString.h"
 #include "VROFileEnum.h"
+#include "VRWListingCache.h"
+#include "VRWModifiedScan.h"
 
 #include <cstdint>
 #include <string>
@@ -46,7 +50,13 @@ public:
 
 private:
   void FillFolders(VRO::CFileEnum& files, uint32_t nFolderID, bool bWithDeleted);
-  void FillFiles(VRO::CFileEnum& files, uint32_t nFolderID, const VCM::CString& strPath, bool bWithDeleted, int nMode);
+  void List(VRO::CFileEnum& files, uint32_t nFolderID, const VCM::CString& strPath, bool bWithDeleted, int nMode);
+  // The folder's files from the database into the listing, and those to
+  // look at into the rows and the scan.
+  void ReadFiles(VRO::CFileEnum& files, uint32_t nFolderID, bool bWithDeleted, bool bLooked, CListingCache::TRows& rows,
+                 CModifiedScan& scan);
+  // Hands a kept file to the scan.
+  void Queue(CModifiedScan& scan, const CModifiedScan::TItem& item) const;
   // The file's entry, new and empty, with every state bit but the
   // modified one.
   static void Fill(VRO::CFileEnum::TEntry& entry, const VDB::TFileRecord& file, const CChangeStates& states);

@@ -106,13 +106,7 @@ protected:
   }
   void SetHeadRevision(uint32_t nFileID, uint32_t nHead)
   {
-    VRW::CWSDatabase* pDB = m_pWorkspace->GetDB();
-    VDB::TFileRecord file;
-    file.FileID = nFileID;
-    VDB::CIterator<VDB::TFileRecord> it(pDB->GetFileTable(), 0, nullptr);
-    ASSERT_TRUE(it.GetEqual(&file, false));
-    file.HeadRevision = nHead;
-    pDB->Update(pDB->GetFileTable(), file);
+    TEST::SetHeadRevision(*m_pWorkspace->GetDB(), nFileID, nHead);
   }
 
   // A listing as text: each entry's kind, ID, name and state bits.

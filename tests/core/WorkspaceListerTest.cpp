@@ -8,10 +8,13 @@
 #include "TempDir.h"
 #include "VCMSHA1Digest.h"
 #include "VDBFileRecord.h"
+#include "VDBIterator.h"
 #include "VDBTransaction.h"
 #include "VROFileEnum.h"
 #include "VRWChangeProxy.h"
+#include "VRWDatabaseStamp.h"
 #include "VRWModifiedScan.h"
+#include "VRWServerFileStatus.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
 #include "VRWWorkspacePtr.h"
@@ -21,8 +24,10 @@
 
 #include <cstdio>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <sys/stat.h>
+#include <thread>
 #include <vector>
 
 namespace KOLVEX {
@@ -44,12 +49,7 @@ enum TKind
 // The bits the listing must give a file of each kind (a deleted one is
 // listed apart, as not checked out and unmodified).
 const uint32_t EXPECTED_BITS[KIND_COUNT] = {
-  0,
-  CFileEnum::STATE_MODIFIED,
-  0,
-  CFileEnum::STATE_CHECKED_OUT | CFileEnum::STATE_BEING_CHANGED,
-  0,
-  0,
+  0, CFileEnum::STATE_MODIFIED, 0, CFileEnum::STATE_CHECKED_OUT | CFileEnum::STATE_BEING_CHANGED, 0, 0,
 };
 
 const uint32_t BIG_FOLDER = 2;
@@ -183,10 +183,122 @@ TEST(WorkspaceListerTest, EachFileGetsTheBitsOfItsKindInASmallOrALargeFolder)
       const int nIndex = static_cast<int>(nAt++);
       const CFileEnum::TEntry& entry = bDeleted ? files->GetDeletedFile(nIndex) : files->GetFile(nIndex);
       EXPECT_EQ(entry.nID, 100 + i);
-      EXPECT_EQ(entry.nState, EXPECTED_BITS[nKind]) << CBigFolderWorkspace::Name(i).ToStdString() << " of kind " << nKind;
+      EXPECT_EQ(entry.nState, EXPECTED_BITS[nKind])
+        << CBigFolderWorkspace::Name(i).ToStdString() << " of kind " << nKind;
     }
     EXPECT_EQ(nListed, static_cast<size_t>(files->GetFileCount()));
     EXPECT_EQ(nDeleted, static_cast<size_t>(files->GetDeletedFileCount()));
+    files->Release();
+  }
+}
+
+// A listing of big made once the listings before it wrote nothing more
+// (the first ones renew the stamps of files fresh from their get), so that
+// a listing after it may take the rows kept of it.
+VRW::TObjectInvokeRef<CFileEnum> ListSettled(VRW::CWorkspace& workspace)
+{
+  for (int i = 0; i < 20; ++i)
+  {
+    const VRW::CDatabaseStamp before = VRW::CDatabaseStamp::ReadEveryWrite(workspace);
+    VRW::TObjectInvokeRef<CFileEnum> files = workspace.GetFileEnum(L"big", true, 3);
+    if (VRW::CDatabaseStamp::ReadEveryWrite(workspace) == before)
+      return files;
+    files->Release();
+  }
+  return VRW::TObjectInvokeRef<CFileEnum>();
+}
+
+const size_t THREADED_FILES = 3 * VRW::CModifiedScan::BATCH + KIND_COUNT + 1;
+
+TEST(WorkspaceListerTest, TheUnchangedFolderListedAgainGivesTheKeptRowsAndTheDiskAsItIsNow)
+{
+  CBigFolderWorkspace workspace(THREADED_FILES);
+  VRW::TObjectInvokeRef<CFileEnum> settled = ListSettled(workspace.Workspace());
+  ASSERT_TRUE(settled.IsOk());
+  VRW::TObjectInvokeRef<CFileEnum> again = workspace.Workspace().GetFileEnum(L"big", true, 3);
+  ASSERT_TRUE(again.IsOk());
+  EXPECT_EQ(again->ShareLists(), settled->ShareLists()) << "the rows were read again";
+
+  // Each look the listing made at a file is what the disk says of it.
+  for (int n = 0; n < again->GetFileCount(); ++n)
+  {
+    const size_t i = again->GetFile(n).nID - 100;
+    const VRO::TDiskLook* pLook = again->GetFileLook(n);
+    struct stat info;
+    const bool bOnDisk = ::lstat(workspace.Local(i).c_str(), &info) == 0;
+    const TKind nKind = CBigFolderWorkspace::KindOf(i);
+    if (nKind == CHECKED_OUT_AND_GROWN || !bOnDisk)
+    {
+      EXPECT_EQ(pLook, nullptr) << "a checked-out or missing file is not looked at: " << i;
+      continue;
+    }
+    ASSERT_NE(pLook, nullptr) << i;
+    EXPECT_TRUE(pLook->bRegular) << i;
+    EXPECT_EQ(pLook->nSize, static_cast<uint64_t>(info.st_size)) << i;
+    EXPECT_EQ(pLook->nModified, static_cast<int64_t>(info.st_mtime)) << i;
+  }
+
+  // A file grown on disk is modified at the next listing, while the
+  // listing before it still shows what it found.
+  std::ofstream(workspace.Local(0), std::ios::binary | std::ios::app) << "grown behind the listing\n";
+  VRW::TObjectInvokeRef<CFileEnum> grown = workspace.Workspace().GetFileEnum(L"big", true, 3);
+  ASSERT_TRUE(grown.IsOk());
+  ASSERT_EQ(grown->GetFile(0).nID, 100u);
+  EXPECT_EQ(grown->GetFile(0).nState, static_cast<uint32_t>(CFileEnum::STATE_MODIFIED));
+  EXPECT_EQ(again->GetFile(0).nState, 0u);
+  for (int n = 1; n < grown->GetFileCount(); ++n)
+    EXPECT_EQ(grown->GetFile(n).nState, again->GetFile(n).nState) << n;
+  settled->Release();
+  again->Release();
+  grown->Release();
+}
+
+TEST(WorkspaceListerTest, AChangeMadeBehindTheListingsBackShowsAtTheNextListing)
+{
+  const struct
+  {
+    const char* pszChange;
+    std::function<void(CBigFolderWorkspace&)> fnChange;
+    uint32_t nBits;
+  } aChanges[] = {
+    {"another connection writes the head revision",
+     [](CBigFolderWorkspace& workspace) {
+       std::thread other([&workspace] {
+         TEST::SetHeadRevision(*workspace.Workspace().GetDB(), 100, 2);
+         workspace.Workspace().CloseThreadDB();
+       });
+       other.join();
+     },
+     CFileEnum::STATE_OUT_OF_DATE},
+    {"the listing's own connection writes the head revision",
+     [](CBigFolderWorkspace& workspace) { TEST::SetHeadRevision(*workspace.Workspace().GetDB(), 100, 2); },
+     CFileEnum::STATE_OUT_OF_DATE},
+    {"the server tells of another user's lock",
+     [](CBigFolderWorkspace& workspace) {
+       VRW::CServerFileStatus::TStatus status;
+       status.strLockUser = L"ann";
+       workspace.Workspace().GetServerFileStatus().Put(100, status);
+     },
+     CFileEnum::STATE_LOCKED_BY_OTHER},
+    {"the file grows on disk",
+     [](CBigFolderWorkspace& workspace) {
+       std::ofstream(workspace.Local(0), std::ios::binary | std::ios::app) << "more\n";
+     },
+     CFileEnum::STATE_MODIFIED},
+  };
+  for (const auto& change : aChanges)
+  {
+    SCOPED_TRACE(change.pszChange);
+    CBigFolderWorkspace workspace(THREADED_FILES);
+    VRW::TObjectInvokeRef<CFileEnum> settled = ListSettled(workspace.Workspace());
+    ASSERT_TRUE(settled.IsOk());
+    ASSERT_EQ(settled->GetFile(0).nID, 100u);
+    ASSERT_EQ(settled->GetFile(0).nState, 0u);
+    settled->Release();
+    change.fnChange(workspace);
+    VRW::TObjectInvokeRef<CFileEnum> files = workspace.Workspace().GetFileEnum(L"big", true, 3);
+    ASSERT_TRUE(files.IsOk());
+    EXPECT_EQ(files->GetFile(0).nState, change.nBits);
     files->Release();
   }
 }

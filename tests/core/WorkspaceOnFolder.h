@@ -3,11 +3,15 @@
 // its mapping record alone: its database opens in the folder's .kolvex.
 // With the records a test writes into that database before it lists.
 
+#include "VDBFileRecord.h"
 #include "VDBFolderRecord.h"
+#include "VDBIterator.h"
 #include "VDBMappingRecord.h"
 #include "VDBWSStreamRecord.h"
 #include "VRWWSDatabase.h"
 #include "VRWWorkspace.h"
+
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -43,6 +47,18 @@ inline void AddFolderRecord(VRW::CWSDatabase& db, uint32_t nID, uint32_t nParent
   folder.nParentID = nParent;
   folder.strName = strName;
   db.Add(db.GetFolderTable(), folder);
+}
+
+// The head revision the server last told of the file, written through the
+// calling thread's connection.
+inline void SetHeadRevision(VRW::CWSDatabase& db, uint32_t nFileID, uint32_t nHead)
+{
+  VDB::TFileRecord file;
+  file.FileID = nFileID;
+  VDB::CIterator<VDB::TFileRecord> it(db.GetFileTable(), 0, nullptr);
+  ASSERT_TRUE(it.GetEqual(&file, false));
+  file.HeadRevision = nHead;
+  db.Update(db.GetFileTable(), file);
 }
 
 } // namespace TEST

@@ -92,6 +92,44 @@ TEST_F(LocalDirListingTest, ListsWhatTheTwoDirectoryWalksList)
   }
 }
 
+// A read whose caller looks at the regular files itself lists the same
+// entries of the same kinds, and asks the status of links, of what is
+// neither a file nor a directory, and of nothing else.
+TEST_F(LocalDirListingTest, AReadLeavingTheRegularFilesStatusListsTheSameAndLooksAtTheRest)
+{
+  Touch("plain.txt");
+  Touch(".hidden");
+  Dir("dir");
+  Link("dir", "ln");
+  Link("plain.txt", "lnfile");
+  Link("nowhere", "dangling");
+  ASSERT_EQ(::mkfifo((m_tDir.GetPath() + "/pipe").c_str(), 0600), 0);
+  CLocalDirListing whole;
+  CLocalDirListing left;
+  ASSERT_TRUE(whole.Read(wxString::FromUTF8(m_tDir.GetPath())));
+  ASSERT_TRUE(left.Read(wxString::FromUTF8(m_tDir.GetPath()), CLocalDirListing::LEAVE_REGULAR_FILES));
+  EXPECT_EQ(left.GetNames(false), whole.GetNames(false));
+  EXPECT_EQ(left.GetNames(true), whole.GetNames(true));
+  for (const CLocalDirListing::TEntry& entry : whole.GetEntries())
+  {
+    SCOPED_TRACE(entry.strName.ToUTF8String());
+    const CLocalDirListing::TEntry* pLeft = Find(left, entry.strName.wc_str());
+    ASSERT_NE(pLeft, nullptr);
+    EXPECT_FALSE(entry.bStatusLeft);
+    EXPECT_EQ(pLeft->bDirectory, entry.bDirectory);
+    EXPECT_EQ(pLeft->bLink, entry.bLink);
+    EXPECT_EQ(pLeft->bRegular, entry.bRegular);
+    const bool bPlainFile = !entry.bDirectory && !entry.bLink && entry.bRegular;
+    EXPECT_EQ(pLeft->bStatusLeft, bPlainFile);
+    EXPECT_EQ(pLeft->bLooked, bPlainFile ? false : entry.bLooked);
+    if (!bPlainFile)
+    {
+      EXPECT_EQ(pLeft->nSize, entry.nSize);
+      EXPECT_EQ(pLeft->nTime, entry.nTime);
+    }
+  }
+}
+
 TEST_F(LocalDirListingTest, AMissingOrUnreadableDirectoryListsNothing)
 {
   CLocalDirListing listing;

@@ -4,6 +4,7 @@
 
 #include "MappingFileNodeFixture.h"
 #include "VCMFilePath.h"
+#include "VRODiskLook.h"
 #include "VROFile.h"
 #include "VWXLocalDirListing.h"
 #include "VWXMappingFileNode.h"
@@ -279,6 +280,52 @@ TEST_F(MappingFileNodeTest, TheListingsLookGivesTheAnswersOfTheNodesOwnLook)
   VCM::CArray<CNodePtr> aChildren;
   tListed.DoRefresh(aChildren);
   EXPECT_EQ(tListed.GetSizeColTxt(), "4 KB");
+}
+
+// A directory read that left a regular file's status to the workspace's
+// listing: the listing's look at the file gives its size and time; without
+// one, the row asks the disk when it shows them. Links and the rest keep
+// the read's own look.
+TEST_F(MappingFileNodeTest, AFileWhoseStatusTheReadLeftTakesTheListingsLookOrAsksWhenShown)
+{
+  WriteFile("plain.txt", 3000);
+  ASSERT_EQ(::symlink("plain.txt", LocalPath("tofile").c_str()), 0);
+  CLocalDirListing listing;
+  ASSERT_TRUE(listing.Read(wxString::FromUTF8(m_tDir.GetPath()), CLocalDirListing::LEAVE_REGULAR_FILES));
+  auto fnFind = [&](const wchar_t* pszName) -> const CLocalDirListing::TEntry* {
+    for (const CLocalDirListing::TEntry& entry : listing.GetEntries())
+      if (entry.strName == pszName)
+        return &entry;
+    return nullptr;
+  };
+  const CLocalDirListing::TEntry* pPlain = fnFind(L"plain.txt");
+  ASSERT_NE(pPlain, nullptr);
+  ASSERT_TRUE(pPlain->bStatusLeft);
+  struct stat info;
+  ASSERT_EQ(::lstat(LocalPath("plain.txt").c_str(), &info), 0);
+  VRO::TDiskLook listed;
+  listed.bLooked = true;
+  listed.bRegular = true;
+  listed.nSize = static_cast<uint64_t>(info.st_size);
+  listed.nModified = static_cast<int64_t>(info.st_mtime);
+  listed.nChanged = static_cast<int64_t>(info.st_ctime);
+
+  CMappingFileNode tGiven(m_pFactory.get(), FileRecord(0), 3, VCM::CFilePath(L"plain.txt"));
+  tGiven.TakeLocalLook(pPlain, &listed);
+  CMappingFileNode tAsked(m_pFactory.get(), FileRecord(0), 3, VCM::CFilePath(L"plain.txt"));
+  tAsked.TakeLocalLook(pPlain, nullptr);
+  CMappingFileNode tLink(m_pFactory.get(), FileRecord(0), 3, VCM::CFilePath(L"tofile"));
+  tLink.TakeLocalLook(fnFind(L"tofile"), &listed);
+  // The file grows after the listing looked: the look given stands for
+  // the refresh, a row without one asks the disk as it is now.
+  WriteFile("plain.txt", 5000);
+  EXPECT_TRUE(tGiven.ExistsOnClient());
+  EXPECT_EQ(tGiven.GetSizeColTxt(), "2 KB");
+  EXPECT_EQ(tGiven.GetLocalModTime().GetUTC(), static_cast<int64_t>(info.st_mtime));
+  EXPECT_TRUE(tAsked.ExistsOnClient());
+  EXPECT_EQ(tAsked.GetSizeColTxt(), "4 KB");
+  EXPECT_TRUE(tLink.ExistsOnClient());
+  EXPECT_EQ(tLink.GetSizeColTxt(), "2 KB") << "the link's followed status as the read found it";
 }
 
 // The row texts are kept from one look to the next: each new look, one

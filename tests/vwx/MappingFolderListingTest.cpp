@@ -5,11 +5,14 @@
 #include "MappingFolderListingFixture.h"
 #include "VDBChangeItemRecord.h"
 #include "VDBChangeRecord.h"
+#include "VDBIterator.h"
+#include "VROFileEnum.h"
 #include "VWXMappingClientFolderNode.h"
 #include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
 
 #include <cstdio>
+#include <thread>
 
 namespace KOLVEX {
 namespace {
@@ -111,6 +114,45 @@ TEST_F(MappingFolderListingTest, AListedFilesPathFollowsItsFolderAndName)
     EXPECT_TRUE(bListed) << "the same node";
     EXPECT_EQ(static_cast<CMappingFileNode*>(static_cast<CNode*>(file))->GetPath(), VCM::CFilePath(row.pszPath));
   }
+}
+
+// A folder listed again and again unchanged still shows what changes
+// behind the client's back at its next refresh: a head revision another
+// connection writes to the workspace database, and a file grown on disk.
+TEST_F(MappingFolderListingTest, AChangeBehindTheClientsBackShowsAtTheNextRefresh)
+{
+  for (int i = 0; i < 3; ++i)
+  {
+    VCM::CArray<CNodePtr> aChildren;
+    Root()->DoRefreshEx(aChildren);
+  }
+  const CNodePtr file(m_pFactory->FindMappingFileNode(10));
+  ASSERT_TRUE(file);
+  CMappingFileNode* pFile = static_cast<CMappingFileNode*>(static_cast<CNode*>(file));
+  ASSERT_EQ(pFile->GetFileState() & VRO::CFileEnum::STATE_OUT_OF_DATE, 0u);
+  ASSERT_EQ(pFile->GetSizeColTxt(), "1 KB");
+
+  std::thread other([this] {
+    VRW::CWSDatabase* pDB = m_pWorkspace->GetDB();
+    VDB::TFileRecord record;
+    record.FileID = 10;
+    VDB::CIterator<VDB::TFileRecord> it(pDB->GetFileTable(), 0, nullptr);
+    if (it.GetEqual(&record, false))
+    {
+      record.HeadRevision = 7;
+      pDB->Update(pDB->GetFileTable(), record);
+    }
+    m_pWorkspace->CloseThreadDB();
+  });
+  other.join();
+  VCM::CArray<CNodePtr> aAfterWrite;
+  Root()->DoRefreshEx(aAfterWrite);
+  EXPECT_NE(pFile->GetFileState() & VRO::CFileEnum::STATE_OUT_OF_DATE, 0u) << "the other connection's head revision";
+
+  WriteFile("a.txt", 5000);
+  VCM::CArray<CNodePtr> aAfterGrowth;
+  Root()->DoRefreshEx(aAfterGrowth);
+  EXPECT_EQ(pFile->GetSizeColTxt(), "4 KB") << "the file as the refresh found it on disk";
 }
 
 // One row per edge case: what the test adds to the fixture, and what the

@@ -50,7 +50,7 @@ void CFolderListingTask::Run()
   }
   workspace.CloseThreadDB();
   if (!m_strLocal.empty())
-    m_bRead = m_listing.Read(m_strLocal);
+    m_bRead = m_listing.Read(m_strLocal, CLocalDirListing::LEAVE_REGULAR_FILES);
 }
 
 bool CFolderListingTask::IsCurrentFor(const VRW::CWorkspace* pWorkspace, const VCM::CString& strPath)

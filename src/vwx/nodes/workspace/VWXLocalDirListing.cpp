@@ -25,7 +25,8 @@ void Keep(const struct stat& tStatus, CLocalDirListing::TEntry& entry)
   entry.bLooked = true;
   entry.bRegular = S_ISREG(tStatus.st_mode);
   entry.nSize = static_cast<uint64_t>(tStatus.st_size);
-  entry.nTime = tStatus.st_mtime > 0 ? static_cast<int64_t>(tStatus.st_mtime) : static_cast<int64_t>(tStatus.st_ctime);
+  entry.nTime =
+    CLocalDirListing::ShownTime(static_cast<int64_t>(tStatus.st_mtime), static_cast<int64_t>(tStatus.st_ctime));
 }
 
 // Fills in the kind of an entry the directory did not call a directory:
@@ -59,7 +60,7 @@ void Resolve(int nDirFd, const char* pszName, unsigned char nType, CLocalDirList
 
 } // namespace
 
-bool CLocalDirListing::Read(const VCM::CString& strDirectory)
+bool CLocalDirListing::Read(const VCM::CString& strDirectory, ELooks nLooks)
 {
   m_aEntries.clear();
   const wxCharBuffer path = strDirectory.fn_str();
@@ -79,6 +80,11 @@ bool CLocalDirListing::Read(const VCM::CString& strDirectory)
       continue;
     if (pEntry->d_type == DT_DIR)
       entry.bDirectory = true;
+    else if (pEntry->d_type == DT_REG && nLooks == LEAVE_REGULAR_FILES)
+    {
+      entry.bRegular = true;
+      entry.bStatusLeft = true;
+    }
     else
       Resolve(nDirFd, pEntry->d_name, pEntry->d_type, entry);
     m_aEntries.push_back(std::move(entry));

@@ -7,7 +7,9 @@
 // comes from the directory entry; each entry that is not a directory costs
 // one status call (two for an entry of unknown type), whose size and time
 // the listing keeps: the rows of the folder's files show them, and the
-// listing is the one look at each file they need.
+// listing is the one look at each file they need. A reader whose caller
+// looks at the folder's regular files already (the workspace's listing,
+// for their modified bits) leaves their status to that look.
 
 #include "VCMString.h"
 
@@ -35,12 +37,26 @@ public:
     bool bRegular = false;
     uint64_t nSize = 0;
     int64_t nTime = 0;
+    // A regular file (by the directory's word) whose status the read left
+    // to its caller: not looked.
+    bool bStatusLeft = false;
+  };
+
+  // Whether the status of the entries the directory calls regular files
+  // is asked (a link's and an entry of unknown type's always are).
+  enum ELooks
+  {
+    LOOK_AT_FILES,
+    LEAVE_REGULAR_FILES
   };
 
   // Reads the directory at the local path; false, with no entries, when it
   // cannot be opened. A name that is not valid text in the file-name
   // encoding is left out, as nothing could open it by its text.
-  bool Read(const VCM::CString& strDirectory);
+  bool Read(const VCM::CString& strDirectory, ELooks nLooks = LOOK_AT_FILES);
+  // The time a file's row shows: its modification time, or its change
+  // time where the file system keeps none.
+  static int64_t ShownTime(int64_t nModified, int64_t nChanged) { return nModified > 0 ? nModified : nChanged; }
 
   const std::vector<TEntry>& GetEntries() const { return m_aEntries; }
   // The names of one kind, in the directory's order: what a walk for

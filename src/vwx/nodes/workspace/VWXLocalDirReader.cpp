@@ -6,17 +6,18 @@
 namespace KOLVEX {
 namespace VWX {
 
-CLocalDirReader::CLocalDirReader(const VCM::CString& strDirectory)
+CLocalDirReader::CLocalDirReader(const VCM::CString& strDirectory, CLocalDirListing::ELooks nLooks)
 {
   try
   {
     // The thread works on its own copy of the path; the listing it fills
     // is read by Take only once the thread is done.
-    m_reading = std::async(std::launch::async, [this, strPath = strDirectory] { return m_listing.Read(strPath); });
+    m_reading = std::async(std::launch::async,
+                           [this, strPath = strDirectory, nLooks] { return m_listing.Read(strPath, nLooks); });
   }
   catch (const std::system_error&)
   {
-    m_bRead = m_listing.Read(strDirectory);
+    m_bRead = m_listing.Read(strDirectory, nLooks);
   }
 }
 

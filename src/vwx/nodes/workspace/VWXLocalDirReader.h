@@ -15,7 +15,8 @@ namespace VWX {
 class CLocalDirReader
 {
 public:
-  explicit CLocalDirReader(const VCM::CString& strDirectory);
+  explicit CLocalDirReader(const VCM::CString& strDirectory,
+                           CLocalDirListing::ELooks nLooks = CLocalDirListing::LOOK_AT_FILES);
   // Waits for a read still running.
   ~CLocalDirReader();
   CLocalDirReader(const CLocalDirReader&) = delete;

@@ -409,9 +409,9 @@ void CMappingFileNode::UpdateFileSizeAndModTime() const
   struct stat tStatus;
   const bool bLooked = ::stat(static_cast<const char*>(strLocal.mb_str(wxConvLibc)), &tStatus) == 0;
   KeepSizeAndTime(bLooked, bLooked ? static_cast<uint64_t>(tStatus.st_size) : 0,
-                  !bLooked              ? 0
-                  : tStatus.st_mtime > 0 ? static_cast<int64_t>(tStatus.st_mtime)
-                                         : static_cast<int64_t>(tStatus.st_ctime));
+                  bLooked ? CLocalDirListing::ShownTime(static_cast<int64_t>(tStatus.st_mtime),
+                                                        static_cast<int64_t>(tStatus.st_ctime))
+                          : 0);
 }
 
 // A status that could not be had leaves the last size and time standing,
@@ -432,14 +432,18 @@ void CMappingFileNode::KeepSizeAndTime(bool bLooked, uint64_t nSize, int64_t nTi
 
 // The same answers as the node's own look: a regular file, or any link,
 // exists; what a followed status gave is its size and time.
-void CMappingFileNode::TakeLocalLook(const CLocalDirListing::TEntry* pEntry)
+void CMappingFileNode::TakeLocalLook(const CLocalDirListing::TEntry* pEntry, const VRO::TDiskLook* pListed)
 {
   const bool bExists = pEntry != nullptr && (pEntry->bRegular || pEntry->bLink);
   KeepExistence(bExists);
-  if (bExists)
-    KeepSizeAndTime(pEntry->bLooked, pEntry->nSize, pEntry->nTime);
-  else
+  if (!bExists)
     m_bSizeAndTimeCurrent = true;
+  else if (!pEntry->bStatusLeft)
+    KeepSizeAndTime(pEntry->bLooked, pEntry->nSize, pEntry->nTime);
+  else if (pListed != nullptr && pListed->bLooked && pListed->bRegular)
+    KeepSizeAndTime(true, pListed->nSize, CLocalDirListing::ShownTime(pListed->nModified, pListed->nChanged));
+  else
+    m_bSizeAndTimeCurrent = false;
 }
 
 void CMappingFileNode::UpdateFile(const VRO::TFile& file, const VCM::CFilePath& path)

@@ -7,6 +7,7 @@
 
 #include "VCMFilePath.h"
 #include "VCMTimestamp.h"
+#include "VRODiskLook.h"
 #include "VROFile.h"
 #include "VWXLocalDirListing.h"
 #include "VWXMappingFolderItemNode.h"
@@ -80,8 +81,10 @@ public:
   // What the folder's listing found at the file's name on disk (null:
   // nothing), taken as this refresh's look at the local file: existence,
   // size and time are not asked of the disk again until the node's next
-  // refresh or update.
-  void TakeLocalLook(const CLocalDirListing::TEntry* pEntry);
+  // refresh or update. For a regular file whose status the directory read
+  // left out, the workspace listing's own look at it (pListed) gives its
+  // size and time; without one they are asked when its row shows them.
+  void TakeLocalLook(const CLocalDirListing::TEntry* pEntry, const VRO::TDiskLook* pListed = nullptr);
 
   // --- opening the file (VWXMappingFileNodeOpen.cpp) ---
   // The local file, or a read-only copy of the workspace's revision when it
@@ -121,7 +124,6 @@ protected:
   void AskAlwaysOpenWith(CPerspectivePtr perspective, bool bOwnEditor) override;
 
 public:
-
 private:
   // Whether that row's action is built: a row without one stays disabled.
   static bool IsActionBuilt(unsigned int nCommand);

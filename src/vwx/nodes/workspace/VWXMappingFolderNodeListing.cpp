@@ -88,6 +88,11 @@ bool HasDatabase(const VRW::CWorkspacePtr& workspace)
 // Asked and set on the GUI thread only.
 size_t s_nSliceItems = 4096;
 
+// The workspace's listing looks at the controlled files on disk for their
+// modified bits and hands on what it saw: the directory read of a listing
+// leaves the regular files' status to it.
+const CLocalDirListing::ELooks LOCAL_LOOKS = CLocalDirListing::LEAVE_REGULAR_FILES;
+
 // The entries of a directory read by name, in one open-addressed table of
 // their positions: a folder of 100,000 files would otherwise cost as many
 // allocations of hashed nodes at each listing. The first of equal names
@@ -144,15 +149,18 @@ private:
 // Which kinds of controlled item of a list bear the name of each entry of
 // a directory read: the last item of each one's path, compared exactly.
 // One pass over the list matches both kinds and, when asked, hands each
-// listed file node what the read found at its name, so that its row texts
-// ask nothing more of the disk. The pass may be made a range at a time.
+// listed file node what the read found at its name, and what the
+// workspace's listing saw of the file when the read left its status out,
+// so that its row texts ask nothing more of the disk. The listed files'
+// nodes stand in the list in the listing's order. The pass may be made a
+// range at a time.
 struct CMappingFolderNode::TListedNames
 {
   static const char LISTED_FILE = 1;
   static const char LISTED_FOLDER = 2;
 
-  explicit TListedNames(const CLocalDirListing& listing)
-    : aEntries(listing.GetEntries()), index(aEntries), aMarks(aEntries.size(), 0)
+  explicit TListedNames(const CLocalDirListing& listing, const VRO::CFileEnum* pListedFiles = nullptr)
+    : aEntries(listing.GetEntries()), index(aEntries), aMarks(aEntries.size(), 0), pFiles(pListedFiles)
   {
   }
 
@@ -180,9 +188,18 @@ struct CMappingFolderNode::TListedNames
         aMarks[nFound] |= nType == NODE_TYPE_MAPPING_FILE ? LISTED_FILE : LISTED_FOLDER;
       if (!bGiveLooks || nType != NODE_TYPE_MAPPING_FILE)
         continue;
+      const int nListed = nNextFile++;
       if (CMappingFileNode* pFile = dynamic_cast<CMappingFileNode*>(pItem))
-        pFile->TakeLocalLook(bFound ? &aEntries[nFound] : nullptr);
+        pFile->TakeLocalLook(bFound ? &aEntries[nFound] : nullptr, ListedLook(nListed, *pFile));
     }
+  }
+
+  // What the listing saw of its n-th file, when that is the node's file.
+  const VRO::TDiskLook* ListedLook(int nListed, const CMappingFileNode& file) const
+  {
+    if (pFiles == nullptr || nListed >= pFiles->GetFileCount() || pFiles->GetFile(nListed).nID != file.GetFile().nID)
+      return nullptr;
+    return pFiles->GetFileLook(nListed);
   }
 
   bool HasFile(size_t nEntry) const { return (aMarks[nEntry] & LISTED_FILE) != 0; }
@@ -192,6 +209,10 @@ struct CMappingFolderNode::TListedNames
   const CEntryIndex index;
   // Per entry of the read, in its order.
   std::vector<char> aMarks;
+  // The listing the list's files were made from, and the next of its files
+  // the pass meets.
+  const VRO::CFileEnum* pFiles;
+  int nNextFile = 0;
 };
 
 // The steps append in the order a refresh lists: the database's folders,
@@ -325,7 +346,7 @@ bool CMappingFolderNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
   const bool bHeld = !strLocal.empty() && pFactory->TakeLocalDirListing(strLocal, listing);
   std::optional<CLocalDirReader> reader;
   if (!strLocal.empty() && !bHeld)
-    reader.emplace(strLocal);
+    reader.emplace(strLocal, LOCAL_LOOKS);
   if (!PrepareDatabaseItems(making))
     return false;
   MakeChildren(making, false);
@@ -371,7 +392,7 @@ bool CMappingFolderNode::MakeChildren(TChildMaking& making, bool bSliced)
     if (making.nStep == TChildMaking::STEP_LOOKS)
     {
       if (!making.pListed)
-        making.pListed = std::make_unique<TListedNames>(making.listing);
+        making.pListed = std::make_unique<TListedNames>(making.listing, making.files.files.GetObject());
       making.pListed->Mark(aChildren, static_cast<int>(making.nNext), static_cast<int>(nEnd), making.bFilesShown);
     }
     else if (making.nStep == TChildMaking::STEP_LOCAL_FILES)
@@ -456,7 +477,7 @@ CMappingFolderNode::MakingFrom(const std::shared_ptr<CFolderListingTask>& pTask)
   pMaking->bOnClient = ExistsOnClient();
   const VCM::CString strLocal = pMaking->bOnClient ? GetLocalPathText() : VCM::CString();
   if (!strLocal.empty() && ((strLocal == pTask->GetLocalPath() && pTask->TakeDirListing(pMaking->listing)) ||
-                            pMaking->listing.Read(strLocal)))
+                            pMaking->listing.Read(strLocal, LOCAL_LOOKS)))
     pMaking->StartLocalSteps();
   return pMaking;
 }
