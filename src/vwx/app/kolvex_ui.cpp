@@ -25,7 +25,10 @@ namespace VWX {
 namespace {
 
 const uint32_t TRACE_UI_SDK = 2;
-const int PROBE_TICK_MS = 50;
+// A probe's run starts its work at the first tick and ends the loop a few
+// ticks after it: a window test run waits this out at every start, so the
+// ticks come often.
+const int PROBE_TICK_MS = 10;
 const char TOOLKIT_FAILED[] = "the toolkit could not be initialised";
 
 bool s_bInitialised = false;

@@ -765,9 +765,11 @@ TEST(IssuesPspGuiTest, NewItemsNumberTheTypesTheUserMayCreate)
         {
           EXPECT_EQ(MenuItems(pMine, pPsp->GetCtrler()->GetTreeView()),
                     "&Show Group Issues 20267 (check), |, New T2 20001, New T4 20002, &Find 20303, |, ");
-          EXPECT_EQ(Tools(pPsp->GetFilterTB()),
-                    (std::vector<std::string>{"Back (Alt+Left)", "Forward (Alt+Right)", "Up (Alt+Up)", "|", "New T2",
-                                              "New T4", "|", ""}));
+          // The filter bar joins the node's tools once the node is open.
+          const std::vector<std::string> aTools{"Back (Alt+Left)", "Forward (Alt+Right)", "Up (Alt+Up)", "|", "New T2",
+                                                "New T4", "|", ""};
+          WaitFor([&] { return Tools(pPsp->GetFilterTB()) == aTools; });
+          EXPECT_EQ(Tools(pPsp->GetFilterTB()), aTools);
         }
         else
         {

@@ -1,5 +1,7 @@
 #include "ToolbarClick.h"
 
+#include "WaitFor.h"
+
 #include <wx/app.h>
 #include <wx/toolbar.h>
 #include <wx/toplevel.h>
@@ -29,6 +31,21 @@ GtkWidget* FindGtkToolbar(GtkWidget* pWidget)
   return pFound;
 }
 
+// The toolkit's item of the tool, or null when the toolbar has none.
+GtkToolItem* ToolItem(wxToolBar* pToolbar, int nId)
+{
+  GtkWidget* pBar = FindGtkToolbar(static_cast<GtkWidget*>(pToolbar->GetHandle()));
+  if (pBar == nullptr || pToolbar->GetToolPos(nId) == wxNOT_FOUND)
+    return nullptr;
+  return gtk_toolbar_get_nth_item(GTK_TOOLBAR(pBar), pToolbar->GetToolPos(nId));
+}
+
+void OnClicked(GtkToolButton*, gpointer pHeard)
+{
+  *static_cast<bool*>(pHeard) = true;
+}
+
+// What a click on a disabled tool should not bring would have come by then.
 void Settle()
 {
   for (int i = 0; i < 20; ++i)
@@ -38,17 +55,44 @@ void Settle()
   }
 }
 
+// Has the X server answer every request made so far, then handles what it
+// sent: a raise, a pointer move or a click is then in the widgets' hands.
+void Drain()
+{
+  gdk_display_sync(gdk_display_get_default());
+  for (int i = 0; i < 100 && (gtk_events_pending() || wxTheApp->HasPendingEvents()); ++i)
+    wxTheApp->Yield(true);
+}
+
+// The pointer is where the simulator put it once the X server says so.
+bool PointerAt(const wxPoint& tAt)
+{
+  Drain();
+  return wxGetMousePosition() == tAt;
+}
+
+// Where the tool is once its toolbar's window is shown and laid out: a
+// widget not yet given its size has its middle at its corner.
+wxPoint LaidOutCentre(wxToolBar* pToolbar, int nId)
+{
+  wxPoint tCentre = wxDefaultPosition;
+  WaitFor([&] {
+    Drain();
+    tCentre = ToolCentre(pToolbar, nId);
+    return pToolbar->IsShownOnScreen() && tCentre.x > 1 && tCentre.y > 1;
+  });
+  return tCentre;
+}
+
 } // namespace
 
 wxPoint ToolCentre(wxToolBar* pToolbar, int nId)
 {
-  GtkWidget* pBar = FindGtkToolbar(static_cast<GtkWidget*>(pToolbar->GetHandle()));
-  if (pBar == nullptr || pToolbar->GetToolPos(nId) == wxNOT_FOUND)
-    return wxDefaultPosition;
-  GtkToolItem* pItem = gtk_toolbar_get_nth_item(GTK_TOOLBAR(pBar), pToolbar->GetToolPos(nId));
+  GtkToolItem* pItem = ToolItem(pToolbar, nId);
+  GtkWidget* pBar = pItem != nullptr ? gtk_widget_get_parent(GTK_WIDGET(pItem)) : nullptr;
   int nX = 0;
   int nY = 0;
-  if (pItem == nullptr || !gtk_widget_translate_coordinates(GTK_WIDGET(pItem), pBar, 0, 0, &nX, &nY))
+  if (pBar == nullptr || !gtk_widget_translate_coordinates(GTK_WIDGET(pItem), pBar, 0, 0, &nX, &nY))
     return wxDefaultPosition;
   return wxPoint(nX + gtk_widget_get_allocated_width(GTK_WIDGET(pItem)) / 2,
                  nY + gtk_widget_get_allocated_height(GTK_WIDGET(pItem)) / 2);
@@ -56,18 +100,43 @@ wxPoint ToolCentre(wxToolBar* pToolbar, int nId)
 
 bool ClickTool(wxToolBar* pToolbar, int nId)
 {
-  Settle();
-  const wxPoint tCentre = ToolCentre(pToolbar, nId);
+  const wxPoint tCentre = LaidOutCentre(pToolbar, nId);
   if (tCentre == wxDefaultPosition)
     return false;
   if (wxTopLevelWindow* pTop = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(pToolbar)))
     pTop->Raise();
-  Settle();
+  Drain();
+  const wxPoint tAt = pToolbar->ClientToScreen(tCentre);
   wxUIActionSimulator tInput;
-  tInput.MouseMove(pToolbar->ClientToScreen(tCentre));
-  Settle();
+  tInput.MouseMove(tAt);
+  WaitFor([&] { return PointerAt(tAt); });
+  // An enabled tool's button tells of the click, whatever handler of the
+  // window then takes its command; the wait ends as soon as it did. A
+  // disabled tool tells nothing: the toolkit gets the time in which a
+  // command would have come, and so does a radio tool already on.
+  const wxToolBarToolBase* pTool = pToolbar->FindById(nId);
+  GtkToolItem* pItem = ToolItem(pToolbar, nId);
+  const bool bTells = pTool != nullptr && pTool->IsEnabled() &&
+                      !(pTool->GetKind() == wxITEM_RADIO && pTool->IsToggled()) && GTK_IS_TOOL_BUTTON(pItem);
+  bool bHeard = false;
+  gulong nHandler = 0;
+  if (bTells)
+  {
+    // A command may take the tool away with it.
+    g_object_add_weak_pointer(G_OBJECT(pItem), reinterpret_cast<gpointer*>(&pItem));
+    nHandler = g_signal_connect(pItem, "clicked", G_CALLBACK(OnClicked), &bHeard);
+  }
   tInput.MouseClick();
-  Settle();
+  if (bTells)
+    WaitFor([&] { return bHeard; });
+  else
+    Settle();
+  if (bTells && pItem != nullptr)
+  {
+    g_signal_handler_disconnect(pItem, nHandler);
+    g_object_remove_weak_pointer(G_OBJECT(pItem), reinterpret_cast<gpointer*>(&pItem));
+  }
+  Drain();
   return true;
 }
 
