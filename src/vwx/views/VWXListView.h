@@ -22,6 +22,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 class wxDropSource;
@@ -119,6 +120,9 @@ public:
   // node shares, unless a subclass keeps marks of its own.
   virtual bool IsNodeChecked(const CNodePtr& node) const;
   virtual void SetNodeChecked(CNodePtr node, bool bChecked, bool bNotify);
+  // Lays out one text to fit a column: a seam, so that a test sees how
+  // often a text is laid out.
+  virtual int MeasureText(wxDC& dc, const wxString& strText) const;
 
   // The public options: set after construction, before Initialise.
   bool m_bCheckBoxes;
@@ -195,7 +199,10 @@ private:
   long GetSelectionCount() const;
   long GetFirstSelected() const;
   int GetIconWidth() const;
-  int MeasureColumn(int nColumn, wxDC& dc) const;
+  // Text widths already measured in one fitting of the columns.
+  typedef std::unordered_map<wxString, int, wxStringHash, wxStringEqual> TTextWidths;
+  int MeasureColumn(int nColumn, wxDC& dc, TTextWidths& mapWidths) const;
+  int CachedTextWidth(wxDC& dc, const wxString& strText, TTextWidths& mapWidths) const;
   bool RouteCommand(wxCommandEvent& event);
   bool SelectMenuRows();
   // The node ids of the selected rows, in row order.

@@ -38,9 +38,25 @@ int CListView::GetColWidth(int nColumn, VCM::CMap<int, int>& mapWidths)
   return nWidth;
 }
 
+int CListView::MeasureText(wxDC& dc, const wxString& strText) const
+{
+  return dc.GetTextExtent(strText).GetWidth();
+}
+
+// Each layout of a text costs the toolkit far more than a lookup, and the
+// rows in view repeat many texts (a state, a client, a date): one fitting
+// lays out each distinct text once.
+int CListView::CachedTextWidth(wxDC& dc, const wxString& strText, TTextWidths& mapWidths) const
+{
+  auto it = mapWidths.find(strText);
+  if (it == mapWidths.end())
+    it = mapWidths.emplace(strText, MeasureText(dc, strText)).first;
+  return it->second;
+}
+
 // A virtual list holds no texts: fitting a column measures its cells in the
 // rows in view (and the image in column 0), never the whole list.
-int CListView::MeasureColumn(int nColumn, wxDC& dc) const
+int CListView::MeasureColumn(int nColumn, wxDC& dc, TTextWidths& mapWidths) const
 {
   int nWidest = 0;
   const long nCount = GetItemCount();
@@ -49,7 +65,7 @@ int CListView::MeasureColumn(int nColumn, wxDC& dc) const
     const long nTop = std::max(0L, GetTopItem());
     const long nEnd = std::min(nCount, nTop + std::max(1, GetCountPerPage()) + 1);
     for (long nRow = nTop; nRow < nEnd; ++nRow)
-      nWidest = std::max(nWidest, dc.GetTextExtent(OnGetItemText(nRow, nColumn)).GetWidth());
+      nWidest = std::max(nWidest, CachedTextWidth(dc, OnGetItemText(nRow, nColumn), mapWidths));
   }
   nWidest += CELL_PADDING;
   if (nColumn == 0)
@@ -72,6 +88,7 @@ void CListView::SetColumnWidths()
   wxClientDC dc(this);
   dc.SetFont(GetFont());
   VCM::CMap<int, int> mapWidths;
+  TTextWidths mapTexts;
   const bool bHasColumns = shown->GetListColCount() > 0;
   const int nColumns = std::min(std::max(1, shown->GetListColCount()), GetColumnCount());
   for (int c = 0; c < nColumns; ++c)
@@ -79,10 +96,10 @@ void CListView::SetColumnWidths()
     const int nNodeWidth = bHasColumns ? shown->GetListColWidth(c) : wxLIST_AUTOSIZE;
     if (nNodeWidth != wxLIST_AUTOSIZE && nNodeWidth != wxLIST_AUTOSIZE_USEHEADER)
       continue;
-    int nFitted = MeasureColumn(c, dc);
+    int nFitted = MeasureColumn(c, dc, mapTexts);
     if (bHasColumns)
     {
-      const int nHeader = dc.GetTextExtent(shown->GetListColHeader(c)).GetWidth() + HEADER_MARGIN;
+      const int nHeader = CachedTextWidth(dc, shown->GetListColHeader(c), mapTexts) + HEADER_MARGIN;
       if (c == 0)
         nFitted += FIRST_COLUMN_MARGIN;
       nFitted = std::max(nFitted, nHeader);

@@ -15,6 +15,7 @@
 
 #include <wx/frame.h>
 
+#include <map>
 #include <memory>
 #include <set>
 #include <functional>
@@ -88,6 +89,14 @@ public:
   wxDragResult RunDropSource(wxDataObject& data, int nFlags) override;
   bool RunPopupMenu(VWX::CCommonMenu& menu) override;
   int GetImageSizeMode() const override { return nSizeMode >= 0 ? nSizeMode : VWX::CListView::GetImageSizeMode(); }
+  int MeasureText(wxDC& dc, const wxString& strText) const override
+  {
+    ++mapMeasured[strText.utf8_string()];
+    return VWX::CListView::MeasureText(dc, strText);
+  }
+
+  // How often each text was laid out to fit the columns.
+  mutable std::map<std::string, int> mapMeasured;
 
   // The size mode to answer; the screen's while negative.
   int nSizeMode = -1;

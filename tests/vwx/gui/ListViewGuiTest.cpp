@@ -15,6 +15,7 @@
 #include "VWXPendingChangesetItemNode.h"
 
 #include <wx/accel.h>
+#include <wx/dcclient.h>
 #include <wx/frame.h>
 #include <wx/tooltip.h>
 #include <wx/uiaction.h>
@@ -104,6 +105,39 @@ TEST(ListViewGuiTest, SortsKeepTiesAndUseTheNodesOwnSort)
     s.parent.bOwnSortReversed = true;
     s.ClickHeader(0);
     EXPECT_EQ(TNames({"c", "b1", "b2", "a"}), s.Rows());
+  });
+}
+
+// The rows in view repeat texts (a state, a client): fitting the columns
+// lays out each distinct text once, headers included, and the widths still
+// hold every text.
+TEST(ListViewGuiTest, FittingTheColumnsLaysOutEachDistinctTextOnce)
+{
+  TEST::CGuiHome tHome;
+  RunInFullClient([] {
+    // The nodes outlive the scene, whose view lets them go first.
+    std::vector<std::unique_ptr<CListNode>> aOwned;
+    TScene s;
+    s.parent.SetColumns({L"Name", L"State", L"Same"});
+    std::vector<CNode*> aChildren;
+    for (int i = 0; i < 12; ++i)
+    {
+      aOwned.emplace_back(new CListNode((L"row" + std::to_wstring(i)).c_str()));
+      aOwned.back()->SetCell(0, (L"row" + std::to_wstring(i)).c_str());
+      aOwned.back()->SetCell(1, i % 2 == 0 ? L"Not Integrated" : L"Fully Integrated");
+      aOwned.back()->SetCell(2, L"Same");
+      aChildren.push_back(aOwned.back().get());
+    }
+    s.Show(aChildren);
+    ASSERT_EQ(12, s.pView->GetItemCount());
+    for (const auto& tMeasured : s.pView->mapMeasured)
+      EXPECT_EQ(1, tMeasured.second) << tMeasured.first;
+    EXPECT_EQ(1u, s.pView->mapMeasured.count("Not Integrated"));
+    EXPECT_EQ(1u, s.pView->mapMeasured.count("row11"));
+    wxClientDC dc(s.pView);
+    dc.SetFont(s.pView->GetFont());
+    EXPECT_GT(s.pView->GetColumnWidth(1), dc.GetTextExtent("Fully Integrated").GetWidth());
+    EXPECT_GT(s.pView->GetColumnWidth(2), dc.GetTextExtent("Same").GetWidth());
   });
 }
 
