@@ -133,14 +133,17 @@ TEST_F(MappingFolderListingTest, AChangeBehindTheClientsBackShowsAtTheNextRefres
   ASSERT_EQ(pFile->GetSizeColTxt(), "1 KB");
 
   std::thread other([this] {
-    VRW::CWSDatabase* pDB = m_pWorkspace->GetDB();
-    VDB::TFileRecord record;
-    record.FileID = 10;
-    VDB::CIterator<VDB::TFileRecord> it(pDB->GetFileTable(), 0, nullptr);
-    if (it.GetEqual(&record, false))
     {
-      record.HeadRevision = 7;
-      pDB->Update(pDB->GetFileTable(), record);
+      // The walk ends before the thread's connection closes under it.
+      VRW::CWSDatabase* pDB = m_pWorkspace->GetDB();
+      VDB::TFileRecord record;
+      record.FileID = 10;
+      VDB::CIterator<VDB::TFileRecord> it(pDB->GetFileTable(), 0, nullptr);
+      if (it.GetEqual(&record, false))
+      {
+        record.HeadRevision = 7;
+        pDB->Update(pDB->GetFileTable(), record);
+      }
     }
     m_pWorkspace->CloseThreadDB();
   });
