@@ -21,11 +21,17 @@ option(KOLVEX_BUILD_BENCH "Build the benchmarks" ON)
 # fresh clone hit 2 of 4,987 compiles after a build of the same sources in
 # a shell with LANG=C.UTF-8). The launcher takes them away for every
 # compile: the messages come in the compiler's own words either way.
+#
+# The root is the repository's, also for the fuzz targets' project of its
+# own under tests/fuzz: with that project's folder as the root, every source
+# of the libraries it builds lay outside it and was hashed with its
+# absolute path, so no fuzz compile of one clone ever served another.
 find_program(KOLVEX_CCACHE ccache)
+get_filename_component(_kolvex_repository_root "${CMAKE_CURRENT_LIST_DIR}/.." ABSOLUTE)
 if(KOLVEX_CCACHE)
   set(_kolvex_launcher /usr/bin/env -u LANG -u LC_ALL -u LC_CTYPE -u LC_MESSAGES
       CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
-      "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=1 CCACHE_COMPRESS=1 CCACHE_MAXSIZE=8G
+      "CCACHE_BASEDIR=${_kolvex_repository_root}" CCACHE_NOHASHDIR=1 CCACHE_COMPRESS=1 CCACHE_MAXSIZE=8G
       "${KOLVEX_CCACHE}")
   set(CMAKE_C_COMPILER_LAUNCHER ${_kolvex_launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${_kolvex_launcher})
