@@ -1,6 +1,7 @@
 // The file type proposed for a new attachment, over a table of file types:
 // what a candidate is, and which candidate wins.
 
+#include "TempDir.h"
 #include "VWXIssueFileTypeDetector.h"
 
 #include <gtest/gtest.h>
@@ -86,7 +87,10 @@ TEST(IssueFileTypeDetector, TheForcedThenTheFilteredThenTheFirstCandidateWins)
 
 TEST(IssueFileTypeDetector, TheLocalFilesBytesGiveItsEncoding)
 {
-  const std::string strDir = ::testing::TempDir();
+  // A folder of the test's own: the shared temporary folder would keep the
+  // file and hand it to another run at the same time.
+  const TEST::CTempDir tDir;
+  const std::string& strDir = tDir.GetPath();
   const std::vector<std::pair<std::string, int>> aFiles = {{std::string("plain text\n"), VFH::encUTF8},
                                                            {std::string("bin\0ary", 7), VFH::encBinary}};
   for (const auto& file : aFiles)

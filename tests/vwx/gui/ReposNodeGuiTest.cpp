@@ -42,6 +42,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
@@ -157,7 +158,7 @@ void AddWorkspace(TConnected& t, uint32_t nID, const wchar_t* pszFriendly)
   VCM::CArray<VCM::CFilePath> aStream;
   VCM::CArray<VCM::CFilePath> aLocal;
   aStream.Add(VCM::CFilePath(L""));
-  aLocal.Add(VCM::CFilePath(L"/tmp/ws"));
+  aLocal.Add(VCM::CFilePath(wxString::FromUTF8(std::string(std::getenv("HOME")) + "/ws")));
   row.SetMultiPathEntries(aStream, aLocal);
   ASSERT_TRUE(it.Add(&row, false));
 }

@@ -26,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -69,7 +70,7 @@ void SeedWorkspace(uint32_t nConnectionID)
     VCM::CArray<VCM::CFilePath> aStream;
     VCM::CArray<VCM::CFilePath> aLocal;
     aStream.Add(VCM::CFilePath(L""));
-    aLocal.Add(VCM::CFilePath(L"/tmp/ws"));
+    aLocal.Add(VCM::CFilePath(wxString::FromUTF8(std::string(std::getenv("HOME")) + "/ws")));
     row.SetMultiPathEntries(aStream, aLocal);
     ASSERT_TRUE(it.Add(&row, false));
   }
