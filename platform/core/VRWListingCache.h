@@ -62,7 +62,6 @@ public:
   // Keeps the rows, read under that stamp and generation; rows read under
   // an unknown stamp, or larger than the bound, are not kept.
   void Keep(const TKey& key, const CDatabaseStamp& stamp, uint64_t nGeneration, std::shared_ptr<TRows> pRows);
-  size_t GetFolderCount() const { return m_aSlots.size(); }
 
 private:
   struct TSlot
