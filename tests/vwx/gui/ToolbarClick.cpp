@@ -100,16 +100,31 @@ wxPoint ToolCentre(wxToolBar* pToolbar, int nId)
 
 bool ClickTool(wxToolBar* pToolbar, int nId)
 {
-  const wxPoint tCentre = LaidOutCentre(pToolbar, nId);
-  if (tCentre == wxDefaultPosition)
-    return false;
   if (wxTopLevelWindow* pTop = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(pToolbar)))
     pTop->Raise();
-  Drain();
-  const wxPoint tAt = pToolbar->ClientToScreen(tCentre);
   wxUIActionSimulator tInput;
-  tInput.MouseMove(tAt);
-  WaitFor([&] { return PointerAt(tAt); });
+  // A toolbar laid out again meanwhile (a tool added, the filter box put
+  // back after the perspective's tools) moves the tool from under the
+  // pointer, and the click would land on its neighbour: the pointer follows
+  // the tool until the tool has stayed where the pointer is for a moment.
+  wxPoint tCentre = wxDefaultPosition;
+  for (int nTry = 0; nTry < 10; ++nTry)
+  {
+    tCentre = LaidOutCentre(pToolbar, nId);
+    if (tCentre == wxDefaultPosition)
+      return false;
+    const wxPoint tAt = pToolbar->ClientToScreen(tCentre);
+    tInput.MouseMove(tAt);
+    WaitFor([&] { return PointerAt(tAt); });
+    for (int i = 0; i < 5; ++i)
+    {
+      wxTheApp->Yield(true);
+      wxMilliSleep(10);
+    }
+    Drain();
+    if (ToolCentre(pToolbar, nId) == tCentre)
+      break;
+  }
   // An enabled tool's button tells of the click, whatever handler of the
   // window then takes its command; the wait ends as soon as it did. A
   // disabled tool tells nothing: the toolkit gets the time in which a
