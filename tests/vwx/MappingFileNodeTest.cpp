@@ -487,7 +487,9 @@ TEST_F(MappingFileNodeTest, AnnotatedHistoryWaitsForATextType)
 }
 
 // Opening, its double-click, history and differences are the window tests'
-// (FileOpenGuiTest, FileDiffGuiTest).
+// (FileOpenGuiTest, FileDiffGuiTest), and so are the rows that open a window
+// of their own: the delete's question (WorkspaceDeleteGuiTest) and the move's
+// folder dialog (WorkspaceMoveGuiTest).
 TEST_F(MappingFileNodeTest, TheTableCommandsGoToTheFactoryOrToTheFolder)
 {
   WriteFile("a.txt", 10);
@@ -498,7 +500,7 @@ TEST_F(MappingFileNodeTest, TheTableCommandsGoToTheFactoryOrToTheFolder)
   // question (the window tests run it).
   for (unsigned int nCommand : {20100u, 20101u, 20115u})
     EXPECT_FALSE(pNode->OnTreeCmd(nCommand, CPerspectivePtr())) << nCommand;
-  for (unsigned int nCommand : {20166u, 20169u, 20170u, 20172u, 20174u, 20189u, 20190u, 20208u})
+  for (unsigned int nCommand : {20169u, 20170u, 20172u, 20174u, 20189u, 20190u})
     EXPECT_TRUE(pNode->OnTreeCmd(nCommand, CPerspectivePtr())) << nCommand;
   // The removal of another's lock is handled, and does nothing while it is
   // not allowed.

@@ -305,6 +305,12 @@ int CApplication::OnExit()
 {
   VCM::CUserWarning::SetSink(nullptr);
   TCoreServices& tCore = TCoreServices::Get();
+  // Windows a wait left disabled are enabled again while the nodes they
+  // show still live: enabling a window runs the toolkit's handlers (a tool
+  // under the pointer puts its help in the status bar, which paints the
+  // frame with every list on it).
+  delete m_pWindowDisabler;
+  m_pWindowDisabler = nullptr;
   // A task's thread still running may use a connection's proxy (a load's
   // progress, its calls): it ends before the connections are deleted.
   for (__POSITION* pAt = m_lstCommandWorkers.GetHeadPosition(); pAt != nullptr;)
@@ -328,8 +334,6 @@ int CApplication::OnExit()
     m_lstCommandWorkers.RemoveAt(pCurrent);
     delete pWorker;
   }
-  delete m_pWindowDisabler;
-  m_pWindowDisabler = nullptr;
   tCore.pfnDeflateCleanup();
   tCore.pfnInflateCleanup();
   if (m_pProviderList != nullptr)

@@ -386,6 +386,12 @@ TEST(WorkspaceDeleteGuiTest, TheItemsCommandsReachDeleteAndReinstate)
     EXPECT_TRUE(pSub->OnTreeUpdateUI(20166));
 
     CModalDriver tDriver;
+    // The file's own row asks the same question; Cancel keeps the file.
+    TDeleteAnswer tOwnRow(tDriver, wxID_CANCEL);
+    EXPECT_TRUE(first->OnTreeCmd(20166, VWX::CPerspectivePtr()));
+    EXPECT_EQ(tOwnRow.strTitle, "Delete Files");
+    EXPECT_TRUE(Exists(t.strFolderA + "/dir/a.txt"));
+
     TDeleteAnswer tSelection(tDriver, wxID_YES);
     EXPECT_TRUE(pDir->OnListMultiCmd(20166, Nodes({first, second}), VWX::CPerspectivePtr()));
     EXPECT_EQ(tSelection.strTitle, "Delete Files");
@@ -403,7 +409,7 @@ TEST(WorkspaceDeleteGuiTest, TheItemsCommandsReachDeleteAndReinstate)
     EXPECT_TRUE(deleted->OnTreeUpdateUI(20192)) << "Reinstate";
     EXPECT_TRUE(deleted->OnTreeCmd(20192, VWX::CPerspectivePtr()));
     EXPECT_TRUE(Exists(t.strFolderA + "/dir/b.txt"));
-    EXPECT_EQ(tDriver.GetEntered().size(), 2u) << "a file is reinstated without a question";
+    EXPECT_EQ(tDriver.GetEntered().size(), 3u) << "a file is reinstated without a question";
   });
 }
 

@@ -16,15 +16,31 @@ CChangesetListLoad::CChangesetListLoad(VRW::TObjectInvokeRef<VRO::CChangeEnum> c
     m_fnSliced(std::move(fnSliced)),
     m_fnScope(std::move(fnScope)),
     m_fnWanted(std::move(fnWanted)),
-    m_tTurns(this),
     m_aNodes(0)
 {
-  Bind(wxEVT_TIMER, &CChangesetListLoad::OnTurn, this, m_tTurns.GetId());
 }
 
 CChangesetListLoad::~CChangesetListLoad()
 {
-  m_tTurns.Stop();
+  StopTurns();
+}
+
+// The timer is made when the load starts its turns: a load sliced by its
+// owner alone needs none, nor the toolkit's event loop a timer stands on.
+void CChangesetListLoad::StartTurns()
+{
+  if (!m_pTurns)
+  {
+    m_pTurns = std::make_unique<wxTimer>(this);
+    Bind(wxEVT_TIMER, &CChangesetListLoad::OnTurn, this, m_pTurns->GetId());
+  }
+  m_pTurns->Start(TURN_MS);
+}
+
+void CChangesetListLoad::StopTurns()
+{
+  if (m_pTurns)
+    m_pTurns->Stop();
 }
 
 void CChangesetListLoad::Start()
@@ -35,7 +51,7 @@ void CChangesetListLoad::Start()
     return;
   }
   m_changes->RequestData();
-  m_tTurns.Start(TURN_MS);
+  StartTurns();
 }
 
 bool CChangesetListLoad::Slice(int nMax, std::chrono::milliseconds budget)
@@ -91,7 +107,7 @@ void CChangesetListLoad::OnTurn(wxTimerEvent& /*event*/)
 // tell, and a connection lost meanwhile took it along already.
 void CChangesetListLoad::Finish()
 {
-  m_tTurns.Stop();
+  StopTurns();
   m_bDone = true;
   ReleaseChanges();
   if (m_fnSliced)
@@ -102,7 +118,7 @@ void CChangesetListLoad::Finish()
 // made of them any more.
 void CChangesetListLoad::Drop()
 {
-  m_tTurns.Stop();
+  StopTurns();
   m_bDone = true;
   m_bDropped = true;
   ReleaseChanges();

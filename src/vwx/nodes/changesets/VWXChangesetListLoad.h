@@ -65,6 +65,8 @@ public:
 
 private:
   void OnTurn(wxTimerEvent& event);
+  void StartTurns();
+  void StopTurns();
   void Finish();
   void Drop();
   void ReleaseChanges();
@@ -74,7 +76,7 @@ private:
   TSliced m_fnSliced;
   TSliceScope m_fnScope;
   TWanted m_fnWanted;
-  wxTimer m_tTurns;
+  std::unique_ptr<wxTimer> m_pTurns;
   VCM::CArray<CNodePtr> m_aNodes;
   int m_nTaken = 0;
   bool m_bDone = false;
