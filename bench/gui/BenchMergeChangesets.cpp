@@ -2,8 +2,12 @@
 // of the local server: the "Merge Changesets" node given its source and
 // destination, refreshed, its ticks cleared and shown in a check-box list
 // that paints, against the enumeration walk and the changeset nodes made
-// from it alone, in the same run: at most one and a half times as long. The
-// list then paints and scrolls to its end without a message to the server.
+// from it alone, in the same run: at most one and a half times as long.
+// Each iteration of both starts as a first showing does: no changeset node
+// of the source left in the factory, nothing left to paint or to free at
+// idle; so both make their nodes, and neither pays for what the other left.
+// The list then paints and scrolls to its end without a message to the
+// server.
 // The ticked rows the wizard takes at Finish: all 5,000 of them against
 // taking every row's changeset with Add, and one tick on the last row
 // against a plain walk of the node's children.
@@ -20,6 +24,9 @@
 #include "VWXReposNodeFactory.h"
 #include "VWXStreamNode.h"
 #include "VWXStreamNodeFactory.h"
+
+#include <wx/app.h>
+#include <wx/toplevel.h>
 
 #include <benchmark/benchmark.h>
 
@@ -66,6 +73,42 @@ CMergeListSetting* ReadySetting(benchmark::State& state)
   return nullptr;
 }
 
+// Lets the idle work run out and paints what waits, so that the next
+// timed part neither does it nor finds it half done.
+void Settle(CMergeListSetting& setting)
+{
+  for (int nPass = 0; nPass < 10000 && wxTheApp->ProcessIdle(); ++nPass)
+  {
+  }
+  if (wxWindow* pTop = wxGetTopLevelParent(&setting.List()))
+    pTop->Update();
+}
+
+// Takes the changeset nodes that no node holds any more out of their
+// factory: the next listing makes them again, as the first one did.
+void ForgetChangesetNodes(VWX::CStreamNodeFactory* pFactory, VCM::CArray<VWX::CNodePtr>& aNodes)
+{
+  for (int i = 0; i < aNodes.GetCount(); ++i)
+  {
+    VWX::CNode* pNode = aNodes[i];
+    if (pNode != nullptr && pNode->GetType() == VWX::NODE_TYPE_CHANGESET && pNode->GetParents().GetCount() == 0)
+      pFactory->RemoveNode(pNode);
+  }
+  aNodes.RemoveAll(true);
+}
+
+// The list shows nothing, the node is empty and none of its rows' nodes is
+// left: the state the wizard's changeset page first meets.
+void ClearForFirstShowing(CMergeListSetting& setting)
+{
+  VWX::CMergeChangesetsNode* pNode = static_cast<VWX::CMergeChangesetsNode*>(setting.Repos().GetMergeChangesetsNode());
+  VCM::CArray<VWX::CNodePtr> aRows(pNode->GetChildren());
+  setting.List().OnNavigateAway(false);
+  pNode->SetParams(0, VWX::CStreamNodePtr(), false);
+  Settle(setting);
+  ForgetChangesetNodes(setting.Source()->GetStreamFactory(), aRows);
+}
+
 void BM_MergeChangesetsList(benchmark::State& state)
 {
   CMergeListSetting* pSetting = ReadySetting(state);
@@ -80,8 +123,10 @@ void BM_MergeChangesetsList(benchmark::State& state)
   double dList = 0;
   for (auto _ : state)
   {
+    state.PauseTiming();
+    ClearForFirstShowing(setting);
+    state.ResumeTiming();
     const auto tStart = std::chrono::steady_clock::now();
-    setting.List().OnNavigateAway(false);
     pNode->SetParams(DEMO, VWX::CStreamNodePtr(setting.Source()), false);
     pNode->Refresh(0, true, false);
     pNode->SetChildrenChecked(false);
@@ -118,18 +163,25 @@ void BM_ChangesetEnumerationAndNodes(benchmark::State& state)
   CMergeListSetting& setting = *pSetting;
   VWX::CStreamNodeFactory* pFactory = setting.Source()->GetStreamFactory();
   int nRows = 0;
+  VCM::CArray<VWX::CNodePtr> aNodes;
   for (auto _ : state)
   {
+    state.PauseTiming();
+    ClearForFirstShowing(setting);
+    ForgetChangesetNodes(pFactory, aNodes);
+    state.ResumeTiming();
     VRW::TObjectInvokeRef<VRO::CReposView> online = setting.View()->GetReposViewOnline();
     VRW::TObjectInvokeRef<VRO::CChangeEnum> changes =
       online.IsOk() ? online->EnumSubmittedChanges(DEMO_DEV, 1, DEMO, false, L"") : VRW::TObjectInvokeRef<VRO::CChangeEnum>();
-    const VWX::CStreamNodeFactory::CChangesetBatch batch(pFactory);
-    VCM::CArray<VWX::CNodePtr> aNodes;
-    VRO::TChange change;
-    for (bool b = changes.IsOk() && changes->GetFirst(change); b; b = changes->GetNext(change))
-      aNodes.Add(VWX::CNodePtr(pFactory->GetChangesetNode(change)));
+    {
+      const VWX::CStreamNodeFactory::CChangesetBatch batch(pFactory);
+      VRO::TChange change;
+      for (bool b = changes.IsOk() && changes->GetFirst(change); b; b = changes->GetNext(change))
+        aNodes.Add(VWX::CNodePtr(pFactory->GetChangesetNode(change)));
+    }
     nRows = aNodes.GetCount();
   }
+  ForgetChangesetNodes(pFactory, aNodes);
   state.counters["rows"] = nRows;
 }
 

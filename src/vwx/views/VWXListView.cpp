@@ -7,6 +7,8 @@
 
 #include "VWXListViewWork.h"
 
+#include "VWXListRowPainter.h"
+
 #include "VWXApplication.h"
 #include "VWXChildListing.h"
 #include "VWXMainFrame.h"
@@ -97,7 +99,17 @@ void CListView::Initialise()
   CFrameBase* pFrame = GetMainFrameBase();
   if (pFrame != nullptr && m_bCheckBoxes)
     SetImageList(pFrame->GetCheckedImageList(), wxIMAGE_LIST_SMALL);
+  SetOwnRowPainting(true);
   CreateAccelerators();
+}
+
+void CListView::SetOwnRowPainting(bool bOwn)
+{
+  if (!bOwn)
+    m_pRowPainter.reset();
+  else if (!m_pRowPainter && CListRowPainter::CanPaint(*this))
+    m_pRowPainter.reset(new CListRowPainter(this));
+  GetRowsWindow()->Refresh();
 }
 
 void CListView::Populate()

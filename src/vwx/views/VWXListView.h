@@ -33,6 +33,7 @@ namespace KOLVEX {
 namespace VWX {
 
 class CCommonMenu;
+class CListRowPainter;
 
 class CListView : public CSavableListCtrl, public IWndDetail
 {
@@ -123,6 +124,13 @@ public:
   // Lays out one text to fit a column: a seam, so that a test sees how
   // often a text is laid out.
   virtual int MeasureText(wxDC& dc, const wxString& strText) const;
+
+  // Paints the rows in place of the toolkit while the view's styles allow
+  // it (VWXListRowPainter.h); null before Initialise and when it cannot.
+  const CListRowPainter* GetRowPainter() const { return m_pRowPainter.get(); }
+  // Whether the view's painter paints the rows (the default) or the
+  // toolkit does: a seam, so that a test compares the two.
+  void SetOwnRowPainting(bool bOwn);
 
   // The public options: set after construction, before Initialise.
   bool m_bCheckBoxes;
@@ -245,6 +253,10 @@ private:
   int m_nStepMs;
   std::vector<wxAcceleratorEntry> m_aAccelerators;
   mutable wxItemAttr m_tAttr;
+  std::unique_ptr<CListRowPainter> m_pRowPainter;
+
+  // The painter asks for the cells as the toolkit's control does.
+  friend class CListRowPainter;
 
   wxDECLARE_CLASS(CListView);
   wxDECLARE_EVENT_TABLE();
