@@ -15,9 +15,8 @@ std::string CChangesetSummary::Select() {
 }
 
 std::string CChangesetSummary::SelectOwn() {
-  return "SELECT c.id, c.id_text, c.description, c.item_count, c.stream_id, c.display_text, "
-         "k.client_name, c.merge_change FROM changeset c "
-         "LEFT JOIN changeset_client k ON k.changeset_id = c.id ";
+  return "SELECT c.id, c.id_text, c.description, c.item_count, c.stream_id, c.display_text, c.merge_change "
+         "FROM changeset c ";
 }
 
 const char* CChangesetSummary::SubmitterColumns() {
@@ -57,9 +56,8 @@ void CChangesetSummary::ReadOwn(const CStatement& rows, WIRE::TChangesetSummaryR
   record.streamId = static_cast<std::uint32_t>(rows.Int(4));
   record.displayText.assign(rows.TextView(5));
   record.refNo = record.id;
-  // A changeset without a client row reads NULL there: an empty name.
-  record.clientName.assign(rows.TextView(6));
-  record.mergeChange = rows.Int(7) != 0;
+  record.clientName.clear();
+  record.mergeChange = rows.Int(6) != 0;
   record.itemType = 0;
   record.ownerWorkspaceId = 0;
 }

@@ -17,9 +17,9 @@ public:
   // "SELECT ... FROM changeset c LEFT JOIN ... " to be followed by a
   // WHERE clause on c.
   static std::string Select();
-  // Only the changeset's own columns and its client (no submitter, time,
-  // stream item type or workspace), for a caller that adds those to many
-  // rows at once; read with ReadOwn.
+  // Only the changeset's own columns (no submitter, time, client, stream
+  // item type or workspace), for a caller that adds those to many rows at
+  // once; read with ReadOwn.
   static std::string SelectOwn();
   // The submitter's name from `changeset_user` u and `user` usr.
   static const char* SubmitterColumns();
