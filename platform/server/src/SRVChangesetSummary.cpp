@@ -46,20 +46,16 @@ WIRE::TChangesetSummaryRecord CChangesetSummary::Read(CStatement& rows) {
   return record;
 }
 
-void CChangesetSummary::ReadOwn(const CStatement& rows, WIRE::TChangesetSummaryRecord& record) {
-  record.id = static_cast<std::uint32_t>(rows.Int(0));
-  record.idText.assign(rows.TextView(1));
-  record.description.assign(rows.TextView(2));
-  record.user.clear();
-  record.time = 0;
-  record.itemCount = static_cast<std::uint32_t>(rows.Int(3));
-  record.streamId = static_cast<std::uint32_t>(rows.Int(4));
-  record.displayText.assign(rows.TextView(5));
-  record.refNo = record.id;
-  record.clientName.clear();
-  record.mergeChange = rows.Int(6) != 0;
-  record.itemType = 0;
-  record.ownerWorkspaceId = 0;
+void CChangesetSummary::ReadOwn(const CStatement& rows, WIRE::TChangesetSummaryView& view) {
+  view = WIRE::TChangesetSummaryView();
+  view.id = static_cast<std::uint32_t>(rows.Int(0));
+  view.idText = rows.TextView(1);
+  view.description = rows.TextView(2);
+  view.itemCount = static_cast<std::uint32_t>(rows.Int(3));
+  view.streamId = static_cast<std::uint32_t>(rows.Int(4));
+  view.displayText = rows.TextView(5);
+  view.refNo = view.id;
+  view.mergeChange = rows.Int(6) != 0;
 }
 
 WIRE::TChangesetSummaryRecord CChangesetSummary::ReadHeld(CStatement& rows) {

@@ -24,9 +24,9 @@ public:
   // The submitter's name from `changeset_user` u and `user` usr.
   static const char* SubmitterColumns();
   static WIRE::TChangesetSummaryRecord Read(CStatement& rows);
-  // A row of SelectOwn into a record read before (its texts keep their
-  // room), the values it lacks set to none.
-  static void ReadOwn(const CStatement& rows, WIRE::TChangesetSummaryRecord& record);
+  // A row of SelectOwn as a view of its texts, valid until the statement
+  // steps again; the values the row lacks set to none.
+  static void ReadOwn(const CStatement& rows, WIRE::TChangesetSummaryView& view);
   // A shelved, review or held changeset's row: id, description, time,
   // item count, stream, client name, owning user, owning workspace. Its ID
   // text and reference number are its number.

@@ -96,21 +96,23 @@ void CStreamChangesetTable::ListInto(CRecordList& records) {
                   "SELECT changeset_id, workspace_id FROM changeset_origin WHERE changeset_id <= ?1 "
                   "ORDER BY changeset_id DESC");
   CChangeIntegrationTree integrations(m_db);
-  WIRE::TChangesetSummaryRecord summary;
+  // Each row goes into the list from the statements' own texts, which stay
+  // as they are until those step again.
+  WIRE::TChangesetSummaryView summary;
   while (rows.Step()) {
     CChangesetSummary::ReadOwn(rows, summary);
     if (const CStatement* client = clients.Find(summary.id)) {
-      summary.clientName.assign(client->TextView(1));
+      summary.clientName = client->TextView(1);
     }
     if (const CStatement* submitter = submitters.Find(summary.id)) {
-      summary.user.assign(UserName(static_cast<std::uint32_t>(submitter->Int(1))));
+      summary.user = UserName(static_cast<std::uint32_t>(submitter->Int(1)));
       summary.time = static_cast<std::uint32_t>(submitter->Int(2));
     }
     if (const CStatement* origin = origins.Find(summary.id)) {
       summary.ownerWorkspaceId = static_cast<std::uint32_t>(origin->Int(1));
     }
     summary.itemType = ItemType(summary.streamId);
-    integrations.Fill(summary);
+    summary.mergedFrom = integrations.TreeOf(summary.id);
     records.Add(summary);
   }
   if (m_query.withSource && m_query.streamId != 0) {
