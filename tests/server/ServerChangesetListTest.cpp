@@ -172,6 +172,36 @@ TEST_F(ServerChangesetList, AFilterKeepsTheChangesetsWhoseTextsHoldItTakenLitera
   EXPECT_EQ(Ids(Submitted(0, 0, false, "")), all) << "the store is unchanged";
 }
 
+// Most changesets of a long list have no client row: each listed one
+// carries the client its own row names, or none, whether the text matched
+// its description, its client or nothing was asked.
+TEST_F(ServerChangesetList, EachListedChangesetCarriesTheClientOfItsOwnRow) {
+  AddChangeset(100, "mixed one", "a.txt", "edit", "alpha@box");
+  Exec("INSERT INTO changeset (id, repository_id, stream_id, id_text, description, display_text) VALUES "
+       "(101, 1, 2, '101', 'mixed two', ''), (103, 1, 2, '103', 'mixed four', '');");
+  AddChangeset(102, "mixed three", "a.txt", "edit", "beta@box");
+  AddChangeset(104, "other", "a.txt", "edit", "mixed@box");
+  const std::vector<std::pair<std::uint32_t, std::string>> expected = {
+      {104, "mixed@box"}, {103, ""}, {102, "beta@box"}, {101, ""}, {100, "alpha@box"}};
+  for (const char* text : {"mixed", "MIXED", ""}) {
+    SCOPED_TRACE(text);
+    const std::vector<TChangesetSummaryRecord> listed = Submitted(0, 0, false, text);
+    ASSERT_GE(listed.size(), expected.size());
+    for (std::size_t n = 0; n < expected.size(); ++n) {
+      EXPECT_EQ(listed[n].id, expected[n].first);
+      EXPECT_EQ(listed[n].clientName, expected[n].second) << listed[n].id;
+    }
+    if (*text != 0) {
+      EXPECT_EQ(listed.size(), expected.size()) << "nothing else holds the text";
+    }
+  }
+  for (const TChangesetSummaryRecord& record : Submitted(2, 3, false, "")) {
+    if (record.id <= 5) {
+      EXPECT_EQ(record.clientName, "demo@localhost") << record.id;
+    }
+  }
+}
+
 TEST_F(ServerChangesetList, AChangesetsItemsNameTheFoldersItBroughtIntoBeingOrEmptied) {
   const std::vector<TChangeItemRecord> first = Items("1");
   ASSERT_EQ(first.size(), 6u);

@@ -236,6 +236,60 @@ TEST(WireRecords, TextsOfEverySizeKeepTheirPlaceAmongTheFixedFields) {
   }
 }
 
+// A summary's view borrows every text and list of a record.
+TChangesetSummaryView ViewOf(const TChangesetSummaryRecord& r) {
+  TChangesetSummaryView v;
+  v.id = r.id;
+  v.idText = r.idText;
+  v.description = r.description;
+  v.user = r.user;
+  v.time = r.time;
+  v.itemCount = r.itemCount;
+  v.streamId = r.streamId;
+  v.displayText = r.displayText;
+  v.refNo = r.refNo;
+  v.clientName = r.clientName;
+  v.mergeChange = r.mergeChange;
+  v.ownerUserId = r.ownerUserId;
+  v.ownerWorkspaceId = r.ownerWorkspaceId;
+  v.integState = r.integState;
+  v.itemType = r.itemType;
+  v.integrations = &r.integrations;
+  v.mergedFrom = &r.mergedFrom;
+  return v;
+}
+
+// A list encodes its rows from views: each goes out as the record with the
+// same values, byte for byte, and one the codec refuses is refused alike
+// and leaves nothing behind.
+TEST(WireRecords, ASummaryViewGoesOutAsTheRecordOfItsValues) {
+  const std::string longText(200, 'l');
+  const TChangesetSummaryRecord records[] = {
+      {},
+      {9, "9", "a.txt again \xC3\xA4", "ann", 1704067200, 3, 2, "review 9", 9, "ann@host", true, 4, 5, 2, 3,
+       {{7, "7"}, {8, "merge"}}, {{0, 7, "7", 2, true}, {7, 4, "four", 3, false}}},
+      {35, longText, longText + "d", "", 36, 37, 20, "", 21, "", false, 0, 0, 0, 0, {}, {}},
+  };
+  for (const TChangesetSummaryRecord& record : records) {
+    SCOPED_TRACE(record.id);
+    EXPECT_EQ(Encoded(ViewOf(record)), Encoded(record));
+  }
+  TChangesetSummaryView none = ViewOf(records[1]);
+  none.integrations = nullptr;
+  none.mergedFrom = nullptr;
+  TChangesetSummaryRecord empty = records[1];
+  empty.integrations.clear();
+  empty.mergedFrom.clear();
+  EXPECT_EQ(Encoded(none), Encoded(empty)) << "a list left null goes as an empty one";
+
+  TChangesetSummaryRecord bad = records[1];
+  bad.clientName = "\xFF";
+  TBytes out = {0xaa};
+  CWriter w(out);
+  EXPECT_THROW(CRecordCodec::Put(w, ViewOf(bad)), EEncodeError);
+  EXPECT_EQ(out, TBytes{0xaa});
+}
+
 TEST(WireRecords, ARefusedRecordLeavesNothingBehind) {
   TBytes out = {0xaa};
   CWriter w(out);

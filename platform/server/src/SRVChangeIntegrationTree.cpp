@@ -22,6 +22,14 @@ std::vector<WIRE::TChangeIntegrationRecord> CChangeIntegrationTree::MergedTo(std
 }
 
 void CChangeIntegrationTree::Fill(WIRE::TChangesetSummaryRecord& record) {
+  const std::vector<WIRE::TChangeIntegrationRecord>* tree = TreeOf(record.id);
+  record.mergedFrom.clear();
+  if (tree != nullptr) {
+    record.mergedFrom = *tree;
+  }
+}
+
+const std::vector<WIRE::TChangeIntegrationRecord>* CChangeIntegrationTree::TreeOf(std::uint32_t changesetId) {
   if (!m_made) {
     m_made.emplace();
     CStatement made(m_db, "SELECT DISTINCT dest_changeset FROM integration");
@@ -29,10 +37,11 @@ void CChangeIntegrationTree::Fill(WIRE::TChangesetSummaryRecord& record) {
       m_made->insert(static_cast<std::uint32_t>(made.Int(0)));
     }
   }
-  record.mergedFrom.clear();
-  if (record.id != 0 && m_made->count(record.id) != 0) {
-    record.mergedFrom = MergedFrom(record.id);
+  if (changesetId == 0 || m_made->count(changesetId) == 0) {
+    return nullptr;
   }
+  m_tree = MergedFrom(changesetId);
+  return &m_tree;
 }
 
 // A changeset's links one way, in number order; how whole a link is

@@ -31,6 +31,9 @@ public:
   // the changesets merges made are read once, and one no merge made costs
   // nothing more.
   void Fill(WIRE::TChangesetSummaryRecord& record);
+  // The same for a summary listed as a view: the tree, kept until the next
+  // call, or null for a changeset no merge made.
+  const std::vector<WIRE::TChangeIntegrationRecord>* TreeOf(std::uint32_t changesetId);
 
 private:
   enum EWay { kFrom, kTo };
@@ -45,6 +48,7 @@ private:
 
   sqlite3* m_db;
   std::optional<std::set<std::uint32_t>> m_made;
+  std::vector<WIRE::TChangeIntegrationRecord> m_tree;
 };
 
 }  // namespace KOLVEX::SRV

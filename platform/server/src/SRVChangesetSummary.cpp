@@ -15,9 +15,8 @@ std::string CChangesetSummary::Select() {
 }
 
 std::string CChangesetSummary::SelectOwn() {
-  return "SELECT c.id, c.id_text, c.description, c.item_count, c.stream_id, c.display_text, "
-         "k.client_name, c.merge_change FROM changeset c "
-         "LEFT JOIN changeset_client k ON k.changeset_id = c.id ";
+  return "SELECT c.id, c.id_text, c.description, c.item_count, c.stream_id, c.display_text, c.merge_change "
+         "FROM changeset c ";
 }
 
 const char* CChangesetSummary::SubmitterColumns() {
@@ -47,21 +46,16 @@ WIRE::TChangesetSummaryRecord CChangesetSummary::Read(CStatement& rows) {
   return record;
 }
 
-void CChangesetSummary::ReadOwn(const CStatement& rows, WIRE::TChangesetSummaryRecord& record) {
-  record.id = static_cast<std::uint32_t>(rows.Int(0));
-  record.idText.assign(rows.TextView(1));
-  record.description.assign(rows.TextView(2));
-  record.user.clear();
-  record.time = 0;
-  record.itemCount = static_cast<std::uint32_t>(rows.Int(3));
-  record.streamId = static_cast<std::uint32_t>(rows.Int(4));
-  record.displayText.assign(rows.TextView(5));
-  record.refNo = record.id;
-  // A changeset without a client row reads NULL there: an empty name.
-  record.clientName.assign(rows.TextView(6));
-  record.mergeChange = rows.Int(7) != 0;
-  record.itemType = 0;
-  record.ownerWorkspaceId = 0;
+void CChangesetSummary::ReadOwn(const CStatement& rows, WIRE::TChangesetSummaryView& view) {
+  view = WIRE::TChangesetSummaryView();
+  view.id = static_cast<std::uint32_t>(rows.Int(0));
+  view.idText = rows.TextView(1);
+  view.description = rows.TextView(2);
+  view.itemCount = static_cast<std::uint32_t>(rows.Int(3));
+  view.streamId = static_cast<std::uint32_t>(rows.Int(4));
+  view.displayText = rows.TextView(5);
+  view.refNo = view.id;
+  view.mergeChange = rows.Int(6) != 0;
 }
 
 WIRE::TChangesetSummaryRecord CChangesetSummary::ReadHeld(CStatement& rows) {

@@ -17,16 +17,16 @@ public:
   // "SELECT ... FROM changeset c LEFT JOIN ... " to be followed by a
   // WHERE clause on c.
   static std::string Select();
-  // Only the changeset's own columns and its client (no submitter, time,
-  // stream item type or workspace), for a caller that adds those to many
-  // rows at once; read with ReadOwn.
+  // Only the changeset's own columns (no submitter, time, client, stream
+  // item type or workspace), for a caller that adds those to many rows at
+  // once; read with ReadOwn.
   static std::string SelectOwn();
   // The submitter's name from `changeset_user` u and `user` usr.
   static const char* SubmitterColumns();
   static WIRE::TChangesetSummaryRecord Read(CStatement& rows);
-  // A row of SelectOwn into a record read before (its texts keep their
-  // room), the values it lacks set to none.
-  static void ReadOwn(const CStatement& rows, WIRE::TChangesetSummaryRecord& record);
+  // A row of SelectOwn as a view of its texts, valid until the statement
+  // steps again; the values the row lacks set to none.
+  static void ReadOwn(const CStatement& rows, WIRE::TChangesetSummaryView& view);
   // A shelved, review or held changeset's row: id, description, time,
   // item count, stream, client name, owning user, owning workspace. Its ID
   // text and reference number are its number.

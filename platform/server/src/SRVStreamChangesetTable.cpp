@@ -89,22 +89,30 @@ void CStreamChangesetTable::ListInto(CRecordList& records) {
   CBeside submitters(m_db,
                      "SELECT changeset_id, user_id, time FROM changeset_user WHERE changeset_id <= ?1 "
                      "ORDER BY changeset_id DESC");
+  CBeside clients(m_db,
+                  "SELECT changeset_id, client_name FROM changeset_client WHERE changeset_id <= ?1 "
+                  "ORDER BY changeset_id DESC");
   CBeside origins(m_db,
                   "SELECT changeset_id, workspace_id FROM changeset_origin WHERE changeset_id <= ?1 "
                   "ORDER BY changeset_id DESC");
   CChangeIntegrationTree integrations(m_db);
-  WIRE::TChangesetSummaryRecord summary;
+  // Each row goes into the list from the statements' own texts, which stay
+  // as they are until those step again.
+  WIRE::TChangesetSummaryView summary;
   while (rows.Step()) {
     CChangesetSummary::ReadOwn(rows, summary);
+    if (const CStatement* client = clients.Find(summary.id)) {
+      summary.clientName = client->TextView(1);
+    }
     if (const CStatement* submitter = submitters.Find(summary.id)) {
-      summary.user.assign(UserName(static_cast<std::uint32_t>(submitter->Int(1))));
+      summary.user = UserName(static_cast<std::uint32_t>(submitter->Int(1)));
       summary.time = static_cast<std::uint32_t>(submitter->Int(2));
     }
     if (const CStatement* origin = origins.Find(summary.id)) {
       summary.ownerWorkspaceId = static_cast<std::uint32_t>(origin->Int(1));
     }
     summary.itemType = ItemType(summary.streamId);
-    integrations.Fill(summary);
+    summary.mergedFrom = integrations.TreeOf(summary.id);
     records.Add(summary);
   }
   if (m_query.withSource && m_query.streamId != 0) {
@@ -139,9 +147,13 @@ std::string CStreamChangesetTable::Condition() const {
   if (m_query.kind == kOne) {
     condition += " AND c.id = ?4";
   }
+  // The listed rows' clients are read beside them in one ordered walk;
+  // here a client is looked up only for a row its own texts did not
+  // match, where a join would seek one for every row the scan meets.
   if (!m_query.text.empty()) {
     condition += " AND (c.description LIKE ?3 ESCAPE '\\' OR c.id_text LIKE ?3 ESCAPE '\\' OR "
-                 "IFNULL(k.client_name, '') LIKE ?3 ESCAPE '\\')";
+                 "IFNULL((SELECT k.client_name FROM changeset_client k WHERE k.changeset_id = c.id), '') "
+                 "LIKE ?3 ESCAPE '\\')";
   }
   return condition;
 }

@@ -50,15 +50,17 @@ private:
   // A short text joins the gathered run too: most texts of a long list are
   // a few bytes (or none), and an append of its count and one of its bytes
   // cost more than the text.
-  void Put(const std::string& value) {
+  void Put(const std::string& value) { Put(std::string_view(value)); }
+  void Put(std::string_view value) {
     if (value.size() + 2 > kShortText) {
       Flush();
       m_writer.PutString(value);
       return;
     }
-    CWriter::CheckString(value);
+    // Many of a long list's texts are empty: nothing there to check.
     StoreU16(Room(2), static_cast<std::uint16_t>(value.size()));
     if (!value.empty()) {
+      CWriter::CheckString(value);
       std::memcpy(Room(value.size()), value.data(), value.size());
     }
   }
@@ -125,6 +127,15 @@ private:
     }
     Flush();
     m_complete = CRecordCodec::PutIntegrations(m_writer, integrations);
+  }
+  // A borrowed list; none is an empty one.
+  void Put(const std::vector<std::pair<std::uint32_t, std::string>>* links) {
+    static const std::vector<std::pair<std::uint32_t, std::string>> kNone;
+    Put(links != nullptr ? *links : kNone);
+  }
+  void Put(const std::vector<TChangeIntegrationRecord>* integrations) {
+    static const std::vector<TChangeIntegrationRecord> kNone;
+    Put(integrations != nullptr ? *integrations : kNone);
   }
   // A field of a type the wire has no encoding for does not compile.
   template <class TField>
@@ -289,8 +300,12 @@ template <class V, class R>
 IfRecord<R, TSubmitItemRecord> Fields(V& v, R& r) {
   v(r.action, r.fileId, r.path, r.baseRevision, r.sha1, r.size);
 }
+// The view's fields are the record's: the one list serves both.
+template <class TRecord>
+using IfSummary = std::enable_if_t<std::is_same_v<std::remove_const_t<TRecord>, TChangesetSummaryRecord> ||
+                                   std::is_same_v<std::remove_const_t<TRecord>, TChangesetSummaryView>>;
 template <class V, class R>
-IfRecord<R, TChangesetSummaryRecord> Fields(V& v, R& r) {
+IfSummary<R> Fields(V& v, R& r) {
   v(r.id, r.idText, r.description, r.user, r.time, r.itemCount, r.streamId, r.displayText, r.refNo, r.clientName,
     r.mergeChange, r.ownerUserId, r.ownerWorkspaceId, r.integState, r.itemType, r.integrations, r.mergedFrom);
 }
@@ -454,6 +469,7 @@ bool CRecordCodec::Put(CWriter& writer, const TFileItemRecord& record) { return 
 bool CRecordCodec::Put(CWriter& writer, const TFileStatusRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TSubmitItemRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TChangesetSummaryRecord& record) { return Append(writer, record); }
+bool CRecordCodec::Put(CWriter& writer, const TChangesetSummaryView& view) { return Append(writer, view); }
 bool CRecordCodec::Put(CWriter& writer, const TChangeItemRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TFileHistoryRecord& record) { return Append(writer, record); }
 bool CRecordCodec::Put(CWriter& writer, const TIssueTypeRecord& record) { return Append(writer, record); }

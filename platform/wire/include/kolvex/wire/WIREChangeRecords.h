@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -97,6 +98,31 @@ struct TChangesetSummaryRecord {
            ownerWorkspaceId == o.ownerWorkspaceId && integState == o.integState && itemType == o.itemType &&
            integrations == o.integrations && mergedFrom == o.mergedFrom;
   }
+};
+
+// The same summary with its texts and lists borrowed from where they lie,
+// valid while those stay: a long list encodes its rows straight from the
+// store's values, without copying each text into a record first. It goes
+// out as the record with the same values does, byte for byte; a list left
+// null goes as an empty one.
+struct TChangesetSummaryView {
+  std::uint32_t id = 0;
+  std::string_view idText;
+  std::string_view description;
+  std::string_view user;
+  std::uint32_t time = 0;
+  std::uint32_t itemCount = 0;
+  std::uint32_t streamId = 0;
+  std::string_view displayText;
+  std::uint32_t refNo = 0;
+  std::string_view clientName;
+  bool mergeChange = false;
+  std::uint32_t ownerUserId = 0;
+  std::uint32_t ownerWorkspaceId = 0;
+  std::uint32_t integState = 0;
+  std::uint32_t itemType = 0;
+  const std::vector<std::pair<std::uint32_t, std::string>>* integrations = nullptr;
+  const std::vector<TChangeIntegrationRecord>* mergedFrom = nullptr;
 };
 
 // One item of a submitted changeset: its changeset, its number there

@@ -59,6 +59,7 @@ public:
   static bool Put(CWriter& writer, const TFileStatusRecord& record);
   static bool Put(CWriter& writer, const TSubmitItemRecord& record);
   static bool Put(CWriter& writer, const TChangesetSummaryRecord& record);
+  static bool Put(CWriter& writer, const TChangesetSummaryView& view);
   static bool Put(CWriter& writer, const TChangeItemRecord& record);
   static bool Put(CWriter& writer, const TFileHistoryRecord& record);
   static bool Put(CWriter& writer, const TIssueTypeRecord& record);
