@@ -640,8 +640,10 @@ TEST(MergeChangesetsGuiTest, SavingTheFirstOfAChainMergesTheRestWithoutAskingAnd
     VCM::CArray<VRO::TChange> aChanges = DevChanges({4, 3});
     EXPECT_TRUE(t.pRepos->MergeChangesets(DEMO_DEV, DEMO, aChanges, false, false, false));
     ASSERT_TRUE(WorkersDone());
+    // The merge window comes from the worker's end, posted to the GUI
+    // thread: it may open after the worker has gone.
+    ASSERT_TRUE(IdleUntil([] { return ModalFrames().size() == 1u; })) << t.tServer.Log();
     std::vector<CFloatingFrame*> aFrames = ModalFrames();
-    ASSERT_EQ(aFrames.size(), 1u) << t.tServer.Log();
     ASSERT_TRUE(MergeWindow(aFrames[0]).bShown);
     EXPECT_TRUE(t.tServer.LogHas("slow merge start from stream 2 references '3' into stream 1, rollback 0, continue 0"))
       << "the first merge begins nothing earlier:\n"
@@ -658,8 +660,8 @@ TEST(MergeChangesetsGuiTest, SavingTheFirstOfAChainMergesTheRestWithoutAskingAnd
     EXPECT_TRUE(t.tServer.LogHas("quick merge of change '4' from stream 2 into stream 1: status 6")) << t.tServer.Log();
     EXPECT_TRUE(t.tServer.LogHas("slow merge start from stream 2 references '4' into stream 1, rollback 0, continue 1"))
       << t.tServer.Log();
+    ASSERT_TRUE(IdleUntil([] { return ModalFrames().size() == 1u; }));
     aFrames = ModalFrames();
-    ASSERT_EQ(aFrames.size(), 1u);
     ASSERT_TRUE(MergeWindow(aFrames[0]).bShown);
     EXPECT_EQ(Texts(MergeWindow(aFrames[0]).astrChangeIDs), std::vector<std::string>{"4"});
     EXPECT_EQ(MergeWindow(aFrames[0]).aRemaining.GetCount(), 0);
