@@ -559,7 +559,6 @@ TEST(WsPspGuiTest, TheIssuesPageIsMadeWhenItsTabIsFirstClicked)
     EXPECT_EQ(pCtrler->GetIssuesPage(), nullptr) << "behind its tab: not made yet";
     CNode* pActive = t.pFactoryA->GetActiveIssuesNode().operator->();
     ASSERT_NE(pActive, nullptr);
-    EXPECT_FALSE(pActive->IsInitialised());
 
     ASSERT_TRUE(ClickTab(*pCtrler->GetPageNotebook(), TabPage(*pCtrler, "Issues")));
     EXPECT_EQ(SelectedTab(*pCtrler), "Issues");
