@@ -78,7 +78,6 @@ void CNotebookPsp::RefreshWnd()
     CreateSplitter(pWindow);
   if (m_pNotebook == nullptr)
     BuildNotebook();
-  RefreshToolbar();
   if (m_pCtrlerPanel == nullptr)
     BuildCtrler();
   wxSizer* pSizer = pWindow->GetSizer();
@@ -92,6 +91,11 @@ void CNotebookPsp::RefreshWnd()
   pSizer->Add(pSplitter, 1, wxEXPAND, 0);
   pWindow->SetSizer(pSizer, false);
   pWindow->Layout();
+  // The tools come after the layout: a perspective being made is laid out
+  // at a stand-in size, and a toolbar already full of tools would be
+  // measured for it, then measured again once the list's filter joins it
+  // and the frame shows the perspective at its real size.
+  RefreshToolbar();
 }
 
 void CNotebookPsp::BuildNotebook()

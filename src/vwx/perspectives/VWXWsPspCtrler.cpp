@@ -31,15 +31,15 @@ wxEND_EVENT_TABLE()
 CWsPspCtrler::CWsPspCtrler(wxWindow* pParent, CWsPsp* pOwner)
   : wxSplitterWindow(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxSP_3D, L"splitter"),
     CPspCtrler(CPerspectivePtr(pOwner)), m_pOwner(pOwner), m_pFoldersTree(nullptr), m_pNotebook(nullptr),
-    m_pChangesPage(nullptr), m_pIssuesPage(nullptr), m_pStreamPage(nullptr), m_tSettings(SETTINGS_GROUP, 0, 0)
+    m_tSettings(SETTINGS_GROUP, 0, 0)
 {
 }
 
 CWsPspCtrler::~CWsPspCtrler()
 {
-  m_tSettings.Write(SHOW_STREAMS_KEY, m_pStreamPage != nullptr);
-  if (m_pStreamPage != nullptr && m_pNotebook != nullptr)
-    m_tSettings.Write(SELECT_STREAMS_KEY, PageAt(m_pNotebook->GetSelection()) == m_pStreamPage);
+  m_tSettings.Write(SHOW_STREAMS_KEY, m_tStream.pTab != nullptr);
+  if (m_tStream.pTab != nullptr && m_pNotebook != nullptr)
+    m_tSettings.Write(SELECT_STREAMS_KEY, PageAt(m_pNotebook->GetSelection()) == m_tStream.pTab);
   m_tSettings.Write(SASH_KEY, static_cast<long>(GetSashPosition()));
 }
 

@@ -54,9 +54,11 @@ public:
 
   CWsPspFoldersTree* GetFoldersTree() const { return m_pFoldersTree; }
   CNotebookBase* GetPageNotebook() const { return m_pNotebook; }
-  CTreeView* GetChangesPage() const { return m_pChangesPage; }
-  CTreeView* GetIssuesPage() const { return m_pIssuesPage; }
-  CTreeView* GetStreamPage() const { return m_pStreamPage; }
+  // A page's tree is made when its tab is first shown: null before, and
+  // once its tab is closed.
+  CTreeView* GetChangesPage() const { return m_tChanges.pTree; }
+  CTreeView* GetIssuesPage() const { return m_tIssues.pTree; }
+  CTreeView* GetStreamPage() const { return m_tStream.pTree; }
   const CDlgConfig& GetSettings() const { return m_tSettings; }
 
   // The sash position for the stored one and the splitter's height: the
@@ -64,15 +66,28 @@ public:
   static int ChooseSash(long nStored, int nHeight);
 
 private:
-  // A tree of the root, added last: a stream's shows its root, the
-  // groups' hide theirs.
-  void AddPage(CTreeView*& pField, CNode* pRoot, const wchar_t* pszText, bool bSelect, int nImage);
-  // A page's first showing fills it.
-  void OnPageShown(wxWindow* pPage);
-  void SelectPage(CTreeView* pPage);
+  // One page: the window its tab holds, and the tree of its root in it
+  // once the tab was first shown.
+  struct TPage
+  {
+    wxWindow* pTab = nullptr;
+    CTreeView* pTree = nullptr;
+  };
+
+  // A tab for a tree of the root, added last: a stream's shows its root,
+  // the groups' hide theirs.
+  void AddPage(TPage& tPage, CNode* pRoot, const wchar_t* pszText, bool bSelect, int nImage);
+  // A page's first showing makes its tree and fills it.
+  void OnPageShown(wxWindow* pTab);
+  void MakeTree(TPage& tPage);
+  // The node the page's tree opens on, asked of the workspace's factory
+  // afresh: the tab may be first shown long after it was added.
+  CNode* RootOf(const TPage& tPage) const;
+  TPage* PageOfTab(wxWindow* pTab);
+  void SelectPage(const TPage& tPage);
   // True when the page is open; selected then when asked.
-  bool SelectIfOpen(CTreeView* pPage, bool bSelect);
-  void ShowGroupPage(CTreeView*& pField, CNode* pRoot, const wchar_t* pszText, bool bSelect);
+  bool SelectIfOpen(const TPage& tPage, bool bSelect);
+  void ShowGroupPage(TPage& tPage, CNode* pRoot, const wchar_t* pszText, bool bSelect);
   // The page's first showing fills the node it opens on, and opens it.
   void ExpandOnFirstShow(CTreeView* pPage, TNodeType nType);
   wxWindow* PageAt(int nIndex) const;
@@ -84,9 +99,9 @@ private:
   CWsPsp* m_pOwner;
   CWsPspFoldersTree* m_pFoldersTree;
   CNotebookBase* m_pNotebook;
-  CTreeView* m_pChangesPage;
-  CTreeView* m_pIssuesPage;
-  CTreeView* m_pStreamPage;
+  TPage m_tChanges;
+  TPage m_tIssues;
+  TPage m_tStream;
   CDlgConfig m_tSettings;
 
   wxDECLARE_EVENT_TABLE();

@@ -1,5 +1,5 @@
-// The pages of the workspace controller: made on demand, forgotten when
-// their tab closes, filled when first shown.
+// The pages of the workspace controller: tabs added on demand, forgotten
+// when they close, their trees made and filled when first shown.
 
 #include "VWXWsPspCtrler.h"
 
@@ -19,6 +19,8 @@
 
 #include <wx/aui/auibook.h>
 #include <wx/imaglist.h>
+#include <wx/panel.h>
+#include <wx/sizer.h>
 
 namespace KOLVEX {
 namespace VWX {
@@ -66,59 +68,101 @@ wxWindow* CWsPspCtrler::PageAt(int nIndex) const
   return m_pNotebook->GetPage(static_cast<size_t>(nIndex));
 }
 
-void CWsPspCtrler::SelectPage(CTreeView* pPage)
+void CWsPspCtrler::SelectPage(const TPage& tPage)
 {
-  const int nIndex = m_pNotebook != nullptr ? m_pNotebook->GetPageIndex(pPage) : wxNOT_FOUND;
+  const int nIndex = m_pNotebook != nullptr ? m_pNotebook->GetPageIndex(tPage.pTab) : wxNOT_FOUND;
   if (nIndex != wxNOT_FOUND)
     m_pNotebook->SetSelection(static_cast<size_t>(nIndex));
 }
 
-// The field is set before the page is added, so that the change of page
+CWsPspCtrler::TPage* CWsPspCtrler::PageOfTab(wxWindow* pTab)
+{
+  if (pTab == nullptr)
+    return nullptr;
+  for (TPage* pPage : {&m_tChanges, &m_tIssues, &m_tStream})
+  {
+    if (pPage->pTab == pTab)
+      return pPage;
+  }
+  return nullptr;
+}
+
+// The tab holds a plain window until it is first shown: a tree the user
+// has not looked at costs as much to make as the folder tree above it.
+// The page is recorded before it is added, so that the change of page
 // adding it selects finds it; a page selected without an event (the first
 // of a notebook) is shown for the first time here.
-void CWsPspCtrler::AddPage(CTreeView*& pField, CNode* pRoot, const wchar_t* pszText, bool bSelect, int nImage)
+void CWsPspCtrler::AddPage(TPage& tPage, CNode* pRoot, const wchar_t* pszText, bool bSelect, int nImage)
 {
-  pField = new CTreeView(m_pNotebook, GetPerspective(), CNodePtr(pRoot),
-                         pRoot->GetType() == NODE_TYPE_STREAM ? STREAM_PAGE_STYLE : GROUP_PAGE_STYLE);
-  CTreeView* pPage = pField;
-  m_pNotebook->AddPage(pPage, pszText, bSelect, FrameImage(nImage));
+  wxPanel* pTab = new wxPanel(m_pNotebook, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxBORDER_NONE);
+  pTab->SetSizer(new wxBoxSizer(wxVERTICAL));
+  tPage.pTab = pTab;
+  tPage.pTree = nullptr;
+  m_pNotebook->AddPage(pTab, pszText, bSelect, FrameImage(nImage));
   m_pNotebook->SetPageToolTip(m_pNotebook->GetPageCount() - 1, pRoot->GetToolTipTxt());
-  if (PageAt(m_pNotebook->GetSelection()) == pPage)
-    OnPageShown(pPage);
+  if (PageAt(m_pNotebook->GetSelection()) == pTab)
+    OnPageShown(pTab);
+}
+
+CNode* CWsPspCtrler::RootOf(const TPage& tPage) const
+{
+  CMappingNodeFactory* pFactory = FactoryOf(m_pOwner);
+  if (pFactory == nullptr)
+    return nullptr;
+  if (&tPage == &m_tChanges)
+    return pFactory->GetWorkspaceChangesNode().operator->();
+  if (&tPage == &m_tIssues)
+    return pFactory->GetWorkspaceIssuesNode().operator->();
+  if (&tPage == &m_tStream)
+    return static_cast<CNode*>(pFactory->GetWorkspaceStreamNode());
+  return nullptr;
+}
+
+void CWsPspCtrler::MakeTree(TPage& tPage)
+{
+  if (tPage.pTree != nullptr || tPage.pTab == nullptr)
+    return;
+  CNode* pRoot = RootOf(tPage);
+  if (pRoot == nullptr)
+    return;
+  tPage.pTree = new CTreeView(tPage.pTab, GetPerspective(), CNodePtr(pRoot),
+                              pRoot->GetType() == NODE_TYPE_STREAM ? STREAM_PAGE_STYLE : GROUP_PAGE_STYLE);
+  tPage.pTab->GetSizer()->Add(tPage.pTree, 1, wxEXPAND, 0);
+  tPage.pTab->Layout();
 }
 
 // An open page is only selected when asked; a missing one is made.
-bool CWsPspCtrler::SelectIfOpen(CTreeView* pPage, bool bSelect)
+bool CWsPspCtrler::SelectIfOpen(const TPage& tPage, bool bSelect)
 {
-  if (pPage != nullptr && bSelect)
-    SelectPage(pPage);
-  return pPage != nullptr;
+  if (tPage.pTab != nullptr && bSelect)
+    SelectPage(tPage);
+  return tPage.pTab != nullptr;
 }
 
-void CWsPspCtrler::ShowGroupPage(CTreeView*& pField, CNode* pRoot, const wchar_t* pszText, bool bSelect)
+void CWsPspCtrler::ShowGroupPage(TPage& tPage, CNode* pRoot, const wchar_t* pszText, bool bSelect)
 {
-  if (!SelectIfOpen(pField, bSelect) && pRoot != nullptr && m_pNotebook != nullptr)
-    AddPage(pField, pRoot, pszText, bSelect, pRoot->GetTreeImage(false));
+  if (!SelectIfOpen(tPage, bSelect) && pRoot != nullptr && m_pNotebook != nullptr)
+    AddPage(tPage, pRoot, pszText, bSelect, pRoot->GetTreeImage(false));
 }
 
 void CWsPspCtrler::ShowChangesPage(bool bSelect)
 {
   CMappingNodeFactory* pFactory = FactoryOf(m_pOwner);
-  ShowGroupPage(m_pChangesPage, pFactory != nullptr ? pFactory->GetWorkspaceChangesNode().operator->() : nullptr,
+  ShowGroupPage(m_tChanges, pFactory != nullptr ? pFactory->GetWorkspaceChangesNode().operator->() : nullptr,
                 L"Changesets", bSelect);
 }
 
 void CWsPspCtrler::ShowIssuesPage(bool bSelect)
 {
   CMappingNodeFactory* pFactory = FactoryOf(m_pOwner);
-  ShowGroupPage(m_pIssuesPage, pFactory != nullptr ? pFactory->GetWorkspaceIssuesNode().operator->() : nullptr,
+  ShowGroupPage(m_tIssues, pFactory != nullptr ? pFactory->GetWorkspaceIssuesNode().operator->() : nullptr,
                 L"Issues", bSelect);
 }
 
 // An offline server is said in the info row; the next request tries again.
 void CWsPspCtrler::ShowStreamPage(bool bSelect)
 {
-  if (SelectIfOpen(m_pStreamPage, bSelect))
+  if (SelectIfOpen(m_tStream, bSelect))
     return;
   CMappingNodeFactory* pFactory = FactoryOf(m_pOwner);
   CReposNodeFactory* pRepos = pFactory != nullptr ? pFactory->GetReposFactory() : nullptr;
@@ -133,7 +177,7 @@ void CWsPspCtrler::ShowStreamPage(bool bSelect)
   }
   CNodePtr stream = pFactory->GetWorkspaceStreamNode();
   if (CNode* pStream = static_cast<CNode*>(stream))
-    AddPage(m_pStreamPage, pStream, L"Stream", bSelect, STREAM_PAGE_IMAGE);
+    AddPage(m_tStream, pStream, L"Stream", bSelect, STREAM_PAGE_IMAGE);
 }
 
 // ---- The notebook's events ------------------------------------------------------------------
@@ -145,16 +189,20 @@ void CWsPspCtrler::OnPageChanged(wxAuiNotebookEvent& event)
     OnPageShown(PageAt(event.GetSelection()));
 }
 
-void CWsPspCtrler::OnPageShown(wxWindow* pPage)
+void CWsPspCtrler::OnPageShown(wxWindow* pTab)
 {
+  TPage* pPage = PageOfTab(pTab);
   if (pPage == nullptr)
     return;
-  if (pPage == m_pStreamPage)
-    m_pStreamPage->PopulateIfNecessary(true);
-  else if (pPage == m_pChangesPage)
-    ExpandOnFirstShow(m_pChangesPage, NODE_TYPE_MY_CHANGESETS);
-  else if (pPage == m_pIssuesPage)
-    ExpandOnFirstShow(m_pIssuesPage, NODE_TYPE_ACTIVE_ISSUES);
+  MakeTree(*pPage);
+  if (pPage->pTree == nullptr)
+    return;
+  if (pPage == &m_tStream)
+    m_tStream.pTree->PopulateIfNecessary(true);
+  else if (pPage == &m_tChanges)
+    ExpandOnFirstShow(m_tChanges.pTree, NODE_TYPE_MY_CHANGESETS);
+  else if (pPage == &m_tIssues)
+    ExpandOnFirstShow(m_tIssues.pTree, NODE_TYPE_ACTIVE_ISSUES);
 }
 
 // The node to open is the page root's child of the type: the local
@@ -183,15 +231,9 @@ void CWsPspCtrler::ExpandOnFirstShow(CTreeView* pPage, TNodeType nType)
 void CWsPspCtrler::OnPageClose(wxAuiNotebookEvent& event)
 {
   event.Skip();
-  wxWindow* pPage = event.GetEventObject() == m_pNotebook ? PageAt(event.GetSelection()) : nullptr;
-  if (pPage == nullptr)
-    return;
-  if (pPage == m_pChangesPage)
-    m_pChangesPage = nullptr;
-  else if (pPage == m_pIssuesPage)
-    m_pIssuesPage = nullptr;
-  else if (pPage == m_pStreamPage)
-    m_pStreamPage = nullptr;
+  TPage* pPage = PageOfTab(event.GetEventObject() == m_pNotebook ? PageAt(event.GetSelection()) : nullptr);
+  if (pPage != nullptr)
+    *pPage = TPage();
 }
 
 } // namespace VWX

@@ -15,6 +15,7 @@
 #include "VWXSliceSize.h"
 #include "VWXTreeViewItemData.h"
 
+#include <wx/display.h>
 #include <wx/weakref.h>
 
 #include <algorithm>
@@ -33,9 +34,23 @@ namespace {
 // while a turn stays well inside its budget, and the loop turns often
 // enough for a user.
 const size_t SLICE_ITEMS = 500;
-// Items added at once: more rows than a tree on the tallest screen shows.
+// Items added at once where no screen tells its height.
 const size_t FIRST_SLICE_ITEMS = 120;
 const auto TURN_BUDGET = std::chrono::milliseconds(30);
+
+// Items added at once: the rows a tree as tall as the tallest screen shows,
+// a row being at least a line of the tree's font high. Each item is
+// measured as it goes in, so rows no window can show wait for the idle
+// turns with the rest.
+size_t FirstSliceItems(const wxWindow& tTree)
+{
+  int nTallest = 0;
+  for (unsigned int i = 0; i < wxDisplay::GetCount(); ++i)
+    nTallest = std::max(nTallest, wxDisplay(i).GetGeometry().GetHeight());
+  if (nTallest <= 0)
+    return FIRST_SLICE_ITEMS;
+  return static_cast<size_t>(nTallest / std::max(1, tTree.GetCharHeight())) + 1;
+}
 
 } // namespace
 
@@ -81,6 +96,7 @@ struct CTreeView::TItemSlicing
 {
   std::vector<CNodePtr> aChildren;
   size_t nNext = 0;
+  size_t nFirst = FIRST_SLICE_ITEMS;
   CSliceSize tSize{SLICE_ITEMS, TURN_BUDGET};
   // The last slice's start: the turn it measures runs to the next one's.
   std::chrono::steady_clock::time_point tSliceStart;
@@ -113,6 +129,7 @@ bool CTreeView::InsertInSlices(CNodePtr node, const wxTreeItemId& item, std::vec
   DeleteChildren(item);
   auto pSlicing = std::make_shared<TItemSlicing>();
   pSlicing->aChildren.swap(aChildren);
+  pSlicing->nFirst = FirstSliceItems(*this);
   m_mapSlicing[static_cast<CNode*>(node)] = pSlicing;
   const wxWeakRef<CTreeView> pTree(this);
   const auto fnEnd = [pTree, node, pSlicing] {
@@ -127,7 +144,7 @@ bool CTreeView::InsertInSlices(CNodePtr node, const wxTreeItemId& item, std::vec
     if (pSlicing->nNext > 0)
       pSlicing->tSize.AfterTurn(tNow - pSlicing->tSliceStart);
     pSlicing->tSliceStart = tNow;
-    const size_t nSlice = pSlicing->nNext == 0 ? FIRST_SLICE_ITEMS : pSlicing->tSize.Current();
+    const size_t nSlice = pSlicing->nNext == 0 ? pSlicing->nFirst : pSlicing->tSize.Current();
     const size_t nEnd = std::min(pSlicing->aChildren.size(), pSlicing->nNext + nSlice);
     for (; pSlicing->nNext < nEnd; ++pSlicing->nNext)
       if (!pTree->CreateItem(node, item, pSlicing->nNext, pSlicing->aChildren[pSlicing->nNext]).IsOk())

@@ -1,6 +1,7 @@
 #include "RepositoryPspDriver.h"
 
 #include "GuiHarness.h"
+#include "NotebookTabClick.h"
 #include "ToolbarClick.h"
 #include "VWXCommandIDs.h"
 #include "VWXDiffStatusbar.h"
@@ -212,25 +213,7 @@ bool CRepositoryPspDriver::MiddleClickSelectedTab()
 bool CRepositoryPspDriver::FindSelectedTab(wxAuiTabCtrl*& pFound, wxPoint& tAt) const
 {
   CNotebook* pBook = m_pPsp->GetNotebook();
-  wxWindow* pPage = pBook->GetCurrentPage();
-  for (wxWindow* pChild : pBook->GetChildren())
-  {
-    wxAuiTabCtrl* pTabs = dynamic_cast<wxAuiTabCtrl*>(pChild);
-    if (pTabs == nullptr || pTabs->GetIdxFromWindow(pPage) == wxNOT_FOUND)
-      continue;
-    const int nY = pTabs->GetClientSize().y / 2;
-    for (int x = 0; x < pTabs->GetClientSize().x; x += 4)
-    {
-      wxWindow* pHit = nullptr;
-      if (pTabs->TabHitTest(x, nY, &pHit) && pHit == pPage)
-      {
-        pFound = pTabs;
-        tAt = wxPoint(x + 8, nY);
-        return true;
-      }
-    }
-  }
-  return false;
+  return FindTab(*pBook, pBook->GetCurrentPage(), pFound, tAt);
 }
 
 bool CRepositoryPspDriver::Press(const std::string& strStep)

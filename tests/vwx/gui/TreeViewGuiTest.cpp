@@ -10,9 +10,12 @@
 #include "VWXListLog.h"
 #include "WaitFor.h"
 
+#include <wx/display.h>
 #include <wx/uiaction.h>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace KOLVEX {
 namespace {
@@ -349,6 +352,11 @@ TEST(TreeViewGuiTest, ALargeLevelShowsAScreenOfRowsAtOnceAndTheRestInOrderAfter)
     // A row is at least a line of the tree's font high.
     const int nScreenRows = wxGetDisplaySize().GetHeight() / tTree.View().GetCharHeight();
     EXPECT_GE(nAtOnce, static_cast<size_t>(nScreenRows)) << "the rows a window shows are there at once";
+    int nTallest = 0;
+    for (unsigned int i = 0; i < wxDisplay::GetCount(); ++i)
+      nTallest = std::max(nTallest, wxDisplay(i).GetGeometry().GetHeight());
+    EXPECT_LE(nAtOnce, static_cast<size_t>(nTallest / tTree.View().GetCharHeight() + 1))
+      << "no more than a window on the tallest screen can show: each is measured as it goes in";
     EXPECT_LT(nAtOnce, static_cast<size_t>(nChildren)) << "the rest waits for the idle turns";
     ASSERT_TRUE(TEST::WaitFor([&] { return !tTree.View().HasPendingChildren(); }));
     EXPECT_EQ(tTree.ChildTexts(tTree.View().GetRootItem()), aExpected);

@@ -7,6 +7,7 @@
 
 #include "GuiHarness.h"
 #include "ModalDriver.h"
+#include "NotebookTabClick.h"
 #include "StderrCapture.h"
 #include "ToolbarClick.h"
 #include "TwoUsersFixture.h"
@@ -23,6 +24,7 @@
 #include "VWXListView.h"
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
+#include "VWXActiveIssuesNode.h"
 #include "VWXMyChangesetsNode.h"
 #include "VWXNotebook.h"
 #include "VWXNotebookBase.h"
@@ -188,13 +190,25 @@ std::string SelectedTab(CWsPspCtrler& tCtrler)
   return nSelected < 0 ? std::string() : pBook->GetPageText(static_cast<size_t>(nSelected)).utf8_string();
 }
 
-// Closes the page as its tab's close button does: the notebook asks its
-// parents, then destroys it.
-void ClosePage(CWsPspCtrler& tCtrler, wxWindow* pPage)
+// The window of the page whose tab reads the text; null without one.
+wxWindow* TabPage(CWsPspCtrler& tCtrler, const std::string& strTab)
 {
   CNotebookBase* pBook = tCtrler.GetPageNotebook();
-  const int nIndex = pBook->GetPageIndex(pPage);
-  ASSERT_NE(nIndex, wxNOT_FOUND);
+  for (size_t i = 0; i < pBook->GetPageCount(); ++i)
+  {
+    if (pBook->GetPageText(i).utf8_string() == strTab)
+      return pBook->GetPage(i);
+  }
+  return nullptr;
+}
+
+// Closes the page of the tab as its close button does: the notebook asks
+// its parents, then destroys it.
+void ClosePage(CWsPspCtrler& tCtrler, const std::string& strTab)
+{
+  CNotebookBase* pBook = tCtrler.GetPageNotebook();
+  const int nIndex = pBook->GetPageIndex(TabPage(tCtrler, strTab));
+  ASSERT_NE(nIndex, wxNOT_FOUND) << strTab;
   wxAuiNotebookEvent tClose(wxEVT_AUINOTEBOOK_PAGE_CLOSE, pBook->GetId());
   tClose.SetSelection(nIndex);
   tClose.SetEventObject(pBook);
@@ -513,7 +527,7 @@ TEST(WsPspGuiTest, AClosedChangesetsPageIsMadeAgainAndItsFirstShowingOpensTheLoc
 
     TEST::SendFrameCommand(CWsPspCtrler::ID_SHOW_CHANGES);
     EXPECT_EQ(pCtrler->GetChangesPage(), pFirst) << "open: only selected";
-    ClosePage(*pCtrler, pFirst);
+    ClosePage(*pCtrler, "Changesets");
     EXPECT_EQ(pCtrler->GetChangesPage(), nullptr);
     EXPECT_EQ(PageTabs(*pCtrler), (std::vector<std::string>{"Issues"}));
     TEST::SendFrameCommand(CWsPspCtrler::ID_SHOW_ISSUES);
@@ -526,6 +540,37 @@ TEST(WsPspGuiTest, AClosedChangesetsPageIsMadeAgainAndItsFirstShowingOpensTheLoc
     ASSERT_NE(pLocal, nullptr);
     EXPECT_TRUE(pLocal->IsInitialised()) << "refreshed on the first showing";
     MainFrame().UpdateWindowsMenu(CPerspectivePtr(pWsPsp));
+    EXPECT_EQ(tStderr.GtkMessages(), std::vector<std::string>());
+  });
+}
+
+// A page behind another tab is made when the user first clicks its tab:
+// it then shows its tree, filled, and its first showing opens the active
+// issues.
+TEST(WsPspGuiTest, TheIssuesPageIsMadeWhenItsTabIsFirstClicked)
+{
+  RunWithTwoUsers({"--repository", "demo:0x82"}, [](TTwoUsers& t) {
+    CStderrCapture tStderr;
+    CWsPsp* pWsPsp = Open(t);
+    ASSERT_NE(pWsPsp, nullptr);
+    CWsPspCtrler* pCtrler = pWsPsp->GetWsCtrler();
+    ASSERT_EQ(PageTabs(*pCtrler), (std::vector<std::string>{"Changesets", "Issues"}));
+    EXPECT_EQ(SelectedTab(*pCtrler), "Changesets");
+    EXPECT_EQ(pCtrler->GetIssuesPage(), nullptr) << "behind its tab: not made yet";
+    CNode* pActive = t.pFactoryA->GetActiveIssuesNode().operator->();
+    ASSERT_NE(pActive, nullptr);
+
+    ASSERT_TRUE(ClickTab(*pCtrler->GetPageNotebook(), TabPage(*pCtrler, "Issues")));
+    EXPECT_EQ(SelectedTab(*pCtrler), "Issues");
+    CTreeView* pIssues = pCtrler->GetIssuesPage();
+    ASSERT_NE(pIssues, nullptr) << "made by the click";
+    EXPECT_TRUE(pIssues->IsPopulated());
+    EXPECT_TRUE(WaitFor([&] { return pIssues->IsShownOnScreen(); }));
+    EXPECT_EQ(TopTexts(*pIssues), (std::vector<std::string>{"Active Issues", "My Issues"}));
+    EXPECT_TRUE(pActive->IsInitialised()) << "refreshed on the first showing";
+    ASSERT_TRUE(ClickTab(*pCtrler->GetPageNotebook(), TabPage(*pCtrler, "Changesets")));
+    ASSERT_TRUE(ClickTab(*pCtrler->GetPageNotebook(), TabPage(*pCtrler, "Issues")));
+    EXPECT_EQ(pCtrler->GetIssuesPage(), pIssues) << "made once";
     EXPECT_EQ(tStderr.GtkMessages(), std::vector<std::string>());
   });
 }
@@ -566,7 +611,7 @@ TEST(WsPspGuiTest, TheStreamPageNeedsTheServerAndIsRemembered)
     pCtrler = pWsPsp->GetWsCtrler();
     EXPECT_EQ(PageTabs(*pCtrler), (std::vector<std::string>{"Changesets", "Issues", "Stream"}));
     EXPECT_EQ(SelectedTab(*pCtrler), "Stream") << "the next one opens on it";
-    ClosePage(*pCtrler, pCtrler->GetStreamPage());
+    ClosePage(*pCtrler, "Stream");
     EXPECT_EQ(pCtrler->GetStreamPage(), nullptr);
     CloseWsPsp(t);
     strSettings = DialogSettingsText();
@@ -574,6 +619,41 @@ TEST(WsPspGuiTest, TheStreamPageNeedsTheServerAndIsRemembered)
     pWsPsp = Open(t);
     ASSERT_NE(pWsPsp, nullptr);
     EXPECT_EQ(PageTabs(*pWsPsp->GetWsCtrler()), (std::vector<std::string>{"Changesets", "Issues"}));
+    EXPECT_EQ(tStderr.GtkMessages(), std::vector<std::string>());
+  });
+}
+
+// A Stream page the last perspective kept behind another tab comes back
+// as its tab alone, and its tree is made when the tab is first clicked.
+TEST(WsPspGuiTest, AStreamPageRestoredBehindAnotherTabIsMadeWhenItsTabIsFirstClicked)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    CStderrCapture tStderr;
+    CWsPsp* pWsPsp = Open(t);
+    ASSERT_NE(pWsPsp, nullptr);
+    TEST::SendFrameCommand(CWsPspCtrler::ID_SHOW_STREAM);
+    ASSERT_NE(pWsPsp->GetWsCtrler()->GetStreamPage(), nullptr);
+    TEST::SendFrameCommand(CWsPspCtrler::ID_SHOW_CHANGES);
+    ASSERT_EQ(SelectedTab(*pWsPsp->GetWsCtrler()), "Changesets");
+    CloseWsPsp(t);
+    const std::string strSettings = DialogSettingsText();
+    ASSERT_NE(strSettings.find("ShowStreamsTab=1"), std::string::npos) << strSettings;
+    ASSERT_NE(strSettings.find("SelectStreamsTab=0"), std::string::npos) << strSettings;
+
+    pWsPsp = Open(t);
+    ASSERT_NE(pWsPsp, nullptr);
+    CWsPspCtrler* pCtrler = pWsPsp->GetWsCtrler();
+    ASSERT_EQ(PageTabs(*pCtrler), (std::vector<std::string>{"Changesets", "Issues", "Stream"}));
+    EXPECT_EQ(SelectedTab(*pCtrler), "Changesets");
+    EXPECT_EQ(pCtrler->GetStreamPage(), nullptr) << "behind its tab: not made yet";
+
+    ASSERT_TRUE(ClickTab(*pCtrler->GetPageNotebook(), TabPage(*pCtrler, "Stream")));
+    CTreeView* pStream = pCtrler->GetStreamPage();
+    ASSERT_NE(pStream, nullptr) << "made by the click";
+    EXPECT_TRUE(pStream->IsPopulated());
+    EXPECT_TRUE(WaitFor([&] { return pStream->IsShownOnScreen(); }));
+    ASSERT_TRUE(pStream->GetRootItem().IsOk());
+    EXPECT_EQ(pStream->GetItemText(pStream->GetRootItem()), "demo_dev") << "root shown";
     EXPECT_EQ(tStderr.GtkMessages(), std::vector<std::string>());
   });
 }
