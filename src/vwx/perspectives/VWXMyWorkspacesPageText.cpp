@@ -487,6 +487,9 @@ private:
     size_t nCommon = m_aEntries.front().nLength;
     for (const TEntry& tEntry : m_aEntries)
     {
+      // Most names hold the whole common beginning found so far.
+      if (tEntry.nLength >= nCommon && std::wmemcmp(tEntry.pszName, m_aEntries.front().pszName, nCommon) == 0)
+        continue;
       size_t n = 0;
       while (n < nCommon && n < tEntry.nLength && tEntry.pszName[n] == m_aEntries.front().pszName[n])
         ++n;
