@@ -387,6 +387,90 @@ TEST(MyWorkspacesPageTextTest, TheSectionsShowAtMostTheirLimitAndNoneAtZero)
     << "one without";
 }
 
+// What the page was, byte for byte, before its generation was made faster:
+// 51 workspaces mixing every state, change count, type, stream, recent time
+// (equal ones too) and name (markup, quotes, characters beyond ASCII, names
+// that begin others), the three sections; and 7 without the server. Any
+// change to the page's text shows here as the first place it differs.
+TContent FixtureContent(bool bConnected, size_t nWorkspaces)
+{
+  const wchar_t* const aNames[] = {L"workspace 1", L"workspace 10", L"workspace 100", L"Zed", L"alpha",
+                                   L"<b>X</b>&\"", L"it's", L"caf\u00e9", L"p\U0001F600", L"workspace 1000",
+                                   L"", L"Alpha", L"ws", L"ws"};
+  const wchar_t* const aTypes[] = {L"Development", L"Stream", L"R&D"};
+  const wchar_t* const aStreams[] = {L"/demo/demo_dev", L"/demo/a&b", L"/x/<y>", L"/demo/\"q\""};
+  const int aStatus[] = {1, 2, 0, 1, 1};
+  const int aChanges[] = {0, 1, 5, 123, 0, -1};
+  const int64_t aRecent[] = {0, 5000, 7000, 5000, 0, 12, 99999999999LL};
+  TContent tContent;
+  tContent.strRepository = L"demo<1>";
+  tContent.strServer = L"127.0.0.1 & co";
+  tContent.bConnected = bConnected;
+  for (size_t i = 0; i < nWorkspaces; ++i)
+  {
+    TWorkspace tWorkspace = Workspace(i == 3 ? 4294967295u : static_cast<unsigned int>(7 * i), L"",
+                                      aStatus[i % 5], aRecent[i % 7]);
+    tWorkspace.strName = wxString(aNames[i % 14]) + (i < 14 ? wxString() : wxString(" " + std::to_string(i)));
+    tWorkspace.strType = aTypes[i % 3];
+    tWorkspace.strStream = aStreams[i % 4];
+    tWorkspace.nChanges = aChanges[i % 6];
+    tContent.aWorkspaces.push_back(tWorkspace);
+  }
+  if (!bConnected)
+    return tContent;
+  for (unsigned int i = 0; i < 3; ++i)
+  {
+    TItem tMerge;
+    tMerge.nNodeID = 200 + i;
+    tMerge.strID = wxString::Format(L"%u", 30 + i);
+    tMerge.strName = wxString::Format(L"merge<%u>", i);
+    tMerge.strPath = L"/demo/a&b";
+    tMerge.strCount = i == 0 ? L"1" : L"12";
+    tMerge.strPriority = L"High";
+    tContent.aPendingMerges.push_back(tMerge);
+    TItem tConflict = tMerge;
+    tConflict.nNodeID = 300 + i;
+    tConflict.strName = wxString::Format(L"conflict '%u'", i);
+    tContent.aConflicts.push_back(tConflict);
+    TItem tFeature = tMerge;
+    tFeature.nNodeID = 400 + i;
+    tFeature.strName = L"<a href=\"workspace#Delete:1\">x</a>";
+    tFeature.bLinked = i != 1;
+    tContent.aFeatures.push_back(tFeature);
+  }
+  tContent.nConflictLimit = 2;
+  return tContent;
+}
+
+TEST(MyWorkspacesPageTextTest, ThePageIsByteForByteWhatItWasBeforeItsGenerationWasMadeFaster)
+{
+  struct TCase
+  {
+    const wchar_t* pszFixture;
+    bool bConnected;
+    size_t nWorkspaces;
+  } aCases[] = {{L"MyWorkspacesPage51.html", true, 51}, {L"MyWorkspacesPage7Offline.html", false, 7}};
+  for (const TCase& tCase : aCases)
+  {
+    SCOPED_TRACE(wxString(tCase.pszFixture).utf8_string());
+    wxFFile tFile(wxString(KOLVEX_TEST_SOURCE_DIR) + L"/../tests/vwx/fixtures/" + tCase.pszFixture, L"rb");
+    std::string strExpected;
+    ASSERT_TRUE(tFile.IsOpened());
+    char szChunk[4096];
+    for (size_t nRead = 0; (nRead = tFile.Read(szChunk, sizeof(szChunk))) > 0;)
+      strExpected.append(szChunk, nRead);
+    const std::string strPage = Build(FixtureContent(tCase.bConnected, tCase.nWorkspaces));
+    ASSERT_FALSE(strExpected.empty());
+    size_t nAt = 0;
+    while (nAt < strPage.size() && nAt < strExpected.size() && strPage[nAt] == strExpected[nAt])
+      ++nAt;
+    EXPECT_EQ(strPage.size(), strExpected.size());
+    EXPECT_EQ(nAt, strExpected.size()) << "first difference at " << nAt << ": \""
+                                       << strPage.substr(nAt > 40 ? nAt - 40 : 0, 120) << "\" against \""
+                                       << strExpected.substr(nAt > 40 ? nAt - 40 : 0, 120) << "\"";
+  }
+}
+
 TEST(MyWorkspacesPageTextTest, RecencyPutsTheNewestFirstAndAnswersEqualForEqualTimes)
 {
   struct TCase

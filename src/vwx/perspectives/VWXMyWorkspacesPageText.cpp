@@ -145,33 +145,6 @@ private:
 
 void AppendNumber(wxString& strOut, long long nValue) { CDigits(nValue).AppendTo(strOut); }
 
-// A row's text gathered apart, so that it reaches the page in one append
-// rather than one for each of its many pieces.
-class CRowBuffer
-{
-public:
-  void Clear() { m_nUsed = 0; }
-  // Room for nMore characters after those held, for the caller to fill
-  // and then Advance past.
-  wchar_t* Room(size_t nMore)
-  {
-    if (m_nUsed + nMore > m_aChars.size())
-      m_aChars.resize(std::max(m_aChars.size() * 2, m_nUsed + nMore));
-    return m_aChars.data() + m_nUsed;
-  }
-  void Advance(size_t nCount) { m_nUsed += nCount; }
-  void Put(const wchar_t* pszText, size_t nLength)
-  {
-    std::wmemcpy(Room(nLength), pszText, nLength);
-    m_nUsed += nLength;
-  }
-  void AppendTo(wxString& strOut) const { strOut.append(m_aChars.data(), m_nUsed); }
-
-private:
-  std::vector<wchar_t> m_aChars;
-  size_t m_nUsed = 0;
-};
-
 // The entity of one of the five markup characters, with its length; null
 // for any other character.
 struct TEntity
@@ -179,11 +152,18 @@ struct TEntity
   const wchar_t* pszText;
   size_t nLength;
 };
+// The five markup characters as bits of one word: all of them are below 64,
+// so most characters of a name are told apart by one comparison and one
+// shift.
+constexpr uint64_t MARKUP_BITS = (uint64_t(1) << L'&') | (uint64_t(1) << L'<') | (uint64_t(1) << L'>') |
+                                 (uint64_t(1) << L'"') | (uint64_t(1) << L'\'');
+inline bool IsMarkup(wchar_t c)
+{
+  const uint32_t nCode = static_cast<uint32_t>(c);
+  return nCode < 64 && ((MARKUP_BITS >> nCode) & 1) != 0;
+}
 inline TEntity EntityOf(wchar_t c)
 {
-  // None of the five is above '>'.
-  if (c > L'>')
-    return {nullptr, 0};
   switch (c)
   {
   case L'&': return {L"&amp;", 5};
@@ -205,19 +185,14 @@ void EscapeRuns(const wxString& strText, TPut&& fnPut)
   size_t nRun = 0;
   for (size_t i = 0; i < nLength; ++i)
   {
-    const TEntity tEntity = EntityOf(pszText[i]);
-    if (tEntity.pszText == nullptr)
+    if (!IsMarkup(pszText[i]))
       continue;
+    const TEntity tEntity = EntityOf(pszText[i]);
     fnPut(pszText + nRun, i - nRun);
     fnPut(tEntity.pszText, tEntity.nLength);
     nRun = i + 1;
   }
   fnPut(pszText + nRun, nLength - nRun);
-}
-
-void EscapeInto(CRowBuffer& tOut, const wxString& strText)
-{
-  EscapeRuns(strText, [&tOut](const wchar_t* pszRun, size_t nLength) { tOut.Put(pszRun, nLength); });
 }
 
 // A fixed text whose length the compiler knows.
@@ -280,7 +255,7 @@ wxString RowTemplate(const VCM::CString& strTemplate, bool bConnected)
 // combination is filled once into a shape: the template's text with those
 // slots written in, and the places left for what every row has of its own
 // (name, stream, count, node identifier). A row is then its shape's runs
-// and its own values, gathered and appended to the page at once.
+// and its own values, each written into the page where it goes.
 class CWorkspaceRows
 {
 public:
@@ -296,25 +271,20 @@ public:
     const TShape& tShape = ShapeOf(tRow, nType);
     const CDigits tNodeID(tRow.nNodeID);
     const wchar_t* pszText = tShape.strText.data();
-    m_tBuffer.Clear();
+    // Straight into the page, which has room for it: a row gathered apart
+    // first would be copied twice.
     for (const TStep& tStep : tShape.aSteps)
     {
-      m_tBuffer.Put(pszText + tStep.nStart, tStep.nLength);
+      strOut.append(pszText + tStep.nStart, tStep.nLength);
       switch (tStep.nSlot)
       {
-      case SLOT_COUNT:
-      {
-        const CDigits tCount(tRow.nChanges);
-        m_tBuffer.Put(tCount.GetText(), tCount.GetLength());
-        break;
-      }
-      case SLOT_NAME: EscapeInto(m_tBuffer, tRow.strName); break;
-      case SLOT_STREAM: EscapeInto(m_tBuffer, tRow.strStream); break;
-      case SLOT_NODE_ID: m_tBuffer.Put(tNodeID.GetText(), tNodeID.GetLength()); break;
+      case SLOT_COUNT: CDigits(tRow.nChanges).AppendTo(strOut); break;
+      case SLOT_NAME: CMyWorkspacesPageText::EscapeInto(strOut, tRow.strName); break;
+      case SLOT_STREAM: CMyWorkspacesPageText::EscapeInto(strOut, tRow.strStream); break;
+      case SLOT_NODE_ID: tNodeID.AppendTo(strOut); break;
       default: break;
       }
     }
-    m_tBuffer.AppendTo(strOut);
   }
   size_t GetLength() const { return m_tRow.GetLength(); }
 
@@ -424,7 +394,6 @@ private:
   CCutTemplate m_tOutOfDate;
   std::vector<TShape> m_aShapes;
   size_t m_nLast = 0;
-  CRowBuffer m_tBuffer;
 };
 
 // The index of the text among those seen, added when it is new; the last
@@ -518,6 +487,9 @@ private:
     size_t nCommon = m_aEntries.front().nLength;
     for (const TEntry& tEntry : m_aEntries)
     {
+      // Most names hold the whole common beginning found so far.
+      if (tEntry.nLength >= nCommon && std::wmemcmp(tEntry.pszName, m_aEntries.front().pszName, nCommon) == 0)
+        continue;
       size_t n = 0;
       while (n < nCommon && n < tEntry.nLength && tEntry.pszName[n] == m_aEntries.front().pszName[n])
         ++n;
