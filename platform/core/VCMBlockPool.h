@@ -17,9 +17,12 @@ class CBlockPool
 {
 public:
   static constexpr size_t BLOCK_BYTES = 64 * 1024;
-  // Blocks kept spare at most: what a large list needs, not every list a
-  // long session fetched.
-  static constexpr size_t MAX_SPARE_BLOCKS = 512;
+  // Blocks kept spare at most (64 MiB): what a list of 100,000 large
+  // records needs, not every list a long session fetched. A bound below a
+  // list's need costs more than the blocks it leaves out: each block of
+  // this size given back to or taken from the allocator makes it merge
+  // every small block freed since.
+  static constexpr size_t MAX_SPARE_BLOCKS = 1024;
 
   CBlockPool();
   // Frees the spare blocks; blocks still taken are their holders' to give.
