@@ -9,6 +9,7 @@
 
 #include "VCMArray.h"
 #include "VCMBuffer.h"
+#include "VCMChunkedArray.h"
 #include "VCMDecodeError.h"
 #include "VCMString.h"
 #include "VDBFilterSet.h"
@@ -56,7 +57,7 @@ public:
   static constexpr unsigned int BEFORE_FIRST = 0xFFFFFFFFu;
 
   CEnumBase(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle)
-    : VRM::CMsgTarget(pProxy, nHandle), m_atData(0), m_bRequested(false), m_bComplete(false), m_bError(false),
+    : VRM::CMsgTarget(pProxy, nHandle), m_bRequested(false), m_bComplete(false), m_bError(false),
       m_nRefCount(0)
   {
   }
@@ -199,14 +200,14 @@ public:
   // The records of a complete fetch of the same list made over another
   // connection (a worker's clone) stand as this list's own fetch, so that
   // its readers on this connection need not ask the server again. The
-  // server's object stays unfetched; Release still lets it go. Refused
-  // (false) while a fetch of this list is under way, whose records would
-  // come on top.
+  // server's object stays unfetched; Release still lets it go. The records
+  // are moved out of aRecords, which ends empty. Refused (false) while a
+  // fetch of this list is under way, whose records would come on top.
   bool AdoptFetched(VCM::CArray<T>& aRecords)
   {
     if (m_bRequested && !m_bComplete)
       return false;
-    m_atData.Swap(aRecords);
+    m_atData.TakeFrom(aRecords);
     m_bRequested = true;
     m_bFetchPending = false;
     m_bComplete = true;
@@ -310,7 +311,7 @@ public:
     m_bError = false;
     m_bBatchCutShort = false;
     m_strError = VCM::CString();
-    m_atData.RemoveAll(false);
+    m_atData.RemoveAll();
     ++m_nDataChanges;
   }
 
@@ -345,14 +346,16 @@ protected:
   virtual bool ReadRec(T& record, VCM::CBuffer& buffer) = 0;
   virtual unsigned int GetRecID(const T& record) = 0;
   virtual void GetFilterSet(VDB::CFilterSet&) {}
-  virtual void Sort(VCM::CArray<T>&) {}
+  virtual void Sort(VCM::CChunkedArray<T>&) {}
   virtual void OnNotifyAdd(const T&, unsigned char) {}
   virtual void OnNotifyUpdate(const T&, unsigned char) {}
   virtual void OnNotifyDelete(unsigned int, unsigned char) {}
   virtual void OnNotifyDeleteAll(unsigned char) {}
   virtual void OnNotifyGotData() {}
 
-  VCM::CArray<T> m_atData;
+  // In blocks that never move: a long list grows without moving what came
+  // before, and its blocks serve the next list once it is freed.
+  VCM::CChunkedArray<T> m_atData;
   // Counts every change of m_atData through this class, so that an index a
   // concrete class keeps over the records can tell in one step whether it
   // still holds.
@@ -400,7 +403,7 @@ private:
     m_bFetchPending = false;
     m_bComplete = false;
     m_bBatchCutShort = false;
-    m_atData.RemoveAll(false);
+    m_atData.RemoveAll();
     ++m_nDataChanges;
   }
 
@@ -451,11 +454,11 @@ private:
   // cut short gives its slot back.
   void OnRecord(VCM::CBuffer& msg)
   {
-    T* pRecord = m_atData.Extend(1);
+    T& record = m_atData.Append();
     bool bRead = false;
     try
     {
-      bRead = ReadRecord(*pRecord, msg);
+      bRead = ReadRecord(record, msg);
     }
     catch (...)
     {
@@ -493,7 +496,7 @@ private:
     m_strError = L"The server sent a batch of records cut short: the list is incomplete.";
   }
 
-  void DropLastSlot() { m_atData.RemoveAt(m_atData.GetCount() - 1, 1); }
+  void DropLastSlot() { m_atData.RemoveLast(); }
 
   // A record cut short is dropped like one the concrete class refused.
   bool ReadRecord(T& record, VCM::CBuffer& msg)

@@ -60,7 +60,7 @@ protected:
   {
     return !m_bRefuseWrite && VRO::CUserEnum::WriteRec(buffer, record);
   }
-  void Sort(VCM::CArray<VRO::TUser>&) override { ++m_nSorts; }
+  void Sort(VCM::CChunkedArray<VRO::TUser>&) override { ++m_nSorts; }
   void OnNotifyGotData() override { ++m_nGotData; }
   void OnNotifyAdd(const VRO::TUser&, unsigned char nStatus) override { m_aNotified.push_back(nStatus); }
   void OnNotifyUpdate(const VRO::TUser&, unsigned char nStatus) override { m_aNotified.push_back(nStatus); }
@@ -269,6 +269,37 @@ TEST_F(EnumBaseTest, RecordsInBatchesAreListedAsIfEachCameAlone)
   EXPECT_EQ(m_tEnum->GetArrived(3).strName, VCM::CString(L"eve"));
   EXPECT_TRUE(m_tEnum->IsComplete());
   EXPECT_FALSE(m_tEnum->HasFailed());
+}
+
+// A record handed out while its list is still arriving stays where it is
+// as later batches come: a reader that keeps a reference to an arrived
+// record (a list that shows records as they come) never reads a moved one.
+TEST_F(EnumBaseTest, AnArrivedRecordStaysInPlaceWhileLaterBatchesCome)
+{
+  m_tEnum->RequestData();
+  m_tConnection->Deliver(Batch({Record(User(1, L"ann")), Record(User(2, L"bob"))}));
+  m_tConnection->DispatchQueuedMsgs();
+  ASSERT_EQ(m_tEnum->GetArrivedCount(), 2);
+  const VRO::TUser* pFirst = &m_tEnum->GetArrived(0);
+  const VRO::TUser* pSecond = &m_tEnum->GetArrived(1);
+  // Fifty batches of a hundred: far more than the list's first storage.
+  const uint32_t nBatches = 50;
+  for (uint32_t b = 0; b < nBatches; ++b)
+  {
+    std::vector<VCM::CBuffer> aRecords;
+    for (uint32_t n = 0; n < 100; ++n)
+      aRecords.push_back(Record(User(3 + b * 100 + n, L"later")));
+    m_tConnection->Deliver(Batch(aRecords));
+  }
+  m_tConnection->Deliver(ToEnum(1));
+  m_tConnection->DispatchQueuedMsgs();
+  ASSERT_TRUE(m_tEnum->IsComplete());
+  ASSERT_EQ(m_tEnum->GetArrivedCount(), static_cast<int>(2 + nBatches * 100));
+  EXPECT_EQ(&m_tEnum->GetArrived(0), pFirst) << "the first record moved when the list grew";
+  EXPECT_EQ(&m_tEnum->GetArrived(1), pSecond);
+  EXPECT_EQ(pFirst->strName, VCM::CString(L"ann"));
+  EXPECT_EQ(pSecond->nID, 2u);
+  EXPECT_EQ(m_tEnum->GetArrived(m_tEnum->GetArrivedCount() - 1).strName, VCM::CString(L"later"));
 }
 
 // A batch whose count runs past its end has lost the records after it: the

@@ -122,7 +122,7 @@ public:
   int m_nSorts = 0;
 
 protected:
-  void Sort(VCM::CArray<VRO::TGroup>&) override { ++m_nSorts; }
+  void Sort(VCM::CChunkedArray<VRO::TGroup>&) override { ++m_nSorts; }
 };
 
 // One group record of the script: id, name, no description, no members.
