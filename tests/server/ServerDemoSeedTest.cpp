@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -292,6 +294,37 @@ TEST(ServerDemoSeed, AStartWithSeedDemoBringsAnOlderStoreForwardOnce) {
     } else {
       EXPECT_EQ(rows, afterFirst) << "a second start changes nothing";
     }
+  }
+}
+
+// A start refused after the demo seed and the users came in leaves none of
+// them behind: the next start, told right, would otherwise find a store
+// seeded half by a start that never served.
+TEST(ServerDemoSeed, ARefusedStartLeavesNothingOfItsOptionsInTheStore) {
+  struct TCase {
+    const char* why;
+    std::vector<std::string> args;
+    std::string passwords;
+  };
+  const std::vector<TCase> cases = {
+      {"a review seed for no such user", {"--add-user", "alice", "--seed-review", "nobody"}, "secret\n"},
+      {"a second user without a password line", {"--add-user", "alice", "--add-user", "bob"}, "secret\n"},
+  };
+  for (const TCase& refused : cases) {
+    TEST::CTempDir dir;
+    const std::string data = dir.File("data");
+    std::vector<std::string> args = {"--data", data, "--port", "0", "--seed-demo"};
+    args.insert(args.end(), refused.args.begin(), refused.args.end());
+    {
+      TEST::CServerProcess server(args, dir.File("stderr.txt"), refused.passwords);
+      EXPECT_EQ(server.Port(), 0) << refused.why;
+      EXPECT_EQ(server.WaitExit(std::chrono::seconds(20)), std::optional<int>(2)) << refused.why;
+    }
+    CStore store(data);
+    EXPECT_EQ(store.RepositoryCount(), 0) << refused.why << ": the demo seed stayed";
+    CStatement users(store.Handle(), "SELECT count(*) FROM user");
+    ASSERT_TRUE(users.Step());
+    EXPECT_EQ(users.Int(0), 0) << refused.why << ": a user stayed";
   }
 }
 

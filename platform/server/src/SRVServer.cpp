@@ -29,6 +29,7 @@
 #include "SRVRepositoryTable.h"
 #include "SRVScript.h"
 #include "SRVStartupError.h"
+#include "SRVStoreTransaction.h"
 #include "SRVStreamMaker.h"
 #include "SRVUploadFile.h"
 
@@ -85,6 +86,10 @@ CServer::CServer(const COptions& options)
     CFaultSwitch::Arm(m_options.killAfterStatement->first, m_options.killAfterStatement->second);
   }
   CDetailsMessage::Build(m_options.details);  // refuses a bad --cut-details before serving
+  // What the options add goes in as one write: a start refused half way
+  // leaves the store as it found it, and the disk is flushed once instead of
+  // at every step (most of a test server's start was those flushes).
+  CStoreTransaction startup(m_store.Handle());
   const bool seeded = m_options.seedDemo && m_store.SeedDemo();
   for (const auto& [name, flags] : m_options.repositories) {
     CRepositoryTable(m_store.Handle()).Ensure(name, flags);
@@ -135,6 +140,7 @@ CServer::CServer(const COptions& options)
   if (m_options.reviewSeedUser && !m_store.SeedDemoReview(*m_options.reviewSeedUser)) {
     throw EStartupError("--seed-review " + *m_options.reviewSeedUser + ": there is no such user");
   }
+  startup.Commit();
   // TLS is not built: the server never offers a secure connection.
   m_options.details.capabilities &= ~kCapabilitySecure;
 }

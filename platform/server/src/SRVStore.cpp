@@ -103,9 +103,11 @@ bool CStore::HasColumn(sqlite3* db, const char* table, const char* column) {
 }
 
 void CStore::CreateSchema() {
+  // The version's table comes in the same write as the rest of the schema,
+  // so that a new store is one flush to disk and never half made.
+  CStoreTransaction transaction(m_db);
   CStatement::Exec(m_db, "CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value INTEGER NOT NULL)");
   const int version = SchemaVersion();
-  CStoreTransaction transaction(m_db);
   if (version == 1) {
     MigrateFrom1();
   }

@@ -317,7 +317,7 @@ wxWindow* ToolWord(CChangesetDlg& tDlg, const char* pszWord)
 // the display server as a hand's would be; the pointer settles first.
 void ClickThroughTheToolkit(wxWindow& tWnd)
 {
-  wxUIActionSimulator tInput;
+  wxUIActionSimulator& tInput = Input();
   tInput.MouseMove(tWnd.ClientToScreen(wxPoint(tWnd.GetClientSize().x / 2, tWnd.GetClientSize().y / 2)));
   WaitFor([] { return false; }, std::chrono::milliseconds(300));
   tInput.MouseClick();
@@ -1985,7 +1985,7 @@ CIssuesPsp* IssuesByKey()
   MainFrame().Raise();
   if (!WaitFor([] { return MainFrame().IsShownOnScreen() && MainFrame().IsActive(); }))
     return nullptr;
-  wxUIActionSimulator().Char('6', wxMOD_CONTROL);
+  Input().Char('6', wxMOD_CONTROL);
   CIssuesPsp* pPsp = nullptr;
   WaitFor([&] {
     pPsp = dynamic_cast<CIssuesPsp*>(MainFrame().GetActivePerspective().GetPerspective());

@@ -508,7 +508,7 @@ TEST(ChangesetDlgWindowGuiTest, TheDescriptionPromptIsSelectedWholeAndReplaced)
       long nFrom = -1, nTo = -1;
       tText.GetSelection(&nFrom, &nTo);
       ASSERT_EQ(nFrom, nTo);
-      wxUIActionSimulator tInput;
+      wxUIActionSimulator& tInput = Input();
       const wxPoint tCentre = tText.GetScreenRect().GetPosition() + wxPoint(20, 10);
       tInput.MouseMove(tCentre);
       ASSERT_TRUE(WaitFor([&] { return wxFindWindowAtPoint(tCentre) == &tText; }));
@@ -623,7 +623,7 @@ TEST(ChangesetDlgWindowGuiTest, AButtonHeldOnThePromptSelectsNothingUntilItIsUp)
       tText.GetSelection(&nFrom, &nTo);
       ASSERT_EQ(nTo - nFrom, tCase.bSelectedBefore ? nPrompt : 0);
 
-      wxUIActionSimulator tInput;
+      wxUIActionSimulator& tInput = Input();
       const wxPoint tStart = tText.GetScreenRect().GetPosition() + wxPoint(20, 10);
       tInput.MouseMove(tStart);
       ASSERT_TRUE(WaitFor([&] { return wxFindWindowAtPoint(tStart) == &tText; }));

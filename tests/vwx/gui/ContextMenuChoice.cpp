@@ -45,7 +45,7 @@ int RunMenuOpenedBy(const std::function<void()>& fnShowMenu, const wxString& str
       MainFrame().ProcessEvent(tChoice);
     }
     else if (pOpen != nullptr || ++nTicks == 100)
-      wxUIActionSimulator().Char(WXK_ESCAPE);
+      Input().Char(WXK_ESCAPE);
   });
   auto fnOpen = [&](wxMenuEvent& event) {
     event.Skip();

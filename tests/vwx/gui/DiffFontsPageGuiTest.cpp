@@ -439,7 +439,7 @@ TEST_F(DiffFontsPageTest, TheNumberBoxesTakeDigitsOnlyAndStoreWholeNumbers)
       wxTextCtrl* pTab = dynamic_cast<wxTextCtrl*>(tDialog.FindWindow(L"edtTabSize"));
       ASSERT_NE(pTab, nullptr);
       strFirst = pTab->GetValue().utf8_string();
-      wxUIActionSimulator tInput;
+      wxUIActionSimulator& tInput = TEST::Input();
       for (const auto& tCase : TYPING)
       {
         SCOPED_TRACE(tCase.pszName);

@@ -55,7 +55,7 @@ TEST(EscapeKeyTest, EscapeClosesTheAboutBox)
       if (bKeySent || ActiveAboutBox() == nullptr)
         return;
       bKeySent = true;
-      wxUIActionSimulator().Char(WXK_ESCAPE);
+      TEST::Input().Char(WXK_ESCAPE);
     });
     tKey.Start(50);
     bool bForced = false;
@@ -91,7 +91,7 @@ TEST(EscapeKeyTest, EscapeClosesTheHelpWindow)
     ASSERT_NE(pHelp, nullptr);
     ASSERT_TRUE(WaitFor([&] { return pHelp->GetFrame() != nullptr && pHelp->GetFrame()->IsActive(); }))
       << "the help window never had the focus";
-    wxUIActionSimulator().Char(WXK_ESCAPE);
+    TEST::Input().Char(WXK_ESCAPE);
     EXPECT_TRUE(WaitFor([&] { return pHelp->GetFrame() == nullptr; })) << "Escape left the help window open";
     EXPECT_EQ(wxGetApp().GetFrame(), &MainFrame()) << "the client goes on";
   });

@@ -55,7 +55,7 @@ TEST(FilterBoxRefreshGuiTest, ARepositoryRefreshKeepsTheFilterBoxWithItsText)
     const size_t nTools = pTools->GetToolsCount();
     pBox->SetFocus();
     ASSERT_TRUE(WaitFor([&] { return pBox->HasFocus(); }));
-    wxUIActionSimulator().Text("rel");
+    TEST::Input().Text("rel");
     ASSERT_TRUE(WaitFor([&] { return pBox->GetValue() == "rel"; })) << pBox->GetValue().utf8_string();
 
     TEST::CStderrCapture tErrors;

@@ -211,7 +211,7 @@ void RunClientUntilCtrlQ()
   CProbe::Record().pfnOnFirstTick = [] {
     if (!WaitFor([] { return MainFrame().IsActive(); }))
       std::_Exit(3);
-    wxUIActionSimulator().Char('q', wxMOD_CONTROL);
+    TEST::Input().Char('q', wxMOD_CONTROL);
   };
   KVXUI_RunGUI(nullptr);
   std::exit(0);

@@ -11,12 +11,14 @@
 #include <wx/dcscreen.h>
 #include <wx/graphics.h>
 #include <wx/image.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <gtk/gtk.h>
 
 #include <sys/stat.h>
 
@@ -269,6 +271,87 @@ VWX::CFrameBase& MainFrameBase()
 wxWindow& MainWindow()
 {
   return MainFrame();
+}
+
+namespace {
+
+struct TKeptInput
+{
+  std::unique_ptr<wxUIActionSimulator> pSimulator;
+  std::string strDisplay;
+};
+
+TKeptInput& KeptInput()
+{
+  static TKeptInput tKept;
+  return tKept;
+}
+
+std::string DisplayName()
+{
+  const char* pszDisplay = std::getenv("DISPLAY");
+  return pszDisplay != nullptr ? pszDisplay : "";
+}
+
+} // namespace
+
+wxUIActionSimulator& Input()
+{
+  TKeptInput& tKept = KeptInput();
+  const std::string strDisplay = DisplayName();
+  if (tKept.pSimulator == nullptr || tKept.strDisplay != strDisplay)
+  {
+    tKept.pSimulator.reset();
+    tKept.pSimulator = std::make_unique<wxUIActionSimulator>();
+    tKept.strDisplay = strDisplay;
+  }
+  else
+    wxYield();
+  return *tKept.pSimulator;
+}
+
+void ForgetInput()
+{
+  KeptInput().pSimulator.reset();
+}
+
+namespace {
+
+struct TLastClick
+{
+  std::chrono::steady_clock::time_point tAt;
+  wxPoint tWhere = wxDefaultPosition;
+  int nButton = -1;
+};
+
+int ToolkitSetting(const char* pszName, int nDefault)
+{
+  int nValue = nDefault;
+  if (GtkSettings* pSettings = gtk_settings_get_default())
+    g_object_get(pSettings, pszName, &nValue, nullptr);
+  return nValue;
+}
+
+} // namespace
+
+void SingleClick(int nButton)
+{
+  static TLastClick s_tLast;
+  const wxPoint tWhere = wxGetMousePosition();
+  const int nDistance = ToolkitSetting("gtk-double-click-distance", 5);
+  const bool bSameSpot = nButton == s_tLast.nButton && std::abs(tWhere.x - s_tLast.tWhere.x) <= nDistance &&
+                         std::abs(tWhere.y - s_tLast.tWhere.y) <= nDistance;
+  if (bSameSpot)
+  {
+    // A little past the time, which the toolkit compares with the X
+    // server's own clock.
+    const auto tUntil = s_tLast.tAt + std::chrono::milliseconds(ToolkitSetting("gtk-double-click-time", 400) + 50);
+    WaitFor([&] { return std::chrono::steady_clock::now() >= tUntil; }, std::chrono::seconds(5));
+  }
+  Input().MouseClick(nButton);
+  s_tLast.tAt = std::chrono::steady_clock::now();
+  s_tLast.tWhere = tWhere;
+  s_tLast.nButton = nButton;
 }
 
 } // namespace TEST

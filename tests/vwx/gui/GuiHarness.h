@@ -16,6 +16,7 @@
 
 class wxBitmap;
 class wxRect;
+class wxUIActionSimulator;
 class wxWindow;
 
 namespace KOLVEX {
@@ -122,6 +123,21 @@ wxBitmap ScreenPixels(const wxRect& tRect);
 // taken.
 bool SaveScreenshot(wxWindow* pWindow, const std::string& strPath);
 std::string ScreenshotDir();
+
+// The input simulator of the display the test runs on, kept for the
+// process: each new simulator opens a connection of its own to the X
+// server and then pauses 50 ms, which over a whole run of the window tests
+// was about a twelfth of its time. It yields as a new one would. A display
+// other than the one it was made for gets a simulator of its own.
+wxUIActionSimulator& Input();
+// Closes the kept simulator's connection: a display that goes away first
+// would take the process with it at the close.
+void ForgetInput();
+// Clicks the button where the pointer is, as a click of its own: one on
+// the spot of the last click made here, within the toolkit's double-click
+// time, would be taken for the second of a double click, so it first waits
+// out the rest of that time.
+void SingleClick(int nButton);
 
 } // namespace TEST
 } // namespace KOLVEX

@@ -3,6 +3,7 @@
 // base through a browser recorder, the getting-started frames, the options
 // sheet and the About box.
 
+#include "GuiHarness.h"
 #include "KitFixture.h"
 #include "LogRecorder.h"
 #include "VWXImageFactory.h"
@@ -347,7 +348,7 @@ TEST_P(F1KeyTest, ShowsTheUserGuideOrNothingWithoutBooks)
     ASSERT_TRUE(TEST::WaitFor([&] { return tFrame.IsActive(); })) << "the window manager never focused the frame";
     ASSERT_EQ(tFrame.GetHelpController(), nullptr);
     const size_t nWindows = wxTopLevelWindows.GetCount();
-    wxUIActionSimulator().Char(WXK_F1);
+    TEST::Input().Char(WXK_F1);
     ASSERT_TRUE(TEST::WaitFor([&] { return tFrame.GetHelpController() != nullptr; })) << "F1 launched no help";
     wxHtmlHelpController* pHelp = tFrame.GetHelpController();
     if (!GetParam().bBooks)

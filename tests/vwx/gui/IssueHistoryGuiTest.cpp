@@ -224,7 +224,7 @@ std::map<std::string, bool> MenuOfRow(CUserIssueHistoryCtrl* pHistory, long nRow
     if (!bClosed && (bOpen || ++nTicks == 100))
     {
       bClosed = true;
-      wxUIActionSimulator().Char(WXK_ESCAPE);
+      Input().Char(WXK_ESCAPE);
     }
   });
   auto fnOpen = [&](wxMenuEvent& event) {

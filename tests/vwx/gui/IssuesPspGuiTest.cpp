@@ -274,7 +274,7 @@ void ClickItem(CTreeView* pTree, CNodePtr node)
   const wxTreeItemId item = pTree->FindItem(static_cast<CNode*>(node));
   wxRect tRect;
   ASSERT_TRUE(item.IsOk() && pTree->GetBoundingRect(item, tRect, true));
-  wxUIActionSimulator tInput;
+  wxUIActionSimulator& tInput = Input();
   tInput.MouseMove(pTree->ClientToScreen(wxPoint(tRect.x + 4, tRect.y + tRect.height / 2)));
   Settle();
   tInput.MouseClick();

@@ -46,7 +46,7 @@ bool DoubleClickRow(CListView* pList, const wxString& strRow)
   wxRect tRect;
   if (!pList->GetItemRect(nRow, tRect))
     return false;
-  wxUIActionSimulator tInput;
+  wxUIActionSimulator& tInput = Input();
   tInput.MouseMove(pList->ClientToScreen(wxPoint(30, tRect.y + tRect.height / 2)));
   // The pointer settles before the click, or the toolkit takes the two
   // presses for a drag.

@@ -664,7 +664,7 @@ TEST(ListViewGuiTest, HoveringARowShowsItsToolTip)
     auto fnHover = [&](long nRow) {
       wxRect tRect;
       s.pView->GetItemRect(nRow, tRect);
-      wxUIActionSimulator().MouseMove(s.pView->ClientToScreen(wxPoint(40, tRect.y + tRect.height / 2)));
+      TEST::Input().MouseMove(s.pView->ClientToScreen(wxPoint(40, tRect.y + tRect.height / 2)));
     };
     fnHover(0);
     EXPECT_TRUE(fnWaitFor([&] {
@@ -693,7 +693,7 @@ TEST(ListViewGuiTest, ARightClickOnARowThroughTheToolkitChoosesThatRow)
       wxRect tRect;
       ASSERT_TRUE(s.pView->GetItemRect(tCase.first, tRect));
       s.pView->aMenu.clear();
-      wxUIActionSimulator tInput;
+      wxUIActionSimulator& tInput = TEST::Input();
       tInput.MouseMove(s.pView->ClientToScreen(wxPoint(40, tRect.y + tRect.height / 2)));
       // The pointer settles first, as a hand's does before it clicks.
       const wxLongLong nSettled = wxGetLocalTimeMillis() + 300;

@@ -36,7 +36,7 @@ public:
   explicit CMenuCounter(wxWindow& tWindow) : m_tWindow(tWindow)
   {
     m_tWindow.Bind(wxEVT_MENU_OPEN, &CMenuCounter::OnOpen, this);
-    m_tCloser.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxUIActionSimulator().Char(WXK_ESCAPE); });
+    m_tCloser.Bind(wxEVT_TIMER, [](wxTimerEvent&) { TEST::Input().Char(WXK_ESCAPE); });
   }
   ~CMenuCounter() { m_tWindow.Unbind(wxEVT_MENU_OPEN, &CMenuCounter::OnOpen, this); }
 
@@ -79,7 +79,7 @@ TEST(LogPaneInputTest, AQuickRightClickOpensOneMenu)
     ASSERT_TRUE(WaitFor([&] { return pLog->IsShownOnScreen() && pLog->GetClientSize().GetHeight() > 20; }));
     Settle(200);
     CMenuCounter tMenus(tFrame);
-    wxUIActionSimulator tInput;
+    wxUIActionSimulator& tInput = TEST::Input();
     tInput.MouseMove(pLog->GetScreenRect().GetLeftTop() + wxPoint(40, 10));
     Settle(100);
     tInput.MouseDown(wxMOUSE_BTN_RIGHT);

@@ -1,6 +1,7 @@
 #include "ManagedDisplay.h"
 
 #include "ChildProcess.h"
+#include "GuiHarness.h"
 
 #include <gdk/gdk.h>
 
@@ -120,6 +121,7 @@ CManagedDisplay::CManagedDisplay()
 
 CManagedDisplay::~CManagedDisplay()
 {
+  ForgetInput();
   Stop(m_nWindowManager);
   Stop(m_nServer);
   if (m_bHadDisplay)

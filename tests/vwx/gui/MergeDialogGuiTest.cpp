@@ -456,7 +456,7 @@ TEST_F(MergeFrameTest, TheKeysStepAndFindInTheDialog)
                 CMergeCtrl& ctrl = *Frame(tDialog).GetMergeCtrl();
                 VWX::CTextCtrl* pLeft = ctrl.GetLeftCtrl();
                 ASSERT_TRUE(Focus(pLeft));
-                wxUIActionSimulator tKeys;
+                wxUIActionSimulator& tKeys = TEST::Input();
                 aSteps.push_back(Selected(ctrl));
                 for (int nModifier : {wxMOD_NONE, wxMOD_NONE, wxMOD_SHIFT})
                 {

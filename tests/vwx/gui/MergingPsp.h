@@ -117,7 +117,7 @@ public:
     wxRect tRect;
     if (!item.IsOk() || !m_pTree->GetBoundingRect(item, tRect, true))
       return nullptr;
-    wxUIActionSimulator tInput;
+    wxUIActionSimulator& tInput = Input();
     tInput.MouseMove(m_pTree->ClientToScreen(wxPoint(tRect.x + 4, tRect.y + tRect.height / 2)));
     WaitFor([] { return false; }, std::chrono::milliseconds(200));
     tInput.MouseClick();

@@ -400,12 +400,12 @@ public:
     if (bOpen && !bChosen && ++nTicksOpen >= 3)
     {
       bChosen = true;
-      wxUIActionSimulator tInput;
+      wxUIActionSimulator& tInput = TEST::Input();
       tInput.Char(WXK_DOWN);
       tInput.Char(WXK_RETURN);
     }
     else if (nTicks > 100)
-      wxUIActionSimulator().Char(WXK_ESCAPE);
+      TEST::Input().Char(WXK_ESCAPE);
   }
   bool bOpen = false;
   bool bChosen = false;

@@ -275,7 +275,7 @@ bool ClickLink(wxHtmlWindow& tPage, const wxString& strStart)
     return false;
   const wxPoint tOnPage = pCell->GetAbsPos() + wxPoint(pCell->GetWidth() / 2, pCell->GetHeight() / 2);
   const wxPoint tShown = tPage.CalcScrolledPosition(tOnPage);
-  wxUIActionSimulator tInput;
+  wxUIActionSimulator& tInput = Input();
   tInput.MouseMove(tPage.ClientToScreen(tShown));
   Pause(200);
   tInput.MouseDown();
@@ -331,7 +331,7 @@ void BobUpdates(TRoad& t)
     << "the resolve window";
   EXPECT_EQ(pDlg->GetTitle().ToUTF8String().rfind("Resolve changeset '", 0), 0u) << pDlg->GetTitle().ToUTF8String();
   // The pointer off the toolbar, so that no tip covers the picture.
-  wxUIActionSimulator().MouseMove(pDlg->ClientToScreen(wxPoint(pDlg->GetSize().GetWidth() / 2, 40)));
+  Input().MouseMove(pDlg->ClientToScreen(wxPoint(pDlg->GetSize().GetWidth() / 2, 40)));
   Screenshot("8c-resolve");
 }
 
@@ -369,7 +369,7 @@ void BobKeepsBothChanges(TRoad& t)
   VWM::CMergeTextCtrl* pResult = pMerge->GetResultCtrl();
   const std::string strBoth = std::string(BOB_LINE) + "\n" + ROAD_LINE + "\n";
   ASSERT_EQ(pResult->GetText().utf8_string(), std::string(BOB_LINE) + "\na 5\n" + ROAD_LINE + "\n");
-  wxUIActionSimulator tInput;
+  wxUIActionSimulator& tInput = Input();
   tInput.MouseMove(pResult->ClientToScreen(pResult->PointFromPosition(pResult->PositionFromLine(1)) +
                                            wxPoint(10, pResult->TextHeight(1) / 2)));
   Pause(100);
@@ -384,7 +384,7 @@ void BobKeepsBothChanges(TRoad& t)
   wxTextCtrl* pDescription = pDlg->GetTopPane()->GetDescriptionCtrl();
   pDescription->SetFocus();
   ASSERT_TRUE(Until([&] { return pDescription->HasFocus(); }));
-  wxUIActionSimulator().Text("Merged the road test change");
+  Input().Text("Merged the road test change");
   ASSERT_TRUE(ClickTool(pDlg->GetToolbar(), 20105)) << "the resolve window's Save";
   ASSERT_TRUE(WaitFor([&] { return ShownDlg(*t.pPsp) != pDlg; }, std::chrono::seconds(30))) << "the window closes";
   EXPECT_EQ(CTempDir::ReadAll(t.strFolder + "/a.txt"), strBoth);

@@ -104,10 +104,10 @@ bool CRepositoryPspDriver::ClickItem(const std::string& strPath)
   wxRect tRect;
   if (!item.IsOk() || !m_pTree->GetBoundingRect(item, tRect, true))
     return false;
-  wxUIActionSimulator tInput;
-  tInput.MouseMove(m_pTree->ClientToScreen(wxPoint(tRect.x + 4, tRect.y + tRect.height / 2)));
-  Settle();
-  tInput.MouseClick();
+  // A click goes where the X server has the pointer, once it is there.
+  if (!MovePointerTo(m_pTree->ClientToScreen(wxPoint(tRect.x + 4, tRect.y + tRect.height / 2))))
+    return false;
+  SingleClick(wxMOUSE_BTN_LEFT);
   const std::string strName = m_pTree->GetItemText(item).utf8_string();
   return WaitFor([&] { return Shown() == strName; });
 }
@@ -121,16 +121,14 @@ bool CRepositoryPspDriver::PointAtRow(const std::string& strRow)
   const wxPoint tAt = RowPoint(pList, pList->FindItem(-1, strText));
   if (tAt.y < 0)
     return false;
-  wxUIActionSimulator().MouseMove(pList->ClientToScreen(tAt));
-  Settle();
-  return true;
+  return MovePointerTo(pList->ClientToScreen(tAt));
 }
 
 bool CRepositoryPspDriver::DoubleClickRow(const std::string& strRow)
 {
   if (!PointAtRow(strRow))
     return false;
-  wxUIActionSimulator().MouseDblClick();
+  Input().MouseDblClick();
   return WaitFor([&] { return Shown() == strRow; });
 }
 
@@ -138,10 +136,9 @@ bool CRepositoryPspDriver::EnterOnRow(const std::string& strRow)
 {
   if (!PointAtRow(strRow))
     return false;
-  wxUIActionSimulator tInput;
-  tInput.MouseClick();
+  SingleClick(wxMOUSE_BTN_LEFT);
   Settle();
-  tInput.Char(WXK_RETURN);
+  Input().Char(WXK_RETURN);
   return WaitFor([&] { return Shown() == strRow; });
 }
 
@@ -158,7 +155,7 @@ int CRepositoryPspDriver::ChooseFromRowMenuByKeys(const std::string& strRow, int
   tTyper.Bind(wxEVT_TIMER, [&](wxTimerEvent&) {
     if (nAnswered == nOpened)
       return;
-    wxUIActionSimulator tKeys;
+    wxUIActionSimulator& tKeys = Input();
     if (nAnswered++ == 0)
     {
       for (int i = 0; i < nDowns; ++i)
@@ -175,7 +172,7 @@ int CRepositoryPspDriver::ChooseFromRowMenuByKeys(const std::string& strRow, int
   };
   MainFrame().Bind(wxEVT_MENU_OPEN, fnOpen);
   tTyper.Start(300);
-  wxUIActionSimulator().MouseClick(wxMOUSE_BTN_RIGHT);
+  SingleClick(wxMOUSE_BTN_RIGHT);
   WaitFor([&] { return nAnswered > 0; });
   // Time for a menu the same press might open again.
   WaitFor([] { return false; }, std::chrono::milliseconds(1500));
@@ -200,10 +197,8 @@ bool CRepositoryPspDriver::MiddleClickSelectedTab()
   // once: press again while the tab stays.
   for (int nTry = 0; nTry < 3; ++nTry)
   {
-    wxUIActionSimulator tInput;
-    tInput.MouseMove(pTabs->ClientToScreen(tAt));
-    Settle();
-    tInput.MouseClick(wxMOUSE_BTN_MIDDLE);
+    MovePointerTo(pTabs->ClientToScreen(tAt));
+    SingleClick(wxMOUSE_BTN_MIDDLE);
     if (WaitFor([&] { return pBook->GetPageCount() < nTabs; }, std::chrono::seconds(5)))
       return true;
   }
@@ -224,7 +219,7 @@ bool CRepositoryPspDriver::Press(const std::string& strStep)
   {
     m_pTree->SetFocus();
     Settle();
-    wxUIActionSimulator().Char(cWhich == '<' ? WXK_LEFT : cWhich == '>' ? WXK_RIGHT : WXK_UP, wxMOD_ALT);
+    Input().Char(cWhich == '<' ? WXK_LEFT : cWhich == '>' ? WXK_RIGHT : WXK_UP, wxMOD_ALT);
   }
   else
     bDone = ClickTool(m_pTools, cWhich == '<' ? CMD_BACK : cWhich == '>' ? CMD_FORWARD : CMD_UP);

@@ -173,7 +173,7 @@ public:
   {
     ++nTicks;
     if ((bOpen && ++nTicksOpen == 3) || nTicks == 100)
-      wxUIActionSimulator().Char(WXK_ESCAPE);
+      TEST::Input().Char(WXK_ESCAPE);
   }
   bool bOpen = false;
   int nTicks = 0;

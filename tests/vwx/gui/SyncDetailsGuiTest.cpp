@@ -272,9 +272,9 @@ TEST(SyncDetailsGuiTest, ARealDoubleClickOnARowChoosesIt)
                       ASSERT_TRUE(list.GetItemRect(nRow, tRect));
                       // The row's rectangle is in the list's coordinates,
                       // the header counted.
-                      wxUIActionSimulator().MouseMove(list.ClientToScreen(wxPoint(30, tRect.y + tRect.height / 2)));
+                      Input().MouseMove(list.ClientToScreen(wxPoint(30, tRect.y + tRect.height / 2)));
                     },
-                    [](wxDialog&) { wxUIActionSimulator().MouseDblClick(); }});
+                    [](wxDialog&) { Input().MouseDblClick(); }});
     EXPECT_EQ(picker.ShowModal(), wxID_OK);
     EXPECT_TRUE(tDriver.AllUsed());
     EXPECT_EQ(picker.m_strSelectedChange, VCM::CString(L"3"));

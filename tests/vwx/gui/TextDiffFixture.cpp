@@ -1,5 +1,6 @@
 #include "TextDiffFixture.h"
 
+#include "GuiHarness.h"
 #include "ScreenPixels.h"
 #include "VCMArray.h"
 #include "VROMIMEAppConfig.h"
@@ -169,7 +170,7 @@ bool CTextDiffDriver::PressKey(wxWindow* pPane, int nKey, int nModifiers)
   pPane->SetFocus();
   if (!WaitFor([&] { return pPane->HasFocus(); }))
     return false;
-  wxUIActionSimulator().Char(nKey, nModifiers);
+  Input().Char(nKey, nModifiers);
   Settle();
   return true;
 }

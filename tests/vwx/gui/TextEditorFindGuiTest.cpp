@@ -3,6 +3,7 @@
 // replace with and without match case, replace all, the replace dialog's
 // toggle, and go to line.
 
+#include "GuiHarness.h"
 #include "StreamBytes.h"
 #include "TextEditorFixture.h"
 #include "VWXFindDlg.h"
@@ -61,7 +62,7 @@ TEST_F(TextEditorFindTest, TheStartPointIsMetOnceAfterTheWrap)
   pEditor->GotoPos(pEditor->PositionFromLine(1));
   ASSERT_TRUE(FocusWithoutClick());
   ASSERT_EQ(pEditor->GetCurrentPos(), pEditor->PositionFromLine(1));
-  wxUIActionSimulator tInput;
+  wxUIActionSimulator& tInput = TEST::Input();
   tInput.Char('f', wxMOD_CONTROL);
   ASSERT_TRUE(TEST::WaitFor([&] { return pEditor->GetFindDlg() != nullptr; })) << "Ctrl+F opened no dialog";
   VWX::CFindDlg* pDialog = pEditor->GetFindDlg();

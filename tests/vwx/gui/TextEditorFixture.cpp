@@ -1,6 +1,7 @@
 #include "TextEditorFixture.h"
 
 #include "ChildProcess.h"
+#include "GuiHarness.h"
 #include "StreamBytes.h"
 #include "VWXTextEditorCtrl.h"
 
@@ -64,7 +65,7 @@ bool CTextEditorFixture::Type(int nKey, int nModifiers)
 {
   m_pHost->Raise();
   Settle();
-  wxUIActionSimulator tInput;
+  wxUIActionSimulator& tInput = Input();
   tInput.MouseMove(m_pEditor->ClientToScreen(wxPoint(m_pEditor->GetSize().GetWidth() - 30, 8)));
   Settle();
   tInput.MouseClick();

@@ -3,6 +3,7 @@
 // resource, and the toolkit's own font and colour dialogs on a display
 // with a window manager.
 
+#include "GuiHarness.h"
 #include "KitFixture.h"
 #include "ManagedDisplay.h"
 #include "ResourceArchive.h"
@@ -232,7 +233,7 @@ TEST_F(TextFontSelNativeTest, NativeFontAndColourDialogsOpenAndCancelWithoutChan
         if (tWatch.m_pUp == nullptr)
           return;
         if (++nKeys < 40)
-          wxUIActionSimulator().Char(WXK_ESCAPE);
+          TEST::Input().Char(WXK_ESCAPE);
         else
           tWatch.m_pUp->EndModal(wxID_ABORT);
       });

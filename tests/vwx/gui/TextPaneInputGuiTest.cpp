@@ -3,6 +3,7 @@
 // menu's row, double clicks on blocks, the keyboard table and the scroll
 // steps.
 
+#include "GuiHarness.h"
 #include "TextViewFixture.h"
 
 #include <wx/tooltip.h>
@@ -354,7 +355,7 @@ TEST_F(TextPaneInputTest, EverySizeChangeIsToldToTheOwner)
 TEST_F(TextPaneInputTest, ARealClickAndArrowKeyReachThePane)
 {
   ScrollTo(0);
-  wxUIActionSimulator tInput;
+  wxUIActionSimulator& tInput = TEST::Input();
   const int nHeight = m_pOwner->GetLineHeight();
   tInput.MouseMove(Left()->ClientToScreen(wxPoint(60, 4 * nHeight + nHeight / 2)));
   Settle();

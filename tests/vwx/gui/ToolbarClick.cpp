@@ -1,5 +1,6 @@
 #include "ToolbarClick.h"
 
+#include "GuiHarness.h"
 #include "WaitFor.h"
 
 #include <wx/app.h>
@@ -98,11 +99,17 @@ wxPoint ToolCentre(wxToolBar* pToolbar, int nId)
                  nY + gtk_widget_get_allocated_height(GTK_WIDGET(pItem)) / 2);
 }
 
+bool MovePointerTo(const wxPoint& tAt)
+{
+  Input().MouseMove(tAt);
+  return WaitFor([&] { return PointerAt(tAt); });
+}
+
 bool ClickTool(wxToolBar* pToolbar, int nId)
 {
   if (wxTopLevelWindow* pTop = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(pToolbar)))
     pTop->Raise();
-  wxUIActionSimulator tInput;
+  wxUIActionSimulator& tInput = Input();
   // A toolbar laid out again meanwhile (a tool added, the filter box put
   // back after the perspective's tools) moves the tool from under the
   // pointer, and the click would land on its neighbour: the pointer follows
@@ -113,9 +120,7 @@ bool ClickTool(wxToolBar* pToolbar, int nId)
     tCentre = LaidOutCentre(pToolbar, nId);
     if (tCentre == wxDefaultPosition)
       return false;
-    const wxPoint tAt = pToolbar->ClientToScreen(tCentre);
-    tInput.MouseMove(tAt);
-    WaitFor([&] { return PointerAt(tAt); });
+    MovePointerTo(pToolbar->ClientToScreen(tCentre));
     for (int i = 0; i < 5; ++i)
     {
       wxTheApp->Yield(true);

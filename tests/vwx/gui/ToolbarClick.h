@@ -1,6 +1,6 @@
 #pragma once
-// Real clicks on toolbar tools. The toolkit cannot tell where a tool is on
-// this system; the toolbar widget can.
+// Real clicks on toolbar tools, and real pointer moves. The toolkit cannot
+// tell where a tool is on this system; the toolbar widget can.
 
 #include <wx/gdicmn.h>
 
@@ -14,6 +14,10 @@ namespace TEST {
 wxPoint ToolCentre(wxToolBar* pToolbar, int nId);
 // Moves the pointer onto the tool and clicks; false when it is not shown.
 bool ClickTool(wxToolBar* pToolbar, int nId);
+// Moves the pointer to the point of the screen and returns once the X
+// server has it there and the widgets have handled what the move sent
+// them; false when it did not get there within the limit.
+bool MovePointerTo(const wxPoint& tAt);
 
 } // namespace TEST
 } // namespace KOLVEX

@@ -153,7 +153,7 @@ public:
   CTreeListCtrl* m_pTree = nullptr;
   wxTreeItemId m_gamma, m_c1, m_alpha, m_aTwo, m_aOne, m_beta;
   std::vector<TEvent> m_aEvents;
-  wxUIActionSimulator m_tInput;
+  wxUIActionSimulator& m_tInput = TEST::Input();
 };
 
 TEST_F(TreeListCtrlTest, KeysRaiseTheirEventOnce)

@@ -256,7 +256,7 @@ protected:
   std::vector<std::unique_ptr<CViewNode>> m_apNodes;
   TEST::TCallLog m_tLog;
   CViewNode* m_pTop = nullptr;
-  wxUIActionSimulator m_tInput;
+  wxUIActionSimulator& m_tInput = TEST::Input();
 };
 
 TEST_F(TreeListViewTest, PopulateTakesTheNodesColumnsAndShowsItsItemExpandedAndSelected)
@@ -578,7 +578,7 @@ public:
   explicit CMenuReader(wxWindow& tWindow) : m_tWindow(tWindow)
   {
     m_tWindow.Bind(wxEVT_MENU_OPEN, &CMenuReader::OnOpen, this);
-    m_tCloser.Bind(wxEVT_TIMER, [](wxTimerEvent&) { wxUIActionSimulator().Char(WXK_ESCAPE); });
+    m_tCloser.Bind(wxEVT_TIMER, [](wxTimerEvent&) { TEST::Input().Char(WXK_ESCAPE); });
   }
   ~CMenuReader() { m_tWindow.Unbind(wxEVT_MENU_OPEN, &CMenuReader::OnOpen, this); }
 

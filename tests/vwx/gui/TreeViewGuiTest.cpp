@@ -402,7 +402,7 @@ public:
   void Notify() override
   {
     if (++nTicks == 3 || nTicks == 100)
-      wxUIActionSimulator().Char(WXK_ESCAPE);
+      TEST::Input().Char(WXK_ESCAPE);
   }
   int nTicks = 0;
 };

@@ -128,7 +128,7 @@ std::vector<std::string> ListRows(CWsPsp& tPsp)
 bool ClickTreeItem(CTreeView* pTree, wxTreeItemId item)
 {
   wxRect tRect;
-  wxUIActionSimulator tInput;
+  wxUIActionSimulator& tInput = Input();
   wxPoint tAt(-1, -1);
   const auto fnPoint = [&] {
     return pTree->GetScreenPosition() + wxPoint(tRect.x + tRect.width / 2, tRect.y + tRect.height / 2);
@@ -503,7 +503,7 @@ TEST(WsPspGuiTest, CtrlKOpensTheConsistencyWizardAndStartsNoTask)
     tDriver.Answer(wxID_CANCEL, [&](wxDialog& tDialog) { strTitle = tDialog.GetTitle().utf8_string(); });
     pWsPsp->GetWsCtrler()->GetTreeView()->SetFocus();
     ASSERT_TRUE(WaitFor([&] { return MainFrame().IsActive(); }));
-    wxUIActionSimulator().Char('K', wxMOD_CONTROL);
+    Input().Char('K', wxMOD_CONTROL);
     ASSERT_TRUE(WaitFor([&] { return !tDriver.GetEntered().empty(); }));
     EXPECT_EQ(strTitle, "Check Consistency Wizard");
     EXPECT_EQ(tDriver.GetEntered().size(), 1u) << "one dialog: no task selection";

@@ -216,7 +216,7 @@ bool ClickTreeItem(wxTreeCtrl& tTree, const wxString& strText)
         return item.IsOk() && tTree.GetBoundingRect(item, tRect, true) && tRect.height > 0;
       }))
     return false;
-  wxUIActionSimulator tInput;
+  wxUIActionSimulator& tInput = Input();
   tInput.MouseMove(tTree.ClientToScreen(wxPoint(tRect.x + tRect.width / 2, tRect.y + tRect.height / 2)));
   Pause(200);
   tInput.MouseClick();
@@ -237,7 +237,7 @@ bool ClickTreeButton(wxTreeCtrl& tTree, const wxString& strText)
     int nFlags = 0;
     if (tTree.HitTest(wxPoint(nX, nY), nFlags) == item && (nFlags & wxTREE_HITTEST_ONITEMBUTTON) != 0)
     {
-      wxUIActionSimulator tInput;
+      wxUIActionSimulator& tInput = Input();
       tInput.MouseMove(tTree.ClientToScreen(wxPoint(nX + 2, nY)));
       Pause(200);
       tInput.MouseClick();
@@ -336,7 +336,7 @@ void TypeInTheEditor(TRoad& t, const std::function<void(wxUIActionSimulator&)>& 
   VWX::CTextEditorCtrl* pText = pEditor->GetTextEditorWnd()->GetEditor();
   if (!t.Need(pText != nullptr, "the editor's text"))
     return;
-  wxUIActionSimulator tInput;
+  wxUIActionSimulator& tInput = Input();
   if (!t.Need(Until([] { return MainFrame().IsActive(); }), "the window manager focuses the frame"))
     return;
   tInput.MouseMove(pText->ClientToScreen(wxPoint(pText->GetSize().GetWidth() / 2, 8)));
@@ -419,7 +419,7 @@ void DiffTheCurrentItem(TRoad& t)
 // Submit (Ctrl+B) from the perspective's toolbar.
 void SubmitTheCurrentChangeset(TRoad& t, const char* pszDescription)
 {
-  wxUIActionSimulator tInput;
+  wxUIActionSimulator& tInput = Input();
   if (!t.Need(ClickPerspectiveTool(*t.pPsp, 20115), "the Submit tool"))
     return;
   VWX::CChangesetDlg* pDlg = nullptr;
