@@ -30,7 +30,7 @@ std::optional<std::uint8_t> CChangeDescriptions::Call(std::uint16_t code, WIRE::
   if (!in.AtEnd()) {
     return TStatus::kFailed;
   }
-  return Update(changesetId, text);
+  return UpdateDescription(changesetId, text);
 }
 
 std::string CChangeDescriptions::UserName() const {
@@ -41,7 +41,7 @@ std::string CChangeDescriptions::UserName() const {
 
 // The right is the server's to check, whatever the client shows: a client
 // that offers the edit only asks.
-std::uint8_t CChangeDescriptions::Update(std::uint32_t changesetId, const std::string& text) {
+std::uint8_t CChangeDescriptions::UpdateDescription(std::uint32_t changesetId, const std::string& text) {
   if (m_hub == nullptr || !m_hub->Details().AtLeast(2007, 2, 0)) {
     return kTooOld;
   }

@@ -31,7 +31,7 @@ public:
   std::optional<std::uint8_t> Call(std::uint16_t code, WIRE::CReader& in, TBytes& reply) override;
 
 private:
-  std::uint8_t Update(std::uint32_t changesetId, const std::string& text);
+  std::uint8_t UpdateDescription(std::uint32_t changesetId, const std::string& text);
   std::string UserName() const;
 
   CHub* m_hub;
