@@ -1,5 +1,6 @@
 #include "VRWWorkspaceLister.h"
 
+#include "VCMWorkerPool.h"
 #include "VDBIterator.h"
 #include "VRWChangeStates.h"
 #include "VRWDatabaseStamp.h"
@@ -117,7 +118,7 @@ void CWorkspaceLister::List(VRO::CFileEnum& files, uint32_t nFolderID, const VCM
   CListingCache& cache = m_pDB->GetListingCache();
   // The files on disk are looked at while the database is read on; their
   // entries get the modified bit once the answers are in.
-  CModifiedScan scan(key.bLooked ? m_workspace.MakeLocalPath(strPath) : std::string(), CModifiedScan::MAX_THREADS,
+  CModifiedScan scan(key.bLooked ? m_workspace.MakeLocalPath(strPath) : std::string(), &m_workspace.GetListingPool(),
                      m_bCompareBytes ? CModifiedScan::BYTES_BATCH : CModifiedScan::BATCH);
   std::shared_ptr<CListingCache::TRows> pRows = cache.Find(key, stamp, nGeneration);
   if (pRows)

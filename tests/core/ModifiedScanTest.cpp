@@ -6,6 +6,7 @@
 
 #include "TempDir.h"
 #include "VCMSHA1Digest.h"
+#include "VCMWorkerPool.h"
 #include "VDBFileRecord.h"
 #include "VRWModifiedScan.h"
 #include "VRWWorkspaceLister.h"
@@ -129,9 +130,11 @@ private:
   std::vector<CModifiedScan::TSnapshot> m_aSnapshots;
 };
 
-std::vector<char> Scan(const std::string& strFolder, const CScannedFolder& folder, int nMaxThreads)
+// With nThreads 0 every file is looked at on the calling thread.
+std::vector<char> Scan(const std::string& strFolder, const CScannedFolder& folder, int nThreads)
 {
-  CModifiedScan scan(strFolder, nMaxThreads);
+  VCM::CWorkerPool pool(nThreads);
+  CModifiedScan scan(strFolder, nThreads > 0 ? &pool : nullptr);
   for (size_t i = 0; i < folder.Count(); ++i)
     scan.Add(CScannedFolder::Name(i), folder.Snapshot(i));
   return scan.Finish();
