@@ -71,7 +71,7 @@ bool CModifiedScan::Differs(int nFolderFd, const std::string& strName, const std
   CFileStamp vouching;
   if (!CFileDigest::Of(strFolder.empty() ? strName : Join(strFolder, strName), strSHA1, nSize, &vouching))
     return false;
-  if (strSHA1 != snapshot.strSHA1)
+  if (strSHA1.ToUTF8String() != snapshot.strSHA1)
     return true;
   if (pVouching != nullptr)
     *pVouching = vouching;

@@ -34,7 +34,9 @@ public:
   struct TSnapshot
   {
     CFileStamp stamp;
-    VCM::CString strSHA1;
+    // The 40 hex digits as the row keeps them, in single bytes: a listing
+    // keeps one for each file of the folders it listed.
+    std::string strSHA1;
     // Where the stamp is kept, for its renewal.
     CStampRenewal::TRow row;
   };

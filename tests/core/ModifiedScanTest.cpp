@@ -89,7 +89,7 @@ private:
     SetTime(strPath, nGot);
     CModifiedScan::TSnapshot snapshot;
     snapshot.stamp = VRW::CFileStamp::Take(strPath);
-    snapshot.strSHA1 = VCM::CString::FromUTF8(SHA1Of(strBytes));
+    snapshot.strSHA1 = SHA1Of(strBytes);
     std::string strOther = strBytes;
     strOther[0] = 'B';
     switch (i % KIND_COUNT)
@@ -164,7 +164,7 @@ TEST(ModifiedScanTest, EveryKindOfFileGetsTheOneByOneAnswerOnOneThreadOrSeveral)
                                                                 << CScannedFolder::KindOf(i);
         VDB::TFileRecord record;
         record.Stamp = folder.Snapshot(i).stamp.Encode();
-        record.SHA1 = folder.Snapshot(i).strSHA1;
+        record.SHA1 = VCM::CString::FromUTF8Strict(folder.Snapshot(i).strSHA1);
         EXPECT_EQ(aDiffers[i] != 0,
                   VRW::CWorkspaceLister::IsModified(folder.Path() + "/" + CScannedFolder::Name(i), record))
           << "by the whole path: " << CScannedFolder::Name(i);
