@@ -61,12 +61,12 @@ bool CChangeStates::Snapshot(const VDB::TFileRecord& file, CModifiedScan::TSnaps
   snapshot.row.bLocalRevision = pItem != nullptr && pItem->nLocalRevision > 0;
   if (snapshot.row.bLocalRevision)
   {
-    snapshot.strSHA1 = pItem->strLocalSHA1;
+    snapshot.strSHA1 = pItem->strLocalSHA1.ToUTF8String();
     snapshot.stamp = CFileStamp::Decode(pItem->strLocalStamp);
   }
   else
   {
-    snapshot.strSHA1 = file.SHA1;
+    snapshot.strSHA1 = file.SHA1.ToUTF8String();
     snapshot.stamp = CFileStamp::Decode(file.Stamp);
   }
   return true;

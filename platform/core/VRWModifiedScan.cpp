@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <system_error>
 #include <unistd.h>
 
 namespace KOLVEX {
@@ -39,17 +38,17 @@ VRO::TDiskLook LookOf(const struct stat& info)
 
 } // namespace
 
-CModifiedScan::CModifiedScan(const std::string& strFolder, int nMaxThreads, size_t nBatch)
-  : m_strFolder(strFolder),
-    m_nFd(OpenFolder(strFolder)),
-    m_nMaxThreads(nMaxThreads),
-    m_nBatch(std::max<size_t>(1, nBatch))
+CModifiedScan::CModifiedScan(const std::string& strFolder, VCM::CWorkerPool* pPool, size_t nBatch)
+  : m_strFolder(strFolder), m_nFd(OpenFolder(strFolder)), m_pPool(pPool), m_nBatch(std::max<size_t>(1, nBatch))
 {
 }
 
+// A listing that ends early (its database failed) leaves the batches no
+// thread took untouched.
 CModifiedScan::~CModifiedScan()
 {
-  Stop();
+  for (const VCM::CWorkerPool::CJobPtr& pJob : m_aJobs)
+    pJob->Drop();
   if (m_nFd >= 0)
     close(m_nFd);
 }
@@ -72,7 +71,7 @@ bool CModifiedScan::Differs(int nFolderFd, const std::string& strName, const std
   CFileStamp vouching;
   if (!CFileDigest::Of(strFolder.empty() ? strName : Join(strFolder, strName), strSHA1, nSize, &vouching))
     return false;
-  if (strSHA1 != snapshot.strSHA1)
+  if (strSHA1.ToUTF8String() != snapshot.strSHA1)
     return true;
   if (pVouching != nullptr)
     *pVouching = vouching;
@@ -99,20 +98,14 @@ void CModifiedScan::AddKept(const TItem& item)
 
 std::vector<char> CModifiedScan::Finish()
 {
+  // The last batch, whole or not, is looked at here while the threads
+  // finish theirs.
   if (m_pFilling && !m_pFilling->aFiles.empty())
-    Hand();
   {
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    m_bClosed = true;
+    Look(*m_pFilling);
+    m_aBatches.push_back(std::move(m_pFilling));
   }
-  m_handed.notify_all();
-  // The listing's own thread takes what is left instead of waiting idle.
-  Work();
-  for (std::thread& thread : m_aThreads)
-    thread.join();
-  m_aThreads.clear();
-  if (m_failure)
-    std::rethrow_exception(m_failure);
+  FinishJobs();
   std::vector<char> aDiffers;
   m_aVouching.clear();
   m_aLooks.clear();
@@ -125,58 +118,37 @@ std::vector<char> CModifiedScan::Finish()
   return aDiffers;
 }
 
+// A whole batch goes to the pool; without one it is looked at at once.
 void CModifiedScan::Hand()
 {
-  const bool bWhole = m_pFilling->aFiles.size() >= m_nBatch;
-  {
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    m_aBatches.push_back(std::move(m_pFilling));
-  }
-  m_handed.notify_one();
-  if (bWhole && m_aThreads.empty())
-    StartThreads();
+  TBatch* pBatch = m_pFilling.get();
+  m_aBatches.push_back(std::move(m_pFilling));
+  if (m_pPool == nullptr)
+    Look(*pBatch);
+  else
+    m_aJobs.push_back(m_pPool->Start([this, pBatch] { Look(*pBatch); }));
 }
 
-void CModifiedScan::StartThreads()
+// The pool's threads take batches in the order they were handed, so the
+// last ones are the likeliest to be waiting still: taken back first, they
+// keep this thread looking instead of waiting on a thread under way.
+void CModifiedScan::FinishJobs()
 {
-  const int nOtherCores = static_cast<int>(std::max(1u, std::thread::hardware_concurrency())) - 1;
-  const int nThreads = std::min(m_nMaxThreads, nOtherCores);
-  try
+  std::exception_ptr failure;
+  for (auto it = m_aJobs.rbegin(); it != m_aJobs.rend(); ++it)
   {
-    for (int i = 0; i < nThreads; ++i)
-      m_aThreads.emplace_back([this] { Work(); });
-  }
-  catch (const std::system_error&)
-  {
-    // Fewer threads, or none: the listing's thread looks at the rest.
-  }
-}
-
-// Takes handed batches until none is left once the listing is done, or
-// one of them failed.
-void CModifiedScan::Work()
-{
-  for (;;)
-  {
-    TBatch* pBatch = nullptr;
-    {
-      std::unique_lock<std::mutex> lock(m_mutex);
-      m_handed.wait(lock, [this] { return m_nNext < m_aBatches.size() || m_bClosed; });
-      if (m_failure || m_nNext >= m_aBatches.size())
-        return;
-      pBatch = m_aBatches[m_nNext++].get();
-    }
     try
     {
-      Look(*pBatch);
+      (*it)->Finish();
     }
     catch (...)
     {
-      const std::lock_guard<std::mutex> lock(m_mutex);
-      if (!m_failure)
-        m_failure = std::current_exception();
+      failure = std::current_exception();
     }
   }
+  m_aJobs.clear();
+  if (failure)
+    std::rethrow_exception(failure);
 }
 
 void CModifiedScan::Look(TBatch& batch) const
@@ -194,21 +166,6 @@ void CModifiedScan::Look(TBatch& batch) const
                  : Differs(AT_FDCWD, Join(m_strFolder, file.strName), std::string(), file.snapshot, pVouching, pLook);
     batch.aDiffers[i] = bDiffers ? 1 : 0;
   }
-}
-
-// A listing that ends early (its database failed) leaves the batches not
-// yet taken untouched.
-void CModifiedScan::Stop()
-{
-  {
-    const std::lock_guard<std::mutex> lock(m_mutex);
-    m_bClosed = true;
-    m_nNext = m_aBatches.size();
-  }
-  m_handed.notify_all();
-  for (std::thread& thread : m_aThreads)
-    thread.join();
-  m_aThreads.clear();
 }
 
 } // namespace VRW

@@ -5,23 +5,22 @@
 // once a folder has shown itself large (a whole batch queued), the batches
 // go to a few threads that look at them while the listing reads on, so
 // that the disk's answers cost the listing little more than the
-// database's. A small folder's files are looked at on the listing's own
-// thread at the end, as they always were. Each look's status is kept for
-// the caller, who then need not ask the disk again for the same files.
+// database's. The threads are a pool's the listing keeps, so that a
+// refresh of many folders starts none per folder; a batch no thread has
+// taken by the end is looked at on the listing's own thread, as are a small
+// folder's files. Each look's status is kept for the caller, who then need
+// not ask the disk again for the same files.
 
 #include "VCMString.h"
+#include "VCMWorkerPool.h"
 #include "VRODiskLook.h"
 #include "VRWFileStamp.h"
 #include "VRWStampRenewal.h"
 
-#include <condition_variable>
 #include <cstdint>
 #include <deque>
-#include <exception>
 #include <memory>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace KOLVEX {
@@ -35,7 +34,9 @@ public:
   struct TSnapshot
   {
     CFileStamp stamp;
-    VCM::CString strSHA1;
+    // The 40 hex digits as the row keeps them, in single bytes: a listing
+    // keeps one for each file of the folders it listed.
+    std::string strSHA1;
     // Where the stamp is kept, for its renewal.
     CStampRenewal::TRow row;
   };
@@ -52,14 +53,15 @@ public:
   // Batches of files whose bytes are all read: hashing costs far more than
   // a look, so a folder of a few dozen files is worth the threads.
   static const size_t BYTES_BATCH = 24;
-  // Besides the listing's own thread, which reads the database meanwhile
-  // and takes its share at the end.
+  // The threads a listing's pool is worth besides the listing's own, which
+  // reads the database meanwhile and takes its share at the end.
   static const int MAX_THREADS = 3;
 
   // The folder's local path; files are looked at through it held open,
-  // else by their whole paths. nMaxThreads 0 looks at every file on the
-  // calling thread. nBatch is the files of one batch.
-  explicit CModifiedScan(const std::string& strFolder, int nMaxThreads = MAX_THREADS, size_t nBatch = BATCH);
+  // else by their whole paths. Whole batches go to the pool's threads;
+  // without a pool every file is looked at on the calling thread. nBatch
+  // is the files of one batch.
+  explicit CModifiedScan(const std::string& strFolder, VCM::CWorkerPool* pPool = nullptr, size_t nBatch = BATCH);
   ~CModifiedScan();
   CModifiedScan(const CModifiedScan&) = delete;
   CModifiedScan& operator=(const CModifiedScan&) = delete;
@@ -100,27 +102,22 @@ private:
   };
 
   void Hand();
-  void StartThreads();
-  void Work();
+  // Waits for every batch handed to the pool, each looked at here when no
+  // thread took it; the first failure is thrown once all are done.
+  void FinishJobs();
   void Look(TBatch& batch) const;
-  void Stop();
 
   const std::string m_strFolder;
   const int m_nFd;
-  const int m_nMaxThreads;
+  VCM::CWorkerPool* const m_pPool;
   const size_t m_nBatch;
   std::unique_ptr<TBatch> m_pFilling;
   // The files queued by Add, in place while the threads look at them.
   std::deque<TItem> m_aOwned;
-  // Guarded by m_mutex: the batches handed out, in order, the next one to
-  // take, whether no more will come, and the first failure.
-  std::mutex m_mutex;
-  std::condition_variable m_handed;
+  // The batches in their order; the pool's threads each fill one batch's
+  // answers, which nothing else touches until its job is done.
   std::vector<std::unique_ptr<TBatch>> m_aBatches;
-  size_t m_nNext = 0;
-  bool m_bClosed = false;
-  std::exception_ptr m_failure;
-  std::vector<std::thread> m_aThreads;
+  std::vector<VCM::CWorkerPool::CJobPtr> m_aJobs;
   std::vector<CFileStamp> m_aVouching;
   std::vector<VRO::TDiskLook> m_aLooks;
 };

@@ -1,5 +1,6 @@
 #include "VRWWorkspace.h"
 
+#include "VCMWorkerPool.h"
 #include "VDBMappingRecord.h"
 #include "VROFile.h"
 #include "VROReposView.h"
@@ -10,6 +11,7 @@
 #include "VRWFile.h"
 #include "VRWGenFileRevParams.h"
 #include "VRWInvalidWorkspacePath.h"
+#include "VRWModifiedScan.h"
 #include "VRWPathRules.h"
 #include "VRWServerFileStatus.h"
 #include "VRWWSDatabase.h"
@@ -31,6 +33,10 @@ namespace {
 
 std::atomic<bool> s_bDropAfterSwitch{false};
 
+// A listing's look at its files takes up to MAX_THREADS of the threads,
+// the read of its directory one more.
+const int LISTING_THREADS = CModifiedScan::MAX_THREADS + 1;
+
 } // namespace
 
 void CWorkspace::DropAfterNextViewSwitch(bool bOn)
@@ -47,10 +53,18 @@ void CWorkspace::SetReposViewProxy(VRO::CReposViewProxy* pView, VRM::IConnection
     throw VRM::EServerDisconnected();
 }
 
-CWorkspace::CWorkspace() : m_nRefCount(0), m_pServerStatus(std::make_unique<CServerFileStatus>()) {}
+CWorkspace::CWorkspace()
+  : m_nRefCount(0),
+    m_pServerStatus(std::make_unique<CServerFileStatus>()),
+    m_pListingPool(std::make_unique<VCM::CWorkerPool>(LISTING_THREADS))
+{
+}
 
 CWorkspace::CWorkspace(const VCM::CFilePath& root)
-  : m_nRefCount(0), m_tRoot(root), m_pServerStatus(std::make_unique<CServerFileStatus>())
+  : m_nRefCount(0),
+    m_tRoot(root),
+    m_pServerStatus(std::make_unique<CServerFileStatus>()),
+    m_pListingPool(std::make_unique<VCM::CWorkerPool>(LISTING_THREADS))
 {
   m_aStreamPaths.Add(VCM::CFilePath());
   m_aLocalPaths.Add(root);

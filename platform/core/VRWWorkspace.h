@@ -24,6 +24,9 @@
 class wxWindow;
 
 namespace KOLVEX {
+namespace VCM {
+class CWorkerPool;
+} // namespace VCM
 namespace VWX {
 class CPerspectivePtr;
 } // namespace VWX
@@ -113,6 +116,10 @@ public:
   // empty when the workspace keeps no changeset of that key.
   TObjectInvokeRef<VRO::CChangeEnum> GetChangeByRef(uint32_t nChangeKey);
   CServerFileStatus& GetServerFileStatus();
+  // The threads a folder's listing hands its reads of the disk to (the
+  // look at its files, the read of its directory), kept while the
+  // workspace lives instead of started for each folder listed.
+  VCM::CWorkerPool& GetListingPool() { return *m_pListingPool; }
   // Test seam: the next GetChangeProxy of any workspace answers empty.
   static void GiveNoChangeProxyOnce();
 
@@ -403,6 +410,9 @@ private:
   static bool SameRow(const VDB::TMappingRecord& a, const VDB::TMappingRecord& b);
   // The stream record's flags, read from the database once it opens.
   uint32_t StoredFlags();
+  // Last, so that its threads end before anything else of the workspace
+  // goes.
+  std::unique_ptr<VCM::CWorkerPool> m_pListingPool;
 };
 
 } // namespace VRW

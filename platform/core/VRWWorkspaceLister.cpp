@@ -1,5 +1,6 @@
 #include "VRWWorkspaceLister.h"
 
+#include "VCMWorkerPool.h"
 #include "VDBIterator.h"
 #include "VRWChangeStates.h"
 #include "VRWDatabaseStamp.h"
@@ -46,7 +47,7 @@ bool CWorkspaceLister::IsModified(const std::string& strLocal, const VDB::TFileR
 {
   CModifiedScan::TSnapshot snapshot;
   snapshot.stamp = CFileStamp::Decode(file.Stamp);
-  snapshot.strSHA1 = file.SHA1;
+  snapshot.strSHA1 = file.SHA1.ToUTF8String();
   return CModifiedScan::Differs(AT_FDCWD, strLocal, std::string(), snapshot);
 }
 
@@ -117,7 +118,7 @@ void CWorkspaceLister::List(VRO::CFileEnum& files, uint32_t nFolderID, const VCM
   CListingCache& cache = m_pDB->GetListingCache();
   // The files on disk are looked at while the database is read on; their
   // entries get the modified bit once the answers are in.
-  CModifiedScan scan(key.bLooked ? m_workspace.MakeLocalPath(strPath) : std::string(), CModifiedScan::MAX_THREADS,
+  CModifiedScan scan(key.bLooked ? m_workspace.MakeLocalPath(strPath) : std::string(), &m_workspace.GetListingPool(),
                      m_bCompareBytes ? CModifiedScan::BYTES_BATCH : CModifiedScan::BATCH);
   std::shared_ptr<CListingCache::TRows> pRows = cache.Find(key, stamp, nGeneration);
   if (pRows)
@@ -141,12 +142,14 @@ void CWorkspaceLister::List(VRO::CFileEnum& files, uint32_t nFolderID, const VCM
     files.SetFileLook(nFile, scan.Looks()[i]);
   }
   CStampRenewal renewal;
-  // A stamp that vouches already for the same look needs no writing.
+  // Only a file whose bytes were compared has a stamp to renew, and a
+  // stamp that vouches already for the same look needs no writing.
   for (size_t i = 0; i < pRows->aLooked.size(); ++i)
   {
     const CModifiedScan::TSnapshot& compared = pRows->aLooked[i].snapshot;
-    if (!compared.stamp.IsTrusted() || !compared.stamp.SameLook(scan.Vouching()[i]))
-      renewal.Add(compared.row, compared.stamp, compared.strSHA1, scan.Vouching()[i]);
+    const CFileStamp& vouching = scan.Vouching()[i];
+    if (!vouching.IsEmpty() && (!compared.stamp.IsTrusted() || !compared.stamp.SameLook(vouching)))
+      renewal.Add(compared.row, compared.stamp, VCM::CString::FromUTF8Strict(compared.strSHA1), vouching);
   }
   renewal.Write(*m_pDB);
   // With the modified bits as found now: the next listing of the unchanged

@@ -6,6 +6,7 @@
 
 #include "TempDir.h"
 #include "VCMSHA1Digest.h"
+#include "VCMWorkerPool.h"
 #include "VDBFileRecord.h"
 #include "VRWModifiedScan.h"
 #include "VRWWorkspaceLister.h"
@@ -88,7 +89,7 @@ private:
     SetTime(strPath, nGot);
     CModifiedScan::TSnapshot snapshot;
     snapshot.stamp = VRW::CFileStamp::Take(strPath);
-    snapshot.strSHA1 = VCM::CString::FromUTF8(SHA1Of(strBytes));
+    snapshot.strSHA1 = SHA1Of(strBytes);
     std::string strOther = strBytes;
     strOther[0] = 'B';
     switch (i % KIND_COUNT)
@@ -129,9 +130,11 @@ private:
   std::vector<CModifiedScan::TSnapshot> m_aSnapshots;
 };
 
-std::vector<char> Scan(const std::string& strFolder, const CScannedFolder& folder, int nMaxThreads)
+// With nThreads 0 every file is looked at on the calling thread.
+std::vector<char> Scan(const std::string& strFolder, const CScannedFolder& folder, int nThreads)
 {
-  CModifiedScan scan(strFolder, nMaxThreads);
+  VCM::CWorkerPool pool(nThreads);
+  CModifiedScan scan(strFolder, nThreads > 0 ? &pool : nullptr);
   for (size_t i = 0; i < folder.Count(); ++i)
     scan.Add(CScannedFolder::Name(i), folder.Snapshot(i));
   return scan.Finish();
@@ -161,7 +164,7 @@ TEST(ModifiedScanTest, EveryKindOfFileGetsTheOneByOneAnswerOnOneThreadOrSeveral)
                                                                 << CScannedFolder::KindOf(i);
         VDB::TFileRecord record;
         record.Stamp = folder.Snapshot(i).stamp.Encode();
-        record.SHA1 = folder.Snapshot(i).strSHA1;
+        record.SHA1 = VCM::CString::FromUTF8Strict(folder.Snapshot(i).strSHA1);
         EXPECT_EQ(aDiffers[i] != 0,
                   VRW::CWorkspaceLister::IsModified(folder.Path() + "/" + CScannedFolder::Name(i), record))
           << "by the whole path: " << CScannedFolder::Name(i);

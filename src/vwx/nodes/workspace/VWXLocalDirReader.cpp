@@ -1,38 +1,40 @@
 #include "VWXLocalDirReader.h"
 
-#include <system_error>
 #include <utility>
 
 namespace KOLVEX {
 namespace VWX {
 
-CLocalDirReader::CLocalDirReader(const VCM::CString& strDirectory, CLocalDirListing::ELooks nLooks)
+CLocalDirReader::CLocalDirReader(VCM::CWorkerPool* pPool, const VCM::CString& strDirectory,
+                                 CLocalDirListing::ELooks nLooks)
+  : m_strDirectory(strDirectory), m_nLooks(nLooks)
 {
-  try
-  {
-    // The thread works on its own copy of the path; the listing it fills
-    // is read by Take only once the thread is done.
-    m_reading = std::async(std::launch::async,
-                           [this, strPath = strDirectory, nLooks] { return m_listing.Read(strPath, nLooks); });
-  }
-  catch (const std::system_error&)
-  {
-    m_bRead = m_listing.Read(strDirectory, nLooks);
-  }
+  // The thread reads the reader's own copy of the path; the listing it
+  // fills is read by Take only once the job is done.
+  if (pPool != nullptr)
+    m_pJob = pPool->Start([this] { Read(); });
 }
 
 CLocalDirReader::~CLocalDirReader()
 {
-  if (m_reading.valid())
-    m_reading.wait();
+  if (m_pJob)
+    m_pJob->Drop();
 }
 
 bool CLocalDirReader::Take(CLocalDirListing& listing)
 {
-  if (m_reading.valid())
-    m_bRead = m_reading.get();
+  if (m_pJob)
+    m_pJob->Finish();
+  else
+    Read();
+  m_pJob.reset();
   listing = std::move(m_listing);
   return m_bRead;
+}
+
+void CLocalDirReader::Read()
+{
+  m_bRead = m_listing.Read(m_strDirectory, m_nLooks);
 }
 
 } // namespace VWX

@@ -1,13 +1,13 @@
 #pragma once
-// Reads a folder's local directory on a thread of its own while the
+// Reads a folder's local directory on a thread of a pool while the
 // folder's listing reads the workspace database, so that the two wait on
-// the disk and the database at once instead of one after the other. When
-// no thread can be had, the directory is read at once on the caller's.
+// the disk and the database at once instead of one after the other. A read
+// that no thread has taken by the time the listing wants it, or one
+// without a pool, is done on the caller's thread.
 
 #include "VCMString.h"
+#include "VCMWorkerPool.h"
 #include "VWXLocalDirListing.h"
-
-#include <future>
 
 namespace KOLVEX {
 namespace VWX {
@@ -15,9 +15,9 @@ namespace VWX {
 class CLocalDirReader
 {
 public:
-  explicit CLocalDirReader(const VCM::CString& strDirectory,
-                           CLocalDirListing::ELooks nLooks = CLocalDirListing::LOOK_AT_FILES);
-  // Waits for a read still running.
+  CLocalDirReader(VCM::CWorkerPool* pPool, const VCM::CString& strDirectory,
+                  CLocalDirListing::ELooks nLooks = CLocalDirListing::LOOK_AT_FILES);
+  // Waits for a read under way; one not yet taken is dropped.
   ~CLocalDirReader();
   CLocalDirReader(const CLocalDirReader&) = delete;
   CLocalDirReader& operator=(const CLocalDirReader&) = delete;
@@ -27,8 +27,12 @@ public:
   bool Take(CLocalDirListing& listing);
 
 private:
+  void Read();
+
+  const VCM::CString m_strDirectory;
+  const CLocalDirListing::ELooks m_nLooks;
   CLocalDirListing m_listing;
-  std::future<bool> m_reading;
+  VCM::CWorkerPool::CJobPtr m_pJob;
   bool m_bRead = false;
 };
 

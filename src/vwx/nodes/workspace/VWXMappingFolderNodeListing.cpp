@@ -2,8 +2,8 @@
 // issue nodes, the folder's items from the workspace database, and what
 // only the local disk holds. Local names are matched against the listed
 // controlled items through one hashed pass over the read, and the directory is
-// read once for both local passes, on a thread of its own while the
-// database items are listed. A worker's read is made into nodes a slice at
+// read once for both local passes, on a thread of the workspace's listing
+// pool while the database items are listed. A worker's read is made into nodes a slice at
 // a time, in the same steps and order as a refresh makes them at once.
 
 #include "KVXBaseException.h"
@@ -346,7 +346,7 @@ bool CMappingFolderNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
   const bool bHeld = !strLocal.empty() && pFactory->TakeLocalDirListing(strLocal, listing);
   std::optional<CLocalDirReader> reader;
   if (!strLocal.empty() && !bHeld)
-    reader.emplace(strLocal, LOCAL_LOOKS);
+    reader.emplace(&pFactory->GetWorkspace()->GetListingPool(), strLocal, LOCAL_LOOKS);
   if (!PrepareDatabaseItems(making))
     return false;
   MakeChildren(making, false);
