@@ -132,27 +132,48 @@ prune_tree build/default
 # state or variables to the next fails here, where CTest's process a case
 # hides it. A toolkit warning fails the run too. The four small ones take
 # about 25 s together; test-vwx-gui, whose 2,000 and more cases mostly
-# wait on the toolkit, about 20 minutes of wall time and little CPU, so it
+# wait on the toolkit, about 10 minutes of wall time and little CPU, so it
 # has a limit of its own (with room for a loaded machine) and starts as soon
 # as the default tree is built, beside everything after it: it is the run's
-# longest phase.
+# longest phase. It runs in KOLVEX_WHOLE_RUN_SHARDS halves (2 unless set),
+# each in one process on a display of its own, side by side: each process
+# still runs a thousand cases one after another, and the run's longest
+# chain halves. KOLVEX_WHOLE_RUN_SHARDS=1 runs it whole in one process.
 whole_run() {
-  local program=$1 limit=${2:-600} log status=0
+  local program=$1 limit=${2:-600} log status=0 part=""
+  [ -z "${GTEST_TOTAL_SHARDS:-}" ] || part=" (part $((GTEST_SHARD_INDEX + 1)) of $GTEST_TOTAL_SHARDS)"
   log=$(mktemp)
-  echo "whole run of $program"
+  echo "whole run of $program$part"
   (cd "$(dirname "$program")" && LANG=C.UTF-8 timeout -k 10 "$limit" "$KOLVEX_SOURCE_ROOT/tools/with-display.sh" "./$(basename "$program")") \
     >"$log" 2>&1 || status=$?
   if [ "$status" -ne 0 ] || grep -q -E 'Gtk-(CRITICAL|WARNING)' "$log"; then
     cat "$log"
-    echo "$program failed its whole run (status $status)" >&2
+    echo "$program failed its whole run$part (status $status)" >&2
     rm -f "$log"
     return 1
   fi
   rm -f "$log"
 }
 export -f whole_run
+# gtest's own sharding deals the cases out in turn, so the halves take
+# about as long as each other.
+sharded_run() {
+  local program=$1 limit=$2 shards=$3 index status=0
+  local -a pids=()
+  for ((index = 0; index < shards; index++)); do
+    GTEST_TOTAL_SHARDS=$shards GTEST_SHARD_INDEX=$index whole_run "$program" "$limit" &
+    pids+=($!)
+  done
+  for pid in "${pids[@]}"; do
+    wait "$pid" || status=1
+  done
+  return "$status"
+}
+export -f sharded_run
 export KOLVEX_SOURCE_ROOT="$PWD"
-start_phase "client's whole window-test run" bash -c 'whole_run build/default/tests/vwx/gui/test-vwx-gui 2700'
+export KOLVEX_WHOLE_RUN_SHARDS="${KOLVEX_WHOLE_RUN_SHARDS:-2}"
+start_phase "client's whole window-test run" bash -c \
+  'sharded_run build/default/tests/vwx/gui/test-vwx-gui 2700 "$KOLVEX_WHOLE_RUN_SHARDS"'
 whole_pid=$started_pid
 
 # The sanitizer build needs only the sources: it starts once the default
