@@ -339,7 +339,15 @@ TEST(IssuesPspGuiTest, ANewGivenRightAfterASelectionComesAfterItsListAndStays)
         pTree->SelectNode(mine);
         const int nNew = static_cast<int>(CMyIssuesNode::N_FIRST_NEW_CMD);
         if (bTool)
+        {
+          // The tool is enabled by the update pass after the selection, as
+          // a user would find it; the node's list is still on its way.
+          ASSERT_TRUE(WaitFor([&] {
+            wxToolBar* pTools = pPsp->GetFilterTB();
+            return pTools != nullptr && pTools->FindById(nNew) != nullptr && pTools->GetToolEnabled(nNew);
+          }));
           ASSERT_TRUE(ClickTool(pPsp->GetFilterTB(), nNew));
+        }
         else
         {
           wxCommandEvent tNew(wxEVT_MENU, nNew);
