@@ -122,13 +122,6 @@ public:
     source.RemoveAll(true);
   }
 
-  void Swap(CChunkedArray& other) noexcept
-  {
-    std::swap(m_pPool, other.m_pPool);
-    m_aBlocks.swap(other.m_aBlocks);
-    std::swap(m_nCount, other.m_nCount);
-  }
-
   // Blocks held; not part of an element's interface.
   int GetBlockCount() const { return static_cast<int>(m_aBlocks.size()); }
 

@@ -147,16 +147,12 @@ void CWsPspCtrler::ShowGroupPage(TPage& tPage, CNode* pRoot, const wchar_t* pszT
 
 void CWsPspCtrler::ShowChangesPage(bool bSelect)
 {
-  CMappingNodeFactory* pFactory = FactoryOf(m_pOwner);
-  ShowGroupPage(m_tChanges, pFactory != nullptr ? pFactory->GetWorkspaceChangesNode().operator->() : nullptr,
-                L"Changesets", bSelect);
+  ShowGroupPage(m_tChanges, RootOf(m_tChanges), L"Changesets", bSelect);
 }
 
 void CWsPspCtrler::ShowIssuesPage(bool bSelect)
 {
-  CMappingNodeFactory* pFactory = FactoryOf(m_pOwner);
-  ShowGroupPage(m_tIssues, pFactory != nullptr ? pFactory->GetWorkspaceIssuesNode().operator->() : nullptr,
-                L"Issues", bSelect);
+  ShowGroupPage(m_tIssues, RootOf(m_tIssues), L"Issues", bSelect);
 }
 
 // An offline server is said in the info row; the next request tries again.
@@ -175,8 +171,7 @@ void CWsPspCtrler::ShowStreamPage(bool bSelect)
       pFrame->DisplayInfoMsg(L"Failed to connect to server");
     return;
   }
-  CNodePtr stream = pFactory->GetWorkspaceStreamNode();
-  if (CNode* pStream = static_cast<CNode*>(stream))
+  if (CNode* pStream = RootOf(m_tStream))
     AddPage(m_tStream, pStream, L"Stream", bSelect, STREAM_PAGE_IMAGE);
 }
 

@@ -108,7 +108,7 @@ void CListView::SetOwnRowPainting(bool bOwn)
   if (!bOwn)
     m_pRowPainter.reset();
   else if (!m_pRowPainter && CListRowPainter::CanPaint(*this))
-    m_pRowPainter.reset(new CListRowPainter(this));
+    m_pRowPainter = std::make_unique<CListRowPainter>(this);
   GetRowsWindow()->Refresh();
 }
 

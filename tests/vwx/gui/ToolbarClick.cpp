@@ -109,10 +109,10 @@ bool ClickTool(wxToolBar* pToolbar, int nId)
 {
   if (wxTopLevelWindow* pTop = dynamic_cast<wxTopLevelWindow*>(wxGetTopLevelParent(pToolbar)))
     pTop->Raise();
-  // A simulator of its own, not the kept one: a click sent through the
-  // kept one now and then never reached the tool (seen right after a
-  // selection refilled the toolbar), and the constructor's pause is small
-  // against a toolbar click.
+  // The click goes through a simulator of its own, not the kept one: a
+  // click sent through the kept one now and then never reached the tool
+  // (seen right after a selection refilled the toolbar), and the
+  // constructor's pause is small against a toolbar click.
   wxUIActionSimulator tInput;
   // A toolbar laid out again meanwhile (a tool added, the filter box put
   // back after the perspective's tools) moves the tool from under the
