@@ -17,6 +17,8 @@
 #include "VWXMappingFolderNode.h"
 #include "VWXMappingNodeFactory.h"
 
+#include <benchmark/benchmark.h>
+
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
@@ -85,6 +87,11 @@ void CBenchWorkspace::Populate()
 void CBenchWorkspace::Release()
 {
   m_pFactory.reset();
+}
+
+VWX::CNode* CBenchWorkspace::RootNode()
+{
+  return static_cast<VWX::CNode*>(m_pFactory->GetMappingNode().operator->());
 }
 
 void CBenchWorkspace::Fill()
@@ -181,6 +188,21 @@ VRW::CWorkspace* MakeWorkspaceAt(const std::string& strRoot, uint32_t nMappingID
   pWorkspace->SetFromRecord(record);
   workspace = VRW::CWorkspacePtr(pWorkspace);
   return pWorkspace;
+}
+
+void TimeRootFirstPopulations(benchmark::State& state, void (*pfnPopulate)(VWX::CNode*))
+{
+  CBenchWorkspace& workspace = Workspace();
+  for (auto _ : state)
+  {
+    state.PauseTiming();
+    workspace.MakeFactory();
+    state.ResumeTiming();
+    pfnPopulate(workspace.RootNode());
+    state.PauseTiming();
+    workspace.Release();
+    state.ResumeTiming();
+  }
 }
 
 CBenchWorkspace& Workspace()

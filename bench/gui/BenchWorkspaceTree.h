@@ -14,6 +14,10 @@
 #include <string>
 #include <vector>
 
+namespace benchmark {
+class State;
+}
+
 namespace KOLVEX {
 namespace VRW {
 class CWorkspace;
@@ -21,6 +25,7 @@ class CWSDatabase;
 } // namespace VRW
 namespace VWX {
 class CMappingNodeFactory;
+class CNode;
 } // namespace VWX
 namespace BENCH {
 
@@ -36,6 +41,8 @@ public:
   // A new factory, nothing listed.
   void MakeFactory();
   VWX::CMappingNodeFactory& Factory() { return *m_pFactory; }
+  // The factory's workspace root.
+  VWX::CNode* RootNode();
   void Release();
 
 private:
@@ -49,6 +56,11 @@ private:
 
 // The run's one workspace, the toolkit started first.
 CBenchWorkspace& Workspace();
+
+// Times the first population of the root of a new factory in each
+// iteration, by the function given: a measured step of its own, which an
+// instruction count can collect alone.
+void TimeRootFirstPopulations(benchmark::State& state, void (*pfnPopulate)(VWX::CNode*));
 
 // A workspace of the stream (4 unless given) mapped whole onto the local
 // folder, its database made there on first use; the object is held by the

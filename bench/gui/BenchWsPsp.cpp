@@ -22,11 +22,6 @@ namespace {
 
 using namespace KOLVEX;
 
-VWX::CNode* RootOf(BENCH::CBenchWorkspace& workspace)
-{
-  return static_cast<VWX::CNode*>(workspace.Factory().GetMappingNode().operator->());
-}
-
 // Whether any folder the root lists holds nodes of its own: its files
 // were listed.
 bool ListsBelowTheRoot(VWX::CNode* pRoot)
@@ -39,19 +34,32 @@ bool ListsBelowTheRoot(VWX::CNode* pRoot)
   return false;
 }
 
+// The measured steps stand in functions of their own, so that an
+// instruction count can collect them alone (callgrind's --toggle-collect).
+[[gnu::noinline]] void PopulateRoot(VWX::CNode* pRoot)
+{
+  pRoot->Refresh(0, true, false);
+}
+
+VWX::IWndDetail* RootListOf(VWX::CWsPsp* pPsp)
+{
+  return pPsp->GetNotebook() != nullptr ? pPsp->GetNotebook()->GetCurrentWndDetail() : nullptr;
+}
+
+// Until the folder tree and the root's list are shown.
+[[gnu::noinline]] VWX::CWsPsp* OpenPerspective(wxFrame* pFrame, BENCH::CBenchWorkspace& workspace, VWX::CNode* pRoot)
+{
+  VWX::CWsPsp* pPsp = new VWX::CWsPsp(pFrame, workspace.Factory().GetMappingNode());
+  pPsp->Populate();
+  pPsp->OpenWindow(VWX::CNodePtr(pRoot), VWX::WND_LAUNCH_DEFAULT, 0);
+  if (VWX::IWndDetail* pList = RootListOf(pPsp))
+    pList->PopulateIfNecessary(true);
+  return pPsp;
+}
+
 void WsPspRootFirstPopulation(benchmark::State& state)
 {
-  BENCH::CBenchWorkspace& workspace = BENCH::Workspace();
-  for (auto _ : state)
-  {
-    state.PauseTiming();
-    workspace.MakeFactory();
-    state.ResumeTiming();
-    RootOf(workspace)->Refresh(0, true, false);
-    state.PauseTiming();
-    workspace.Release();
-    state.ResumeTiming();
-  }
+  BENCH::TimeRootFirstPopulations(state, &PopulateRoot);
 }
 BENCHMARK(WsPspRootFirstPopulation)->Iterations(KOLVEX::BENCH::SmokeOr(3))->Unit(benchmark::kMillisecond);
 
@@ -64,14 +72,10 @@ void WsPspOpen(benchmark::State& state)
   {
     state.PauseTiming();
     workspace.MakeFactory();
-    VWX::CNode* pRoot = RootOf(workspace);
+    VWX::CNode* pRoot = workspace.RootNode();
     state.ResumeTiming();
-    VWX::CWsPsp* pPsp = new VWX::CWsPsp(pFrame, workspace.Factory().GetMappingNode());
-    pPsp->Populate();
-    pPsp->OpenWindow(VWX::CNodePtr(pRoot), VWX::WND_LAUNCH_DEFAULT, 0);
-    VWX::IWndDetail* pList = pPsp->GetNotebook() != nullptr ? pPsp->GetNotebook()->GetCurrentWndDetail() : nullptr;
-    if (pList != nullptr)
-      pList->PopulateIfNecessary(true);
+    VWX::CWsPsp* pPsp = OpenPerspective(pFrame, workspace, pRoot);
+    VWX::IWndDetail* pList = RootListOf(pPsp);
     state.PauseTiming();
     const char* pszError = nullptr;
     if (pList == nullptr || !pList->IsPopulated() || pPsp->GetWsCtrler() == nullptr)

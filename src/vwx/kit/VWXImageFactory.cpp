@@ -149,7 +149,10 @@ wxBitmap CImageFactory::Cell(wxBitmap& tStrip, const wchar_t* pszName, int nId, 
   const wxRect tRect(nId * tCell.GetWidth(), 0, tCell.GetWidth(), tCell.GetHeight());
   if (tRect.GetRight() >= tStrip.GetWidth() || tRect.GetBottom() >= tStrip.GetHeight())
     return wxBitmap();
-  return tStrip.GetSubBitmap(tRect);
+  wxBitmap& tCut = m_mapCells[std::make_pair(&tStrip, nId)];
+  if (!tCut.IsOk())
+    tCut = tStrip.GetSubBitmap(tRect);
+  return tCut;
 }
 
 wxBitmap CImageFactory::ToolbarCell(wxBitmap& tStrip, const wxSize& tSize, const wchar_t* pszSuffix, ETBImageId nId)

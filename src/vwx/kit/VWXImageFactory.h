@@ -11,6 +11,8 @@
 #include <wx/iconbndl.h>
 
 #include <cstdint>
+#include <map>
+#include <utility>
 
 class wxImageList;
 
@@ -156,6 +158,11 @@ private:
   wxBitmap m_tButtons;
   wxBitmap m_tMessageBox;
   wxBitmap m_tWizardLogo;
+  // The cells already cut, by strip and index: every perspective's toolbar
+  // asks the same few, and a cell cut from its strip costs the toolkit more
+  // than the tool made with it. A cell is shared as any bitmap is: drawing
+  // into one gives the drawer a copy of its own.
+  std::map<std::pair<const wxBitmap*, int>, wxBitmap> m_mapCells;
   wxSize m_tTBSize;
   wxSize m_tLargeTBSize;
   int m_nSizeMode;
