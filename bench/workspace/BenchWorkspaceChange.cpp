@@ -109,21 +109,39 @@ bool Ready(benchmark::State& state)
   return Setting().Ready(state, "the local server did not serve the bench workspace");
 }
 
+// Every file of the workspace asked by its SHA-1; false when one counted as
+// changed.
+bool AllUnchangedByDigest(VRW::TObjectInvokeRef<VRW::CChangeProxy>& proxy)
+{
+  bool bAll = true;
+  for (int i = 0; i < MANY; ++i)
+  {
+    VCM::CFilePath path(Relative(i));
+    bAll = proxy->IsFileChanged(path, 2, nullptr) == VRW::frUnchanged && bAll;
+  }
+  return bAll;
+}
+
 void BM_IsFileChangedDigest(benchmark::State& state)
 {
   if (!Ready(state))
     return;
+  // Right after the get every file is racily clean, so the first content
+  // comparison of each also writes its renewed stamp, once; a proxy of its
+  // own does that before the timing, so that every timed pass compares
+  // contents as the read-and-hash baseline reads them.
+  {
+    VRW::TObjectInvokeRef<VRW::CChangeProxy> renewing = Setting().Many().GetChangeProxy(nullptr, true);
+    if (!AllUnchangedByDigest(renewing))
+      state.SkipWithError("an unchanged file counted as changed");
+  }
   VRW::TObjectInvokeRef<VRW::CChangeProxy> proxy = Setting().Many().GetChangeProxy(nullptr, true);
   // The proxy reads the snapshots at its first question, once.
   VCM::CFilePath first(Relative(0));
   proxy->IsFileChanged(first, 2, nullptr);
   for (auto _ : state)
-    for (int i = 0; i < MANY; ++i)
-    {
-      VCM::CFilePath path(Relative(i));
-      if (proxy->IsFileChanged(path, 2, nullptr) != VRW::frUnchanged)
-        state.SkipWithError("an unchanged file counted as changed");
-    }
+    if (!AllUnchangedByDigest(proxy))
+      state.SkipWithError("an unchanged file counted as changed");
 }
 
 void BM_ReadAndHash(benchmark::State& state)

@@ -1,5 +1,6 @@
 #include "SRVMergeRuleMethods.h"
 
+#include "SRVListedSource.h"
 #include "SRVMergePathSource.h"
 #include "SRVMergeStateSource.h"
 #include "SRVPlaceholderChanges.h"
@@ -42,9 +43,8 @@ constexpr std::size_t kMaxReplyValues = WIRE::CFrame::kMaxLengthField - WIRE::CM
 
 // The whole list in the answer, under handle 0 as no object stays behind
 // to fetch or release; false, with nothing sent, when it would not fit
-// one frame.
-bool AnswerWithRows(const TViewCall& c, IRecordSource& source) {
-  CRecordList records;
+// one frame: then the records listed are left in `records`.
+bool AnswerWithRows(const TViewCall& c, IRecordSource& source, CRecordList& records) {
   source.ListInto(records);
   std::size_t size = 1 + 2 + 4;
   for (std::size_t i = 0; i < records.Size(); ++i) {
@@ -124,8 +124,13 @@ void MergePathChanges(const TViewCall& c) {
     c.io.Send(ReplyTo(c.call, status));
   } else if ((flags & kRowsWithAnswer) == 0) {
     HandOutEnum(c, CMergeRuleMethods::kMergePathChangeEnumType, std::move(source));
-  } else if (!AnswerWithRows(c, *source)) {
-    HandOutDroppedAfterFetch(c, std::move(source));
+  } else {
+    // A list too long for the answer is fetched from the records already
+    // listed, not listed a second time.
+    CRecordList records;
+    if (!AnswerWithRows(c, *source, records)) {
+      HandOutDroppedAfterFetch(c, std::make_unique<CListedSource>(std::move(source), std::move(records)));
+    }
   }
 }
 
