@@ -1,6 +1,7 @@
 #include "HeldDumpFile.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,15 +34,38 @@ CHeldDumpFile::CHeldDumpFile(pid_t nPid)
   {
     const std::string strLink = strDir + "/" + pEntry->d_name;
     const std::string strTarget = LinkTarget(strLink);
-    struct stat tInfo;
-    if (!IsDumpTarget(strTarget) || ::stat(strLink.c_str(), &tInfo) != 0)
+    if (m_nFile >= 0 || !IsDumpTarget(strTarget))
       continue;
-    m_bHeld = true;
+    // Opened through the process's descriptor: the same file, named or not.
+    m_nFile = ::open(strLink.c_str(), O_RDONLY | O_CLOEXEC);
     m_strTarget = strTarget;
-    m_nDevice = tInfo.st_dev;
-    m_nInode = tInfo.st_ino;
   }
   ::closedir(pDir);
+}
+
+CHeldDumpFile::~CHeldDumpFile()
+{
+  if (m_nFile >= 0)
+    ::close(m_nFile);
+}
+
+CHeldDumpFile::CHeldDumpFile(CHeldDumpFile&& tOther) noexcept
+  : m_nFile(tOther.m_nFile), m_strTarget(std::move(tOther.m_strTarget))
+{
+  tOther.m_nFile = -1;
+}
+
+CHeldDumpFile& CHeldDumpFile::operator=(CHeldDumpFile&& tOther) noexcept
+{
+  if (this != &tOther)
+  {
+    if (m_nFile >= 0)
+      ::close(m_nFile);
+    m_nFile = tOther.m_nFile;
+    m_strTarget = std::move(tOther.m_strTarget);
+    tOther.m_nFile = -1;
+  }
+  return *this;
 }
 
 // A named dump ("/tmp/kolvex-crash-..."), or a file made without a name in
@@ -64,22 +88,8 @@ bool CHeldDumpFile::IsDumpTarget(const std::string& strTarget)
 
 bool CHeldDumpFile::IsLeft() const
 {
-  if (!m_bHeld)
-    return false;
-  DIR* pDir = ::opendir(DUMP_FOLDER);
-  if (pDir == nullptr)
-    return false;
-  bool bLeft = false;
-  while (dirent* pEntry = ::readdir(pDir))
-  {
-    struct stat tInfo;
-    const std::string strPath = std::string(DUMP_FOLDER) + "/" + pEntry->d_name;
-    if (std::string(pEntry->d_name).rfind(DUMP_NAME, 0) == 0 && ::lstat(strPath.c_str(), &tInfo) == 0 &&
-        tInfo.st_dev == m_nDevice && tInfo.st_ino == m_nInode)
-      bLeft = true;
-  }
-  ::closedir(pDir);
-  return bLeft;
+  struct stat tInfo;
+  return m_nFile >= 0 && ::fstat(m_nFile, &tInfo) == 0 && tInfo.st_nlink > 0;
 }
 
 } // namespace TEST

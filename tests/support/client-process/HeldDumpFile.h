@@ -16,23 +16,28 @@ class CHeldDumpFile
 public:
   // None held.
   CHeldDumpFile() = default;
-  // The one the process holds now, if any.
+  // The one the process holds now, if any; this object holds it open too,
+  // so that the file outlives the process and is told apart from any file
+  // made later.
   explicit CHeldDumpFile(pid_t nPid);
+  ~CHeldDumpFile();
+  CHeldDumpFile(CHeldDumpFile&& tOther) noexcept;
+  CHeldDumpFile& operator=(CHeldDumpFile&& tOther) noexcept;
+  CHeldDumpFile(const CHeldDumpFile&) = delete;
+  CHeldDumpFile& operator=(const CHeldDumpFile&) = delete;
 
-  bool IsHeld() const { return m_bHeld; }
+  bool IsHeld() const { return m_nFile >= 0; }
   // What the descriptor names, for messages.
   const std::string& GetTarget() const { return m_strTarget; }
-  // The file is in /tmp under a dump file's name: after an end that was
-  // not a crash, it must not be.
+  // The file has a name somewhere: after an end that was not a crash, it
+  // must not have.
   bool IsLeft() const;
 
 private:
   static bool IsDumpTarget(const std::string& strTarget);
 
-  bool m_bHeld = false;
+  int m_nFile = -1;
   std::string m_strTarget;
-  dev_t m_nDevice = 0;
-  ino_t m_nInode = 0;
 };
 
 } // namespace TEST
