@@ -43,7 +43,7 @@ const char* StartAndEnd(benchmark::State& state, const TExitRoad& tRoad, const s
   const unsigned long nWindow = tClient.WaitForWindow("Kolvex", 20s);
   if (nWindow == 0)
     return "the client showed no main window";
-  for (int i = 0; i < 100 && tClient.HeldDumpFile().empty(); ++i)
+  for (int i = 0; i < 100 && !tClient.HeldDumpFile().IsHeld(); ++i)
     ::usleep(20000);
   // Past the first drawing, as a user who wants out would be, with the
   // road's menu open when it has one.
@@ -68,7 +68,7 @@ const char* StartAndEndInWizard(benchmark::State& state, const TExitRoad& tRoad,
   const unsigned long nWindow = tClient.WaitForWindow("Kolvex", 20s);
   if (nWizard == 0 || nWindow == 0)
     return "the client showed no Register Server wizard over its main window";
-  for (int i = 0; i < 100 && tClient.HeldDumpFile().empty(); ++i)
+  for (int i = 0; i < 100 && !tClient.HeldDumpFile().IsHeld(); ++i)
     ::usleep(20000);
   ::usleep(300000);
   if (!tRoad.aKeys.empty() && !tClient.Focus(nWizard))

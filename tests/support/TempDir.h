@@ -1,6 +1,8 @@
 #pragma once
 // A fresh directory for the life of the object, removed afterwards.
 
+#include "TempBase.h"
+
 #include <wx/string.h>
 
 #include <string>
@@ -11,8 +13,10 @@ namespace TEST {
 class CTempDir
 {
 public:
-  // In base, a directory that exists (the fuzz targets take one in memory).
-  explicit CTempDir(const std::string& strBase = "/tmp");
+  // In base, a directory that exists (the fuzz targets take one in memory);
+  // by default the one TMPDIR names, so that a runner that gives each test
+  // a folder of its own finds there whatever a test left.
+  explicit CTempDir(const std::string& strBase = TempBase());
   ~CTempDir();
   CTempDir(const CTempDir&) = delete;
   CTempDir& operator=(const CTempDir&) = delete;

@@ -13,7 +13,7 @@ namespace {
 
 // Long enough for a user going from one window to the next, short enough
 // that a client left alone soon holds only its own login.
-std::chrono::milliseconds g_tIdleTime = std::chrono::minutes(1);
+const std::chrono::milliseconds DEFAULT_IDLE_TIME = std::chrono::minutes(1);
 
 // The fields a login is made of; the rest of a registration (its name in
 // the tree, its automatic connections, the access word the server last
@@ -29,7 +29,7 @@ bool SameLogin(const VRM::CServerInfo& tFirst, const VRM::CServerInfo& tSecond)
 
 } // namespace
 
-CLoaderSession::CLoaderSession() = default;
+CLoaderSession::CLoaderSession() : m_tIdleTime(DEFAULT_IDLE_TIME) {}
 
 CLoaderSession::~CLoaderSession()
 {
@@ -38,8 +38,10 @@ CLoaderSession::~CLoaderSession()
 
 std::chrono::milliseconds CLoaderSession::SetIdleTime(std::chrono::milliseconds tIdle)
 {
-  const std::chrono::milliseconds tOld = g_tIdleTime;
-  g_tIdleTime = tIdle;
+  const std::chrono::milliseconds tOld = m_tIdleTime;
+  m_tIdleTime = tIdle;
+  if (m_pKept != nullptr)
+    StartIdleCheck();
   return tOld;
 }
 
@@ -112,7 +114,7 @@ void CLoaderSession::StartIdleCheck()
     m_pIdleCheck = std::make_unique<wxTimer>();
     m_pIdleCheck->Bind(wxEVT_TIMER, &CLoaderSession::OnIdleCheck, this);
   }
-  const long nHalf = static_cast<long>(g_tIdleTime.count() / 2);
+  const long nHalf = static_cast<long>(m_tIdleTime.count() / 2);
   m_pIdleCheck->Start(nHalf > 0 ? static_cast<int>(nHalf) : 1);
 }
 
@@ -123,7 +125,7 @@ void CLoaderSession::OnIdleCheck(wxTimerEvent&)
   bool bIdle = false;
   {
     std::lock_guard<std::mutex> tGuard(m_pKept->tLock);
-    bIdle = !m_pKept->bHeld && std::chrono::steady_clock::now() - m_pKept->tFreeSince >= g_tIdleTime;
+    bIdle = !m_pKept->bHeld && std::chrono::steady_clock::now() - m_pKept->tFreeSince >= m_tIdleTime;
   }
   if (bIdle)
     LetGo();

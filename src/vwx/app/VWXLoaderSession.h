@@ -46,9 +46,10 @@ public:
   bool IsKept() const { return m_pKept != nullptr; }
 
   // How long a kept session may lie unused before it is let go of; for
-  // tests, which cannot wait the minute a client waits. Answers the time
-  // it replaces.
-  static std::chrono::milliseconds SetIdleTime(std::chrono::milliseconds tIdle);
+  // tests, which cannot wait the minute a client waits. A kept session is
+  // checked against the new time from now on. Answers the time it
+  // replaces.
+  std::chrono::milliseconds SetIdleTime(std::chrono::milliseconds tIdle);
 
 private:
   static std::shared_ptr<TLoaderSessionState> Make(VRO::CReposViewProxy* pView);
@@ -58,6 +59,7 @@ private:
   void OnIdleCheck(wxTimerEvent& event);
 
   std::shared_ptr<TLoaderSessionState> m_pKept;
+  std::chrono::milliseconds m_tIdleTime;
   // Made with the first kept session: a timer needs the running toolkit.
   std::unique_ptr<wxTimer> m_pIdleCheck;
 };

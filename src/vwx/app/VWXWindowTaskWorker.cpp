@@ -127,13 +127,21 @@ CWindowTaskWorker::~CWindowTaskWorker()
     pApp->RemoveCommandWorker(this);
   m_pLogGuard.reset();
   JoinAtShutDown();
-  if (!m_bRecordTaken && m_fnRelease && m_pData != nullptr)
-    m_fnRelease(m_pData);
+  ReleaseRecord();
 }
 
 void CWindowTaskWorker::FinishBeforeConnectionsClose()
 {
   JoinAtShutDown();
+  ReleaseRecord();
+}
+
+void CWindowTaskWorker::ReleaseRecord()
+{
+  m_pfnCompletion = nullptr;
+  if (!m_bRecordTaken && m_fnRelease && m_pData != nullptr)
+    m_fnRelease(m_pData);
+  m_pData = nullptr;
 }
 
 void CWindowTaskWorker::JoinAtShutDown()

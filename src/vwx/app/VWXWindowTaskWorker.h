@@ -60,7 +60,8 @@ public:
 
   bool OnAppIdle() override;
   // The task's thread may hold a connection's proxy (its progress, its
-  // calls): it ends before the connections are deleted.
+  // calls): it ends before the connections are deleted. No completion runs
+  // after it, so the record, which may name such a proxy too, goes now.
   void FinishBeforeConnectionsClose() override;
 
   // How the start method of the task whose completion is running ended:
@@ -90,6 +91,8 @@ private:
   // Whether the windows the completion belongs to are still there.
   bool HasCompletionWindows() const;
   void Complete();
+  // Frees the record unless a completion took it; no completion runs after.
+  void ReleaseRecord();
 
   // Read and reset on the GUI thread only, as the toolkit's tracking asks.
   wxWeakRef<wxWindow> m_pWindow;

@@ -4,6 +4,7 @@
 
 #include "WorkspaceFixture.h"
 
+#include "VCMTempFilePath.h"
 #include "VROFileHashEnum.h"
 #include "VROFileHashInfo.h"
 
@@ -18,6 +19,12 @@ class CompareServerTest : public WorkspaceTest
 protected:
   static constexpr uint32_t COMPARE_LEFT = 8;
   static constexpr uint32_t COMPARE_RIGHT = 9;
+
+  // The sides' temporary files go in a folder of the test's own, which goes
+  // with it: the core's own folder, made when no application gives one,
+  // outlives the program.
+  CompareServerTest() { VCM::CTempFilePath::SetDefaultDirectory(wxString::FromUTF8(NewFolder("temp"))); }
+  ~CompareServerTest() override { VCM::CTempFilePath::SetDefaultDirectory(VCM::CString()); }
 
   VRO::CReposView& View()
   {

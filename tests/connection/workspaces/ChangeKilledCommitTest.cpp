@@ -3,7 +3,9 @@
 // with one log row, and then the server's marks, the database's check-outs
 // and the files' modes agree, and a file edited before keeps its bytes.
 // The test runs itself again as the client to kill: with the variable
-// below set, the test's body checks the files out in that process.
+// below set, the test's body checks the files out in that process. A
+// killed child never removes the folders its fixture made, so it makes
+// them inside a folder of the test's own, which goes with the test.
 
 #include "ChangeFixture.h"
 #include "CheckOutTally.h"
@@ -55,13 +57,14 @@ public:
       close(m_nOut);
   }
 
-  bool Start(const std::string& strValue)
+  // The child's temporary folders go in strTempBase.
+  bool Start(const std::string& strValue, const std::string& strTempBase)
   {
     int anPipe[2];
     if (pipe2(anPipe, O_CLOEXEC) != 0)
       return false;
     std::vector<std::string> aArgs = {"/proc/self/exe", "--gtest_filter=ChangeKilledCommitTest.*"};
-    std::vector<std::string> aEnv = ChangedEnvironment({{CHILD_VARIABLE, strValue}});
+    std::vector<std::string> aEnv = ChangedEnvironment({{CHILD_VARIABLE, strValue}, {"TMPDIR", strTempBase}});
     std::vector<char*> aArgv = Pointers(aArgs);
     std::vector<char*> aEnvp = Pointers(aEnv);
     m_nPid = fork();
@@ -109,6 +112,9 @@ public:
     return m_strOut;
   }
 
+  // What it wrote so far.
+  const std::string& Output() const { return m_strOut; }
+
 private:
   pid_t m_nPid = -1;
   int m_nOut = -1;
@@ -127,6 +133,7 @@ protected:
     ASSERT_FALSE(HasFatalFailure());
     Start("A", {"--import", std::to_string(DEMO_DEV) + ":" + strImport});
     m_strFolder = NewFolder("WA");
+    m_strChildTemp = NewFolder("child-tmp");
     m_nWorkspace = AddMain(m_strFolder);
     VRW::TObjectRef<VRW::CWorkspace> workspace = Workspaces().GetWorkspaceByID(m_nWorkspace);
     ASSERT_TRUE(workspace.IsOk());
@@ -135,9 +142,15 @@ protected:
   }
 
   // The child's part: every file but the first checked out in one commit,
-  // with a line before and after the commit. It never returns.
-  [[noreturn]] static void CheckOutAsChild(const std::string& strValue)
+  // with a line naming its fixture's folders, and a line before and after
+  // the commit. It never returns.
+  [[noreturn]] void CheckOutAsChild(const std::string& strValue)
   {
+    const auto say = [](const std::string& strLine) {
+      if (write(1, strLine.data(), strLine.size()) < 0)
+        _exit(5);
+    };
+    say("folders " + m_tHome.GetPath() + " " + m_tDir.Path() + "\n");
     std::istringstream in(strValue);
     unsigned nPort = 0;
     uint32_t nWorkspace = 0;
@@ -157,14 +170,24 @@ protected:
       if (proxy->EditFile(path, 2, nullptr, VCM::CString(), false) != VRW::frSuccess)
         _exit(4);
     }
-    const auto say = [](const char* pszLine) {
-      if (write(1, pszLine, strlen(pszLine)) < 0)
-        _exit(5);
-    };
     say("committing\n");
     const bool bFailed = proxy->Commit(false);
     say(bFailed ? "failed\n" : "committed\n");
     _exit(0);
+  }
+
+  // The folders the child's fixture made lie in the test's own: a kill
+  // leaves nothing beside the test's folders.
+  void ExpectFoldersInside(const std::string& strOut) const
+  {
+    // The test runner writes its own lines first.
+    const size_t nAt = strOut.find("\nfolders ");
+    ASSERT_NE(nAt, std::string::npos) << strOut;
+    std::istringstream tLine(strOut.substr(nAt + 1));
+    std::string strWord, strHome, strDir;
+    tLine >> strWord >> strHome >> strDir;
+    for (const std::string& strFolder : {strHome, strDir})
+      EXPECT_EQ(strFolder.rfind(m_strChildTemp + "/", 0), 0u) << strFolder << " is outside " << m_strChildTemp;
   }
 
   std::string ChildValue()
@@ -241,6 +264,7 @@ protected:
   }
 
   std::string m_strFolder;
+  std::string m_strChildTemp;
   uint32_t m_nWorkspace = 0;
 };
 
@@ -264,8 +288,9 @@ TEST_F(ChangeKilledCommitTest, AClientKilledInsideTheCommitIsRepairedAtTheNextOp
   std::chrono::microseconds tCommit{0};
   {
     CCommitChild child;
-    ASSERT_TRUE(child.Start(ChildValue()));
+    ASSERT_TRUE(child.Start(ChildValue(), m_strChildTemp));
     ASSERT_TRUE(child.WaitFor("committing", std::chrono::seconds(300)));
+    ExpectFoldersInside(child.Output());
     const auto tStart = std::chrono::steady_clock::now();
     ASSERT_TRUE(child.WaitFor("committed", std::chrono::seconds(300)));
     tCommit = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - tStart);
@@ -286,7 +311,7 @@ TEST_F(ChangeKilledCommitTest, AClientKilledInsideTheCommitIsRepairedAtTheNextOp
                                                   tCommit.count() * (nInside % KILLS + 1) / KILLS - 1);
     const std::chrono::microseconds tWait(within(random));
     CCommitChild child;
-    ASSERT_TRUE(child.Start(ChildValue()));
+    ASSERT_TRUE(child.Start(ChildValue(), m_strChildTemp));
     ASSERT_TRUE(child.WaitFor("committing", std::chrono::seconds(300)));
     std::this_thread::sleep_for(tWait);
     const std::string strOut = child.Kill();

@@ -257,23 +257,9 @@ unsigned long CClientProcess::WaitForShown(const std::function<bool(const std::s
   return 0;
 }
 
-std::string CClientProcess::HeldDumpFile() const
+CHeldDumpFile CClientProcess::HeldDumpFile() const
 {
-  const std::string strDir = "/proc/" + std::to_string(m_nPid) + "/fd";
-  DIR* pDir = ::opendir(strDir.c_str());
-  if (pDir == nullptr)
-    return std::string();
-  std::string strFound;
-  while (dirent* pEntry = ::readdir(pDir))
-  {
-    char szTarget[512] = {};
-    const std::string strLink = strDir + "/" + pEntry->d_name;
-    if (::readlink(strLink.c_str(), szTarget, sizeof(szTarget) - 1) > 0 &&
-        std::string(szTarget).rfind("/tmp/kolvex-crash-", 0) == 0)
-      strFound = szTarget;
-  }
-  ::closedir(pDir);
-  return strFound;
+  return CHeldDumpFile(m_nPid);
 }
 
 bool CClientProcess::Focus(unsigned long nWindow) const

@@ -5,6 +5,7 @@
 // driven from outside as a user, a window manager or the system does: keys,
 // the close request of the window's close button, signals.
 
+#include "HeldDumpFile.h"
 #include "ProcessArguments.h"
 
 #include <sys/types.h>
@@ -45,8 +46,9 @@ public:
   // repository: both are cancelled with Escape, as a user who only looks
   // around would. False when either did not come within the time.
   bool PassFirstStart(std::chrono::milliseconds tLimit);
-  // The crash handler's dump file the process holds open; empty when none.
-  std::string HeldDumpFile() const;
+  // The crash handler's dump file the process holds open; none held when
+  // the handler is not prepared.
+  CHeldDumpFile HeldDumpFile() const;
 
   // Gives the window the keyboard focus and waits until it has it.
   bool Focus(unsigned long nWindow) const;

@@ -482,7 +482,9 @@ TEST(ChangesetCommandsGuiTest, GetFilesAsksBeforeWritingOverAndWritesNothingThro
 TEST(ChangesetCommandsGuiTest, GetFilesTellsAFailureAfterTheFolderWasChosen)
 {
   RunOnDevHistory(HISTORY, [](TDemoRepos& t, CRepositoryPspDriver& /*tPsp*/, CListView* pList) {
-    CTempDir tHeld;
+    // In the HOME, which outlives the client: it writes the holding
+    // workspace's database until it ends.
+    CTempDir tHeld(t.strHome);
     VCM::CArray<VCM::CFilePath> aRoots, aFolders;
     aRoots.Add(VCM::CFilePath());
     VCM::CFilePath folder;

@@ -4,11 +4,11 @@
 
 #include "ChildProcess.h"
 #include "GuiHarness.h"
+#include "HeldDumpFile.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -26,26 +26,6 @@ using namespace std::chrono_literals;
 bool FileExists(const std::string& strPath)
 {
   return ::access(strPath.c_str(), F_OK) == 0;
-}
-
-// The client has prepared its crash handler once it holds the dump file.
-bool HoldsDumpFile(pid_t nPid)
-{
-  const std::string strDir = "/proc/" + std::to_string(nPid) + "/fd";
-  DIR* pDir = ::opendir(strDir.c_str());
-  if (pDir == nullptr)
-    return false;
-  bool bFound = false;
-  while (dirent* pEntry = ::readdir(pDir))
-  {
-    char szTarget[512] = {};
-    const std::string strLink = strDir + "/" + pEntry->d_name;
-    if (::readlink(strLink.c_str(), szTarget, sizeof(szTarget) - 1) > 0 &&
-        std::string(szTarget).rfind("/tmp/kolvex-crash-", 0) == 0)
-      bFound = true;
-  }
-  ::closedir(pDir);
-  return bFound;
 }
 
 // The exit status, or -1 when it ended by a signal or not within the time;
@@ -111,13 +91,16 @@ TEST(CrashReportGuiTest, SegvOfARunningClientOffersTheReportAndEndsWith255)
     const std::string strArchive = strSaveDir + "/kolvex-gui.zip";
     const pid_t nPid = StartClient(tCase.pszAnswer, tCase.bChooseDir ? strSaveDir : "", strLog);
     ASSERT_GT(nPid, 0);
-    for (int i = 0; i < 1000 && !HoldsDumpFile(nPid); ++i)
+    // The crash handler is prepared once the client holds its dump file.
+    for (int i = 0; i < 1000 && !TEST::CHeldDumpFile(nPid).IsHeld(); ++i)
       std::this_thread::sleep_for(20ms);
-    ASSERT_TRUE(HoldsDumpFile(nPid)) << "the client did not start";
+    const TEST::CHeldDumpFile tHeld(nPid);
+    ASSERT_TRUE(tHeld.IsHeld()) << "the client did not start";
     // The loop is up a moment after the handler is prepared.
     std::this_thread::sleep_for(500ms);
     ASSERT_EQ(::kill(nPid, SIGSEGV), 0);
     EXPECT_EQ(WaitForExit(nPid, 60s), 255);
+    EXPECT_FALSE(tHeld.IsLeft()) << "the report program removes the dump";
 
     const std::string strShown = TEST::CTempDir::ReadAll(strLog);
     EXPECT_EQ(strShown.rfind("shown: Fatal Exception\n"

@@ -17,7 +17,10 @@
 namespace KOLVEX {
 namespace TEST {
 
-CDemoWorkspace::CDemoWorkspace(TDemoRepos& tDemo, const wchar_t* pszName) : m_tDemo(tDemo)
+// The folder lies in the test's HOME, which goes only once the client has
+// ended: the client still writes the workspace's database there after this
+// object has gone, and would leave it behind in a folder of its own.
+CDemoWorkspace::CDemoWorkspace(TDemoRepos& tDemo, const wchar_t* pszName) : m_tDemo(tDemo), m_tDir(tDemo.strHome)
 {
   VCM::CArray<VCM::CFilePath> aLocalFolders;
   aLocalFolders.Add(VCM::CFilePath(wxString::FromUTF8(m_tDir.GetPath())));

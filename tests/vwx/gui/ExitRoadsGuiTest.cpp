@@ -29,7 +29,7 @@ struct TRun
 {
   int nStatus = -2;
   std::string strSettings;
-  std::string strDumpFile;
+  TEST::CHeldDumpFile tDumpFile;
   bool bDumpFileLeft = true;
   std::string strStderr;
 };
@@ -52,14 +52,14 @@ TRun RunAndEnd(const TExitRoad& tRoad)
     ADD_FAILURE() << "no main window: " << tClient.ReadStderr();
     return tRun;
   }
-  for (int i = 0; i < 100 && tRun.strDumpFile.empty(); ++i, usleep(20000))
-    tRun.strDumpFile = tClient.HeldDumpFile();
-  EXPECT_FALSE(tRun.strDumpFile.empty()) << "the crash handler holds no dump file";
+  for (int i = 0; i < 100 && !tRun.tDumpFile.IsHeld(); ++i, usleep(20000))
+    tRun.tDumpFile = tClient.HeldDumpFile();
+  EXPECT_TRUE(tRun.tDumpFile.IsHeld()) << "the crash handler holds no dump file";
   EXPECT_TRUE(TEST::PrepareExit(tClient, nWindow, tRoad)) << tRoad.pszName << ": the menu did not open";
   EXPECT_TRUE(TEST::RequestExit(tClient, nWindow, tRoad)) << tRoad.pszName;
   tRun.nStatus = tClient.WaitForExit(10s);
   tRun.strSettings = TEST::ReadTextFile(tHome.GetPath() + "/.kolvexrc");
-  tRun.bDumpFileLeft = !tRun.strDumpFile.empty() && ::access(tRun.strDumpFile.c_str(), F_OK) == 0;
+  tRun.bDumpFileLeft = tRun.tDumpFile.IsLeft();
   tRun.strStderr = tClient.ReadStderr();
   return tRun;
 }
@@ -85,12 +85,12 @@ TEST_P(ExitRoadTest, EndsWithStatusZeroTheSettingsOfFileExitAndNoDumpFile)
 {
   const TRun tBaseline = RunAndEnd(TEST::ExitRoads().front());
   ASSERT_EQ(tBaseline.nStatus, 0) << tBaseline.strStderr;
-  ASSERT_FALSE(tBaseline.bDumpFileLeft) << tBaseline.strDumpFile;
+  ASSERT_FALSE(tBaseline.bDumpFileLeft) << tBaseline.tDumpFile.GetTarget();
 
   const TRun tRun = RunAndEnd(GetParam());
   EXPECT_EQ(tRun.nStatus, 0) << tRun.strStderr;
   EXPECT_EQ(tRun.strSettings, tBaseline.strSettings);
-  EXPECT_FALSE(tRun.bDumpFileLeft) << tRun.strDumpFile;
+  EXPECT_FALSE(tRun.bDumpFileLeft) << tRun.tDumpFile.GetTarget();
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, ExitRoadTest, ::testing::ValuesIn(TEST::ExitRoads()),

@@ -630,24 +630,26 @@ TEST(FeatureMergeGuiTest, ARegistrationOfAnotherUserLoadsOverASessionOfThatUser)
     });
 }
 
-// A kept session lies unused no longer than the idle time (shortened
-// here): it is closed on the server and the repository keeps none, so the
-// next window logs in again.
+// A kept session lies unused no longer than the idle time: it is closed on
+// the server and the repository keeps none, so the next window logs in
+// again. The idle time is shortened only once the session is kept, and
+// given back before the next window, so that neither the first window's
+// loads nor the next one's find their session let go of between them on a
+// busy machine.
 TEST(FeatureMergeGuiTest, AnIdleSessionIsClosedAndTheNextWindowLogsInAgain)
 {
-  struct TIdleTime
-  {
-    const std::chrono::milliseconds tOld = CLoaderSession::SetIdleTime(std::chrono::milliseconds(200));
-    ~TIdleTime() { CLoaderSession::SetIdleTime(tOld); }
-  } tIdleTime;
   WithKeptSession({}, std::string(), [](TDemoRepos& t, CRepositoryPspDriver& tPsp, const std::string& strFirst) {
-    EXPECT_TRUE(WaitFor([&] { return !t.pFactory->GetLoaderSession().IsKept(); })) << "let go of when idle";
+    CLoaderSession& tSession = t.pFactory->GetLoaderSession();
+    const std::chrono::milliseconds tIdle = tSession.SetIdleTime(std::chrono::milliseconds(200));
+    EXPECT_TRUE(WaitFor([&] { return !tSession.IsKept(); })) << "let go of when idle";
     EXPECT_TRUE(WaitFor([&] { return SessionEnded(t, strFirst); })) << "closed on the server";
+    tSession.SetIdleTime(tIdle);
     const size_t nFrom = t.tServer.Log().size();
     const std::string strSecond = MergeWindowSession(t, tPsp);
     ASSERT_FALSE(strSecond.empty());
     EXPECT_NE(strSecond, strFirst);
     EXPECT_EQ(LoginsAfter(t.tServer.Log(), nFrom), 1u) << "a login for the next window";
+    EXPECT_TRUE(tSession.IsKept()) << "kept again for the window after";
   });
 }
 

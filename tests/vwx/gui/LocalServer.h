@@ -29,6 +29,8 @@ public:
                         const std::string& strMorePasswords = std::string());
 
   uint16_t Port() const { return m_pServer ? m_pServer->Port() : 0; }
+  // The folder of the server's data and its logs, made in TMPDIR.
+  const std::string& Folder() const { return m_tDir.GetPath(); }
   // The server's process, for what measures its work; -1 once stopped.
   pid_t Pid() const { return m_pServer ? m_pServer->Pid() : -1; }
   // Ends the server, as a server going down would: the client's calls

@@ -111,7 +111,7 @@ struct TRun
 {
   int nStatus = -2;
   std::string strSettings;
-  std::string strDumpFile;
+  TEST::CHeldDumpFile tDumpFile;
   bool bDumpFileLeft = true;
   std::string strStderr;
 };
@@ -125,16 +125,16 @@ void Finish(CClientProcess& tClient, const TEST::CTempHome& tHome, TRun& tRun)
 {
   tRun.nStatus = tClient.WaitForExit(10s);
   tRun.strSettings = TEST::ReadTextFile(tHome.GetPath() + "/.kolvexrc");
-  tRun.bDumpFileLeft = !tRun.strDumpFile.empty() && ::access(tRun.strDumpFile.c_str(), F_OK) == 0;
+  tRun.bDumpFileLeft = tRun.tDumpFile.IsLeft();
   tRun.strStderr = tClient.ReadStderr();
 }
 
-std::string HeldDumpFile(const CClientProcess& tClient)
+TEST::CHeldDumpFile HeldDumpFile(const CClientProcess& tClient)
 {
-  std::string strDumpFile;
-  for (int i = 0; i < 100 && strDumpFile.empty(); ++i, ::usleep(20000))
-    strDumpFile = tClient.HeldDumpFile();
-  return strDumpFile;
+  TEST::CHeldDumpFile tDumpFile;
+  for (int i = 0; i < 100 && !tDumpFile.IsHeld(); ++i, ::usleep(20000))
+    tDumpFile = tClient.HeldDumpFile();
+  return tDumpFile;
 }
 
 // A client started in a fresh HOME and taken to the state, then left by
@@ -150,7 +150,7 @@ TRun RunFrom(const TState& tState, const std::function<void(CClientProcess&, TRu
     ADD_FAILURE() << tState.pszName << " was not reached (exit status " << nStatus << "): " << tClient.ReadStderr();
     return tRun;
   }
-  tRun.strDumpFile = HeldDumpFile(tClient);
+  tRun.tDumpFile = HeldDumpFile(tClient);
   fnLeave(tClient, tRun);
   Finish(tClient, tHome, tRun);
   return tRun;
@@ -189,7 +189,7 @@ TRun RequestExitIn(const TCase& tCase)
 {
   const TState& tState = StateNamed(tCase.pszState);
   return RunFrom(tState, [&](CClientProcess& tClient, TRun& tRun) {
-    EXPECT_FALSE(tRun.strDumpFile.empty()) << "the crash handler holds no dump file";
+    EXPECT_TRUE(tRun.tDumpFile.IsHeld()) << "the crash handler holds no dump file";
     if (tCase.nSignal != 0)
       EXPECT_TRUE(tClient.Signal(tCase.nSignal));
     else if (!tCase.aKeys.empty())
@@ -218,7 +218,7 @@ TEST_P(ModalExitTest, CancelsTheDialogsThenClosesInOrder)
   const TCase& tCase = GetParam();
   const TRun tRun = RequestExitIn(tCase);
   EXPECT_EQ(tRun.nStatus, 0) << tRun.strStderr;
-  EXPECT_FALSE(tRun.bDumpFileLeft) << tRun.strDumpFile;
+  EXPECT_FALSE(tRun.bDumpFileLeft) << tRun.tDumpFile.GetTarget();
   std::istringstream tLines(tRun.strStderr);
   for (std::string strLine; std::getline(tLines, strLine);)
   {

@@ -493,12 +493,16 @@ TEST(ReadmeRoadGuiTest, TheFirstTourThenBobsConflictAndBothChangesMergedIntoDemo
   ASSERT_TRUE(tDisplay.IsReady()) << tDisplay.GetError();
   CStderrCapture tErrors;
   // A temporary folder of the road's own for whatever the clients and the
-  // server put aside: it must be empty again at the end, as nothing but the
-  // two HOMEs and the server's folder is the road's to keep.
+  // server put aside: at the end it must hold nothing but the server's
+  // folder, which the server made there, as nothing but the two HOMEs and
+  // that folder is the road's to keep.
+  // The two HOMEs are made beside it, not in it; the first one made last,
+  // so that HOME names it.
   CTempDir tTemp;
+  CGuiHome tBobHome;
+  CGuiHome tHome;
   CEnvGuard tTempDir;
   tTempDir.Set("TMPDIR", tTemp.GetPath());
-  CGuiHome tHome;
   CLocalServer tServer(
     {"--repository", RUN_SCRIPT_FLAGS, "--connection-access", RUN_SCRIPT_ACCESS, "--add-user", "bob"}, "demo",
     std::string(), true, "secret\n");
@@ -508,11 +512,11 @@ TEST(ReadmeRoadGuiTest, TheFirstTourThenBobsConflictAndBothChangesMergedIntoDemo
   RegisterBeforeStart(info);
   // Bob's own HOME, registered for him; the client starts in whichever
   // HOME is set.
-  CGuiHome tBobHome;
+  CEnvGuard tHomes;
+  tHomes.Set("HOME", tBobHome.GetPath());
   VRM::CServerInfo bob = LocalRegistration(tServer.Port(), L"bob");
   bob.SetAutoConnect(true);
   RegisterBeforeStart(bob);
-  CEnvGuard tHomes;
   std::string strBobFolder;
   // Each workspace's database, checked once its client has let it go.
   std::vector<std::string> aDatabases;
@@ -609,7 +613,14 @@ TEST(ReadmeRoadGuiTest, TheFirstTourThenBobsConflictAndBothChangesMergedIntoDemo
     << "the frame log holds the road's answered requests";
   EXPECT_EQ(RefusedReplies(aReplies), std::vector<std::string>());
   EXPECT_EQ(EnumerationErrors(strLog), std::vector<std::string>());
-  EXPECT_EQ(EntriesUnder(tTemp.GetPath()), std::vector<std::string>()) << "left in TMPDIR";
+  std::vector<std::string> aLeft = EntriesUnder(tTemp.GetPath());
+  const std::string strServerFolder = std::filesystem::path(tServer.Folder()).filename().string();
+  aLeft.erase(std::remove_if(aLeft.begin(), aLeft.end(),
+                             [&](const std::string& strEntry) {
+                               return strEntry == strServerFolder || strEntry.rfind(strServerFolder + "/", 0) == 0;
+                             }),
+              aLeft.end());
+  EXPECT_EQ(aLeft, std::vector<std::string>()) << "left in TMPDIR beside the server's folder";
 }
 
 // The frame log's replies are read by their status byte, each named by the

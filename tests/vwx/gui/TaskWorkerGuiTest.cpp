@@ -418,6 +418,17 @@ TEST_F(TaskWorkerTest, CompletionRunsOnlyWhileItsWindowLives)
   }
 }
 
+// A task of the window over the record, whose release counts its calls.
+CWindowTaskWorker* StartCountedTask(wxWindow* pWindow, CTaskTarget& tTarget, int& nRecord, int& nReleases)
+{
+  return new CWindowTaskWorker(pWindow, &tTarget, static_cast<CWindowTaskWorker::TMethod>(&CTaskTarget::Start),
+                               static_cast<CWindowTaskWorker::TMethod>(&CTaskTarget::Complete), &nRecord,
+                               [&nReleases, &nRecord](void* pData) {
+                                 EXPECT_EQ(pData, &nRecord);
+                                 ++nReleases;
+                               });
+}
+
 // The record a task's methods share belongs to its completion; where none
 // takes it (its window gone, the worker deleted unfinished at shut-down)
 // the release frees it, once.
@@ -446,13 +457,7 @@ TEST_F(TaskWorkerTest, ARecordNoCompletionTookIsReleasedOnce)
     CTaskTarget tTarget;
     int nReleases = 0;
     int nRecord = 7;
-    CWindowTaskWorker* pWorker =
-      new CWindowTaskWorker(tWindows.pDialog, &tTarget, static_cast<CWindowTaskWorker::TMethod>(&CTaskTarget::Start),
-                            static_cast<CWindowTaskWorker::TMethod>(&CTaskTarget::Complete), &nRecord,
-                            [&nReleases, &nRecord](void* pData) {
-                              EXPECT_EQ(pData, &nRecord);
-                              ++nReleases;
-                            });
+    CWindowTaskWorker* pWorker = StartCountedTask(tWindows.pDialog, tTarget, nRecord, nReleases);
     if (tCase.nEnd == EEnd::WINDOW_GONE)
       tWindows.End(EDialogEnd::DELETED);
     if (tCase.nEnd == EEnd::DELETED_UNFINISHED)
@@ -467,6 +472,27 @@ TEST_F(TaskWorkerTest, ARecordNoCompletionTookIsReleasedOnce)
     EXPECT_EQ(tTarget.m_nCompletions, tCase.nEnd == EEnd::COMPLETED ? 1 : 0);
     EXPECT_EQ(App().GetWaitCount(), 0);
   }
+}
+
+// At the application's exit each worker's thread ends before the
+// connections are deleted, and so does its record: the record may name a
+// connection's proxy (an update's progress), which is gone by the time the
+// worker itself is deleted.
+TEST_F(TaskWorkerTest, AtExitTheRecordGoesBeforeTheConnectionsClose)
+{
+  TTaskDialog tWindows;
+  CTaskTarget tTarget;
+  int nReleases = 0;
+  int nRecord = 7;
+  CWindowTaskWorker* pWorker = StartCountedTask(tWindows.pDialog, tTarget, nRecord, nReleases);
+  pWorker->FinishBeforeConnectionsClose();
+  EXPECT_EQ(nReleases, 1) << "released once the thread has ended";
+  delete pWorker;
+  App().EnableWindowsAfterYield(true);
+  EXPECT_EQ(nReleases, 1) << "and not again with the worker";
+  EXPECT_EQ(tTarget.m_nCompletions, 0);
+  EXPECT_TRUE(IdleTurnsUntilNoWorkers());
+  EXPECT_EQ(App().GetWaitCount(), 0);
 }
 
 TEST_F(TaskWorkerTest, CompletionOfADialogRunsOnlyWhileTheDialogLives)

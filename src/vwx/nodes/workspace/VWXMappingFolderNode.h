@@ -217,7 +217,9 @@ public:
     // 40 characters) and holds the log window back.
     TUpdateWorkspaceParams(CPerspectivePtr perspective, CMappingFolderNodePtr node, int nIntegType, bool bRefresh,
                            bool bOpenPerspective, unsigned int nTaskID, bool bQuiet);
-    // Lets the log window come again and ends a progress still running.
+    // Lets the log window come again and ends a progress still running;
+    // without a completion, gives the workspace its own view back from the
+    // clone the update used.
     ~TUpdateWorkspaceParams();
     TUpdateWorkspaceParams(const TUpdateWorkspaceParams&) = delete;
     TUpdateWorkspaceParams& operator=(const TUpdateWorkspaceParams&) = delete;
@@ -239,6 +241,8 @@ public:
     // Why it did not succeed, and whether the user cancelled it.
     VCM::CString strError;
     bool bCancelled = false;
+    // Set by the completion once the workspace has its own view back.
+    bool bViewRestored = false;
   };
   struct TRebaseWorkspaceParams
   {

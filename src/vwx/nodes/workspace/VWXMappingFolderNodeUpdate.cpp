@@ -87,6 +87,14 @@ CMappingFolderNode::TUpdateWorkspaceParams::~TUpdateWorkspaceParams()
     pProgress->OnMultiProgressEnd();
     pProgress = nullptr;
   }
+  // No completion took the record (its window gone, the client closing):
+  // the workspace would keep the clone's view, which goes with the clone.
+  if (worker.IsOk() && !bViewRestored)
+  {
+    if (CMappingFolderNode* pNode = static_cast<CMappingFolderNode*>(node))
+      pNode->RestoreView(pReposView, pConnection);
+    worker->GoOffline();
+  }
 }
 
 // ---- Update to latest --------------------------------------------------------------------
@@ -219,6 +227,7 @@ void CMappingFolderNode::OnUpdateWorkerCompleted(void* pData)
   RestoreView(pParams->pReposView, pParams->pConnection);
   if (pParams->worker.IsOk())
     pParams->worker->GoOffline();
+  pParams->bViewRestored = true;
 }
 
 void CMappingFolderNode::CompleteSucceededUpdate(TUpdateWorkspaceParams& params, CMappingNodeFactory& factory)
