@@ -146,7 +146,7 @@ endif()
 # tree build with it. Another compiler (clang, in the sanitizer tree) warns
 # differently and reports what it finds without failing the build.
 function(kolvex_strict_warnings target)
-  target_compile_options(${target} PRIVATE $<$<COMPILE_LANG_AND_ID:CXX,GNU>:-Werror>)
+  target_compile_options(${target} PRIVATE $<$<OR:$<COMPILE_LANG_AND_ID:C,GNU>,$<COMPILE_LANG_AND_ID:CXX,GNU>>:-Werror>)
 endfunction()
 
 # The linker. A change to one client source relinks every program that takes
