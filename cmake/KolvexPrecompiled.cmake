@@ -20,7 +20,15 @@
 # differs from the one it was made with) fails the build: otherwise the
 # compiler quietly parses every header again and the saving is lost without
 # anyone noticing. Configure with -DCMAKE_DISABLE_PRECOMPILE_HEADERS=ON to
-# build without any.
+# build without any; so every source includes what it uses itself.
+#
+# The sanitizer tree (the asan preset, clang) is built without them. A
+# clang precompiled header holds the absolute paths of the tree it was made
+# in, so ccache, which hashes the header's bytes, could never serve one
+# clone's compiles that read it to another, and CI's sanitizer build from a
+# fresh clone missed the cache whole; a compile without one took about a
+# fifth more CPU there (clang at -O1, 40 of the heaviest sources: 203 s
+# against 170 s).
 
 set(KOLVEX_PCH_STANDARD
   <algorithm> <array> <atomic> <cerrno> <chrono> <climits> <cstddef> <cstdint> <cstdio> <cstdlib> <cstring>

@@ -21,7 +21,7 @@ set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
 # leaves that warning out of those sources; the default tree, not
 # instrumented, still checks them for it.
 function(kolvex_without_regex_false_alarms)
-  if(NOT KOLVEX_SANITIZE)
+  if(NOT KOLVEX_SANITIZE OR NOT CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     return()
   endif()
   foreach(_source IN LISTS ARGN)

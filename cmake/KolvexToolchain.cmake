@@ -78,6 +78,23 @@ if(KOLVEX_SANITIZE)
   set(_kolvex_san -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all)
   add_compile_options(${_kolvex_san})
   add_link_options(${_kolvex_san})
+  # clang links its sanitizers' runtime into each program by default and
+  # leaves a shared library's calls into it unresolved, which the shared
+  # libraries' --no-undefined refuses; GCC links a shared runtime. With
+  # clang the tree takes its shared runtime too, found where the compiler
+  # keeps it.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    execute_process(COMMAND "${CMAKE_CXX_COMPILER}" --print-runtime-dir
+                    OUTPUT_VARIABLE _kolvex_san_runtime_dir OUTPUT_STRIP_TRAILING_WHITESPACE)
+    # Programs that the tests build themselves link with the same flags.
+    set(KOLVEX_SANITIZE_RUNTIME_LINK_FLAGS -shared-libasan "-Wl,-rpath,${_kolvex_san_runtime_dir}")
+    add_link_options(${KOLVEX_SANITIZE_RUNTIME_LINK_FLAGS})
+    # The sources that behave differently under the address sanitizer (pools
+    # that would hide a use after free, memory figures that would count the
+    # sanitizer's own) ask GCC's macro for it, which this clang does not
+    # define.
+    add_compile_definitions(__SANITIZE_ADDRESS__=1)
+  endif()
   # The sanitizers' reports need line tables and function names, no more
   # (-g1). Full debug info and its relocations took a seventh of the
   # sanitizer tree, the largest tree of a CI run (2.9 GB against 2.5 GB for
@@ -90,7 +107,13 @@ if(KOLVEX_SANITIZE)
   # redundant and keeps values in registers; the frame pointers above and
   # the line tables still give each report its inlined frames and file:line.
   # OFF builds it at -O0, for stepping through it in a debugger; each cold
-  # compile takes about a fifth less time there, the tree a quarter more disk.
+  # compile takes about a fifth less time there with GCC, the tree a quarter
+  # more disk. The asan preset builds with clang at -O0 (OFF): its
+  # instrumented compiles of a sample of 40 of the heaviest sources took
+  # 98 CPU s there, 170 s at -O1, against 257 s with GCC at -O1, its -O0
+  # objects are no larger than GCC's -O1 ones, and the sanitizer suite took
+  # about as long on it as on GCC's -O1 tree (651 s against 636 s, the two
+  # run side by side).
   option(KOLVEX_SANITIZE_OPTIMIZE "Optimise the sanitizer build's Debug code (-O1)" ON)
   if(KOLVEX_SANITIZE_OPTIMIZE)
     add_compile_options($<$<CONFIG:Debug>:-O1>)
@@ -118,9 +141,12 @@ if(KOLVEX_SANITIZE_THREAD)
 endif()
 
 # Our own code is kept free of warnings; third-party headers are included as
-# system headers so that their warnings do not count against it.
+# system headers so that their warnings do not count against it. GCC's
+# warnings are the ones kept at none: every developer's tree and CI's default
+# tree build with it. Another compiler (clang, in the sanitizer tree) warns
+# differently and reports what it finds without failing the build.
 function(kolvex_strict_warnings target)
-  target_compile_options(${target} PRIVATE -Werror)
+  target_compile_options(${target} PRIVATE $<$<OR:$<COMPILE_LANG_AND_ID:C,GNU>,$<COMPILE_LANG_AND_ID:CXX,GNU>>:-Werror>)
 endfunction()
 
 # The linker. A change to one client source relinks every program that takes

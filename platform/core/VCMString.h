@@ -62,9 +62,15 @@ public:
   bool operator==(const CString& other) const { return compare(other) == 0; }
   bool operator==(const wxString& other) const { return compare(other) == 0; }
   bool operator==(const wchar_t* pszText) const { return compare(pszText != nullptr ? pszText : L"") == 0; }
+  // Narrow text as the toolkit's own comparison takes it. Without this one a
+  // comparison with a narrow literal has three equally good candidates (the
+  // toolkit's, the one above through a conversion, and the built-in
+  // pointer comparison), which some compilers refuse as ambiguous.
+  bool operator==(const char* pszText) const { return compare(wxString(pszText != nullptr ? pszText : "")) == 0; }
   bool operator!=(const CString& other) const { return !(*this == other); }
   bool operator!=(const wxString& other) const { return !(*this == other); }
   bool operator!=(const wchar_t* pszText) const { return !(*this == pszText); }
+  bool operator!=(const char* pszText) const { return !(*this == pszText); }
 
   // Formats into this string; the format is always one written in our source.
   CString& DoFormatUnicode(const wchar_t* pszFormat, ...);

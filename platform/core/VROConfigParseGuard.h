@@ -9,6 +9,7 @@
 // at a time across threads.
 
 #include <wx/debug.h>
+#include <wx/string.h>
 
 #include <mutex>
 

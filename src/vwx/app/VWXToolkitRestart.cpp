@@ -1,5 +1,6 @@
 #include "VWXToolkitRestart.h"
 
+#include <wx/defs.h>
 #include <wx/renderer.h>
 
 // The toolkit's own pointer to its generic renderer, which its clean-up

@@ -79,7 +79,7 @@ void CFloatingFrame::Unregister()
     pFrame->UnregisterFloatingFrame(this);
 }
 
-void CFloatingFrame::SetInitialSize()
+void CFloatingFrame::PlaceBeforeFirstShow()
 {
   if (IsShown())
     return;
@@ -97,7 +97,7 @@ void CFloatingFrame::OpenWindow(CNodePtr node, TWndLaunchMode nMode, unsigned in
 {
   if (!node)
     return;
-  SetInitialSize();
+  PlaceBeforeFirstShow();
   CPerspective::OpenWindow(node, nMode, nFlags);
   SetTitle(node->GetTitle());
   if (CFrame* pFrame = CFrame::GetMainFrame())
@@ -150,7 +150,7 @@ void CFloatingFrame::OpenRawWindow(wxWindow* pWindow, const VCM::CString& strTit
     CPerspective::OpenWndDetail(VRO::COptionsConfig::FLOAT_NONE, pDetail, strTitle, strTitle, IMG_APPLICATION);
   else
     CPerspective::OpenRawWnd(VRO::COptionsConfig::FLOAT_NONE, pWindow, strTitle, strTitle, IMG_APPLICATION);
-  SetInitialSize();
+  PlaceBeforeFirstShow();
   SetTitle(strTitle);
   Show(true);
 }

@@ -72,7 +72,7 @@ public:
   using CFrameCmn::SetInitialSize;
   // Before the first show: the place and size saved for the kind of window
   // shown, or the generic ones.
-  void SetInitialSize();
+  void PlaceBeforeFirstShow();
   // Returns once the frame is gone, hidden or closed and no command runs
   // in the background.
   void FakeModalLoop();

@@ -4,8 +4,10 @@
 // waiter whose window is gone, or whose wish no longer holds, waits no
 // more; the listing is worth going on with while any waits.
 
-#include <wx/weakref.h>
+// The toolkit's weak reference header needs the window's (the standard type
+// traits it brings) before it.
 #include <wx/window.h>
+#include <wx/weakref.h>
 
 #include <functional>
 #include <vector>

@@ -26,6 +26,8 @@
 #include <wx/textctrl.h>
 #include <wx/toolbar.h>
 
+#include <gtest/gtest.h>
+
 namespace KOLVEX {
 namespace TEST {
 

@@ -27,11 +27,12 @@
 #include <wx/app.h>
 #include <wx/dialog.h>
 
+// gtest before the X headers: Xlib defines None, a name gtest declares.
+#include <gtest/gtest.h>
+
 #include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <X11/Xlib.h>
-
-#include <gtest/gtest.h>
 
 #include <fstream>
 #include <map>

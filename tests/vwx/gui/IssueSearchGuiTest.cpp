@@ -41,6 +41,7 @@
 #include <wx/checkbox.h>
 #include <wx/checklst.h>
 #include <wx/listctrl.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/xrc/xmlres.h>
 

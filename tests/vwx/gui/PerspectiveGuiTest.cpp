@@ -24,6 +24,8 @@
 #include "VWXTextEditorWnd.h"
 #include "VWXTreeListView.h"
 
+#include <wx/menu.h>
+#include <wx/sizer.h>
 #include <wx/toolbar.h>
 
 #include <gtest/gtest.h>

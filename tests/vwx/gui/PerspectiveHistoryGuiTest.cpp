@@ -9,6 +9,7 @@
 #include "VWXCommandIDs.h"
 
 #include <wx/event.h>
+#include <wx/sizer.h>
 
 #include <gtest/gtest.h>
 

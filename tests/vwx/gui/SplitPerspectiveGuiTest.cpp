@@ -13,6 +13,7 @@
 #include "VWXSplitPspSplitter.h"
 #include "VWXSplitPspTB.h"
 
+#include <wx/sizer.h>
 #include <wx/weakref.h>
 
 #include <gtest/gtest.h>

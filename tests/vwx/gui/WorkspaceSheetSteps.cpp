@@ -18,6 +18,7 @@
 #include "VWXWorkspacePropSheetGenPg.h"
 #include "VWXWsPsp.h"
 
+#include <wx/app.h>
 #include <wx/dialog.h>
 #include <wx/textctrl.h>
 

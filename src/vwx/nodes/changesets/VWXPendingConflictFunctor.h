@@ -8,8 +8,10 @@
 #include "VWXChangesetDlgFunctor.h"
 #include "VWXPerspectivePtr.h"
 
-#include <wx/weakref.h>
+// The toolkit's weak reference header needs the window's (the standard type
+// traits it brings) before it.
 #include <wx/window.h>
+#include <wx/weakref.h>
 
 namespace KOLVEX {
 namespace VWX {
