@@ -225,19 +225,31 @@ void CBuffer::GetChunk(CBinaryData& data) const
   data.Assign(pData, nSize);
 }
 
-bool CBuffer::GetCounted(CBuffer& slice)
+bool CBuffer::OpenCounted(TCountedMark& mark)
 {
   WIRE::CReader& reader = m_oMessage.Reader();
   if (reader.Remaining() < sizeof(uint16_t))
     return false;
+  const size_t nStart = reader.Position();
   const size_t nCount = reader.GetU16();
   if (reader.Remaining() < nCount)
+  {
+    // Left unread: the count is not stepped over either.
+    reader.Rewind();
+    reader.Take(nStart, "counted value");
     return false;
-  const uint8_t* pValues = reader.Take(nCount, "counted values");
-  uint8_t* pSlice = slice.m_oMessage.GetWritePtr(WIRE::CMessage::kHeaderSize + nCount);
-  std::memcpy(pSlice, m_oMessage.Data(), WIRE::CMessage::kHeaderSize);
-  std::memcpy(pSlice + WIRE::CMessage::kHeaderSize, pValues, nCount);
+  }
+  mark.nValueEnd = reader.Position() + nCount;
+  mark.nOuterEnd = m_oMessage.GetReadEnd();
+  m_oMessage.SetReadEnd(mark.nValueEnd);
   return true;
+}
+
+void CBuffer::CloseCounted(const TCountedMark& mark)
+{
+  m_oMessage.SetReadEnd(mark.nOuterEnd);
+  WIRE::CReader& reader = m_oMessage.Reader();
+  reader.Take(mark.nValueEnd - reader.Position(), "counted value");
 }
 
 size_t CBuffer::GetUnreadSize()

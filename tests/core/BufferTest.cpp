@@ -240,3 +240,121 @@ TEST(CoreBuffer, OversizedTextIsRefusedWhole)
   EXPECT_THROW(buffer.Add(CString(wxString(L'x', 70000))), VCM::EEncodeError);
   EXPECT_EQ(buffer.GetSize(), nBefore);
 }
+
+namespace {
+
+// Values behind u16 counts, as a batch carries its records.
+CBuffer Counted(const std::vector<TBytes>& aValues, uint16_t nLastOverrun = 0)
+{
+  TBytes values;
+  for (size_t i = 0; i < aValues.size(); ++i)
+  {
+    const size_t nCount = aValues[i].size() + (i + 1 == aValues.size() ? nLastOverrun : 0);
+    values.push_back(static_cast<uint8_t>(nCount >> 8));
+    values.push_back(static_cast<uint8_t>(nCount));
+    values.insert(values.end(), aValues[i].begin(), aValues[i].end());
+  }
+  return Received(values);
+}
+
+} // namespace
+
+// A counted value read in place reads as if it came alone: its reader sees
+// its bytes and no more, a read past them fails as at a message's end, and
+// whatever the reader leaves of it the next value starts where the count
+// says; the buffer's own end holds again after it.
+TEST(CoreBuffer, ACountedValueIsReadInPlaceAsIfItCameAlone)
+{
+  CBuffer buffer = Counted({{0, 0, 0, 7, 0xAA}, {0, 9}, {}, {0, 0, 0, 5}});
+  const size_t nWhole = buffer.GetUnreadSize();
+
+  CBuffer::TCountedMark mark;
+  ASSERT_TRUE(buffer.OpenCounted(mark));
+  EXPECT_EQ(buffer.GetUnreadSize(), 5u);
+  uint32_t n = 0;
+  buffer.Get(n);
+  EXPECT_EQ(n, 7u);
+  EXPECT_EQ(buffer.GetUnreadSize(), 1u);
+  // The byte left over is stepped over, not read as the next value.
+  buffer.CloseCounted(mark);
+  EXPECT_EQ(buffer.GetUnreadSize(), nWhole - 7);
+
+  ASSERT_TRUE(buffer.OpenCounted(mark));
+  EXPECT_THROW(buffer.Get(n), VCM::EDecodeError) << "a read ran into the next value";
+  buffer.CloseCounted(mark);
+
+  ASSERT_TRUE(buffer.OpenCounted(mark));
+  EXPECT_EQ(buffer.GetUnreadSize(), 0u);
+  buffer.CloseCounted(mark);
+
+  ASSERT_TRUE(buffer.OpenCounted(mark));
+  buffer.Get(n);
+  EXPECT_EQ(n, 5u);
+  buffer.CloseCounted(mark);
+  EXPECT_EQ(buffer.GetUnreadSize(), 0u);
+  EXPECT_FALSE(buffer.OpenCounted(mark));
+}
+
+// A count that claims more than is left, or half a count, opens nothing and
+// reads nothing: what is left stays to be read as it was.
+TEST(CoreBuffer, ACountedValueCutShortOpensNothing)
+{
+  const struct
+  {
+    const char* pszCase;
+    CBuffer buffer;
+  } aCases[] = {
+      {"a count one past the end", Counted({{1, 2, 3}}, 1)},
+      {"half a count", Received({0})},
+  };
+  for (const auto& c : aCases)
+  {
+    SCOPED_TRACE(c.pszCase);
+    CBuffer buffer = c.buffer;
+    const size_t nLeft = buffer.GetUnreadSize();
+    CBuffer::TCountedMark mark;
+    EXPECT_FALSE(buffer.OpenCounted(mark));
+    EXPECT_EQ(buffer.GetUnreadSize(), nLeft);
+  }
+}
+
+// A counted value inside a counted value: each end holds while its value
+// is open, and closing the inner one gives the outer its end back.
+TEST(CoreBuffer, CountedValuesNestAndEachEndHoldsInTurn)
+{
+  // Outer: a u16 count of 5, then the inner value (u16 count 2, two bytes),
+  // and one byte of the outer after the inner; then a byte after the outer.
+  CBuffer buffer = Received({0, 5, 0, 2, 0x11, 0x22, 0x33, 0x44});
+  CBuffer::TCountedMark outer;
+  ASSERT_TRUE(buffer.OpenCounted(outer));
+  CBuffer::TCountedMark inner;
+  ASSERT_TRUE(buffer.OpenCounted(inner));
+  uint16_t n = 0;
+  buffer.Get(n);
+  EXPECT_EQ(n, 0x1122);
+  EXPECT_EQ(buffer.GetUnreadSize(), 0u);
+  buffer.CloseCounted(inner);
+  EXPECT_EQ(buffer.GetUnreadSize(), 1u);
+  uint8_t b = 0;
+  buffer.Get(b);
+  EXPECT_EQ(b, 0x33);
+  buffer.CloseCounted(outer);
+  buffer.Get(b);
+  EXPECT_EQ(b, 0x44);
+}
+
+// A message taken into a kept buffer reads to its own end, whatever end a
+// counted value set on the message before it.
+TEST(CoreBuffer, AReceivedMessageReadsToItsOwnEnd)
+{
+  CBuffer buffer = Counted({{1}, {2}});
+  CBuffer::TCountedMark mark;
+  ASSERT_TRUE(buffer.OpenCounted(mark));
+  const TBytes next = {0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 4};
+  std::memcpy(buffer.GetWritePtr(next.size()), next.data(), next.size());
+  uint32_t n = 0;
+  buffer.Get(n);
+  EXPECT_EQ(n, 3u);
+  buffer.Get(n);
+  EXPECT_EQ(n, 4u);
+}
