@@ -225,31 +225,19 @@ void CBuffer::GetChunk(CBinaryData& data) const
   data.Assign(pData, nSize);
 }
 
-bool CBuffer::OpenCounted(TCountedMark& mark)
+bool CBuffer::GetCounted(CBuffer& slice)
 {
   WIRE::CReader& reader = m_oMessage.Reader();
   if (reader.Remaining() < sizeof(uint16_t))
     return false;
-  const size_t nStart = reader.Position();
   const size_t nCount = reader.GetU16();
   if (reader.Remaining() < nCount)
-  {
-    // Left unread: the count is not stepped over either.
-    reader.Rewind();
-    reader.Take(nStart, "counted value");
     return false;
-  }
-  mark.nValueEnd = reader.Position() + nCount;
-  mark.nOuterEnd = m_oMessage.GetReadEnd();
-  m_oMessage.SetReadEnd(mark.nValueEnd);
+  const uint8_t* pValues = reader.Take(nCount, "counted values");
+  uint8_t* pSlice = slice.m_oMessage.GetWritePtr(WIRE::CMessage::kHeaderSize + nCount);
+  std::memcpy(pSlice, m_oMessage.Data(), WIRE::CMessage::kHeaderSize);
+  std::memcpy(pSlice + WIRE::CMessage::kHeaderSize, pValues, nCount);
   return true;
-}
-
-void CBuffer::CloseCounted(const TCountedMark& mark)
-{
-  m_oMessage.SetReadEnd(mark.nOuterEnd);
-  WIRE::CReader& reader = m_oMessage.Reader();
-  reader.Take(mark.nValueEnd - reader.Position(), "counted value");
 }
 
 size_t CBuffer::GetUnreadSize()

@@ -72,20 +72,12 @@ public:
   void GetWire(const std::function<void(WIRE::CReader&)>& read);
 
   // The next of the values packed one after another, each a u16 count and
-  // that many bytes (the records of a batch), read in place: from
-  // OpenCounted to CloseCounted the reads of this message end where the
-  // value ends, so that a reader of one value reads its bytes as if they
-  // came alone, without a copy of them. CloseCounted steps over what was
-  // left of the value and reads on after it with the end that held before.
-  // OpenCounted answers false, nothing read and nothing to close, when
-  // fewer bytes are left than the count says.
-  struct TCountedMark
-  {
-    size_t nValueEnd = 0;
-    size_t nOuterEnd = 0;
-  };
-  bool OpenCounted(TCountedMark& mark);
-  void CloseCounted(const TCountedMark& mark);
+  // that many bytes (the records of a batch): those bytes become the values
+  // of slice, a message of this one's handle and code, so that a reader of
+  // one value reads them as if they came alone. A reused slice keeps its
+  // memory. False, with the rest of this message left unread, when fewer
+  // bytes are left than the count says.
+  bool GetCounted(CBuffer& slice);
 
   // Bytes of values not read yet.
   size_t GetUnreadSize();

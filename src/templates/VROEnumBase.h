@@ -471,33 +471,21 @@ private:
       ++m_nDataChanges;
   }
 
-  // Each record of a batch is read within its count, as if it had come
-  // alone, so that one refused or cut short within its count leaves the
-  // next where it starts; it is read where it lies in the message rather
-  // than from a copy of its bytes, which cost a second pass over the list.
-  // A count longer than what is left loses every record the batch held
-  // after it: the list fails, with a text for its caller, rather than stand
-  // as whole without them.
+  // Each record of a batch is read from a slice of its own, as if it had
+  // come alone, so that one refused or cut short within its count leaves
+  // the next where it starts. A count longer than what is left loses every
+  // record the batch held after it: the list fails, with a text for its
+  // caller, rather than stand as whole without them.
   void OnRecords(VCM::CBuffer& msg)
   {
     while (msg.GetUnreadSize() > 0)
     {
-      VCM::CBuffer::TCountedMark mark;
-      if (!msg.OpenCounted(mark))
+      if (!msg.GetCounted(m_tSlice))
       {
         OnBatchCutShort();
         return;
       }
-      try
-      {
-        OnRecord(msg);
-      }
-      catch (...)
-      {
-        msg.CloseCounted(mark);
-        throw;
-      }
-      msg.CloseCounted(mark);
+      OnRecord(m_tSlice);
     }
   }
 
@@ -524,6 +512,8 @@ private:
   }
 
   int32_t m_nRefCount;
+  // Reused for every record of every batch, keeping its memory.
+  VCM::CBuffer m_tSlice;
 };
 
 } // namespace VRO

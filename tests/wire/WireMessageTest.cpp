@@ -67,32 +67,6 @@ TEST(WireMessage, GetWritePtrGivesExactSizeAndRestartsReading) {
   EXPECT_EQ(msg.Reader().GetU32(), 7u);
 }
 
-// A read end makes the values before it read as a message of their own:
-// reads stop there, an end outside the unread values is refused, and the
-// end goes when it is lifted or when a message is received into the buffer.
-TEST(WireMessage, AReadEndStopsReadsThereUntilItGoes) {
-  CMessage msg;
-  msg.Writer().PutU16(1);
-  msg.Writer().PutU16(2);
-  msg.Writer().PutU16(3);
-  EXPECT_EQ(msg.Reader().GetU16(), 1);
-  msg.SetReadEnd(4);
-  EXPECT_EQ(msg.Reader().Remaining(), 2u);
-  EXPECT_EQ(msg.Reader().GetU16(), 2);
-  EXPECT_THROW(msg.Reader().GetU16(), EDecodeError);
-  EXPECT_THROW(msg.SetReadEnd(2), EDecodeError) << "an end before the read position";
-  EXPECT_THROW(msg.SetReadEnd(7), EDecodeError) << "an end past the values";
-  EXPECT_EQ(msg.GetReadEnd(), 4u);
-  msg.SetReadEnd(CMessage::kNoReadEnd);
-  EXPECT_EQ(msg.Reader().GetU16(), 3);
-
-  msg.SetReadEnd(6);
-  const TBytes in = {0, 0, 0, 0, 0, 9, 0, 18, 0, 0, 0, 0, 0, 0, 0, 7, 0, 0, 0, 8, 0, 0, 0, 9};
-  std::copy(in.begin(), in.end(), msg.GetWritePtr(in.size()));
-  EXPECT_EQ(msg.GetReadEnd(), CMessage::kNoReadEnd);
-  EXPECT_EQ(msg.Reader().Remaining(), 12u);
-}
-
 struct TShortCase {
   std::size_t size;
   bool hasHandle;

@@ -15,15 +15,11 @@ CMessage::CMessage() : m_bytes(kHeaderSize, 0), m_reader(nullptr, 0) {}
 void CMessage::Reset() {
   m_bytes.assign(kHeaderSize, 0);
   m_reader.Rewind();
-  m_readEnd = kNoReadEnd;
 }
 
 std::uint8_t* CMessage::GetWritePtr(std::size_t size) {
-  // Resized, not filled: the caller overwrites every byte, and a 64 KB
-  // message cleared before each copy cost as much as the copy.
-  m_bytes.resize(size);
+  m_bytes.assign(size, 0);
   m_reader.Rewind();
-  m_readEnd = kNoReadEnd;
   return m_bytes.data();
 }
 
@@ -88,18 +84,9 @@ CReader& CMessage::Reader() {
   if (m_bytes.size() < kHeaderSize) {
     m_reader.Rebind(m_bytes.data(), 0);
   } else {
-    m_reader.Rebind(m_bytes.data() + kHeaderSize, std::min(m_bytes.size() - kHeaderSize, m_readEnd));
+    m_reader.Rebind(m_bytes.data() + kHeaderSize, m_bytes.size() - kHeaderSize);
   }
   return m_reader;
-}
-
-void CMessage::SetReadEnd(std::size_t end) {
-  const std::size_t values = m_bytes.size() < kHeaderSize ? 0 : m_bytes.size() - kHeaderSize;
-  if (end != kNoReadEnd && (end > values || end < m_reader.Position())) {
-    throw EDecodeError("read end " + std::to_string(end) + " is outside the unread values (" +
-                       std::to_string(m_reader.Position()) + " to " + std::to_string(values) + ")");
-  }
-  m_readEnd = end;
 }
 
 void CMessage::SetChunk(const std::uint8_t* data, std::size_t size) {

@@ -27,9 +27,7 @@ public:
   // Back to an empty message: zero header, no values, reading from the start.
   void Reset();
   // Exactly size bytes, for a received message to be copied into; reading
-  // starts again at the first value, with no end set. The bytes are not
-  // cleared first: until the caller has copied the message in they hold
-  // whatever they held.
+  // starts again at the first value.
   std::uint8_t* GetWritePtr(std::size_t size);
   void Assign(const std::uint8_t* data, std::size_t size);
 
@@ -45,17 +43,7 @@ public:
   void SetCallerId(std::uint32_t callerId);
 
   CWriter Writer();
-  // Reads the values up to the end set by SetReadEnd, else to the end of
-  // the message.
   CReader& Reader();
-  // Reading stops at this offset into the values, as if the message ended
-  // there, until another end is set (kNoReadEnd: the message's own end).
-  // It lets one value packed among others be read in place as if it came
-  // alone. Throws EDecodeError for an end before the read position or past
-  // the message.
-  static constexpr std::size_t kNoReadEnd = static_cast<std::size_t>(-1);
-  void SetReadEnd(std::size_t end);
-  std::size_t GetReadEnd() const { return m_readEnd; }
 
   // Turns the message into a data chunk holding these bytes (no caller id).
   void SetChunk(const std::uint8_t* data, std::size_t size);
@@ -77,7 +65,6 @@ private:
 
   std::vector<std::uint8_t> m_bytes;
   CReader m_reader;
-  std::size_t m_readEnd = kNoReadEnd;
 };
 
 }  // namespace KOLVEX::WIRE
