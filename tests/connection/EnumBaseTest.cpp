@@ -271,6 +271,26 @@ TEST_F(EnumBaseTest, RecordsInBatchesAreListedAsIfEachCameAlone)
   EXPECT_FALSE(m_tEnum->HasFailed());
 }
 
+// A record's count, not what its reader takes, says where the next one
+// starts: a record carrying more than this client reads (a newer server's
+// members after the known ones) costs nothing to the records after it, and
+// a reader never reads into the next record's bytes.
+TEST_F(EnumBaseTest, EachRecordOfABatchEndsWhereItsCountSays)
+{
+  VCM::CBuffer longer = Record(User(2, L"bob"));
+  longer.Add(static_cast<uint32_t>(0xDEADBEEFu));
+  longer.Add(VCM::CString(L"a member this client does not know"));
+  m_aStream = {Batch({Record(User(1, L"ann")), longer, Record(User(3, L"cy")), CutShortRecord(),
+                      Record(User(4, L"dan"))}),
+               ToEnum(1)};
+  EXPECT_EQ(IDs(), (std::vector<uint32_t>{1, 2, 3, 4}));
+  ASSERT_EQ(m_tEnum->GetArrivedCount(), 4);
+  EXPECT_EQ(m_tEnum->GetArrived(1).strName, VCM::CString(L"bob"));
+  EXPECT_EQ(m_tEnum->GetArrived(2).strName, VCM::CString(L"cy"));
+  EXPECT_EQ(m_tEnum->GetArrived(3).strName, VCM::CString(L"dan"));
+  EXPECT_FALSE(m_tEnum->HasFailed());
+}
+
 // A record handed out while its list is still arriving stays where it is
 // as later batches come: a reader that keeps a reference to an arrived
 // record (a list that shows records as they come) never reads a moved one.

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 namespace KOLVEX {
@@ -28,6 +29,20 @@ VCM::CBuffer WithHandle(uint16_t nCode, uint16_t nHandle)
   VCM::CBuffer msg = Message(0, nCode);
   msg.Add(nHandle);
   return msg;
+}
+
+// Plays the peer for the client's writes: each call of code 60 the client
+// sends is answered by fnAnswer with the call's caller id.
+std::function<void(const uint8_t*, size_t)> OnEachCall60(const std::function<void(uint32_t)>& fnAnswer)
+{
+  return [fnAnswer](const uint8_t* pData, size_t nSize) {
+    for (const TBytes& frame : SplitFrames(TBytes(pData, pData + nSize)))
+    {
+      if (frame[9] != 60)
+        continue;
+      fnAnswer(uint32_t(frame[10]) << 24 | uint32_t(frame[11]) << 16 | uint32_t(frame[12]) << 8 | frame[13]);
+    }
+  };
 }
 
 class DispatchTest : public CSocketPairTest
@@ -141,22 +156,74 @@ TEST_F(DispatchTest, ABusyTargetGetsItsNextMessageAfterItsHandlerReturns)
   std::vector<std::string> log;
   m_tConnection->SetObjectHandleMap(3, new CBusyTarget(&m_tProxy, 3, &log));
   m_tConnection->SetObjectHandleMap(4, new CBusyTarget(&m_tProxy, 4, &log));
-  m_tConnection->m_fnOnWrite = [&](const uint8_t* pData, size_t nSize) {
-    for (const TBytes& frame : SplitFrames(TBytes(pData, pData + nSize)))
-    {
-      if (frame[9] != 60)
-        continue;
-      uint32_t nCallerID = uint32_t(frame[10]) << 24 | uint32_t(frame[11]) << 16 | uint32_t(frame[12]) << 8 | frame[13];
-      PeerSend(Message(3, 51));
-      PeerSend(Message(4, 70));
-      PeerSend(Message(3, 60 | 0x8000, nCallerID));
-      PeerSend(Message(3, 52));
-    }
-  };
+  m_tConnection->m_fnOnWrite = OnEachCall60([&](uint32_t nCallerID) {
+    PeerSend(Message(3, 51));
+    PeerSend(Message(4, 70));
+    PeerSend(Message(3, 60 | 0x8000, nCallerID));
+    PeerSend(Message(3, 52));
+  });
   PeerSend(Message(3, 50));
   for (int i = 0; i < 5; ++i)
     Poll();
   EXPECT_EQ(log, (std::vector<std::string>{"3:50", "4:70", "3:50 done", "3:51", "3:52"}));
+  EXPECT_TRUE(m_tConnection->IsConnected());
+}
+
+// Reads a value of its message, makes a method call, whose wait takes in
+// the messages that came meanwhile, and only then reads the rest.
+class CReadAcrossACallTarget : public VRM::CMsgTarget
+{
+public:
+  CReadAcrossACallTarget(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle, std::vector<uint32_t>* pRead)
+    : VRM::CMsgTarget(pProxy, nHandle), m_pRead(pRead)
+  {
+  }
+  void OnRxMsg(VCM::CBuffer& msg) override
+  {
+    if ((msg.GetMsgCode() & REPLY_BIT) != 0)
+    {
+      VRM::CMsgTarget::OnRxMsg(msg);
+      return;
+    }
+    uint32_t nValue = 0;
+    msg.Get(nValue);
+    m_pRead->push_back(nValue);
+    if (msg.GetMsgCode() != 50)
+      return;
+    VCM::CBuffer arguments;
+    MethodCall(60, arguments, true);
+    msg.Get(nValue);
+    m_pRead->push_back(nValue);
+    m_pRead->push_back(static_cast<uint32_t>(msg.GetUnreadSize()));
+  }
+
+private:
+  std::vector<uint32_t>* m_pRead;
+};
+
+// A message still being read while a call's wait takes in others stays as
+// it came: the messages the wait takes in never go into the buffer the
+// handler above is reading.
+TEST_F(DispatchTest, AMessageReadAcrossACallsWaitIsNotOverwrittenByWhatTheWaitTakesIn)
+{
+  std::vector<uint32_t> read;
+  m_tConnection->SetObjectHandleMap(3, new CReadAcrossACallTarget(&m_tProxy, 3, &read));
+  m_tConnection->SetObjectHandleMap(4, new CReadAcrossACallTarget(&m_tProxy, 4, &read));
+  m_tConnection->m_fnOnWrite = OnEachCall60([&](uint32_t nCallerID) {
+    VCM::CBuffer other = Message(4, 70);
+    other.Add(static_cast<uint32_t>(7));
+    // Longer than the message being read, so that it would cover it whole.
+    other.Add(VCM::CString(wxString(L'x', 3000)));
+    PeerSend(other);
+    PeerSend(Message(3, 60 | 0x8000, nCallerID));
+  });
+  VCM::CBuffer first = Message(3, 50);
+  first.Add(static_cast<uint32_t>(11));
+  first.Add(static_cast<uint32_t>(22));
+  PeerSend(first);
+  for (int i = 0; i < 5; ++i)
+    Poll();
+  EXPECT_EQ(read, (std::vector<uint32_t>{11, 7, 22, 0}));
   EXPECT_TRUE(m_tConnection->IsConnected());
 }
 
