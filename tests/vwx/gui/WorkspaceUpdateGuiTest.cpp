@@ -205,8 +205,13 @@ TEST(WorkspaceUpdateGuiTest, TheProgressTitleNamesTheShortenedLocalRoot)
     ASSERT_EQ(strTitle.compare(0, 10, "Updating '"), 0) << strTitle;
     EXPECT_LE(strTitle.size(), std::string("Updating ''").size() + 40);
     EXPECT_NE(strTitle.find("/WL'"), std::string::npos) << strTitle;
-    EXPECT_EQ(CMappingFolderNode::UpdateTitle(*t.wsA.GetObject()).ToUTF8String(),
-              "Updating '" + t.strFolderA + "'");
+    // A root that fits is named whole (the test's home follows TMPDIR, which
+    // can make even this one too long).
+    if (t.strFolderA.size() <= 40)
+    {
+      EXPECT_EQ(CMappingFolderNode::UpdateTitle(*t.wsA.GetObject()).ToUTF8String(),
+                "Updating '" + t.strFolderA + "'");
+    }
 
     VWX::CMappingFolderNodePtr root = t.a.pFactory->GetMappingNode(ws);
     CMappingFolderNode::TUpdateWorkspaceParams* pParams =
