@@ -23,10 +23,12 @@ std::vector<TBytes> CMergeStateSource::List() {
 
 void CMergeStateSource::ListInto(CRecordList& records) {
   // Kept prepared: a window showing many rules lists each of them in turn.
+  // Ordered by the state's own number, the changeset's, so that the rule's
+  // index hands the rows out newest first.
   static const std::string s_sql = CChangesetSummary::SelectOwn() +
                                    "JOIN merge_state s ON s.refno = c.id AND s.source = c.stream_id "
                                    "WHERE c.repository_id = ?1 AND c.stream_id = ?2 AND s.destination = ?3 AND "
-                                   "s.state = ?4 ORDER BY c.id DESC";
+                                   "s.state = ?4 ORDER BY s.refno DESC";
   CStatement rows(m_db, s_sql.c_str(), CStatement::TKept{});
   rows.Bind(1, m_repositoryId).Bind(2, m_query.sourceStreamId).Bind(3, m_query.destStreamId).Bind(4, m_query.state);
   CListedSummaries summaries(m_db, m_repositoryId);
