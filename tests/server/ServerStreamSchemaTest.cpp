@@ -129,21 +129,10 @@ TEST(ServerStreamSchema, OwnStreamListsOfTheOlderTableMoveToTheOneStoreWithGroup
   }
 }
 
-// A store whose merge states were not yet indexed by their rule's streams
-// gains the index when opened, its states kept: without it each rule's
-// count and list read every state and every changeset of the store.
-TEST(ServerStreamSchema, MergeStatesOfAnOlderStoreAreFoundByTheirRulesStreams) {
-  TEST::CTempDir dir;
-  MakeOldStore(dir.Path());
-  {
-    CStore made(dir.Path());
-    for (const char* sql : {"DROP INDEX merge_state_rule",
-                            "INSERT INTO merge_state (refno, source, destination, state) VALUES (7, 2, 1, 1), "
-                            "(8, 2, 1, 2), (9, 3, 1, 1)"}) {
-      CStatement::Exec(made.Handle(), sql);
-    }
-  }
-  CStore store(dir.Path());
+// The store's merge states are found by the one index of a rule's streams
+// and changeset, for a count and for a list newest first without a sort.
+void ExpectRuleIndexed(const std::string& path) {
+  CStore store(path);
   sqlite3* db = store.Handle();
   EXPECT_EQ(Rows(db, "SELECT refno, source, destination, state FROM merge_state ORDER BY refno"),
             "7,2,1,1/8,2,1,2/9,3,1,1");
@@ -152,15 +141,49 @@ TEST(ServerStreamSchema, MergeStatesOfAnOlderStoreAreFoundByTheirRulesStreams) {
       "s.state = 1",
       "EXPLAIN QUERY PLAN SELECT c.id FROM changeset c JOIN merge_state s ON s.refno = c.id AND s.source = "
       "c.stream_id WHERE c.repository_id = 1 AND c.stream_id = 2 AND s.destination = 1 AND s.state = 1 ORDER BY "
-      "c.id DESC"};
+      "s.refno DESC"};
   for (const std::string& plan : plans) {
     CStatement steps(db, plan.c_str());
     std::string text;
     while (steps.Step()) {
       text += steps.Text(3) + "; ";
     }
-    EXPECT_NE(text.find("merge_state_rule"), std::string::npos) << plan << ": " << text;
+    EXPECT_NE(text.find("merge_state_listed"), std::string::npos) << plan << ": " << text;
     EXPECT_EQ(text.find("SCAN"), std::string::npos) << plan << ": " << text;
+    EXPECT_EQ(text.find("TEMP B-TREE"), std::string::npos) << plan << ": " << text;
+  }
+  EXPECT_EQ(Rows(db,
+                 "SELECT COUNT(*), SUM(name = 'merge_state_listed'), 0, 0 FROM sqlite_master "
+                 "WHERE tbl_name = 'merge_state' AND type = 'index' AND sql IS NOT NULL"),
+            "1,1,0,0")
+      << "the older index is dropped, not kept beside it";
+}
+
+// A store whose merge states were not yet indexed by their rule's streams,
+// or by those alone, gains the index when opened, its states kept: without
+// it each rule's count and list read every state and every changeset of the
+// store, and without the changeset in it a list sorts its rows.
+TEST(ServerStreamSchema, MergeStatesOfAnOlderStoreAreFoundByTheirRulesStreams) {
+  TEST::CTempDir dir;
+  MakeOldStore(dir.Path());
+  {
+    CStore made(dir.Path());
+    for (const char* sql : {"DROP INDEX merge_state_listed",
+                            "INSERT INTO merge_state (refno, source, destination, state) VALUES (7, 2, 1, 1), "
+                            "(8, 2, 1, 2), (9, 3, 1, 1)"}) {
+      CStatement::Exec(made.Handle(), sql);
+    }
+  }
+  for (bool withStreamsIndex : {false, true}) {
+    SCOPED_TRACE(withStreamsIndex ? "indexed by the streams alone" : "not indexed");
+    if (withStreamsIndex) {
+      CStore made(dir.Path());
+      for (const char* sql : {"DROP INDEX merge_state_listed",
+                              "CREATE INDEX merge_state_rule ON merge_state (source, destination, state)"}) {
+        CStatement::Exec(made.Handle(), sql);
+      }
+    }
+    ExpectRuleIndexed(dir.Path());
   }
 }
 

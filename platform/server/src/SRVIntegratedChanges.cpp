@@ -1,8 +1,8 @@
 #include "SRVIntegratedChanges.h"
 
-#include "SRVChangeIntegrationTree.h"
 #include "SRVChangesetSummary.h"
-#include "SRVRecordBytes.h"
+#include "SRVListedSummaries.h"
+#include "SRVRecordList.h"
 #include "SRVStatement.h"
 
 namespace KOLVEX::SRV {
@@ -62,31 +62,35 @@ bool CIntegratedChanges::Lists(std::uint32_t changesetId, std::uint32_t state, c
 }
 
 std::vector<TBytes> CIntegratedChanges::List() {
+  CRecordList records;
+  ListInto(records);
+  return records.Split();
+}
+
+void CIntegratedChanges::ListInto(CRecordList& records) {
   const std::map<std::uint32_t, std::uint32_t> brought = ItemsBroughtOver();
   const TLinks links = Links();
   const std::set<std::uint32_t> withState = WithState();
-  CChangeIntegrationTree integrations(m_db);
-  std::vector<TBytes> records;
-  CStatement rows(m_db, (CChangesetSummary::Select() +
+  CStatement rows(m_db, (CChangesetSummary::SelectOwn() +
                          "WHERE c.repository_id = ?1 AND c.stream_id = ?2 ORDER BY c.id DESC")
                             .c_str());
   rows.Bind(1, m_repositoryId).Bind(2, m_streamId);
+  CListedSummaries summaries(m_db, m_repositoryId);
+  WIRE::TChangesetSummaryView summary;
   while (rows.Step()) {
-    WIRE::TChangesetSummaryRecord record = CChangesetSummary::Read(rows);
-    const auto over = brought.find(record.id);
+    summaries.Read(rows, summary);
+    const auto over = brought.find(summary.id);
     const std::uint32_t items = over == brought.end() ? 0 : over->second;
-    record.integState = items == 0 ? kNot : items >= record.itemCount ? kFully : kPartly;
-    if (!Lists(record.id, record.integState, links, withState)) {
+    summary.integState = items == 0 ? kNot : items >= summary.itemCount ? kFully : kPartly;
+    if (!Lists(summary.id, summary.integState, links, withState)) {
       continue;
     }
-    const auto linked = links.find(record.id);
+    const auto linked = links.find(summary.id);
     if (linked != links.end()) {
-      record.integrations = linked->second;
+      summary.integrations = &linked->second;
     }
-    integrations.Fill(record);
-    records.push_back(RecordBytes(record));
+    records.Add(summary);
   }
-  return records;
 }
 
 }  // namespace KOLVEX::SRV

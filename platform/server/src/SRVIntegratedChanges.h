@@ -36,6 +36,7 @@ public:
       : m_db(db), m_repositoryId(repositoryId), m_streamId(streamId), m_kind(kind), m_otherStreamId(otherStreamId) {}
   static bool IsKind(std::uint32_t kind);
   std::vector<TBytes> List() override;
+  void ListInto(CRecordList& records) override;
   // The items each changeset of the stream brought into the other stream.
   std::map<std::uint32_t, std::uint32_t> ItemsBroughtOver() const;
 

@@ -42,8 +42,10 @@ void BindFilter(CStatement& statement, int index, const WIRE::TMergePathRecord& 
 }  // namespace
 
 void CMergeRules::CreateTables(sqlite3* db) {
-  CStatement flags(db, "SELECT 1 FROM pragma_table_info('merge_path') WHERE name = 'flags'");
-  if (!flags.Step()) {
+  // The question is closed before the schema changes below: a statement
+  // still open on its row leaves the index replaced further down locked.
+  const bool hasFlags = CStatement(db, "SELECT 1 FROM pragma_table_info('merge_path') WHERE name = 'flags'").Step();
+  if (!hasFlags) {
     CStatement::Exec(db, "ALTER TABLE merge_path ADD COLUMN flags INTEGER NOT NULL DEFAULT 0");
     CStatement::Exec(db, "ALTER TABLE merge_path ADD COLUMN include_filter TEXT");
     CStatement::Exec(db, "ALTER TABLE merge_path ADD COLUMN exclude_filter TEXT");
@@ -54,7 +56,12 @@ void CMergeRules::CreateTables(sqlite3* db) {
   // A rule's changesets in one state, and their count, are found by the
   // rule's streams: without it every rule listed or counted reads the whole
   // table, and so do the changesets it joins.
-  CStatement::Exec(db, "CREATE INDEX IF NOT EXISTS merge_state_rule ON merge_state (source, destination, state)");
+  // With the changeset last, a rule's list walks the index newest first
+  // and needs no sort of its rows; it serves the counts as the three
+  // streams' columns alone did, which an older store's index is replaced by.
+  CStatement::Exec(db, "DROP INDEX IF EXISTS merge_state_rule");
+  CStatement::Exec(db,
+                   "CREATE INDEX IF NOT EXISTS merge_state_listed ON merge_state (source, destination, state, refno)");
   CStatement::Exec(db,
                    "CREATE TABLE IF NOT EXISTS integration (dest_changeset INTEGER NOT NULL, "
                    "source_changeset INTEGER NOT NULL, items INTEGER NOT NULL, "

@@ -2,8 +2,10 @@
 
 #include "SRVChangeTable.h"
 #include "SRVChangesetSummary.h"
+#include "SRVListedSummaries.h"
 #include "SRVMergeRules.h"
 #include "SRVRecordBytes.h"
+#include "SRVRecordList.h"
 #include "SRVStreamAccess.h"
 
 namespace KOLVEX::SRV {
@@ -14,18 +16,27 @@ bool CMergeStateSource::IsState(std::uint16_t state) {
 }
 
 std::vector<TBytes> CMergeStateSource::List() {
+  CRecordList records;
+  ListInto(records);
+  return records.Split();
+}
+
+void CMergeStateSource::ListInto(CRecordList& records) {
   // Kept prepared: a window showing many rules lists each of them in turn.
-  static const std::string s_sql = CChangesetSummary::Select() +
+  // Ordered by the state's own number, the changeset's, so that the rule's
+  // index hands the rows out newest first.
+  static const std::string s_sql = CChangesetSummary::SelectOwn() +
                                    "JOIN merge_state s ON s.refno = c.id AND s.source = c.stream_id "
                                    "WHERE c.repository_id = ?1 AND c.stream_id = ?2 AND s.destination = ?3 AND "
-                                   "s.state = ?4 ORDER BY c.id DESC";
-  std::vector<TBytes> records;
+                                   "s.state = ?4 ORDER BY s.refno DESC";
   CStatement rows(m_db, s_sql.c_str(), CStatement::TKept{});
   rows.Bind(1, m_repositoryId).Bind(2, m_query.sourceStreamId).Bind(3, m_query.destStreamId).Bind(4, m_query.state);
+  CListedSummaries summaries(m_db, m_repositoryId);
+  WIRE::TChangesetSummaryView summary;
   while (rows.Step()) {
-    records.push_back(RecordBytes(CChangesetSummary::Read(rows)));
+    summaries.Read(rows, summary);
+    records.Add(summary);
   }
-  return records;
 }
 
 std::uint8_t CMergeStateSource::Check(const WIRE::TMergePathChangeRecord& move, bool withState) const {

@@ -28,6 +28,7 @@ public:
                     const WIRE::TMergePathChangeRecord& query)
       : m_db(db), m_repositoryId(repositoryId), m_userId(userId), m_query(query) {}
   std::vector<TBytes> List() override;
+  void ListInto(CRecordList& records) override;
   std::optional<std::uint8_t> Call(std::uint16_t code, WIRE::CReader& in, TBytes& reply) override;
 
   static bool IsState(std::uint16_t state);

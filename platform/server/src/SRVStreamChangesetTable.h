@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <string>
 
 #include "SRVRecordSource.h"
@@ -43,15 +42,11 @@ public:
 
 private:
   std::string Condition() const;
-  std::uint32_t ItemType(std::uint32_t streamId);
-  const std::string& UserName(std::uint32_t userId);
   void AddSource(CRecordList& records);
 
   sqlite3* m_db;
   std::uint32_t m_repositoryId;
   TQuery m_query;
-  std::map<std::uint32_t, std::uint32_t> m_itemTypes;
-  std::map<std::uint32_t, std::string> m_userNames;
 };
 
 }  // namespace KOLVEX::SRV
