@@ -2,6 +2,7 @@
 // hello with the details is listed, silent and closed ports are passed
 // over, no credentials go out, and destroying the finder ends the search.
 
+#include "ClosedPort.h"
 #include "ServerProcess.h"
 #include "TempDir.h"
 #include "TempHome.h"
@@ -54,13 +55,6 @@ private:
   int m_nPort;
 };
 
-// A port nothing listens on: bound, then given back.
-int ClosedPort()
-{
-  CSilentPeer tPeer;
-  return tPeer.Port();
-}
-
 void WritePorts(const std::vector<int>& aPorts)
 {
   std::string strPorts;
@@ -107,7 +101,7 @@ TEST(ServerFinder, ListsTheServerThatSendsItsDetailsAndPassesOverTheRest)
   ASSERT_NE(tServer.pProcess->Port(), 0);
   CSilentPeer tSilent;
   ASSERT_NE(tSilent.Port(), 0);
-  WritePorts({ClosedPort(), tSilent.Port(), tServer.pProcess->Port()});
+  WritePorts({TEST::ClosedPort(), tSilent.Port(), tServer.pProcess->Port()});
   VRM::CServerFinder finder;
   ASSERT_EQ(finder.Create(), wxTHREAD_NO_ERROR);
   ASSERT_EQ(finder.Run(), wxTHREAD_NO_ERROR);
@@ -157,7 +151,7 @@ TEST(ServerFinder, AServerRegisteredOnThisMachineIsLookedForOnItsOwnPort)
   TEST::CTempHome home;
   TServer tServer;
   ASSERT_NE(tServer.pProcess->Port(), 0);
-  WritePorts({ClosedPort()});
+  WritePorts({TEST::ClosedPort()});
   VRM::CConnectDB db{VCM::CFilePath()};
   VRM::CServerInfo info;
   info.SetServer(L"127.0.0.1");

@@ -4,6 +4,7 @@
 
 #include "ConnectionProxyFixture.h"
 
+#include "ClosedPort.h"
 #include "VRMConnectionImpl.h"
 #include "VRMServerDisconnected.h"
 
@@ -21,20 +22,6 @@
 namespace KOLVEX {
 namespace TEST {
 namespace {
-
-// A port on 127.0.0.1 that nothing listens on.
-uint16_t ClosedPort()
-{
-  int nSocket = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(nSocket, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-  socklen_t nLength = sizeof(address);
-  ::getsockname(nSocket, reinterpret_cast<sockaddr*>(&address), &nLength);
-  ::close(nSocket);
-  return ntohs(address.sin_port);
-}
 
 // A listener whose queue is full and which never accepts: a further
 // connect to it stays under way until its time limit.

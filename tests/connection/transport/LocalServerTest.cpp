@@ -3,6 +3,7 @@
 
 #include "TransportFixture.h"
 
+#include "ClosedPort.h"
 #include "RecordingCommandWorker.h"
 #include "ServerProcess.h"
 #include "TempDir.h"
@@ -39,20 +40,6 @@ int OpenDescriptors()
   if (pDir != nullptr)
     ::closedir(pDir);
   return nCount;
-}
-
-// A port on 127.0.0.1 that nothing listens on.
-uint16_t ClosedPort()
-{
-  int nSocket = ::socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  ::bind(nSocket, reinterpret_cast<sockaddr*>(&address), sizeof(address));
-  socklen_t nLength = sizeof(address);
-  ::getsockname(nSocket, reinterpret_cast<sockaddr*>(&address), &nLength);
-  ::close(nSocket);
-  return ntohs(address.sin_port);
 }
 
 class LocalServerTest : public ::testing::Test
