@@ -105,7 +105,8 @@ private:
 const long TREE_STYLE = wxTR_HAS_BUTTONS | wxTR_NO_LINES | wxTR_LINES_AT_ROOT | wxTR_TWIST_BUTTONS | wxBORDER_NONE;
 
 // The folder tree: the root open on as many folders as the tallest screen
-// shows, each with the placeholder that makes it expandable.
+// shows, each with one empty child row, as the client's tree gives a folder
+// not yet listed, so that the toolkit draws its expand button.
 wxTreeCtrl* MakeFolderTree(wxWindow* pParent, const TShown& tShown, size_t nRows)
 {
   wxTreeCtrl* pTree = new wxTreeCtrl(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, TREE_STYLE);
