@@ -134,6 +134,14 @@ void CWindowTaskWorker::FinishBeforeConnectionsClose()
 {
   JoinAtShutDown();
   ReleaseRecord();
+  // The functions of a task started through RunTask hold what their
+  // lambdas captured (a submit's clone, a node, a view's reference): freed
+  // with the worker they would reach connections deleted meanwhile.
+  if (m_pOwnedTarget)
+  {
+    m_pTarget = nullptr;
+    m_pOwnedTarget.reset();
+  }
 }
 
 void CWindowTaskWorker::ReleaseRecord()

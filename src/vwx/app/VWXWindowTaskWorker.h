@@ -61,7 +61,9 @@ public:
   bool OnAppIdle() override;
   // The task's thread may hold a connection's proxy (its progress, its
   // calls): it ends before the connections are deleted. No completion runs
-  // after it, so the record, which may name such a proxy too, goes now.
+  // after it, so the record, which may name such a proxy too, goes now, and
+  // so do the functions of a task started through RunTask, with what they
+  // captured.
   void FinishBeforeConnectionsClose() override;
 
   // How the start method of the task whose completion is running ended:

@@ -1,9 +1,9 @@
 #include "VWXChangesetDlgSubmitGuard.h"
 
-#include "KVXBaseException.h"
 #include "VRWWorkspace.h"
 #include "VWXChangesetDlg.h"
 #include "VWXChangesetDlgWorkspaceData.h"
+#include "VWXWorkspaceClone.h"
 
 namespace KOLVEX {
 namespace VWX {
@@ -25,18 +25,8 @@ void CChangesetDlgSubmitGuard::Restore()
   if (m_bRestored)
     return;
   m_bRestored = true;
-  if (m_tParams.pPreviousView != nullptr && m_tParams.workspace.IsOk())
-    m_tParams.workspace->SetReposViewProxy(m_tParams.pPreviousView, m_tParams.pPreviousConnection);
-  if (m_tParams.submitConnection.IsOk())
-  {
-    try
-    {
-      m_tParams.submitConnection->GoOffline();
-    }
-    catch (const EBaseException&)
-    {
-    }
-  }
+  CWorkspaceClone::GiveBack(m_tParams.workspace.GetObject(), m_tParams.pPreviousView,
+                            m_tParams.pPreviousConnection, m_tParams.submitConnection);
   m_pRefreshOff.reset();
   if (wxWindow* pWizard = m_tWizard.get())
     pWizard->Destroy();

@@ -5,14 +5,19 @@
 // on it), so a list could otherwise paint a node already deleted.
 
 #include "DemoReposFixture.h"
+#include "ExitProbeWorker.h"
 #include "GuiHarness.h"
 #include "IdleDriver.h"
 #include "VWXApplication.h"
+#include "VWXGuiThreadCall.h"
 #include "VWXServerNodeFactory.h"
+#include "VWXWindowTaskWorker.h"
 
 #include <wx/frame.h>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace KOLVEX {
 namespace TEST {
@@ -50,6 +55,40 @@ TEST(ClientExitGuiTest, AWaitStillOnAtTheEndEnablesItsWindowsBeforeTheNodesGo)
   });
   ASSERT_GT(nConnections, 0);
   EXPECT_EQ(s_nConnectionsAtEnable, nConnections) << "-1: never enabled again; 0: enabled after the nodes went";
+}
+
+// A task still running at the end holds what its functions captured (a
+// submit's clone of a connection, a node): it goes once the task's thread
+// has ended, before the connections close, not with the worker after them.
+// The task's work asks the GUI thread for turns until the end gives them
+// up, so its completion is still pending when the client closes.
+TEST(ClientExitGuiTest, ATaskPendingAtTheEndLetsGoOfWhatItCapturedBeforeTheConnectionsClose)
+{
+  std::weak_ptr<int> captured;
+  bool bLooked = false;
+  bool bHeldAtClose = true;
+  int nConnectionsAtClose = -1;
+  RunOnDemoRepos({}, [&](TDemoRepos&) {
+    const std::shared_ptr<int> pCaptured = std::make_shared<int>(1);
+    captured = pCaptured;
+    VWX::RunTask(
+      nullptr,
+      [] {
+        while (VWX::RunOnGuiThread([] {}))
+        {
+        }
+      },
+      [pCaptured] {});
+    App().AddCommandWorker(new CExitProbeWorker([&] {
+      bLooked = true;
+      bHeldAtClose = !captured.expired();
+      nConnectionsAtClose = App().GetServerNodeFactory().GetConnectionNodeCount();
+    }));
+  });
+  ASSERT_TRUE(bLooked);
+  EXPECT_GT(nConnectionsAtClose, 0) << "looked before the connections closed";
+  EXPECT_FALSE(bHeldAtClose) << "the task's functions still held what they captured";
+  EXPECT_TRUE(captured.expired());
 }
 
 } // namespace

@@ -2,7 +2,9 @@
 // against the local server.
 
 #include "BarePerspective.h"
+#include "ExitProbeWorker.h"
 #include "GuiHarness.h"
+#include "IdleDriver.h"
 #include "LogRecorder.h"
 #include "ModalDriver.h"
 #include "TDBThrowExcept.h"
@@ -25,6 +27,7 @@
 #include "VWXWsPsp.h"
 
 #include <wx/dialog.h>
+#include <wx/frame.h>
 #include <wx/listbox.h>
 #include <wx/panel.h>
 #include <wx/weakref.h>
@@ -148,7 +151,68 @@ wxWeakRef<wxWindow> AddRecordingTab(TTwoUsers& t, const std::shared_ptr<TTabClos
   return wxWeakRef<wxWindow>(pTab);
 }
 
+// A perspective whose windows open in a frame of its own, which a test
+// closes while the perspective's work runs.
+class CFramedPerspective : public CBarePerspective
+{
+public:
+  CFramedPerspective() : m_pFrame(new wxFrame(nullptr, wxID_ANY, L"Framed perspective"))
+  {
+    m_pFrame->Show();
+    SetContainerPanel(m_pFrame);
+  }
+  ~CFramedPerspective() override { CloseFrame(); }
+  void CloseFrame()
+  {
+    SetContainerPanel(nullptr);
+    if (wxWindow* pFrame = m_pFrame.get())
+      pFrame->Destroy();
+  }
+
+private:
+  wxWeakRef<wxFrame> m_pFrame;
+};
+
 } // namespace
+
+// A switch whose window closes before its completion runs: the completion
+// is dropped, and the switch's record gives the workspace its own view
+// back and takes the clone offline, since the clone's view goes with it.
+TEST(WorkspaceSwitchGuiTest, ASwitchWhoseWindowIsGoneGivesTheWorkspaceItsOwnViewBack)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    VRO::CReposViewProxy* pOwnView = t.wsA.GetObject()->GetReposViewProxy();
+    CFramedPerspective tPsp;
+    t.pRootA->DoAsyncRebase(VWX::CPerspectivePtr(&tPsp), 3, true, false);
+    ASSERT_NE(t.wsA.GetObject()->GetReposViewProxy(), pOwnView) << "the switch runs on a clone";
+    tPsp.CloseFrame();
+    ASSERT_TRUE(IdleUntil([] { return App().GetCommandWorkerCount() == 0; }));
+    EXPECT_EQ(t.wsA.GetObject()->GetReposViewProxy(), pOwnView);
+    EXPECT_FALSE(Told("Failed to switch workspace to another stream")) << "no completion ran";
+    EXPECT_EQ(t.wsA.GetObject()->GetStreamID(), 3u) << "the switch itself was carried out";
+  });
+}
+
+// The client closes while a switch's completion is pending (the server
+// holds the switch's call back): before the connections close, the
+// workspace is on its own view again, not on the clone's, which goes then.
+TEST(WorkspaceSwitchGuiTest, ASwitchPendingAtTheEndGivesTheWorkspaceItsOwnViewBackBeforeTheConnectionsClose)
+{
+  bool bLooked = false;
+  bool bOwnViewAtClose = false;
+  RunWithTwoUsers({"--delay-answer", "1:115:1500"}, [&](TTwoUsers& t) {
+    VRW::CWorkspace* pWorkspace = t.wsA.GetObject();
+    VRO::CReposViewProxy* pOwnView = pWorkspace->GetReposViewProxy();
+    t.pRootA->DoAsyncRebase(VWX::CPerspectivePtr(), 3, true, false);
+    ASSERT_NE(pWorkspace->GetReposViewProxy(), pOwnView) << "the switch runs on a clone";
+    App().AddCommandWorker(new CExitProbeWorker([&bLooked, &bOwnViewAtClose, pWorkspace, pOwnView] {
+      bLooked = true;
+      bOwnViewAtClose = pWorkspace->GetReposViewProxy() == pOwnView;
+    }));
+  });
+  ASSERT_TRUE(bLooked);
+  EXPECT_TRUE(bOwnViewAtClose);
+}
 
 TEST(WorkspaceSwitchGuiTest, AMultipathWorkspaceIsNeitherSwitchedNorFixed)
 {

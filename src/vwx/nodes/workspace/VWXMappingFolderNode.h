@@ -241,11 +241,16 @@ public:
     // Why it did not succeed, and whether the user cancelled it.
     VCM::CString strError;
     bool bCancelled = false;
-    // Set by the completion once the workspace has its own view back.
-    bool bViewRestored = false;
   };
   struct TRebaseWorkspaceParams
   {
+    TRebaseWorkspaceParams() = default;
+    // Without a completion, gives the workspace its own view back and takes
+    // the clone offline.
+    ~TRebaseWorkspaceParams();
+    TRebaseWorkspaceParams(const TRebaseWorkspaceParams&) = delete;
+    TRebaseWorkspaceParams& operator=(const TRebaseWorkspaceParams&) = delete;
+
     CPerspectivePtr perspective;
     VRW::CWorkspacePtr workspace;
     unsigned int nStreamID = 0;

@@ -89,12 +89,10 @@ CMappingFolderNode::TUpdateWorkspaceParams::~TUpdateWorkspaceParams()
   }
   // No completion took the record (its window gone, the client closing):
   // the workspace would keep the clone's view, which goes with the clone.
-  if (worker.IsOk() && !bViewRestored)
-  {
-    if (CMappingFolderNode* pNode = static_cast<CMappingFolderNode*>(node))
-      pNode->RestoreView(pReposView, pConnection);
-    worker->GoOffline();
-  }
+  CMappingFolderNode* pNode = static_cast<CMappingFolderNode*>(node);
+  CMappingNodeFactory* pFactory = pNode != nullptr ? pNode->GetMappingFactory() : nullptr;
+  VRW::CWorkspacePtr workspace(pFactory != nullptr ? pFactory->GetWorkspace() : VRW::CWorkspacePtr());
+  CWorkspaceClone::GiveBack(workspace.GetObject(), pReposView, pConnection, worker);
 }
 
 // ---- Update to latest --------------------------------------------------------------------
@@ -227,7 +225,7 @@ void CMappingFolderNode::OnUpdateWorkerCompleted(void* pData)
   RestoreView(pParams->pReposView, pParams->pConnection);
   if (pParams->worker.IsOk())
     pParams->worker->GoOffline();
-  pParams->bViewRestored = true;
+  pParams->worker = VRW::TObjectInvokeRef<VRM::IConnectionProxyBase>();
 }
 
 void CMappingFolderNode::CompleteSucceededUpdate(TUpdateWorkspaceParams& params, CMappingNodeFactory& factory)
@@ -286,6 +284,13 @@ void CMappingFolderNode::RestoreView(VRO::CReposViewProxy* pView, VRM::IConnecti
 }
 
 // ---- Switch to another stream ----------------------------------------------------------
+
+// No completion took the record (its window gone, the client closing): the
+// workspace would keep the clone's view, which goes with the clone.
+CMappingFolderNode::TRebaseWorkspaceParams::~TRebaseWorkspaceParams()
+{
+  CWorkspaceClone::GiveBack(workspace.GetObject(), pReposView, pConnection, worker);
+}
 
 void CMappingFolderNode::DoRebase(CPerspectivePtr perspective)
 {
@@ -375,6 +380,7 @@ void CMappingFolderNode::OnRebaseWorkerCompleted(void* pData)
     pParams->perspective->RefreshRepos();
   if (pParams->worker.IsOk())
     pParams->worker->GoOffline();
+  pParams->worker = VRW::TObjectInvokeRef<VRM::IConnectionProxyBase>();
 }
 
 } // namespace VWX

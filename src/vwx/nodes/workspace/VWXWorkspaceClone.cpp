@@ -1,5 +1,6 @@
 #include "VWXWorkspaceClone.h"
 
+#include "KVXBaseException.h"
 #include "VROReposViewProxy.h"
 #include "VRWWorkspace.h"
 
@@ -15,6 +16,24 @@ void CWorkspaceClone::Use(VRW::CWorkspace& workspace, VRW::TObjectInvokeRef<VRM:
   VRO::CReposViewProxy* pCloneView = nullptr;
   if (clone.IsOk() && clone->GetReposByID(pView->GetReposID(), pCloneView) && pCloneView != nullptr)
     workspace.SetReposViewProxy(pCloneView, clone.GetObject());
+}
+
+void CWorkspaceClone::GiveBack(VRW::CWorkspace* pWorkspace, VRO::CReposViewProxy* pView,
+                               VRM::IConnectionProxyBase* pConnection,
+                               VRW::TObjectInvokeRef<VRM::IConnectionProxyBase>& clone)
+{
+  if (!clone.IsOk())
+    return;
+  if (pWorkspace != nullptr && pView != nullptr)
+    pWorkspace->SetReposViewProxy(pView, pConnection);
+  try
+  {
+    clone->GoOffline();
+  }
+  catch (const EBaseException&)
+  {
+  }
+  clone = VRW::TObjectInvokeRef<VRM::IConnectionProxyBase>();
 }
 
 } // namespace VWX
