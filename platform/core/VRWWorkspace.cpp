@@ -17,6 +17,7 @@
 #include "VRWWSDatabase.h"
 #include "VRWFileEnumPrefetch.h"
 #include "VRWWorkspaceLister.h"
+#include "VRWWorkspaceRootMissing.h"
 #include "VRWWorkspaceUpdater.h"
 #include "VROFileEnum.h"
 #include "VDBIterator.h"
@@ -24,6 +25,7 @@
 
 #include <atomic>
 #include <cstdlib>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace KOLVEX {
@@ -130,9 +132,28 @@ CWSDatabase* CWorkspace::GetDB()
   return pDB;
 }
 
+bool CWorkspace::IsRootHoldingDBGone() const
+{
+  if (m_tRoot.IsEmpty())
+    return false;
+  const std::string strRoot = m_tRoot.GeneratePath(L'/', true).ToUTF8String();
+  const std::string strDB = m_strDBName.ToUTF8String();
+  if (strRoot.empty() || strDB.compare(0, strRoot.size() + 1, strRoot + "/") != 0)
+    return false;
+  struct stat info;
+  return stat(strRoot.c_str(), &info) != 0 || !S_ISDIR(info.st_mode);
+}
+
 CWSDatabase* CWorkspace::OpenDB()
 {
   std::lock_guard<std::mutex> lock(m_dbMutex);
+  auto it = m_mapDBs.find(std::this_thread::get_id());
+  if (it != m_mapDBs.end() && it->second)
+    return it->second.get();
+  // A connection already open keeps what the database recorded; a new one
+  // must not make the root again.
+  if (IsRootHoldingDBGone())
+    throw EWorkspaceRootMissing(m_tRoot.GeneratePath(L'/', true));
   std::unique_ptr<CWSDatabase>& pDB = m_mapDBs[std::this_thread::get_id()];
   if (!pDB)
   {

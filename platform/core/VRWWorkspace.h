@@ -237,10 +237,15 @@ public:
   static std::string GetDBFile(const VDB::TMappingRecord& record);
   static std::string GetDBFile(const VDB::TMappingRecord& record, const VCM::CArray<VCM::CFilePath>& aLocal);
   // The calling thread's connection to the workspace database, opened on
-  // first use; throws EDatabaseError when it cannot be opened. The first
+  // first use; throws EDatabaseError when it cannot be opened, and
+  // EWorkspaceRootMissing when it lies in the local root and the root is
+  // gone (a connection opened before stays usable). The first
   // connection of the object repairs a commit that was cut short
   // (CCommitRepair).
   CWSDatabase* GetDB();
+  // Whether the database lies in the local root and the root is not there
+  // (no longer a folder): no new connection to the database opens then.
+  bool IsRootHoldingDBGone() const;
   // Lets go of every thread's connection (before the file goes).
   void CloseDB();
   // Lets go of the calling thread's connection, before the thread ends.

@@ -18,7 +18,9 @@
 namespace KOLVEX {
 namespace TEST {
 
-inline VRW::CWorkspace* NewWorkspaceOnFolder(const std::string& strFolder)
+// A database folder given keeps the database there instead.
+inline VRW::CWorkspace* NewWorkspaceOnFolder(const std::string& strFolder,
+                                             const std::string& strDBFolder = std::string())
 {
   VDB::TMappingRecord record;
   record.MappingID = 1;
@@ -26,6 +28,11 @@ inline VRW::CWorkspace* NewWorkspaceOnFolder(const std::string& strFolder)
   aStreams.Add(VCM::CFilePath());
   aLocals.Add(VCM::CFilePath(wxString::FromUTF8(strFolder)));
   record.SetMultiPathEntries(aStreams, aLocals);
+  if (!strDBFolder.empty())
+  {
+    record.DBInHome = true;
+    record.DBFolder = VCM::CString::FromUTF8Strict(strDBFolder);
+  }
   VRW::CWorkspace* pWorkspace = new VRW::CWorkspace();
   pWorkspace->SetFromRecord(record);
   return pWorkspace;

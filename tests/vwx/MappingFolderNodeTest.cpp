@@ -272,7 +272,9 @@ TEST_F(MappingFolderNodeTest, CaptionsWithoutAFriendlyName)
   EXPECT_EQ(pRoot->GetDisplayStreamPath(), "/demo/demo_dev");
   EXPECT_EQ(pRoot->GetLocalPath(), wxString::FromUTF8(strRoot));
 
-  // Two maps: the short stream path alone, and always up to date.
+  // Two maps: the short stream path alone, and always up to date. The first
+  // map's folder holds the database.
+  ASSERT_EQ(::mkdir(LocalPath("a").c_str(), 0700), 0);
   Describe(L"", L"/demo/demo_dev_with_a_long_name", {{L"/src", LocalPath("a")}, {L"/doc", LocalPath("b")}});
   SetHead(9);
   pRoot = Root();

@@ -456,6 +456,9 @@ private:
   // Reports a core failure on the workspace's connection's log (the main
   // frame's without a connection).
   void ReportFailure(const wchar_t* pszFormat, const EBaseException& e) const;
+  // Whether the workspace's database opens; a root whose folder is gone
+  // says so on that log, once until the database opens again.
+  bool HasDatabaseOrTellRootMissing(const VRW::CWorkspacePtr& workspace);
   // Asks until the user picks an empty folder outside every workspace (made
   // when missing) or cancels.
   bool ChooseMoveTarget(CPerspectivePtr perspective, const wxString& strStart, VCM::CFilePath& target);
@@ -485,6 +488,8 @@ private:
   // (VWXMappingFolderNodeWorker.cpp).
   std::shared_ptr<CListingWaiters> m_pWaiters;
   mutable int32_t m_nServerStatus;
+  // The root told the log that its folder is gone.
+  bool m_bRootMissingTold = false;
 
   int m_nSynchronousUpdates;
   bool m_bLastUpdateSucceeded = false;

@@ -18,6 +18,7 @@
 #include "VROReposViewProxy.h"
 #include "VRWChangeItemProxy.h"
 #include "VRWWorkspace.h"
+#include "VRWWorkspaceRootMissing.h"
 #include "VWXActiveIssuesNode.h"
 #include "VWXFileEnumRecords.h"
 #include "VWXFolderListingTask.h"
@@ -322,11 +323,27 @@ size_t CMappingFolderNode::GetSliceItems()
   return s_nSliceItems;
 }
 
+// The root says once that its folder is gone, and again only after it was
+// found back meanwhile: every renewal of the root asks. A connection to the
+// database opened before still lists what was recorded in it.
+bool CMappingFolderNode::HasDatabaseOrTellRootMissing(const VRW::CWorkspacePtr& workspace)
+{
+  if (m_bTopLevel)
+  {
+    const bool bGone = workspace->IsRootHoldingDBGone();
+    if (bGone && !m_bRootMissingTold)
+      ReportFailure(L"%s", VRW::EWorkspaceRootMissing(workspace->GetPathMapDest(0).GeneratePath(L'/', true)));
+    m_bRootMissingTold = bGone;
+  }
+  return HasDatabase(workspace);
+}
+
 bool CMappingFolderNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
 {
   CNodeCallLog::Record(this, "DoRefresh");
   CMappingNodeFactory* pFactory = GetMappingFactory();
-  if (pFactory == nullptr || !pFactory->GetWorkspace().IsOk() || !HasDatabase(pFactory->GetWorkspace()))
+  if (pFactory == nullptr || !pFactory->GetWorkspace().IsOk() ||
+      !HasDatabaseOrTellRootMissing(pFactory->GetWorkspace()))
     return true;
   if (m_bDeleted)
     return true;
