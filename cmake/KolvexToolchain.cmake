@@ -3,6 +3,7 @@ option(KOLVEX_SANITIZE "Build with AddressSanitizer and UBSan" OFF)
 option(KOLVEX_SANITIZE_THREAD "Build with ThreadSanitizer" OFF)
 option(KOLVEX_BUILD_TESTS "Build the tests" ON)
 option(KOLVEX_BUILD_BENCH "Build the benchmarks" ON)
+option(KOLVEX_SANITIZE_FULL_DEBUG_INFO "Full debug info in the sanitizer and fuzz trees, not line tables only" OFF)
 
 # ccache caches a compilation that uses a precompiled header only when it
 # is told to overlook the header's defines, its time macros and the fresh
@@ -100,7 +101,11 @@ if(KOLVEX_SANITIZE)
   # sanitizer tree, the largest tree of a CI run (2.9 GB against 2.5 GB for
   # the libraries and test-vwx-gui); most of the rest is the checks' own
   # data, a record per check site with a pointer to its file's name.
-  add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-g1>)
+  # KOLVEX_SANITIZE_FULL_DEBUG_INFO=ON keeps the full debug info, for
+  # stepping through the tree in a debugger.
+  if(NOT KOLVEX_SANITIZE_FULL_DEBUG_INFO)
+    add_compile_options($<$<CONFIG:Debug,RelWithDebInfo>:-g1>)
+  endif()
   # Unoptimised, every check site keeps its own check and record, and every
   # value its trip through the stack: the sanitizer tree was the largest of
   # a CI run by far. At -O1 the compiler drops the checks it can prove

@@ -22,20 +22,29 @@ using KOLVEX::VCM::TMatchRun;
 
 namespace {
 
+// The plain quadratic loop the matcher is checked against. It reads through
+// pointers: in an unoptimised tree each vector index was a call of its own,
+// and the loop took most of the time of the tests that use it.
 int PlainLcs(const std::vector<int32_t>& a, const std::vector<int32_t>& b)
 {
-  std::vector<int> aRow(b.size() + 1, 0);
-  for (size_t i = 1; i <= a.size(); ++i)
+  std::vector<int> aRowStore(b.size() + 1, 0);
+  int* const pRow = aRowStore.data();
+  const int32_t* const pA = a.data();
+  const int32_t* const pB = b.data();
+  const size_t n1 = a.size();
+  const size_t n2 = b.size();
+  for (size_t i = 1; i <= n1; ++i)
   {
     int nDiagonal = 0;
-    for (size_t j = 1; j <= b.size(); ++j)
+    const int32_t nId = pA[i - 1];
+    for (size_t j = 1; j <= n2; ++j)
     {
-      int nAbove = aRow[j];
-      aRow[j] = a[i - 1] == b[j - 1] ? nDiagonal + 1 : std::max(aRow[j], aRow[j - 1]);
+      const int nAbove = pRow[j];
+      pRow[j] = nId == pB[j - 1] ? nDiagonal + 1 : std::max(pRow[j], pRow[j - 1]);
       nDiagonal = nAbove;
     }
   }
-  return aRow[b.size()];
+  return pRow[n2];
 }
 
 // Ascending, disjoint, at least one line, not abutting, matching equal ids,
@@ -155,6 +164,7 @@ TEST(LineMatcher, SearchesGoingOnAloneChangeNoRun)
     MakePair(random, 100 + static_cast<int>(random() % 700), nIds, 5 + static_cast<int>(random() % 50), a, b);
     if (nPair % 2 == 1)
       b.push_back(static_cast<int32_t>(random() % static_cast<unsigned int>(nIds)));
+    const int nLongest = PlainLcs(a, b);
     for (const TSetting& setting : aSettings)
     {
       CLineMatcher alone(INT64_MAX, 1, CDiagonalSweep::LANES_BEST, INT64_MAX, setting.nBandFrom);
@@ -167,7 +177,7 @@ TEST(LineMatcher, SearchesGoingOnAloneChangeNoRun)
                      aThreaded);
       SCOPED_TRACE(testing::Message() << "pair " << nPair << ", band from " << setting.nBandFrom << ", alone after "
                                       << setting.nStepsInStep);
-      EXPECT_EQ(CheckedLength(aThreaded, a, b), PlainLcs(a, b));
+      EXPECT_EQ(CheckedLength(aThreaded, a, b), nLongest);
       EXPECT_TRUE(SameRuns(aAlone, aThreaded));
     }
   }

@@ -313,6 +313,10 @@ void CHelpIdScanner::ScanBookJoins(const std::string& strCode, const std::string
 {
   for (const auto& tBook : m_mapBooks)
   {
+    // A join names the constant; most sources do not, and searching them
+    // with the pattern took most of the scan.
+    if (strCode.find(tBook.first) == std::string::npos)
+      continue;
     const std::regex tJoin("\\b" + tBook.first + R"re(\b\s*\)?\s*\+\s*L?"([^"]*)")re");
     for (auto it = std::sregex_iterator(strCode.begin(), strCode.end(), tJoin); it != std::sregex_iterator(); ++it)
       tScan.aIds.push_back({tBook.second + (*it)[1].str(), Where(strOrigin, strCode, it->position())});
@@ -322,6 +326,9 @@ void CHelpIdScanner::ScanBookJoins(const std::string& strCode, const std::string
 void CHelpIdScanner::ScanCalls(const std::string& strCode, const std::string& strOrigin,
                                const std::string& strConstants, THelpIdScan& tScan) const
 {
+  // Only a source that names the builder can call it (see the joins).
+  if (strCode.find(BUILDER) == std::string::npos)
+    return;
   const std::regex tCall(std::string("\\b") + BUILDER + R"(\s*\()");
   for (auto it = std::sregex_iterator(strCode.begin(), strCode.end(), tCall); it != std::sregex_iterator(); ++it)
   {
