@@ -146,12 +146,17 @@ if(KOLVEX_SANITIZE_THREAD)
 endif()
 
 # Our own code is kept free of warnings; third-party headers are included as
-# system headers so that their warnings do not count against it. GCC's
-# warnings are the ones kept at none: every developer's tree and CI's default
-# tree build with it. Another compiler (clang, in the sanitizer tree) warns
-# differently and reports what it finds without failing the build.
+# system headers so that their warnings do not count against it. Both
+# compilers' warnings are kept at none: GCC's in every developer's tree and
+# CI's default tree, clang's in the sanitizer tree. clang warns of things GCC
+# 12 does not (a derived class's function hiding a base class's overload,
+# an unused private field), and GCC 13 warns of the first too, so a warning
+# clang alone gives is a later build break and fails the sanitizer tree now.
+# The fuzz targets' project, also built with clang, keeps its own (empty)
+# version of this function.
 function(kolvex_strict_warnings target)
-  target_compile_options(${target} PRIVATE $<$<OR:$<COMPILE_LANG_AND_ID:C,GNU>,$<COMPILE_LANG_AND_ID:CXX,GNU>>:-Werror>)
+  target_compile_options(${target} PRIVATE
+    $<$<OR:$<COMPILE_LANG_AND_ID:C,GNU,Clang>,$<COMPILE_LANG_AND_ID:CXX,GNU,Clang>>:-Werror>)
 endfunction()
 
 # The linker. A change to one client source relinks every program that takes

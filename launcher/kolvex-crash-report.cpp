@@ -184,6 +184,11 @@ int ShowMessageBox(wxMessageDialog& tBox, int nTestResponse)
   return tBox.ShowModal();
 }
 
+} // namespace
+
+// Outside the unnamed namespace: the application macro defines wxGetApp()
+// for this type, which the unnamed namespace would make a function that
+// nothing outside this file could call.
 class CCrashReportApp : public wxApp
 {
 public:
@@ -299,7 +304,5 @@ bool CCrashReportApp::OnInit()
   wxRemoveFile(m_strDumpPath);
   return false;
 }
-
-} // namespace
 
 wxIMPLEMENT_APP(CCrashReportApp);

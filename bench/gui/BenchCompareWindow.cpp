@@ -179,7 +179,7 @@ void BM_CompareWindowFetchPairPaint(benchmark::State& state)
     state.PauseTiming();
     VWC::CComparePanel* pPanel = NewPanel(*pSetting);
     state.ResumeTiming();
-    pPanel->Refresh(true);
+    pPanel->FetchAndPair(true);
     Paint(pPanel);
     state.PauseTiming();
     nRows = LeftRows(pPanel);
@@ -198,7 +198,7 @@ void BM_CompareWindowMatchingHiddenAndShown(benchmark::State& state)
   if (pSetting == nullptr)
     return;
   VWC::CComparePanel* pPanel = NewPanel(*pSetting);
-  pPanel->Refresh(true);
+  pPanel->FetchAndPair(true);
   Paint(pPanel);
   size_t nHidden = 0;
   for (auto _ : state)

@@ -40,7 +40,7 @@ CChangesetDlg::~CChangesetDlg()
     m_pWindow->OnChangesetDlgDeleted();
 }
 
-void CChangesetDlg::SetLabel(wxWindow* pControl, const wxString& strText)
+void CChangesetDlg::SetControlLabel(wxWindow* pControl, const wxString& strText)
 {
   if (pControl != nullptr)
     pControl->SetLabel(strText);
@@ -54,20 +54,20 @@ void CChangesetDlg::TransferDescription()
 
 void CChangesetDlg::SetLabels(const TChange& change)
 {
-  SetLabel(m_pChangeText, change.oName.GetString());
-  SetLabel(m_pClientText, change.oClient.GetString());
-  SetLabel(m_pStreamText, change.oStream.GetString());
-  SetLabel(m_pDateText, change.oTimestamp.Format(wxDateTime::Local));
+  SetControlLabel(m_pChangeText, change.oName.GetString());
+  SetControlLabel(m_pClientText, change.oClient.GetString());
+  SetControlLabel(m_pStreamText, change.oStream.GetString());
+  SetControlLabel(m_pDateText, change.oTimestamp.Format(wxDateTime::Local));
   m_strDescription = change.oDescription.GetString();
   TransferDescription();
 }
 
 void CChangesetDlg::ResetLabels()
 {
-  SetLabel(m_pChangeText, wxEmptyString);
-  SetLabel(m_pClientText, wxEmptyString);
-  SetLabel(m_pStreamText, wxEmptyString);
-  SetLabel(m_pDateText, wxEmptyString);
+  SetControlLabel(m_pChangeText, wxEmptyString);
+  SetControlLabel(m_pClientText, wxEmptyString);
+  SetControlLabel(m_pStreamText, wxEmptyString);
+  SetControlLabel(m_pDateText, wxEmptyString);
   m_strDescription.clear();
   TransferDescription();
 }

@@ -36,7 +36,7 @@ public:
   bool IsCreated() const { return m_bCreated; }
 
 private:
-  void SetLabel(wxWindow* pControl, const wxString& strText);
+  void SetControlLabel(wxWindow* pControl, const wxString& strText);
   void TransferDescription();
   void OnEvtClose(wxCloseEvent& event);
   void OnClose(wxCommandEvent& event);

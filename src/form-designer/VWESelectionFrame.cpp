@@ -14,7 +14,6 @@ namespace VWE {
 
 namespace {
 
-const size_t DESIGNER_PAGE = 0;
 const size_t XRC_PAGE = 1;
 
 // The notebook and the toolbars are made at the size they will have: the

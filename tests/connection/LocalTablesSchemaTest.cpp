@@ -39,8 +39,8 @@ std::string Dump(sqlite3* pHandle)
   const char* apszQueries[] = {
     "SELECT sql || ';' FROM sqlite_master WHERE sql IS NOT NULL ORDER BY tbl_name, type DESC, name",
     "SELECT 'INSERT INTO kvx_tables VALUES(''' || name || ''', ' || options || ');' FROM kvx_tables ORDER BY name",
-    "SELECT 'INSERT INTO kvx_fields VALUES(''' || table_name || ''', ' || number || ', ''' || name || ''', ' || type "
-    "|| ', ' || options || ');' FROM kvx_fields ORDER BY table_name, number",
+    ("SELECT 'INSERT INTO kvx_fields VALUES(''' || table_name || ''', ' || number || ', ''' || name || ''', ' || type "
+     "|| ', ' || options || ');' FROM kvx_fields ORDER BY table_name, number"),
   };
   for (const char* pszQuery : apszQueries)
   {

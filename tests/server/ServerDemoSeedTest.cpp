@@ -508,8 +508,8 @@ TEST(ServerDemoSeed, AVersionNineStoreGainsTheReleaseStreamOnce) {
     return rows;
   };
   const char* const kToVersionNine[] = {
-      "DELETE FROM integration WHERE dest_changeset IN (SELECT c.id FROM changeset c JOIN stream s "
-      "ON s.id = c.stream_id WHERE s.name = 'demo_release')",
+      ("DELETE FROM integration WHERE dest_changeset IN (SELECT c.id FROM changeset c JOIN stream s "
+       "ON s.id = c.stream_id WHERE s.name = 'demo_release')"),
       "DELETE FROM changeset_client WHERE changeset_id >= 24", "DELETE FROM changeset_user WHERE changeset_id >= 24",
       "DELETE FROM change_item WHERE changeset_id >= 24", "DELETE FROM changeset WHERE id >= 24",
       "DELETE FROM file_item WHERE stream_id IN (SELECT id FROM stream WHERE name = 'demo_release')",

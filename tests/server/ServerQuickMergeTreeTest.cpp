@@ -17,7 +17,6 @@ namespace KOLVEX::SRV {
 namespace {
 
 constexpr std::uint32_t kDemoRoot = 1;
-constexpr std::uint32_t kDemoDev = 2;
 constexpr std::uint32_t kDemoUser = 1;
 
 // "<revision>:<changeset>" of the file in the stream's listing, "" when

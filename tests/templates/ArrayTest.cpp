@@ -529,7 +529,10 @@ TEST(ArraySortFlag, CopiesAreFlagged)
   target.Add(2);
   target.Add(1);
   target.FlagSortRequired(false);
-  target = target; // self-assignment keeps the elements and flags
+  // Self-assignment keeps the elements and flags; through a reference, as
+  // a caller that does not know both sides are one array writes it.
+  const CArray<int>& same = target;
+  target = same;
   EXPECT_EQ(Elements(target), (std::vector<int>{2, 1}));
   target.Sort(CountingCompare);
   EXPECT_EQ(Elements(target), (std::vector<int>{1, 2}));

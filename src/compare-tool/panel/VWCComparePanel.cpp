@@ -156,7 +156,7 @@ void CComparePanel::BuildToolBar()
 
 void CComparePanel::Populate()
 {
-  Refresh(!VRO::COptionsConfig().GetCompareAutoLoad());
+  FetchAndPair(!VRO::COptionsConfig().GetCompareAutoLoad());
 }
 
 void CComparePanel::CopyHeadersToSides()
@@ -167,7 +167,7 @@ void CComparePanel::CopyHeadersToSides()
     m_pRight->SetHeaderString(VCM::CString(m_pRightHeader->m_headerText->GetValue()));
 }
 
-void CComparePanel::Refresh(bool bForce)
+void CComparePanel::FetchAndPair(bool bForce)
 {
   if (m_pLeft == nullptr || m_pRight == nullptr)
     return;
@@ -240,14 +240,14 @@ void CComparePanel::ButtonClick(wxCommandEvent& event)
   if (pSide == nullptr || pHeader == nullptr || !pSide->OnBrowse(this))
     return;
   pHeader->SetHeader(pSide->GetHeaderString());
-  Refresh(!VRO::COptionsConfig().GetCompareAutoLoad());
+  FetchAndPair(!VRO::COptionsConfig().GetCompareAutoLoad());
 }
 
 // ---- the tools
 
 void CComparePanel::OnRefresh(wxCommandEvent&)
 {
-  Refresh(true);
+  FetchAndPair(true);
 }
 
 void CComparePanel::OnUpdateCanRefresh(wxUpdateUIEvent& event)
@@ -265,7 +265,7 @@ void CComparePanel::OnOptions(wxCommandEvent&)
 {
   COptions sheet(this);
   if (sheet.RunPropertySheet() == wxID_OK)
-    Refresh(!VRO::COptionsConfig().GetCompareAutoLoad());
+    FetchAndPair(!VRO::COptionsConfig().GetCompareAutoLoad());
 }
 
 void CComparePanel::OnUpdateSelection(wxUpdateUIEvent& event)

@@ -53,7 +53,7 @@ public:
   wxWindow* GetWxWnd() override { return this; }
 
   // Fetches the sides that can refresh (force: both must) and pairs them.
-  void Refresh(bool bForce);
+  void FetchAndPair(bool bForce);
   // Pairs the sides' current lists without fetching.
   void ProcessTreeData();
   // The compare window's selection: a changed file shows its diff in the

@@ -60,7 +60,7 @@ wxEND_EVENT_TABLE()
 CCompareWnd::CCompareWnd(wxWindow* pParent, CComparePanel* pPanel)
   : wxScrolledWindow(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxVSCROLL,
                      L"wxtreelistmainwindow"),
-    m_pParent(pParent), m_pPanel(pPanel), m_pSplitter(nullptr), m_pLeft(nullptr), m_pRight(nullptr),
+    m_pPanel(pPanel), m_pSplitter(nullptr), m_pLeft(nullptr), m_pRight(nullptr),
     m_bAdjusting(false), m_bAdding(false), m_nListOptions(0), m_nScrollPos(0)
 {
   // The trees are drawn at the bar's position; the window itself never

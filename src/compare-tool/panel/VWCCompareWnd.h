@@ -80,7 +80,6 @@ private:
   void LinkTwins(const wxTreeItemId& left, const wxTreeItemId& right);
 
   TFonts m_fonts;
-  wxWindow* m_pParent;
   CComparePanel* m_pPanel;
   wxSplitterWindow* m_pSplitter;
   CCompareTree* m_pLeft;

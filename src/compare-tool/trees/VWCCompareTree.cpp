@@ -42,14 +42,14 @@ wxTreeItemId CCompareTree::AddItem(int nId, const VCM::CString& strText, TType e
 {
   const bool bMissing = eType == CCompareTreeData::typeMissing;
   if (m_curFolder.IsOk())
-    return AddChild(nId, bMissing ? CLabelStore::TLabel() : Labels().Add(strText), eType, nImage, nSelImage);
+    return AddRow(nId, bMissing ? CLabelStore::TLabel() : Labels().Add(strText), eType, nImage, nSelImage);
   CCompareTreeData* pData = new CCompareTreeData(nId, eType, nSelImage == IMAGE_FOLDER);
   const wxTreeItemId item = bMissing ? AddRoot(wxString(), -1, -1, pData) : AddRoot(strText, nImage, nSelImage, pData);
   SetItemType(item, eType);
   return item;
 }
 
-wxTreeItemId CCompareTree::AddChild(int nId, const CLabelStore::TLabel& tLabel, TType eType, int nImage, int nSelImage)
+wxTreeItemId CCompareTree::AddRow(int nId, const CLabelStore::TLabel& tLabel, TType eType, int nImage, int nSelImage)
 {
   CCompareTreeData* pData = new CCompareTreeData(nId, eType, nSelImage == IMAGE_FOLDER);
   // A placeholder is blank: no label, no image.
@@ -84,7 +84,7 @@ wxTreeItemId CCompareTree::AddFile(int nId, const VCM::CString& strName, TType e
   // The folders' path, '/' and the name, joined straight into the store,
   // as the label of every file is made this way.
   const bool bMissing = eType == CCompareTreeData::typeMissing;
-  return AddChild(nId, bMissing ? CLabelStore::TLabel() : Labels().Join(m_strFolderText, L'/', strName), eType,
+  return AddRow(nId, bMissing ? CLabelStore::TLabel() : Labels().Join(m_strFolderText, L'/', strName), eType,
                   IMAGE_FILE, IMAGE_FILE);
 }
 

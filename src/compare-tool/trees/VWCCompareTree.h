@@ -93,7 +93,7 @@ private:
   void OnCollapse(wxTreeEvent& event);
   void OnUpdateDiff(wxUpdateUIEvent& event);
   // A row under the current folder with its label already stored.
-  wxTreeItemId AddChild(int nId, const CLabelStore::TLabel& tLabel, TType eType, int nImage, int nSelImage);
+  wxTreeItemId AddRow(int nId, const CLabelStore::TLabel& tLabel, TType eType, int nImage, int nSelImage);
   CCompareTreeData* DataOf(const wxTreeItemId& item) const;
   // The row under a mouse event's point.
   wxTreeItemId RowAt(const wxMouseEvent& event);

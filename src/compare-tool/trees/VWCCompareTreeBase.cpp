@@ -737,7 +737,7 @@ bool CCompareTreeBase::RowAt(int dy, size_t& nRow)
   return nRow < nRows;
 }
 
-bool CCompareTreeBase::IsShown(const CTreeListItem* pItem) const
+bool CCompareTreeBase::IsRowShown(const CTreeListItem* pItem) const
 {
   if (!m_bHasRoot || pItem == nullptr)
     return false;
@@ -752,7 +752,7 @@ bool CCompareTreeBase::IsShown(const CTreeListItem* pItem) const
 int CCompareTreeBase::GetRowTop(const CTreeListItem* pItem)
 {
   LayOut();
-  if (!IsShown(pItem))
+  if (!IsRowShown(pItem))
     return 0;
   if (HasRowTops())
     return m_nRowsTop + m_anRowTops[pItem->GetRow()];
@@ -784,7 +784,7 @@ int CCompareTreeBase::GetItemTextX(const wxTreeItemId& item) const
 void CCompareTreeBase::RefreshLine(const wxTreeItemId& item)
 {
   CTreeListItem* pItem = Rec(item);
-  if (IsDirty() || !IsShown(pItem))
+  if (IsDirty() || !IsRowShown(pItem))
     return;
   const int y = CalcScrolledPosition(wxPoint(0, GetRowTop(pItem))).y;
   RefreshRect(wxRect(CalcScrolledPosition(wxPoint(0, 0)).x, y, GetVirtualSize().x, GetLineHeight(item)));
@@ -825,7 +825,7 @@ bool CCompareTreeBase::GetBoundingRect(const wxTreeItemId& item, wxRect& rect, b
 bool CCompareTreeBase::IsVisible(const wxTreeItemId& item, bool bFullRow)
 {
   CTreeListItem* pItem = Rec(item);
-  if (!IsShown(pItem))
+  if (!IsRowShown(pItem))
     return false;
   wxRect rect;
   GetBoundingRect(item, rect);

@@ -272,7 +272,7 @@ private:
   // The row whose span holds dy (from the rows' top), the upper one on a
   // boundary; false below the last row.
   bool RowAt(int dy, size_t& nRow);
-  bool IsShown(const VWX::CTreeListItem* pItem) const;
+  bool IsRowShown(const VWX::CTreeListItem* pItem) const;
   void GetRowsExtent(int& nWidth, int& nHeight);
   wxFont FontOf(const VWX::CTreeListItem* pItem) const;
 

@@ -512,7 +512,7 @@ wxTreeItemId CCompareTreeBase::FindItem(const wxTreeItemId& start, const wxStrin
   {
     if (bWrapped && pItem == pFirstShown)
       break;
-    if (!bWrapped && pFirstShown == nullptr && IsShown(pItem))
+    if (!bWrapped && pFirstShown == nullptr && IsRowShown(pItem))
       pFirstShown = pItem;
     ++m_nFindCandidates;
     wxString strLabel = GetItemText(pItem->GetId());

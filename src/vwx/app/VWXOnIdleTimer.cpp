@@ -5,8 +5,6 @@
 namespace KOLVEX {
 namespace VWX {
 
-COnIdleTimer::COnIdleTimer(CFrame* pFrame) : wxTimer(), m_pFrame(pFrame) {}
-
 void COnIdleTimer::Notify()
 {
   if (wxTheApp != nullptr)

@@ -7,16 +7,10 @@
 namespace KOLVEX {
 namespace VWX {
 
-class CFrame;
-
 class COnIdleTimer : public wxTimer
 {
 public:
-  explicit COnIdleTimer(CFrame* pFrame);
   void Notify() override;
-
-private:
-  CFrame* m_pFrame;
 };
 
 } // namespace VWX

@@ -25,9 +25,7 @@ CStreamSelector::CStreamSelector(wxWindow* pParent, VWX::CReposNodeFactory* pFac
         .wc_str(),
       VCM::CString(L"StreamSelectorPropSheet"), bProjectItems ? IMG_PROJECT_ITEM : IMG_STREAM,
       VWX::CDlgConfig::eSizeMedium),
-    m_pPage(nullptr),
-    m_pFactory(pFactory),
-    m_bProjectItems(bProjectItems)
+    m_pPage(nullptr)
 {
   m_pPage = new CStreamSelectorMainPg(this, pFactory, bProjectItems, streamPath, folderPath, strChangeset);
   AddPage(m_pPage, L"General", true);

@@ -40,9 +40,7 @@ public:
 
 private:
   CStreamSelectorMainPg* m_pPage;
-  VWX::CReposNodeFactory* m_pFactory;
   VCM::CString m_strSelection;
-  bool m_bProjectItems;
 };
 
 } // namespace VWC

@@ -27,6 +27,7 @@ public:
   // Makes and chains the pages on first use and runs from the stream page;
   // true when Finish recorded the association.
   virtual bool Run();
+  using CWizard::Run;
 
   // The stream chosen on the first page, 0 for none.
   unsigned int GetStreamID() const;

@@ -82,6 +82,7 @@ public:
   // True when the wizard ended with its actions done; false as well when
   // its first page could not be made.
   bool Run();
+  using CWizard::Run;
 
   // The analysis on a background task; the wizard moves on when it found
   // the lists. Always true.

@@ -73,6 +73,7 @@ public:
   // The user's tables brought up to date, the pages made once and the
   // wizard run from the Active Issues page; false when the user cancelled.
   bool Run();
+  using CWizard::Run;
   // False when the details cannot be collected: not finished, or a chosen
   // issue the workspace's current view (the submit's clone while it runs)
   // no longer finds. Reads no control and asks no factory, so the submit's

@@ -43,6 +43,7 @@ public:
   // Makes the pages once and runs from the type page; true when the
   // wizard ended with the merge done.
   virtual bool Run();
+  using CWizard::Run;
   bool OnFinished() override;
 
   int GetMergeType() const;

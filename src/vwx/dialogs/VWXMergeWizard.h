@@ -51,6 +51,7 @@ public:
   // Makes the pages still missing, chains them and runs from the first;
   // true when the wizard ended with its merge done or started.
   virtual bool Run();
+  using CWizard::Run;
   bool OnFinished() override;
 
   // The source and destination stream: the page's selection where there

@@ -16,8 +16,7 @@ std::vector<std::string>& Runs()
 
 } // namespace
 
-CReposImportWizard::CReposImportWizard(wxWindow* pParent, CReposNodeFactory* pFactory)
-  : m_pParent(pParent), m_pFactory(pFactory)
+CReposImportWizard::CReposImportWizard(wxWindow* /*pParent*/, CReposNodeFactory* pFactory) : m_pFactory(pFactory)
 {
 }
 

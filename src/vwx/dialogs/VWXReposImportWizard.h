@@ -26,7 +26,6 @@ public:
   static const std::vector<std::string>& GetRuns();
 
 private:
-  wxWindow* m_pParent;
   CReposNodeFactory* m_pFactory;
 };
 

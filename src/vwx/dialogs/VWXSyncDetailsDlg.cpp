@@ -57,7 +57,7 @@ CSyncDetailsDlg::CSyncDetailsDlg(wxWindow* pParent, VRO::CReposViewProxy* pRepos
 {
   Build();
   SetSynchroniseIcon();
-  Enable(false, false);
+  EnableInputs(false, false);
 }
 
 void CSyncDetailsDlg::SetSynchroniseIcon()
@@ -114,7 +114,7 @@ bool CSyncDetailsDlg::RunDialog()
   return ShowModal() == wxID_OK;
 }
 
-void CSyncDetailsDlg::Enable(bool bChangeset, bool bDateTime)
+void CSyncDetailsDlg::EnableInputs(bool bChangeset, bool bDateTime)
 {
   m_pChangesetText->Enable(bChangeset);
   m_pChangesetButton->Enable(bChangeset);
@@ -210,17 +210,17 @@ void CSyncDetailsDlg::OnChangesetSelect(wxCommandEvent& /*event*/)
 
 void CSyncDetailsDlg::OnLatest(wxCommandEvent& /*event*/)
 {
-  Enable(false, false);
+  EnableInputs(false, false);
 }
 
 void CSyncDetailsDlg::OnChangeset(wxCommandEvent& /*event*/)
 {
-  Enable(true, false);
+  EnableInputs(true, false);
 }
 
 void CSyncDetailsDlg::OnDateTime(wxCommandEvent& /*event*/)
 {
-  Enable(false, true);
+  EnableInputs(false, true);
 }
 
 } // namespace VWX

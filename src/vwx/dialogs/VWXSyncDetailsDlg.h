@@ -57,7 +57,7 @@ public:
 
 private:
   void Build();
-  void Enable(bool bChangeset, bool bDateTime);
+  void EnableInputs(bool bChangeset, bool bDateTime);
   // Whether the workspace knows a submitted changeset of that ID text,
   // taken in or not yet.
   bool KnowsChangeset(const VCM::CString& strText);

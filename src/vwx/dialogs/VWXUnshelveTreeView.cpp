@@ -117,7 +117,7 @@ void CUnshelveTreeView::OnLeftDown(wxMouseEvent& event)
   event.Skip();
 }
 
-void CUnshelveTreeView::Show(CNodePtr node)
+void CUnshelveTreeView::ShowNode(CNodePtr node)
 {
   if (m_fnShow)
     m_fnShow(node);
@@ -126,14 +126,14 @@ void CUnshelveTreeView::Show(CNodePtr node)
 void CUnshelveTreeView::DoItemSelected(wxTreeItemId item, TWndLaunchMode /*nMode*/)
 {
   ForgetPendingOpenOf(item);
-  Show(CNodePtr());
+  ShowNode(CNodePtr());
   CNodePtr node = GetNodeFromItemId(item);
   if (!node)
     return;
   switch (node.GetType())
   {
   case NODE_TYPE_MY_SHELVESETS:
-    Show(node);
+    ShowNode(node);
     break;
   case NODE_TYPE_STREAM_TYPE_ITEM:
   {
@@ -162,7 +162,7 @@ void CUnshelveTreeView::PopulateForStream(CNodePtr stream)
   pChangesets->SetParams(pStream->GetStreamFactory()->GetStream().nID, pStream->GetStreamFactory());
   pChangesets->Refresh(-1, true, false);
   pChangesets->SetChildrenChecked(false);
-  Show(m_changesets);
+  ShowNode(m_changesets);
 }
 
 bool CUnshelveTreeView::SelectStream(const VRO::TStream& stream, const VCM::CArray<VRO::TStream>& aPath)

@@ -63,7 +63,7 @@ private:
   bool WalkStreamPath(const VCM::CArray<VRO::TStream>& aPath);
   void ExpandParent(CNodePtr node);
   void ExpandParentsOf(CNodePtr node);
-  void Show(CNodePtr node);
+  void ShowNode(CNodePtr node);
 
   CReposNodeFactory* m_pFactory;
   TShowList m_fnShow;

@@ -41,8 +41,7 @@ CWorkspaceRootFolderDlg::CWorkspaceRootFolderDlg(wxWindow* pParent, VRO::CReposV
                                                  const VCM::CArray<VCM::CFilePath>& aRootPaths,
                                                  const VCM::CArray<VCM::CFilePath>& aMappedPaths, bool bExisting,
                                                  bool bDatabaseInHome)
-  : m_pRepos(pRepos), m_nStreamID(nStreamID), m_strTreeRootLabel(strTreeRootLabel), m_bExisting(bExisting),
-    m_bDatabaseInHome(bDatabaseInHome)
+  : m_pRepos(pRepos), m_nStreamID(nStreamID), m_strTreeRootLabel(strTreeRootLabel)
 {
   {
     wxLogNull tQuiet;

@@ -70,8 +70,6 @@ private:
   VRO::CReposViewProxy* m_pRepos;
   unsigned int m_nStreamID;
   const VCM::CString& m_strTreeRootLabel;
-  bool m_bExisting;
-  bool m_bDatabaseInHome;
   bool m_bRootMapped = false;
   VCM::CString m_strRootDirectory;
   long m_nCurrentRow = -1;

@@ -17,6 +17,7 @@ CDiffHeaderCtrl::CDiffHeaderCtrl(wxWindow* pParent, const VCM::CString& strTitle
   : wxPanel(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_SIMPLE),
     m_pLabel(new wxStaticText(this, wxID_ANY, strTitle, wxDefaultPosition, wxDefaultSize, 0))
 {
+  wxPanel::SetLabel(strTitle);
   m_pLabel->SetBackgroundColour(*wxWHITE);
   m_pLabel->SetMinSize(wxSize(-1, m_pLabel->GetSize().GetHeight() + LABEL_EXTRA_HEIGHT));
   SetBackgroundColour(*wxWHITE);
@@ -25,8 +26,9 @@ CDiffHeaderCtrl::CDiffHeaderCtrl(wxWindow* pParent, const VCM::CString& strTitle
   SetSizer(pSizer);
 }
 
-void CDiffHeaderCtrl::SetLabel(const VCM::CString& strText)
+void CDiffHeaderCtrl::SetLabel(const wxString& strText)
 {
+  wxPanel::SetLabel(strText);
   m_pLabel->SetLabel(strText);
 }
 

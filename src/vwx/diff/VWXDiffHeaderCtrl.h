@@ -17,7 +17,9 @@ class CDiffHeaderCtrl : public wxPanel
 public:
   CDiffHeaderCtrl(wxWindow* pParent, const VCM::CString& strTitle);
 
-  void SetLabel(const VCM::CString& strText);
+  // The shown title, whether set through this class or through any window
+  // pointer: the panel's label is what the header shows.
+  void SetLabel(const wxString& strText) override;
   // Label and panel, opaque.
   void SetColour(const VRO::CColour& colour);
 

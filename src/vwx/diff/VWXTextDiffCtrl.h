@@ -149,7 +149,7 @@ private:
   void OnCloseWindow(wxCloseEvent& event);
   void OnFindDialog(wxFindDialogEvent& event);
 
-  void OnClose(wxCommandEvent& event);
+  void OnCloseCommand(wxCommandEvent& event);
   void OnCopy(wxCommandEvent& event);
   void OnFind(wxCommandEvent& event);
   void OnFindNext(wxCommandEvent& event);

@@ -70,7 +70,7 @@ wxBEGIN_EVENT_TABLE(CTextDiffCtrl, wxPanel)
   EVT_SCROLLWIN(CTextDiffCtrl::OnScrollWin)
   EVT_CLOSE(CTextDiffCtrl::OnCloseWindow)
   EVT_FIND(wxID_ANY, CTextDiffCtrl::OnFindDialog)
-  EVT_MENU(CTextDiffCtrl::ID_CLOSE, CTextDiffCtrl::OnClose)
+  EVT_MENU(CTextDiffCtrl::ID_CLOSE, CTextDiffCtrl::OnCloseCommand)
   EVT_MENU(CTextDiffCtrl::ID_COPY, CTextDiffCtrl::OnCopy)
   EVT_MENU(CTextDiffCtrl::ID_FIND, CTextDiffCtrl::OnFind)
   EVT_MENU(CTextDiffCtrl::ID_FIND_NEXT, CTextDiffCtrl::OnFindNext)
@@ -161,7 +161,7 @@ void CTextDiffCtrl::OnFindDialog(wxFindDialogEvent& event)
 
 // ---- Commands -------------------------------------------------------------------------------
 
-void CTextDiffCtrl::OnClose(wxCommandEvent& /*event*/)
+void CTextDiffCtrl::OnCloseCommand(wxCommandEvent& /*event*/)
 {
   if (m_pParentWnd != nullptr)
     m_pParentWnd->Close(false);

@@ -164,7 +164,7 @@ protected:
 
 private:
   int SearchWrapping(bool bDown, int nFrom);
-  void Replace(const wxFindDialogEvent& event, bool bAll);
+  void ReplaceFound(const wxFindDialogEvent& event, bool bAll);
   void ForgetFindDialog(wxObject* pSender);
   bool FormatXml(VFH::CReadStream* pStream);
   void ReadText(VFH::CReadStream* pStream);

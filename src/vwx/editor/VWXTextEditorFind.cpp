@@ -140,7 +140,7 @@ void CTextEditorCtrl::OnFindDialog(wxFindDialogEvent& event)
     DoFind((m_nFindFlags & wxFR_DOWN) != 0);
   }
   else if (nType == wxEVT_FIND_REPLACE || nType == wxEVT_FIND_REPLACE_ALL)
-    Replace(event, nType == wxEVT_FIND_REPLACE_ALL);
+    ReplaceFound(event, nType == wxEVT_FIND_REPLACE_ALL);
   else if (nType == wxEVT_FIND_CLOSE)
     ForgetFindDialog(event.GetEventObject());
   else
@@ -150,7 +150,7 @@ void CTextEditorCtrl::OnFindDialog(wxFindDialogEvent& event)
 // With match case the selection must be the find text exactly; without,
 // in any case. Each search starts after what was put in, so a replacement
 // that holds the find text cannot loop.
-void CTextEditorCtrl::Replace(const wxFindDialogEvent& event, bool bAll)
+void CTextEditorCtrl::ReplaceFound(const wxFindDialogEvent& event, bool bAll)
 {
   const wxString strFind = event.GetFindString();
   const int nFlags = event.GetFlags();

@@ -449,7 +449,7 @@ wxTimer* CFrame::GetIdleTimer() const
 void CFrame::StartIdleTimer()
 {
   if (m_pIdleTimer == nullptr)
-    m_pIdleTimer = new COnIdleTimer(this);
+    m_pIdleTimer = new COnIdleTimer();
   m_pIdleTimer->Start(IDLE_TIMER_MS, wxTIMER_CONTINUOUS);
   m_bIdleTimerRunning = true;
 }

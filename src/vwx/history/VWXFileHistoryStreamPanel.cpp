@@ -27,7 +27,7 @@ const unsigned int OPTION_CHILDREN = 4;
 const wchar_t CFileHistoryStreamPanel::PSZ_RES_ID[] = L"FileHistoryStreamPanel";
 
 CFileHistoryStreamPanel::CFileHistoryStreamPanel(wxWindow* pParent, CFileHistoryDlg* pDlg, CNodePtr node)
-  : m_pParent(pParent), m_pList(nullptr), m_pDlg(pDlg), m_bResourceLoaded(false)
+  : m_pList(nullptr), m_pDlg(pDlg), m_bResourceLoaded(false)
 {
   wxXmlResource* pResources = wxXmlResource::Get();
   m_bResourceLoaded =

@@ -36,7 +36,6 @@ private:
   wxCheckBox* Box(const char* pszName) const;
   void OnChecked(wxCommandEvent& event);
 
-  wxWindow* m_pParent;
   CFileHistoryGenericList* m_pList;
   CFileHistoryDlg* m_pDlg;
   bool m_bResourceLoaded;

@@ -81,7 +81,6 @@ CUserIssuePropSheet::CUserIssuePropSheet(wxWindow* pParent, const wxString& strT
       CHelpDefsHelper::GetRealHelpFilePath(CHelpDefsHelper::USER_GUIDE, HELP_CHAPTER, HELP_SECTION, VCM::CString())
         .wc_str(),
       VCM::CString(L"UserIssuePropSheet"), IMG_ISSUE_SHEET, CDlgConfig::eSizeMedium),
-    m_pParent(pParent),
     m_pFactory(pFactory),
     m_pFilesPage(nullptr),
     m_pHistoryPage(nullptr),

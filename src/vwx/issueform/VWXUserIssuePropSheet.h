@@ -62,7 +62,6 @@ private:
   VCM::CProperties CollectValues() const;
   bool SendValues(const VCM::CProperties& values);
 
-  wxWindow* m_pParent;
   CReposNodeFactory* m_pFactory;
   CUserIssueFilesPg* m_pFilesPage;
   CUserIssueHistoryPg* m_pHistoryPage;

@@ -46,7 +46,7 @@ CXRCIssueFieldSelDlg::CXRCIssueFieldSelDlg(wxWindow* pParent, CReposNodeFactory*
                                            const VRO::TIssueField& field, const VCM::CString& strValues)
   : CDialog(pParent, wxID_ANY, L"Select Values", wxDefaultPosition, wxDefaultSize,
             wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER, L"dialogBox"),
-    m_pParent(pParent), m_pFactory(pFactory), m_pList(nullptr), m_pEditor(nullptr), m_tField(field),
+    m_pFactory(pFactory), m_pList(nullptr), m_pEditor(nullptr), m_tField(field),
     m_strValues(strValues), m_tConfig(L"XRCIssueFieldSelDlg", 0, 0)
 {
   m_tConfig.Initialise(static_cast<wxTopLevelWindow*>(this), CDlgConfig::eSizeSmall);

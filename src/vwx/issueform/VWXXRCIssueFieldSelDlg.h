@@ -44,7 +44,6 @@ private:
   void FillUsers();
   void SendEditedValues();
 
-  wxWindow* m_pParent;
   CReposNodeFactory* m_pFactory;
   wxCheckListBox* m_pList;
   CIssueFieldValuesSelCtrl* m_pEditor;

@@ -14,7 +14,7 @@ const EImageId IMG_WORKSPACES = static_cast<EImageId>(5);
 } // namespace
 
 wxBEGIN_EVENT_TABLE(CMyWorkspacesPsp, CFilterPerspective)
-  EVT_SIZE(CMyWorkspacesPsp::OnSize)
+  EVT_SIZE(CMyWorkspacesPsp::OnSizeEvent)
 wxEND_EVENT_TABLE()
 
 CMyWorkspacesPsp::CMyWorkspacesPsp(wxWindow* pParent, CReposNodePtr repository)
@@ -84,7 +84,7 @@ bool CMyWorkspacesPsp::HandleBaseCmd(int nCommand)
   return CSplitPerspective::HandleBaseCmd(nCommand);
 }
 
-void CMyWorkspacesPsp::OnSize(wxSizeEvent& event)
+void CMyWorkspacesPsp::OnSizeEvent(wxSizeEvent& event)
 {
   CSplitPerspective::OnSize();
   event.Skip();

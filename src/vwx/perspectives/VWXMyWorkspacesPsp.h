@@ -36,7 +36,7 @@ private:
   // The repository's My Workspaces node; empty once the repository is
   // deleted.
   CMyWorkspacesNodePtr GetMyWorkspacesNode() const;
-  void OnSize(wxSizeEvent& event);
+  void OnSizeEvent(wxSizeEvent& event);
 
   CReposNodePtr m_tRepository;
 

@@ -57,6 +57,8 @@ public:
                        const wxBitmap& tBitmap);
   virtual bool InsertPage(wxWindow* pAfter, wxWindow* pPage, const wxString& strCaption,
                           const wxString& strToolTip, bool bSelect, const wxBitmap& tBitmap);
+  using CNotebookBase::AddPage;
+  using CNotebookBase::InsertPage;
   void RemoveChild(wxWindowBase* pChild) override;
 
   // Shows the node in the current tab, replacing its node page when there

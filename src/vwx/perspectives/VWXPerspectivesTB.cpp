@@ -137,7 +137,7 @@ void CPerspectivesTB::SetRepos(CReposNodePtr repository)
   ClearTools();
   AddOfferedTools();
   if (nPressed != 0)
-    ToggleTool(static_cast<unsigned int>(nPressed), true);
+    ToggleTool(nPressed, true);
   Realize();
   InvalidateBestSize();
 }
@@ -165,15 +165,15 @@ void CPerspectivesTB::ShowImages(bool bSmall)
 void CPerspectivesTB::ToggleTools(unsigned int nCommand)
 {
   for (int nId = FIRST_COMMAND; nId <= LAST_COMMAND; ++nId)
-    ToggleTool(static_cast<unsigned int>(nId), static_cast<unsigned int>(nId) == nCommand);
+    ToggleTool(nId, static_cast<unsigned int>(nId) == nCommand);
 }
 
 // Buttons the repository does not offer are not on the row; they are left
 // alone.
-void CPerspectivesTB::ToggleTool(unsigned int nId, bool bPressed)
+void CPerspectivesTB::ToggleTool(int nId, bool bPressed)
 {
-  if (FindById(static_cast<int>(nId)) != nullptr)
-    wxToolBar::ToggleTool(static_cast<int>(nId), bPressed);
+  if (FindById(nId) != nullptr)
+    wxToolBar::ToggleTool(nId, bPressed);
 }
 
 } // namespace VWX

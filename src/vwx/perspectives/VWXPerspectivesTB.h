@@ -32,7 +32,7 @@ public:
 
   // Shows that command's button pressed and every other released.
   void ToggleTools(unsigned int nCommand);
-  void ToggleTool(unsigned int nId, bool bPressed);
+  void ToggleTool(int nId, bool bPressed) override;
   // Draws the buttons with the small (16 pixel) or the large (32 pixel)
   // pictures of the main frame's strips, now and at later rebuilds.
   void ShowImages(bool bSmall);

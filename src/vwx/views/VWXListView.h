@@ -56,6 +56,7 @@ public:
   // --- the virtual slots, in order ---
   void Populate() override;
   void Refresh(CNodePtr node, bool bDeep) override;
+  using CSavableListCtrl::Refresh;
   void DoRefresh() override;
   void OnNavigateAway(bool bKeep) override;
   void FreezeWnd() override;

@@ -54,10 +54,10 @@ CStreamTreeCtrl::CStreamTreeCtrl(wxWindow* pParent, VRO::CReposViewProxy* pProxy
   : CNotebookBase(pParent, wxID_ANY, wxDefaultPosition, wxDefaultSize, NOTEBOOK_STYLE), m_nMode(nMode),
     m_pProxy(pProxy), m_nBaseStreamID(nBaseStreamID), m_nStyle(nStyle)
 {
-  Refresh();
+  RebuildPages();
 }
 
-void CStreamTreeCtrl::Refresh()
+void CStreamTreeCtrl::RebuildPages()
 {
   // A tree that is not frozen lays out all its items again on every
   // expansion, which made a build of many streams quadratic; frozen, the

@@ -5,7 +5,7 @@
 // of a base stream, the stream folders alone). The mode, given once, says
 // which pages there are and what a valid pick is. The trees are filled from
 // the repository view's stream enumeration when the control is made and on
-// each Refresh(); the picks are read from the page in front.
+// each RebuildPages(); the picks are read from the page in front.
 
 #include "VCMString.h"
 #include "VWXNotebookBase.h"
@@ -46,8 +46,9 @@ public:
   CStreamTreeCtrl(wxWindow* pParent, VRO::CReposViewProxy* pProxy, unsigned int nBaseStreamID, TMode nMode,
                   long nStyle);
 
-  // Builds the mode's pages again from the enumeration.
-  void Refresh();
+  // Builds the mode's pages again from the enumeration. Not named Refresh:
+  // through a window pointer that name repaints.
+  void RebuildPages();
   // True when the selection of the page in front suits the mode; otherwise
   // one message box says why and the answer is false.
   bool ValidateAndWarnUser(bool bAllowBaseStream);

@@ -60,7 +60,7 @@ void CTreeListView::Populate()
   Select(item);
 }
 
-void CTreeListView::Refresh()
+void CTreeListView::RefreshAll()
 {
   Refresh(GetNode(), true);
 }

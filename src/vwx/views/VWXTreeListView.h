@@ -37,6 +37,7 @@ public:
   // the node; the view's own node always with every level below it. A
   // refresh that starts inside another returns at once.
   void Refresh(CNodePtr node, bool bRecurse) override;
+  using CTreeListCtrl::Refresh;
   // Keeps the column widths in the node, empties the view and, unless the
   // window closes, hands it back to the perspective's pool.
   void OnNavigateAway(bool bClosing) override;
@@ -61,8 +62,9 @@ public:
   // node before the main frame.
   bool ProcessEvent(wxEvent& event) override;
 
-  // The whole view.
-  void Refresh();
+  // The whole view. Not named Refresh: through a window pointer that name
+  // repaints.
+  void RefreshAll();
   using IWndDetail::DoRefresh;
 
   // --- rows ---

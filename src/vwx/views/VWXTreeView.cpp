@@ -186,7 +186,7 @@ bool CTreeView::GetNextChildItem(CNodePtr node, CNodePtr& child, unsigned int& n
   return false;
 }
 
-void CTreeView::Refresh()
+void CTreeView::RefreshAll()
 {
   wxTreeItemIdValue cookie;
   for (wxTreeItemId child = GetFirstChild(GetRootItem(), cookie); child.IsOk(); child = GetNextChild(GetRootItem(), cookie))

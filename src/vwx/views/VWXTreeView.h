@@ -44,6 +44,7 @@ public:
   // --- slots, in order ---
   void Populate() override;
   void Refresh(CNodePtr node, bool bDeep) override;
+  using wxTreeCtrl::Refresh;
   virtual CNodePtr GetSelectedNode();
   virtual void SelectNode(CNodePtr node);
   virtual bool SelectNodeIfPossible(CNodePtr node);
@@ -73,8 +74,9 @@ public:
   int OnCompareItems(const wxTreeItemId& a, const wxTreeItemId& b) override;
   bool ProcessEvent(wxEvent& event) override;
 
-  // Refreshes every top-level item's node, deep.
-  void Refresh();
+  // Refreshes every top-level item's node, deep. Not named Refresh: through
+  // a window pointer that name repaints.
+  void RefreshAll();
   // No node, no items, nothing mapped.
   void Empty();
 

@@ -1,7 +1,7 @@
 #pragma once
 // The repository's streams as a detail window: the stream picker's Normal
 // and Hierarchy pages, complete when made. Nothing refills it through the
-// detail window's refreshes; its own Refresh() builds the pages again.
+// detail window's refreshes; RebuildPages() builds the pages again.
 
 #include "VWXStreamTreeCtrl.h"
 #include "VWXWndDetail.h"
@@ -16,7 +16,10 @@ public:
 
   wxWindow* GetWxWnd() override { return this; }
   void Populate() override {}
-  void Refresh() { CStreamTreeCtrl::Refresh(); }
+  // Both bases' refreshes, as in the other detail windows: a repaint, and
+  // the node refresh, which refills nothing here.
+  using CStreamTreeCtrl::Refresh;
+  using IWndDetail::Refresh;
 };
 
 } // namespace VWX

@@ -16,7 +16,6 @@ namespace TEST {
 namespace {
 
 const uint32_t DEMO = 1;
-const uint32_t DEMO_DEV = 2;
 const uint32_t READ = 0x2;
 const char OPEN_BUG[] = "Greeting reads wrong on dev";
 const char RESOLVED_BUG[] = "Greeting fixed on dev";

@@ -38,7 +38,7 @@ protected:
   int BoxBottom(unsigned int nRow) const { return static_cast<int>(nRow) * m_pOwner->GetLineHeight() + m_pOwner->GetLineHeight() - 2; }
   int CellX(int nCell) const
   {
-    return m_pOwner->GetMargin() + nCell * m_pOwner->GetCharWidth() + m_pOwner->GetCharWidth() / 2;
+    return m_pOwner->GetMargin() + nCell * m_pOwner->GetCellWidth() + m_pOwner->GetCellWidth() / 2;
   }
   // One letter per cell from 0 to 13 on a row: M intra-line modified, m
   // intra-line matching, 2 entry 2, ? anything else.

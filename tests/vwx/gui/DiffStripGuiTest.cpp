@@ -10,6 +10,8 @@
 #include <wx/frame.h>
 #include <wx/stattext.h>
 
+#include <functional>
+
 namespace KOLVEX {
 namespace {
 
@@ -269,6 +271,30 @@ TEST_F(DiffStripTest, HeadersAreWhiteUntilColoured)
   pHeader->SetColour(VRO::CColour(255, 0, 0));
   expectColour(wxColour(255, 0, 0));
   EXPECT_EQ(pLabel->GetBackgroundColour().Alpha(), wxALPHA_OPAQUE);
+}
+
+// A caller holding the header as a plain window (a sizer walk, a search by
+// id) sets the title the user reads, the same as a caller holding the
+// header's own type, and reads it back.
+TEST_F(DiffStripTest, AHeaderShowsItsLabelHoweverItIsSet)
+{
+  VWX::CDiffHeaderCtrl* pHeader = m_pOwner->GetHeader(true);
+  const struct
+  {
+    const char* pszRoute;
+    std::function<void(const wxString&)> fnSet;
+  } aRoutes[] = {
+    {"through the header", [&](const wxString& str) { pHeader->SetLabel(VCM::CString(str.wc_str())); }},
+    {"through a window pointer", [&](const wxString& str) { static_cast<wxWindow*>(pHeader)->SetLabel(str); }},
+  };
+  int n = 0;
+  for (const auto& route : aRoutes)
+  {
+    const wxString strTitle = wxString::Format(L"revision %d.txt", ++n);
+    route.fnSet(strTitle);
+    EXPECT_EQ(pHeader->GetLabelCtrl()->GetLabel(), strTitle) << route.pszRoute;
+    EXPECT_EQ(static_cast<wxWindow*>(pHeader)->GetLabel(), strTitle) << route.pszRoute;
+  }
 }
 
 } // namespace

@@ -45,7 +45,9 @@ public:
   VWX::CDiffHeaderCtrl* GetHeader(bool bRight) const { return bRight ? m_pRightHeader : m_pLeftHeader; }
   VWX::CDiffData& GetData() { return m_tData; }
   const VCM::CArray<unsigned int>& GetSelection() const { return m_arrSelection; }
-  int GetCharWidth() const { return m_nCharWidth; }
+  // One character of the text font; the window's own GetCharWidth is its
+  // font's.
+  int GetCellWidth() const { return m_nCharWidth; }
   int GetLineHeight() const { return m_nLineHeight; }
   int GetMargin() const { return GetTextMargin(); }
   int GetFontSize() const { return m_nFontSize; }

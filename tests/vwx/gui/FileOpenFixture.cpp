@@ -38,8 +38,6 @@ namespace TEST {
 
 namespace {
 
-const unsigned int DEMO_DEV = 2;
-
 std::string& RecordPath()
 {
   static std::string s_strPath;

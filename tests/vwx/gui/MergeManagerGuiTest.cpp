@@ -187,7 +187,7 @@ TEST(MergeManagerGuiTest, RepaintingTheTreeAsksTheServerNothing)
     const int nRulesAsked = RulesAsked();
     for (int i = 0; i < 100; ++i)
     {
-      tTree.Refresh();
+      tTree.RefreshAll();
       tTree.Update();
     }
     WaitFor([] { return false; }, std::chrono::milliseconds(200));

@@ -388,6 +388,7 @@ class CRefreshWnd : public CRecordingWnd
 public:
   using CRecordingWnd::CRecordingWnd;
   void Refresh(CNodePtr node, bool) override { aRefreshed.push_back(static_cast<CNode*>(node)); }
+  using wxPanel::Refresh;
   std::vector<CNode*> aRefreshed;
 };
 

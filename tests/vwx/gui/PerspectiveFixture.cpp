@@ -46,7 +46,7 @@ std::string CPanelPerspective::ShownName()
   return static_cast<CTestNode*>(static_cast<VWX::CNode*>(pShown->GetNode()))->Name();
 }
 
-CShowNodes::CShowNodes(const std::string& strNames, VWX::CNodeFactory* pFactory) : m_pFactory(pFactory)
+CShowNodes::CShowNodes(const std::string& strNames, VWX::CNodeFactory* pFactory)
 {
   std::istringstream tNames(strNames);
   std::string strName;

@@ -89,7 +89,6 @@ public:
 
 private:
   std::map<std::string, CShowNode*> m_mapNodes;
-  VWX::CNodeFactory* m_pFactory;
 };
 
 } // namespace TEST

@@ -178,7 +178,7 @@ TEST(StreamPickerGuiTest, BuiltOfflineTheWindowHoldsItsRootsDisabledUntilARefres
     EXPECT_EQ(pWnd->GetStreamName(), VCM::CString());
 
     t.pView->GoOnline();
-    pWnd->Refresh();
+    pWnd->RebuildPages();
     EXPECT_TRUE(pWnd->IsEnabled());
     EXPECT_EQ(Dump(pWnd->GetNormalTree()),
               "demo+[demo*,demo_dev,demo_test,releases+[demo_rel,archive+[demo_old]],compare_left,compare_right,"
@@ -214,7 +214,7 @@ TEST(StreamPickerGuiTest, EachModeHasItsPagesFirstPickAndValidation)
     {"mode 0 after a refresh keeps its root", CStreamTreeCtrl::MODE_STREAM, nullptr,
      [](CStreamTreeCtrl& tCtrl, TDemoRepos&) {
        ASSERT_TRUE(tCtrl.GetNormalTree()->IsSelected(Find(tCtrl.GetNormalTree(), {"demo"})));
-       tCtrl.Refresh();
+       tCtrl.RebuildPages();
        EXPECT_TRUE(tCtrl.GetNormalTree()->IsSelected(tCtrl.GetNormalTree()->GetRootItem()));
        EXPECT_FALSE(tCtrl.ValidateAndWarnUser(false));
        EXPECT_EQ(CProbe::Record().aMessageBoxes,
@@ -233,7 +233,7 @@ TEST(StreamPickerGuiTest, EachModeHasItsPagesFirstPickAndValidation)
        EXPECT_EQ(Tabs(tCtrl), (std::vector<std::string>{"Folders (View of all Stream Folders)"}));
        EXPECT_EQ(Dump(tCtrl.GetFoldersTree(), true), "demo:4+[releases:20+[archive:20*]]");
        EXPECT_TRUE(tCtrl.GetFoldersTree()->IsVisible(tCtrl.GetFoldersTree()->GetSelection()));
-       tCtrl.Refresh();
+       tCtrl.RebuildPages();
        EXPECT_EQ(tCtrl.GetStreamID(), IdOf(t, L"archive")) << "picked again after a refresh";
        EXPECT_TRUE(tCtrl.ValidateAndWarnUser(false));
        Select(tCtrl.GetFoldersTree(), {});
