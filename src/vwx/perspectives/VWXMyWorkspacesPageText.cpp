@@ -1,5 +1,7 @@
 #include "VWXMyWorkspacesPageText.h"
 
+#include "VWXKeyedSort.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -153,14 +155,16 @@ struct TEntity
   size_t nLength;
 };
 // The five markup characters as bits of one word: all of them are below 64,
-// so most characters of a name are told apart by one comparison and one
-// shift.
+// so a character is told apart by one comparison and one shift. Both are
+// taken together, without a branch on the comparison: names and paths mix
+// letters (above 64) with digits, spaces and slashes (below), which a
+// branch on that side would guess wrong often.
 constexpr uint64_t MARKUP_BITS = (uint64_t(1) << L'&') | (uint64_t(1) << L'<') | (uint64_t(1) << L'>') |
                                  (uint64_t(1) << L'"') | (uint64_t(1) << L'\'');
 inline bool IsMarkup(wchar_t c)
 {
   const uint32_t nCode = static_cast<uint32_t>(c);
-  return nCode < 64 && ((MARKUP_BITS >> nCode) & 1) != 0;
+  return (static_cast<uint64_t>(nCode < 64) & (MARKUP_BITS >> (nCode & 63))) != 0;
 }
 inline TEntity EntityOf(wchar_t c)
 {
@@ -396,16 +400,23 @@ private:
   size_t m_nLast = 0;
 };
 
+// Equal characters, compared in place: the text's own equality goes through
+// its library's general comparison for every row.
+bool SameText(const wxString& a, const wxString& b)
+{
+  return a.length() == b.length() && std::wmemcmp(a.wc_str(), b.wc_str(), a.length()) == 0;
+}
+
 // The index of the text among those seen, added when it is new; the last
 // one found (nLast) is asked first, as neighbouring rows mostly share a
 // type.
 size_t TypeIndex(std::vector<const wxString*>& aTypes, size_t& nLast, const wxString& strType)
 {
-  if (nLast < aTypes.size() && *aTypes[nLast] == strType)
+  if (nLast < aTypes.size() && SameText(*aTypes[nLast], strType))
     return nLast;
   for (nLast = 0; nLast < aTypes.size(); ++nLast)
   {
-    if (*aTypes[nLast] == strType)
+    if (SameText(*aTypes[nLast], strType))
       return nLast;
   }
   aTypes.push_back(&strType);
@@ -435,8 +446,12 @@ NewestRows(const std::vector<const CMyWorkspacesPageText::TWorkspace*>& aRows, s
 
 // Names compared character by character, as the text's own comparison
 // does, but without reading each row's name from the heap for every
-// comparison: the names' common beginning is skipped, and the next three
-// characters are packed into one number that decides most comparisons.
+// comparison: the names' common beginning is skipped, and the next
+// characters are packed into one number, as many as fit in the width the
+// widest of them needs. The numbers are sorted by their bytes, which takes
+// no branch on the names (a comparison sort's guesses at them miss about
+// every other time); only names whose numbers are equal are compared as
+// texts, each group of them on its own.
 class CNameOrder
 {
 public:
@@ -446,24 +461,20 @@ public:
     for (const CMyWorkspacesPageText::TWorkspace* pRow : aRows)
       m_aEntries.push_back({0, pRow->strName.wc_str(), pRow->strName.length(), pRow});
     m_nFrom = CommonStart();
-    bool bPacked = true;
-    for (TEntry& tEntry : m_aEntries)
-      bPacked = Pack(tEntry) && bPacked;
+    const int nBits = PackedBits();
     // A character that does not fit leaves every comparison to the text.
-    if (!bPacked)
-    {
-      for (TEntry& tEntry : m_aEntries)
-        tEntry.nKey = 0;
-    }
-    else
-      m_nFrom += PACKED;
+    if (nBits == 0)
+      return;
+    const size_t nPacked = KEY_BITS / static_cast<size_t>(nBits);
+    for (TEntry& tEntry : m_aEntries)
+      Pack(tEntry, nBits, nPacked);
+    m_nFrom += nPacked;
   }
 
   void SortInto(std::vector<const CMyWorkspacesPageText::TWorkspace*>& aRows)
   {
-    const size_t nFrom = m_nFrom;
-    std::stable_sort(m_aEntries.begin(), m_aEntries.end(),
-                     [nFrom](const TEntry& a, const TEntry& b) { return Less(a, b, nFrom); });
+    SortByKey();
+    SortEqualKeys();
     aRows.clear();
     for (const TEntry& tEntry : m_aEntries)
       aRows.push_back(tEntry.pRow);
@@ -477,8 +488,11 @@ private:
     size_t nLength;
     const CMyWorkspacesPageText::TWorkspace* pRow;
   };
-  static constexpr size_t PACKED = 3;
-  static constexpr int BITS = 21;
+  static constexpr size_t KEY_BITS = 64;
+  // Characters are packed 8 bits wide at least, so no more than this many
+  // decide a key.
+  static constexpr size_t MOST_PACKED = KEY_BITS / 8;
+  static constexpr int WIDEST = 32;
 
   size_t CommonStart() const
   {
@@ -497,32 +511,68 @@ private:
     }
     return nCommon;
   }
+  // The width a character of the packed places needs, one more than its
+  // code as a name's end packs as 0; 0 when one is below 0 or too wide.
+  int PackedBits() const
+  {
+    uint64_t nHighest = 0;
+    for (const TEntry& tEntry : m_aEntries)
+    {
+      const size_t nEnd = std::min(tEntry.nLength, m_nFrom + MOST_PACKED);
+      for (size_t nAt = m_nFrom; nAt < nEnd; ++nAt)
+      {
+        if (tEntry.pszName[nAt] < 0)
+          return 0;
+        nHighest = std::max(nHighest, static_cast<uint64_t>(tEntry.pszName[nAt]) + 1);
+      }
+    }
+    int nBits = 8;
+    while (nBits <= WIDEST && (nHighest >> nBits) != 0)
+      ++nBits;
+    return nBits <= WIDEST ? nBits : 0;
+  }
   // A name's end packs as 0, below every character, as a shorter name
   // comes first.
-  bool Pack(TEntry& tEntry) const
+  void Pack(TEntry& tEntry, int nBits, size_t nPacked) const
   {
     tEntry.nKey = 0;
-    for (size_t i = 0; i < PACKED; ++i)
+    for (size_t i = 0; i < nPacked; ++i)
     {
       const size_t nAt = m_nFrom + i;
-      uint64_t nPart = 0;
-      if (nAt < tEntry.nLength)
-      {
-        const wchar_t c = tEntry.pszName[nAt];
-        if (c < 0 || static_cast<uint64_t>(c) + 1 >= (uint64_t(1) << BITS))
-          return false;
-        nPart = static_cast<uint64_t>(c) + 1;
-      }
-      tEntry.nKey = (tEntry.nKey << BITS) | nPart;
+      const uint64_t nPart = nAt < tEntry.nLength ? static_cast<uint64_t>(tEntry.pszName[nAt]) + 1 : 0;
+      tEntry.nKey = (tEntry.nKey << nBits) | nPart;
     }
-    return true;
   }
-  // Equal keys mean equal characters up to nFrom, or two names that ended
-  // at the same place before it.
-  static bool Less(const TEntry& a, const TEntry& b, size_t nFrom)
+  // Equal keys stay in the order given.
+  void SortByKey()
   {
-    if (a.nKey != b.nKey)
-      return a.nKey < b.nKey;
+    std::vector<uint64_t> aKeys;
+    aKeys.reserve(m_aEntries.size());
+    for (const TEntry& tEntry : m_aEntries)
+      aKeys.push_back(tEntry.nKey);
+    std::vector<TEntry> aSorted;
+    aSorted.reserve(m_aEntries.size());
+    for (size_t nAt : IKeyedSort::OrderOfKeys(aKeys, false))
+      aSorted.push_back(m_aEntries[nAt]);
+    m_aEntries.swap(aSorted);
+  }
+  // Names whose keys are equal are equal up to m_nFrom, or ended at the
+  // same place before it: the rest of each decides.
+  void SortEqualKeys()
+  {
+    const size_t nFrom = m_nFrom;
+    for (auto itStart = m_aEntries.begin(); itStart != m_aEntries.end();)
+    {
+      auto itEnd = itStart + 1;
+      while (itEnd != m_aEntries.end() && itEnd->nKey == itStart->nKey)
+        ++itEnd;
+      if (itEnd - itStart > 1)
+        std::stable_sort(itStart, itEnd, [nFrom](const TEntry& a, const TEntry& b) { return TailLess(a, b, nFrom); });
+      itStart = itEnd;
+    }
+  }
+  static bool TailLess(const TEntry& a, const TEntry& b, size_t nFrom)
+  {
     const size_t nEnd = std::min(a.nLength, b.nLength);
     for (size_t i = std::min(nFrom, nEnd); i < nEnd; ++i)
     {
