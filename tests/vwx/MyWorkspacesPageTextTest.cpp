@@ -276,7 +276,7 @@ TEST(MyWorkspacesPageTextTest, EachRowOfAPageReadsAsThatRowWrittenAlone)
   TContent tContent;
   for (int nStatus : {1, 2, 0})
   {
-    for (int nChanges : {0, 1, 5})
+    for (int nChanges : {0, 1, 5, 12})
     {
       for (const wchar_t* pszType : aTypes)
       {

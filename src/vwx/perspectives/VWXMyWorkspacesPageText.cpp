@@ -135,9 +135,14 @@ public:
       m_szDigits[--m_nAt] = L'-';
   }
 
-  void AppendTo(wxString& strOut) const { strOut.append(GetText(), GetLength()); }
-  const wchar_t* GetText() const { return m_szDigits + m_nAt; }
-  size_t GetLength() const { return SIZE - m_nAt; }
+  // Character by character, each added in place where the text ends: a
+  // number is a few characters, and the general append is a call into the
+  // string's library for each number, six of them a row.
+  void AppendTo(wxString& strOut) const
+  {
+    for (size_t nAt = m_nAt; nAt < SIZE; ++nAt)
+      strOut += m_szDigits[nAt];
+  }
 
 private:
   static constexpr size_t SIZE = 24;
@@ -155,16 +160,14 @@ struct TEntity
   size_t nLength;
 };
 // The five markup characters as bits of one word: all of them are below 64,
-// so a character is told apart by one comparison and one shift. Both are
-// taken together, without a branch on the comparison: names and paths mix
-// letters (above 64) with digits, spaces and slashes (below), which a
-// branch on that side would guess wrong often.
+// so most characters of a name are told apart by one comparison and one
+// shift.
 constexpr uint64_t MARKUP_BITS = (uint64_t(1) << L'&') | (uint64_t(1) << L'<') | (uint64_t(1) << L'>') |
                                  (uint64_t(1) << L'"') | (uint64_t(1) << L'\'');
 inline bool IsMarkup(wchar_t c)
 {
   const uint32_t nCode = static_cast<uint32_t>(c);
-  return (static_cast<uint64_t>(nCode < 64) & (MARKUP_BITS >> (nCode & 63))) != 0;
+  return nCode < 64 && ((MARKUP_BITS >> nCode) & 1) != 0;
 }
 inline TEntity EntityOf(wchar_t c)
 {
@@ -199,6 +202,23 @@ void EscapeRuns(const wxString& strText, TPut&& fnPut)
   fnPut(pszText + nRun, nLength - nRun);
 }
 
+// The class's escaping and its order by recency, for the writers here: a
+// function of the class's interface is called through the shared library's
+// table of symbols, never made part of its caller, and a page calls these
+// for every row.
+inline void AppendEscaped(wxString& strOut, const wxString& strText)
+{
+  EscapeRuns(strText, [&strOut](const wchar_t* pszRun, size_t nLength) { strOut.append(pszRun, nLength); });
+}
+inline int RecentOrder(const CMyWorkspacesPageText::TWorkspace& a, const CMyWorkspacesPageText::TWorkspace& b)
+{
+  if (!a.bHasRecent || !b.bHasRecent)
+    return a.bHasRecent == b.bHasRecent ? 0 : (a.bHasRecent ? -1 : 1);
+  if (a.nRecentSubmit == b.nRecentSubmit)
+    return 0;
+  return a.nRecentSubmit > b.nRecentSubmit ? -1 : 1;
+}
+
 // A fixed text whose length the compiler knows.
 template <size_t N>
 void AppendFixed(wxString& strOut, const wchar_t (&szText)[N])
@@ -222,7 +242,7 @@ TWrite Text(const wchar_t* pszText)
 
 TWrite Escaped(const wxString& strText)
 {
-  return [&strText](wxString& strOut) { CMyWorkspacesPageText::EscapeInto(strOut, strText); };
+  return [&strText](wxString& strOut) { AppendEscaped(strOut, strText); };
 }
 
 const std::vector<CCutTemplate::TSlot> ROW_SLOTS = {
@@ -283,8 +303,8 @@ public:
       switch (tStep.nSlot)
       {
       case SLOT_COUNT: CDigits(tRow.nChanges).AppendTo(strOut); break;
-      case SLOT_NAME: CMyWorkspacesPageText::EscapeInto(strOut, tRow.strName); break;
-      case SLOT_STREAM: CMyWorkspacesPageText::EscapeInto(strOut, tRow.strStream); break;
+      case SLOT_NAME: AppendEscaped(strOut, tRow.strName); break;
+      case SLOT_STREAM: AppendEscaped(strOut, tRow.strStream); break;
       case SLOT_NODE_ID: tNodeID.AppendTo(strOut); break;
       default: break;
       }
@@ -357,7 +377,8 @@ private:
     m_tRow.ForEachPiece([&](const wchar_t* pszRun, size_t nLength, int nSlot) {
       if (nSlot < 0)
         tShape.strText.append(pszRun, nLength);
-      else if (nSlot == SLOT_COUNT || nSlot == SLOT_NAME || nSlot == SLOT_STREAM || nSlot == SLOT_NODE_ID)
+      else if ((nSlot == SLOT_COUNT && tShape.nChanges == 2) || nSlot == SLOT_NAME || nSlot == SLOT_STREAM ||
+               nSlot == SLOT_NODE_ID)
         fnOwnValue(nSlot);
       else if (nSlot == SLOT_STATE_MESSAGE && !tShape.bUpToDate)
       {
@@ -389,7 +410,9 @@ private:
     case 1: AppendEither(strOut, tRow.nChanges != 0, STR_CHANGED_COLOUR, STR_NORMAL_COLOUR); break;
     case 2: AppendEither(strOut, bUpToDate, STR_UPTODATE_ICON, STR_OUTOFDATE_ICON); break;
     case SLOT_STATE_MESSAGE: AppendFixed(strOut, STR_UPTODATE_MESSAGE); break;
-    case 6: CMyWorkspacesPageText::EscapeInto(strOut, tRow.strType.Lower()); break;
+    // No change or one: the shape's kind of count is the count.
+    case SLOT_COUNT: AppendNumber(strOut, tRow.nChanges); break;
+    case 6: AppendEscaped(strOut, tRow.strType.Lower()); break;
     default: break;
     }
   }
@@ -433,7 +456,7 @@ NewestRows(const std::vector<const CMyWorkspacesPageText::TWorkspace*>& aRows, s
   for (const CMyWorkspacesPageText::TWorkspace* pRow : aRows)
   {
     auto it = aNewest.begin();
-    while (it != aNewest.end() && CMyWorkspacesPageText::CompareByRecent(*pRow, **it) >= 0)
+    while (it != aNewest.end() && RecentOrder(*pRow, **it) >= 0)
       ++it;
     if (it - aNewest.begin() >= static_cast<std::ptrdiff_t>(nCount))
       continue;
@@ -594,14 +617,14 @@ CMyWorkspacesPageText::CMyWorkspacesPageText(TReader fnRead) : m_fnRead(std::mov
 
 void CMyWorkspacesPageText::EscapeInto(wxString& strOut, const wxString& strText)
 {
-  EscapeRuns(strText, [&strOut](const wchar_t* pszRun, size_t nLength) { strOut.append(pszRun, nLength); });
+  AppendEscaped(strOut, strText);
 }
 
 VCM::CString CMyWorkspacesPageText::Escape(const VCM::CString& strText)
 {
   wxString strOut;
   strOut.reserve(strText.length());
-  EscapeInto(strOut, strText);
+  AppendEscaped(strOut, strText);
   return VCM::CString(strOut);
 }
 
@@ -616,11 +639,7 @@ VCM::CString CMyWorkspacesPageText::OutOfDateSuffix(int nOutOfDate)
 
 int CMyWorkspacesPageText::CompareByRecent(const TWorkspace& a, const TWorkspace& b)
 {
-  if (!a.bHasRecent || !b.bHasRecent)
-    return a.bHasRecent == b.bHasRecent ? 0 : (a.bHasRecent ? -1 : 1);
-  if (a.nRecentSubmit == b.nRecentSubmit)
-    return 0;
-  return a.nRecentSubmit > b.nRecentSubmit ? -1 : 1;
+  return RecentOrder(a, b);
 }
 
 VCM::CString CMyWorkspacesPageText::AddWSRow(const VCM::CString& strTemplate, const TWorkspace& tWorkspace,
@@ -699,11 +718,11 @@ void CMyWorkspacesPageText::WriteItems(wxString& strOut, const std::vector<TItem
   const TItem* pItem = nullptr;
   const std::vector<TWrite> aWriters = {
     [&](wxString& strText) { AppendNumber(strText, pItem->nNodeID); },
-    [&](wxString& strText) { EscapeInto(strText, pItem->strID); },
-    [&](wxString& strText) { EscapeInto(strText, pItem->strName); },
-    [&](wxString& strText) { EscapeInto(strText, pItem->strCount); },
-    [&](wxString& strText) { EscapeInto(strText, pItem->strPath); },
-    [&](wxString& strText) { EscapeInto(strText, pItem->strPriority); }};
+    [&](wxString& strText) { AppendEscaped(strText, pItem->strID); },
+    [&](wxString& strText) { AppendEscaped(strText, pItem->strName); },
+    [&](wxString& strText) { AppendEscaped(strText, pItem->strCount); },
+    [&](wxString& strText) { AppendEscaped(strText, pItem->strPath); },
+    [&](wxString& strText) { AppendEscaped(strText, pItem->strPriority); }};
   CCutTemplate(m_fnRead(tSection.pszTable), SECTION_SLOTS)
     .Write(strOut, {Text(tSection.pszTitle), Text(tSection.pszKind), [&](wxString& strRows) {
                       for (size_t i = 0; i < nShown; ++i)
