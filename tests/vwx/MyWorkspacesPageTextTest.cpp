@@ -10,6 +10,7 @@
 #include <wx/ffile.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -155,9 +156,33 @@ std::vector<std::vector<unsigned long>> TableRowIDs(const wxString& strPage)
   return aTables;
 }
 
-// Against a stable sort by the text's own comparison: names sharing long
-// beginnings, one the beginning of another, equal names (which keep their
-// order), characters beyond the basic plane and one no character set has.
+// The page of these names, every one never submitted from, against a
+// stable sort by the text's own comparison.
+void ExpectOrderedByName(const std::vector<std::wstring>& aNames)
+{
+  TContent tContent;
+  for (size_t i = 0; i < aNames.size(); ++i)
+    tContent.aWorkspaces.push_back(Workspace(static_cast<unsigned int>(i + 1), L"", 1, 0));
+  for (size_t i = 0; i < aNames.size(); ++i)
+    tContent.aWorkspaces[i].strName = VCM::CString(aNames[i].c_str(), aNames[i].size());
+  std::vector<unsigned long> aExpected;
+  for (const TWorkspace& tWorkspace : tContent.aWorkspaces)
+    aExpected.push_back(tWorkspace.nNodeID);
+  std::stable_sort(aExpected.begin(), aExpected.end(), [&](unsigned long a, unsigned long b) {
+    return tContent.aWorkspaces[a - 1].strName.compare(tContent.aWorkspaces[b - 1].strName) < 0;
+  });
+  const std::vector<std::vector<unsigned long>> aTables =
+    TableRowIDs(CMyWorkspacesPageText(&ReadShipped).Build(tContent));
+  ASSERT_EQ(aTables.size(), 2u) << "seven rows or more give the recent table too";
+  EXPECT_EQ(aTables[0], (std::vector<unsigned long>{1, 2, 3})) << "equal times keep the order given";
+  EXPECT_EQ(aTables[1], aExpected) << wxString(aNames[0]).utf8_string();
+}
+
+// Names sharing long beginnings, one the beginning of another, equal names
+// (which keep their order), names alike in their first characters after
+// what all share and apart only later, characters of every width in the
+// places right after what all share, beyond the basic plane and one no
+// character set has.
 TEST(MyWorkspacesPageTextTest, TheOrderByNameIsTheTextsOwnAndKeepsEqualNamesInTheirOrder)
 {
   const std::vector<std::vector<std::wstring>> aCases = {
@@ -167,25 +192,40 @@ TEST(MyWorkspacesPageTextTest, TheOrderByNameIsTheTextsOwnAndKeepsEqualNamesInTh
     {L"", L"x", L"", L"xy", L"x", L"w", L"xyz"},
     {L"p\U0010FFFF", L"p\uFFFF", L"p", L"p\u00e9z", L"p\u00e9", L"p\U0001F600", L"pa"},
     {L"q\x7fffffffz", L"qa", L"q\x7fffffff", L"q", L"qa", L"q\x200000", L"qb"},
+    {L"ws 123456789b", L"ws 123456789a", L"ws 12345678", L"ws 123456789a", L"ws 1234567", L"ws 123456780",
+     L"ws 12345679"},
+    {L"r\u03a9\u03a9\u03a9\u03a9\u03a9\u03a9b", L"r\u03a9\u03a9\u03a9\u03a9\u03a9\u03a9a", L"r\u03a9",
+     L"r\u03a9\u03a9\u03a9\u03a9\u03a9", L"r\u00ff", L"r\u0100", L"r\u03a9\u03a9\u03a9\u03a9\u03a9\u03a9a"},
+    {L"s\U0001F600\U0001F600\U0001F600b", L"s\U0001F600\U0001F600\U0001F600a", L"s\U0001F600\U0001F600",
+     L"s\U0001F601", L"s\uFFFF\uFFFF\uFFFF\uFFFFb", L"s\uFFFF\uFFFF\uFFFF\uFFFFa", L"s\U0001F600"},
   };
   for (const std::vector<std::wstring>& aNames : aCases)
+    ExpectOrderedByName(aNames);
+}
+
+// Many names over a few characters of each width, of lengths from none to
+// more than the first characters that decide most comparisons: most
+// places after their common beginning differ, many names begin alike and
+// some are equal.
+TEST(MyWorkspacesPageTextTest, ManyNamesOfEveryWidthAreInTheTextsOwnOrder)
+{
+  const std::vector<std::wstring> aAlphabets = {L"ab0 ", L"az\u00e9\u03a9", L"a\uFFFF\U0001F600b"};
+  for (const std::wstring& strAlphabet : aAlphabets)
   {
-    TContent tContent;
-    for (size_t i = 0; i < aNames.size(); ++i)
-      tContent.aWorkspaces.push_back(Workspace(static_cast<unsigned int>(i + 1), L"", 1, 0));
-    for (size_t i = 0; i < aNames.size(); ++i)
-      tContent.aWorkspaces[i].strName = VCM::CString(aNames[i].c_str(), aNames[i].size());
-    std::vector<unsigned long> aExpected;
-    for (const TWorkspace& tWorkspace : tContent.aWorkspaces)
-      aExpected.push_back(tWorkspace.nNodeID);
-    std::stable_sort(aExpected.begin(), aExpected.end(), [&](unsigned long a, unsigned long b) {
-      return tContent.aWorkspaces[a - 1].strName.compare(tContent.aWorkspaces[b - 1].strName) < 0;
-    });
-    const std::vector<std::vector<unsigned long>> aTables =
-      TableRowIDs(CMyWorkspacesPageText(&ReadShipped).Build(tContent));
-    ASSERT_EQ(aTables.size(), 2u) << "seven rows or more give the recent table too";
-    EXPECT_EQ(aTables[0], (std::vector<unsigned long>{1, 2, 3})) << "equal times keep the order given";
-    EXPECT_EQ(aTables[1], aExpected) << wxString(aNames[0]).utf8_string();
+    std::vector<std::wstring> aNames;
+    uint32_t nSeed = 12345;
+    for (int i = 0; i < 600; ++i)
+    {
+      nSeed = nSeed * 1103515245u + 12345u;
+      std::wstring strName = L"ws ";
+      for (uint32_t nLength = (nSeed >> 16) % 13, j = 0; j < nLength; ++j)
+      {
+        nSeed = nSeed * 1103515245u + 12345u;
+        strName += strAlphabet[(nSeed >> 16) % strAlphabet.size()];
+      }
+      aNames.push_back(strName);
+    }
+    ExpectOrderedByName(aNames);
   }
 }
 
@@ -236,7 +276,7 @@ TEST(MyWorkspacesPageTextTest, EachRowOfAPageReadsAsThatRowWrittenAlone)
   TContent tContent;
   for (int nStatus : {1, 2, 0})
   {
-    for (int nChanges : {0, 1, 5})
+    for (int nChanges : {0, 1, 5, 12})
     {
       for (const wchar_t* pszType : aTypes)
       {

@@ -1,5 +1,7 @@
 #include "VWXMyWorkspacesPageText.h"
 
+#include "VWXKeyedSort.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -133,9 +135,14 @@ public:
       m_szDigits[--m_nAt] = L'-';
   }
 
-  void AppendTo(wxString& strOut) const { strOut.append(GetText(), GetLength()); }
-  const wchar_t* GetText() const { return m_szDigits + m_nAt; }
-  size_t GetLength() const { return SIZE - m_nAt; }
+  // Character by character, each added in place where the text ends: a
+  // number is a few characters, and the general append is a call into the
+  // string's library for each number, six of them a row.
+  void AppendTo(wxString& strOut) const
+  {
+    for (size_t nAt = m_nAt; nAt < SIZE; ++nAt)
+      strOut += m_szDigits[nAt];
+  }
 
 private:
   static constexpr size_t SIZE = 24;
@@ -195,6 +202,23 @@ void EscapeRuns(const wxString& strText, TPut&& fnPut)
   fnPut(pszText + nRun, nLength - nRun);
 }
 
+// The class's escaping and its order by recency, for the writers here: a
+// function of the class's interface is called through the shared library's
+// table of symbols, never made part of its caller, and a page calls these
+// for every row.
+inline void AppendEscaped(wxString& strOut, const wxString& strText)
+{
+  EscapeRuns(strText, [&strOut](const wchar_t* pszRun, size_t nLength) { strOut.append(pszRun, nLength); });
+}
+inline int RecentOrder(const CMyWorkspacesPageText::TWorkspace& a, const CMyWorkspacesPageText::TWorkspace& b)
+{
+  if (!a.bHasRecent || !b.bHasRecent)
+    return a.bHasRecent == b.bHasRecent ? 0 : (a.bHasRecent ? -1 : 1);
+  if (a.nRecentSubmit == b.nRecentSubmit)
+    return 0;
+  return a.nRecentSubmit > b.nRecentSubmit ? -1 : 1;
+}
+
 // A fixed text whose length the compiler knows.
 template <size_t N>
 void AppendFixed(wxString& strOut, const wchar_t (&szText)[N])
@@ -218,7 +242,7 @@ TWrite Text(const wchar_t* pszText)
 
 TWrite Escaped(const wxString& strText)
 {
-  return [&strText](wxString& strOut) { CMyWorkspacesPageText::EscapeInto(strOut, strText); };
+  return [&strText](wxString& strOut) { AppendEscaped(strOut, strText); };
 }
 
 const std::vector<CCutTemplate::TSlot> ROW_SLOTS = {
@@ -279,8 +303,8 @@ public:
       switch (tStep.nSlot)
       {
       case SLOT_COUNT: CDigits(tRow.nChanges).AppendTo(strOut); break;
-      case SLOT_NAME: CMyWorkspacesPageText::EscapeInto(strOut, tRow.strName); break;
-      case SLOT_STREAM: CMyWorkspacesPageText::EscapeInto(strOut, tRow.strStream); break;
+      case SLOT_NAME: AppendEscaped(strOut, tRow.strName); break;
+      case SLOT_STREAM: AppendEscaped(strOut, tRow.strStream); break;
       case SLOT_NODE_ID: tNodeID.AppendTo(strOut); break;
       default: break;
       }
@@ -353,7 +377,8 @@ private:
     m_tRow.ForEachPiece([&](const wchar_t* pszRun, size_t nLength, int nSlot) {
       if (nSlot < 0)
         tShape.strText.append(pszRun, nLength);
-      else if (nSlot == SLOT_COUNT || nSlot == SLOT_NAME || nSlot == SLOT_STREAM || nSlot == SLOT_NODE_ID)
+      else if ((nSlot == SLOT_COUNT && tShape.nChanges == 2) || nSlot == SLOT_NAME || nSlot == SLOT_STREAM ||
+               nSlot == SLOT_NODE_ID)
         fnOwnValue(nSlot);
       else if (nSlot == SLOT_STATE_MESSAGE && !tShape.bUpToDate)
       {
@@ -385,7 +410,9 @@ private:
     case 1: AppendEither(strOut, tRow.nChanges != 0, STR_CHANGED_COLOUR, STR_NORMAL_COLOUR); break;
     case 2: AppendEither(strOut, bUpToDate, STR_UPTODATE_ICON, STR_OUTOFDATE_ICON); break;
     case SLOT_STATE_MESSAGE: AppendFixed(strOut, STR_UPTODATE_MESSAGE); break;
-    case 6: CMyWorkspacesPageText::EscapeInto(strOut, tRow.strType.Lower()); break;
+    // No change or one: the shape's kind of count is the count.
+    case SLOT_COUNT: AppendNumber(strOut, tRow.nChanges); break;
+    case 6: AppendEscaped(strOut, tRow.strType.Lower()); break;
     default: break;
     }
   }
@@ -396,16 +423,23 @@ private:
   size_t m_nLast = 0;
 };
 
+// Equal characters, compared in place: the text's own equality goes through
+// its library's general comparison for every row.
+bool SameText(const wxString& a, const wxString& b)
+{
+  return a.length() == b.length() && std::wmemcmp(a.wc_str(), b.wc_str(), a.length()) == 0;
+}
+
 // The index of the text among those seen, added when it is new; the last
 // one found (nLast) is asked first, as neighbouring rows mostly share a
 // type.
 size_t TypeIndex(std::vector<const wxString*>& aTypes, size_t& nLast, const wxString& strType)
 {
-  if (nLast < aTypes.size() && *aTypes[nLast] == strType)
+  if (nLast < aTypes.size() && SameText(*aTypes[nLast], strType))
     return nLast;
   for (nLast = 0; nLast < aTypes.size(); ++nLast)
   {
-    if (*aTypes[nLast] == strType)
+    if (SameText(*aTypes[nLast], strType))
       return nLast;
   }
   aTypes.push_back(&strType);
@@ -422,7 +456,7 @@ NewestRows(const std::vector<const CMyWorkspacesPageText::TWorkspace*>& aRows, s
   for (const CMyWorkspacesPageText::TWorkspace* pRow : aRows)
   {
     auto it = aNewest.begin();
-    while (it != aNewest.end() && CMyWorkspacesPageText::CompareByRecent(*pRow, **it) >= 0)
+    while (it != aNewest.end() && RecentOrder(*pRow, **it) >= 0)
       ++it;
     if (it - aNewest.begin() >= static_cast<std::ptrdiff_t>(nCount))
       continue;
@@ -435,8 +469,12 @@ NewestRows(const std::vector<const CMyWorkspacesPageText::TWorkspace*>& aRows, s
 
 // Names compared character by character, as the text's own comparison
 // does, but without reading each row's name from the heap for every
-// comparison: the names' common beginning is skipped, and the next three
-// characters are packed into one number that decides most comparisons.
+// comparison: the names' common beginning is skipped, and the next
+// characters are packed into one number, as many as fit in the width the
+// widest of them needs. The numbers are sorted by their bytes, which takes
+// no branch on the names (a comparison sort's guesses at them miss about
+// every other time); only names whose numbers are equal are compared as
+// texts, each group of them on its own.
 class CNameOrder
 {
 public:
@@ -446,24 +484,20 @@ public:
     for (const CMyWorkspacesPageText::TWorkspace* pRow : aRows)
       m_aEntries.push_back({0, pRow->strName.wc_str(), pRow->strName.length(), pRow});
     m_nFrom = CommonStart();
-    bool bPacked = true;
-    for (TEntry& tEntry : m_aEntries)
-      bPacked = Pack(tEntry) && bPacked;
+    const int nBits = PackedBits();
     // A character that does not fit leaves every comparison to the text.
-    if (!bPacked)
-    {
-      for (TEntry& tEntry : m_aEntries)
-        tEntry.nKey = 0;
-    }
-    else
-      m_nFrom += PACKED;
+    if (nBits == 0)
+      return;
+    const size_t nPacked = KEY_BITS / static_cast<size_t>(nBits);
+    for (TEntry& tEntry : m_aEntries)
+      Pack(tEntry, nBits, nPacked);
+    m_nFrom += nPacked;
   }
 
   void SortInto(std::vector<const CMyWorkspacesPageText::TWorkspace*>& aRows)
   {
-    const size_t nFrom = m_nFrom;
-    std::stable_sort(m_aEntries.begin(), m_aEntries.end(),
-                     [nFrom](const TEntry& a, const TEntry& b) { return Less(a, b, nFrom); });
+    SortByKey();
+    SortEqualKeys();
     aRows.clear();
     for (const TEntry& tEntry : m_aEntries)
       aRows.push_back(tEntry.pRow);
@@ -477,8 +511,11 @@ private:
     size_t nLength;
     const CMyWorkspacesPageText::TWorkspace* pRow;
   };
-  static constexpr size_t PACKED = 3;
-  static constexpr int BITS = 21;
+  static constexpr size_t KEY_BITS = 64;
+  // Characters are packed 8 bits wide at least, so no more than this many
+  // decide a key.
+  static constexpr size_t MOST_PACKED = KEY_BITS / 8;
+  static constexpr int WIDEST = 32;
 
   size_t CommonStart() const
   {
@@ -497,32 +534,68 @@ private:
     }
     return nCommon;
   }
+  // The width a character of the packed places needs, one more than its
+  // code as a name's end packs as 0; 0 when one is below 0 or too wide.
+  int PackedBits() const
+  {
+    uint64_t nHighest = 0;
+    for (const TEntry& tEntry : m_aEntries)
+    {
+      const size_t nEnd = std::min(tEntry.nLength, m_nFrom + MOST_PACKED);
+      for (size_t nAt = m_nFrom; nAt < nEnd; ++nAt)
+      {
+        if (tEntry.pszName[nAt] < 0)
+          return 0;
+        nHighest = std::max(nHighest, static_cast<uint64_t>(tEntry.pszName[nAt]) + 1);
+      }
+    }
+    int nBits = 8;
+    while (nBits <= WIDEST && (nHighest >> nBits) != 0)
+      ++nBits;
+    return nBits <= WIDEST ? nBits : 0;
+  }
   // A name's end packs as 0, below every character, as a shorter name
   // comes first.
-  bool Pack(TEntry& tEntry) const
+  void Pack(TEntry& tEntry, int nBits, size_t nPacked) const
   {
     tEntry.nKey = 0;
-    for (size_t i = 0; i < PACKED; ++i)
+    for (size_t i = 0; i < nPacked; ++i)
     {
       const size_t nAt = m_nFrom + i;
-      uint64_t nPart = 0;
-      if (nAt < tEntry.nLength)
-      {
-        const wchar_t c = tEntry.pszName[nAt];
-        if (c < 0 || static_cast<uint64_t>(c) + 1 >= (uint64_t(1) << BITS))
-          return false;
-        nPart = static_cast<uint64_t>(c) + 1;
-      }
-      tEntry.nKey = (tEntry.nKey << BITS) | nPart;
+      const uint64_t nPart = nAt < tEntry.nLength ? static_cast<uint64_t>(tEntry.pszName[nAt]) + 1 : 0;
+      tEntry.nKey = (tEntry.nKey << nBits) | nPart;
     }
-    return true;
   }
-  // Equal keys mean equal characters up to nFrom, or two names that ended
-  // at the same place before it.
-  static bool Less(const TEntry& a, const TEntry& b, size_t nFrom)
+  // Equal keys stay in the order given.
+  void SortByKey()
   {
-    if (a.nKey != b.nKey)
-      return a.nKey < b.nKey;
+    std::vector<uint64_t> aKeys;
+    aKeys.reserve(m_aEntries.size());
+    for (const TEntry& tEntry : m_aEntries)
+      aKeys.push_back(tEntry.nKey);
+    std::vector<TEntry> aSorted;
+    aSorted.reserve(m_aEntries.size());
+    for (size_t nAt : IKeyedSort::OrderOfKeys(aKeys, false))
+      aSorted.push_back(m_aEntries[nAt]);
+    m_aEntries.swap(aSorted);
+  }
+  // Names whose keys are equal are equal up to m_nFrom, or ended at the
+  // same place before it: the rest of each decides.
+  void SortEqualKeys()
+  {
+    const size_t nFrom = m_nFrom;
+    for (auto itStart = m_aEntries.begin(); itStart != m_aEntries.end();)
+    {
+      auto itEnd = itStart + 1;
+      while (itEnd != m_aEntries.end() && itEnd->nKey == itStart->nKey)
+        ++itEnd;
+      if (itEnd - itStart > 1)
+        std::stable_sort(itStart, itEnd, [nFrom](const TEntry& a, const TEntry& b) { return TailLess(a, b, nFrom); });
+      itStart = itEnd;
+    }
+  }
+  static bool TailLess(const TEntry& a, const TEntry& b, size_t nFrom)
+  {
     const size_t nEnd = std::min(a.nLength, b.nLength);
     for (size_t i = std::min(nFrom, nEnd); i < nEnd; ++i)
     {
@@ -544,14 +617,14 @@ CMyWorkspacesPageText::CMyWorkspacesPageText(TReader fnRead) : m_fnRead(std::mov
 
 void CMyWorkspacesPageText::EscapeInto(wxString& strOut, const wxString& strText)
 {
-  EscapeRuns(strText, [&strOut](const wchar_t* pszRun, size_t nLength) { strOut.append(pszRun, nLength); });
+  AppendEscaped(strOut, strText);
 }
 
 VCM::CString CMyWorkspacesPageText::Escape(const VCM::CString& strText)
 {
   wxString strOut;
   strOut.reserve(strText.length());
-  EscapeInto(strOut, strText);
+  AppendEscaped(strOut, strText);
   return VCM::CString(strOut);
 }
 
@@ -566,11 +639,7 @@ VCM::CString CMyWorkspacesPageText::OutOfDateSuffix(int nOutOfDate)
 
 int CMyWorkspacesPageText::CompareByRecent(const TWorkspace& a, const TWorkspace& b)
 {
-  if (!a.bHasRecent || !b.bHasRecent)
-    return a.bHasRecent == b.bHasRecent ? 0 : (a.bHasRecent ? -1 : 1);
-  if (a.nRecentSubmit == b.nRecentSubmit)
-    return 0;
-  return a.nRecentSubmit > b.nRecentSubmit ? -1 : 1;
+  return RecentOrder(a, b);
 }
 
 VCM::CString CMyWorkspacesPageText::AddWSRow(const VCM::CString& strTemplate, const TWorkspace& tWorkspace,
@@ -649,11 +718,11 @@ void CMyWorkspacesPageText::WriteItems(wxString& strOut, const std::vector<TItem
   const TItem* pItem = nullptr;
   const std::vector<TWrite> aWriters = {
     [&](wxString& strText) { AppendNumber(strText, pItem->nNodeID); },
-    [&](wxString& strText) { EscapeInto(strText, pItem->strID); },
-    [&](wxString& strText) { EscapeInto(strText, pItem->strName); },
-    [&](wxString& strText) { EscapeInto(strText, pItem->strCount); },
-    [&](wxString& strText) { EscapeInto(strText, pItem->strPath); },
-    [&](wxString& strText) { EscapeInto(strText, pItem->strPriority); }};
+    [&](wxString& strText) { AppendEscaped(strText, pItem->strID); },
+    [&](wxString& strText) { AppendEscaped(strText, pItem->strName); },
+    [&](wxString& strText) { AppendEscaped(strText, pItem->strCount); },
+    [&](wxString& strText) { AppendEscaped(strText, pItem->strPath); },
+    [&](wxString& strText) { AppendEscaped(strText, pItem->strPriority); }};
   CCutTemplate(m_fnRead(tSection.pszTable), SECTION_SLOTS)
     .Write(strOut, {Text(tSection.pszTitle), Text(tSection.pszKind), [&](wxString& strRows) {
                       for (size_t i = 0; i < nShown; ++i)
