@@ -234,10 +234,9 @@ bool CBuffer::GetCounted(CBuffer& slice)
   if (reader.Remaining() < nCount)
     return false;
   const uint8_t* pValues = reader.Take(nCount, "counted values");
-  // This message's header, then the values, each copied once into the
-  // slice's kept room: a batch's every record passes through here.
-  slice.m_oMessage.Assign(m_oMessage.Data(), WIRE::CMessage::kHeaderSize);
-  slice.m_oMessage.Writer().PutRaw(pValues, nCount);
+  uint8_t* pSlice = slice.m_oMessage.GetWritePtr(WIRE::CMessage::kHeaderSize + nCount);
+  std::memcpy(pSlice, m_oMessage.Data(), WIRE::CMessage::kHeaderSize);
+  std::memcpy(pSlice + WIRE::CMessage::kHeaderSize, pValues, nCount);
   return true;
 }
 

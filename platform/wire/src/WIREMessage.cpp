@@ -23,10 +23,8 @@ std::uint8_t* CMessage::GetWritePtr(std::size_t size) {
   return m_bytes.data();
 }
 
-// Copied straight in: zeroing the room first would write every byte twice.
 void CMessage::Assign(const std::uint8_t* data, std::size_t size) {
-  m_bytes.assign(data, data + size);
-  m_reader.Rewind();
+  std::copy(data, data + size, GetWritePtr(size));
 }
 
 void CMessage::Require(std::size_t size, const char* field) const {
