@@ -136,7 +136,7 @@ void CBuffer::Add(const CProperties& properties)
 {
   WIRE::CPropertySet set;
   for (const auto& entry : properties.GetValues())
-    set.SetRaw(entry.first, entry.second);
+    set.SetRaw(entry.first, entry.second.Bytes());
   Encode([&] { m_oMessage.Writer().PutProperties(set); });
 }
 

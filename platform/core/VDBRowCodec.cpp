@@ -35,7 +35,7 @@ void EncodeProperties(const VCM::CProperties& properties, std::string& strBytes)
 {
   WIRE::CPropertySet set;
   for (const auto& entry : properties.GetValues())
-    set.SetRaw(entry.first, entry.second);
+    set.SetRaw(entry.first, entry.second.Bytes());
   std::vector<uint8_t> aBytes;
   WIRE::CWriter writer(aBytes);
   writer.PutProperties(set);

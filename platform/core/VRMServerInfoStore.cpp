@@ -1,5 +1,6 @@
 #include "VRMServerInfoStore.h"
 
+#include "VCMPropertyValue.h"
 #include "VCMSHA1Digest.h"
 #include "VCMUserWarning.h"
 #include "VDBDatabaseError.h"
@@ -15,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -219,14 +221,14 @@ void CServerInfoStore::FromRecord(const TRecord& record, CServerInfo& info)
   info.SetAutoConnectSDK(bSDK);
 
   VCM::CIdentity::TBytes aIdentity{};
-  const VCM::CProperties::TValue* pIdentity = record.Properties.GetRaw(TRecord::propServerIdentity);
-  if (pIdentity != nullptr && pIdentity->size() == aIdentity.size())
+  const std::optional<VCM::CPropertyValue> pIdentity = record.Properties.GetRaw(TRecord::propServerIdentity);
+  if (pIdentity && pIdentity->size() == aIdentity.size())
     std::copy(pIdentity->begin(), pIdentity->end(), aIdentity.begin());
   info.SetServerIdentity(VCM::CIdentity(aIdentity));
 
   CServerInfo::TDigest digest{};
-  const VCM::CProperties::TValue* pDigest = record.Properties.GetRaw(TRecord::propPasswordDigest);
-  if (pDigest != nullptr && pDigest->size() == digest.size())
+  const std::optional<VCM::CPropertyValue> pDigest = record.Properties.GetRaw(TRecord::propPasswordDigest);
+  if (pDigest && pDigest->size() == digest.size())
     std::copy(pDigest->begin(), pDigest->end(), digest.begin());
   info.SetPasswordDigest(digest);
   info.SetPassword(VCM::CString());

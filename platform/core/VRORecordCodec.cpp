@@ -37,7 +37,7 @@ WIRE::CPropertySet CRecordCodec::ToWire(const VCM::CProperties& properties)
 {
   WIRE::CPropertySet wire;
   for (const auto& entry : properties.GetValues())
-    wire.SetRaw(entry.first, entry.second);
+    wire.SetRaw(entry.first, entry.second.Bytes());
   return wire;
 }
 

@@ -191,7 +191,7 @@ TEST(IssuePropBag, ValuesAndIndexChoice)
   EXPECT_EQ(bag.GetStringValue(0x20000), CString());
 
   bag.SetIntValue(9, 0x01020304);
-  ASSERT_NE(issue.FieldValues.GetRaw(9), nullptr);
+  ASSERT_TRUE(issue.FieldValues.GetRaw(9).has_value());
   EXPECT_EQ(*issue.FieldValues.GetRaw(9), (VCM::CProperties::TValue{1, 2, 3, 4}));
   EXPECT_EQ(bag.GetIntValue(9), 0x01020304u);
   EXPECT_EQ(bag.GetIntValue(10), 0u);

@@ -10,10 +10,12 @@
 #include "VCMSHA1Digest.h"
 #include "VCMString.h"
 #include "WireVectors.h"
+#include "kolvex/wire/WIREWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <vector>
 
 using namespace KOLVEX;
 using namespace KOLVEX::WIRE::VECTORS;
@@ -240,3 +242,42 @@ TEST(CoreBuffer, OversizedTextIsRefusedWhole)
   EXPECT_THROW(buffer.Add(CString(wxString(L'x', 70000))), VCM::EEncodeError);
   EXPECT_EQ(buffer.GetSize(), nBefore);
 }
+
+namespace KOLVEX {
+namespace {
+
+// One slice reused for every counted run of a message, longer and shorter
+// ones in turn: each reads the message's header and exactly its own values,
+// nothing of the run before it.
+TEST(CoreBuffer, EachCountedRunReadsAloneInAReusedSlice)
+{
+  const std::vector<std::vector<uint8_t>> aRuns = {{1, 2, 3, 4, 5, 6, 7, 8}, {9}, {}, {10, 11, 12}};
+  VCM::CBuffer batch;
+  batch.SetHandle(7);
+  batch.SetMsgCode(3);
+  for (const std::vector<uint8_t>& aRun : aRuns)
+  {
+    batch.Add(static_cast<uint16_t>(aRun.size()));
+    batch.AddWire([&](WIRE::CWriter& out) { out.PutRaw(aRun.data(), aRun.size()); });
+  }
+  batch.Add(static_cast<uint16_t>(5));
+  batch.Add(static_cast<uint8_t>(1));
+  VCM::CBuffer slice;
+  for (const std::vector<uint8_t>& aRun : aRuns)
+  {
+    ASSERT_TRUE(batch.GetCounted(slice));
+    EXPECT_EQ(slice.GetHandle(), 7);
+    EXPECT_EQ(slice.GetMsgCode(), 3);
+    ASSERT_EQ(slice.GetUnreadSize(), aRun.size());
+    for (uint8_t nWanted : aRun)
+    {
+      uint8_t nRead = 0;
+      slice.Get(nRead);
+      EXPECT_EQ(nRead, nWanted);
+    }
+  }
+  EXPECT_FALSE(batch.GetCounted(slice)) << "a count longer than what is left";
+}
+
+} // namespace
+} // namespace KOLVEX

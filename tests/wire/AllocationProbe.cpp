@@ -8,11 +8,13 @@ namespace {
 bool g_active = false;
 std::size_t g_largest = 0;
 std::size_t g_total = 0;
+std::size_t g_requests = 0;
 
 void* Allocate(std::size_t size) {
   if (g_active) {
     g_largest = size > g_largest ? size : g_largest;
     g_total += size;
+    ++g_requests;
   }
   void* p = std::malloc(size == 0 ? 1 : size);
   if (p == nullptr) {
@@ -49,6 +51,7 @@ namespace KOLVEX::WIRE::TEST {
 CAllocationProbe::CAllocationProbe() {
   g_largest = 0;
   g_total = 0;
+  g_requests = 0;
   g_active = true;
 }
 
@@ -57,5 +60,7 @@ CAllocationProbe::~CAllocationProbe() { g_active = false; }
 std::size_t CAllocationProbe::LargestRequest() const { return g_largest; }
 
 std::size_t CAllocationProbe::TotalRequested() const { return g_total; }
+
+std::size_t CAllocationProbe::Requests() const { return g_requests; }
 
 }  // namespace KOLVEX::WIRE::TEST

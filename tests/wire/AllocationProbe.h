@@ -16,6 +16,8 @@ public:
 
   std::size_t LargestRequest() const;
   std::size_t TotalRequested() const;
+  // How many blocks were asked for.
+  std::size_t Requests() const;
 };
 
 }  // namespace KOLVEX::WIRE::TEST

@@ -4,6 +4,7 @@
 
 #include "VWXUserIssueXRCPanel.h"
 
+#include "VCMPropertyValue.h"
 #include "VRMConnection.h"
 #include "VRMConnectionProxy.h"
 #include "VROIssueEnum.h"
@@ -27,6 +28,8 @@
 #include <wx/datectrl.h>
 #include <wx/listctrl.h>
 #include <wx/textctrl.h>
+
+#include <optional>
 
 namespace KOLVEX {
 namespace VWX {
@@ -128,8 +131,8 @@ bool CUserIssueXRCPanel::SaveExisting(TConnection, const VCM::CProperties& value
   changed.propFields.Clear();
   for (const auto& entry : values.GetValues())
   {
-    const VCM::CProperties::TValue* pFilled = m_propFilled.GetRaw(entry.first);
-    if (pFilled == nullptr || *pFilled != entry.second)
+    const std::optional<VCM::CPropertyValue> pFilled = m_propFilled.GetRaw(entry.first);
+    if (!pFilled || *pFilled != entry.second)
       changed.propFields.SetRaw(entry.first, entry.second);
   }
   if (changed.propFields.GetCount() == 0)
