@@ -168,7 +168,7 @@ TEST(ReposNode, CommandStatesFollowTheConnectionAndTheRepositoriesRight)
     {false, 0, {20001, 20099}},
     {false, 0x8, {20001, 20099}},
     {true, 0, {20102, 20123, 20154, 20164, 20212, 20001, 20099}},
-    {true, 0x8, {20102, 20123, 20142, 20154, 20164, 20165, 20166, 20212, 20001, 20099}},
+    {true, 0x8, {20102, 20123, 20154, 20164, 20165, 20166, 20212, 20001, 20099}},
   };
   for (const TRow& row : aRows)
   {

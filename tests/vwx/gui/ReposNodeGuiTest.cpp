@@ -273,9 +273,13 @@ TEST(ReposNodeGuiTest, TheMenuOffersCustomActionsOnlyWhereTheRepositoryHasThem)
   });
 }
 
+// The command is wired to the wizard, but stays disabled while the wizard
+// cannot import.
 TEST(ReposNodeGuiTest, ImportRunsTheImportWizardForTheRepository)
 {
   RunOnDemo({"--connection-access", "0x8"}, [](TConnected& t) {
+    EXPECT_FALSE(t.pRepos->OnTreeUpdateUI(20142)) << "an import that imports nothing is not offered";
+    EXPECT_TRUE(t.pRepos->OnTreeUpdateUI(20165)) << "beside it, renaming, which needs the same right, is";
     const size_t nRuns = CReposImportWizard::GetRuns().size();
     EXPECT_TRUE(t.pRepos->OnTreeCmd(20142, CPerspectivePtr()));
     ASSERT_EQ(CReposImportWizard::GetRuns().size(), nRuns + 1);

@@ -93,6 +93,9 @@ bool CReposNode::OnTreeUpdateUI(unsigned int nCommand)
   case CMD_SHOW_STREAM_HIERARCHY:
     return bConnected;
   case CMD_IMPORT_REPOSITORY:
+    // The import wizard's pages are not built yet: the item keeps its place
+    // in the menu but offers nothing it cannot do.
+    return false;
   case CMD_RENAME_REPOSITORY:
   case CMD_DELETE_REPOSITORY:
   {
