@@ -10,6 +10,7 @@
 // single start now and then takes several times as long as the others.
 
 #include "BenchRatio.h"
+#include "BenchRunFolder.h"
 #include "BenchRun.h"
 #include "ClientProcess.h"
 #include "ExitRoads.h"
@@ -90,7 +91,8 @@ void RunRoad(benchmark::State& state, const TExitRoad& tRoad, TStartAndEnd pfnSt
 {
   for (auto _ : state)
   {
-    char szHome[] = "/tmp/kolvex-bench-home-XXXXXX";
+    std::string strHomePath = KOLVEX::BENCH::CBenchRunFolder::Template("kolvex-bench-home");
+    char* szHome = strHomePath.data();
     if (::mkdtemp(szHome) == nullptr)
     {
       state.SkipWithError("no temporary HOME");
