@@ -1,5 +1,7 @@
 #include "BenchFolder.h"
 
+#include "BenchRunFolder.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -30,7 +32,7 @@ void MakeFoldersWritable(const fs::path& root)
 
 CBenchFolder::CBenchFolder(const char* pszTag)
 {
-  std::string strTemplate = std::string("/tmp/") + pszTag + "-XXXXXX";
+  std::string strTemplate = CBenchRunFolder::Template(pszTag);
   std::vector<char> aName(strTemplate.begin(), strTemplate.end());
   aName.push_back('\0');
   if (::mkdtemp(aName.data()) != nullptr)
@@ -39,7 +41,22 @@ CBenchFolder::CBenchFolder(const char* pszTag)
 
 CBenchFolder::~CBenchFolder()
 {
-  Remove(m_strPath);
+  Discard(m_strPath);
+}
+
+void CBenchFolder::Discard(const std::string& strPath)
+{
+  if (strPath.empty())
+    return;
+  const std::string strDiscarded = CBenchRunFolder::Discarded();
+  std::error_code error;
+  if (!strDiscarded.empty())
+  {
+    fs::rename(strPath, fs::path(strDiscarded) / fs::path(strPath).filename(), error);
+    if (!error)
+      return;
+  }
+  Remove(strPath);
 }
 
 bool CBenchFolder::Remove(const std::string& strPath)

@@ -7,6 +7,7 @@
 #include "BenchChild.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
+#include "BenchRunFolder.h"
 
 #include <benchmark/benchmark.h>
 
@@ -333,6 +334,9 @@ int main(int argc, char** argv)
   const int nChildResult = KOLVEX::BENCH::RunChild(argc, argv, bChild);
   if (bChild)
     return nChildResult;
+  // Before any benchmark starts a thread, a server or a folder: every
+  // folder of the run goes into one that outlives no end of the run.
+  KOLVEX::BENCH::CBenchRunFolder::Begin();
   // A smoke run's benchmarks without a fixed count stop after their first
   // iteration, which any time passes.
   std::vector<char*> aArguments;

@@ -8,6 +8,7 @@
 // the walk too, with the same ceiling.
 
 #include "BenchFolder.h"
+#include "BenchRunFolder.h"
 #include "BenchListStall.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
@@ -54,7 +55,8 @@ public:
   CChangesetScene()
   {
     BENCH::EnsureGuiToolkit();
-    char szRoot[] = "/tmp/kvx-changeset-XXXXXX";
+    std::string strRootPath = KOLVEX::BENCH::CBenchRunFolder::Template("kvx-changeset");
+    char* szRoot = strRootPath.data();
     m_strRoot = mkdtemp(szRoot);
     m_pWorkspace = BENCH::MakeWorkspaceAt(m_strRoot, 2, m_workspace);
     Fill();
@@ -72,7 +74,7 @@ public:
     m_pFactory.reset();
     m_pWorkspace->CloseDB();
     m_workspace = VRW::CWorkspacePtr();
-    BENCH::CBenchFolder::Remove(m_strRoot);
+    BENCH::CBenchFolder::Discard(m_strRoot);
   }
 
   // A new factory, no node made yet; the view shows nothing.

@@ -10,6 +10,7 @@
 // single start now and then takes several times as long as the others.
 
 #include "BenchRatio.h"
+#include "BenchRunFolder.h"
 #include "BenchRun.h"
 #include "ClientProcess.h"
 #include "ExitRoads.h"
@@ -90,7 +91,8 @@ void RunRoad(benchmark::State& state, const TExitRoad& tRoad, TStartAndEnd pfnSt
 {
   for (auto _ : state)
   {
-    char szHome[] = "/tmp/kolvex-bench-home-XXXXXX";
+    std::string strHomePath = KOLVEX::BENCH::CBenchRunFolder::Template("kolvex-bench-home");
+    char* szHome = strHomePath.data();
     if (::mkdtemp(szHome) == nullptr)
     {
       state.SkipWithError("no temporary HOME");
@@ -128,12 +130,21 @@ const TExitRoad& Road(const std::string& strName)
 
 } // namespace
 
-#define KOLVEX_EXIT_ROAD(name)                                                                             \
-  BENCHMARK_CAPTURE(ExitRoad, name, Road(#name))                                                           \
-    ->Iterations(1)                                                                                        \
-    ->Repetitions(KOLVEX::BENCH::SmokeOr(REPETITIONS))                                                                             \
-    ->UseManualTime()                                                                                      \
-    ->Unit(benchmark::kMillisecond)
+// Each road's name is made a string where it is first written: a signal's
+// name handed on to another macro as it is would become the signal's
+// number in the benchmark's name ("ExitRoad/15"), which no target below
+// names, and those targets would be passed over unmeasured.
+#define KOLVEX_ROAD_BENCHMARK(family, id, pszName, repetitions)                                           \
+  static benchmark::internal::Benchmark* const s_p##id =                                                  \
+    benchmark::RegisterBenchmark(#family "/" pszName,                                                     \
+                                 [](benchmark::State& state) { family(state, Road(pszName)); })           \
+      ->Iterations(1)                                                                                      \
+      ->Repetitions(repetitions)                                                                           \
+      ->UseManualTime()                                                                                    \
+      ->Unit(benchmark::kMillisecond)
+
+#define KOLVEX_EXIT_ROAD(name) \
+  KOLVEX_ROAD_BENCHMARK(ExitRoad, ExitRoad##name, #name, KOLVEX::BENCH::SmokeOr(REPETITIONS))
 
 KOLVEX_EXIT_ROAD(FileExit);
 KOLVEX_EXIT_ROAD(CtrlQ);
@@ -142,12 +153,8 @@ KOLVEX_EXIT_ROAD(SIGTERM);
 KOLVEX_EXIT_ROAD(SIGINT);
 KOLVEX_EXIT_ROAD(SIGHUP);
 
-#define KOLVEX_FIRST_START_ROAD(name)                                                                      \
-  BENCHMARK_CAPTURE(FirstStartRoad, name, Road(#name))                                                     \
-    ->Iterations(1)                                                                                        \
-    ->Repetitions(REPETITIONS)                                                                             \
-    ->UseManualTime()                                                                                      \
-    ->Unit(benchmark::kMillisecond)
+#define KOLVEX_FIRST_START_ROAD(name) \
+  KOLVEX_ROAD_BENCHMARK(FirstStartRoad, FirstStartRoad##name, #name, REPETITIONS)
 
 KOLVEX_FIRST_START_ROAD(CtrlQ);
 KOLVEX_FIRST_START_ROAD(CloseButton);

@@ -8,6 +8,7 @@
 // view is measured by its longest stall. All on a warm page cache.
 
 #include "BenchFolder.h"
+#include "BenchRunFolder.h"
 #include "BenchListStall.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
@@ -52,7 +53,8 @@ public:
   explicit CFolderScene(int nFiles)
   {
     BENCH::EnsureGuiToolkit();
-    char szRoot[] = "/tmp/kvx-bigfolder-XXXXXX";
+    std::string strRootPath = KOLVEX::BENCH::CBenchRunFolder::Template("kvx-bigfolder");
+    char* szRoot = strRootPath.data();
     m_strRoot = mkdtemp(szRoot);
     m_pWorkspace = BENCH::MakeWorkspaceAt(m_strRoot, 3, m_workspace);
     if (nFiles > 0)
@@ -71,7 +73,7 @@ public:
     m_pFactory.reset();
     m_pWorkspace->CloseDB();
     m_workspace = VRW::CWorkspacePtr();
-    BENCH::CBenchFolder::Remove(m_strRoot);
+    BENCH::CBenchFolder::Discard(m_strRoot);
   }
 
   const std::string& Root() const { return m_strRoot; }

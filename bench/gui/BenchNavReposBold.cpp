@@ -4,6 +4,7 @@
 // changed file can do.
 
 #include "BenchRatio.h"
+#include "BenchRunFolder.h"
 
 #include "VDBUserReposRecord.h"
 #include "VRMConnectionProxy.h"
@@ -75,7 +76,8 @@ struct TNavRepos
   }
   static std::string MakeDir()
   {
-    char szTemplate[] = "/tmp/kolvex-bench-XXXXXX";
+    std::string strTemplatePath = KOLVEX::BENCH::CBenchRunFolder::Template("kolvex-bench");
+    char* szTemplate = strTemplatePath.data();
     return ::mkdtemp(szTemplate) != nullptr ? szTemplate : std::string("/nonexistent/kolvex-bench");
   }
 };

@@ -7,6 +7,7 @@
 // outside the timing.
 
 #include "BenchFolder.h"
+#include "BenchRunFolder.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
 #include "BenchWorkspaceTree.h"
@@ -54,7 +55,8 @@ class CRevertWorkspace
 public:
   CRevertWorkspace()
   {
-    char szRoot[] = "/tmp/kvx-revertunchanged-XXXXXX";
+    std::string strRootPath = KOLVEX::BENCH::CBenchRunFolder::Template("kvx-revertunchanged");
+    char* szRoot = strRootPath.data();
     if (mkdtemp(szRoot) == nullptr)
       abort();
     m_strRoot = szRoot;
@@ -66,7 +68,7 @@ public:
     m_pFactory.reset();
     m_pWorkspace->CloseDB();
     m_workspace = VRW::CWorkspacePtr();
-    BENCH::CBenchFolder::Remove(m_strRoot);
+    BENCH::CBenchFolder::Discard(m_strRoot);
   }
 
   VRW::CWorkspace& Workspace() { return *m_pWorkspace; }

@@ -5,6 +5,7 @@
 // least a refresh that finds every child again can do.
 
 #include "BenchRatio.h"
+#include "BenchRunFolder.h"
 
 #include "VCMArray.h"
 #include "VCMFilePath.h"
@@ -98,7 +99,8 @@ struct TServer
   }
   static std::string MakeDir()
   {
-    char szTemplate[] = "/tmp/kolvex-bench-XXXXXX";
+    std::string strTemplatePath = KOLVEX::BENCH::CBenchRunFolder::Template("kolvex-bench");
+    char* szTemplate = strTemplatePath.data();
     // Without a directory of its own the store fails to open: never the user's.
     return ::mkdtemp(szTemplate) != nullptr ? szTemplate : std::string("/nonexistent/kolvex-bench");
   }

@@ -7,6 +7,7 @@
 // download's revision) is left out of both.
 
 #include "BenchFolder.h"
+#include "BenchRunFolder.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
 #include "BenchWorkspaceTree.h"
@@ -43,7 +44,8 @@ class CAnnotateWorkspace
 public:
   CAnnotateWorkspace()
   {
-    char szRoot[] = "/tmp/kvx-wsannotate-XXXXXX";
+    std::string strRootPath = KOLVEX::BENCH::CBenchRunFolder::Template("kvx-wsannotate");
+    char* szRoot = strRootPath.data();
     if (mkdtemp(szRoot) == nullptr)
       abort();
     m_strRoot = szRoot;
@@ -54,7 +56,7 @@ public:
   {
     m_pWorkspace->CloseDB();
     m_workspace = VRW::CWorkspacePtr();
-    BENCH::CBenchFolder::Remove(m_strRoot);
+    BENCH::CBenchFolder::Discard(m_strRoot);
   }
 
   VRW::CWorkspacePtr& Workspace() { return m_workspace; }

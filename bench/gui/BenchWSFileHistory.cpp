@@ -6,6 +6,7 @@
 // (its entries and their walk) is left out of both sides.
 
 #include "BenchFolder.h"
+#include "BenchRunFolder.h"
 #include "BenchLongHistory.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
@@ -35,7 +36,8 @@ class CLongOwnHistory
 public:
   CLongOwnHistory()
   {
-    char szRoot[] = "/tmp/kvx-wshistory-XXXXXX";
+    std::string strRootPath = KOLVEX::BENCH::CBenchRunFolder::Template("kvx-wshistory");
+    char* szRoot = strRootPath.data();
     if (mkdtemp(szRoot) == nullptr)
       abort();
     m_strRoot = szRoot;
@@ -48,7 +50,7 @@ public:
     m_pFactory.reset();
     m_pWorkspace->CloseDB();
     m_workspace = VRW::CWorkspacePtr();
-    BENCH::CBenchFolder::Remove(m_strRoot);
+    BENCH::CBenchFolder::Discard(m_strRoot);
   }
 
   VRW::CWSDatabase& DB() { return *m_pWorkspace->GetDB(); }

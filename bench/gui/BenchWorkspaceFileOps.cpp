@@ -12,6 +12,7 @@
 // changeset window: below.
 
 #include "BenchFolder.h"
+#include "BenchRunFolder.h"
 #include "BenchRatio.h"
 #include "BenchWorkspaceTree.h"
 #include "BenchRun.h"
@@ -93,7 +94,8 @@ class CFileOpsWorkspace
 public:
   CFileOpsWorkspace()
   {
-    char szRoot[] = "/tmp/kvx-wsfileops-XXXXXX";
+    std::string strRootPath = KOLVEX::BENCH::CBenchRunFolder::Template("kvx-wsfileops");
+    char* szRoot = strRootPath.data();
     if (mkdtemp(szRoot) == nullptr)
       abort();
     m_strRoot = szRoot;
@@ -107,7 +109,7 @@ public:
     m_pFactory.reset();
     m_pWorkspace->CloseDB();
     m_workspace = VRW::CWorkspacePtr();
-    BENCH::CBenchFolder::Remove(m_strRoot);
+    BENCH::CBenchFolder::Discard(m_strRoot);
   }
 
   VRW::CWorkspace& Workspace() { return *m_pWorkspace; }

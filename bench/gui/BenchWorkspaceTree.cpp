@@ -1,4 +1,5 @@
 #include "BenchWorkspaceTree.h"
+#include "BenchRunFolder.h"
 
 #include "BenchFolder.h"
 
@@ -52,7 +53,8 @@ std::string FileName(int i)
 
 CBenchWorkspace::CBenchWorkspace()
 {
-  char szRoot[] = "/tmp/kvx-wsrefresh-XXXXXX";
+  std::string strRootPath = KOLVEX::BENCH::CBenchRunFolder::Template("kvx-wsrefresh");
+  char* szRoot = strRootPath.data();
   m_strRoot = mkdtemp(szRoot);
   m_pWorkspace = MakeWorkspaceAt(m_strRoot, 1, m_workspace);
   Fill();
@@ -63,7 +65,7 @@ CBenchWorkspace::~CBenchWorkspace()
   m_pFactory.reset();
   m_pWorkspace->CloseDB();
   m_workspace = VRW::CWorkspacePtr();
-  BENCH::CBenchFolder::Remove(m_strRoot);
+  BENCH::CBenchFolder::Discard(m_strRoot);
 }
 
 void CBenchWorkspace::MakeFactory()

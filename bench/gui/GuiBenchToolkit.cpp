@@ -1,4 +1,5 @@
 #include "GuiBenchToolkit.h"
+#include "BenchRunFolder.h"
 
 #include "VWEFrame.h"
 #include "kolvex-ui.h"
@@ -39,10 +40,11 @@ void PrintAssert(const wxString& strFile, int nLine, const wxString& strFunction
 
 void MakeHome()
 {
-  char szTemplate[] = "/tmp/kolvex-gui-bench-XXXXXX";
+  std::string strTemplatePath = KOLVEX::BENCH::CBenchRunFolder::Template("kolvex-gui-bench");
+  char* szTemplate = strTemplatePath.data();
   if (::mkdtemp(szTemplate) == nullptr)
   {
-    std::perror("kolvex-gui-bench: cannot make a HOME under /tmp");
+    std::perror("kolvex-gui-bench: cannot make a HOME in the run's folder");
     std::exit(1);
   }
   s_strHome = szTemplate;
