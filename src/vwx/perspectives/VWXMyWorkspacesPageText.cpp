@@ -204,7 +204,7 @@ void EscapeRuns(const wxString& strText, TPut&& fnPut)
 
 // The class's escaping and its order by recency, for the writers here: a
 // function of the class's interface is called through the shared library's
-// table of symbols, never made part of its caller, and a page calls these
+// symbol table and never inlined into its caller, and a page calls these
 // for every row.
 inline void AppendEscaped(wxString& strOut, const wxString& strText)
 {
