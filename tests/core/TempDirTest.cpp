@@ -2,6 +2,7 @@
 // chooses and makes under a parent, the names it lets callers ask for
 // inside it, and its removal, which never follows a link out.
 
+#include "PathExists.h"
 #include "TempDir.h"
 #include "VCMTempDir.h"
 
@@ -15,12 +16,6 @@
 using namespace KOLVEX;
 
 namespace {
-
-bool Exists(const std::string& strPath)
-{
-  struct stat tInfo;
-  return ::lstat(strPath.c_str(), &tInfo) == 0;
-}
 
 void Write(const std::string& strPath, const std::string& strText)
 {
@@ -64,7 +59,7 @@ TEST(TempDir, EachDirectoryGetsAFreshNameUnderItsParent)
   VCM::CTempDir tFirst;
   VCM::CTempDir tSecond;
   ASSERT_TRUE(tFirst.GenerateTempDir(strParent, L"Changeset"));
-  EXPECT_FALSE(Exists(tFirst.GetPath().utf8_string())) << "named, not made";
+  EXPECT_FALSE(TEST::PathExists(tFirst.GetPath().utf8_string())) << "named, not made";
   ASSERT_TRUE(tFirst.EnsureExists(false, 0777));
   ASSERT_TRUE(tSecond.GenerateTempDir(strParent, L"Changeset"));
   ASSERT_TRUE(tSecond.EnsureExists(false, 0777));
@@ -101,8 +96,8 @@ TEST(TempDir, RemovalTakesWhatIsInsideAndNeverFollowsALinkOut)
   ASSERT_EQ(::symlink((strOutside + "/keep.txt").c_str(), (strDir + "/to-file").c_str()), 0);
 
   EXPECT_TRUE(tDir.RemoveDir());
-  EXPECT_FALSE(Exists(strDir));
+  EXPECT_FALSE(TEST::PathExists(strDir));
   EXPECT_TRUE(tDir.IsEmpty());
-  EXPECT_TRUE(Exists(strOutside + "/keep.txt"));
+  EXPECT_TRUE(TEST::PathExists(strOutside + "/keep.txt"));
   EXPECT_TRUE(tDir.RemoveDir()) << "nothing left to remove";
 }

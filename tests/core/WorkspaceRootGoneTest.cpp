@@ -4,6 +4,7 @@
 // was recorded. A database kept in a folder of its own does not depend on
 // the root.
 
+#include "PathExists.h"
 #include "TempDir.h"
 #include "VDBWSStreamRecord.h"
 #include "VRWWSDatabase.h"
@@ -23,12 +24,6 @@
 
 namespace KOLVEX {
 namespace {
-
-bool Exists(const std::string& strPath)
-{
-  struct stat info;
-  return ::lstat(strPath.c_str(), &info) == 0;
-}
 
 // What another thread meets opening the workspace's database.
 std::string OpenOnAnotherThread(VRW::CWorkspace& ws)
@@ -73,7 +68,7 @@ TEST(WorkspaceRootGoneTest, ARootNeverMadeOpensNoDatabaseAndIsNotMade)
   EXPECT_TRUE(t.pWorkspace->IsRootHoldingDBGone());
   EXPECT_THROW(t.pWorkspace->GetDB(), VRW::EWorkspaceRootMissing);
   EXPECT_EQ(OpenOnAnotherThread(*t.pWorkspace), t.Missing());
-  EXPECT_FALSE(Exists(t.strRoot));
+  EXPECT_FALSE(TEST::PathExists(t.strRoot));
   EXPECT_EQ(t.pWorkspace->GetThreadDBCount(), 0u);
 }
 
@@ -96,7 +91,7 @@ TEST(WorkspaceRootGoneTest, ARootRemovedKeepsTheOpenConnectionAndOpensNoOther)
       std::ofstream(t.strRoot) << "not a folder\n";
     EXPECT_TRUE(t.pWorkspace->IsRootHoldingDBGone());
     EXPECT_EQ(OpenOnAnotherThread(*t.pWorkspace), t.Missing());
-    EXPECT_EQ(Exists(t.strRoot), bFileInItsPlace) << "the root was made again";
+    EXPECT_EQ(TEST::PathExists(t.strRoot), bFileInItsPlace) << "the root was made again";
     ASSERT_EQ(t.pWorkspace->GetDB(), pDB) << "the open connection stays";
     VDB::TWSStreamRecord stream;
     EXPECT_TRUE(pDB->GetStreamRecord(1, stream)) << "and reads what was recorded";
@@ -111,7 +106,7 @@ TEST(WorkspaceRootGoneTest, ADatabaseInAFolderOfItsOwnOpensWithoutTheRoot)
   EXPECT_FALSE(t.pWorkspace->IsRootHoldingDBGone());
   EXPECT_NE(t.pWorkspace->GetDB(), nullptr);
   EXPECT_EQ(OpenOnAnotherThread(*t.pWorkspace), "opened");
-  EXPECT_FALSE(Exists(t.strRoot));
+  EXPECT_FALSE(TEST::PathExists(t.strRoot));
 }
 
 } // namespace

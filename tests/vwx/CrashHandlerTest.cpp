@@ -4,6 +4,7 @@
 // on the way. A crash inside the allocator holds its locks, and a fork that
 // runs the process's fork handlers would wait for them for ever.
 
+#include "PathExists.h"
 #include "TempDir.h"
 #include "VCMString.h"
 #include "VWXCrashHandler.h"
@@ -74,12 +75,6 @@ TEST(CrashHandler, StartsTheReportProgramWithTheDumpAndWaitsForIt)
   const std::string strDump = TEST::CTempDir::ReadAll(tDir.GetPath() + "/dump");
   EXPECT_EQ(strDump.rfind("Kolvex crash dump\nprocess ", 0), 0u) << "written before the program started";
   EXPECT_NE(strDump.find("\nstack:\n"), std::string::npos);
-}
-
-bool Exists(const std::string& strPath)
-{
-  struct stat tInfo;
-  return ::lstat(strPath.c_str(), &tInfo) == 0;
 }
 
 // A child that prepares the handler, tells its dump's name through a pipe,
@@ -166,9 +161,9 @@ TEST(CrashHandler, AProcessThatEndsWithoutCrashingLeavesNoDumpFile)
     SCOPED_TRACE(tCase.pszEnd);
     THandlerChild tChild;
     ASSERT_TRUE(tChild.Start("/bin/true", tCase.fnEnd));
-    EXPECT_FALSE(Exists(tChild.strDumpPath)) << "named before a crash";
+    EXPECT_FALSE(TEST::PathExists(tChild.strDumpPath)) << "named before a crash";
     tChild.Go(tCase.nSignal);
-    EXPECT_FALSE(Exists(tChild.strDumpPath)) << tChild.strDumpPath << " left behind";
+    EXPECT_FALSE(TEST::PathExists(tChild.strDumpPath)) << tChild.strDumpPath << " left behind";
     ::unlink(tChild.strDumpPath.c_str());
   }
 }
@@ -187,7 +182,7 @@ TEST(CrashHandler, ADumpWhoseNameIsTakenMeanwhileTakesAnother)
   ASSERT_EQ(::chmod(strProgram.c_str(), 0755), 0);
   THandlerChild tChild;
   ASSERT_TRUE(tChild.Start(strProgram, [](VWX::CCrashHandler& tHandler) { tHandler.Run(); }));
-  ASSERT_FALSE(Exists(tChild.strDumpPath));
+  ASSERT_FALSE(TEST::PathExists(tChild.strDumpPath));
   std::ofstream(tChild.strDumpPath) << "someone else's\n";
   EXPECT_EQ(tChild.Go(), 0);
 

@@ -1,6 +1,7 @@
 // Which local folders a workspace deletion may erase, and how erasing
 // treats links and empty parents.
 
+#include "PathExists.h"
 #include "TempDir.h"
 #include "VCMDirectories.h"
 #include "VWXWorkspaceFolderEraser.h"
@@ -19,12 +20,6 @@ namespace TEST {
 namespace {
 
 using VWX::CWorkspaceFolderEraser;
-
-bool Exists(const std::string& strPath)
-{
-  struct stat info;
-  return ::lstat(strPath.c_str(), &info) == 0;
-}
 
 void MakeFile(const std::string& strPath)
 {
@@ -113,7 +108,7 @@ TEST(WorkspaceFolderEraserTest, AFolderThatMayNotGoIsLeftWhole)
   MakeFile(strOther + "/kept.txt");
   const CWorkspaceFolderEraser eraser({strOther + "/inner"}, tDir.GetPath() + "/nohome");
   EXPECT_FALSE(eraser.Erase(Text(strOther), false));
-  EXPECT_TRUE(Exists(strOther + "/kept.txt"));
+  EXPECT_TRUE(TEST::PathExists(strOther + "/kept.txt"));
 }
 
 // Links are removed as links, whether met inside or as the folder itself.
@@ -132,12 +127,12 @@ TEST(WorkspaceFolderEraserTest, ErasingNeverFollowsALink)
   const CWorkspaceFolderEraser eraser(std::vector<std::string>(), strBase + "/nohome");
 
   EXPECT_TRUE(eraser.Erase(Text(strWs), false));
-  EXPECT_FALSE(Exists(strWs));
-  EXPECT_TRUE(Exists(strTarget + "/precious.txt"));
+  EXPECT_FALSE(TEST::PathExists(strWs));
+  EXPECT_TRUE(TEST::PathExists(strTarget + "/precious.txt"));
 
   EXPECT_TRUE(eraser.Erase(Text(strBase + "/wslink"), false));
-  EXPECT_FALSE(Exists(strBase + "/wslink"));
-  EXPECT_TRUE(Exists(strTarget + "/precious.txt"));
+  EXPECT_FALSE(TEST::PathExists(strBase + "/wslink"));
+  EXPECT_TRUE(TEST::PathExists(strTarget + "/precious.txt"));
 }
 
 TEST(WorkspaceFolderEraserTest, EmptyParentsGoOnlyWhenAskedAndNeverHomeOrAbove)
@@ -151,29 +146,29 @@ TEST(WorkspaceFolderEraserTest, EmptyParentsGoOnlyWhenAskedAndNeverHomeOrAbove)
   const CWorkspaceFolderEraser eraser(std::vector<std::string>(), strHome);
 
   EXPECT_TRUE(eraser.Erase(Text(strDeep), false));
-  EXPECT_FALSE(Exists(strDeep));
-  EXPECT_TRUE(Exists(strHome + "/p1/p2")) << "parents stay unless asked";
+  EXPECT_FALSE(TEST::PathExists(strDeep));
+  EXPECT_TRUE(TEST::PathExists(strHome + "/p1/p2")) << "parents stay unless asked";
 
   ASSERT_TRUE(VCM::EnsureDirectoryExists(Text(strDeep), true, 0700));
   EXPECT_TRUE(eraser.Erase(Text(strDeep), true));
-  EXPECT_FALSE(Exists(strHome + "/p1"));
-  EXPECT_TRUE(Exists(strHome)) << "the clean-up stops before home";
+  EXPECT_FALSE(TEST::PathExists(strHome + "/p1"));
+  EXPECT_TRUE(TEST::PathExists(strHome)) << "the clean-up stops before home";
 
   // A parent that still holds something stops the walk.
   ASSERT_TRUE(VCM::EnsureDirectoryExists(Text(strDeep), true, 0700));
   MakeFile(strHome + "/p1/keep.txt");
   EXPECT_TRUE(eraser.Erase(Text(strDeep), true));
-  EXPECT_FALSE(Exists(strHome + "/p1/p2"));
-  EXPECT_TRUE(Exists(strHome + "/p1/keep.txt"));
+  EXPECT_FALSE(TEST::PathExists(strHome + "/p1/p2"));
+  EXPECT_TRUE(TEST::PathExists(strHome + "/p1/keep.txt"));
 
   // Outside home the walk ends below "/" and never removes what holds home.
   const std::string strOutside = tDir.GetPath() + "/out/ws";
   ASSERT_TRUE(VCM::EnsureDirectoryExists(Text(strOutside), true, 0700));
   VCM::DeleteEmptyParentFolders(Text(strHome + "/only"));
-  EXPECT_TRUE(Exists(strHome));
+  EXPECT_TRUE(TEST::PathExists(strHome));
   EXPECT_TRUE(eraser.Erase(Text(strOutside), true));
-  EXPECT_FALSE(Exists(tDir.GetPath() + "/out"));
-  EXPECT_TRUE(Exists(tDir.GetPath())) << "the temporary folder still holds home";
+  EXPECT_FALSE(TEST::PathExists(tDir.GetPath() + "/out"));
+  EXPECT_TRUE(TEST::PathExists(tDir.GetPath())) << "the temporary folder still holds home";
 }
 
 } // namespace TEST

@@ -2,6 +2,7 @@
 // it, but files that were never under control keep the folder where it is
 // and the delete still takes effect.
 
+#include "PathExists.h"
 #include "ChangeFixture.h"
 
 #include <sys/stat.h>
@@ -19,17 +20,12 @@ protected:
     VCM::CFilePath path(pszPath);
     return proxy.IsOk() && proxy->DeleteFolder(path, VCM::CString(), true) == VRW::frSuccess && !proxy->Commit(false);
   }
-  static bool Exists(const std::string& strPath)
-  {
-    struct stat info;
-    return ::lstat(strPath.c_str(), &info) == 0;
-  }
 };
 
 TEST_F(ChangeDeleteFolderTest, AFolderHoldingOnlyControlledFilesLeavesTheDisk)
 {
   ASSERT_TRUE(DeleteFolder(L"dir/sub"));
-  EXPECT_FALSE(Exists(m_strA + "/dir/sub"));
+  EXPECT_FALSE(TEST::PathExists(m_strA + "/dir/sub"));
   EXPECT_NE(Listing(A(), L"dir").find("deleted-folder sub "), std::string::npos) << Listing(A(), L"dir");
 }
 
@@ -37,7 +33,7 @@ TEST_F(ChangeDeleteFolderTest, FilesNotUnderControlKeepTheirFolderAndTheDeleteSt
 {
   WriteFile(m_strA + "/dir/sub/notes.tmp", "mine\n");
   ASSERT_TRUE(DeleteFolder(L"dir/sub"));
-  EXPECT_FALSE(Exists(m_strA + "/dir/sub/c.txt"));
+  EXPECT_FALSE(TEST::PathExists(m_strA + "/dir/sub/c.txt"));
   EXPECT_EQ(ReadFile(m_strA + "/dir/sub/notes.tmp"), "mine\n");
   EXPECT_NE(Listing(A(), L"dir").find("deleted-folder sub "), std::string::npos) << Listing(A(), L"dir");
 }

@@ -2,6 +2,7 @@
 // server refuses, and that the next update takes the excluded files off a
 // workspace's disk while a file changed there stays.
 
+#include "PathExists.h"
 #include "ChangeFixture.h"
 
 #include <sys/stat.h>
@@ -24,11 +25,6 @@ protected:
     return view.IsOk() ? view->AddExcludePath(nStreamID, pattern) : 0xFF;
   }
 
-  static bool Exists(const std::string& strPath)
-  {
-    struct stat info;
-    return lstat(strPath.c_str(), &info) == 0;
-  }
 };
 
 TEST_F(ExcludePathTest, AnExcludedFolderLeavesTheDiskAtTheNextUpdateOfEveryWorkspace)
@@ -36,19 +32,19 @@ TEST_F(ExcludePathTest, AnExcludedFolderLeavesTheDiskAtTheNextUpdateOfEveryWorks
   ASSERT_EQ(Exclude(A(), DEMO_DEV, L"dir/sub/*"), 0);
   // Excluding twice changes nothing.
   ASSERT_EQ(Exclude(A(), DEMO_DEV, L"dir/sub/*"), 0);
-  ASSERT_TRUE(Exists(InA("dir/sub/c.txt")));
+  ASSERT_TRUE(TEST::PathExists(InA("dir/sub/c.txt")));
   ASSERT_TRUE(Update(A()));
-  EXPECT_FALSE(Exists(InA("dir/sub/c.txt")));
-  EXPECT_TRUE(Exists(InA("dir/a.txt")));
+  EXPECT_FALSE(TEST::PathExists(InA("dir/sub/c.txt")));
+  EXPECT_TRUE(TEST::PathExists(InA("dir/a.txt")));
   EXPECT_EQ(State(A(), L"dir/sub/c.txt") & VRO::CFileEnum::STATE_CHECKED_OUT, 0u);
   const std::string strListing = Listing(A(), L"dir/sub");
   EXPECT_NE(strListing.find("deleted-file c.txt"), std::string::npos) << strListing;
   // B's workspace follows at its own next update; a second update of A
   // finds nothing more to do.
   ASSERT_TRUE(Update(B()));
-  EXPECT_FALSE(Exists(m_strB + "/dir/sub/c.txt"));
+  EXPECT_FALSE(TEST::PathExists(m_strB + "/dir/sub/c.txt"));
   ASSERT_TRUE(Update(A()));
-  EXPECT_FALSE(Exists(InA("dir/sub/c.txt")));
+  EXPECT_FALSE(TEST::PathExists(InA("dir/sub/c.txt")));
 }
 
 TEST_F(ExcludePathTest, AFileChangedOnDiskIsKeptByTheUpdate)
@@ -58,9 +54,9 @@ TEST_F(ExcludePathTest, AFileChangedOnDiskIsKeptByTheUpdate)
   VCM::CArray<VCM::CString> aConflicts;
   Update(A(), &aConflicts);
   EXPECT_EQ(ReadFile(InA("dir/b.txt")), "mine\n");
-  EXPECT_FALSE(Exists(InA("dir/a.txt")));
-  EXPECT_FALSE(Exists(InA("dir/sub/c.txt")));
-  EXPECT_TRUE(Exists(InA("a.txt")));
+  EXPECT_FALSE(TEST::PathExists(InA("dir/a.txt")));
+  EXPECT_FALSE(TEST::PathExists(InA("dir/sub/c.txt")));
+  EXPECT_TRUE(TEST::PathExists(InA("a.txt")));
 }
 
 TEST_F(ExcludePathTest, TheServerRefusesWithoutThePermissionAndForBadPatternsOrStreams)
@@ -73,7 +69,7 @@ TEST_F(ExcludePathTest, TheServerRefusesWithoutThePermissionAndForBadPatternsOrS
   ASSERT_EQ(m_tConnection->SetStreamPermissions(aUsers, aRights), 0);
   EXPECT_EQ(Exclude(A(), DEMO_DEV, L"dir/*"), 4);
   ASSERT_TRUE(Update(A()));
-  EXPECT_TRUE(Exists(InA("dir/a.txt")));
+  EXPECT_TRUE(TEST::PathExists(InA("dir/a.txt")));
 
   aRights[0] = 0xFFFFFFFFu;
   ASSERT_EQ(m_tConnection->SetStreamPermissions(aUsers, aRights), 0);
@@ -81,7 +77,7 @@ TEST_F(ExcludePathTest, TheServerRefusesWithoutThePermissionAndForBadPatternsOrS
     EXPECT_EQ(Exclude(A(), DEMO_DEV, pszPattern), 1) << VCM::CString(pszPattern).ToUTF8String();
   EXPECT_EQ(Exclude(A(), 99, L"dir/*"), 1);
   ASSERT_TRUE(Update(A()));
-  EXPECT_TRUE(Exists(InA("dir/a.txt")));
+  EXPECT_TRUE(TEST::PathExists(InA("dir/a.txt")));
 }
 
 } // namespace

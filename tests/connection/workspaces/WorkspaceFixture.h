@@ -4,6 +4,7 @@
 // workspace of this client needs to be made, listed and filled.
 
 #include "HandshakeFixture.h"
+#include "PathExists.h"
 
 #include "VCMArray.h"
 #include "VCMFilePath.h"
@@ -193,11 +194,7 @@ protected:
     return strPath;
   }
 
-  static bool Exists(const std::string& strPath)
-  {
-    struct stat info;
-    return lstat(strPath.c_str(), &info) == 0;
-  }
+  static bool Exists(const std::string& strPath) { return TEST::PathExists(strPath); }
   static unsigned Mode(const std::string& strPath)
   {
     struct stat info;

@@ -5,6 +5,7 @@
 // changeset writes the links; the store's and the workspace's tables show
 // what each step wrote.
 
+#include "PathExists.h"
 #include "ChangeFixture.h"
 #include "StoreRows.h"
 
@@ -469,12 +470,6 @@ protected:
     return slow;
   }
 
-  static bool Exists(const std::string& strPath)
-  {
-    struct stat info;
-    return lstat(strPath.c_str(), &info) == 0;
-  }
-
   static constexpr unsigned int SOURCE_STREAM = 2;
   std::string m_strTemp = NewFolder("tmp");
 };
@@ -512,7 +507,7 @@ TEST_F(InteractiveMergeTest, TheSeedsConflictIsResolvedInTheTemporaryWorkspaceAn
             strNew + "|9|1");
   EXPECT_EQ(Store("SELECT refno FROM merge_state WHERE refno = 9"), "") << "no longer pending";
   remote.Cleanup();
-  EXPECT_FALSE(Exists(strFolder));
+  EXPECT_FALSE(TEST::PathExists(strFolder));
   EXPECT_FALSE(slow->refWorkspace.IsOk());
   EXPECT_EQ(Store("SELECT COUNT(*) FROM workspace WHERE stream_id = 1"), "1") << "the user's own demo workspace";
   slow->Release();
@@ -559,7 +554,7 @@ TEST_F(InteractiveMergeTest, TheConflictIsResolvedByHandAndTheIntegrationSubmits
             strNew + "|9");
   const std::string strFolder = slow->GetWorkspaceFolder();
   remote.Cleanup();
-  EXPECT_FALSE(Exists(strFolder));
+  EXPECT_FALSE(TEST::PathExists(strFolder));
   slow->Release();
 }
 

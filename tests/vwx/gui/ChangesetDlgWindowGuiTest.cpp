@@ -5,6 +5,7 @@
 // description control, faults while it is built, the filter bar, the save
 // follow-ups and the temporary directory.
 
+#include "PathExists.h"
 #include "ChangesetDlgFixture.h"
 #include "DemoReposFixture.h"
 #include "GuiHarness.h"
@@ -130,12 +131,6 @@ public:
   void Refresh(bool bIdle) override { aRefreshes.push_back(bIdle); }
   std::vector<bool> aRefreshes;
 };
-
-bool Exists(const std::string& strPath)
-{
-  struct stat tInfo;
-  return ::lstat(strPath.c_str(), &tInfo) == 0;
-}
 
 } // namespace
 
@@ -839,20 +834,20 @@ TEST(ChangesetDlgWindowGuiTest, EachWindowHasATemporaryDirectoryOfItsOwn)
       strFirst = pData->GetTempDir().GetPath().utf8_string();
       const std::string strStem = strProcess + (strProcess.back() == '/' ? "" : "/") + "Changeset-";
       EXPECT_EQ(strFirst.compare(0, strStem.size(), strStem), 0) << strFirst;
-      EXPECT_TRUE(Exists(strFirst));
+      EXPECT_TRUE(TEST::PathExists(strFirst));
       {
         CDlgHost tSecond;
         CTestData* pSecond = NewData(t, CNodePtr());
         tSecond.Open(pSecond);
         EXPECT_NE(pSecond->GetTempDir().GetPath().utf8_string(), strFirst);
-        EXPECT_TRUE(Exists(pSecond->GetTempDir().GetPath().utf8_string()));
+        EXPECT_TRUE(TEST::PathExists(pSecond->GetTempDir().GetPath().utf8_string()));
       }
       ASSERT_EQ(::symlink(strOutside.c_str(), (strFirst + "/link.txt").c_str()), 0);
       ASSERT_EQ(::symlink(t.strFolderA.c_str(), (strFirst + "/folder").c_str()), 0);
     }
-    EXPECT_FALSE(Exists(strFirst));
+    EXPECT_FALSE(TEST::PathExists(strFirst));
     EXPECT_EQ(ReadFile(strOutside), "keep me\n");
-    EXPECT_TRUE(Exists(t.strFolderA + "/a.txt"));
+    EXPECT_TRUE(TEST::PathExists(t.strFolderA + "/a.txt"));
   });
 }
 

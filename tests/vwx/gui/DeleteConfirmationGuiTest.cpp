@@ -2,6 +2,7 @@
 // root's Delete in the full client against the local server, and its
 // rules driven through the box's handlers), streams and a shared folder.
 
+#include "PathExists.h"
 #include "BarePerspective.h"
 #include "DemoReposFixture.h"
 #include "GuiHarness.h"
@@ -39,12 +40,6 @@ using VWX::CDeleteWorkspaceDlg;
 const int ID_DELETE_ROOT = 20166;
 // The repository's feature word: workspace changes, which Delete needs.
 const char* const WORKSPACE_CHANGES = "demo:128";
-
-bool Exists(const std::string& strPath)
-{
-  struct stat info;
-  return ::lstat(strPath.c_str(), &info) == 0;
-}
 
 wxCheckBox* Box(wxDialog& dialog, int nId)
 {
@@ -126,7 +121,7 @@ TEST(DeleteConfirmationGuiTest, TheRootsDeleteAsksTheFilesQuestionEvenWithARemem
     EXPECT_EQ(tSecond.strMessage, "Are you sure you want to delete all files from the folder '" + strFolder + "'?");
     EXPECT_FALSE(tSecond.bRememberBox);
     EXPECT_FALSE(pRoot->IsRemoved());
-    EXPECT_TRUE(Exists(strFolder + "/a.txt"));
+    EXPECT_TRUE(TEST::PathExists(strFolder + "/a.txt"));
     EXPECT_FALSE(VRO::COptionsConfig().GetDeleteWSFiles()) << "nothing kept from a box that was cancelled";
   });
 }

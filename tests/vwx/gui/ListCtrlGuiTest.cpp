@@ -2,6 +2,7 @@
 // colours, sorting by column headings, and the text export with its file
 // errors.
 
+#include "PathExists.h"
 #include "ControlsFixture.h"
 #include "GuiHarness.h"
 #include "TempDir.h"
@@ -53,12 +54,6 @@ protected:
 
   std::string PathIn(const std::string& strName) const { return HomePath() + "/" + strName; }
 };
-
-bool Exists(const std::string& strPath)
-{
-  struct stat tInfo;
-  return ::lstat(strPath.c_str(), &tInfo) == 0;
-}
 
 // A reader of RFC 4180 records: quoted fields with doubled quotes inside,
 // commas and line breaks taken literally within quotes, records ended by LF.
@@ -209,7 +204,7 @@ TEST_F(ListCtrlTest, AFileThatCannotBeOpenedWarnsOnceAndWritesNothing)
   const std::string strPath = PathIn("missing/out.csv");
   EXPECT_FALSE(pList->SaveToFile(VCM::CString(wxString::FromUTF8(strPath))));
   EXPECT_EQ(m_pMessages->Warnings(), TRow{"Failed to open file '" + strPath + "' for writing.\n"});
-  EXPECT_FALSE(Exists(strPath));
+  EXPECT_FALSE(TEST::PathExists(strPath));
 }
 
 // A file size limit makes the system refuse the write part-way, as a full
@@ -235,7 +230,7 @@ TEST_F(ListCtrlTest, AWriteFailingPartWayWarnsAndRemovesThePartialFile)
   EXPECT_FALSE(bSaved);
   EXPECT_EQ(m_pMessages->Warnings(),
             TRow{"Failed to write file '" + strPath + "': " + std::strerror(EFBIG) + "\n"});
-  EXPECT_FALSE(Exists(strPath));
+  EXPECT_FALSE(TEST::PathExists(strPath));
 }
 
 // A device that fails every write is reported, and never removed.
@@ -244,7 +239,7 @@ TEST_F(ListCtrlTest, AFailingDeviceIsReportedAndLeftInPlace)
   CSavableListCtrl* pList = MakeList({"A"}, {{"a"}});
   EXPECT_FALSE(pList->SaveToFile(VCM::CString(L"/dev/full")));
   EXPECT_EQ(m_pMessages->Warnings(), TRow{std::string("Failed to write file '/dev/full': ") + std::strerror(ENOSPC) + "\n"});
-  EXPECT_TRUE(Exists("/dev/full"));
+  EXPECT_TRUE(TEST::PathExists("/dev/full"));
 }
 
 TEST_F(ListCtrlTest, CancellingTheSaveDialogWritesAndShowsNothing)

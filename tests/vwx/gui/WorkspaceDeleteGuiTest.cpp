@@ -3,6 +3,7 @@
 // "Delete Files" question answered by the modal driver, the question about
 // files left in a deleted folder by the probe or the remembered answer.
 
+#include "PathExists.h"
 #include "GuiHarness.h"
 #include "ModalDriver.h"
 #include "TwoUsersFixture.h"
@@ -38,12 +39,6 @@ VCM::CArray<CNodePtr> Nodes(std::initializer_list<CNodePtr> aList)
   for (const CNodePtr& node : aList)
     aNodes.Add(node);
   return aNodes;
-}
-
-bool Exists(const std::string& strPath)
-{
-  struct stat info;
-  return ::lstat(strPath.c_str(), &info) == 0;
 }
 
 bool HasRow(const std::string& strText)
@@ -160,7 +155,7 @@ TEST(WorkspaceDeleteGuiTest, YesRemovesTheFileAndListsItAsDeleted)
     EXPECT_EQ(tBox.nStyle & (wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_QUESTION),
               wxYES_NO | wxCANCEL | wxNO_DEFAULT | wxICON_QUESTION);
     EXPECT_EQ(tQueue.Types(), (std::vector<int>{5, 6}));
-    EXPECT_FALSE(Exists(t.strFolderA + "/a.txt"));
+    EXPECT_FALSE(TEST::PathExists(t.strFolderA + "/a.txt"));
 
     CNodePtr deleted = ListedOfType(t.pRootA, L"a.txt", VWX::NODE_TYPE_MAPPING_DEL_FILE);
     ASSERT_TRUE(deleted);
@@ -205,12 +200,12 @@ TEST(WorkspaceDeleteGuiTest, CancelAndNoOverLocalOnlyItemsCommitNothing)
     CQueueRecorder tQueue;
     EXPECT_FALSE(t.pFactoryA->FileDelete(Nodes({file, local}), true));
     EXPECT_TRUE(tQueue.Types().empty());
-    EXPECT_TRUE(Exists(t.strFolderA + "/a.txt"));
+    EXPECT_TRUE(TEST::PathExists(t.strFolderA + "/a.txt"));
 
     TDeleteAnswer tNo(tDriver, wxID_NO);
     VRW::CChangeProxy::FailNextCommit();
     EXPECT_FALSE(t.pFactoryA->FileDelete(Nodes({local}), true));
-    EXPECT_TRUE(Exists(t.strFolderA + "/new.txt"));
+    EXPECT_TRUE(TEST::PathExists(t.strFolderA + "/new.txt"));
     EXPECT_FALSE(Edit(*t.wsA.GetObject(), L"a.txt")) << "the armed failure met this commit, not the delete";
     EXPECT_EQ(tDriver.GetEntered().size(), 2u);
   });
@@ -249,8 +244,8 @@ TEST(WorkspaceDeleteGuiTest, AFailedFileIsReportedOnceAndTheOthersAreDeleted)
     EXPECT_TRUE(t.pFactoryA->FileDelete(Nodes({first, second}), true));
     EXPECT_EQ(CountRowsStartingWith("Failed to delete file"), 1) << ::testing::PrintToString(LogPaneRows());
     EXPECT_TRUE(HasRow("Failed to delete file '" + t.strFolderA + "/dir/a.txt'"));
-    EXPECT_TRUE(Exists(t.strFolderA + "/dir/a.txt"));
-    EXPECT_FALSE(Exists(t.strFolderA + "/dir/b.txt"));
+    EXPECT_TRUE(TEST::PathExists(t.strFolderA + "/dir/a.txt"));
+    EXPECT_FALSE(TEST::PathExists(t.strFolderA + "/dir/b.txt"));
   });
 }
 
@@ -278,7 +273,7 @@ TEST(WorkspaceDeleteGuiTest, FilesNotUnderControlInADeletedFolderGoOnlyAfterYes)
                                                    ".\nDo you want to permanently remove them?");
     EXPECT_EQ(CProbe::Record().aMessageStyles[0], wxYES_NO | wxNO_DEFAULT | wxICON_QUESTION);
     EXPECT_EQ(strTitle, "Delete Non-Controlled Files");
-    EXPECT_FALSE(Exists(strSub + "/c.txt"));
+    EXPECT_FALSE(TEST::PathExists(strSub + "/c.txt"));
     EXPECT_EQ(ReadFile(strSub + "/notes.tmp"), "mine\n");
 
     // The same question for dir, remembered as Yes.
@@ -289,7 +284,7 @@ TEST(WorkspaceDeleteGuiTest, FilesNotUnderControlInADeletedFolderGoOnlyAfterYes)
     TDeleteAnswer tAgain(tDriver, wxID_YES);
     EXPECT_TRUE(t.pFactoryA->FileDelete(Nodes({CNodePtr(pDir)}), true));
     EXPECT_EQ(tDriver.GetEntered().size(), 3u) << "the remembered answer shows no box";
-    EXPECT_FALSE(Exists(t.strFolderA + "/dir"));
+    EXPECT_FALSE(TEST::PathExists(t.strFolderA + "/dir"));
   });
 }
 
@@ -319,8 +314,8 @@ TEST(WorkspaceDeleteGuiTest, LocalOnlyItemsLeaveTheDiskAndLinksAreNotFollowed)
     CModalDriver tDriver;
     TDeleteAnswer tBox(tDriver, wxID_YES);
     EXPECT_TRUE(t.pFactoryA->FileDelete(Nodes({file, folder}), true));
-    EXPECT_FALSE(Exists(strRO));
-    EXPECT_FALSE(Exists(strNew));
+    EXPECT_FALSE(TEST::PathExists(strRO));
+    EXPECT_FALSE(TEST::PathExists(strNew));
     EXPECT_EQ(ReadFile(strOutside + "/target.txt"), "kept\n");
     EXPECT_EQ(CountRowsStartingWith("Failed to delete"), 0) << ::testing::PrintToString(LogPaneRows());
   });
@@ -364,8 +359,8 @@ TEST(WorkspaceDeleteGuiTest, LocalOnlyItemsOutsideTheWorkspaceAreRefused)
       EXPECT_EQ(CountRowsStartingWith(c.pszText), nBefore + 1) << ::testing::PrintToString(LogPaneRows());
     }
     EXPECT_EQ(ReadFile(strOutside + "/f.txt"), "kept\n");
-    EXPECT_TRUE(Exists(t.strFolderA + "/.kolvex"));
-    EXPECT_TRUE(Exists(t.strFolderA + "/_KOLVEX"));
+    EXPECT_TRUE(TEST::PathExists(t.strFolderA + "/.kolvex"));
+    EXPECT_TRUE(TEST::PathExists(t.strFolderA + "/_KOLVEX"));
   });
 }
 
@@ -390,25 +385,25 @@ TEST(WorkspaceDeleteGuiTest, TheItemsCommandsReachDeleteAndReinstate)
     TDeleteAnswer tOwnRow(tDriver, wxID_CANCEL);
     EXPECT_TRUE(first->OnTreeCmd(20166, VWX::CPerspectivePtr()));
     EXPECT_EQ(tOwnRow.strTitle, "Delete Files");
-    EXPECT_TRUE(Exists(t.strFolderA + "/dir/a.txt"));
+    EXPECT_TRUE(TEST::PathExists(t.strFolderA + "/dir/a.txt"));
 
     TDeleteAnswer tSelection(tDriver, wxID_YES);
     EXPECT_TRUE(pDir->OnListMultiCmd(20166, Nodes({first, second}), VWX::CPerspectivePtr()));
     EXPECT_EQ(tSelection.strTitle, "Delete Files");
-    EXPECT_FALSE(Exists(t.strFolderA + "/dir/a.txt"));
-    EXPECT_FALSE(Exists(t.strFolderA + "/dir/b.txt"));
+    EXPECT_FALSE(TEST::PathExists(t.strFolderA + "/dir/a.txt"));
+    EXPECT_FALSE(TEST::PathExists(t.strFolderA + "/dir/b.txt"));
 
     TDeleteAnswer tFolder(tDriver, wxID_YES);
     EXPECT_TRUE(pSub->OnTreeCmd(20166, VWX::CPerspectivePtr()));
     EXPECT_EQ(tFolder.strTitle, "Delete Files");
-    EXPECT_FALSE(Exists(t.strFolderA + "/dir/sub"));
+    EXPECT_FALSE(TEST::PathExists(t.strFolderA + "/dir/sub"));
 
     CNodePtr deleted = ListedOfType(pDir, L"b.txt", VWX::NODE_TYPE_MAPPING_DEL_FILE);
     ASSERT_TRUE(deleted);
     EXPECT_EQ(static_cast<int>(deleted->GetTreeImage(false)), 15);
     EXPECT_TRUE(deleted->OnTreeUpdateUI(20192)) << "Reinstate";
     EXPECT_TRUE(deleted->OnTreeCmd(20192, VWX::CPerspectivePtr()));
-    EXPECT_TRUE(Exists(t.strFolderA + "/dir/b.txt"));
+    EXPECT_TRUE(TEST::PathExists(t.strFolderA + "/dir/b.txt"));
     EXPECT_EQ(tDriver.GetEntered().size(), 3u) << "a file is reinstated without a question";
   });
 }

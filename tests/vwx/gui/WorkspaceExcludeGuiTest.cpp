@@ -3,6 +3,7 @@
 // delete unless the folder is being added, the server's exclusion) and
 // every place where it stops, and the server's answers.
 
+#include "PathExists.h"
 #include "GuiHarness.h"
 #include "ModalDriver.h"
 #include "TwoUsersFixture.h"
@@ -32,12 +33,6 @@ const char ARE_YOU_SURE[] = "Are you sure you want to exclude the folder 'dir'?"
 const char UPDATE_QUESTION[] = "The workspace needs to be updated for these changes to be applied.";
 const char EXCLUDE_FAILED[] = "Failed to exclude this folder. Please check the event log for more details.";
 
-bool Exists(const std::string& strPath)
-{
-  struct stat tInfo;
-  return ::lstat(strPath.c_str(), &tInfo) == 0;
-}
-
 bool HasRow(const std::string& strText)
 {
   const std::vector<std::string> aRows = LogPaneRows();
@@ -65,7 +60,7 @@ CModalDriver::TStep Record(std::vector<std::string>& aShown)
 bool ServerExcludesDir(TTwoUsers& t)
 {
   UpdateWorkspace(*t.wsB.GetObject());
-  return !Exists(t.strFolderB + "/dir/a.txt");
+  return !TEST::PathExists(t.strFolderB + "/dir/a.txt");
 }
 
 void RunExclude(VWX::CMappingFolderNode* pFolder)
@@ -142,7 +137,7 @@ TEST(WorkspaceExcludeGuiTest, ADeclinedRevertOrAFailedDeleteStopsBeforeTheServer
     tDriver.Answer(wxID_NO, Record(aShown));
     RunExclude(FolderOf(t, 5, L"dir"));
     EXPECT_EQ(aShown.size(), 2u) << ::testing::PrintToString(aShown);
-    EXPECT_TRUE(Exists(t.strFolderA + "/dir/a.txt"));
+    EXPECT_TRUE(TEST::PathExists(t.strFolderA + "/dir/a.txt"));
     EXPECT_EQ(std::count(aShown.begin(), aShown.end(), std::string(UPDATE_QUESTION)), 0);
     EXPECT_FALSE(ServerExcludesDir(t));
   });
@@ -160,7 +155,7 @@ TEST(WorkspaceExcludeGuiTest, RevertedThenDeletedThenExcludedOnTheServer)
     tDriver.Answer(wxID_YES);
     RunExclude(FolderOf(t, 5, L"dir"));
     EXPECT_TRUE(tDriver.AllUsed()) << "the delete's own box";
-    EXPECT_FALSE(Exists(t.strFolderA + "/dir/a.txt"));
+    EXPECT_FALSE(TEST::PathExists(t.strFolderA + "/dir/a.txt"));
     const std::vector<std::string>& aBoxes = CProbe::Record().aMessageBoxes;
     ASSERT_FALSE(aBoxes.empty());
     EXPECT_EQ(aBoxes.front(), ARE_YOU_SURE);
@@ -209,7 +204,7 @@ TEST(WorkspaceExcludeGuiTest, AFolderBeingAddedIsRevertedNeverDeleted)
     tDriver.Answer(wxID_NO, Record(aShown));
     tDriver.Answer(wxID_CANCEL, Record(aShown));
     RunExclude(pFresh);
-    EXPECT_TRUE(Exists(t.strFolderA + "/fresh/one.txt"));
+    EXPECT_TRUE(TEST::PathExists(t.strFolderA + "/fresh/one.txt"));
     EXPECT_EQ(TTwoUsers::State(ws, L"fresh", L"one.txt"), UNLISTED);
     ASSERT_EQ(aShown.size(), 3u) << ::testing::PrintToString(aShown);
     EXPECT_EQ(aShown[0], "Are you sure you want to exclude the folder 'fresh'?");

@@ -1,6 +1,7 @@
 // Deleting and moving a workspace from its root folder node, against the
 // local server: what goes, what stays and what the user is told.
 
+#include "PathExists.h"
 #include "BarePerspective.h"
 #include "GuiHarness.h"
 #include "ModalDriver.h"
@@ -30,12 +31,6 @@ namespace KOLVEX {
 namespace TEST {
 
 namespace {
-
-bool Exists(const std::string& strPath)
-{
-  struct stat info;
-  return ::lstat(strPath.c_str(), &info) == 0;
-}
 
 bool ServerListsWorkspace(VRO::CReposViewProxy* pView, uint32_t nID)
 {
@@ -105,7 +100,7 @@ TEST(WorkspaceMaintenanceGuiTest, DeleteWithFilesRemovesTheFolderAndEmptyParents
       const uint32_t nID = ws.GetObject()->GetWorkspaceID();
       VWX::CMappingFolderNode* pRoot = t.RootOf(ws);
       ASSERT_NE(pRoot, nullptr);
-      ASSERT_TRUE(Exists(strFolder + "/a.txt"));
+      ASSERT_TRUE(TEST::PathExists(strFolder + "/a.txt"));
 
       CModalDriver tDriver;
       std::string strQuestion;
@@ -114,14 +109,14 @@ TEST(WorkspaceMaintenanceGuiTest, DeleteWithFilesRemovesTheFolderAndEmptyParents
       pRoot->DoDeleteWorkspace(VWX::CPerspectivePtr(&tPsp));
       EXPECT_TRUE(tDriver.AllUsed());
       EXPECT_EQ(strQuestion, "Delete all files from the folder '" + strFolder + "'?");
-      EXPECT_FALSE(Exists(strFolder));
-      EXPECT_EQ(Exists(strHome + "/p1/p2"), !bParents);
-      EXPECT_TRUE(Exists(strHome)) << "the parent clean-up stops before home";
+      EXPECT_FALSE(TEST::PathExists(strFolder));
+      EXPECT_EQ(TEST::PathExists(strHome + "/p1/p2"), !bParents);
+      EXPECT_TRUE(TEST::PathExists(strHome)) << "the parent clean-up stops before home";
       EXPECT_FALSE(ServerListsWorkspace(t.a.pView, nID));
       EXPECT_TRUE(pRoot->IsRemoved());
       EXPECT_FALSE(HasFactory(t, nID));
     }
-    EXPECT_TRUE(Exists(t.strFolderA + "/a.txt")) << "other workspaces keep their files";
+    EXPECT_TRUE(TEST::PathExists(t.strFolderA + "/a.txt")) << "other workspaces keep their files";
   });
 }
 
@@ -143,7 +138,7 @@ TEST(WorkspaceMaintenanceGuiTest, AFailedDeleteChangesNothing)
     EXPECT_EQ(CProbe::Record().aMessageBoxes.back(),
               "Failed to delete workspace 'A'.\nPlease consult the event log for further information.");
     EXPECT_EQ(CProbe::Record().aMessageStyles.back(), 260);
-    EXPECT_TRUE(Exists(t.strFolderA + "/a.txt"));
+    EXPECT_TRUE(TEST::PathExists(t.strFolderA + "/a.txt"));
     EXPECT_FALSE(t.pRootA->IsRemoved());
     EXPECT_TRUE(HasFactory(t, nID));
     EXPECT_TRUE(t.pFactoryA->GetWorkspace().IsOk());
@@ -161,7 +156,7 @@ TEST(WorkspaceMaintenanceGuiTest, AFolderHoldingAnotherWorkspaceIsNotErased)
     CBarePerspective tPsp;
     t.pRootA->DoDeleteWorkspace(VWX::CPerspectivePtr(&tPsp));
     EXPECT_TRUE(t.pRootA->IsRemoved()) << "the workspace itself went";
-    EXPECT_TRUE(Exists(t.strFolderA + "/a.txt"));
+    EXPECT_TRUE(TEST::PathExists(t.strFolderA + "/a.txt"));
     const std::vector<std::string> aRows = LogPaneRows();
     EXPECT_NE(std::find(aRows.begin(), aRows.end(), "Failed to delete folder '" + t.strFolderA + "'"), aRows.end())
       << ::testing::PrintToString(aRows);
@@ -186,7 +181,7 @@ TEST(WorkspaceMaintenanceGuiTest, AMultiUserWorkspaceKeepsItsFiles)
     EXPECT_EQ(strTitle, "Kolvex");
     EXPECT_TRUE(pRoot->IsRemoved());
     EXPECT_FALSE(ServerListsWorkspace(t.a.pView, nID));
-    EXPECT_TRUE(Exists(strFolder + "/a.txt"));
+    EXPECT_TRUE(TEST::PathExists(strFolder + "/a.txt"));
   });
 }
 
@@ -216,7 +211,7 @@ TEST(WorkspaceMaintenanceGuiTest, TwoLocalFoldersAskForAllFilesAndCancelKeepsThe
     EXPECT_EQ(strQuestion, "Delete all files in the workspace folders?");
     EXPECT_FALSE(pRoot->IsRemoved());
     EXPECT_TRUE(ServerListsWorkspace(t.a.pView, nID));
-    EXPECT_TRUE(Exists(strHome + "/M1"));
+    EXPECT_TRUE(TEST::PathExists(strHome + "/M1"));
   });
 }
 
@@ -257,7 +252,7 @@ TEST(WorkspaceMaintenanceGuiTest, NoToTheSecondQuestionDeletesOnlyTheWorkspace)
     EXPECT_EQ(CProbe::Record().aMessageStyles[0], 394);
     EXPECT_TRUE(t.pRootA->IsRemoved());
     EXPECT_FALSE(ServerListsWorkspace(t.a.pView, nID));
-    EXPECT_TRUE(Exists(t.strFolderA + "/a.txt"));
+    EXPECT_TRUE(TEST::PathExists(t.strFolderA + "/a.txt"));
   });
 }
 

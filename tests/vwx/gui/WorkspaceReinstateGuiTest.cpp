@@ -3,6 +3,7 @@
 // took away, come back through one commit; the folder question is answered
 // by the probe, the modal driver or the remembered answer.
 
+#include "PathExists.h"
 #include "GuiHarness.h"
 #include "ModalDriver.h"
 #include "TwoUsersFixture.h"
@@ -40,12 +41,6 @@ VCM::CArray<CNodePtr> Nodes(std::initializer_list<CNodePtr> aList)
   return aNodes;
 }
 
-bool Exists(const std::string& strPath)
-{
-  struct stat info;
-  return ::lstat(strPath.c_str(), &info) == 0;
-}
-
 CNodePtr ListedOfType(VWX::CMappingFolderNode* pFolder, const wchar_t* pszName, VWX::TNodeType nType)
 {
   VCM::CArray<CNodePtr> aChildren;
@@ -76,7 +71,7 @@ void DeleteSubThroughB(TTwoUsers& t)
   proxy = VRW::TObjectInvokeRef<VRW::CChangeProxy>();
   ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B deletes dir/sub"), 0u);
   ASSERT_TRUE(UpdateWorkspace(*t.wsA.GetObject()));
-  ASSERT_FALSE(Exists(t.strFolderA + "/dir/sub/c.txt"));
+  ASSERT_FALSE(TEST::PathExists(t.strFolderA + "/dir/sub/c.txt"));
 }
 
 std::vector<int> QueueTypes()
@@ -126,7 +121,7 @@ TEST(WorkspaceReinstateGuiTest, CancelChangesNothingAndNoBringsTheFolderBackEmpt
     struct stat info;
     ASSERT_EQ(::stat((t.strFolderA + "/dir/sub").c_str(), &info), 0);
     EXPECT_TRUE(S_ISDIR(info.st_mode));
-    EXPECT_FALSE(Exists(t.strFolderA + "/dir/sub/c.txt"));
+    EXPECT_FALSE(TEST::PathExists(t.strFolderA + "/dir/sub/c.txt"));
     EXPECT_TRUE(ListedOfType(pDir, L"sub", VWX::NODE_TYPE_MAPPING_FOLDER));
   });
 }
@@ -186,8 +181,8 @@ TEST(WorkspaceReinstateGuiTest, AFailedFileIsReportedOnceAndTheOthersComeBack)
       << ::testing::PrintToString(aRows);
     EXPECT_NE(std::find(aRows.begin(), aRows.end(), "Failed to reinstate file '" + t.strFolderA + "/dir/a.txt'"),
               aRows.end());
-    EXPECT_TRUE(Exists(t.strFolderA + "/a.txt"));
-    EXPECT_FALSE(Exists(t.strFolderA + "/dir/a.txt"));
+    EXPECT_TRUE(TEST::PathExists(t.strFolderA + "/a.txt"));
+    EXPECT_FALSE(TEST::PathExists(t.strFolderA + "/dir/a.txt"));
     EXPECT_EQ(ReadFile(t.strFolderA + "/dir/b.txt"), strBytes);
     EXPECT_TRUE(ListedOfType(t.pRootA, L"a.txt", VWX::NODE_TYPE_MAPPING_FILE));
   });

@@ -1,6 +1,7 @@
 // Switching, fixing and moving a workspace from its root folder node,
 // against the local server.
 
+#include "PathExists.h"
 #include "BarePerspective.h"
 #include "ExitProbeWorker.h"
 #include "GuiHarness.h"
@@ -46,12 +47,6 @@ namespace TEST {
 namespace {
 
 using VWX::CMappingFolderNode;
-
-bool Exists(const std::string& strPath)
-{
-  struct stat info;
-  return ::lstat(strPath.c_str(), &info) == 0;
-}
 
 // The names of the files of the workspace's root folder, as listed.
 std::vector<std::string> RootFiles(VRW::CWorkspace& ws)
@@ -374,7 +369,7 @@ TEST(WorkspaceSwitchGuiTest, FixRebuildsTheRootsWorkspaceAndAsksNoConsistencyOnN
     EXPECT_EQ(Boxes()[0], "Are you sure you want to recreate your workspace database?");
     EXPECT_NE(t.wsA.GetObject()->GetReposViewProxy(), pOwnView) << "the update after the rebuild runs";
     EXPECT_TRUE(IdleUntil([&] { return t.wsA.GetObject()->GetReposViewProxy() == pOwnView; }));
-    EXPECT_TRUE(Exists(t.strFolderA + "/a.txt"));
+    EXPECT_TRUE(TEST::PathExists(t.strFolderA + "/a.txt"));
   });
 }
 
@@ -408,7 +403,7 @@ TEST(WorkspaceSwitchGuiTest, AFailedFixSaysSoAndStillStartsTheUpdate)
     EXPECT_TRUE(bEnded);
     ASSERT_EQ(tLog.GetErrors().size(), 1u);
     EXPECT_NE(tLog.GetErrors()[0].find("Update ended: "), std::string::npos) << tLog.GetErrors()[0];
-    EXPECT_TRUE(Exists(t.strFolderA + "/a.txt"));
+    EXPECT_TRUE(TEST::PathExists(t.strFolderA + "/a.txt"));
   });
 }
 
@@ -440,9 +435,9 @@ TEST(WorkspaceSwitchGuiTest, AMoveGoesOnlyToAnEmptyFolderOutsideEveryWorkspace)
                                      "workspace.",
       "The folder '" + aAnswers[2] + "' contains files and/or folders. You must select an empty folder."};
     EXPECT_EQ(Boxes(), aExpected);
-    EXPECT_TRUE(Exists(strHome + "/new/place/a.txt"));
-    EXPECT_TRUE(Exists(strHome + "/new/place/.kolvex"));
-    EXPECT_FALSE(Exists(t.strFolderA + "/a.txt"));
+    EXPECT_TRUE(TEST::PathExists(strHome + "/new/place/a.txt"));
+    EXPECT_TRUE(TEST::PathExists(strHome + "/new/place/.kolvex"));
+    EXPECT_FALSE(TEST::PathExists(t.strFolderA + "/a.txt"));
     EXPECT_EQ(t.wsA.GetObject()->GetPathMapDest(0).GeneratePath().ToUTF8String(), strHome + "/new/place");
   });
 }
@@ -466,9 +461,9 @@ TEST(WorkspaceSwitchGuiTest, AFailedMoveSaysSoAndKeepsTheWorkspace)
     CMappingFolderNode::SetFolderAsker(CMappingFolderNode::TAskFolder());
     EXPECT_EQ(nAsked, 1u) << "the folder was taken, not asked for again";
     EXPECT_EQ(Boxes(), std::vector<std::string>{"Failed to move workspace"});
-    EXPECT_TRUE(Exists(t.strFolderA + "/a.txt"));
-    EXPECT_TRUE(Exists(t.strFolderA + "/.kolvex"));
-    EXPECT_FALSE(Exists(strTarget + "/a.txt"));
+    EXPECT_TRUE(TEST::PathExists(t.strFolderA + "/a.txt"));
+    EXPECT_TRUE(TEST::PathExists(t.strFolderA + "/.kolvex"));
+    EXPECT_FALSE(TEST::PathExists(strTarget + "/a.txt"));
     EXPECT_EQ(t.wsA.GetObject()->GetPathMapDest(0).GeneratePath().ToUTF8String(), t.strFolderA);
   });
 }

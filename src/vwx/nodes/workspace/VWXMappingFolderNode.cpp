@@ -94,19 +94,6 @@ int CompareFiles(CMappingFileNode& a, CMappingFileNode& b, char nColumn)
   }
 }
 
-// A workspace whose database cannot be opened counts as one without.
-bool HasDatabase(VRW::CWorkspace& workspace)
-{
-  try
-  {
-    return workspace.GetDB() != nullptr;
-  }
-  catch (const EBaseException&)
-  {
-    return false;
-  }
-}
-
 // Stream paths are compared item by item, whether written with a leading
 // separator or not.
 bool SameItems(const VCM::CFilePath& a, const VCM::CFilePath& b)
@@ -121,6 +108,18 @@ VCM::CString Bracketed(const VCM::CString& strName, const VCM::CString& strDetai
 }
 
 } // namespace
+
+bool CMappingFolderNode::HasDatabase(VRW::CWorkspace& workspace)
+{
+  try
+  {
+    return workspace.GetDB() != nullptr;
+  }
+  catch (const EBaseException&)
+  {
+    return false;
+  }
+}
 
 CMappingFolderNode::CMappingFolderNode(CMappingNodeFactory* pFactory, const VRO::TFolder& folder,
                                        unsigned int nParentFolderID, const VCM::CFilePath& path)

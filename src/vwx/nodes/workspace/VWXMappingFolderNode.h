@@ -459,6 +459,8 @@ private:
   // Whether the workspace's database opens; a root whose folder is gone
   // says so on that log, once until the database opens again.
   bool HasDatabaseOrTellRootMissing(const VRW::CWorkspacePtr& workspace);
+  // A workspace whose database cannot be opened counts as one without.
+  static bool HasDatabase(VRW::CWorkspace& workspace);
   // Asks until the user picks an empty folder outside every workspace (made
   // when missing) or cancels.
   bool ChooseMoveTarget(CPerspectivePtr perspective, const wxString& strStart, VCM::CFilePath& target);

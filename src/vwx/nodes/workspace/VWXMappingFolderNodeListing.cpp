@@ -73,19 +73,6 @@ VRO::TFolder FolderOf(const VRO::CFileEnum::TEntry& entry)
   return folder;
 }
 
-bool HasDatabase(const VRW::CWorkspacePtr& workspace)
-{
-  try
-  {
-    return workspace.GetDB() != nullptr;
-  }
-  catch (const EBaseException&)
-  {
-    // A database that cannot be opened is as good as none.
-    return false;
-  }
-}
-
 // Asked and set on the GUI thread only.
 size_t s_nSliceItems = 4096;
 
@@ -335,7 +322,7 @@ bool CMappingFolderNode::HasDatabaseOrTellRootMissing(const VRW::CWorkspacePtr& 
       ReportFailure(L"%s", VRW::EWorkspaceRootMissing(workspace->GetPathMapDest(0).GeneratePath(L'/', true)));
     m_bRootMissingTold = bGone;
   }
-  return HasDatabase(workspace);
+  return HasDatabase(*workspace.GetObject());
 }
 
 bool CMappingFolderNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
@@ -482,7 +469,7 @@ CMappingFolderNode::MakingFrom(const std::shared_ptr<CFolderListingTask>& pTask)
 {
   CMappingNodeFactory* pFactory = GetMappingFactory();
   const VRW::CWorkspacePtr workspace = pFactory != nullptr ? pFactory->GetWorkspace() : VRW::CWorkspacePtr();
-  if (!workspace.IsOk() || !HasDatabase(workspace) ||
+  if (!workspace.IsOk() || !HasDatabase(*workspace.GetObject()) ||
       !pTask->IsCurrentFor(workspace.GetObject(), GetPath().GeneratePath()))
     return nullptr;
   auto pMaking = std::make_shared<TChildMaking>();
