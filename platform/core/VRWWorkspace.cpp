@@ -39,6 +39,15 @@ std::atomic<bool> s_bDropAfterSwitch{false};
 // the read of its directory one more.
 const int LISTING_THREADS = CModifiedScan::MAX_THREADS + 1;
 
+// A number of the calling thread's own, never given to another thread of the
+// process, as its ID is once it has ended.
+uint64_t ThisThreadSerial()
+{
+  static std::atomic<uint64_t> s_nNext{1};
+  thread_local const uint64_t nSerial = s_nNext++;
+  return nSerial;
+}
+
 } // namespace
 
 void CWorkspace::DropAfterNextViewSwitch(bool bOn)
@@ -146,26 +155,34 @@ bool CWorkspace::IsRootHoldingDBGone() const
 
 CWSDatabase* CWorkspace::OpenDB()
 {
+  std::unique_ptr<CWSDatabase> pLeftBehind;
   std::lock_guard<std::mutex> lock(m_dbMutex);
+  const uint64_t nSerial = ThisThreadSerial();
   auto it = m_mapDBs.find(std::this_thread::get_id());
-  if (it != m_mapDBs.end() && it->second)
-    return it->second.get();
+  if (it != m_mapDBs.end() && it->second.pDB)
+  {
+    if (it->second.nThreadSerial == nSerial)
+      return it->second.pDB.get();
+    // A thread that ended without letting go of its connection: handing it
+    // on would let this thread past the root's check below and share what
+    // that thread left half done.
+    pLeftBehind = std::move(it->second.pDB);
+    m_mapDBs.erase(it);
+  }
   // A connection already open keeps what the database recorded; a new one
   // must not make the root again.
   if (IsRootHoldingDBGone())
     throw EWorkspaceRootMissing(m_tRoot.GeneratePath(L'/', true));
-  std::unique_ptr<CWSDatabase>& pDB = m_mapDBs[std::this_thread::get_id()];
-  if (!pDB)
-  {
-    auto pNew = std::make_unique<CWSDatabase>();
-    pNew->OpenFile(m_strDBName.ToUTF8String());
-    pNew->SetWorkspace(this);
-    pDB = std::move(pNew);
-    VDB::TWSStreamRecord stream;
-    if (pDB->GetStreamRecord(1, stream))
-      m_nFlags = stream.Flags;
-  }
-  return pDB.get();
+  auto pNew = std::make_unique<CWSDatabase>();
+  pNew->OpenFile(m_strDBName.ToUTF8String());
+  pNew->SetWorkspace(this);
+  TThreadDB& entry = m_mapDBs[std::this_thread::get_id()];
+  entry.nThreadSerial = nSerial;
+  entry.pDB = std::move(pNew);
+  VDB::TWSStreamRecord stream;
+  if (entry.pDB->GetStreamRecord(1, stream))
+    m_nFlags = stream.Flags;
+  return entry.pDB.get();
 }
 
 void CWorkspace::CloseDB()
@@ -182,7 +199,7 @@ void CWorkspace::CloseThreadDB()
     auto it = m_mapDBs.find(std::this_thread::get_id());
     if (it == m_mapDBs.end())
       return;
-    pDB = std::move(it->second);
+    pDB = std::move(it->second.pDB);
     m_mapDBs.erase(it);
   }
 }

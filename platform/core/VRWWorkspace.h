@@ -383,7 +383,14 @@ private:
   CWSDatabase* OpenDB();
   mutable std::mutex m_dbMutex;
   std::atomic<bool> m_bRepairChecked{false};
-  std::map<std::thread::id, std::unique_ptr<CWSDatabase>> m_mapDBs;
+  // A connection with the thread that opened it: the system gives the ID of
+  // a thread that ended to the next thread it starts.
+  struct TThreadDB
+  {
+    uint64_t nThreadSerial = 0;
+    std::unique_ptr<CWSDatabase> pDB;
+  };
+  std::map<std::thread::id, TThreadDB> m_mapDBs;
   bool m_bDetached = false;
   uint32_t m_nWorkspaceID = 0;
   uint32_t m_nStreamID = 0;

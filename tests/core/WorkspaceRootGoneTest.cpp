@@ -25,11 +25,14 @@
 namespace KOLVEX {
 namespace {
 
-// What another thread meets opening the workspace's database.
-std::string OpenOnAnotherThread(VRW::CWorkspace& ws)
+// What another thread meets opening the workspace's database. A task's
+// thread may end without letting go of its connection (bClose false).
+std::string OpenOnAnotherThread(VRW::CWorkspace& ws, bool bClose = true, std::thread::id* pID = nullptr)
 {
   std::string strMet;
   std::thread tOther([&] {
+    if (pID != nullptr)
+      *pID = std::this_thread::get_id();
     try
     {
       strMet = ws.GetDB() != nullptr ? "opened" : "none";
@@ -42,7 +45,8 @@ std::string OpenOnAnotherThread(VRW::CWorkspace& ws)
     {
       strMet = "failed: " + e.GetErrorMessage().ToUTF8String();
     }
-    ws.CloseThreadDB();
+    if (bClose)
+      ws.CloseThreadDB();
   });
   tOther.join();
   return strMet;
@@ -97,6 +101,26 @@ TEST(WorkspaceRootGoneTest, ARootRemovedKeepsTheOpenConnectionAndOpensNoOther)
     EXPECT_TRUE(pDB->GetStreamRecord(1, stream)) << "and reads what was recorded";
     EXPECT_EQ(stream.RootFolderID, 1u);
   }
+}
+
+// The system gives a thread that ended its ID again (the next thread it
+// starts here, on this platform): the connection that thread left behind is
+// not the new thread's, which meets the gone root as any new one does.
+TEST(WorkspaceRootGoneTest, AConnectionLeftByAThreadThatEndedGoesToNoLaterThread)
+{
+  TWorkspace t;
+  ASSERT_EQ(::mkdir(t.strRoot.c_str(), 0700), 0);
+  TEST::PutRootStream(*t.pWorkspace->GetDB());
+  std::thread::id first;
+  std::thread::id second;
+  EXPECT_EQ(OpenOnAnotherThread(*t.pWorkspace, false, &first), "opened");
+  EXPECT_EQ(t.pWorkspace->GetThreadDBCount(), 2u);
+
+  ASSERT_TRUE(wxFileName::Rmdir(wxString::FromUTF8(t.strRoot), wxPATH_RMDIR_RECURSIVE));
+  EXPECT_EQ(OpenOnAnotherThread(*t.pWorkspace, false, &second), t.Missing());
+  EXPECT_FALSE(TEST::PathExists(t.strRoot));
+  EXPECT_EQ(first, second) << "the case this test is about needs the ID given again";
+  EXPECT_EQ(t.pWorkspace->GetThreadDBCount(), 1u) << "the connection left behind is closed";
 }
 
 TEST(WorkspaceRootGoneTest, ADatabaseInAFolderOfItsOwnOpensWithoutTheRoot)

@@ -5,8 +5,6 @@
 #include "PathExists.h"
 #include "ChangeFixture.h"
 
-#include <sys/stat.h>
-
 namespace KOLVEX {
 namespace TEST {
 namespace {

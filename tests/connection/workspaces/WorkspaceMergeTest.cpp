@@ -18,8 +18,6 @@
 #include "VRWChangeProxy.h"
 #include "VRWWSDatabase.h"
 
-#include <sys/stat.h>
-
 #include <functional>
 
 namespace KOLVEX {

@@ -28,8 +28,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 namespace KOLVEX {
 namespace TEST {
 

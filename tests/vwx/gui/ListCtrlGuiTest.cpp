@@ -25,7 +25,6 @@
 #include <csignal>
 #include <cstring>
 #include <sys/resource.h>
-#include <sys/stat.h>
 
 namespace KOLVEX {
 namespace {

@@ -8,7 +8,6 @@
 #include <wx/stattext.h>
 
 #include <algorithm>
-#include <sys/stat.h>
 
 namespace KOLVEX {
 namespace TEST {
@@ -33,12 +32,6 @@ bool DeleteWorkspaceFile(VRW::CWorkspace& ws, const wchar_t* pszPath)
     VCM::CFilePath path(pszPath);
     return proxy.DeleteFile(path, nullptr, VCM::CString(), true) == VRW::frSuccess;
   });
-}
-
-bool PathExists(const std::string& strPath)
-{
-  struct stat tInfo;
-  return ::lstat(strPath.c_str(), &tInfo) == 0;
 }
 
 VWX::CNode* ListedChild(VWX::CNode* pParent, const wchar_t* pszName, VWX::TNodeType nType)

@@ -4,6 +4,7 @@
 // of a folder as its listing gives them, the rows of the log pane and what
 // a box of the client's own showed.
 
+#include "PathExists.h"
 #include "ModalDriver.h"
 #include "WorkspaceCommandsFixture.h"
 #include "VCMArray.h"
@@ -25,7 +26,6 @@ bool AddWorkspaceFile(VRW::CWorkspace& ws, const wchar_t* pszPath);
 // The local copy goes too.
 bool DeleteWorkspaceFile(VRW::CWorkspace& ws, const wchar_t* pszPath);
 
-bool PathExists(const std::string& strPath);
 // The child of that name and type, the parent listed afresh first; null
 // when it lists none.
 VWX::CNode* ListedChild(VWX::CNode* pParent, const wchar_t* pszName, VWX::TNodeType nType);

@@ -5,19 +5,24 @@
 // folder does not exist; a database connection opened before the removal
 // still reads what was recorded in it.
 
+#include "BarePerspective.h"
 #include "DemoReposFixture.h"
 #include "GuiHarness.h"
 #include "IdleDriver.h"
+#include "ModalDriver.h"
 #include "TwoUsersFixture.h"
+#include "VROOptionsConfig.h"
 #include "VRWChangeEnum.h"
 #include "VRWWorkspace.h"
 #include "VRWWorkspaceRootMissing.h"
 #include "VWXMappingFolderNode.h"
+#include "VWXPerspectivePtr.h"
 #include "VWXWindowTaskWorker.h"
 #include "WorkspaceCommandsFixture.h"
 #include "WorkspaceItemsFixture.h"
 
 #include <wx/filename.h>
+#include <wx/msgdlg.h>
 
 #include <gtest/gtest.h>
 
@@ -137,6 +142,52 @@ TEST(WorkspaceRootMissingGuiTest, AGoneRootIsToldAndNotMadeAgain)
       EXPECT_FALSE(PathExists(t.strFolderA));
     });
   }
+}
+
+// An update's task leaves its thread's connection open when it ends, and
+// the next task's thread is given the same ID: the next update after the
+// root went must meet the gone root, not the connection left behind, and
+// must not make the root again to write B's revision into it.
+TEST(WorkspaceRootMissingGuiTest, AnUpdateAfterTheRootWentFailsAndMakesNoRoot)
+{
+  RunWithTwoUsers({}, [](TTwoUsers& t) {
+    VRO::COptionsConfig().SetUpdatePreviews(false);
+    CModalDriver tDriver;
+    CBarePerspective tPsp;
+    auto bSubmitsA = [&t](const char* pszBytes) {
+      ASSERT_TRUE(Edit(*t.wsB.GetObject(), L"a.txt"));
+      WriteFile(t.strFolderB + "/a.txt", pszBytes);
+      ASSERT_EQ(SubmitAll(*t.wsB.GetObject(), L"B changes a.txt"), 0u);
+    };
+    // The error box the failed update shows.
+    std::string strTold;
+    auto answerError = [&tDriver, &strTold] {
+      tDriver.Answer(wxID_OK, [&strTold](wxDialog& dialog) {
+        wxMessageDialog* pStock = wxDynamicCast(&dialog, wxMessageDialog);
+        strTold = (pStock != nullptr ? pStock->GetMessage() : dialog.GetTitle()).utf8_string();
+      });
+    };
+    auto updateA = [&t, &tPsp] {
+      const int nEnded = t.pRootA->GetEndedUpdateCount();
+      EXPECT_TRUE(t.pRootA->DoAsyncUpdate(VWX::CPerspectivePtr(&tPsp), true, false, 0, false));
+      EXPECT_TRUE(IdleUntil([&] { return t.pRootA->GetEndedUpdateCount() > nEnded; }));
+    };
+
+    bSubmitsA("B's revision 6\n");
+    updateA();
+    ASSERT_TRUE(t.pRootA->GetLastUpdateSucceeded()) << t.pRootA->GetLastUpdateError().ToUTF8String();
+    ASSERT_EQ(ReadFile(t.strFolderA + "/a.txt"), "B's revision 6\n");
+
+    bSubmitsA("B's revision 7\n");
+    ASSERT_TRUE(wxFileName::Rmdir(wxString::FromUTF8(t.strFolderA), wxPATH_RMDIR_RECURSIVE));
+    answerError();
+    updateA();
+    const std::string strMissing = "The workspace folder '" + t.strFolderA + "' does not exist";
+    EXPECT_FALSE(t.pRootA->GetLastUpdateSucceeded());
+    EXPECT_EQ(t.pRootA->GetLastUpdateError().ToUTF8String(), strMissing);
+    EXPECT_NE(strTold.find(strMissing), std::string::npos) << "the user is told: " << strTold;
+    EXPECT_FALSE(PathExists(t.strFolderA)) << "the root was made again";
+  });
 }
 
 } // namespace TEST
