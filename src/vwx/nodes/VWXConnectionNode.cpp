@@ -53,6 +53,9 @@ bool CConnectionNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
   if (pProxy == nullptr)
     return true;
   CConnectionNodeFactory* pFactory = GetConnectionFactory();
+  // A refresh mostly finds the children of the last one again: room for
+  // them at once instead of a block grown and copied step by step.
+  aChildren.Reserve(aChildren.GetCount() + GetChildren().GetCount());
   VRO::CReposViewProxy* pView = nullptr;
   unsigned int nPosition = 0;
   for (bool b = pProxy->GetFirstRepos(pView, nPosition); b; b = pProxy->GetNextRepos(pView, nPosition))
