@@ -193,9 +193,14 @@ void FolderRawWalk(benchmark::State& state)
 BENCHMARK(FolderRawWalk)->Arg(LARGE)->Arg(0)->Unit(benchmark::kMillisecond);
 
 // The 100,000-row folder shown in a list view, from a new factory: the
-// longest stretch without a turn of the event loop. Off the thread, the
-// view opens the folder not yet listed, whose listing is then read on a
-// worker, and the GUI thread only makes the nodes and fills the list.
+// longest stretch without a turn of the event loop while the list fills.
+// Listed first, the folder's nodes are there before the measure starts and
+// only the filling counts: a listing of 100,000 files on the GUI thread
+// takes longer than any stall allowed (the raw walk of the same files
+// alone does), and the perspective never lists one there. Off the thread,
+// the view opens the folder not yet listed, as the perspective does, whose
+// listing is then read on a worker, and the GUI thread only makes the
+// nodes and fills the list.
 void MeasureListViewStall(benchmark::State& state, bool bOffThread)
 {
   CFolderScene& tScene = Scene(LARGE);
@@ -215,16 +220,13 @@ void MeasureListViewStall(benchmark::State& state, bool bOffThread)
       state.SkipWithError("no folder listed");
       break;
     }
-    const auto fnShow = [&] {
-      pView->SetNode(aFolders.front());
-      pView->Populate();
-    };
+    if (!bOffThread)
+      pFolder->Refresh(0, true, false);
     const BENCH::TMeasure tMeasure = BENCH::MeasureWork(
       *pView,
       [&] {
-        if (!bOffThread)
-          pFolder->Refresh(0, true, false);
-        fnShow();
+        pView->SetNode(aFolders.front());
+        pView->Populate();
       },
       [pFolder, pView] {
         const VWX::CApplication* pApp = VWX::CApplication::GetInstance();

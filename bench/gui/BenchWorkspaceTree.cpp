@@ -25,6 +25,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace KOLVEX {
 namespace BENCH {
@@ -96,28 +97,18 @@ VWX::CNode* CBenchWorkspace::RootNode()
   return static_cast<VWX::CNode*>(m_pFactory->GetMappingNode().operator->());
 }
 
+// The tree as a get leaves it: each file's record holds the SHA-1 of its
+// bytes, so the first listing vouches for every file by its stamp and a
+// renewal reads no file again. A record without one reads as modified on
+// disk and sends every file to its bytes at every listing, which is not
+// the loaded workspace the renewal is measured on.
 void CBenchWorkspace::Fill()
 {
-  VRW::CWSDatabase* pDB = m_pWorkspace->GetDB();
-  VDB::CTransaction transaction(pDB, 60000);
-  AddStreamAndRoot(*pDB);
-  const std::string strBytes(FILE_SIZE, 'x');
-  uint32_t nFileID = 100;
+  std::vector<VCM::CString> aFolders;
   for (int i = 0; i < FOLDERS; ++i)
-  {
-    const std::string strFolder = m_strRoot + "/" + FolderName(i);
-    mkdir(strFolder.c_str(), 0755);
-    AddFolder(*pDB, static_cast<uint32_t>(i + 2), 1, wxString::FromUTF8(FolderName(i)));
-    for (int j = 0; j < FILES_PER_FOLDER; ++j)
-    {
-      VDB::TFileRecord file = WriteGotFile(strFolder + "/" + FileName(j), strBytes, 0644);
-      file.FileID = nFileID++;
-      file.FolderID = static_cast<uint32_t>(i + 2);
-      file.Name = wxString::FromUTF8(FileName(j));
-      pDB->Add(pDB->GetFileTable(), file);
-    }
-  }
-  transaction.Commit();
+    aFolders.push_back(wxString::FromUTF8(FolderName(i)));
+  FillGotFolders(*m_pWorkspace, m_strRoot, aFolders, FILES_PER_FOLDER, std::string(FILE_SIZE, 'x'),
+                 [](int j) { return VCM::CString(wxString::FromUTF8(FileName(j))); });
 }
 
 void AddNumberedOwnRevision(VRW::CWSDatabase& db, VDB::TFileRecord& file, int nRevision, const std::string& strText)

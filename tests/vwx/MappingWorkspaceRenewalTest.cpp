@@ -8,6 +8,8 @@
 #include "VRWFileDigest.h"
 #include "VRWFileStamp.h"
 #include "VRWWSDatabase.h"
+#include "VWXFolderListingPrefetch.h"
+#include "VWXLocalDirListing.h"
 #include "VWXMappingFileNode.h"
 #include "VWXMappingFolderNode.h"
 
@@ -121,6 +123,36 @@ TEST_F(MappingWorkspaceRenewalTest, EachFolderShowsItsOwnRowsAndDirectoryAsTheyA
     const CMappingFileNode* pFile = FileShown(i);
     ASSERT_NE(pFile, nullptr);
     EXPECT_EQ((pFile->GetFile().nState & STATE_MODIFIED) != 0, i == 11);
+  }
+}
+
+// The folders' listings look at their controlled files for the modified
+// bits and hand on what they saw, so a renewal's read ahead of the
+// directories leaves the regular files' status to them, as each folder's
+// own read does: a renewal of a large workspace otherwise asked the disk
+// twice for every file. A link is still followed by the read itself.
+TEST_F(MappingWorkspaceRenewalTest, TheReadAheadLeavesTheRegularFilesStatusToTheListing)
+{
+  MakeLink("f.txt", Name(3) + "/link.txt");
+  VCM::CArray<CMappingFolderNode*> aFolders;
+  for (int i = 0; i < FOLDERS; ++i)
+    aFolders.Add(Folder(i));
+  CFolderListingPrefetch prefetch(*m_pWorkspace, aFolders);
+
+  for (int i = 0; i < FOLDERS; ++i)
+  {
+    SCOPED_TRACE(Name(i));
+    CLocalDirListing held;
+    ASSERT_TRUE(prefetch.TakeLocalDirListing(Folder(i)->GetLocalPathText(), held));
+    ASSERT_EQ(held.GetEntries().size(), i == 3 ? 2u : 1u);
+    for (const CLocalDirListing::TEntry& entry : held.GetEntries())
+    {
+      SCOPED_TRACE(entry.strName.ToUTF8String());
+      const bool bLink = entry.strName == L"link.txt";
+      EXPECT_EQ(entry.bStatusLeft, !bLink);
+      EXPECT_EQ(entry.bLooked, bLink);
+      EXPECT_TRUE(entry.bRegular);
+    }
   }
 }
 

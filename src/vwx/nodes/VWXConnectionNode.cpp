@@ -14,6 +14,8 @@
 
 #include <wx/window.h>
 
+#include <cstddef>
+
 namespace KOLVEX {
 namespace VWX {
 
@@ -53,11 +55,15 @@ bool CConnectionNode::DoRefreshEx(VCM::CArray<CNodePtr>& aChildren)
   if (pProxy == nullptr)
     return true;
   CConnectionNodeFactory* pFactory = GetConnectionFactory();
+  // A refresh mostly finds the children of the last one again: room for
+  // them at once instead of a block grown and copied step by step.
+  aChildren.Reserve(aChildren.GetCount() + GetChildren().GetCount());
   VRO::CReposViewProxy* pView = nullptr;
   unsigned int nPosition = 0;
+  size_t nWalked = 0;
   for (bool b = pProxy->GetFirstRepos(pView, nPosition); b; b = pProxy->GetNextRepos(pView, nPosition))
   {
-    CReposNodePtr repos = pFactory->GetReposNode(pView);
+    CReposNodePtr repos = pFactory->GetReposNodeAt(nWalked++, pView);
     if (static_cast<CReposNode*>(repos) != nullptr)
       aChildren.Add(CNodePtr(repos));
   }

@@ -136,6 +136,7 @@ CConnectionNodeFactory::CConnectionNodeFactory(CServerNodeFactory* pParent)
 CConnectionNodeFactory::~CConnectionNodeFactory()
 {
   DeleteValues(m_mapReposFactories);
+  m_aWalked.clear();
   for (int i = 0; i < m_aRemovedReposFactories.GetCount(); ++i)
     delete m_aRemovedReposFactories[i];
   m_aRemovedReposFactories.RemoveAll(false);
@@ -359,23 +360,46 @@ CMIMENodePtr CConnectionNodeFactory::GetMIMENode(const VDB::TMIMERecord& record)
 
 CReposNodePtr CConnectionNodeFactory::GetReposNode(VRO::CReposViewProxy* pRepos)
 {
+  return GetReposNodeAt(NO_POSITION, pRepos);
+}
+
+CReposNodePtr CConnectionNodeFactory::GetReposNodeAt(size_t nPosition, VRO::CReposViewProxy* pRepos)
+{
   if (pRepos == nullptr)
     return CReposNodePtr();
   const unsigned int nReposID = pRepos->GetReposID();
-  CReposNodeFactory* pFactory = nullptr;
-  if (m_mapReposFactories.GetAt(nReposID, pFactory) && pFactory != nullptr)
+  CReposNodeFactory* pFactory = WalkedAt(nPosition, nReposID);
+  if (pFactory == nullptr)
   {
-    if (pFactory->GetReposView() != pRepos)
-      pFactory->SetRepos(pRepos);
+    if (!m_mapReposFactories.GetAt(nReposID, pFactory) || pFactory == nullptr)
+    {
+      if (m_pConnectionNode == nullptr)
+        return CReposNodePtr();
+      pFactory = new CReposNodeFactory(this, pRepos);
+      m_mapReposFactories.SetAt(nReposID, pFactory);
+    }
+    NoteWalked(nPosition, nReposID, pFactory);
   }
-  else if (m_pConnectionNode != nullptr)
-  {
-    pFactory = new CReposNodeFactory(this, pRepos);
-    m_mapReposFactories.SetAt(nReposID, pFactory);
-  }
-  else
-    pFactory = nullptr;
-  return pFactory != nullptr ? pFactory->GetReposNode() : CReposNodePtr();
+  if (pFactory->GetReposView() != pRepos)
+    pFactory->SetRepos(pRepos);
+  return pFactory->GetReposNode();
+}
+
+CReposNodeFactory* CConnectionNodeFactory::WalkedAt(size_t nPosition, unsigned int nReposID) const
+{
+  if (nPosition >= m_aWalked.size() || m_aWalked[nPosition].nReposID != nReposID)
+    return nullptr;
+  return m_aWalked[nPosition].pFactory;
+}
+
+void CConnectionNodeFactory::NoteWalked(size_t nPosition, unsigned int nReposID, CReposNodeFactory* pFactory)
+{
+  if (nPosition == NO_POSITION)
+    return;
+  if (nPosition >= m_aWalked.size())
+    m_aWalked.resize(nPosition + 1);
+  m_aWalked[nPosition].nReposID = nReposID;
+  m_aWalked[nPosition].pFactory = pFactory;
 }
 
 void CConnectionNodeFactory::RemoveReposFactory(CReposNodeFactory* pFactory)
@@ -394,6 +418,8 @@ void CConnectionNodeFactory::RemoveReposFactory(CReposNodeFactory* pFactory)
     {
       m_aRemovedReposFactories.Add(pFactory);
       m_mapReposFactories.RemoveAt(nID);
+      // The walk would find it still where it was: forgotten with it.
+      m_aWalked.clear();
       return;
     }
   }

@@ -12,6 +12,10 @@
 #include "VWXNodeFactory.h"
 #include "VWXTypedNodePtr.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 namespace KOLVEX {
 
 namespace VDB {
@@ -104,6 +108,10 @@ public:
   // takes a different view object of its repository. Empty while there is
   // no connection node and no factory yet.
   CReposNodePtr GetReposNode(VRO::CReposViewProxy* pRepos);
+  // The same for the view at that position of a walk of the connection's
+  // views: a walk in the order of the last one finds each factory where it
+  // was, without a search of the map.
+  CReposNodePtr GetReposNodeAt(size_t nPosition, VRO::CReposViewProxy* pRepos);
   // Forgets the first factory kept under any ID that is this one. Nodes may
   // still point at it, so it goes only with this factory, beside the
   // repository factories still kept; one this factory never kept is left
@@ -119,13 +127,27 @@ public:
   VCM::CString GetMyIssuesFilter(bool bFlag);
 
 private:
+  struct TWalked
+  {
+    unsigned int nReposID = 0;
+    CReposNodeFactory* pFactory = nullptr;
+  };
+  static const size_t NO_POSITION = SIZE_MAX;
+
   void ForgetKeyedNode(CNode* pNode);
+  // The factory kept for the repository at that position of the last walk;
+  // null where the walk held another repository or none.
+  CReposNodeFactory* WalkedAt(size_t nPosition, unsigned int nReposID) const;
+  void NoteWalked(size_t nPosition, unsigned int nReposID, CReposNodeFactory* pFactory);
 
   CServerNodeFactory* m_pParent;
 
   VCM::CMap<unsigned int, CReposNodeFactory*> m_mapReposFactories;
   // The repository factories RemoveReposFactory took out of the map.
   VCM::CArray<CReposNodeFactory*> m_aRemovedReposFactories;
+  // What the map held for each position of the last walk of the views;
+  // forgotten whenever a factory leaves the map.
+  std::vector<TWalked> m_aWalked;
   VCM::CMap<unsigned int, CUserNode*> m_mapUsers;
   VCM::CMap<unsigned int, CGroupNode*> m_mapGroups;
   VCM::CMap<unsigned int, CEventNode*> m_mapEvents;

@@ -491,6 +491,7 @@ private:
   // Takes the new list when it differs, keeping every child's parent list
   // right and emptying children no parent holds any more.
   void MergeChildren(const VCM::CArray<CNodePtr>& aProduced, bool bWasInitialised);
+  static bool HasEmptyEntry(const VCM::CArray<CNodePtr>& aNodes);
 
   CNodeFactory* m_pFactory;
   VCM::CArray<CNodePtr> m_aChildren;

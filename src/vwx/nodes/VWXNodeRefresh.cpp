@@ -198,17 +198,35 @@ void CNode::ReportRefreshFailure(const VCM::CString& strError)
     pApp->EnableWindowsAfterYield(true);
 }
 
+bool CNode::HasEmptyEntry(const VCM::CArray<CNodePtr>& aNodes)
+{
+  for (int i = 0; i < aNodes.GetCount(); ++i)
+  {
+    if (!aNodes[i])
+      return true;
+  }
+  return false;
+}
+
 // Old children are looked up in the new list, and new ones in the old,
 // through id sets built only when a pass first needs one: a list that
 // changed at its end alone is walked without any.
 void CNode::MergeChildren(const VCM::CArray<CNodePtr>& aProduced, bool bWasInitialised)
 {
-  VCM::CArray<CNodePtr> aNew(0);
-  for (int i = 0; i < aProduced.GetCount(); ++i)
+  // The produced list is taken as it is unless it holds an empty entry: a
+  // refresh that finds its children again copies none of them.
+  VCM::CArray<CNodePtr> aFiltered(0);
+  const bool bHasEmpty = HasEmptyEntry(aProduced);
+  if (bHasEmpty)
   {
-    if (aProduced[i])
-      aNew.Add(aProduced[i]);
+    aFiltered.Reserve(aProduced.GetCount());
+    for (int i = 0; i < aProduced.GetCount(); ++i)
+    {
+      if (aProduced[i])
+        aFiltered.Add(aProduced[i]);
+    }
   }
+  const VCM::CArray<CNodePtr>& aNew = bHasEmpty ? aFiltered : aProduced;
   CFrame* pFrame = CFrame::GetMainFrame();
   const bool bRefreshAll = pFrame != nullptr && pFrame->IsRefreshingFrame();
   const VCM::CArray<CNodePtr> aOld(m_aChildren);

@@ -36,6 +36,13 @@ VCM::CArray<VCM::CString> DirectoriesOf(const VCM::CArray<CMappingFolderNode*>& 
   return aDirectories;
 }
 
+// The folder's listing looks at its regular files itself: read here the
+// way its own read would, each file is looked at once per renewal.
+bool ReadAsTheFolderWould(const VCM::CString& strDirectory, CLocalDirListing& listing)
+{
+  return listing.Read(strDirectory, CMappingFolderNode::LOCAL_LOOKS);
+}
+
 } // namespace
 
 CFolderListingPrefetch::CFolderListingPrefetch(VRW::CWorkspace& workspace,
@@ -62,12 +69,13 @@ void CFolderListingPrefetch::ReadDirectories(const VCM::CArray<VCM::CString>& aD
 {
   std::vector<CLocalDirListing> aRead(static_cast<size_t>(aDirectories.GetCount()));
   std::vector<char> aReadable(aRead.size(), 0);
-  const int nShares = VCM::RunInThreadShares(aDirectories.GetCount(), DIRECTORIES_PER_THREAD, MAX_THREADS,
-                                             [&aDirectories, &aRead, &aReadable](int nShare, int nShares) {
-                                               for (int i = nShare; i < aDirectories.GetCount(); i += nShares)
-                                                 aReadable[static_cast<size_t>(i)] =
-                                                   aRead[static_cast<size_t>(i)].Read(aDirectories[i]) ? 1 : 0;
-                                             });
+  const int nShares =
+    VCM::RunInThreadShares(aDirectories.GetCount(), DIRECTORIES_PER_THREAD, MAX_THREADS,
+                           [&aDirectories, &aRead, &aReadable](int nShare, int nShares) {
+                             for (int i = nShare; i < aDirectories.GetCount(); i += nShares)
+                               aReadable[static_cast<size_t>(i)] =
+                                 ReadAsTheFolderWould(aDirectories[i], aRead[static_cast<size_t>(i)]) ? 1 : 0;
+                           });
   if (nShares == 0)
     return;
   for (int i = 0; i < aDirectories.GetCount(); ++i)

@@ -16,6 +16,7 @@
 #include "VWXChildListing.h"
 #include "VWXCopyNodeItem.h"
 #include "VWXImageFactory.h"
+#include "VWXLocalDirListing.h"
 #include "VWXMappingFolderItemNode.h"
 #include "VWXMappingNodeFactory.h"
 #include "VWXSavePathAsker.h"
@@ -62,6 +63,11 @@ public:
   // The database listing a folder shows: deleted items too, and each
   // file's modified bit taken against the disk.
   static constexpr int LISTING_MODE = 3;
+  // That listing looks at the controlled files on disk for their modified
+  // bits and hands on what it saw: every read of a folder's local
+  // directory leaves the regular files' status to it, or each file would
+  // be looked at twice.
+  static constexpr CLocalDirListing::ELooks LOCAL_LOOKS = CLocalDirListing::LEAVE_REGULAR_FILES;
 
   // The folder of the record below its parent; a record of folder ID 0 is
   // the workspace's root.

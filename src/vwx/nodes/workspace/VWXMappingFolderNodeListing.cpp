@@ -76,11 +76,6 @@ VRO::TFolder FolderOf(const VRO::CFileEnum::TEntry& entry)
 // Asked and set on the GUI thread only.
 size_t s_nSliceItems = 4096;
 
-// The workspace's listing looks at the controlled files on disk for their
-// modified bits and hands on what it saw: the directory read of a listing
-// leaves the regular files' status to it.
-const CLocalDirListing::ELooks LOCAL_LOOKS = CLocalDirListing::LEAVE_REGULAR_FILES;
-
 // The entries of a directory read by name, in one open-addressed table of
 // their positions: a folder of 100,000 files would otherwise cost as many
 // allocations of hashed nodes at each listing. The first of equal names
