@@ -197,14 +197,39 @@ void StreamHistoryScrollByPages(benchmark::State& state)
   }
 }
 
+// The history listed whole in the list, opened first where no earlier
+// benchmark of the run opened it: the rows below are made from records
+// whose nodes the history holds, as they are once it is open.
+bool HistoryListed(CHistorySetting& setting)
+{
+  VWX::CArchivedChangesetsNode* pHistory = setting.History();
+  VWX::CListView& list = setting.List();
+  const auto fnListed = [&] {
+    return !pHistory->IsLoading() && !list.HasPendingWork() &&
+           list.GetItemCount() >= static_cast<int>(CHANGESETS) &&
+           static_cast<VWX::CNode*>(list.GetNode()) == static_cast<VWX::CNode*>(pHistory);
+  };
+  if (fnListed())
+    return true;
+  LongestStall(
+    [&] {
+      list.OnNavigateAway(false);
+      pHistory->Refresh(0, true, false);
+      list.SetNode(VWX::CNodePtr(pHistory));
+      list.PopulateIfNecessary(true);
+    },
+    [&] { return !pHistory->IsLoading() && !list.HasPendingWork(); });
+  return fnListed();
+}
+
 // The records are in memory: the load's slices make the rows' nodes, and
-// the list fills from the history's nodes (run after the open).
+// the list fills from the history's nodes.
 void StreamHistoryRowsFromRecords(benchmark::State& state)
 {
   CHistorySetting& setting = BENCH::Setting<CLongHistory>();
-  if (!setting.IsReady())
+  if (!setting.IsReady() || !HistoryListed(setting))
   {
-    state.SkipWithError("no server or no stream");
+    state.SkipWithError("no server, no stream or no history listed");
     return;
   }
   VWX::CStreamNodeFactory* pFactory = setting.Factory();
@@ -236,6 +261,8 @@ void StreamHistoryRowsFromRecords(benchmark::State& state)
     nRows = std::min(load.GetNodes().GetCount(), list.GetItemCount());
   }
   state.counters["rows"] = nRows;
+  if (nRows < static_cast<int>(CHANGESETS))
+    state.SkipWithError("the rows came short");
 }
 
 void StdSortChangesetIDs(benchmark::State& state)

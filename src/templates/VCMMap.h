@@ -62,6 +62,11 @@ public:
   void GetNextAssoc(__POSITION*& rPosition, K& key, V& value) const;
 
   int Search(const K& key, bool bInsertionIndex) const;
+  // The index of the key, or -1, found from an index it is expected at or
+  // near (any number will do): a caller that asks for keys in their order,
+  // or against it, finds each in a few comparisons next to the last one
+  // instead of a search of the whole map.
+  int SearchNear(const K& key, int nHint) const;
   // The key at a zero-based index of the ascending order, which must be
   // below GetCount(): with Search, a run of neighbouring keys is measured
   // without a lookup per key.
@@ -83,6 +88,10 @@ public:
 
 private:
   enum { INITIAL_CAPACITY = 16 };
+
+  // The first index of [nFirst, nFirst + nCount) whose key is not before
+  // the key; nFirst + nCount when there is none.
+  int LowerBound(const K& key, int nFirst, int nCount) const;
 
   static bool KeysEqual(const K& a, const K& b) { return a == b; }
   static bool KeyBefore(const K& a, const K& b);
@@ -223,30 +232,78 @@ CMap<K, V>& CMap<K, V>::operator=(const CMap& other)
 
 // --- lookup ---------------------------------------------------------------------
 
+// Found without testing for equality on the way: the steps depend only on
+// the count, so the compiler can take each one without a branch for scalar
+// keys.
+template <class K, class V>
+int CMap<K, V>::LowerBound(const K& key, int nFirst, int nCount) const
+{
+  if (nCount <= 0)
+    return nFirst;
+  const TPair* pBase = m_pPairs + nFirst;
+  while (nCount > 1)
+  {
+    const int nHalf = nCount / 2;
+    pBase = KeyBefore(pBase[nHalf].key, key) ? pBase + nHalf : pBase;
+    nCount -= nHalf;
+  }
+  return static_cast<int>(pBase - m_pPairs) + (KeyBefore(pBase->key, key) ? 1 : 0);
+}
+
 template <class K, class V>
 int CMap<K, V>::Search(const K& key, bool bInsertionIndex) const
 {
   if (m_pPairs == nullptr)
     return bInsertionIndex ? 0 : -1;
-  // The first pair not before the key, found without testing for equality
-  // on the way: the steps depend only on the count, so the compiler can take
-  // each one without a branch for scalar keys.
-  int nLow = 0;
-  if (m_nCount > 0)
-  {
-    const TPair* pBase = m_pPairs;
-    int nCount = m_nCount;
-    while (nCount > 1)
-    {
-      const int nHalf = nCount / 2;
-      pBase = KeyBefore(pBase[nHalf].key, key) ? pBase + nHalf : pBase;
-      nCount -= nHalf;
-    }
-    nLow = static_cast<int>(pBase - m_pPairs) + (KeyBefore(pBase->key, key) ? 1 : 0);
-  }
+  const int nLow = LowerBound(key, 0, m_nCount);
   if (nLow < m_nCount && KeysEqual(m_pPairs[nLow].key, key))
     return nLow;
   return bInsertionIndex ? nLow : -1;
+}
+
+// Steps of doubling length away from the hint bound a range that holds the
+// key's place, and that range alone is searched: a key d places from the
+// hint costs about twice log2(d) comparisons.
+template <class K, class V>
+int CMap<K, V>::SearchNear(const K& key, int nHint) const
+{
+  if (m_pPairs == nullptr || nHint < 0 || nHint >= m_nCount)
+    return Search(key, false);
+  int nLow = 0;
+  int nHigh = m_nCount;
+  if (KeyBefore(key, m_pPairs[nHint].key))
+  {
+    // The place lies at or below the hint.
+    nHigh = nHint;
+    for (int nStep = 1; nHigh - nStep >= 0; nStep *= 2)
+    {
+      if (!KeyBefore(key, m_pPairs[nHigh - nStep].key))
+      {
+        nLow = nHigh - nStep;
+        break;
+      }
+      nHigh -= nStep;
+    }
+  }
+  else
+  {
+    if (KeysEqual(m_pPairs[nHint].key, key))
+      return nHint;
+    // The place lies above the hint.
+    nLow = nHint + 1;
+    for (int nStep = 1; nLow + nStep - 1 < m_nCount; nStep *= 2)
+    {
+      const int nProbe = nLow + nStep - 1;
+      if (!KeyBefore(m_pPairs[nProbe].key, key))
+      {
+        nHigh = nProbe + 1;
+        break;
+      }
+      nLow = nProbe + 1;
+    }
+  }
+  const int nPlace = LowerBound(key, nLow, nHigh - nLow);
+  return nPlace < m_nCount && KeysEqual(m_pPairs[nPlace].key, key) ? nPlace : -1;
 }
 
 template <class K, class V>

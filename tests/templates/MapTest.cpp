@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -171,6 +172,75 @@ TEST(Map, SearchGivesTheIndexOrTheInsertionPoint)
   {
     EXPECT_EQ(m.Search(row.nKey, false), row.nFound) << row.nKey;
     EXPECT_EQ(m.Search(row.nKey, true), row.nFound >= 0 ? row.nFound : row.nInsertAt) << row.nKey;
+  }
+}
+
+// Every key, there or not, from every hint, in and out of range, over maps
+// of the sizes where the steps away from the hint meet the ends.
+TEST(Map, SearchNearFindsWhatSearchFindsFromAnyHint)
+{
+  for (int nSize : {0, 1, 2, 3, 4, 7, 8, 9, 33, 100})
+  {
+    CMap<int, int> m;
+    for (int i = 0; i < nSize; ++i)
+      m.SetAt(2 * i, i);
+    for (int nKey = -3; nKey <= 2 * nSize + 2; ++nKey)
+      for (int nHint = -2; nHint <= nSize + 2; ++nHint)
+        ASSERT_EQ(m.SearchNear(nKey, nHint), m.Search(nKey, false))
+          << "size " << nSize << ", key " << nKey << ", hint " << nHint;
+  }
+}
+
+namespace {
+
+// A key that counts the comparisons made of it.
+struct TCountedKey
+{
+  int nValue = 0;
+  static int s_nComparisons;
+  bool operator<(const TCountedKey& other) const
+  {
+    ++s_nComparisons;
+    return nValue < other.nValue;
+  }
+  bool operator==(const TCountedKey& other) const { return nValue == other.nValue; }
+};
+int TCountedKey::s_nComparisons = 0;
+
+} // namespace
+
+// A listing asks for its keys one after another: from the last one found,
+// each next one, in either direction, takes a few comparisons, not a search
+// of the whole map; texts of numbers walked from the highest down land on
+// neighbours too.
+TEST(Map, SearchNearFindsANeighbourOfTheHintInAFewComparisons)
+{
+  const int nCount = 4096;
+  CMap<TCountedKey, int> m;
+  for (int i = 0; i < nCount; ++i)
+    m.SetAt(TCountedKey{i}, i);
+  for (int nDirection : {1, -1})
+  {
+    int nHint = nDirection > 0 ? 0 : nCount - 1;
+    TCountedKey::s_nComparisons = 0;
+    for (int i = 0; i < nCount; ++i)
+    {
+      const TCountedKey key{nDirection > 0 ? i : nCount - 1 - i};
+      nHint = m.SearchNear(key, nHint);
+      ASSERT_EQ(nHint, key.nValue);
+    }
+    EXPECT_LE(TCountedKey::s_nComparisons, 4 * nCount) << "direction " << nDirection;
+  }
+
+  CMap<CString, int> ids;
+  for (int n = 1; n <= 2000; ++n)
+    ids.SetAt(CString(std::to_wstring(n).c_str()), n);
+  int nHint = -1;
+  for (int n = 2000; n >= 1; --n)
+  {
+    nHint = ids.SearchNear(CString(std::to_wstring(n).c_str()), nHint);
+    ASSERT_GE(nHint, 0) << n;
+    ASSERT_EQ(ids.GetValueAt(nHint), n);
   }
 }
 

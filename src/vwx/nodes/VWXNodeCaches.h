@@ -65,13 +65,20 @@ private:
   std::map<K, T*> m_mapNodes;
 };
 
-// As FindOrMake, for a cache whose new entries wait while bHold is set.
+// As FindOrMake, for a cache whose new entries wait while bHold is set,
+// looked up from the index nHint where the caller found the key before
+// (any number will do; it is set to the key's index when the cache holds
+// it): a listing asks for its nodes in the order of their keys, and each is
+// then found next to the one before it instead of by a search of the whole
+// cache.
 template <class K, class T, class FMake, class FHit>
-T* FindOrMake(VCM::CMap<K, T*>& map, TPendingEntries<K, T>& pending, bool bHold, const K& key, FMake make,
-              FHit onHit)
+T* FindOrMakeNear(VCM::CMap<K, T*>& map, TPendingEntries<K, T>& pending, bool bHold, const K& key, int& nHint,
+                  FMake make, FHit onHit)
 {
-  T** ppSlot = nullptr;
-  T* pNode = map.GetPtrAt(key, ppSlot) ? *ppSlot : pending.Find(key);
+  const int nIndex = map.SearchNear(key, nHint);
+  if (nIndex >= 0)
+    nHint = nIndex;
+  T* pNode = nIndex >= 0 ? map.GetValueAt(nIndex) : pending.Find(key);
   if (pNode != nullptr)
   {
     onHit(pNode);
@@ -83,6 +90,14 @@ T* FindOrMake(VCM::CMap<K, T*>& map, TPendingEntries<K, T>& pending, bool bHold,
   else
     map.SetAt(key, pNew.get());
   return pNew.release();
+}
+
+template <class K, class T, class FMake, class FHit>
+T* FindOrMake(VCM::CMap<K, T*>& map, TPendingEntries<K, T>& pending, bool bHold, const K& key, FMake make,
+              FHit onHit)
+{
+  int nHint = -1;
+  return FindOrMakeNear(map, pending, bHold, key, nHint, make, onHit);
 }
 
 // Takes out the key's entry when it holds this very node (by node ID).

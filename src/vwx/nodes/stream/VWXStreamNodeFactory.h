@@ -212,6 +212,9 @@ private:
   VRO::TStream m_tStream;
   int m_nChangesetBatches = 0;
   TPendingEntries<VCM::CString, CChangesetNode> m_tPendingChangesets;
+  // Where the last changeset asked for lies in its cache: a history lists
+  // its changesets in order, so the next one is found beside it.
+  int m_nChangesetHint = -1;
 };
 
 } // namespace VWX

@@ -175,8 +175,8 @@ CStreamFileHistoryNodePtr CStreamNodeFactory::GetStreamFileHistoryNode(const VCM
 CChangesetNodePtr CStreamNodeFactory::GetChangesetNode(const VRO::TChange& change)
 {
   AssertGuiThread();
-  return CChangesetNodePtr(FindOrMake(
-    m_mapChangesetNodes, m_tPendingChangesets, m_nChangesetBatches > 0, change.pszID,
+  return CChangesetNodePtr(FindOrMakeNear(
+    m_mapChangesetNodes, m_tPendingChangesets, m_nChangesetBatches > 0, change.pszID, m_nChangesetHint,
     [&] { return new CChangesetNode(this, change); }, [&](CChangesetNode* pNode) { pNode->UpdateChange(change); }));
 }
 
