@@ -4,6 +4,7 @@
 // pszDescription and pszClientName.
 
 #include "VCMArray.h"
+#include "VCMShortText.h"
 #include "VCMString.h"
 #include "VCMTimestamp.h"
 #include "VDBChangeInteg.h"
@@ -25,7 +26,7 @@ struct TChange
   // Changeset number.
   uint32_t nID;
   // Change ID text: the reference shown and passed to the server.
-  VCM::CString pszID;
+  VCM::CShortText pszID;
   // Owning client, 0 for none.
   uint32_t nClientId;
   uint32_t nRefNo;
@@ -34,8 +35,8 @@ struct TChange
   // Workspace mapping, 0 for none.
   uint32_t nMappingID;
   VCM::CTimestamp oTimestamp;
-  VCM::CString pszDescription;
-  VCM::CString pszClientName;
+  VCM::CShortText pszDescription;
+  VCM::CShortText pszClientName;
   uint32_t nItemCount;
   bool bDirtyChangeIntegs;
   bool bPending;

@@ -19,14 +19,14 @@ bool CChangeEnum::WriteRec(VCM::CBuffer& buffer, const TChange& record)
 {
   WIRE::TChangesetSummaryRecord wire;
   wire.id = record.nID;
-  wire.idText = CRecordCodec::ToWire(record.pszID);
-  wire.description = CRecordCodec::ToWire(record.pszDescription);
+  wire.idText = record.pszID.ToUTF8String();
+  wire.description = record.pszDescription.ToUTF8String();
   wire.time = record.oTimestamp.IsSet() ? static_cast<uint32_t>(record.oTimestamp.GetUTC()) : 0;
   wire.itemCount = record.nItemCount;
   wire.streamId = record.nStreamID;
   wire.displayText = CRecordCodec::ToWire(record.strDisplayID);
   wire.refNo = record.nRefNo;
-  wire.clientName = CRecordCodec::ToWire(record.pszClientName);
+  wire.clientName = record.pszClientName.ToUTF8String();
   wire.mergeChange = record.bIsMergeChange;
   wire.ownerUserId = record.nClientId;
   wire.ownerWorkspaceId = record.nMappingID;
@@ -49,8 +49,8 @@ bool CChangeEnum::ReadRec(TChange& record, VCM::CBuffer& buffer)
 void CChangeEnum::FromWire(const WIRE::TChangesetSummaryRecord& wire, TChange& record)
 {
   record.nID = wire.id;
-  record.pszID = CRecordCodec::Text(wire.idText);
-  record.pszDescription = CRecordCodec::Text(wire.description);
+  record.pszID.SetUTF8(wire.idText);
+  record.pszDescription.SetUTF8(wire.description);
   record.oTimestamp = wire.time != 0 ? VCM::CTimestamp(wire.time) : VCM::CTimestamp();
   record.nItemCount = wire.itemCount;
   record.nStreamID = wire.streamId;
@@ -58,7 +58,7 @@ void CChangeEnum::FromWire(const WIRE::TChangesetSummaryRecord& wire, TChange& r
   // A submitted changeset's reference number is the server's own.
   record.nRefNo = wire.refNo;
   record.nServerRefNo = wire.refNo;
-  record.pszClientName = CRecordCodec::Text(wire.clientName);
+  record.pszClientName.SetUTF8(wire.clientName);
   record.bIsMergeChange = wire.mergeChange;
   record.nClientId = wire.ownerUserId;
   record.nMappingID = wire.ownerWorkspaceId;

@@ -4,6 +4,7 @@
 // compared.
 
 #include "VCMProperties.h"
+#include "VCMShortText.h"
 #include "VCMString.h"
 
 #include <cstdint>
@@ -17,7 +18,8 @@ struct TIssue
 
   // 0 for an issue not yet created.
   uint32_t nId;
-  VCM::CString strRef;
+  // "BUG-12": short, so kept inside the record.
+  VCM::CShortText strRef;
   uint32_t nTypeId;
   uint32_t nStateId;
   // Owner.

@@ -13,6 +13,7 @@ namespace {
 struct CToWire
 {
   void operator()(std::string& w, const VCM::CString& r) const { w = CRecordCodec::ToWire(r); }
+  void operator()(std::string& w, const VCM::CShortText& r) const { w = r.ToUTF8String(); }
   void operator()(std::vector<uint32_t>& w, const VCM::CArray<unsigned int>& r) const { w = CRecordCodec::ToWire(r); }
   void operator()(WIRE::CPropertySet& w, const VCM::CProperties& r) const { w = CRecordCodec::ToWire(r); }
   void operator()(uint32_t& w, const VCM::CTimestamp& r) const
@@ -30,6 +31,7 @@ struct CToWire
 struct CFromWire
 {
   void operator()(const std::string& w, VCM::CString& r) const { r = CRecordCodec::Text(w); }
+  void operator()(const std::string& w, VCM::CShortText& r) const { r.SetUTF8(w); }
   void operator()(const std::vector<uint32_t>& w, VCM::CArray<unsigned int>& r) const { CRecordCodec::FromWire(w, r); }
   void operator()(const WIRE::CPropertySet& w, VCM::CProperties& r) const { CRecordCodec::FromWire(w, r); }
   // Time 0 is no time.

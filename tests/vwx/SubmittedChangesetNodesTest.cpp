@@ -266,7 +266,7 @@ std::vector<std::string> IDs(const VCM::CArray<CNodePtr>& aNodes)
 {
   std::vector<std::string> aIDs;
   for (int i = 0; i < aNodes.GetCount(); ++i)
-    aIDs.push_back(static_cast<CChangesetNode*>(static_cast<CNode*>(aNodes[i]))->GetChange().pszID.utf8_string());
+    aIDs.push_back(static_cast<CChangesetNode*>(static_cast<CNode*>(aNodes[i]))->GetChange().pszID.ToUTF8String());
   return aIDs;
 }
 

@@ -180,7 +180,7 @@ VCM::CString CChangesetDlg::GetChangesetDlgTitle(TChangesetDlgAction nAction, co
     // by its own ID.
     const VCM::CString strName = workspace.GetDB()->GetChangeIDDisplayName(change.pszID);
     strTitle.DoFormatUnicode(L"%s changeset '%s'", strPrefix.wc_str(),
-                             (strName.IsEmpty() ? change.pszID : strName).wc_str());
+                             (strName.IsEmpty() ? change.pszID.ToString() : strName).wc_str());
   }
   else
     strTitle = strPrefix;

@@ -123,7 +123,7 @@ void CChangesetDlgIssuesPg::AddRows(const VCM::CArray<VRO::TIssueHistory>& aHist
                               ? CImageFactory::GetIssueImage(state.tImage)
                               : IMG_UNKNOWN_STATE;
     const long nRow =
-      m_pIssueList->InsertItem(m_pIssueList->GetItemCount(), issue.strRef.wc_str(), static_cast<int>(nImage));
+      m_pIssueList->InsertItem(m_pIssueList->GetItemCount(), issue.strRef.ToString(), static_cast<int>(nImage));
     m_arrIssues.Add(issue);
     VRO::TIssueAction action;
     if (pActions != nullptr && pActions->GetByID(entry.nActionId, action))

@@ -85,7 +85,7 @@ bool CChangesetDlgStreamData::CanEditDescription() const
 void CChangesetDlgStreamData::ReportSaveFailure(const wchar_t* pszReason) const
 {
   VCM::CString strText;
-  strText.DoFormatUnicode(L"Unable to update change '%s' description. %s", m_tChange.pszID.wc_str(), pszReason);
+  strText.DoFormatUnicode(L"Unable to update change '%s' description. %s", m_tChange.pszID.ToString().wc_str(), pszReason);
   if (wxTheApp != nullptr)
     wxGetApp().DisplayMessage(strText, wxOK | wxICON_EXCLAMATION, nullptr, VCM::CString(), VCM::CString());
 }

@@ -216,7 +216,7 @@ VCM::CString CChangesetDlgWorkspaceData::GetDisplayChange() const
   const VCM::CString strName = pDB != nullptr ? pDB->GetChangeIDDisplayName(m_tChange.pszID) : VCM::CString();
   // A pending changeset is the server's, not one of the local table's:
   // its own ID names it.
-  return strName.IsEmpty() ? m_tChange.pszID : strName;
+  return strName.IsEmpty() ? m_tChange.pszID.ToString() : strName;
 }
 
 VCM::CString CChangesetDlgWorkspaceData::GetDisplayStream() const

@@ -86,7 +86,7 @@ void CIssueSubmitActionsPage::Populate()
   m_pList->DeleteAllItems();
   for (const CIssueSubmitWizard::TIssueActions& entry : m_pWizard->GetIssueActions())
   {
-    const long nRow = m_pList->InsertItem(m_pList->GetItemCount(), entry.tIssue.strRef.wc_str());
+    const long nRow = m_pList->InsertItem(m_pList->GetItemCount(), entry.tIssue.strRef.ToString());
     m_pList->SetItem(nRow, 1, entry.strDescription.wc_str());
     int nAction = -1;
     auto it = m_mapChosen.find(entry.tIssue.nId);

@@ -71,7 +71,7 @@ void CIssueSubmitEndUsersPage::Populate()
   m_pList->DeleteAllItems();
   for (const CIssueSubmitWizard::TIssueEndUsers& users : m_pWizard->GetIssueEndUsers())
   {
-    const long nRow = m_pList->InsertItem(m_pList->GetItemCount(), users.tIssue.strRef.wc_str());
+    const long nRow = m_pList->InsertItem(m_pList->GetItemCount(), users.tIssue.strRef.ToString());
     m_pList->SetItem(nRow, 1, users.strDescription.wc_str());
     const CIssueSubmitWizard::TIssueEndUser* pOwner = nullptr;
     auto it = m_mapChosen.find(users.tIssue.nId);

@@ -170,7 +170,7 @@ void CUserIssueHistoryCtrl::PopulateList()
         VRO::TChange record;
         change = mapChangeTexts
                    .emplace(it->nChangeId,
-                            FindChange(view.operator->(), it->nChangeId, record) ? record.pszID : VCM::CString())
+                            FindChange(view.operator->(), it->nChangeId, record) ? record.pszID.ToString() : VCM::CString())
                    .first;
       }
       row.aTexts[COL_CHANGESET] = change->second;

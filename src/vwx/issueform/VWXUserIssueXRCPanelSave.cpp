@@ -188,7 +188,7 @@ bool CUserIssueXRCPanel::SaveNew(TConnection connection, const VCM::CProperties&
     CApplication* pApp = CApplication::GetInstance();
     if (CFrame* pFrame = pApp != nullptr ? pApp->GetFrame() : nullptr)
       pFrame->DisplayInfoMsg(
-        wxString::Format(L"The %s '%s' was created", type.strName.wc_str(), created.strRef.wc_str()));
+        wxString::Format(L"The %s '%s' was created", type.strName.wc_str(), created.strRef.ToString().wc_str()));
   }
   LinkToParent(*issues.GetObject());
   issues->Release();

@@ -61,7 +61,7 @@ VCM::CString CMergeChangesetPanel::GetRemainingText(const VCM::CArray<VRO::TChan
   {
     if (i > 0)
       strList += L", ";
-    strList += aRemaining[i].pszID.wc_str();
+    strList += aRemaining[i].pszID.ToString().wc_str();
   }
   VCM::CString strText;
   strText.DoFormatUnicode(REMAINING_FORMAT, strList.wc_str());

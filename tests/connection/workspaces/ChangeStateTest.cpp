@@ -79,7 +79,7 @@ TEST_F(ChangeStateTest, ThreeEditsFillTheDefaultChangeset)
   ASSERT_TRUE(changes->GetFirst());
   const VRO::TChange byID = changes->GetChange();
   EXPECT_TRUE(byID.bIsDefault);
-  EXPECT_FALSE(byID.pszID.empty());
+  EXPECT_FALSE(byID.pszID.IsEmpty());
   uint32_t nItems = 0;
   EXPECT_TRUE(changes->GetProperties().GetProperty(VRW::CChangeEnum::PROPERTY_ITEM_COUNT, nItems));
   EXPECT_EQ(nItems, 3u);

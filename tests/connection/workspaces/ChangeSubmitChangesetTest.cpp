@@ -389,7 +389,7 @@ TEST_F(SubmitIssuesTest, EveryRefusalOfAnActionIsTheSubmitsStatus)
     EXPECT_FALSE(SubmitWith(tCase.aIssues, tCase.aActions, tCase.aOwners, L""));
     EXPECT_EQ(m_tProxy.m_aErrors, std::vector<VCM::CString>{wxString::Format(
                                     L"The changeset was not submitted: the action '%s' on issue '%s' was refused.",
-                                    tCase.pszAction, tCase.refused.strRef.wc_str())});
+                                    tCase.pszAction, tCase.refused.strRef.ToString().wc_str())});
     EXPECT_EQ(Changesets(), strBefore);
     EXPECT_EQ(Issue(first.nId), aFirst);
     EXPECT_EQ(Issue(second.nId), aSecond);

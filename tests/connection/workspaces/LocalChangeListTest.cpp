@@ -22,7 +22,7 @@ protected:
   {
     uint32_t nItems = 0xFFFFFFFFu;
     changes.GetProperties().GetProperty(VRW::CChangeEnum::PROPERTY_ITEM_COUNT, nItems);
-    return {changes.GetChange().pszID.ToStdWstring(), nItems};
+    return {changes.GetChange().pszID.ToString().ToStdWstring(), nItems};
   }
 
   // The items of the current record by their path.

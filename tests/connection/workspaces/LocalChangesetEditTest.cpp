@@ -37,7 +37,7 @@ protected:
     std::map<std::wstring, std::pair<uint32_t, bool>> mapAll;
     VRW::TObjectInvokeRef<VRW::CChangeEnum> changes = A().GetLocalChanges();
     for (bool b = changes->GetFirst(); b; b = changes->GetNext())
-      mapAll[changes->GetChange().pszID.ToStdWstring()] = {changes->GetChange().nItemCount,
+      mapAll[changes->GetChange().pszID.ToString().ToStdWstring()] = {changes->GetChange().nItemCount,
                                                             changes->GetChange().bIsDefault};
     return mapAll;
   }

@@ -68,7 +68,7 @@ TEST_F(WorkspaceSyncTest, TheTakenInChangesetsAreListedWhileTheServerCannotBeRea
   VRW::TObjectInvokeRef<VRO::CChangeEnum> changes = A().GetIntegChanges();
   VRO::TChange first;
   ASSERT_TRUE(changes.IsOk() && changes->GetFirst(first));
-  EXPECT_FALSE(first.pszDescription.empty()) << "with the texts the server gave";
+  EXPECT_FALSE(first.pszDescription.IsEmpty()) << "with the texts the server gave";
   pProxy->GoOnline();
 }
 

@@ -1346,7 +1346,7 @@ TEST(IssueSubmitWizardGuiTest, AnActiveIssueResolvedMeanwhileIsRefusedOnNext)
        CModalDriver::Press("btnCancel")});
     ASSERT_TRUE(SubmitAnswered(*pDlg, tDriver));
     EXPECT_EQ(aPages, std::vector<std::string>{"Active Issues"});
-    EXPECT_EQ(aMessages, std::vector<std::string>{"Issue '" + bug.strRef.utf8_string() +
+    EXPECT_EQ(aMessages, std::vector<std::string>{"Issue '" + bug.strRef.ToUTF8String() +
                                                   "' is currently 'Resolved' which does not allow active "
                                                   "issues.\nPlease consult the issue administrator."});
   });
@@ -1697,12 +1697,12 @@ TEST(IssueSubmitWizardGuiTest, AnOwnersActionIsOfferedOnTheUsersOwnIssueOnly)
     tDriver.Script({CModalDriver::Press("btnNext"),
                     [&](wxDialog& dialog) {
                       for (const auto& entry : WizardOf(dialog).GetIssueActions())
-                        mapOffered[entry.tIssue.strRef.utf8_string()] = entry.aActionIDs.Find(110);
+                        mapOffered[entry.tIssue.strRef.ToUTF8String()] = entry.aActionIDs.Find(110);
                     },
                     CModalDriver::Press("btnCancel")});
     ASSERT_TRUE(SubmitAnswered(*pDlg, tDriver));
     EXPECT_EQ(mapOffered,
-              (std::map<std::string, bool>{{own.strRef.utf8_string(), true}, {other.strRef.utf8_string(), false}}));
+              (std::map<std::string, bool>{{own.strRef.ToUTF8String(), true}, {other.strRef.ToUTF8String(), false}}));
   });
 }
 
@@ -1718,7 +1718,7 @@ TEST(IssueSubmitWizardGuiTest, AnIssueActivatedFromTheWizardIsResolvedByTheSubmi
   RunWithTwoUsers({"--repository", ISSUES_AND_CHANGES}, [&](TTwoUsers& t) {
     const VRO::TIssue bug = BugInTableOfA(t, L"Crash on start");
     ASSERT_NE(bug.nId, 0u);
-    const std::string strRef = bug.strRef.utf8_string();
+    const std::string strRef = bug.strRef.ToUTF8String();
     CWsPsp* pPsp = nullptr;
     CChangesetDlg* pDlg = ReadyToSubmit(t, pPsp, "no crash\n", L"Start cleanly");
     ASSERT_NE(pDlg, nullptr);
@@ -2051,7 +2051,7 @@ TEST(IssueSubmitWizardGuiTest, TheIssueRoadFromANewBugToItsResolvingSubmit)
       ASSERT_TRUE(WaitFor([&] { return mine->GetTreeTxt().ToUTF8String() == strMine; })) << mine->GetTreeTxt();
       EXPECT_TRUE(pMine->IsBold());
       const unsigned int nID = static_cast<unsigned int>(std::stoul(Count(t, "SELECT max(id) FROM issue")));
-      const std::string strRef = ReadIssue(t.a, nID).strRef.utf8_string();
+      const std::string strRef = ReadIssue(t.a, nID).strRef.ToUTF8String();
       EXPECT_EQ(
         Count(t, ("SELECT value FROM issue_value WHERE field_id = 1 AND issue_id = " + std::to_string(nID)).c_str()),
         "Crash on start");

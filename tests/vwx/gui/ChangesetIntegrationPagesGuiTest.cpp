@@ -137,7 +137,7 @@ void CloseFloatingFrames()
 
 std::string Label(const VRO::TChange& change, const char* pszStream, const char* pszWhole)
 {
-  return change.pszID.utf8_string() + " (" + pszStream + ") (" + pszWhole + ")";
+  return change.pszID.ToUTF8String() + " (" + pszStream + ") (" + pszWhole + ")";
 }
 
 } // namespace
@@ -173,7 +173,7 @@ TEST(ChangesetIntegrationPagesGuiTest, TheReleasesChangesetShowsWhereItCameFromA
       aOpened = FloatingWindowsOf<CChangesetDlg>();
       return aOpened.size() == 1 && aOpened[0]->IsShownOnScreen();
     }));
-    EXPECT_EQ(aOpened[0]->GetTitle().utf8_string(), "View changeset '" + five.pszID.utf8_string() + "'");
+    EXPECT_EQ(aOpened[0]->GetTitle().utf8_string(), "View changeset '" + five.pszID.ToUTF8String() + "'");
     EXPECT_EQ(aOpened[0]->GetData()->GetChange().nID, five.nID);
     CChangesetDlgChangeIntegPg* pTo = Page(*aOpened[0], "Merged To");
     ASSERT_NE(pTo, nullptr) << "the changeset it opened shows where it went";

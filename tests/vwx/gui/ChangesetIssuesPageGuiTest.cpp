@@ -146,8 +146,8 @@ TEST(ChangesetIssuesPageGuiTest, TheEntriesNamingTheChangesetAreRowsThatOpenThei
       ASSERT_NE(pPage, nullptr);
       wxListCtrl& tList = *pPage->GetIssueList();
       EXPECT_EQ(ListHeaders(tList), (std::vector<std::string>{"Issue Ref", "Action", "End User"}));
-      const std::string strFirst = ReadIssue(t, nFirst).strRef.utf8_string();
-      const std::string strSecond = ReadIssue(t, nSecond).strRef.utf8_string();
+      const std::string strFirst = ReadIssue(t, nFirst).strRef.ToUTF8String();
+      const std::string strSecond = ReadIssue(t, nSecond).strRef.ToUTF8String();
       EXPECT_EQ(ListColumn(tList, 0), (std::vector<std::string>{strFirst, strFirst, strSecond}));
       EXPECT_EQ(ListColumn(tList, 1), (std::vector<std::string>{"Comment", "Resolve", ""}));
       EXPECT_EQ(ListColumn(tList, 2), (std::vector<std::string>{"bob", "reviewers", "[None]"}));

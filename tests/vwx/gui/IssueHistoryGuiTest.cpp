@@ -158,7 +158,7 @@ std::string ResolveBySubmit(TDemoRepos& t)
                                             "h.change_id WHERE h.action_id = 3");
   while (!strChangeset.empty() && (strChangeset.back() == '\n' || strChangeset.back() == '\r'))
     strChangeset.pop_back();
-  EXPECT_EQ(strChangeset, SubmittedChangeset(t, 2, L"Fix BUG-1").pszID.utf8_string()) << "the submit's changeset";
+  EXPECT_EQ(strChangeset, SubmittedChangeset(t, 2, L"Fix BUG-1").pszID.ToUTF8String()) << "the submit's changeset";
   return strChangeset;
 }
 

@@ -103,7 +103,7 @@ CNodePtr RowOf(CNode& tList, const char* pszID)
 {
   for (int i = 0; i < tList.GetChildren().GetCount(); ++i)
     if (CMergePathChangesetNode* pRow = AsRow(tList.GetChildren()[i]))
-      if (pRow->GetChange().pszID.utf8_string() == pszID)
+      if (pRow->GetChange().pszID.ToUTF8String() == pszID)
         return tList.GetChildren()[i];
   return CNodePtr();
 }
@@ -114,7 +114,7 @@ std::vector<std::string> RefNos(CNode& tList)
   std::vector<std::string> aRefs;
   for (int i = 0; i < tList.GetChildren().GetCount(); ++i)
     if (CMergePathChangesetNode* pRow = AsRow(tList.GetChildren()[i]))
-      aRefs.push_back(pRow->GetChange().pszID.utf8_string());
+      aRefs.push_back(pRow->GetChange().pszID.ToUTF8String());
   return aRefs;
 }
 
@@ -504,12 +504,12 @@ TEST(MergeManagerGuiTest, RowsOfTwoSourcesShowTheirItemsImageAndMergeEachFromIts
       const bool bTask = std::to_string(pRow->GetChange().nStreamID) == strTest;
       EXPECT_EQ(pList->GetChildListImage(row, false),
                 bTask ? CStreamPendingMergesNode::IMAGE_TASK : CStreamPendingMergesNode::IMAGE_FEATURE)
-        << pRow->GetChange().pszID.utf8_string();
+        << pRow->GetChange().pszID.ToUTF8String();
       (bTask ? fromTest : fromDev) = row;
     }
     ASSERT_TRUE(static_cast<CNode*>(fromDev) != nullptr && static_cast<CNode*>(fromTest) != nullptr);
-    const std::string strDevID = AsRow(fromDev)->GetChange().pszID.utf8_string();
-    const std::string strTestID = AsRow(fromTest)->GetChange().pszID.utf8_string();
+    const std::string strDevID = AsRow(fromDev)->GetChange().pszID.ToUTF8String();
+    const std::string strTestID = AsRow(fromTest)->GetChange().pszID.ToUTF8String();
 
     VCM::CArray<CNodePtr> aTwo;
     aTwo.Add(fromDev);

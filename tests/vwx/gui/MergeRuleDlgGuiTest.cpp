@@ -615,7 +615,7 @@ TEST(MergeRuleDlgGuiTest, TheFirstPendingCommandsReachTheFirstRealWaitingChanges
     CMergePathChangesetNode* pFirst = static_cast<CMergePathChangesetNode*>(pRule->GetFirstPendingChange());
     ASSERT_NE(pFirst, nullptr);
     ASSERT_NE(pFirst->GetChange().nID, 0u);
-    const std::string strRef = pFirst->GetChange().pszID.utf8_string();
+    const std::string strRef = pFirst->GetChange().pszID.ToUTF8String();
     ASSERT_NE(strRef, "0");
 
     // View: the changeset's own window, its interactive merge.

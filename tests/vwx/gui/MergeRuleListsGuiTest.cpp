@@ -152,7 +152,7 @@ std::vector<std::string> MenuOf(CMergePathChangesetNode& tRow, bool& bEndsWithSe
 CMergePathChangesetNode* RowOf(const std::vector<CMergePathChangesetNode*>& aRows, const std::string& strRef)
 {
   for (CMergePathChangesetNode* pRow : aRows)
-    if (pRow->GetChange().pszID.utf8_string() == strRef)
+    if (pRow->GetChange().pszID.ToUTF8String() == strRef)
       return pRow;
   return nullptr;
 }
@@ -432,7 +432,7 @@ TEST(MergeRuleListsGuiTest, AChangesetThatConflictsOpensItsInteractiveMergeAndSt
     RunInMerging({}, [&](TDemoRepos& t, CMergingPsp& tPsp) {
       CMergePathChangesetNode* pEdit = EditBOnDev(tPsp);
       ASSERT_NE(pEdit, nullptr);
-      const std::string strID = pEdit->GetChange().pszID.utf8_string();
+      const std::string strID = pEdit->GetChange().pszID.ToUTF8String();
       TEST::CProbe::Record().nMessageBoxAnswer = nAnswer;
       EXPECT_TRUE(pEdit->OnTreeCmd(CMergePathChangesetNode::ID_MERGE, tPsp.GetPerspective()));
       ASSERT_TRUE(WorkersDone());
@@ -641,7 +641,7 @@ std::vector<std::string> RefNos(const std::vector<CMergePathChangesetNode*>& aRo
 {
   std::vector<std::string> aRefs;
   for (CMergePathChangesetNode* pRow : aRows)
-    aRefs.push_back(pRow->GetChange().pszID.utf8_string());
+    aRefs.push_back(pRow->GetChange().pszID.ToUTF8String());
   return aRefs;
 }
 
@@ -672,7 +672,7 @@ TEST(MergeRuleListsGuiTest, EachSaveOfAChainOfInteractiveMergesGoesOnWithTheNext
     CMergePathChangesetNode* pEdit = EditBOnDev(tPsp);
     CNode* pPending = tPsp.ListNode(ListPath("Pending Changesets"));
     ASSERT_TRUE(pTwo != nullptr && pEdit != nullptr && pPending != nullptr);
-    const std::string strEdit = pEdit->GetChange().pszID.utf8_string();
+    const std::string strEdit = pEdit->GetChange().pszID.ToUTF8String();
     TEST::TProbeRecord& tRecord = TEST::CProbe::Record();
     tRecord.nMessageBoxAnswer = wxID_YES;
     EXPECT_TRUE(pPending->OnListMultiCmd(CMergePathChangesetNode::ID_MERGE, NodesOf({pTwo, pEdit}),
@@ -721,7 +721,7 @@ TEST(MergeRuleListsGuiTest, NoMergesTheChosenChangesetsInOneWindowWhoseSaveRefre
     CMergePathChangesetNode* pThree = RowOf(aRows, "3");
     CNode* pPending = tPsp.ListNode(ListPath("Pending Changesets"));
     ASSERT_TRUE(pTwo != nullptr && pThree != nullptr && pPending != nullptr);
-    const std::string strEdit = EditBOnDev(tPsp)->GetChange().pszID.utf8_string();
+    const std::string strEdit = EditBOnDev(tPsp)->GetChange().pszID.ToUTF8String();
     TEST::TProbeRecord& tRecord = TEST::CProbe::Record();
     tRecord.nMessageBoxAnswer = wxID_NO;
     EXPECT_TRUE(pPending->OnListMultiCmd(CMergePathChangesetNode::ID_MERGE, NodesOf({pThree, pTwo}),

@@ -91,7 +91,7 @@ std::vector<std::string> MergeChangesets(TMergeDemo& d)
     return aRows;
   for (bool bMore = local->GetFirst(); bMore; bMore = local->GetNext())
     if (local->GetChange().bIsMergeChange)
-      aRows.push_back(local->GetChange().pszID.utf8_string() + "|" + local->GetChange().pszDescription.utf8_string());
+      aRows.push_back(local->GetChange().pszID.ToUTF8String() + "|" + local->GetChange().pszDescription.ToUTF8String());
   return aRows;
 }
 
@@ -106,7 +106,7 @@ std::vector<std::string> Pending(TMergeDemo& d)
   {
     bool bMerge = false;
     pending->GetProperties().GetProperty(VRW::CChangeEnum::PROPERTY_NEEDS_INTEGRATION, bMerge);
-    aRows.push_back(pending->GetChange().pszDescription.utf8_string() + "|" + (bMerge ? "merge" : "plain"));
+    aRows.push_back(pending->GetChange().pszDescription.ToUTF8String() + "|" + (bMerge ? "merge" : "plain"));
   }
   return aRows;
 }

@@ -276,7 +276,7 @@ std::map<unsigned int, std::string> ChangesetDescriptions(wxDialog& dialog)
   VWX::CListView* pList = ChangesList(dialog);
   for (long nRow = 0; pList != nullptr && nRow < pList->GetItemCount(); ++nRow)
     if (const VWX::CChangesetNode* pNode = VWX::CMergeChangesetsNode::AsChangeset(pList->GetItemNode(nRow)))
-      mapDescriptions[pNode->GetChange().nRefNo] = pNode->GetChange().pszDescription.utf8_string();
+      mapDescriptions[pNode->GetChange().nRefNo] = pNode->GetChange().pszDescription.ToUTF8String();
   return mapDescriptions;
 }
 

@@ -208,7 +208,7 @@ TEST(ServerChangesetDlgGuiTest, ASubmittedChangesetShowsItsItemsFromTheServer)
     CChangesetNodePtr row;
     CChangesetDlg* pDlg = OpenRevisionFiveFromItsRow(t, tPsp, change, row);
     ASSERT_NE(pDlg, nullptr);
-    const std::string strID = change.pszID.utf8_string();
+    const std::string strID = change.pszID.ToUTF8String();
     EXPECT_EQ(pDlg->GetTitle().utf8_string(), "View changeset '" + strID + "'");
     EXPECT_EQ(SelectedTabText(tPsp), "View changeset '" + strID + "'");
     CChangesetDlgGenPg& tGeneral = *pDlg->GetTopPane()->GetGenPg();
@@ -763,14 +763,14 @@ TEST_P(DescriptionUpdate, TheServerDecidesWhetherTheDescriptionIsReplaced)
       EXPECT_EQ(CProbe::Record().aMessageBoxes, aExpected);
       EXPECT_EQ(pDlg->IsDescriptionDirty(), !bStored) << "the mark stays until the server stored the text";
       const std::string strStored = bStored ? NEW_DESCRIPTION : "a.txt, revision 5";
-      EXPECT_EQ(row->GetChange().pszDescription.utf8_string(), strStored);
+      EXPECT_EQ(row->GetChange().pszDescription.ToUTF8String(), strStored);
       if (!tCase.bOffline)
       {
         VRW::TObjectInvokeRef<VRO::CReposView> view = t.pView->GetReposViewOnline();
         VRW::TObjectInvokeRef<VRO::CChangeEnum> one = view->EnumSubmittedChange(change.nRefNo, 0, L"");
         VRO::TChange record;
         ASSERT_TRUE(one.IsOk() && one->GetFirst(record));
-        EXPECT_EQ(record.pszDescription.utf8_string(), strStored) << "the server's record";
+        EXPECT_EQ(record.pszDescription.ToUTF8String(), strStored) << "the server's record";
       }
       EXPECT_EQ(tErrors.GtkMessages(), std::vector<std::string>());
     },
@@ -1007,7 +1007,7 @@ TEST(ServerChangesetDlgGuiTest, TheModalDialogHoldsTheWindowUntilItGoes)
     ASSERT_NE(pDev, nullptr);
     const VRO::TChange change = Submitted(t, L"a.txt, revision 5");
     ASSERT_FALSE(change.pszID.IsEmpty());
-    const std::string strTitle = "View changeset '" + change.pszID.utf8_string() + "'";
+    const std::string strTitle = "View changeset '" + change.pszID.ToUTF8String() + "'";
     CChangesetDlgModal* pModal =
       new CChangesetDlgModal(&MainFrame(), new CChangesetDlgStreamData(CHANGESET_DLG_VIEW, change, pDev));
     EXPECT_EQ(pModal->GetTitle().utf8_string(), strTitle);

@@ -110,7 +110,7 @@ std::string ServerRows(TDemoRepos& t)
     view.IsOk() ? view->EnumSubmittedChanges(DEMO_DEV, 3, 0, true, L"") : VRW::TObjectInvokeRef<VRO::CChangeEnum>();
   std::string strRows;
   for (bool bMore = changes.IsOk() && changes->GetFirst(change); bMore; bMore = changes->GetNext(change))
-    strRows += change.pszID.utf8_string() + "|";
+    strRows += change.pszID.ToUTF8String() + "|";
   return strRows;
 }
 
@@ -126,7 +126,7 @@ std::string HistoryRows(CArchivedChangesetsNode& tHistory)
   std::string strRows;
   for (int i = 0; i < tHistory.GetChildren().GetCount(); ++i)
     strRows +=
-      static_cast<CChangesetNode*>(static_cast<CNode*>(tHistory.GetChildren()[i]))->GetChange().pszID.utf8_string() + "|";
+      static_cast<CChangesetNode*>(static_cast<CNode*>(tHistory.GetChildren()[i]))->GetChange().pszID.ToUTF8String() + "|";
   return strRows;
 }
 

@@ -100,7 +100,7 @@ TEST_F(WSChangeSourceTest, NewLocalMissingAndServerChangesAreEachDescribedFromWh
     else
       EXPECT_EQ(change.oTimestamp.GetUTC(), each.nTime);
   }
-  EXPECT_FALSE(server.pszClientName.empty()) << "the server names who submitted";
+  EXPECT_FALSE(server.pszClientName.IsEmpty()) << "the server names who submitted";
 }
 
 } // namespace

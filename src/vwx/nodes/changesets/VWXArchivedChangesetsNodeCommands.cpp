@@ -141,7 +141,7 @@ void CArchivedChangesetsNode::MergeChanges(const VCM::CArray<CNodePtr>& aNodes)
     VCM::CString strText;
     strText.DoFormatUnicode(L"Failed to quick merge change '%s'. You will need to perform a manual merge by creating "
                             L"a workspace for the destination stream and selecting 'Merge Changes'.",
-                            aChanges[i].pszID.wc_str());
+                            aChanges[i].pszID.ToString().wc_str());
     Tell(strText);
   }
 }

@@ -96,7 +96,7 @@ void CChangesetNode::GetFiles(CPerspectivePtr perspective)
   if (bDone)
   {
     strText.DoFormatUnicode(L"The '%s' files at changeset '%s' have successfully downloaded to '%s'.",
-                            stream.strName.wc_str(), change.pszID.wc_str(), strFolder.wc_str());
+                            stream.strName.wc_str(), change.pszID.ToString().wc_str(), strFolder.wc_str());
     if (CFrame* pFrame = CFrame::GetMainFrame())
       pFrame->DisplayNtfMsg(strText);
     return;
@@ -105,7 +105,7 @@ void CChangesetNode::GetFiles(CPerspectivePtr perspective)
   // part of the files.
   strText.DoFormatUnicode(L"Failed to download the '%s' files at changeset '%s' to '%s'. The folder may hold some of "
                           L"them.",
-                          stream.strName.wc_str(), change.pszID.wc_str(), strFolder.wc_str());
+                          stream.strName.wc_str(), change.pszID.ToString().wc_str(), strFolder.wc_str());
   if (CApplication* pApp = CApplication::GetInstance())
     pApp->DisplayMessage(strText, MESSAGE_OK_WARNING, nullptr, VCM::CString(), VCM::CString());
 }

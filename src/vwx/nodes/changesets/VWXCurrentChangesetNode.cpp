@@ -146,7 +146,7 @@ VCM::CString CCurrentChangesetNode::GetTreeTxt() const
 {
   const VRO::TChange& change = GetChange();
   VCM::CString strText;
-  if (!change.pszDescription.empty())
+  if (!change.pszDescription.IsEmpty())
     strText = VCM::GetBriefDescription(change.pszDescription, false);
   else
     strText = change.bIsDefault ? L"[Default]" : L"[No Description]";

@@ -242,7 +242,7 @@ void CMergePathChangesetNode::UpdateChangeStates(const VCM::CArray<CNodePtr>& aR
     else
     {
       VCM::CString strText;
-      strText.DoFormatUnicode(MSG_MOVE_REFUSED, pRow->GetChange().pszID.wc_str());
+      strText.DoFormatUnicode(MSG_MOVE_REFUSED, pRow->GetChange().pszID.ToString().wc_str());
       LogWarning(strText);
     }
   }

@@ -115,7 +115,7 @@ VCM::CString CMyChangesetsNode::GetChildListColTxt(CNodePtr child, int nColumn)
   switch (nColumn)
   {
   case 0:
-    return change.pszDescription.empty() ? VCM::CString() : VCM::GetBriefDescription(change.pszDescription, false);
+    return change.pszDescription.IsEmpty() ? VCM::CString() : VCM::GetBriefDescription(change.pszDescription, false);
   case 1:
     return VCM::CString(std::to_wstring(change.nItemCount));
   default:

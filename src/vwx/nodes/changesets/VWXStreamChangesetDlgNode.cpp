@@ -61,7 +61,7 @@ VCM::CString CStreamChangesetDlgNode::GetTitle(TChangesetDlgAction nAction, cons
     default:
       break;
   }
-  const VCM::CString& strID = change.strDisplayID.empty() ? change.pszID : change.strDisplayID;
+  const VCM::CString& strID = change.strDisplayID.empty() ? change.pszID.ToString() : change.strDisplayID;
   strTitle.DoFormatUnicode(L"%s changeset '%s'", ActionWord(nAction), strID.wc_str());
   return strTitle;
 }

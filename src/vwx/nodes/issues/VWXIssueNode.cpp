@@ -102,7 +102,7 @@ void CIssueNode::DoEditProperties(CPerspectivePtr perspective)
 
 VCM::CString CIssueNode::GetTreeTxt() const
 {
-  return m_tIssue.nId != 0 ? m_tIssue.strRef : GetName();
+  return m_tIssue.nId != 0 ? m_tIssue.strRef.ToString() : GetName();
 }
 
 VCM::CString CIssueNode::GetListColTxt(int nColumn)

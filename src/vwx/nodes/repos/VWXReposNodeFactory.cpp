@@ -271,7 +271,7 @@ void CReposNodeFactory::RemoveKeyed(CNode* pNode)
     RemoveEntry(m_mapReportFolders, As<CReportFolderNode>(pNode)->GetRecord().nID, pNode);
     break;
   case NODE_TYPE_MY_SHELVESET:
-    RemoveEntry(m_mapMyShelvesets, As<CMyShelvesetNode>(pNode)->GetChange().pszID, pNode);
+    RemoveEntry(m_mapMyShelvesets, As<CMyShelvesetNode>(pNode)->GetChange().pszID.ToString(), pNode);
     break;
   case NODE_TYPE_MERGE_PATH: RemoveEntry(m_mapMergePaths, As<CMergePathNode>(pNode)->GetRecord().nID, pNode); break;
   default: RemoveMergeListOrItemEntry(pNode);

@@ -214,7 +214,7 @@ CMyReviewNodePtr CReposNodeFactory::GetMyReviewNode(const VRO::TIssue& review, c
 CMyShelvesetNodePtr CReposNodeFactory::GetMyShelvesetNode(const VRO::TChange& change)
 {
   return CMyShelvesetNodePtr(FindOrMake(
-    m_mapMyShelvesets, change.pszID, [&] { return new CMyShelvesetNode(this, change); },
+    m_mapMyShelvesets, change.pszID.ToString(), [&] { return new CMyShelvesetNode(this, change); },
     [&](CMyShelvesetNode* pNode) { pNode->SetChange(change); }));
 }
 

@@ -119,7 +119,7 @@ VCM::CString CStreamNodeFactory::GetItemKey(const VRO::TChangeItem& item)
 VCM::CString CStreamNodeFactory::GetMergePathKey(const VRO::TChange& change, const VRO::TMergePath& mergePath)
 {
   VCM::CString strKey;
-  strKey.DoFormatUnicode(L"%s/%d/%d", change.pszID.wc_str(), static_cast<int>(mergePath.nSrcStreamID),
+  strKey.DoFormatUnicode(L"%s/%d/%d", change.pszID.ToString().wc_str(), static_cast<int>(mergePath.nSrcStreamID),
                          static_cast<int>(mergePath.nDstStreamID));
   return strKey;
 }
@@ -176,7 +176,7 @@ CChangesetNodePtr CStreamNodeFactory::GetChangesetNode(const VRO::TChange& chang
 {
   AssertGuiThread();
   return CChangesetNodePtr(FindOrMakeNear(
-    m_mapChangesetNodes, m_tPendingChangesets, m_nChangesetBatches > 0, change.pszID, m_nChangesetHint,
+    m_mapChangesetNodes, m_tPendingChangesets, m_nChangesetBatches > 0, change.pszID.ToString(), m_nChangesetHint,
     [&] { return new CChangesetNode(this, change); }, [&](CChangesetNode* pNode) { pNode->UpdateChange(change); }));
 }
 

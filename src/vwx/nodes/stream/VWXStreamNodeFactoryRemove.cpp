@@ -129,7 +129,7 @@ bool CStreamNodeFactory::ForgetChangeset(CNode* pNode)
   switch (pNode->GetType())
   {
     case NODE_TYPE_CHANGESET:
-      ForgetKeyed(m_mapChangesetNodes, pNode, [](const CChangesetNode& n) { return n.GetChange().pszID; });
+      ForgetKeyed(m_mapChangesetNodes, pNode, [](const CChangesetNode& n) { return n.GetChange().pszID.ToString(); });
       return true;
     case NODE_TYPE_CHANGESET_ITEM: ForgetKeyed(m_mapChangesetItemNodes, pNode, item); return true;
     case NODE_TYPE_CHANGESET_LINKED_TASKS:

@@ -32,7 +32,7 @@ const wchar_t NAME_AUTO_MERGE[] = L"MsgAutoMergeMulti";
 VCM::CString RowID(const TRow& row)
 {
   const VRO::TChange& change = row.GetChange();
-  return change.strDisplayID.IsEmpty() ? change.pszID : change.strDisplayID;
+  return change.strDisplayID.IsEmpty() ? change.pszID.ToString() : change.strDisplayID;
 }
 
 } // namespace

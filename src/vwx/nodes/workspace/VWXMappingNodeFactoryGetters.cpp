@@ -247,7 +247,7 @@ CCurrentChangesetNodePtr CMappingNodeFactory::GetCurrentChangesetNode(const VRO:
 {
   AssertGuiThread();
   return CCurrentChangesetNodePtr(FindOrMake(
-    m_mapCurrentChangesetNodes, change.pszID, [&] { return new CCurrentChangesetNode(this, change); },
+    m_mapCurrentChangesetNodes, change.pszID.ToString(), [&] { return new CCurrentChangesetNode(this, change); },
     [&](CCurrentChangesetNode* pNode) { pNode->UpdateChange(change); }));
 }
 
@@ -255,7 +255,7 @@ CIntegChangesetNodePtr CMappingNodeFactory::GetIntegChangesetNode(const VRO::TCh
 {
   AssertGuiThread();
   return CIntegChangesetNodePtr(FindOrMake(
-    m_mapIntegChangesetNodes, change.pszID, [&] { return new CIntegChangesetNode(this, change); },
+    m_mapIntegChangesetNodes, change.pszID.ToString(), [&] { return new CIntegChangesetNode(this, change); },
     [&](CIntegChangesetNode* pNode) { pNode->ReplaceChange(change); }));
 }
 
@@ -265,7 +265,7 @@ CPendingChangesetNodePtr CMappingNodeFactory::GetPendingChangesetNode(const VRO:
 {
   AssertGuiThread();
   return CPendingChangesetNodePtr(FindOrMake(
-    m_mapPendingChangesetNodes, change.pszID,
+    m_mapPendingChangesetNodes, change.pszID.ToString(),
     [&] { return new CPendingChangesetNode(this, change, pResolveData, bFlag); },
     [&](CPendingChangesetNode* pNode) { pNode->UpdateChange(change, pResolveData, bFlag); }));
 }

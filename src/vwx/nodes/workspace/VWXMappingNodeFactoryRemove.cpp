@@ -124,7 +124,7 @@ bool CMappingNodeFactory::ForgetChangeset(CNode* pNode)
     case NODE_TYPE_INTEG_CHANGESET: ForgetKeyed(m_mapIntegChangesetNodes, pNode, ChangeIDOf); return true;
     case NODE_TYPE_PENDING_CHANGESET:
       ForgetKeyed(m_mapPendingChangesetNodes, pNode,
-                  [](const CPendingChangesetNode& n) { return n.GetChange().pszID; });
+                  [](const CPendingChangesetNode& n) { return n.GetChange().pszID.ToString(); });
       return true;
     case NODE_TYPE_CURRENT_CHANGESET_FILE_ITEM: ForgetKeyed(m_mapCurrentFileItemNodes, pNode, FileIDOf); return true;
     case NODE_TYPE_CURRENT_CHANGESET_DEL_FILE_ITEM:
