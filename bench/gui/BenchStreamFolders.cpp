@@ -69,8 +69,9 @@ public:
                                "--stream", "demo:stream:imported", "--import",
                                std::to_string(IMPORTED) + ":" + m_tFolder.Path() + "/import"},
       m_tFolder.Path() + "/stderr.txt", "secret\n", 0, std::chrono::seconds(600));
-    std::error_code error;
-    std::filesystem::remove_all(m_tFolder.Path() + "/import", error);
+    // The server has read the tree; unlinking its 100,000 files here would
+    // hold up the set-up for seconds: they go with the run's folder.
+    BENCH::CBenchFolder::Discard(m_tFolder.Path() + "/import");
     if (m_pServer->Port() == 0)
       return;
     if (m_tLogin.LogIn(m_pServer->Port()) && BENCH::StreamHasPath(m_tLogin.View(), IMPORTED, L"/imported"))

@@ -3,6 +3,7 @@
 #include "VRWFileModes.h"
 
 #include "VCMString.h"
+#include "VRWFileDigest.h"
 #include "VRWPathRules.h"
 #include "VRWWSDatabase.h"
 #include "VRWWriteBehind.h"
@@ -183,11 +184,25 @@ bool CDiskJournal::RemoveFolder(const std::string& strPath)
   return true;
 }
 
+// A check-out undone or a file reverted that was never changed holds the
+// stored bytes already, modified when they were written: only its mode is
+// put right. Writing the same bytes again would cost a new file, two
+// renames and a removal in its folder, thousands of times in one commit.
+bool CDiskJournal::HoldsAlready(const std::string& strPath, const std::string& strSHA1, time_t nTime,
+                                struct stat& info)
+{
+  return lstat(strPath.c_str(), &info) == 0 && S_ISREG(info.st_mode) && info.st_mtime == nTime &&
+         CFileDigest::Matches(strPath, VCM::CString::FromUTF8Strict(strSHA1));
+}
+
 bool CDiskJournal::WriteStored(CWSDatabase& db, const std::string& strSHA1, const std::string& strPath, mode_t nMode,
                                time_t nTime)
 {
   if (!Inside(strPath))
     return false;
+  struct stat held;
+  if (HoldsAlready(strPath, strSHA1, nTime, held))
+    return Chmod(strPath, held.st_mode & 07777, nMode);
   const std::string strTemp = TempBeside(strPath, "put");
   if (strTemp.empty())
     return false;

@@ -10,6 +10,7 @@
 
 #include <set>
 #include <string>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <vector>
 
@@ -41,7 +42,8 @@ public:
   // then: files that were never under control keep it, as the user's.
   bool RemoveFolder(const std::string& strPath);
   // The bytes of the content store under the digest, with that mode and
-  // modification time, in place of whatever the path holds.
+  // modification time, in place of whatever the path holds; a file that
+  // holds them already with that time only gets the mode.
   bool WriteStored(CWSDatabase& db, const std::string& strSHA1, const std::string& strPath, mode_t nMode,
                    time_t nTime);
 
@@ -88,6 +90,9 @@ private:
   // A fresh file beside the path, of that kind ("aside", "put"); empty
   // when none can be made.
   std::string TempBeside(const std::string& strPath, const char* pszKind) const;
+  // Whether the path is a file with the digest's bytes and that
+  // modification time; info receives what it is.
+  static bool HoldsAlready(const std::string& strPath, const std::string& strSHA1, time_t nTime, struct stat& info);
   // Moves the file aside; strAside receives its temporary name.
   bool PutAside(const std::string& strPath, std::string& strAside);
 

@@ -168,6 +168,24 @@ bool IsShownMenu(Display* pDisplay, Window nWindow, long nPid)
          nType == static_cast<long>(XInternAtom(pDisplay, "_NET_WM_WINDOW_TYPE_POPUP_MENU", False));
 }
 
+// The client keeps ignoring the end signals its starter ignored (nohup, a
+// shell's background job), as it should; but a test or benchmark run in the
+// background would then hand that on and its signal roads would wait in
+// vain. The client is started as a desktop or a terminal starts it: those
+// signals at their defaults and none blocked. Only async-signal-safe calls:
+// this runs between fork and exec in a program with threads.
+void StartAsADesktopWould()
+{
+  struct sigaction tDefault = {};
+  tDefault.sa_handler = SIG_DFL;
+  sigemptyset(&tDefault.sa_mask);
+  for (const int nSignal : {SIGHUP, SIGINT, SIGQUIT, SIGTERM})
+    ::sigaction(nSignal, &tDefault, nullptr);
+  sigset_t tNone;
+  sigemptyset(&tNone);
+  ::sigprocmask(SIG_SETMASK, &tNone, nullptr);
+}
+
 } // namespace
 
 CClientProcess::CClientProcess(const std::string& strProgram, const TEnv& mapEnv, const std::string& strArgv0,
@@ -187,6 +205,7 @@ CClientProcess::CClientProcess(const std::string& strProgram, const TEnv& mapEnv
   if (m_nPid == 0)
   {
     ::setpgid(0, 0);
+    StartAsADesktopWould();
     const int nNull = ::open("/dev/null", O_RDWR);
     ::dup2(nNull, 0);
     ::dup2(nNull, 1);

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -91,6 +93,54 @@ TEST_P(ExitRoadTest, EndsWithStatusZeroTheSettingsOfFileExitAndNoDumpFile)
   EXPECT_EQ(tRun.nStatus, 0) << tRun.strStderr;
   EXPECT_EQ(tRun.strSettings, tBaseline.strSettings);
   EXPECT_FALSE(tRun.bDumpFileLeft) << tRun.tDumpFile.GetTarget();
+}
+
+// The signals ignored and blocked here, as a run started with nohup or as a
+// shell's background job has them, put back as they were at the end.
+class CIgnoredByTheStarter
+{
+public:
+  explicit CIgnoredByTheStarter(int nSignal) : m_nSignal(nSignal)
+  {
+    struct sigaction tIgnore = {};
+    tIgnore.sa_handler = SIG_IGN;
+    sigemptyset(&tIgnore.sa_mask);
+    ::sigaction(m_nSignal, &tIgnore, &m_tOld);
+    sigset_t tBlock;
+    sigemptyset(&tBlock);
+    sigaddset(&tBlock, m_nSignal);
+    ::pthread_sigmask(SIG_BLOCK, &tBlock, &m_tOldMask);
+  }
+  ~CIgnoredByTheStarter()
+  {
+    ::pthread_sigmask(SIG_SETMASK, &m_tOldMask, nullptr);
+    ::sigaction(m_nSignal, &m_tOld, nullptr);
+  }
+  CIgnoredByTheStarter(const CIgnoredByTheStarter&) = delete;
+  CIgnoredByTheStarter& operator=(const CIgnoredByTheStarter&) = delete;
+
+private:
+  int m_nSignal;
+  struct sigaction m_tOld = {};
+  sigset_t m_tOldMask;
+};
+
+// A client started by a run that ignores a signal itself still ends on it:
+// the run starts the client as a desktop would, so the signal roads measure
+// the client and not how the run was started.
+TEST(ExitRoadStart, SignalRoadsEndTheClientWhenTheRunIgnoresTheirSignal)
+{
+  int nRoads = 0;
+  for (const TExitRoad& tRoad : TEST::ExitRoads())
+  {
+    if (tRoad.nSignal == 0)
+      continue;
+    ++nRoads;
+    const CIgnoredByTheStarter tIgnored(tRoad.nSignal);
+    const TRun tRun = RunAndEnd(tRoad);
+    EXPECT_EQ(tRun.nStatus, 0) << tRoad.pszName << ": " << tRun.strStderr;
+  }
+  EXPECT_EQ(nRoads, 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, ExitRoadTest, ::testing::ValuesIn(TEST::ExitRoads()),
