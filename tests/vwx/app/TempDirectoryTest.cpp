@@ -2,6 +2,7 @@
 // and its removal at exit.
 
 #include "LogRecorder.h"
+#include "TempDir.h"
 #include "VCMTempFilePath.h"
 #include "VWXApplicationBase.h"
 #include "VWXTempDirectory.h"
@@ -15,7 +16,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -263,10 +263,7 @@ pid_t GoneProcess()
 
 std::string ReadFile(const fs::path& tPath)
 {
-  std::ifstream tFile(tPath);
-  std::stringstream tText;
-  tText << tFile.rdbuf();
-  return tText.str();
+  return TEST::CTempDir::ReadAll(tPath.string());
 }
 
 TEST_F(TempDirectoryTest, TheNewDirectoryNamesItsProcessInItsOwnerFile)
