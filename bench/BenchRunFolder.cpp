@@ -38,9 +38,16 @@ std::string& CBenchRunFolder::Slot()
   return s_strPath;
 }
 
+// A child a benchmark starts (PROGRAM --child NAME) makes no run folder of
+// its own but inherits TMPDIR, which its parent pointed into the run's: its
+// folders go there too, and go with the run even when the child ends with
+// _Exit, which leaves its own clean-up unrun.
 const std::string& CBenchRunFolder::Path()
 {
-  static const std::string s_strTmp = "/tmp";
+  static const std::string s_strTmp = [] {
+    const char* pszTmp = std::getenv("TMPDIR");
+    return pszTmp != nullptr && pszTmp[0] == '/' ? std::string(pszTmp) : std::string("/tmp");
+  }();
   return Slot().empty() ? s_strTmp : Slot();
 }
 

@@ -20,8 +20,8 @@ public:
   // /tmp.
   static void Begin();
 
-  // The folder new temporary folders go into: the run's, or /tmp without
-  // one.
+  // The folder new temporary folders go into: the run's, or without one
+  // TMPDIR (a child's parent points it at the run's folder), else /tmp.
   static const std::string& Path();
 
   // A template for mkdtemp in the run's folder: "<folder>/<tag>-XXXXXX".

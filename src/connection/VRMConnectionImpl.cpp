@@ -17,6 +17,7 @@
 #include "kolvex/wire/WIREFrame.h"
 
 #include <algorithm>
+#include <cassert>
 #include <utility>
 #include <vector>
 
@@ -165,45 +166,48 @@ unsigned int CConnectionImpl::QueueChunkCopied(unsigned short nHandle, unsigned 
 
 // The pending calls are shared with whichever thread dispatches their
 // replies, so they are touched under the connection's lock only.
+CConnectionImpl::TPendingCalls& CConnectionImpl::PendingCalls()
+{
+  // The dispatch reaches them through its callers' lock, not its own: a
+  // path that came without it would race with another thread's wait.
+  assert(GetMutex().IsHeldByThisThread());
+  return m_mapPendingCalls;
+}
+
+int CConnectionImpl::GetPendingAsyncCalls()
+{
+  VCM::CAutoMutex lock(GetMutex());
+  return static_cast<int>(PendingCalls().size());
+}
+
 uint32_t CConnectionImpl::AsyncMethodCall(unsigned short nHandle, unsigned short nCode, VCM::CBuffer& msg)
 {
   VCM::CAutoMutex lock(GetMutex());
   uint32_t nRequestID = m_nNextRequestID++;
-  TAsyncMethodInfo info(nRequestID, nHandle, nCode);
   msg.SetCallerID(nRequestID);
   QueueMsgData(const_cast<uint8_t*>(msg.GetData()), static_cast<unsigned int>(msg.GetSize()));
-  m_aPendingCalls.Add(info);
+  PendingCalls().emplace(nRequestID, TAsyncMethodInfo(nRequestID, nHandle, nCode));
   // The request leaves before the caller goes back to the event loop.
   FlushWritesToPeer();
   return nRequestID;
 }
 
-int CConnectionImpl::FindPendingCall(uint32_t nRequestID) const
-{
-  for (int i = 0; i < m_aPendingCalls.GetCount(); ++i)
-  {
-    if (m_aPendingCalls[i].m_nRequestID == nRequestID)
-      return i;
-  }
-  return -1;
-}
-
 bool CConnectionImpl::AsyncMethodCallFinished(unsigned int nRequestID)
 {
   VCM::CAutoMutex lock(GetMutex());
-  int nIndex = FindPendingCall(nRequestID);
-  return nIndex >= 0 && m_aPendingCalls[nIndex].m_bFinished;
+  const auto found = PendingCalls().find(nRequestID);
+  return found != PendingCalls().end() && found->second.m_bFinished;
 }
 
 void CConnectionImpl::GetAsyncMethodCallResult(unsigned int nRequestID, VCM::CBuffer& reply)
 {
   VCM::CAutoMutex lock(GetMutex());
-  int nIndex = FindPendingCall(nRequestID);
-  if (nIndex < 0)
+  const auto found = PendingCalls().find(nRequestID);
+  if (found == PendingCalls().end())
     return;
-  reply = std::move(m_aPendingCalls[nIndex].m_tReply);
+  reply = std::move(found->second.m_tReply);
   reply.RewindRead();
-  m_aPendingCalls.RemoveAt(nIndex, 1);
+  PendingCalls().erase(found);
 }
 
 bool CConnectionImpl::Connect(bool bWait)

@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 
 namespace KOLVEX {
 namespace VCE {
@@ -138,7 +139,7 @@ public:
   bool GetRegistered() const { return m_bRegistered; }
   void SetRegistered(bool bRegistered) { m_bRegistered = bRegistered; }
   int32_t GetAuthState() const { return m_nAuthState; }
-  int GetPendingAsyncCalls() const { return m_aPendingCalls.GetCount(); }
+  int GetPendingAsyncCalls();
   int GetQueuedEvents() const { return m_lstEvents.GetCount(); }
 
   // --- handshake and authentication
@@ -268,7 +269,9 @@ private:
   unsigned int QueueChunkCopied(unsigned short nHandle, unsigned short nCode, VFH::CReadStream* pStream,
                                 unsigned int nSize);
   bool PeerNeedsChecksum() const;
-  int FindPendingCall(uint32_t nRequestID) const;
+  typedef std::unordered_map<uint32_t, TAsyncMethodInfo> TPendingCalls;
+  // The calls waiting for their replies, for the holder of the lock alone.
+  TPendingCalls& PendingCalls();
 
   // Receiving.
   bool DispatchBlocked() const;
@@ -375,7 +378,9 @@ private:
   bool m_bReferredUnchecked;
   // The peer failed the identity rule: no credentials go to it.
   bool m_bPeerRefused;
-  VCM::CArray<TAsyncMethodInfo> m_aPendingCalls;
+  // Keyed by request ID: a checkout keeps many calls in flight and asks
+  // after each of them on every turn of its wait.
+  TPendingCalls m_mapPendingCalls;
   uint32_t m_nNextRequestID;
   VCM::CList<TEvent*> m_lstEvents;
   CListener* m_pListener;

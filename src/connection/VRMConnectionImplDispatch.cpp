@@ -287,23 +287,18 @@ bool CConnectionImpl::DispatchMsg(VCM::CBuffer& msg, bool bFromDelayed)
 
 bool CConnectionImpl::CompleteAsyncCall(VCM::CBuffer& msg)
 {
-  uint16_t nHandle = msg.GetHandle();
-  uint16_t nCode = msg.GetMsgCode();
-  uint32_t nCallerID = CallerIDOf(msg);
-  for (int i = 0; i < m_aPendingCalls.GetCount(); ++i)
-  {
-    TAsyncMethodInfo& call = m_aPendingCalls.ElementAt(i);
-    if (call.m_bFinished || call.m_nHandle != nHandle || (call.m_nMethodCode | REPLY_BIT) != nCode ||
-        call.m_nRequestID != nCallerID)
-      continue;
-    Trace(__LINE__).Trace(L"Async Request ID %d has completed\n", int(call.m_nRequestID));
-    call.m_bFinished = true;
-    // The message ends here: a piece of a large download is not copied.
-    call.m_tReply = std::move(msg);
-    wxWakeUpIdle();
-    return true;
-  }
-  return false;
+  const auto found = PendingCalls().find(CallerIDOf(msg));
+  if (found == PendingCalls().end())
+    return false;
+  TAsyncMethodInfo& call = found->second;
+  if (call.m_bFinished || call.m_nHandle != msg.GetHandle() || (call.m_nMethodCode | REPLY_BIT) != msg.GetMsgCode())
+    return false;
+  Trace(__LINE__).Trace(L"Async Request ID %d has completed\n", int(call.m_nRequestID));
+  call.m_bFinished = true;
+  // The message ends here: a piece of a large download is not copied.
+  call.m_tReply = std::move(msg);
+  wxWakeUpIdle();
+  return true;
 }
 
 bool CConnectionImpl::IsOnDispatchStack(const CMsgTarget* pTarget) const

@@ -2,6 +2,7 @@
 // and its removal at exit.
 
 #include "LogRecorder.h"
+#include "TempDir.h"
 #include "VCMTempFilePath.h"
 #include "VWXApplicationBase.h"
 #include "VWXTempDirectory.h"
@@ -9,8 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -245,6 +248,140 @@ TEST_F(TempDirectoryRemovalTest, RemovalFailuresAreLoggedAndShutDownGoesOn)
   EXPECT_TRUE(fs::exists(m_tDir / "sub" / ".also-hidden"));
   EXPECT_TRUE(fs::exists(m_tOutside));
 }
+
+// A process ID that names no process: a child that has ended and been
+// reaped.
+pid_t GoneProcess()
+{
+  const pid_t nPid = ::fork();
+  if (nPid == 0)
+    ::_exit(0);
+  int nStatus = 0;
+  ::waitpid(nPid, &nStatus, 0);
+  return nPid;
+}
+
+std::string ReadFile(const fs::path& tPath)
+{
+  return TEST::CTempDir::ReadAll(tPath.string());
+}
+
+TEST_F(TempDirectoryTest, TheNewDirectoryNamesItsProcessInItsOwnerFile)
+{
+  CBareApplication tApp;
+  const fs::path tDir = tApp.GetTempDirPath().utf8_string();
+  const fs::path tOwner = tDir / CTempDirectory::OWNER_FILE;
+  EXPECT_EQ(ReadFile(tOwner), std::to_string(::getpid()) + "\n");
+  struct stat tInfo;
+  ASSERT_EQ(::lstat(tOwner.c_str(), &tInfo), 0);
+  EXPECT_TRUE(S_ISREG(tInfo.st_mode));
+  EXPECT_EQ(tInfo.st_mode & 077, 0u);
+  tApp.OnExitBase();
+  EXPECT_FALSE(fs::exists(tDir)) << "the owner file goes with the directory";
+}
+
+// One directory planted under the prefix before a client makes its own.
+struct TStaleCase
+{
+  const char* pszName;
+  // The planted entry's name.
+  const char* pszEntry;
+  // "dir": a directory with the owner file; "link": a link to such a
+  // directory outside the prefix.
+  const char* pszKind;
+  // "gone": the ID of a process that has ended ("gone-no-end" without its
+  // line end); "self": this process's; anything else is written as it is;
+  // null: no owner file.
+  const char* pszOwner;
+  mode_t nMode;
+  // Another file beside the owner file.
+  bool bOtherFile;
+  // The owner file is a link to a file with a gone process's ID in it.
+  bool bOwnerLink;
+  bool bRemoved;
+};
+
+class TempDirectoryStaleTest : public TempDirectoryTest, public ::testing::WithParamInterface<TStaleCase>
+{
+protected:
+  std::string OwnerText(const char* pszOwner) const
+  {
+    if (std::string(pszOwner) == "gone")
+      return std::to_string(GoneProcess()) + "\n";
+    if (std::string(pszOwner) == "gone-no-end")
+      return std::to_string(GoneProcess());
+    if (std::string(pszOwner) == "self")
+      return std::to_string(::getpid()) + "\n";
+    return pszOwner;
+  }
+
+  // The directory the case's entry is, or points to.
+  fs::path Plant(const TStaleCase& tCase)
+  {
+    const bool bLink = std::string(tCase.pszKind) == "link";
+    const fs::path tDir = bLink ? m_tRoot / "outside" : m_tRoot / tCase.pszEntry;
+    fs::create_directory(tDir);
+    ::chmod(tDir.c_str(), tCase.nMode);
+    if (bLink)
+      fs::create_directory_symlink(tDir, m_tRoot / tCase.pszEntry);
+    if (tCase.bOwnerLink)
+    {
+      WriteFile(m_tRoot / "planted-owner", OwnerText("gone"));
+      fs::create_symlink(m_tRoot / "planted-owner", tDir / CTempDirectory::OWNER_FILE);
+    }
+    else if (tCase.pszOwner != nullptr)
+    {
+      WriteFile(tDir / CTempDirectory::OWNER_FILE, OwnerText(tCase.pszOwner));
+      ::chmod((tDir / CTempDirectory::OWNER_FILE).c_str(), 0600);
+    }
+    if (tCase.bOtherFile)
+      WriteFile(tDir / "edited.txt", "the user's text");
+    return tDir;
+  }
+};
+
+TEST_P(TempDirectoryStaleTest, OnlyAnEmptyDirectoryOfAGoneProcessIsRemoved)
+{
+  const TStaleCase& tCase = GetParam();
+  const fs::path tPlanted = Plant(tCase);
+  s_nNow = 0x500;
+  CBareApplication tApp;
+  const fs::path tOwn = tApp.GetTempDirPath().utf8_string();
+
+  EXPECT_EQ(tOwn, m_tRoot / "Kolvex-500");
+  EXPECT_EQ(!fs::exists(fs::symlink_status(m_tRoot / tCase.pszEntry)), tCase.bRemoved);
+  if (!tCase.bRemoved)
+  {
+    EXPECT_TRUE(fs::is_directory(fs::symlink_status(tPlanted)));
+    EXPECT_EQ(fs::exists(fs::symlink_status(tPlanted / CTempDirectory::OWNER_FILE)),
+              tCase.pszOwner != nullptr || tCase.bOwnerLink);
+    if (tCase.bOtherFile)
+    {
+      EXPECT_EQ(ReadFile(tPlanted / "edited.txt"), "the user's text");
+    }
+  }
+  if (tCase.bOwnerLink)
+  {
+    EXPECT_TRUE(fs::exists(m_tRoot / "planted-owner")) << "nothing is removed through a link";
+  }
+  tApp.OnExitBase();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+  Cases, TempDirectoryStaleTest,
+  ::testing::Values(TStaleCase{"GoneOwner", "Kolvex-1a", "dir", "gone", 0700, false, false, true},
+                    TStaleCase{"RunningOwner", "Kolvex-1a", "dir", "self", 0700, false, false, false},
+                    TStaleCase{"NoOwnerFile", "Kolvex-1a", "dir", nullptr, 0700, false, false, false},
+                    TStaleCase{"FilesBesideTheOwner", "Kolvex-1a", "dir", "gone", 0700, true, false, false},
+                    TStaleCase{"ALinkToSuchADirectory", "Kolvex-1a", "link", "gone", 0700, false, false, false},
+                    TStaleCase{"OwnerFileIsALink", "Kolvex-1a", "dir", nullptr, 0700, false, true, false},
+                    TStaleCase{"OpenToOthers", "Kolvex-1a", "dir", "gone", 0755, false, false, false},
+                    TStaleCase{"AnotherProgramsName", "Kolvex-1a.old", "dir", "gone", 0700, false, false, false},
+                    TStaleCase{"UpperCaseDigits", "Kolvex-1A", "dir", "gone", 0700, false, false, false},
+                    TStaleCase{"OwnerNotANumber", "Kolvex-1a", "dir", "12x\n", 0700, false, false, false},
+                    TStaleCase{"OwnerWithoutItsLineEnd", "Kolvex-1a", "dir", "gone-no-end", 0700, false, false,
+                               false}),
+  [](const ::testing::TestParamInfo<TStaleCase>& tInfo) { return std::string(tInfo.param.pszName); });
 
 } // namespace
 } // namespace KOLVEX
