@@ -8,6 +8,7 @@
 #include <cwchar>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -182,12 +183,14 @@ inline TEntity EntityOf(wchar_t c)
   }
 }
 
+std::wstring_view ViewOf(const wxString& strText) { return std::wstring_view(strText.wc_str(), strText.length()); }
+
 // One pass over the text: a run without markup characters is copied whole,
 // so a text holding none is a single copy. fnPut(pszRun, nLength) writes.
 template <class TPut>
-void EscapeRuns(const wxString& strText, TPut&& fnPut)
+void EscapeRuns(std::wstring_view strText, TPut&& fnPut)
 {
-  const wchar_t* pszText = strText.wc_str();
+  const wchar_t* pszText = strText.data();
   const size_t nLength = strText.length();
   size_t nRun = 0;
   for (size_t i = 0; i < nLength; ++i)
@@ -208,7 +211,7 @@ void EscapeRuns(const wxString& strText, TPut&& fnPut)
 // for every row.
 inline void AppendEscaped(wxString& strOut, const wxString& strText)
 {
-  EscapeRuns(strText, [&strOut](const wchar_t* pszRun, size_t nLength) { strOut.append(pszRun, nLength); });
+  EscapeRuns(ViewOf(strText), [&strOut](const wchar_t* pszRun, size_t nLength) { strOut.append(pszRun, nLength); });
 }
 inline int RecentOrder(const CMyWorkspacesPageText::TWorkspace& a, const CMyWorkspacesPageText::TWorkspace& b)
 {
@@ -274,6 +277,139 @@ wxString RowTemplate(const VCM::CString& strTemplate, bool bConnected)
   return strRow;
 }
 
+// The index of the text among those seen, added when it is new; the last
+// one found (nLast) is asked first, as neighbouring rows mostly share a
+// type.
+size_t TypeIndex(std::vector<std::wstring_view>& aTypes, size_t& nLast, std::wstring_view strType)
+{
+  if (nLast < aTypes.size() && aTypes[nLast] == strType)
+    return nLast;
+  for (nLast = 0; nLast < aTypes.size(); ++nLast)
+  {
+    if (aTypes[nLast] == strType)
+      return nLast;
+  }
+  aTypes.push_back(strType);
+  return nLast;
+}
+
+// The rows as their writer reads them: each row's numbers, its type's
+// index and its escaped name and stream, the texts one after another in
+// one buffer. The page's own text, far larger than the processor's caches,
+// pushes the rows out of them while it is written: a row read there waited
+// on memory for its record, then for its name and for its stream, one wait
+// after another. The rows are read here once, in the order they are kept
+// (where each one's texts follow the last one's in memory), and a table's
+// rows are then picked from these in the order it shows them, so that its
+// writing reads one small buffer from its start to its end.
+class CGatheredRows
+{
+public:
+  struct TRow
+  {
+    const CMyWorkspacesPageText::TWorkspace* pSource;
+    unsigned int nNodeID;
+    int nChanges;
+    int nStatus;
+    // Among the distinct types of the rows gathered, so that a type's text
+    // is compared once for all rows, not read for each.
+    size_t nType;
+    size_t nName;
+    size_t nNameLength;
+    size_t nStream;
+    size_t nStreamLength;
+  };
+
+  // The nCount workspaces from pFirst.
+  CGatheredRows(const CMyWorkspacesPageText::TWorkspace* pFirst, size_t nCount) : m_pFirst(pFirst)
+  {
+    m_aRows.reserve(nCount);
+    m_strValues = CopyTexts(pFirst, nCount);
+    const wchar_t* pszTexts = m_strValues.data();
+    // Added after the texts once all are placed: the views into them stay
+    // valid until then.
+    std::wstring strEscaped;
+    std::vector<std::wstring_view> aTypes;
+    size_t nLastType = 0;
+    for (size_t i = 0; i < nCount; ++i)
+    {
+      const CMyWorkspacesPageText::TWorkspace& tWorkspace = pFirst[i];
+      const std::wstring_view strName(pszTexts, tWorkspace.strName.length());
+      const std::wstring_view strStream(strName.data() + strName.size(), tWorkspace.strStream.length());
+      const std::wstring_view strType(strStream.data() + strStream.size(), tWorkspace.strType.length());
+      pszTexts = strType.data() + strType.size();
+      TRow tRow{&tWorkspace, tWorkspace.nNodeID, tWorkspace.nChanges, tWorkspace.nStatus,
+                TypeIndex(aTypes, nLastType, strType), 0, 0, 0, 0};
+      Place(strName, strEscaped, tRow.nName, tRow.nNameLength);
+      Place(strStream, strEscaped, tRow.nStream, tRow.nStreamLength);
+      m_aRows.push_back(tRow);
+    }
+    m_strValues.append(strEscaped);
+  }
+  // The rows of tAll whose workspaces are aPicked, in that order.
+  CGatheredRows(const CGatheredRows& tAll, const std::vector<const CMyWorkspacesPageText::TWorkspace*>& aPicked)
+    : m_pFirst(tAll.m_pFirst)
+  {
+    m_aRows.reserve(aPicked.size());
+    m_strValues.reserve(aPicked.size() * VALUE_ROOM);
+    for (const CMyWorkspacesPageText::TWorkspace* pRow : aPicked)
+    {
+      const TRow& tSource = tAll.m_aRows[static_cast<size_t>(pRow - m_pFirst)];
+      TRow tRow = tSource;
+      tRow.nName = m_strValues.size();
+      m_strValues.append(tAll.Values() + tSource.nName, tSource.nNameLength);
+      tRow.nStream = m_strValues.size();
+      m_strValues.append(tAll.Values() + tSource.nStream, tSource.nStreamLength);
+      m_aRows.push_back(tRow);
+    }
+  }
+
+  const std::vector<TRow>& Rows() const { return m_aRows; }
+  const wchar_t* Values() const { return m_strValues.data(); }
+
+private:
+  // Room for a row's name and stream, and with its type, most of them
+  // shorter: the texts then grow a few times at most.
+  static constexpr size_t VALUE_ROOM = 48;
+  static constexpr size_t TEXTS_ROOM = 64;
+
+  // nAt and nLength: where the text is among the values when it holds no
+  // markup character, else where its escaped form will be, after the
+  // texts copied.
+  void Place(std::wstring_view strText, std::wstring& strEscaped, size_t& nAt, size_t& nLength) const
+  {
+    if (std::none_of(strText.begin(), strText.end(), [](wchar_t c) { return IsMarkup(c); }))
+    {
+      nAt = static_cast<size_t>(strText.data() - m_strValues.data());
+      nLength = strText.size();
+      return;
+    }
+    nAt = m_strValues.size() + strEscaped.size();
+    EscapeRuns(strText, [&strEscaped](const wchar_t* pszRun, size_t nRun) { strEscaped.append(pszRun, nRun); });
+    nLength = m_strValues.size() + strEscaped.size() - nAt;
+  }
+  // Each workspace's name, stream and type, one after another, copied by
+  // their lengths alone: no step waits on a character read, so the reads
+  // of many rows are under way at once, where a loop that looks at each
+  // character waits for each row's texts in turn.
+  static std::wstring CopyTexts(const CMyWorkspacesPageText::TWorkspace* pFirst, size_t nCount)
+  {
+    std::wstring strTexts;
+    strTexts.reserve(nCount * TEXTS_ROOM);
+    for (const CMyWorkspacesPageText::TWorkspace* pEnd = pFirst + nCount; pFirst != pEnd; ++pFirst)
+    {
+      strTexts.append(pFirst->strName.wc_str(), pFirst->strName.length());
+      strTexts.append(pFirst->strStream.wc_str(), pFirst->strStream.length());
+      strTexts.append(pFirst->strType.wc_str(), pFirst->strType.length());
+    }
+    return strTexts;
+  }
+
+  const CMyWorkspacesPageText::TWorkspace* m_pFirst;
+  std::vector<TRow> m_aRows;
+  std::wstring m_strValues;
+};
+
 // Writes rows of one template. The slots a row's state, its kind of change
 // count and its type decide are the same for most rows, so each such
 // combination is filled once into a shape: the template's text with those
@@ -290,9 +426,10 @@ public:
 
   // nType: the row's type among the distinct types of the rows written,
   // so that its text is compared once for all rows, not read for each.
-  void Write(wxString& strOut, const CMyWorkspacesPageText::TWorkspace& tRow, size_t nType)
+  // pszValues: the gathered rows' texts.
+  void Write(wxString& strOut, const CGatheredRows::TRow& tRow, const wchar_t* pszValues)
   {
-    const TShape& tShape = ShapeOf(tRow, nType);
+    const TShape& tShape = ShapeOf(tRow);
     const CDigits tNodeID(tRow.nNodeID);
     const wchar_t* pszText = tShape.strText.data();
     // Straight into the page, which has room for it: a row gathered apart
@@ -303,8 +440,8 @@ public:
       switch (tStep.nSlot)
       {
       case SLOT_COUNT: CDigits(tRow.nChanges).AppendTo(strOut); break;
-      case SLOT_NAME: AppendEscaped(strOut, tRow.strName); break;
-      case SLOT_STREAM: AppendEscaped(strOut, tRow.strStream); break;
+      case SLOT_NAME: strOut.append(pszValues + tRow.nName, tRow.nNameLength); break;
+      case SLOT_STREAM: strOut.append(pszValues + tRow.nStream, tRow.nStreamLength); break;
       case SLOT_NODE_ID: tNodeID.AppendTo(strOut); break;
       default: break;
       }
@@ -345,12 +482,12 @@ private:
 
   static int ChangesKind(int nChanges) { return nChanges == 0 ? 0 : (nChanges == 1 ? 1 : 2); }
 
-  const TShape& ShapeOf(const CMyWorkspacesPageText::TWorkspace& tRow, size_t nType)
+  const TShape& ShapeOf(const CGatheredRows::TRow& tRow)
   {
     const bool bUpToDate = tRow.nStatus == 1;
     const int nChanges = ChangesKind(tRow.nChanges);
     const auto fnFits = [&](const TShape& tShape) {
-      return tShape.bUpToDate == bUpToDate && tShape.nChanges == nChanges && tShape.nType == nType;
+      return tShape.bUpToDate == bUpToDate && tShape.nChanges == nChanges && tShape.nType == tRow.nType;
     };
     if (m_nLast < m_aShapes.size() && fnFits(m_aShapes[m_nLast]))
       return m_aShapes[m_nLast];
@@ -361,7 +498,7 @@ private:
     }
     if (m_aShapes.size() >= MAX_SHAPES)
       m_aShapes.clear();
-    m_aShapes.push_back(MakeShape(tRow, nType));
+    m_aShapes.push_back(MakeShape(*tRow.pSource, tRow.nType));
     m_nLast = m_aShapes.size() - 1;
     return m_aShapes.back();
   }
@@ -422,29 +559,6 @@ private:
   std::vector<TShape> m_aShapes;
   size_t m_nLast = 0;
 };
-
-// Equal characters, compared in place: the text's own equality goes through
-// its library's general comparison for every row.
-bool SameText(const wxString& a, const wxString& b)
-{
-  return a.length() == b.length() && std::wmemcmp(a.wc_str(), b.wc_str(), a.length()) == 0;
-}
-
-// The index of the text among those seen, added when it is new; the last
-// one found (nLast) is asked first, as neighbouring rows mostly share a
-// type.
-size_t TypeIndex(std::vector<const wxString*>& aTypes, size_t& nLast, const wxString& strType)
-{
-  if (nLast < aTypes.size() && SameText(*aTypes[nLast], strType))
-    return nLast;
-  for (nLast = 0; nLast < aTypes.size(); ++nLast)
-  {
-    if (SameText(*aTypes[nLast], strType))
-      return nLast;
-  }
-  aTypes.push_back(&strType);
-  return nLast;
-}
 
 // The first nCount rows by CompareByRecent, equal ones in the order given:
 // what a stable sort's first rows would be, in one pass.
@@ -611,6 +725,27 @@ private:
 
 size_t Shown(size_t nCount, int nLimit) { return nLimit <= 0 ? 0 : std::min(nCount, static_cast<size_t>(nLimit)); }
 
+// The templates of the workspaces' tables.
+struct TWorkspaceTemplates
+{
+  wxString strRow;
+  wxString strHeader;
+  wxString strTable;
+};
+
+void WriteWorkspaceTable(wxString& strOut, const wxString& strTitle, const CGatheredRows& tGathered,
+                         const TWorkspaceTemplates& tTemplates)
+{
+  CWorkspaceRows tRows(tTemplates.strRow);
+  const CCutTemplate tHeader(tTemplates.strHeader, TITLE_SLOTS);
+  CCutTemplate(tTemplates.strTable, TABLE_SLOTS)
+    .Write(strOut, {[&](wxString& strHeader) { tHeader.Write(strHeader, {[&](wxString& strText) { strText.append(strTitle); }}); },
+                    [&](wxString& strRows) {
+                      for (const CGatheredRows::TRow& tRow : tGathered.Rows())
+                        tRows.Write(strRows, tRow, tGathered.Values());
+                    }});
+}
+
 } // namespace
 
 CMyWorkspacesPageText::CMyWorkspacesPageText(TReader fnRead) : m_fnRead(std::move(fnRead)) {}
@@ -648,22 +783,9 @@ VCM::CString CMyWorkspacesPageText::AddWSRow(const VCM::CString& strTemplate, co
   CWorkspaceRows tRows(RowTemplate(strTemplate, bConnected));
   wxString strOut;
   strOut.reserve(tRows.GetLength() + 256);
-  tRows.Write(strOut, tWorkspace, 0);
+  const CGatheredRows tGathered(&tWorkspace, 1);
+  tRows.Write(strOut, tGathered.Rows().front(), tGathered.Values());
   return VCM::CString(strOut);
-}
-
-void CMyWorkspacesPageText::WriteWorkspaceTable(wxString& strOut, const wxString& strTitle,
-                                                const std::vector<const TWorkspace*>& aRows,
-                                                const TWorkspaceTemplates& tTemplates) const
-{
-  CWorkspaceRows tRows(tTemplates.strRow);
-  const CCutTemplate tHeader(tTemplates.strHeader, TITLE_SLOTS);
-  CCutTemplate(tTemplates.strTable, TABLE_SLOTS)
-    .Write(strOut, {[&](wxString& strHeader) { tHeader.Write(strHeader, {[&](wxString& strText) { strText.append(strTitle); }}); },
-                    [&](wxString& strRows) {
-                      for (const TWorkspace* pRow : aRows)
-                        tRows.Write(strRows, *pRow, tTemplates.aTypeOf[static_cast<size_t>(pRow - tTemplates.pFirst)]);
-                    }});
 }
 
 // Sorted through pointers: the rows themselves never move.
@@ -675,33 +797,25 @@ void CMyWorkspacesPageText::WriteWorkspaces(wxString& strOut, const std::vector<
     strOut.append(m_fnRead(L"home_gettingstarted.htm"));
     return;
   }
-  TWorkspaceTemplates tTemplates{RowTemplate(m_fnRead(L"MyWorkspaces_Row.html"), bConnected),
-                                 m_fnRead(L"MyWorkspaces_Header.html"),
-                                 m_fnRead(L"MyWorkspaces_Table.html"),
-                                 aWorkspaces.data(),
-                                 {}};
+  const TWorkspaceTemplates tTemplates{RowTemplate(m_fnRead(L"MyWorkspaces_Row.html"), bConnected),
+                                       m_fnRead(L"MyWorkspaces_Header.html"), m_fnRead(L"MyWorkspaces_Table.html")};
+  const CGatheredRows tAll(aWorkspaces.data(), aWorkspaces.size());
   std::vector<const TWorkspace*> aRows;
   aRows.reserve(aWorkspaces.size());
-  tTemplates.aTypeOf.reserve(aWorkspaces.size());
-  // The types are told apart here, in the rows' own order, where each
-  // row's texts follow the last one's in memory; in name order every
-  // such read would wait on memory.
-  std::vector<const wxString*> aTypes;
-  size_t nLastType = 0;
   int nOutOfDate = 0;
   for (const TWorkspace& tWorkspace : aWorkspaces)
   {
     aRows.push_back(&tWorkspace);
     nOutOfDate += tWorkspace.nStatus != 1 ? 1 : 0;
-    tTemplates.aTypeOf.push_back(TypeIndex(aTypes, nLastType, tWorkspace.strType));
   }
   strOut.reserve(strOut.length() + (aRows.size() + RECENT_ROWS) * (tTemplates.strRow.length() + 128));
   const bool bRecent = aRows.size() > RECENT_FROM;
   if (bRecent)
-    WriteWorkspaceTable(strOut, L"RECENTLY SUBMITTED", NewestRows(aRows, RECENT_ROWS), tTemplates);
+    WriteWorkspaceTable(strOut, L"RECENTLY SUBMITTED", CGatheredRows(tAll, NewestRows(aRows, RECENT_ROWS)),
+                        tTemplates);
   CNameOrder(aRows).SortInto(aRows);
-  WriteWorkspaceTable(strOut, (bRecent ? L"ALL WORKSPACES" : L"WORKSPACES") + OutOfDateSuffix(nOutOfDate), aRows,
-                      tTemplates);
+  WriteWorkspaceTable(strOut, (bRecent ? L"ALL WORKSPACES" : L"WORKSPACES") + OutOfDateSuffix(nOutOfDate),
+                      CGatheredRows(tAll, aRows), tTemplates);
 }
 
 // The first rows up to the limit, in the order given; every placeholder a

@@ -87,21 +87,9 @@ private:
     const wchar_t* pszKind;
     int nLimit;
   };
-  struct TWorkspaceTemplates
-  {
-    wxString strRow;
-    wxString strHeader;
-    wxString strTable;
-    // The rows' types, each row's as an index among the distinct ones,
-    // by its place from pFirst.
-    const TWorkspace* pFirst;
-    std::vector<size_t> aTypeOf;
-  };
   // Each part is written straight into the page: a row's text is written
   // once.
   void WriteWorkspaces(wxString& strOut, const std::vector<TWorkspace>& aWorkspaces, bool bConnected) const;
-  void WriteWorkspaceTable(wxString& strOut, const wxString& strTitle, const std::vector<const TWorkspace*>& aRows,
-                           const TWorkspaceTemplates& tTemplates) const;
   void WriteItems(wxString& strOut, const std::vector<TItem>& aItems, const TSection& tSection) const;
 
   TReader m_fnRead;
