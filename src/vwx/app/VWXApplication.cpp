@@ -313,6 +313,9 @@ int CApplication::OnExit()
   m_pWindowDisabler = nullptr;
   // A task's thread still running may use a connection's proxy (a load's
   // progress, its calls): it ends before the connections are deleted.
+  // What a worker frees then may yield to the event loop (an update's
+  // record ends its progress dialog): no worker takes its idle turn there.
+  m_bFinishingWorkers = true;
   for (__POSITION* pAt = m_lstCommandWorkers.GetHeadPosition(); pAt != nullptr;)
     m_lstCommandWorkers.GetNext(pAt)->FinishBeforeConnectionsClose();
   // The servers' connections close while the client side and the local

@@ -255,6 +255,9 @@ private:
   TAppMode m_nAppMode;
   wxLocale m_tLocale;
   VCM::CLinkedList<ICommandWorker> m_lstCommandWorkers;
+  // Set once the exit has begun finishing the workers: none takes an idle
+  // turn after, so none completes or deletes itself under that walk.
+  bool m_bFinishingWorkers = false;
   VCM::CArray<long> m_aDeferredRaises;
   VCM::CArray<CNodePtr> m_aDeferredDeletes;
   VCM::CArray<IWndDetail*> m_aDeferredRefreshes;

@@ -112,6 +112,8 @@ void CApplication::OnIdle(wxIdleEvent& event)
 // unregister and delete itself in its turn.
 bool CApplication::GiveWorkersTheirTurn()
 {
+  if (m_bFinishingWorkers)
+    return false;
   __POSITION* pPosition = m_lstCommandWorkers.GetTailPosition();
   while (pPosition != nullptr)
   {

@@ -132,6 +132,7 @@ CWindowTaskWorker::~CWindowTaskWorker()
 
 void CWindowTaskWorker::FinishBeforeConnectionsClose()
 {
+  m_bFinishedAtExit = true;
   JoinAtShutDown();
   ReleaseRecord();
   // The functions of a task started through RunTask hold what their
@@ -144,12 +145,15 @@ void CWindowTaskWorker::FinishBeforeConnectionsClose()
   }
 }
 
+// The record is let go of before its release runs: a release that yields
+// to the event loop (an update's record ends its progress dialog) must find
+// nothing left to free if this is reached again meanwhile.
 void CWindowTaskWorker::ReleaseRecord()
 {
   m_pfnCompletion = nullptr;
-  if (!m_bRecordTaken && m_fnRelease && m_pData != nullptr)
-    m_fnRelease(m_pData);
-  m_pData = nullptr;
+  void* pData = std::exchange(m_pData, nullptr);
+  if (!m_bRecordTaken && m_fnRelease && pData != nullptr)
+    m_fnRelease(pData);
 }
 
 void CWindowTaskWorker::JoinAtShutDown()
@@ -201,9 +205,11 @@ void CWindowTaskWorker::Fail(const VCM::CString& strLine)
   wxLogError(L"%s", strLine.wc_str());
 }
 
+// A worker the exit is finishing takes no turn: a yield inside its
+// record's release would otherwise let it delete itself under the exit.
 bool CWindowTaskWorker::OnAppIdle()
 {
-  if (IsAlive())
+  if (m_bFinishedAtExit || IsAlive())
     return false;
   if (m_bStarted && !m_bJoined)
   {

@@ -108,6 +108,9 @@ private:
   TRelease m_fnRelease;
   // Set once the completion has taken the record.
   bool m_bRecordTaken = false;
+  // Set once the application's exit finishes the task: from then on the
+  // application, not an idle turn, deletes the worker.
+  bool m_bFinishedAtExit = false;
   std::unique_ptr<CTaskLogGuard> m_pLogGuard;
   // Written by the thread, read on the GUI thread only after the join.
   bool m_bFailed;

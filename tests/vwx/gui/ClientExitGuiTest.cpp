@@ -13,10 +13,14 @@
 #include "VWXServerNodeFactory.h"
 #include "VWXWindowTaskWorker.h"
 
+#include <wx/app.h>
 #include <wx/frame.h>
+#include <wx/utils.h>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <future>
 #include <memory>
 
 namespace KOLVEX {
@@ -89,6 +93,73 @@ TEST(ClientExitGuiTest, ATaskPendingAtTheEndLetsGoOfWhatItCapturedBeforeTheConne
   EXPECT_GT(nConnectionsAtClose, 0) << "looked before the connections closed";
   EXPECT_FALSE(bHeldAtClose) << "the task's functions still held what they captured";
   EXPECT_TRUE(captured.expired());
+}
+
+// Where a task's captured state goes at the end, its release runs idle
+// passes, as the yield of an update's record does when it ends its
+// progress dialog; first it lets the other task's work end.
+class CIdleAtRelease
+{
+public:
+  CIdleAtRelease(std::promise<void>& tOpen, const std::atomic<bool>& bOtherEnded, int& nPasses)
+    : m_tOpen(tOpen), m_bOtherEnded(bOtherEnded), m_nPasses(nPasses)
+  {
+  }
+  CIdleAtRelease(const CIdleAtRelease&) = delete;
+  CIdleAtRelease& operator=(const CIdleAtRelease&) = delete;
+  ~CIdleAtRelease()
+  {
+    m_tOpen.set_value();
+    for (int i = 0; i < 5000 && !m_bOtherEnded; ++i)
+      wxMilliSleep(1);
+    // A few passes past the other thread's end, so that its worker finds
+    // the thread ended whenever it is given a turn.
+    for (int i = 0; i < 20; ++i, ++m_nPasses)
+    {
+      wxMilliSleep(1);
+      wxTheApp->ProcessIdle();
+    }
+  }
+
+private:
+  std::promise<void>& m_tOpen;
+  const std::atomic<bool>& m_bOtherEnded;
+  int& m_nPasses;
+};
+
+// The end finishes the tasks one after the other. Idle passes run while
+// one of them lets go of what it held must not complete another task whose
+// thread has ended meanwhile: no completion runs once the end has begun,
+// and a worker deleting itself there would pull its entry from under the
+// end's walk.
+TEST(ClientExitGuiTest, IdlePassesWhileTheEndFinishesATaskCompleteNoOtherTask)
+{
+  std::promise<void> tOpen;
+  std::atomic<bool> bOtherEnded{false};
+  bool bOtherCompleted = false;
+  int nPasses = 0;
+  RunOnDemoRepos({}, [&](TDemoRepos&) {
+    const std::shared_ptr<CIdleAtRelease> pRelease = std::make_shared<CIdleAtRelease>(tOpen, bOtherEnded, nPasses);
+    VWX::RunTask(
+      nullptr,
+      [] {
+        while (VWX::RunOnGuiThread([] {}))
+        {
+        }
+      },
+      [pRelease] {});
+    std::shared_future<void> tOpened = tOpen.get_future().share();
+    VWX::RunTask(
+      nullptr,
+      [tOpened, &bOtherEnded] {
+        tOpened.wait();
+        bOtherEnded = true;
+      },
+      [&bOtherCompleted] { bOtherCompleted = true; });
+  });
+  EXPECT_TRUE(bOtherEnded);
+  EXPECT_EQ(nPasses, 20) << "the first task's captured state went at the end";
+  EXPECT_FALSE(bOtherCompleted) << "a completion ran during the end";
 }
 
 } // namespace

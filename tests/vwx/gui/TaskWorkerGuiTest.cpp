@@ -495,6 +495,41 @@ TEST_F(TaskWorkerTest, AtExitTheRecordGoesBeforeTheConnectionsClose)
   EXPECT_EQ(App().GetWaitCount(), 0);
 }
 
+// A record's release may yield to the event loop, as an update's record
+// does when it ends its progress dialog. The worker the exit is finishing
+// takes no idle turn meanwhile: it would delete itself under the exit and
+// release the record a second time.
+TEST_F(TaskWorkerTest, AtExitARecordWhoseReleaseYieldsIsReleasedOnceAndTheWorkerStays)
+{
+  TTaskDialog tWindows;
+  CTaskTarget tTarget;
+  int nReleases = 0;
+  int nRecord = 7;
+  int nWorkersInRelease = -1;
+  CWindowTaskWorker* pWorker = new CWindowTaskWorker(
+    tWindows.pDialog, &tTarget, static_cast<CWindowTaskWorker::TMethod>(&CTaskTarget::Start),
+    static_cast<CWindowTaskWorker::TMethod>(&CTaskTarget::Complete), &nRecord, [&](void*) {
+      ++nReleases;
+      wxTheApp->ProcessIdle();
+      nWorkersInRelease = App().GetCommandWorkerCount();
+    });
+  // The thread has ended and the completion waits for its idle turn, as
+  // an update's does when the client closes right after its work.
+  for (int i = 0; i < 5000 && pWorker->IsAlive(); ++i)
+    wxMilliSleep(1);
+  ASSERT_FALSE(pWorker->IsAlive());
+  pWorker->FinishBeforeConnectionsClose();
+  EXPECT_EQ(nReleases, 1);
+  EXPECT_EQ(nWorkersInRelease, 1) << "the worker deleted itself during its record's release";
+  EXPECT_EQ(tTarget.m_nCompletions, 0);
+  EXPECT_EQ(App().GetCommandWorkerCount(), 1) << "the exit deletes the worker, not an idle turn";
+  delete pWorker;
+  App().EnableWindowsAfterYield(true);
+  EXPECT_EQ(nReleases, 1) << "and not again with the worker";
+  EXPECT_TRUE(IdleTurnsUntilNoWorkers());
+  EXPECT_EQ(App().GetWaitCount(), 0);
+}
+
 TEST_F(TaskWorkerTest, CompletionOfADialogRunsOnlyWhileTheDialogLives)
 {
   for (bool bDeleted : {false, true})
