@@ -39,6 +39,7 @@
 #include "VWXWsPspFoldersTree.h"
 
 #include <wx/bmpcbox.h>
+#include <wx/dialog.h>
 #include <wx/menu.h>
 #include <wx/toolbar.h>
 #include <wx/uiaction.h>
