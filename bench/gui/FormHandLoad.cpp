@@ -170,7 +170,14 @@ wxWindow* MakeWindow(wxWindow* pParent, xmlNode* pObject, const std::string& str
   if (strClass == "wxListCtrl")
     return new wxListCtrl(pParent, wxID_ANY, tAt, tSize, StyleOf(pObject, 0));
   if (strClass == "wxDatePickerCtrl")
-    return new wxDatePickerCtrl(pParent, wxID_ANY, wxDefaultDateTime, tAt, tSize, StyleOf(pObject, 0));
+  {
+    // Made as the designer makes it: this toolkit's picker refuses the spin
+    // style at its creation (an assertion each time), and the designer sets
+    // the text's style words on the window afterwards.
+    wxDatePickerCtrl* pPicker = new wxDatePickerCtrl(pParent, wxID_ANY, wxDefaultDateTime, tAt, tSize, 0);
+    pPicker->SetWindowStyleFlag(pPicker->GetWindowStyleFlag() | StyleOf(pObject, 0));
+    return pPicker;
+  }
   if (strClass == "wxButton")
     return new wxButton(pParent, wxID_ANY, Label(pObject, L""), tAt, tSize, StyleOf(pObject, 0));
   if (strClass == "wxRichTextCtrl")
