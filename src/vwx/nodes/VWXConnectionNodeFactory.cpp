@@ -136,7 +136,6 @@ CConnectionNodeFactory::CConnectionNodeFactory(CServerNodeFactory* pParent)
 CConnectionNodeFactory::~CConnectionNodeFactory()
 {
   DeleteValues(m_mapReposFactories);
-  m_aWalked.clear();
   for (int i = 0; i < m_aRemovedReposFactories.GetCount(); ++i)
     delete m_aRemovedReposFactories[i];
   m_aRemovedReposFactories.RemoveAll(false);
