@@ -2,6 +2,7 @@
 #include "BenchRunFolder.h"
 
 #include "VWEFrame.h"
+#include "VWXTempDirectory.h"
 #include "kolvex-ui.h"
 
 #include <wx/debug.h>
@@ -54,6 +55,14 @@ void MakeHome()
   ::setenv("KOLVEX_RES_DIR", KOLVEX_GUI_BENCH_RES_DIR, 0);
 }
 
+// The client in this process is started hosted and never stopped, so its
+// temporary folder (revision copies and the like) would stay in /tmp after
+// every run; in the run's folder it goes with the run.
+void PlaceClientTempFolder()
+{
+  VWX::CTempDirectory::SetPrefix(wxString::FromUTF8(CBenchRunFolder::Path() + "/"));
+}
+
 } // namespace
 
 void EnsureGuiToolkit()
@@ -62,6 +71,7 @@ void EnsureGuiToolkit()
   if (s_bStarted)
     return;
   MakeHome();
+  PlaceClientTempFolder();
   wxSetAssertHandler(&PrintAssert);
   if (KVXUI_EnsureInitialised() != kvxuiSuccess)
   {
