@@ -93,10 +93,12 @@ private:
   // the key; nFirst + nCount when there is none.
   int LowerBound(const K& key, int nFirst, int nCount) const;
 
-  static bool KeysEqual(const K& a, const K& b) { return a == b; }
+  static bool KeysEqual(const K& a, const K& b);
   static bool KeyBefore(const K& a, const K& b);
   template <class T>
   static bool TextBefore(const T& a, const T& b);
+  template <class T>
+  static bool TextEqual(const T& a, const T& b);
 
   static __POSITION* ToPosition(intptr_t nPosition) { return reinterpret_cast<__POSITION*>(nPosition); }
   static int DoubledCapacity(int nCapacity);
@@ -147,6 +149,32 @@ bool CMap<K, V>::TextBefore(const T& a, const T& b)
   }
   else
     return a.compare(b) < 0;
+}
+
+// Texts of wide characters are compared here, as for the order: the
+// library's compare is a call per key, and a lookup near its hint is little
+// more than those calls.
+template <class K, class V>
+bool CMap<K, V>::KeysEqual(const K& a, const K& b)
+{
+  if constexpr (std::is_base_of_v<wxString, K>)
+    return TextEqual(a, b);
+  else
+    return a == b;
+}
+
+template <class K, class V>
+template <class T>
+bool CMap<K, V>::TextEqual(const T& a, const T& b)
+{
+  using TUnit = std::remove_cv_t<std::remove_pointer_t<decltype(a.wx_str())>>;
+  if constexpr (std::is_same_v<TUnit, wchar_t>)
+  {
+    const size_t nA = a.length();
+    return nA == b.length() && std::char_traits<wchar_t>::compare(a.wx_str(), b.wx_str(), nA) == 0;
+  }
+  else
+    return a == b;
 }
 
 // --- storage ------------------------------------------------------------------
@@ -269,6 +297,14 @@ int CMap<K, V>::SearchNear(const K& key, int nHint) const
 {
   if (m_pPairs == nullptr || nHint < 0 || nHint >= m_nCount)
     return Search(key, false);
+  // A walk in key order, or against it, asks for the hint or one of its
+  // two neighbours most of the time: equality alone settles those.
+  if (KeysEqual(m_pPairs[nHint].key, key))
+    return nHint;
+  if (nHint + 1 < m_nCount && KeysEqual(m_pPairs[nHint + 1].key, key))
+    return nHint + 1;
+  if (nHint > 0 && KeysEqual(m_pPairs[nHint - 1].key, key))
+    return nHint - 1;
   int nLow = 0;
   int nHigh = m_nCount;
   if (KeyBefore(key, m_pPairs[nHint].key))
@@ -287,8 +323,6 @@ int CMap<K, V>::SearchNear(const K& key, int nHint) const
   }
   else
   {
-    if (KeysEqual(m_pPairs[nHint].key, key))
-      return nHint;
     // The place lies above the hint.
     nLow = nHint + 1;
     for (int nStep = 1; nLow + nStep - 1 < m_nCount; nStep *= 2)

@@ -193,19 +193,25 @@ TEST(Map, SearchNearFindsWhatSearchFindsFromAnyHint)
 
 namespace {
 
-// A key that counts the comparisons made of it.
+// A key that counts the comparisons made of it, of order and of equality.
 struct TCountedKey
 {
   int nValue = 0;
   static int s_nComparisons;
+  static int s_nEqualities;
   bool operator<(const TCountedKey& other) const
   {
     ++s_nComparisons;
     return nValue < other.nValue;
   }
-  bool operator==(const TCountedKey& other) const { return nValue == other.nValue; }
+  bool operator==(const TCountedKey& other) const
+  {
+    ++s_nEqualities;
+    return nValue == other.nValue;
+  }
 };
 int TCountedKey::s_nComparisons = 0;
+int TCountedKey::s_nEqualities = 0;
 
 } // namespace
 
@@ -223,6 +229,7 @@ TEST(Map, SearchNearFindsANeighbourOfTheHintInAFewComparisons)
   {
     int nHint = nDirection > 0 ? 0 : nCount - 1;
     TCountedKey::s_nComparisons = 0;
+    TCountedKey::s_nEqualities = 0;
     for (int i = 0; i < nCount; ++i)
     {
       const TCountedKey key{nDirection > 0 ? i : nCount - 1 - i};
@@ -230,6 +237,9 @@ TEST(Map, SearchNearFindsANeighbourOfTheHintInAFewComparisons)
       ASSERT_EQ(nHint, key.nValue);
     }
     EXPECT_LE(TCountedKey::s_nComparisons, 4 * nCount) << "direction " << nDirection;
+    // Each key compared with the hint and its neighbours, each touched once:
+    // a key text read is a cache miss in a large map.
+    EXPECT_LE(TCountedKey::s_nComparisons + TCountedKey::s_nEqualities, 3 * nCount) << "direction " << nDirection;
   }
 
   CMap<CString, int> ids;

@@ -171,6 +171,43 @@ TEST_F(StreamFactory, ChangesetNodesMadeInABatchAreTheCachesAfterIt)
   EXPECT_NE(NodeOf(m_tFactory.GetChangesetNode(Change(1, L"30")))->GetNodeID(), nRemoved);
 }
 
+// A listing finds each changeset next to the last one found, in either
+// direction or by jumps; whatever the walk, each ID text has its one node,
+// and one taken out of the cache meanwhile is made anew while its
+// neighbours, met from a place that moved, are still theirs.
+TEST_F(StreamFactory, EveryWalkOfTheChangesetsMeetsTheNodeOfEachIDText)
+{
+  const int nCount = 40;
+  std::map<int, CNode*> mapMade;
+  {
+    const CStreamNodeFactory::CChangesetBatch batch(&m_tFactory);
+    for (int n = nCount; n >= 1; --n)
+      mapMade[n] = NodeOf(m_tFactory.GetChangesetNode(Change(static_cast<uint32_t>(n), std::to_wstring(n).c_str())));
+  }
+  std::vector<std::vector<int>> aWalks{{}, {}, {}};
+  for (int n = 1; n <= nCount; ++n)
+  {
+    aWalks[0].push_back(n);
+    aWalks[1].push_back(nCount + 1 - n);
+    aWalks[2].push_back(1 + (n * 7) % nCount);
+  }
+  const auto fnWalk = [&](const std::vector<int>& aWalk, const char* pszWhen) {
+    for (int n : aWalk)
+      ASSERT_EQ(NodeOf(m_tFactory.GetChangesetNode(Change(static_cast<uint32_t>(n), std::to_wstring(n).c_str()))),
+                mapMade[n])
+        << pszWhen << ", changeset " << n;
+  };
+  for (const std::vector<int>& aWalk : aWalks)
+    fnWalk(aWalk, "every node cached");
+  const uint32_t nRemoved = mapMade[20]->GetNodeID();
+  m_tFactory.RemoveNode(mapMade[20]);
+  CNode* pRemade = NodeOf(m_tFactory.GetChangesetNode(Change(20, L"20")));
+  EXPECT_NE(pRemade->GetNodeID(), nRemoved);
+  mapMade[20] = pRemade;
+  for (const std::vector<int>& aWalk : aWalks)
+    fnWalk(aWalk, "after a removal");
+}
+
 TEST_F(StreamFactory, NumberedChangesetFamiliesKeepTheFresherRecord)
 {
   const std::vector<std::function<CChangeRecordNode*(const VRO::TChange&)>> aGetters = {

@@ -18,6 +18,7 @@
 
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -93,6 +94,17 @@ wxRect ReferenceArea(const wxPoint& tPoint)
 bool OnSomeDisplay(int x, int y)
 {
   return wxDisplay::GetFromPoint(wxPoint(x, y)) >= 0;
+}
+
+// The default size, grown to the window's minimum where that is larger.
+wxSize DefaultAtLeastMinimum(const wxWindow* pWindow, wxSize tDefault)
+{
+  const wxSize tMin = pWindow->GetMinSize();
+  if (tMin.x > 0 && tMin.x > tDefault.x)
+    tDefault.x = tMin.x;
+  if (tMin.y > 0 && tMin.y > tDefault.y)
+    tDefault.y = tMin.y;
+  return tDefault;
 }
 
 void ApplyDefault(wxWindow* pWindow, const wxSize& tDefault)
@@ -304,24 +316,27 @@ bool CDlgConfig::Initialise(wxWindow* pWindow, TSize nSize) const
   const long x = Read(KEY_X, NOT_STORED);
   const wxPoint tStored(static_cast<int>(x), static_cast<int>(y));
 
-  wxSize tDefault = DefaultSize(nSize, ReferenceArea(tStored));
-  const wxSize tMin = pWindow->GetMinSize();
-  if (tMin.x > 0 && tMin.x > tDefault.x)
-    tDefault.x = tMin.x;
-  if (tMin.y > 0 && tMin.y > tDefault.y)
-    tDefault.y = tMin.y;
+  // The default asks the toolkit for the display's work area, a round trip
+  // to the display server: a window whose place and size are stored, as on
+  // every opening but the first, does without it.
+  std::optional<wxSize> oDefault;
+  const auto fnDefault = [&]() -> wxSize {
+    if (!oDefault)
+      oDefault = DefaultAtLeastMinimum(pWindow, DefaultSize(nSize, ReferenceArea(tStored)));
+    return *oDefault;
+  };
 
   // No window is smaller than a pixel: such a size was edited in by hand
   // and counts as not stored.
-  const int nWidth = nStoredWidth < 1 ? tDefault.x : static_cast<int>(nStoredWidth);
-  const int nHeight = nStoredHeight < 1 ? tDefault.y : static_cast<int>(nStoredHeight);
+  const int nWidth = nStoredWidth < 1 ? fnDefault().x : static_cast<int>(nStoredWidth);
+  const int nHeight = nStoredHeight < 1 ? fnDefault().y : static_cast<int>(nStoredHeight);
 
   // Only the two top corners are tested: a window whose lower part runs off
   // the display can still be moved by its title bar.
   if (x == NOT_STORED || y == NOT_STORED || !OnSomeDisplay(tStored.x, tStored.y) ||
       !OnSomeDisplay(tStored.x + nWidth - 1, tStored.y))
   {
-    ApplyDefault(pWindow, tDefault);
+    ApplyDefault(pWindow, fnDefault());
     return false;
   }
   pWindow->SetSize(tStored.x, tStored.y, nWidth, nHeight, wxSIZE_AUTO);

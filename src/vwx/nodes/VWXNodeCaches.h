@@ -92,6 +92,29 @@ T* FindOrMakeNear(VCM::CMap<K, T*>& map, TPendingEntries<K, T>& pending, bool bH
   return pNew.release();
 }
 
+// As FindOrMakeNear, for a listing whose nodes know their own key: the
+// cached nodes at the hint and next to it are asked first (isKeys tells
+// whether a node is the key's), and the key is made by makeKey only when
+// none of them is. The hit reads the node's record anyway, while the key's
+// text, kept apart from the node, is one more read from memory for every
+// record of a long listing; and the key need not be made at all.
+template <class K, class T, class FKey, class FIs, class FMake, class FHit>
+T* FindOrMakeNearBy(VCM::CMap<K, T*>& map, TPendingEntries<K, T>& pending, bool bHold, FKey makeKey, FIs isKeys,
+                    int& nHint, FMake make, FHit onHit)
+{
+  for (const int nAt : {nHint + 1, nHint - 1, nHint})
+  {
+    T* pNode = nAt >= 0 && nAt < map.GetCount() ? map.GetValueAt(nAt) : nullptr;
+    if (pNode != nullptr && isKeys(*pNode))
+    {
+      nHint = nAt;
+      onHit(pNode);
+      return pNode;
+    }
+  }
+  return FindOrMakeNear(map, pending, bHold, makeKey(), nHint, make, onHit);
+}
+
 template <class K, class T, class FMake, class FHit>
 T* FindOrMake(VCM::CMap<K, T*>& map, TPendingEntries<K, T>& pending, bool bHold, const K& key, FMake make,
               FHit onHit)

@@ -160,6 +160,10 @@ void CListView::StartWork(bool bWalk, bool bSort)
     }
     const wxWindow* pTop = wxGetTopLevelParent(this);
     w.nWindowId = pTop != nullptr ? pTop->GetId() : GetId();
+    // The rows the node held when last listed, a close guess of what the
+    // walk will keep: 100,000 rows grown by doubling moved each row about
+    // twice and touched memory that was then given back.
+    w.aNext.reserve(static_cast<size_t>(shown->GetChildren().GetCount()));
   }
   else if (m_nSortCol >= 0)
     BeginSort(m_aRows.size());

@@ -175,8 +175,10 @@ CStreamFileHistoryNodePtr CStreamNodeFactory::GetStreamFileHistoryNode(const VCM
 CChangesetNodePtr CStreamNodeFactory::GetChangesetNode(const VRO::TChange& change)
 {
   AssertGuiThread();
-  return CChangesetNodePtr(FindOrMakeNear(
-    m_mapChangesetNodes, m_tPendingChangesets, m_nChangesetBatches > 0, change.pszID.ToString(), m_nChangesetHint,
+  // A changeset node is cached under its own ID text, which it keeps.
+  return CChangesetNodePtr(FindOrMakeNearBy(
+    m_mapChangesetNodes, m_tPendingChangesets, m_nChangesetBatches > 0, [&] { return change.pszID.ToString(); },
+    [&](const CChangesetNode& node) { return node.GetChange().pszID == change.pszID; }, m_nChangesetHint,
     [&] { return new CChangesetNode(this, change); }, [&](CChangesetNode* pNode) { pNode->UpdateChange(change); }));
 }
 
