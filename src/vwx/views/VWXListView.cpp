@@ -47,8 +47,11 @@ long ViewStyle(long nStyle)
   return (nStyle & ~(wxLC_ICON | wxLC_SMALL_ICON | wxLC_LIST)) | wxLC_REPORT | wxLC_VIRTUAL;
 }
 
-// The time one step of a merge or sort may take, by default.
-const int STEP_MILLISECONDS = 50;
+// The time one step of a merge or sort may take, by default. A turn of the
+// loop holds more than the list's step (the other windows' idle handlers,
+// a repaint), and a stretch much past 30 ms is felt as a list that hangs;
+// steps this short cost a few percent more loop turns over a long sort.
+const int STEP_MILLISECONDS = 30;
 
 // A cell shows the text before its first line feed, unless the text starts
 // with one: a cell that would show nothing shows it all.

@@ -144,12 +144,14 @@ void CListView::StartWork(bool bWalk, bool bSort)
 {
   if (m_bMerging)
     return;
+  const auto tAsked = std::chrono::steady_clock::now();
   m_pWork.reset();
   CNodePtr shown = GetNode();
   if (!shown)
     return;
   m_pWork.reset(new TWork(bWalk, bSort));
   TWork& w = *m_pWork;
+  w.tAsked = tAsked;
   if (bWalk)
   {
     w.bRebuild = GetItemCount() > REBUILD_ABOVE;
@@ -180,7 +182,8 @@ void CListView::RunStep()
 {
   {
     TValueGuard tMerging(m_bMerging, true);
-    const auto tStart = std::chrono::steady_clock::now();
+    const auto tStart = m_pWork->bFirstStep ? m_pWork->tAsked : std::chrono::steady_clock::now();
+    m_pWork->bFirstStep = false;
     const auto tEnd = tStart + std::chrono::milliseconds(m_nStepMs);
     // The switch of a million rows takes tens of milliseconds itself: it
     // gets a step of its own unless this one has most of its time left.
