@@ -158,7 +158,7 @@ void CListView::StartWork(bool bWalk, bool bSort)
     if (!w.bRebuild)
     {
       for (size_t n = 0; n < m_aRows.size(); ++n)
-        w.mapOld.emplace(static_cast<CNode*>(*m_aRows[n].pHandle), n);
+        w.mapOld.emplace(static_cast<CNode*>(m_aRows[n].handle), n);
     }
     const wxWindow* pTop = wxGetTopLevelParent(this);
     w.nWindowId = pTop != nullptr ? pTop->GetId() : GetId();
@@ -260,7 +260,7 @@ void CListView::WalkUnit()
   if (!DisplayNodeInList(shown, child))
     return;
   TRow row;
-  row.pHandle.reset(new CNodePtr(child));
+  row.handle = child;
   row.bBold = child->IsBold();
   auto itOld = w.mapOld.find(static_cast<CNode*>(child));
   if (itOld != w.mapOld.end() && itOld->second >= w.nCursor)
@@ -314,7 +314,7 @@ void CListView::SortByKeys(CNodePtr shown)
     return;
   const std::vector<TRow>& aSource = w.bWalk ? w.aNext : m_aRows;
   std::vector<size_t> aOrder = IKeyedSort::KeyedOrder(*pKeys, w.aOrder.size(), static_cast<char>(m_nSortCol),
-                                                      w.bReverse, [&](size_t n) { return *aSource[n].pHandle; });
+                                                      w.bReverse, [&](size_t n) { return aSource[n].handle; });
   if (aOrder.size() != w.aOrder.size())
     return;
   w.aOrder.swap(aOrder);
@@ -347,8 +347,8 @@ void CListView::SortUnit()
   auto fnCompare = w.bReverse ? SortReverseFunction : SortFunction;
   bool bTakeLeft = w.j >= w.nRight;
   if (!bTakeLeft && w.i < w.nMid)
-    bTakeLeft = fnCompare(reinterpret_cast<long>(aSource[w.aOrder[w.j]].pHandle.get()),
-                          reinterpret_cast<long>(aSource[w.aOrder[w.i]].pHandle.get()), nView) >= 0;
+    bTakeLeft = fnCompare(reinterpret_cast<long>(&aSource[w.aOrder[w.j]].handle),
+                          reinterpret_cast<long>(&aSource[w.aOrder[w.i]].handle), nView) >= 0;
   w.aSpare[w.k++] = bTakeLeft ? w.aOrder[w.i++] : w.aOrder[w.j++];
   if (w.k < w.nRight)
     return;
@@ -413,7 +413,7 @@ void CListView::MarkUnit()
     return;
   }
   const size_t nPosition = w.nMark++;
-  const uint32_t nId = (*WorkRow(nPosition).pHandle)->GetNodeID();
+  const uint32_t nId = WorkRow(nPosition).handle->GetNodeID();
   if (nId == w.nFocusId)
     w.nFocusRow = static_cast<long>(nPosition);
   if (!w.aIds.IsEmpty() && w.aIds.Contains(nId))
@@ -478,7 +478,7 @@ void CListView::FailWork()
     for (size_t n = w.bRebuild ? m_aRows.size() : w.nCursor; n < m_aRows.size(); ++n)
     {
       TRow row;
-      row.pHandle.reset(new CNodePtr(*m_aRows[n].pHandle));
+      row.handle = m_aRows[n].handle;
       row.bBold = m_aRows[n].bBold;
       w.aNext.push_back(std::move(row));
     }
@@ -510,7 +510,7 @@ void CListView::RetakeSelection()
   const size_t nCount = w.bWalk ? w.aNext.size() : m_aRows.size();
   for (size_t nPosition = 0; nPosition < nCount && (!w.aIds.IsEmpty() || w.nFocusId != 0); ++nPosition)
   {
-    const uint32_t nId = (*WorkRow(nPosition).pHandle)->GetNodeID();
+    const uint32_t nId = WorkRow(nPosition).handle->GetNodeID();
     if (nId == w.nFocusId)
       w.nFocusRow = static_cast<long>(nPosition);
     if (!w.aIds.IsEmpty() && w.aIds.Contains(nId))
