@@ -34,6 +34,17 @@ const size_t SORT_AFTER_INSERT_UP_TO = 999;
 // The clock is read once per this many units.
 const unsigned int UNITS_PER_CLOCK_READ = 64;
 
+// What a turn of the loop has left for the next step, once the rest of the
+// turn (the other windows' idle work, repaints, timers) took the time since
+// the last step: with many windows open that is several milliseconds, and
+// the loop would otherwise go a step and all of it without turning. A step
+// keeps at least half its time, so a long sort still moves on.
+std::chrono::steady_clock::duration StepTime(int nStepMs, std::chrono::steady_clock::duration tRestOfTurn)
+{
+  const std::chrono::steady_clock::duration tStep = std::chrono::milliseconds(nStepMs);
+  return std::max<std::chrono::steady_clock::duration>(tStep / 2, tStep - tRestOfTurn);
+}
+
 } // namespace
 
 void CListView::TWork::TIdSet::Reset(size_t nExpected)
@@ -182,12 +193,15 @@ void CListView::RunStep()
 {
   {
     TValueGuard tMerging(m_bMerging, true);
-    const auto tStart = m_pWork->bFirstStep ? m_pWork->tAsked : std::chrono::steady_clock::now();
-    m_pWork->bFirstStep = false;
-    const auto tEnd = tStart + std::chrono::milliseconds(m_nStepMs);
+    TWork& w = *m_pWork;
+    const auto tNow = std::chrono::steady_clock::now();
+    const auto tStart = w.bFirstStep ? w.tAsked : tNow;
+    const auto tStep = w.bFirstStep ? std::chrono::milliseconds(m_nStepMs) : StepTime(m_nStepMs, tNow - w.tLastStepEnd);
+    w.bFirstStep = false;
+    const auto tEnd = tStart + tStep;
     // The switch of a million rows takes tens of milliseconds itself: it
     // gets a step of its own unless this one has most of its time left.
-    const auto tHalf = tStart + std::chrono::milliseconds(m_nStepMs / 2);
+    const auto tHalf = tStart + tStep / 2;
     try
     {
       for (unsigned int nUnits = 1; m_pWork->nPhase != TWork::PHASE_DONE; ++nUnits)
@@ -208,7 +222,10 @@ void CListView::RunStep()
       throw;
     }
     if (!m_pWork->bCancelled && m_pWork->nPhase != TWork::PHASE_DONE)
+    {
+      m_pWork->tLastStepEnd = std::chrono::steady_clock::now();
       return;
+    }
     m_pWork.reset();
   }
   // Reports that came meanwhile are applied now that the rows are final.

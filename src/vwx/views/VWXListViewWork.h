@@ -59,6 +59,9 @@ struct CListView::TWork
   // time, or the user's click would hold the loop for more than a step.
   std::chrono::steady_clock::time_point tAsked = std::chrono::steady_clock::now();
   bool bFirstStep = true;
+  // When the last step ended: the loop spent the time since on the rest of
+  // its turn.
+  std::chrono::steady_clock::time_point tLastStepEnd;
   // A merge walks the children; otherwise the rows shown are sorted.
   const bool bWalk;
   // Sort after the walk whatever it inserted: a header click came.
