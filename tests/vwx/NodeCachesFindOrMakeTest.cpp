@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <memory>
 #include <stdexcept>
+#include <vector>
 
 namespace KOLVEX {
 namespace {
@@ -72,6 +75,76 @@ TEST(NodeCachesFindOrMake, ANodeWhoseEntryCannotBeStoredIsFreed)
     EXPECT_EQ(TCounted::s_nAlive, 0) << "the node made was freed";
     EXPECT_EQ(map.GetCount(), 0);
     EXPECT_TRUE(pending.IsEmpty());
+  }
+}
+
+// Asked from a hint, the cache answers as it does without one: the node it
+// holds for a key (brought up to date), a new node stored for a key it does
+// not hold or holds empty; in the keys' order, against it or at random, and
+// from any hint a caller may keep.
+TEST(NodeCachesFindOrMake, FromAHintTheCacheGivesWhatItGivesWithout)
+{
+  struct TCase
+  {
+    const char* pszName;
+    std::vector<int> aAsked;
+    int nFirstHint;
+  } aCases[] = {
+    {"in the keys' order", {10, 20, 30, 40, 50}, -1},
+    {"against it", {50, 40, 30, 20, 10}, -1},
+    {"at random, from a hint past the end", {30, 10, 50, 20, 40}, 99},
+    {"keys not held between held ones", {10, 15, 20, 25, 50, 55}, 0},
+    {"the empty entry, then its neighbours", {5, 20, 30, 5}, 2},
+    {"one key twice", {40, 40, 10, 10}, -1},
+  };
+  for (const TCase& tCase : aCases)
+  {
+    SCOPED_TRACE(tCase.pszName);
+    // Held: 10 to 50 by tens, and 5 with no node.
+    VCM::CMap<int, TCounted*> map;
+    std::vector<std::unique_ptr<TCounted>> aOwned;
+    for (int nKey = 10; nKey <= 50; nKey += 10)
+    {
+      aOwned.emplace_back(new TCounted);
+      map.SetAt(nKey, aOwned.back().get());
+    }
+    map.SetAt(5, nullptr);
+    std::map<int, TCounted*> mapExpected;
+    for (int nKey = 10; nKey <= 50; nKey += 10)
+      map.Lookup(nKey, mapExpected[nKey]);
+    int nHint = tCase.nFirstHint;
+    for (int nKey : tCase.aAsked)
+    {
+      SCOPED_TRACE(nKey);
+      int nMade = 0;
+      int nHits = 0;
+      TCounted* pGot = VWX::FindOrMakeNear(
+        map, nKey, nHint,
+        [&] {
+          ++nMade;
+          aOwned.emplace_back(new TCounted);
+          return aOwned.back().get();
+        },
+        [&](TCounted*) { ++nHits; });
+      const auto it = mapExpected.find(nKey);
+      if (it != mapExpected.end())
+      {
+        EXPECT_EQ(pGot, it->second) << "the held node";
+        EXPECT_EQ(nHits, 1) << "brought up to date";
+        EXPECT_EQ(nMade, 0);
+      }
+      else
+      {
+        EXPECT_EQ(nMade, 1) << "a new node";
+        EXPECT_EQ(nHits, 0);
+        mapExpected[nKey] = pGot;
+      }
+      TCounted* pStored = nullptr;
+      EXPECT_TRUE(map.Lookup(nKey, pStored));
+      EXPECT_EQ(pStored, pGot) << "the cache holds what it gave";
+    }
+    EXPECT_EQ(map.GetCount(), static_cast<int>(mapExpected.size()) + (mapExpected.count(5) != 0 ? 0 : 1));
+    aOwned.clear();
   }
 }
 

@@ -17,19 +17,34 @@ namespace KOLVEX {
 namespace VWX {
 
 // The cached node of the key, brought up to date by onHit; else the node
-// make() builds, stored under the key.
+// make() builds, stored under the key. The key is looked up from the index
+// nHint where the caller found a key before (any number will do; it is set
+// to the key's index when the cache holds it): a caller that asks for many
+// nodes in the order of their keys finds each next to the one before it
+// instead of by a search of the whole cache.
 template <class K, class T, class FMake, class FHit>
-T* FindOrMake(VCM::CMap<K, T*>& map, const K& key, FMake make, FHit onHit)
+T* FindOrMakeNear(VCM::CMap<K, T*>& map, const K& key, int& nHint, FMake make, FHit onHit)
 {
-  T** ppSlot = nullptr;
-  if (map.GetPtrAt(key, ppSlot) && *ppSlot != nullptr)
+  const int nIndex = map.SearchNear(key, nHint);
+  if (nIndex >= 0)
   {
-    onHit(*ppSlot);
-    return *ppSlot;
+    nHint = nIndex;
+    if (T* pNode = map.GetValueAt(nIndex))
+    {
+      onHit(pNode);
+      return pNode;
+    }
   }
   std::unique_ptr<T> pNode(make());
   map.SetAt(key, pNode.get());
   return pNode.release();
+}
+
+template <class K, class T, class FMake, class FHit>
+T* FindOrMake(VCM::CMap<K, T*>& map, const K& key, FMake make, FHit onHit)
+{
+  int nHint = -1;
+  return FindOrMakeNear(map, key, nHint, make, onHit);
 }
 
 // The new entries of a cache held back while a listing runs, so that they

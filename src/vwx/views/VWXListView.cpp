@@ -47,8 +47,11 @@ long ViewStyle(long nStyle)
   return (nStyle & ~(wxLC_ICON | wxLC_SMALL_ICON | wxLC_LIST)) | wxLC_REPORT | wxLC_VIRTUAL;
 }
 
-// The time one step of a merge or sort may take, by default.
-const int STEP_MILLISECONDS = 50;
+// The time one step of a merge or sort may take, by default. A turn of the
+// loop holds more than the list's step (the other windows' idle handlers,
+// a repaint), and a stretch much past 30 ms is felt as a list that hangs;
+// steps this short cost a few percent more loop turns over a long sort.
+const int STEP_MILLISECONDS = 30;
 
 // A cell shows the text before its first line feed, unless the text starts
 // with one: a cell that would show nothing shows it all.
@@ -167,7 +170,7 @@ long CListView::InsertNodeItem(long nIndex, CNodePtr node)
   const unsigned int nWas = CancelWork();
   const long nRow = std::max(0L, std::min(nIndex, static_cast<long>(m_aRows.size())));
   TRow row;
-  row.pHandle.reset(new CNodePtr(node));
+  row.handle = node;
   row.bInserted = true;
   row.bBold = node->IsBold();
   m_aRows.insert(m_aRows.begin() + nRow, std::move(row));
@@ -197,9 +200,9 @@ void CListView::SetNodeBackgroundColour(long nRow, CNodePtr, bool)
 
 CNodePtr CListView::GetItemNode(long nRow) const
 {
-  if (nRow < 0 || nRow >= static_cast<long>(m_aRows.size()) || !m_aRows[nRow].pHandle)
+  if (nRow < 0 || nRow >= static_cast<long>(m_aRows.size()))
     return CNodePtr();
-  return *m_aRows[nRow].pHandle;
+  return m_aRows[nRow].handle;
 }
 
 wxString CListView::OnGetItemText(long nRow, long nColumn) const
@@ -331,7 +334,7 @@ bool CListView::NeedRefreshForNode(CNodePtr node, bool bDeep)
     return true;
   for (const TRow& row : m_aRows)
   {
-    if (row.pHandle && *row.pHandle == node)
+    if (row.handle == node)
       return true;
   }
   return bDeep && shown && shown->IsChildOf(node, 999999);

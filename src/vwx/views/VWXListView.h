@@ -165,12 +165,15 @@ protected:
   void OnIdle(wxIdleEvent& event);
 
 private:
-  // One row: its handle (the sort functions' row data), whether the last
-  // merge inserted it (the check image asks CanCheck only then) and
-  // whether it was ever bold (a row never turns plain again).
+  // One row: its handle (the sort functions' row data, which they copy
+  // before they ask the node), whether the last merge inserted it (the
+  // check image asks CanCheck only then) and whether it was ever bold (a
+  // row never turns plain again). The handle is held in the row itself: a
+  // block of its own for each of a million rows took half of a walk's time
+  // in the allocator.
   struct TRow
   {
-    std::unique_ptr<CNodePtr> pHandle;
+    CNodePtr handle;
     bool bInserted = false;
     bool bBold = false;
   };

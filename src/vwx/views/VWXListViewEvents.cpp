@@ -568,8 +568,8 @@ void CListView::CheckAllItems(bool bState)
 {
   for (const TRow& row : m_aRows)
   {
-    if (row.pHandle && *row.pHandle)
-      SetNodeChecked(*row.pHandle, bState, false);
+    if (row.handle)
+      SetNodeChecked(row.handle, bState, false);
   }
   InsertItems();
 }

@@ -34,6 +34,17 @@ const size_t SORT_AFTER_INSERT_UP_TO = 999;
 // The clock is read once per this many units.
 const unsigned int UNITS_PER_CLOCK_READ = 64;
 
+// What a turn of the loop has left for the next step, once the rest of the
+// turn (the other windows' idle work, repaints, timers) took the time since
+// the last step: with many windows open that is several milliseconds, and
+// the loop would otherwise go a step and all of it without turning. A step
+// keeps at least half its time, so a long sort still moves on.
+std::chrono::steady_clock::duration StepTime(int nStepMs, std::chrono::steady_clock::duration tRestOfTurn)
+{
+  const std::chrono::steady_clock::duration tStep = std::chrono::milliseconds(nStepMs);
+  return std::max<std::chrono::steady_clock::duration>(tStep / 2, tStep - tRestOfTurn);
+}
+
 } // namespace
 
 void CListView::TWork::TIdSet::Reset(size_t nExpected)
@@ -144,19 +155,21 @@ void CListView::StartWork(bool bWalk, bool bSort)
 {
   if (m_bMerging)
     return;
+  const auto tAsked = std::chrono::steady_clock::now();
   m_pWork.reset();
   CNodePtr shown = GetNode();
   if (!shown)
     return;
   m_pWork.reset(new TWork(bWalk, bSort));
   TWork& w = *m_pWork;
+  w.tAsked = tAsked;
   if (bWalk)
   {
     w.bRebuild = GetItemCount() > REBUILD_ABOVE;
     if (!w.bRebuild)
     {
       for (size_t n = 0; n < m_aRows.size(); ++n)
-        w.mapOld.emplace(static_cast<CNode*>(*m_aRows[n].pHandle), n);
+        w.mapOld.emplace(static_cast<CNode*>(m_aRows[n].handle), n);
     }
     const wxWindow* pTop = wxGetTopLevelParent(this);
     w.nWindowId = pTop != nullptr ? pTop->GetId() : GetId();
@@ -184,11 +197,15 @@ void CListView::RunStep()
 {
   {
     TValueGuard tMerging(m_bMerging, true);
-    const auto tStart = std::chrono::steady_clock::now();
-    const auto tEnd = tStart + std::chrono::milliseconds(m_nStepMs);
+    TWork& w = *m_pWork;
+    const auto tNow = std::chrono::steady_clock::now();
+    const auto tStart = w.bFirstStep ? w.tAsked : tNow;
+    const auto tStep = w.bFirstStep ? std::chrono::milliseconds(m_nStepMs) : StepTime(m_nStepMs, tNow - w.tLastStepEnd);
+    w.bFirstStep = false;
+    const auto tEnd = tStart + tStep;
     // The switch of a million rows takes tens of milliseconds itself: it
     // gets a step of its own unless this one has most of its time left.
-    const auto tHalf = tStart + std::chrono::milliseconds(m_nStepMs / 2);
+    const auto tHalf = tStart + tStep / 2;
     try
     {
       for (unsigned int nUnits = 1; m_pWork->nPhase != TWork::PHASE_DONE; ++nUnits)
@@ -209,7 +226,10 @@ void CListView::RunStep()
       throw;
     }
     if (!m_pWork->bCancelled && m_pWork->nPhase != TWork::PHASE_DONE)
+    {
+      m_pWork->tLastStepEnd = std::chrono::steady_clock::now();
       return;
+    }
     m_pWork.reset();
   }
   // Reports that came meanwhile are applied now that the rows are final.
@@ -261,7 +281,7 @@ void CListView::WalkUnit()
   if (!DisplayNodeInList(shown, child))
     return;
   TRow row;
-  row.pHandle.reset(new CNodePtr(child));
+  row.handle = child;
   row.bBold = child->IsBold();
   auto itOld = w.mapOld.find(static_cast<CNode*>(child));
   if (itOld != w.mapOld.end() && itOld->second >= w.nCursor)
@@ -315,7 +335,7 @@ void CListView::SortByKeys(CNodePtr shown)
     return;
   const std::vector<TRow>& aSource = w.bWalk ? w.aNext : m_aRows;
   std::vector<size_t> aOrder = IKeyedSort::KeyedOrder(*pKeys, w.aOrder.size(), static_cast<char>(m_nSortCol),
-                                                      w.bReverse, [&](size_t n) { return *aSource[n].pHandle; });
+                                                      w.bReverse, [&](size_t n) { return aSource[n].handle; });
   if (aOrder.size() != w.aOrder.size())
     return;
   w.aOrder.swap(aOrder);
@@ -348,8 +368,8 @@ void CListView::SortUnit()
   auto fnCompare = w.bReverse ? SortReverseFunction : SortFunction;
   bool bTakeLeft = w.j >= w.nRight;
   if (!bTakeLeft && w.i < w.nMid)
-    bTakeLeft = fnCompare(reinterpret_cast<long>(aSource[w.aOrder[w.j]].pHandle.get()),
-                          reinterpret_cast<long>(aSource[w.aOrder[w.i]].pHandle.get()), nView) >= 0;
+    bTakeLeft = fnCompare(reinterpret_cast<long>(&aSource[w.aOrder[w.j]].handle),
+                          reinterpret_cast<long>(&aSource[w.aOrder[w.i]].handle), nView) >= 0;
   w.aSpare[w.k++] = bTakeLeft ? w.aOrder[w.i++] : w.aOrder[w.j++];
   if (w.k < w.nRight)
     return;
@@ -414,7 +434,7 @@ void CListView::MarkUnit()
     return;
   }
   const size_t nPosition = w.nMark++;
-  const uint32_t nId = (*WorkRow(nPosition).pHandle)->GetNodeID();
+  const uint32_t nId = WorkRow(nPosition).handle->GetNodeID();
   if (nId == w.nFocusId)
     w.nFocusRow = static_cast<long>(nPosition);
   if (!w.aIds.IsEmpty() && w.aIds.Contains(nId))
@@ -479,7 +499,7 @@ void CListView::FailWork()
     for (size_t n = w.bRebuild ? m_aRows.size() : w.nCursor; n < m_aRows.size(); ++n)
     {
       TRow row;
-      row.pHandle.reset(new CNodePtr(*m_aRows[n].pHandle));
+      row.handle = m_aRows[n].handle;
       row.bBold = m_aRows[n].bBold;
       w.aNext.push_back(std::move(row));
     }
@@ -511,7 +531,7 @@ void CListView::RetakeSelection()
   const size_t nCount = w.bWalk ? w.aNext.size() : m_aRows.size();
   for (size_t nPosition = 0; nPosition < nCount && (!w.aIds.IsEmpty() || w.nFocusId != 0); ++nPosition)
   {
-    const uint32_t nId = (*WorkRow(nPosition).pHandle)->GetNodeID();
+    const uint32_t nId = WorkRow(nPosition).handle->GetNodeID();
     if (nId == w.nFocusId)
       w.nFocusRow = static_cast<long>(nPosition);
     if (!w.aIds.IsEmpty() && w.aIds.Contains(nId))

@@ -11,6 +11,7 @@
 
 #include "VWXListView.h"
 
+#include <chrono>
 #include <unordered_map>
 
 namespace KOLVEX {
@@ -52,6 +53,15 @@ struct CListView::TWork
   void ShowBusyCursor();
 
   TPhase nPhase;
+  // When the call that asked for the work began: the first step runs in
+  // that call, and what the call spent before it (dropping the old work,
+  // making the sort's arrays for a million rows) counts against that step's
+  // time, or the user's click would hold the loop for more than a step.
+  std::chrono::steady_clock::time_point tAsked = std::chrono::steady_clock::now();
+  bool bFirstStep = true;
+  // When the last step ended: the loop spent the time since on the rest of
+  // its turn.
+  std::chrono::steady_clock::time_point tLastStepEnd;
   // A merge walks the children; otherwise the rows shown are sorted.
   const bool bWalk;
   // Sort after the walk whatever it inserted: a header click came.

@@ -91,9 +91,11 @@ void CIssueFindResultNode::DoRefresh(VCM::CArray<CNodePtr>& aChildren)
   CReposNodeFactory* pFactory = GetReposFactory();
   if (pFactory == nullptr || m_bFoundOffline)
     return;
+  // The matches come by type, then ID: each is found next to the last.
+  int nHint = -1;
   for (const VRO::TIssue& issue : m_aFound)
   {
-    CIssueNodePtr node = pFactory->GetIssueNode(issue);
+    CIssueNodePtr node = pFactory->GetIssueNode(issue, nHint);
     if (static_cast<CIssueNode*>(node) != nullptr)
       aChildren.Add(CNodePtr(node));
   }

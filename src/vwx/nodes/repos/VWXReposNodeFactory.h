@@ -122,6 +122,9 @@ public:
   CIssueViewNodePtr GetIssueViewNode(const VRO::TIssueView& view);
   CIssueViewFolderNodePtr GetIssueViewFolderNode(const VRO::TIssueView& view);
   CIssueNodePtr GetIssueNode(const VRO::TIssue& issue);
+  // The same, for a caller asking for many issues in the order of their
+  // IDs: nHint, -1 at first, keeps where the last one was found.
+  CIssueNodePtr GetIssueNode(const VRO::TIssue& issue, int& nHint);
   CIssueFileNodePtr GetIssueFileNode(const VRO::TIssueFile& file, bool bFirst, bool bSecond);
   CMyIssueNodePtr GetMyIssueNode(const VRO::TUserIssue& record);
   CMIMENodePtr GetMIMENode(const VDB::TMIMERecord& record);

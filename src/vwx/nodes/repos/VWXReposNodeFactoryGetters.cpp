@@ -167,8 +167,14 @@ CIssueViewFolderNodePtr CReposNodeFactory::GetIssueViewFolderNode(const VRO::TIs
 
 CIssueNodePtr CReposNodeFactory::GetIssueNode(const VRO::TIssue& issue)
 {
-  return CIssueNodePtr(FindOrMake(
-    m_mapIssues, issue.nId, [&] { return new CIssueNode(this, issue); },
+  int nHint = -1;
+  return GetIssueNode(issue, nHint);
+}
+
+CIssueNodePtr CReposNodeFactory::GetIssueNode(const VRO::TIssue& issue, int& nHint)
+{
+  return CIssueNodePtr(FindOrMakeNear(
+    m_mapIssues, issue.nId, nHint, [&] { return new CIssueNode(this, issue); },
     [&](CIssueNode* pNode) { pNode->UpdateIssue(issue); }));
 }
 
