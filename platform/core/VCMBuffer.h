@@ -34,10 +34,13 @@ public:
   uint32_t GetCallerID() const;
   void SetCallerID(uint32_t nCallerID);
 
-  // Room for exactly nSize received bytes; reading starts at the first value.
+  // Room for exactly nSize received bytes, all of which the caller writes
+  // (a reused buffer still holds its last message); reading starts at the
+  // first value.
   uint8_t* GetWritePtr(size_t nSize);
   const uint8_t* GetData() const { return m_oMessage.Data(); }
   size_t GetSize() const { return m_oMessage.Size(); }
+  size_t GetCapacity() const { return m_oMessage.Capacity(); }
   // True when no value has been written: a header and nothing else.
   bool IsEmpty() const { return m_oMessage.Size() <= WIRE::CMessage::kHeaderSize; }
 

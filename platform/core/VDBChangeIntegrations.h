@@ -21,6 +21,20 @@ namespace VDB {
 class CChangeIntegrations
 {
 public:
+  CChangeIntegrations() = default;
+  CChangeIntegrations(const CChangeIntegrations&) = default;
+  CChangeIntegrations(CChangeIntegrations&&) noexcept = default;
+  CChangeIntegrations& operator=(CChangeIntegrations&&) noexcept = default;
+  // Most changesets have no issue integrations: copying one record after
+  // another, two empty lists cost a call each.
+  CChangeIntegrations& operator=(const CChangeIntegrations& other)
+  {
+    m_aIntegs = other.m_aIntegs;
+    if (!m_aIssueIntegs.empty() || !other.m_aIssueIntegs.empty())
+      m_aIssueIntegs = other.m_aIssueIntegs;
+    return *this;
+  }
+
   int GetCount() const { return m_aIntegs.GetCount(); }
   // Neither a changeset nor an issue.
   bool IsEmpty() const { return m_aIntegs.GetCount() == 0 && m_aIssueIntegs.empty(); }

@@ -391,6 +391,8 @@ private:
   // A long message the put-aside queue could not hand over yet: it cannot
   // be rewound into the queue, so it waits here, in front of the queue.
   std::optional<VCM::CBuffer> m_oDelayedFront;
+  // The receive buffer a drain takes and gives back (DispatchIncoming).
+  VCM::CBuffer m_tKeptIncoming;
   bool m_bClosing;
   bool m_bRegistered;
   bool m_bEventsRequested;

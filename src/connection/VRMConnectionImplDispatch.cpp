@@ -84,6 +84,28 @@ private:
   CConnection& m_rConnection;
 };
 
+// Takes a connection's kept receive buffer for one drain and gives it back
+// at the end, however the drain ends. A buffer that grew past one frame's
+// message (a long message assembled in it) is let go instead.
+class CKeptIncoming
+{
+public:
+  explicit CKeptIncoming(VCM::CBuffer& kept) : m_rKept(kept), m_tBuffer(std::move(kept)) {}
+  ~CKeptIncoming()
+  {
+    if (m_tBuffer.GetCapacity() <= WIRE::CFrame::kMaxLengthField)
+      m_rKept = std::move(m_tBuffer);
+  }
+  CKeptIncoming(const CKeptIncoming&) = delete;
+  CKeptIncoming& operator=(const CKeptIncoming&) = delete;
+
+  VCM::CBuffer& Buffer() { return m_tBuffer; }
+
+private:
+  VCM::CBuffer& m_rKept;
+  VCM::CBuffer m_tBuffer;
+};
+
 uint32_t CallerIDOf(const VCM::CBuffer& msg)
 {
   // A message of header and code alone has no caller id: it answers no call.
@@ -149,8 +171,13 @@ void CConnectionImpl::LeaveDispatch()
 void CConnectionImpl::DispatchIncoming()
 {
   // One buffer for the whole drain: a list's records come one message
-  // each, and a fresh buffer per message cost an allocation apiece.
-  VCM::CBuffer msg;
+  // each, and a fresh buffer per message cost an allocation apiece. It is
+  // the connection's kept one, so that a list's batches, a drain each, are
+  // copied into memory of the right size and not zeroed first; a drain
+  // nested in a handler's wait finds it taken and uses one of its own, and
+  // never writes over the message a handler further up is still reading.
+  CKeptIncoming kept(m_tKeptIncoming);
+  VCM::CBuffer& msg = kept.Buffer();
   while (IsConnected())
   {
     DispatchAnyDelayedMsgs();

@@ -60,7 +60,18 @@ public:
   // fill disjoint ones. Growing as Add does; flags the array for sorting.
   T* Extend(int nCount);
 
-  CArray& operator=(const CArray& src);
+  // Two arrays that never held a block (most records' lists) copy without
+  // a call: a list of records copied one by one paid the call for each.
+  CArray& operator=(const CArray& src)
+  {
+    if (src.m_pData == nullptr && m_pData == nullptr)
+    {
+      m_nCount = 0;
+      m_bSortRequired = true;
+      return *this;
+    }
+    return AssignFrom(src);
+  }
   CArray& operator=(CArray&& src) noexcept;
   // Exchanges the contents without touching an element.
   void Swap(CArray& other) noexcept
@@ -96,6 +107,7 @@ private:
   static int GrownCapacity(int nCapacity, int nIndex);
   bool IsOwnElement(const T& value) const;
   int AddGrowing(const T& value);
+  CArray& AssignFrom(const CArray& src);
   void CopyInto(T* pTarget) const;
   void ReplaceBlock(T* pBlock, int nCapacity);
   void Grow(int nCapacity);
@@ -453,7 +465,7 @@ T* CArray<T>::Extend(int nCount)
 // The new block is filled before the old one is released, so an element
 // assignment that throws leaves the previous contents in place.
 template <class T>
-CArray<T>& CArray<T>::operator=(const CArray& src)
+CArray<T>& CArray<T>::AssignFrom(const CArray& src)
 {
   if (&src != this)
   {

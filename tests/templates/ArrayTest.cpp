@@ -538,6 +538,42 @@ TEST(ArraySortFlag, CopiesAreFlagged)
   EXPECT_EQ(Elements(target), (std::vector<int>{1, 2}));
 }
 
+// Every pairing of an array that never held a block, one emptied that
+// keeps its block, and one with elements: the copy ends with the source's
+// elements and none of the target's, and stays apart from the source.
+TEST(ArraySortFlag, EmptyAndFullArraysCopyIntoEachOther)
+{
+  enum TShape
+  {
+    NEVER_ALLOCATED,
+    EMPTIED,
+    FULL
+  };
+  const auto make = [](TShape eShape) {
+    CArray<int> array;
+    if (eShape != NEVER_ALLOCATED)
+      array = Make({4, 3, 9});
+    if (eShape == EMPTIED)
+      array.RemoveAll(false);
+    array.FlagSortRequired(false);
+    return array;
+  };
+  for (TShape eSource : {NEVER_ALLOCATED, EMPTIED, FULL})
+  {
+    for (TShape eTarget : {NEVER_ALLOCATED, EMPTIED, FULL})
+    {
+      SCOPED_TRACE(testing::Message() << "source " << eSource << ", target " << eTarget);
+      const CArray<int> source = make(eSource);
+      CArray<int> target = make(eTarget);
+      target = source;
+      EXPECT_EQ(Elements(target), Elements(source));
+      target.Add(1);
+      EXPECT_EQ(Elements(source), Elements(make(eSource))) << "the copy is a list of its own";
+      EXPECT_EQ(target[target.GetCount() - 1], 1);
+    }
+  }
+}
+
 TEST(ArraySortFlag, RemoveValueTakesTheFirstMatchOnly)
 {
   CArray<int> a = Make({1, 2, 1, 3});

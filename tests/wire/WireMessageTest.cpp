@@ -67,6 +67,29 @@ TEST(WireMessage, GetWritePtrGivesExactSizeAndRestartsReading) {
   EXPECT_EQ(msg.Reader().GetU32(), 7u);
 }
 
+// One message received into again and again, as a connection's receive
+// buffer is: each time it holds exactly the bytes copied in, whether the
+// one before was longer, shorter or larger than its storage.
+TEST(WireMessage, AMessageReceivedIntoAgainHoldsOnlyTheLastBytes) {
+  const std::size_t sizes[] = {60000, 20, 3000, 12, 70000, 40000, 16};
+  CMessage msg;
+  for (std::size_t i = 0; i < std::size(sizes); ++i) {
+    SCOPED_TRACE(sizes[i]);
+    TBytes in(sizes[i]);
+    for (std::size_t n = 0; n < in.size(); ++n) {
+      in[n] = static_cast<std::uint8_t>(n * 7 + i + 1);
+    }
+    const std::size_t capacityBefore = msg.Capacity();
+    std::uint8_t* target = msg.GetWritePtr(in.size());
+    std::copy(in.begin(), in.end(), target);
+    EXPECT_EQ(TBytes(msg.Data(), msg.Data() + msg.Size()), in);
+    EXPECT_EQ(msg.Reader().Remaining(), in.size() - CMessage::kHeaderSize) << "reading from the first value";
+    if (in.size() <= capacityBefore) {
+      EXPECT_EQ(msg.Capacity(), capacityBefore) << "room it had is used again";
+    }
+  }
+}
+
 struct TShortCase {
   std::size_t size;
   bool hasHandle;

@@ -18,7 +18,14 @@ void CMessage::Reset() {
 }
 
 std::uint8_t* CMessage::GetWritePtr(std::size_t size) {
-  m_bytes.assign(size, 0);
+  // A message reused for one received message after another keeps its
+  // bytes: the caller writes every one of them, and zeroing them first cost
+  // as much as the copy. Bytes that do not fit are not moved to a larger
+  // block, which would copy them to be overwritten too.
+  if (size > m_bytes.capacity()) {
+    m_bytes.clear();
+  }
+  m_bytes.resize(size);
   m_reader.Rewind();
   return m_bytes.data();
 }

@@ -10,10 +10,12 @@
 #include "VROGroupEnum.h"
 #include "VROIssueTypeEnum.h"
 #include "VROObjectRef.h"
+#include "kolvex/wire/WIREWriter.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <functional>
 #include <string>
 #include <thread>
@@ -344,6 +346,118 @@ TEST_F(EnumServerTest, AReleasedOrReplacedCachedListIsAskedForAgain)
   EXPECT_EQ(m_tConnection->GetIssueTypeEnum(), pThird);
   EXPECT_EQ(pThird->GetCount(), 0);
   EXPECT_EQ(ReceivedCount(0, 22), 3);
+}
+
+// A batch (message 3) of group records, each behind its u16 count, as the
+// script's raw bytes; a last count past the bytes makes a batch cut short.
+std::string Batch(uint32_t nFirstID, int nRecords, size_t nNameLength, bool bCutShort = false)
+{
+  std::vector<uint8_t> aValues;
+  WIRE::CWriter batch(aValues);
+  for (int i = 0; i < nRecords; ++i)
+  {
+    std::vector<uint8_t> aRecord;
+    WIRE::CWriter record(aRecord);
+    const uint32_t nID = nFirstID + static_cast<uint32_t>(i);
+    record.PutU32(nID);
+    // Lengths that differ from record to record and batch to batch, so that
+    // a record read over another's leftover bytes shows in its name.
+    const std::string strID = std::to_string(nID);
+    record.PutString(strID + std::string(nNameLength + nID % 7, static_cast<char>('a' + nID % 26)));
+    record.PutString("");
+    record.PutU16(0);
+    batch.PutU16(static_cast<uint16_t>(aRecord.size()));
+    aValues.insert(aValues.end(), aRecord.begin(), aRecord.end());
+  }
+  if (bCutShort)
+  {
+    batch.PutU16(200);
+    batch.PutU32(1);
+  }
+  std::string strHex = "send 500 3";
+  if (!aValues.empty())
+  {
+    strHex += " raw:";
+    char aDigits[3];
+    for (uint8_t nByte : aValues)
+    {
+      std::snprintf(aDigits, sizeof(aDigits), "%02x", nByte);
+      strHex += aDigits;
+    }
+  }
+  // Each batch in a read of its own: the client's receive buffer is
+  // taken up again for every one.
+  return strHex + "\nsleep 30\n";
+}
+
+std::vector<std::wstring> BatchNames(uint32_t nFirstID, int nRecords, size_t nNameLength)
+{
+  std::vector<std::wstring> names;
+  for (int i = 0; i < nRecords; ++i)
+  {
+    const uint32_t nID = nFirstID + static_cast<uint32_t>(i);
+    const std::string strName =
+        std::to_string(nID) + std::string(nNameLength + nID % 7, static_cast<char>('a' + nID % 26));
+    names.emplace_back(strName.begin(), strName.end());
+  }
+  return names;
+}
+
+std::vector<std::wstring> operator+(std::vector<std::wstring> first, const std::vector<std::wstring>& second)
+{
+  first.insert(first.end(), second.begin(), second.end());
+  return first;
+}
+
+// Batches filling a frame, short ones and empty ones, one after another
+// through the connection's receive buffer: every record comes once, in
+// order, as it was sent; a batch cut short or a connection closed halfway
+// fails the list, with the records that came before it still there.
+TEST_F(EnumServerTest, BatchesOfAnySizeListEveryRecordOnceInOrder)
+{
+  // 500 records of about 120 bytes come near a frame's 64 KiB.
+  const struct
+  {
+    const char* pszName;
+    std::string strSteps;
+    std::vector<std::wstring> names;
+    bool bListed;
+  } aRows[] = {
+    {"a full batch, a short one, then a full one again",
+     Batch(1, 500, 100) + Batch(501, 2, 3) + Batch(503, 450, 110) + "send 500 1\n",
+     BatchNames(1, 500, 100) + BatchNames(501, 2, 3) + BatchNames(503, 450, 110), true},
+    {"empty batches before, between and after",
+     Batch(1, 0, 0) + Batch(1, 3, 40) + Batch(4, 0, 0) + Batch(4, 520, 90) + Batch(524, 0, 0) + "send 500 1\n",
+     BatchNames(1, 3, 40) + BatchNames(4, 520, 90), true},
+    {"a batch cut short after a full one",
+     Batch(1, 500, 100) + Batch(501, 5, 20, true) + "send 500 1\n",
+     BatchNames(1, 500, 100) + BatchNames(501, 5, 20), false},
+  };
+  for (const auto& row : aRows)
+  {
+    SCOPED_TRACE(row.pszName);
+    VRO::CGroupEnum* pGroups = Start(row.strSteps);
+    ASSERT_NE(pGroups, nullptr) << Log("script");
+    VRO::TGroup group;
+    unsigned int nPosition = 0;
+    EXPECT_EQ(pGroups->GetFirst(group, nPosition), row.bListed);
+    EXPECT_TRUE(pGroups->IsComplete());
+    EXPECT_EQ(pGroups->HasError(), !row.bListed);
+    std::vector<std::wstring> arrived;
+    for (int i = 0; i < pGroups->GetArrivedCount(); ++i)
+      arrived.push_back(pGroups->GetArrived(i).strName.ToStdWstring());
+    EXPECT_EQ(arrived, row.names);
+  }
+}
+
+TEST_F(EnumServerTest, AConnectionClosedHalfwayThroughTheBatchesFailsTheFetch)
+{
+  VRO::CGroupEnum* pGroups = Start(Batch(1, 500, 100) + Batch(501, 3, 10) + "close\n");
+  ASSERT_NE(pGroups, nullptr) << Log("script");
+  VRO::TGroup group;
+  unsigned int nAt = 0;
+  EXPECT_THROW(pGroups->GetFirst(group, nAt), VRM::EServerDisconnected);
+  EXPECT_FALSE(pGroups->IsComplete()) << "what came is not taken for the list";
 }
 
 // A fetch whose server closes the connection before the list's end gets the

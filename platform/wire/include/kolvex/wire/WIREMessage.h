@@ -26,13 +26,16 @@ public:
 
   // Back to an empty message: zero header, no values, reading from the start.
   void Reset();
-  // Exactly size bytes, for a received message to be copied into; reading
-  // starts again at the first value.
+  // Exactly size bytes, for a received message to be copied into, all of
+  // them: what they hold before is not defined (a reused message keeps the
+  // last one's bytes). Reading starts again at the first value.
   std::uint8_t* GetWritePtr(std::size_t size);
   void Assign(const std::uint8_t* data, std::size_t size);
 
   const std::uint8_t* Data() const { return m_bytes.data(); }
   std::size_t Size() const { return m_bytes.size(); }
+  // The bytes it holds room for without a larger block.
+  std::size_t Capacity() const { return m_bytes.capacity(); }
 
   std::uint32_t GetChecksum() const;
   std::uint16_t GetHandle() const;
