@@ -22,7 +22,10 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -31,6 +34,66 @@ using KOLVEX::TEST::CClientProcess;
 using KOLVEX::TEST::TExitRoad;
 
 const int REPETITIONS = 15;
+
+// What the client's threads have done so far: their CPU time in clock
+// ticks, and whether any of them runs or waits for a core.
+struct TActivity
+{
+  long long nTicks = 0;
+  bool bRunnable = false;
+  bool bRead = false;
+};
+
+TActivity ReadActivity(pid_t nPid)
+{
+  TActivity tActivity;
+  std::error_code tError;
+  for (const auto& tTask : std::filesystem::directory_iterator("/proc/" + std::to_string(nPid) + "/task", tError))
+  {
+    std::ifstream tStat(tTask.path() / "stat");
+    std::string strStat;
+    std::getline(tStat, strStat);
+    // The fields after the command's name, which may hold spaces and
+    // parentheses itself: the state, then utime and stime as the 12th and
+    // 13th after it.
+    const size_t nEnd = strStat.rfind(')');
+    if (nEnd == std::string::npos)
+      continue;
+    std::istringstream tFields(strStat.substr(nEnd + 1));
+    std::string strState;
+    tFields >> strState;
+    std::string strSkipped;
+    for (int i = 0; i < 10; ++i)
+      tFields >> strSkipped;
+    long long nUser = 0, nSystem = 0;
+    if (!(tFields >> nUser >> nSystem))
+      continue;
+    tActivity.nTicks += nUser + nSystem;
+    tActivity.bRunnable = tActivity.bRunnable || strState == "R";
+    tActivity.bRead = true;
+  }
+  return tActivity;
+}
+
+// Past the first drawing, as a user who wants out would be: the client
+// has spent no CPU time and had no thread ready to run over the last few
+// looks, or at most the 300 ms a start once waited in any case. A start
+// whose client settles sooner asks for the exit sooner, every road alike.
+void WaitUntilSettled(pid_t nPid)
+{
+  const auto tEnd = std::chrono::steady_clock::now() + 300ms;
+  const int QUIET_LOOKS = 4;
+  TActivity tLast = ReadActivity(nPid);
+  int nQuiet = 0;
+  while (nQuiet < QUIET_LOOKS && std::chrono::steady_clock::now() < tEnd)
+  {
+    ::usleep(20000);
+    const TActivity tNow = ReadActivity(nPid);
+    const bool bIdle = tNow.bRead && tLast.bRead && !tNow.bRunnable && tNow.nTicks == tLast.nTicks;
+    nQuiet = bIdle ? nQuiet + 1 : 0;
+    tLast = tNow;
+  }
+}
 
 // One start and end; what went wrong, or nullptr when the client ended with
 // status 0 on the request.
@@ -46,9 +109,8 @@ const char* StartAndEnd(benchmark::State& state, const TExitRoad& tRoad, const s
     return "the client showed no main window";
   for (int i = 0; i < 100 && !tClient.HeldDumpFile().IsHeld(); ++i)
     ::usleep(20000);
-  // Past the first drawing, as a user who wants out would be, with the
-  // road's menu open when it has one.
-  ::usleep(300000);
+  // Settled, with the road's menu open when it has one.
+  WaitUntilSettled(tClient.GetPid());
   if (!KOLVEX::TEST::PrepareExit(tClient, nWindow, tRoad))
     return "the road's menu did not open or the window took no focus";
   const auto tStart = std::chrono::steady_clock::now();
@@ -71,7 +133,7 @@ const char* StartAndEndInWizard(benchmark::State& state, const TExitRoad& tRoad,
     return "the client showed no Register Server wizard over its main window";
   for (int i = 0; i < 100 && !tClient.HeldDumpFile().IsHeld(); ++i)
     ::usleep(20000);
-  ::usleep(300000);
+  WaitUntilSettled(tClient.GetPid());
   if (!tRoad.aKeys.empty() && !tClient.Focus(nWizard))
     return "the wizard took no focus";
   const auto tStart = std::chrono::steady_clock::now();

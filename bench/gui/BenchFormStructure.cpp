@@ -6,6 +6,7 @@
 // takes at most a millisecond.
 
 #include "BenchRatio.h"
+#include "BenchRun.h"
 #include "GuiBenchToolkit.h"
 
 #include "VWEDisplayPanel.h"
@@ -217,7 +218,9 @@ void FormFindLastCtrlById(benchmark::State& state)
   for (auto _ : state)
     benchmark::DoNotOptimize(Tree().GetCtrlBaseFromId(nId));
 }
-BENCHMARK(FormFindLastCtrlById)->Unit(benchmark::kMicrosecond);
+// A fixed count: each of the probe's five rounds would build the form of
+// 2,000 controls again for lookups of some microseconds.
+BENCHMARK(FormFindLastCtrlById)->Iterations(KOLVEX::BENCH::SmokeOr(20000))->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

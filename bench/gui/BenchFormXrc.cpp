@@ -61,10 +61,20 @@ const std::string& FormText(int nPanels)
   return s_aTexts[nPanels] = canvas.GenerateXRC().ToUTF8String();
 }
 
+// The canvas holds the form of that size: each repetition and probe round
+// of the writing calls this, and building 2,000 controls costs far more
+// than the text it checks against.
+void EnsureForm(CDisplayPanel& canvas, int nPanels)
+{
+  const std::string& strText = FormText(nPanels);
+  if (canvas.GenerateXRC().ToUTF8String() != strText)
+    BuildForm(canvas, nPanels);
+}
+
 void XrcGenerate(benchmark::State& state)
 {
   CDisplayPanel& canvas = *KOLVEX::BENCH::HiddenDesigner().m_pDisplayPanel;
-  BuildForm(canvas, static_cast<int>(state.range(0)));
+  EnsureForm(canvas, static_cast<int>(state.range(0)));
   for (auto _ : state)
     benchmark::DoNotOptimize(canvas.GenerateXRC());
 }
@@ -163,11 +173,25 @@ bool SameObjectsAsTheLoad(const std::string& strText, std::string& strDifference
   return true;
 }
 
+// The comparison once per form: it loads the form into the canvas and by
+// hand, which each repetition would otherwise pay again before its timing.
+const std::string& DifferenceFromTheLoad(int nPanels)
+{
+  static std::map<int, std::string> s_aDifferences;
+  auto found = s_aDifferences.find(nPanels);
+  if (found != s_aDifferences.end())
+    return found->second;
+  std::string strDifference;
+  if (!SameObjectsAsTheLoad(FormText(nPanels), strDifference) && strDifference.empty())
+    strDifference = "the hand loop did not make what the load makes";
+  return s_aDifferences[nPanels] = strDifference;
+}
+
 void Libxml2AndHandLoad(benchmark::State& state)
 {
   const std::string& strText = FormText(static_cast<int>(state.range(0)));
-  std::string strDifference;
-  if (!SameObjectsAsTheLoad(strText, strDifference))
+  const std::string& strDifference = DifferenceFromTheLoad(static_cast<int>(state.range(0)));
+  if (!strDifference.empty())
   {
     state.SkipWithError(strDifference.c_str());
     return;

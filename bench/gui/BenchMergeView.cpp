@@ -70,12 +70,13 @@ const std::string& RunDirectory()
   return s_tDir.Path();
 }
 
-// The corpus, written once into the run's directory.
+// The case's files, written once into the run's directory; the corpus's
+// other cases are not written, since nothing here reads them.
 const KOLVEX::BENCH::TMergeCase& MillionCase()
 {
   static const KOLVEX::BENCH::TMergeCase s_tCase = [] {
     const std::string& strDir = RunDirectory();
-    if (strDir.empty() || !KOLVEX::BENCH::CMergeCases::Write(strDir))
+    if (strDir.empty() || !KOLVEX::BENCH::CMergeCases::WriteMillionEach(strDir))
       std::fprintf(stderr, "the merge corpus could not be written to %s\n", strDir.c_str());
     for (const KOLVEX::BENCH::TMergeCase& tCase : KOLVEX::BENCH::CMergeCases::List(strDir))
       if (tCase.strName == "1M 1% each")

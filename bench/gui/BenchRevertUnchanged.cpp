@@ -175,7 +175,12 @@ void RevertUnchangedThroughWorker(benchmark::State& state)
     }
   }
 }
-BENCHMARK(RevertUnchangedThroughWorker)->Unit(benchmark::kMillisecond);
+// A fixed count on both sides: a count found by probing would pay the
+// check-outs of every probe round as well, about five times the timed work
+// of each iteration.
+const int ITERATIONS = 10;
+
+BENCHMARK(RevertUnchangedThroughWorker)->Iterations(BENCH::SmokeOr(ITERATIONS))->Unit(benchmark::kMillisecond);
 
 void RevertUnchangedCoreDirect(benchmark::State& state)
 {
@@ -202,7 +207,7 @@ void RevertUnchangedCoreDirect(benchmark::State& state)
     }
   }
 }
-BENCHMARK(RevertUnchangedCoreDirect)->Unit(benchmark::kMillisecond);
+BENCHMARK(RevertUnchangedCoreDirect)->Iterations(BENCH::SmokeOr(ITERATIONS))->Unit(benchmark::kMillisecond);
 
 KOLVEX_BENCH_RATIO("RevertUnchangedThroughWorker", "RevertUnchangedCoreDirect", 1.5);
 

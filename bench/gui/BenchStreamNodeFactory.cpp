@@ -177,6 +177,13 @@ void FillVector(std::vector<CNode*>& aNodes, CStreamNodeFactory* pFactory, const
   }
 }
 
+// The teardowns take a few milliseconds each against about ten for the
+// untimed fill before each: a count found by probing would fill a factory
+// for every one of some two hundred iterations a repetition, and again for
+// the probe's rounds. A fixed count keeps each repetition's timed work near
+// a fifth of a second on both sides.
+const int TEARDOWNS = 60;
+
 void StreamNodeFactoryTeardown(benchmark::State& state)
 {
   const VCM::CFilePath path(L"/dev/dir/file.txt");
@@ -189,7 +196,7 @@ void StreamNodeFactoryTeardown(benchmark::State& state)
     pFactory.reset();
   }
 }
-BENCHMARK(StreamNodeFactoryTeardown)->Repetitions(KOLVEX::BENCH::SmokeOr(REPEATS))->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(StreamNodeFactoryTeardown)->Iterations(KOLVEX::BENCH::SmokeOr(TEARDOWNS))->Repetitions(KOLVEX::BENCH::SmokeOr(REPEATS))->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 void PlainVectorDelete(benchmark::State& state)
 {
@@ -208,7 +215,7 @@ void PlainVectorDelete(benchmark::State& state)
       delete pNode;
   }
 }
-BENCHMARK(PlainVectorDelete)->Repetitions(KOLVEX::BENCH::SmokeOr(REPEATS))->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlainVectorDelete)->Iterations(KOLVEX::BENCH::SmokeOr(TEARDOWNS))->Repetitions(KOLVEX::BENCH::SmokeOr(REPEATS))->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -79,7 +79,7 @@ std::vector<std::string> CMergeCases::FileNames()
           "heavy.f2", "same.f",   "empty",     "long.base",  "long.f1",    "long.f2"};
 }
 
-void CMergeCases::WriteAll(const std::string& strDir)
+void CMergeCases::WriteAll(const std::string& strDir, bool bMillionEachOnly)
 {
   auto path = [&strDir](const char* pszName) { return strDir + "/" + pszName; };
   {
@@ -88,6 +88,8 @@ void CMergeCases::WriteAll(const std::string& strDir)
     WriteLines(path("m1.base"), base);
     WriteLines(path("m1.f1"), corpus.Change(base, 0.01));
     WriteLines(path("m1.f2"), corpus.Change(base, 0.01));
+    if (bMillionEachOnly)
+      return;
     WriteLines(path("stretch.f1"), ChangeStretches(corpus, base, 0));
     WriteLines(path("stretch.f2"), ChangeStretches(corpus, base, 1));
     WriteLines(path("same.f"), corpus.Change(base, 0.01));
@@ -111,13 +113,23 @@ void CMergeCases::WriteAll(const std::string& strDir)
 
 bool CMergeCases::Write(const std::string& strDir)
 {
+  return WriteInChild(strDir, false);
+}
+
+bool CMergeCases::WriteMillionEach(const std::string& strDir)
+{
+  return WriteInChild(strDir, true);
+}
+
+bool CMergeCases::WriteInChild(const std::string& strDir, bool bMillionEachOnly)
+{
   std::fflush(stdout);
   const pid_t pid = fork();
   if (pid < 0)
     return false;
   if (pid == 0)
   {
-    WriteAll(strDir);
+    WriteAll(strDir, bMillionEachOnly);
     _exit(0);
   }
   int nStatus = 0;
