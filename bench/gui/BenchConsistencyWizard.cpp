@@ -162,8 +162,10 @@ void ConsistencyWizardNextLongestStall(benchmark::State& state)
     if (nNewRows < static_cast<size_t>(NEW_FOLDERS * NEW_PER_FOLDER) || nEditedRows != static_cast<size_t>(EDITED))
       state.SkipWithError("a page does not show every finding");
     state.counters["new_rows"] = static_cast<double>(nNewRows);
-    // The pages' nodes go at the next idle turns.
-    wxTheApp->ProcessPendingEvents();
+    // The pages' nodes and their rows are queued for the next idle pass:
+    // it runs here, outside the measure, so that neither the next wizard
+    // nor a later benchmark's first turn of the loop pays for them.
+    BENCH::RunIdleOut();
   }
 }
 BENCHMARK(ConsistencyWizardNextLongestStall)

@@ -5,6 +5,7 @@
 #include "VWXTempDirectory.h"
 #include "kolvex-ui.h"
 
+#include <wx/app.h>
 #include <wx/debug.h>
 #include <wx/frame.h>
 #include <wx/window.h>
@@ -92,6 +93,16 @@ VWE::CFrame& HiddenDesigner()
   // The canvas alone: the tree is measured on its own.
   s_pDesigner->m_pDisplayTree = nullptr;
   return *s_pDesigner;
+}
+
+void RunIdleOut()
+{
+  if (wxTheApp == nullptr)
+    return;
+  wxTheApp->ProcessPendingEvents();
+  for (int nPass = 0; nPass < 10000 && wxTheApp->ProcessIdle(); ++nPass)
+  {
+  }
 }
 
 void Repaint(benchmark::State& state, wxWindow* pWindow)

@@ -25,6 +25,12 @@ void EnsureGuiToolkit();
 // replaces the last.
 VWE::CFrame& HiddenDesigner();
 
+// Runs idle passes until none asks for more (a bounded number of them):
+// what a benchmark's windows left to the idle pass (nodes queued for
+// deletion, windows destroyed) is done there, outside any measure, and not
+// in the next benchmark's first turn of the loop.
+void RunIdleOut();
+
 // One full repaint of the window per iteration, done before the next.
 void Repaint(benchmark::State& state, wxWindow* pWindow);
 

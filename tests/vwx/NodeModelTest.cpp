@@ -339,6 +339,28 @@ TEST(NodeParents, AllParentsOfADiamondAndOfACycle)
   EXPECT_FALSE(a.IsChildOf(CNodePtr(&a), 1));
 }
 
+TEST(NodeParents, RemovingEveryChildUnlinksEachBothWaysAndLeavesOtherParents)
+{
+  CTestNode parent(L"p"), other(L"o"), a(L"a"), shared(L"s"), c(L"c");
+  parent.AddChild(&a);
+  parent.AddChild(&shared);
+  parent.AddChild(&c);
+  other.AddChild(&shared);
+  parent.RemoveChildren();
+  EXPECT_EQ(parent.GetChildren().GetCount(), 0);
+  EXPECT_EQ(a.GetParents().GetCount(), 0);
+  EXPECT_EQ(c.GetParents().GetCount(), 0);
+  ASSERT_EQ(shared.GetParents().GetCount(), 1) << "a child keeps its other parent";
+  EXPECT_EQ(static_cast<CNode*>(shared.GetParents()[0]), &other);
+  ASSERT_EQ(other.GetChildren().GetCount(), 1);
+  EXPECT_EQ(static_cast<CNode*>(other.GetChildren()[0]), &shared);
+  parent.RemoveChildren();
+  EXPECT_EQ(parent.GetChildren().GetCount(), 0) << "a node without children stays so";
+  parent.AddChild(&a);
+  EXPECT_EQ(parent.GetChildren().GetCount(), 1) << "a child unlinked may be linked again";
+  EXPECT_EQ(a.GetParents().GetCount(), 1);
+}
+
 TEST(NodeParents, LinksAreKeptWithoutDuplicateTestAndRemovedEverywhere)
 {
   CTestNode node(L"n"), other(L"o"), third(L"t");

@@ -445,6 +445,9 @@ public:
   void AddChild(CNode* pChild);
   // Unlinks a child both ways; nothing when it is not one.
   void RemoveChild(CNode* pChild);
+  // Unlinks every child both ways in one pass: one search per child would
+  // cost the square of a list of many thousand rows.
+  void RemoveChildren();
   // A linked node is marked dirty (or, for a refresh link, refreshed) with
   // this one. Plain pointers: a node that links itself removes itself
   // before it goes.

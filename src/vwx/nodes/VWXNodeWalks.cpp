@@ -160,6 +160,17 @@ void CNode::RemoveChild(CNode* pChild)
   pChild->RemoveParent(CNodePtr(this));
 }
 
+void CNode::RemoveChildren()
+{
+  const CNodePtr self(this);
+  for (int i = 0; i < m_aChildren.GetCount(); ++i)
+  {
+    if (CNode* pChild = m_aChildren[i])
+      pChild->RemoveParent(self);
+  }
+  m_aChildren.RemoveAll(true);
+}
+
 namespace {
 
 // Each walk over parents has a mark of its own; nodes are walked on the GUI

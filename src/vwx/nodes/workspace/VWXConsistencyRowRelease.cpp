@@ -21,8 +21,7 @@ void CConsistencyRowRelease::ReleaseWith(CNode& parent)
 {
   // Unlinked first, so that the parent's own deletion queues none of them
   // a second time.
-  while (parent.GetChildren().GetCount() > 0)
-    parent.RemoveChild(static_cast<CNode*>(parent.GetChildren()[parent.GetChildren().GetCount() - 1]));
+  parent.RemoveChildren();
   VCM::CArray<CNode*> aRows(m_aRows);
   m_aRows.RemoveAll(true);
   for (int i = 0; i < aRows.GetCount(); ++i)
