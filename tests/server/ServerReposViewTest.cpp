@@ -163,6 +163,64 @@ TEST_F(ServerReposView, HandsOutAFilesRevisionsAndHistoryOnlyForAWholePayload) {
   }
 }
 
+// A loaded history of many revisions, each a changeset of its own a minute
+// after the one before: every revision in the history, newest first, each
+// with its own changeset, and in the revision enumeration oldest first;
+// the same path's file in another stream adds nothing.
+TEST_F(ServerReposView, HandsOutALongHistoryWithEachRevisionsOwnChangeset) {
+  constexpr std::uint32_t kRevisions = 40;
+  std::string list;
+  for (std::uint32_t n = 1; n <= kRevisions; ++n) {
+    m_dir.Write("v" + std::to_string(n), "revision " + std::to_string(n) + "\n");
+    list += "v" + std::to_string(n) + "\n";
+  }
+  m_dir.Write("list", list);
+  m_dir.Write("other", "v1\nv2\nv3\n");
+  StartWithUsers({"--load-history", "2:long.txt:" + m_dir.File("list"), "--load-history",
+                  "3:long.txt:" + m_dir.File("other")});
+  auto client = LogIn("plain");
+  const std::uint16_t demo = OpenView(*client, 1);
+  ASSERT_NE(demo, 0);
+  WIRE::CMessage root = client->Call(demo, 64, Join({U32(2), Text("")}));
+  ASSERT_EQ(root.Reader().GetU8(), 0);
+  root.Reader().GetU32();
+  std::uint32_t fileId = 0;
+  for (std::uint16_t n = root.Reader().GetU16(); n > 0; --n) {
+    WIRE::TFileItemRecord item;
+    WIRE::CRecordCodec::Get(root.Reader(), item);
+    fileId = item.name == "long.txt" ? item.id : fileId;
+  }
+  ASSERT_NE(fileId, 0u);
+
+  const std::vector<WIRE::TFileHistoryRecord> history =
+      Fetch<WIRE::TFileHistoryRecord>(*client, HandOut(*client, demo, 71, 43, Join({U32(2), U32(fileId), U32(0)})));
+  ASSERT_EQ(history.size(), kRevisions);
+  for (std::size_t n = 0; n < history.size(); ++n) {
+    const WIRE::TFileHistoryRecord& r = history[n];
+    const auto revision = static_cast<std::uint32_t>(kRevisions - n);
+    SCOPED_TRACE(revision);
+    EXPECT_EQ(r.revision, revision);
+    EXPECT_EQ(r.streamId, 2u);
+    EXPECT_EQ(r.fileId, 0u);
+    EXPECT_EQ(r.path, "long.txt");
+    EXPECT_EQ(r.description, "Version " + std::to_string(revision));
+    EXPECT_EQ(r.changesetText, std::to_string(r.changesetId));
+    EXPECT_EQ(r.changeType, revision == 1 ? WIRE::TChangeItemRecord::kAdd : WIRE::TChangeItemRecord::kEdit);
+    if (n > 0) {
+      EXPECT_EQ(history[n - 1].changesetId, r.changesetId + 1) << "one changeset per revision, in order";
+      EXPECT_EQ(history[n - 1].time, r.time + 60) << "each revision's own changeset's time";
+    }
+  }
+
+  const std::vector<WIRE::TFileItemRecord> revisions =
+      Fetch<WIRE::TFileItemRecord>(*client, HandOut(*client, demo, 69, 9, Join({U32(2), U32(fileId), {1}})));
+  ASSERT_EQ(revisions.size(), kRevisions);
+  for (std::size_t n = 0; n < revisions.size(); ++n) {
+    EXPECT_EQ(revisions[n].revision, n + 1);
+    EXPECT_EQ(revisions[n].changesetId, history[kRevisions - 1 - n].changesetId);
+  }
+}
+
 TEST_F(ServerReposView, HandsOutAChangesetsItemsInItsOrder) {
   StartWithUsers({"--repository", "other:0"});
   auto client = LogIn("plain");

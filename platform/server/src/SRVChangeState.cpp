@@ -170,7 +170,9 @@ std::vector<WIRE::TChangesetSummaryRecord> CChangeState::Changesets(std::uint32_
 }
 
 std::optional<WIRE::TChangesetSummaryRecord> CChangeState::Changeset(std::uint32_t changesetId) const {
-  CStatement rows(m_db, (CChangesetSummary::Select() + "WHERE c.id = ?1").c_str());
+  // Kept: a file's history asks for the changeset of each of its revisions.
+  static const std::string sql = CChangesetSummary::Select() + "WHERE c.id = ?1";
+  CStatement rows(m_db, sql.c_str(), CStatement::TKept());
   rows.Bind(1, changesetId);
   if (!rows.Step()) {
     return std::nullopt;

@@ -3,6 +3,7 @@
 #include "SRVChangeMoveTable.h"
 #include "SRVChangeTable.h"
 
+#include <algorithm>
 #include <set>
 
 namespace KOLVEX::SRV {
@@ -32,15 +33,16 @@ std::vector<TBytes> CFileRevisionWalk::List() {
 }
 
 void CFileRevisionWalk::AddRevisions(CFileTree& tree, const CFileTree::TItem& item, std::vector<TBytes>& records) {
-  // A revision is one of the stream's changesets touching the file, so
-  // there are never more than the stream's last changeset's number.
-  const std::uint32_t last = item.last.revision;
-  for (std::uint32_t i = 0; i < last; ++i) {
-    const std::uint32_t n = m_order == EOrder::kOldestFirst ? i + 1 : last - i;
-    const std::optional<CFileTree::TRevision> revision = tree.Revision(m_streamId, item.id, n);
-    if (revision) {
-      records.push_back(Record(item, *revision));
-    }
+  // All of the file's revisions in one statement: one lookup per revision
+  // made a long history's answer grow with the square of its length, each
+  // lookup checking the stream's index anew.
+  std::vector<CFileTree::TRevision> revisions = tree.RevisionsBelow(m_streamId, item.id, item.last.revision);
+  if (m_order == EOrder::kOldestFirst) {
+    std::reverse(revisions.begin(), revisions.end());
+  }
+  records.reserve(records.size() + revisions.size());
+  for (const CFileTree::TRevision& revision : revisions) {
+    records.push_back(Record(item, revision));
   }
 }
 

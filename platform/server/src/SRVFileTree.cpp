@@ -404,28 +404,52 @@ std::optional<CFileTree::TRevision> CFileTree::Revision(std::uint32_t streamId, 
   return result;
 }
 
-std::vector<CFileTree::TRevision> CFileTree::RevisionsDown(std::uint32_t streamId, std::uint32_t fileId,
-                                                           std::uint32_t revision) {
-  std::vector<TRevision> revisions;
+void CFileTree::EachRevisionDown(std::uint32_t streamId, std::uint32_t fileId, std::uint32_t revision,
+                                 const TRevisionRow& visit) {
   const std::optional<std::string> path = IndexedPath(streamId, fileId);
   if (!path || revision == 0) {
-    return revisions;
+    return;
   }
   CStatement rows(m_db,
                   "SELECT revision, changeset_id, deleted, sha1, size FROM tree_revision "
-                  "WHERE stream_id = ?1 AND path = ?2 AND revision <= ?3 ORDER BY revision DESC");
+                  "WHERE stream_id = ?1 AND path = ?2 AND revision BETWEEN 1 AND ?3 ORDER BY revision DESC");
   rows.Bind(1, streamId).Bind(2, *path).Bind(3, revision);
-  for (std::uint32_t expected = revision; expected >= 1 && rows.Step(); --expected) {
-    if (static_cast<std::uint32_t>(rows.Int(0)) != expected || rows.Int(2) != 0) {
-      break;
+  while (rows.Step()) {
+    TRevision row;
+    row.revision = static_cast<std::uint32_t>(rows.Int(0));
+    row.changesetId = static_cast<std::uint32_t>(rows.Int(1));
+    const bool deleted = rows.Int(2) != 0;
+    row.sha1 = Raw(rows.Blob(3));
+    row.size = static_cast<std::uint32_t>(rows.Int(4));
+    if (!visit(row, deleted)) {
+      return;
     }
-    TRevision result;
-    result.revision = expected;
-    result.changesetId = static_cast<std::uint32_t>(rows.Int(1));
-    result.sha1 = Raw(rows.Blob(3));
-    result.size = static_cast<std::uint32_t>(rows.Int(4));
-    revisions.push_back(result);
   }
+}
+
+std::vector<CFileTree::TRevision> CFileTree::RevisionsDown(std::uint32_t streamId, std::uint32_t fileId,
+                                                           std::uint32_t revision) {
+  std::vector<TRevision> revisions;
+  std::uint32_t expected = revision;
+  EachRevisionDown(streamId, fileId, revision, [&](const TRevision& row, bool deleted) {
+    if (row.revision != expected || deleted) {
+      return false;
+    }
+    revisions.push_back(row);
+    return --expected >= 1;
+  });
+  return revisions;
+}
+
+std::vector<CFileTree::TRevision> CFileTree::RevisionsBelow(std::uint32_t streamId, std::uint32_t fileId,
+                                                            std::uint32_t revision) {
+  std::vector<TRevision> revisions;
+  EachRevisionDown(streamId, fileId, revision, [&](const TRevision& row, bool deleted) {
+    if (!deleted) {
+      revisions.push_back(row);
+    }
+    return true;
+  });
   return revisions;
 }
 

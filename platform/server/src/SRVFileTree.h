@@ -63,6 +63,10 @@ public:
   // go without a gap or a deletion: what Revision gives for each, read in
   // one pass. Empty for an unknown file or revision.
   std::vector<TRevision> RevisionsDown(std::uint32_t streamId, std::uint32_t fileId, std::uint32_t revision);
+  // Every revision of the file from that one down to its first, newest
+  // first, leaving out the ones that deleted it: what Revision gives for
+  // each, read in one pass, so that a long history costs one statement.
+  std::vector<TRevision> RevisionsBelow(std::uint32_t streamId, std::uint32_t fileId, std::uint32_t revision);
   // Hands the n-th piece of the bytes with that digest, inflated, to the
   // callback, straight from the store when it is kept as it is; false for
   // an unknown piece.
@@ -95,6 +99,12 @@ private:
   // The file's path in the stream, with the stream's revisions indexed up
   // to now; nothing for an unknown file.
   std::optional<std::string> IndexedPath(std::uint32_t streamId, std::uint32_t fileId);
+  // Hands the file's revisions from that one down to its first, newest
+  // first, each with whether it deleted the file, to visit until it
+  // answers false; nothing for an unknown file or revision.
+  using TRevisionRow = std::function<bool(const TRevision&, bool deleted)>;
+  void EachRevisionDown(std::uint32_t streamId, std::uint32_t fileId, std::uint32_t revision,
+                        const TRevisionRow& visit);
   // Hands the stored bytes of the piece, its blob's size and whether it is
   // kept as it is to found, while the row is read; false for an unknown
   // piece.
