@@ -20,6 +20,7 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
+#include <wx/utils.h>
 
 #include <benchmark/benchmark.h>
 
@@ -163,15 +164,52 @@ private:
   bool m_bScripts = false;
 };
 
+// Shown, mapped and painted once, so that every trial of a benchmark
+// measures real paints.
+void ShowAndSettle(wxWindow* pFrame)
+{
+  pFrame->Show();
+  pFrame->Layout();
+  for (int i = 0; i < 2000 && !pFrame->IsShownOnScreen(); ++i)
+  {
+    wxTheApp->Yield(true);
+    wxMilliSleep(1);
+  }
+  for (int i = 0; i < 20; ++i)
+    wxTheApp->Yield(true);
+  pFrame->Refresh();
+  pFrame->Update();
+}
+
+// The owners stay for the whole run, but their frames are on the screen
+// only while a benchmark paints them: a frame left shown repaints its
+// million rows whenever a later benchmark's window uncovers it, within
+// that benchmark's measure.
+class CShownWhilePainted
+{
+public:
+  explicit CShownWhilePainted(const CBenchDiffOwner& tOwner) : m_pFrame(wxGetTopLevelParent(tOwner.Pane()))
+  {
+    ShowAndSettle(m_pFrame);
+  }
+  ~CShownWhilePainted()
+  {
+    m_pFrame->Hide();
+    wxTheApp->Yield(true);
+  }
+  CShownWhilePainted(const CShownWhilePainted&) = delete;
+  CShownWhilePainted& operator=(const CShownWhilePainted&) = delete;
+
+private:
+  wxWindow* m_pFrame;
+};
+
 CBenchDiffOwner* MakeOwner(int nX)
 {
   KOLVEX::BENCH::EnsureGuiToolkit();
   wxFrame* pFrame = new wxFrame(nullptr, wxID_ANY, L"diff owner", wxPoint(nX, 0), wxSize(600, 600));
   CBenchDiffOwner* pOwner = new CBenchDiffOwner(pFrame);
-  pFrame->Show();
-  pFrame->Layout();
-  for (int i = 0; i < 20; ++i)
-    wxTheApp->Yield(true);
+  ShowAndSettle(pFrame);
   return pOwner;
 }
 
@@ -183,13 +221,18 @@ CBenchDiffOwner& Corpus()
     s_pOwner = MakeOwner(0);
     s_pOwner->CompareCorpus();
     s_pOwner->AdjustScrollbars();
+    wxGetTopLevelParent(s_pOwner->Pane())->Hide();
   }
   return *s_pOwner;
 }
 
 CBenchDiffOwner& Modified()
 {
-  static CBenchDiffOwner* s_pOwner = MakeOwner(620);
+  static CBenchDiffOwner* s_pOwner = [] {
+    CBenchDiffOwner* pOwner = MakeOwner(620);
+    wxGetTopLevelParent(pOwner->Pane())->Hide();
+    return pOwner;
+  }();
   return *s_pOwner;
 }
 
@@ -198,6 +241,7 @@ void DiffStripMillionRows(benchmark::State& state)
   CBenchDiffOwner& tOwner = Corpus();
   if (tOwner.Rows() < 1000000)
     state.SkipWithError("the comparison has too few rows");
+  const CShownWhilePainted tShown(tOwner);
   Repaint(state, tOwner.Strip());
 }
 BENCHMARK(DiffStripMillionRows)->Unit(benchmark::kMillisecond);
@@ -221,6 +265,7 @@ BENCHMARK(AskEveryRowsStatus)->Unit(benchmark::kMillisecond);
 void PaneModifiedRowsWithScripts(benchmark::State& state)
 {
   Modified().AllModified(1000, true);
+  const CShownWhilePainted tShown(Modified());
   Repaint(state, Modified().Pane());
 }
 BENCHMARK(PaneModifiedRowsWithScripts)->Unit(benchmark::kMicrosecond);
@@ -228,6 +273,7 @@ BENCHMARK(PaneModifiedRowsWithScripts)->Unit(benchmark::kMicrosecond);
 void PaneModifiedRowsWithoutScripts(benchmark::State& state)
 {
   Modified().AllModified(1000, false);
+  const CShownWhilePainted tShown(Modified());
   Repaint(state, Modified().Pane());
 }
 BENCHMARK(PaneModifiedRowsWithoutScripts)->Unit(benchmark::kMicrosecond);

@@ -42,6 +42,7 @@ CTextDiffCtrl::CTextDiffCtrl(wxWindow* pParent, CDiffStatusbar* pStatusBar)
     m_pTopSizer(nullptr),
     m_pLeftSizer(nullptr),
     m_pRightSizer(nullptr),
+    m_nStatusesVersion(0),
     m_pSplitter(nullptr),
     m_pWarningBar(nullptr),
     m_pWarningText(nullptr),
@@ -240,6 +241,12 @@ void CTextDiffCtrl::GetLineInfo(unsigned int nLine, const wchar_t* pszCtrlName, 
 TLineStatus CTextDiffCtrl::GetLineStatus(unsigned int nLine, bool bRight)
 {
   return bRight ? m_tDiffData.GetStatus1(nLine) : m_tDiffData.GetStatus2(nLine);
+}
+
+bool CTextDiffCtrl::GetStatusesVersion(uint64_t& nVersion) const
+{
+  nVersion = m_nStatusesVersion;
+  return true;
 }
 
 wxString CTextDiffCtrl::GetLineText(unsigned int nLine, const wchar_t* pszCtrlName)

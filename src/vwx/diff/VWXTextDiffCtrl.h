@@ -20,6 +20,7 @@
 #include <wx/accel.h>
 #include <wx/panel.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,7 @@ public:
   unsigned int GetNumberOfLines() const override;
   void GetLineInfo(unsigned int nLine, const wchar_t* pszCtrlName, int& nLineNo, VCM::CString& strText) override;
   TLineStatus GetLineStatus(unsigned int nLine, bool bRight) override;
+  bool GetStatusesVersion(uint64_t& nVersion) const override;
   wxString GetLineText(unsigned int nLine, const wchar_t* pszCtrlName) override;
   void OnTextCtrlResized() override;
   wxColour GetBackgroundColour() const override;
@@ -189,6 +191,10 @@ private:
   VCM::CDiffFileXMLParser m_tLeftFile;
   VCM::CDiffFileXMLParser m_tRightFile;
   CDiffData m_tDiffData;
+  // Moves on whenever the rows are made again, so that the overview strip
+  // asks a million rows only when they may have changed, not at every
+  // scroll.
+  uint64_t m_nStatusesVersion;
   wxSplitterWindow* m_pSplitter;
   wxPanel* m_pWarningBar;
   wxStaticText* m_pWarningText;

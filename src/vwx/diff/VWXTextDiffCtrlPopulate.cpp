@@ -106,6 +106,7 @@ void CTextDiffCtrl::Populate(VRM::IConnectionProxyBase* pConnection, VFH::CReadS
 void CTextDiffCtrl::EmptySides()
 {
   m_tDiffData.ClearLinePairArray();
+  ++m_nStatusesVersion;
   m_tNavigation.Clear();
   m_aFailedSides.clear();
   VFH::CMemReadStream tEmpty("", 0, false);
@@ -194,6 +195,7 @@ void CTextDiffCtrl::GenerateDiffs()
   m_tDiffData.GenerateLinePairs(m_tLeftFile, m_tRightFile, m_bIgnoreCase,
                                 static_cast<unsigned short>(m_nIntraLinePercent),
                                 static_cast<unsigned short>(m_nTabSize));
+  ++m_nStatusesVersion;
   m_tNavigation.Build(m_tDiffData);
   if (CDiffStatusbar* pBar = GetDiffStatusBar())
   {

@@ -1,6 +1,7 @@
 // The text diff window in a diff panel: how it opens, moves between the
 // changes, shows its rows, warns, survives sides that fail, formats XML
-// and keeps its selection within the rows after a recompare.
+// and keeps its selection within the rows after a recompare; its overview
+// strip shows the rows compared last.
 
 #include "TextDiffFixture.h"
 #include "VCMArray.h"
@@ -8,6 +9,7 @@
 #include "VROMIMEAppConfig.h"
 #include "VWXDiff.h"
 #include "VWXDiffStatusbar.h"
+#include "VWXDiffSummaryCtrl.h"
 #include "VWXFindDlg.h"
 #include "VWXTextCtrl.h"
 #include "VWXTextDiffCtrl.h"
@@ -18,12 +20,15 @@
 #include <wx/clipbrd.h>
 #include <wx/combobox.h>
 #include <wx/dcclient.h>
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
 #include <wx/menu.h>
 #include <wx/stattext.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 
 namespace KOLVEX {
@@ -164,6 +169,73 @@ TEST(TextDiffStatusTest, ATopLineOpensThereWithNothingSelected)
     EXPECT_EQ(D.Field(CDiffStatusbar::FIELD_DIFF), "");
     EXPECT_EQ(D.Field(CDiffStatusbar::FIELD_LINE), "");
   });
+}
+
+// The overview strip keeps its pixel rows while the rows stay as they were,
+// so it must learn of every comparison made again: a recompare with other
+// options and a refill with other files, each of as many rows, are drawn as
+// a strip made new over them draws them; a scroll or a selection keeps it.
+TEST_F(TextDiffTest, TheOverviewStripShowsTheRowsComparedLast)
+{
+  // At the strip's own height, so that the rows its paints on the screen
+  // keep are the ones read back here.
+  int nHeight = 0;
+  auto fnPaint = [&](VWX::CDiffSummaryCtrl& strip) {
+    wxBitmap tBitmap(10, nHeight, 24);
+    {
+      wxMemoryDC dc(tBitmap);
+      strip.PaintStrip(dc, 10, nHeight);
+    }
+    return tBitmap.ConvertToImage();
+  };
+  auto fnSame = [](const wxImage& tOne, const wxImage& tOther) {
+    return tOne.GetSize() == tOther.GetSize() &&
+           std::equal(tOne.GetData(), tOne.GetData() + tOne.GetWidth() * tOne.GetHeight() * 3, tOther.GetData());
+  };
+  auto fnFresh = [&](CTextDiffCtrl& ctrl) {
+    VWX::CDiffSummaryCtrl* pFresh = new VWX::CDiffSummaryCtrl(&ctrl, &ctrl);
+    pFresh->Hide();
+    const wxImage tFresh = fnPaint(*pFresh);
+    pFresh->Destroy();
+    return tFresh;
+  };
+  const VRO::TMIMEAppFilter filter = Filter(L"text", L"plain");
+  VRO::CMIMEAppConfig().SetIgnoreMIMECase(filter, true);
+  Open(Write("left.txt", "a\nB\nc\nd\ne\nf\n"), Write("right.txt", "a\nb\nc\nd\ne\nf\n"));
+  CTextDiffCtrl* pCtrl = Ctrl();
+  VWX::CDiffSummaryCtrl* pStrip = pCtrl->GetSummaryCtrl();
+  ASSERT_NE(pStrip, nullptr);
+  nHeight = pStrip->GetClientSize().GetHeight();
+  ASSERT_GE(nHeight, 20);
+  const wxImage tSame = fnPaint(*pStrip);
+  EXPECT_TRUE(fnSame(tSame, fnFresh(*pCtrl)));
+  uint64_t nVersion = 0;
+  ASSERT_TRUE(pCtrl->GetStatusesVersion(nVersion)) << "the strip would ask every row at every paint";
+  uint64_t nAfterSteps = 0;
+  pCtrl->ShowNextChanges();
+  VCM::CArray<unsigned int> arrRows;
+  arrRows.Add(3);
+  pCtrl->SetSelection(arrRows);
+  ASSERT_TRUE(pCtrl->GetStatusesVersion(nAfterSteps));
+  EXPECT_EQ(nAfterSteps, nVersion) << "scrolling and selecting change no row's status";
+
+  // Case noticed again: the second row differs, the rows as many.
+  VRO::CMIMEAppConfig().SetIgnoreMIMECase(filter, false);
+  Command(CTextDiffCtrl::ID_RECOMPARE);
+  ASSERT_EQ(pCtrl->GetNumberOfLines(), 6u);
+  ASSERT_EQ(pCtrl->GetLineStatus(1, false), VWX::eLineModified);
+  const wxImage tRecompared = fnPaint(*pStrip);
+  EXPECT_FALSE(fnSame(tRecompared, tSame));
+  EXPECT_TRUE(fnSame(tRecompared, fnFresh(*pCtrl)));
+
+  // Other files of as many rows, the change further down.
+  Refill(Write("left2.txt", "a\nb\nc\nd\ne\nf\n"), Write("right2.txt", "a\nb\nc\nd\nE\nf\n"));
+  ASSERT_EQ(Ctrl(), pCtrl);
+  ASSERT_EQ(pCtrl->GetSummaryCtrl(), pStrip);
+  ASSERT_EQ(pCtrl->GetNumberOfLines(), 6u);
+  const wxImage tRefilled = fnPaint(*pStrip);
+  EXPECT_FALSE(fnSame(tRefilled, tRecompared));
+  EXPECT_TRUE(fnSame(tRefilled, fnFresh(*pCtrl)));
 }
 
 TEST_F(TextDiffTest, NavigationAtTheEdges)
