@@ -1,4 +1,5 @@
 #include "GuiBenchToolkit.h"
+#include "BenchRun.h"
 #include "BenchRunFolder.h"
 
 #include "VWEFrame.h"
@@ -8,6 +9,8 @@
 #include <wx/app.h>
 #include <wx/debug.h>
 #include <wx/frame.h>
+#include <wx/toplevel.h>
+#include <wx/utils.h>
 #include <wx/window.h>
 
 #include <benchmark/benchmark.h>
@@ -16,6 +19,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <set>
 #include <string>
 
 namespace KOLVEX {
@@ -24,6 +28,7 @@ namespace BENCH {
 namespace {
 
 std::string s_strHome;
+bool s_bStarted = false;
 
 void RemoveHome()
 {
@@ -64,11 +69,41 @@ void PlaceClientTempFolder()
   VWX::CTempDirectory::SetPrefix(wxString::FromUTF8(CBenchRunFolder::Path() + "/"));
 }
 
+// A top-level window a benchmark leaves shown slows every later one: each
+// busy cursor walks it and its children, each yield sends it idle events,
+// and it repaints when a later window uncovers it, all within the later
+// benchmark's measure. Each such window is named once, after the benchmark
+// that left it, until it is hidden again.
+int CheckShownWindows(const std::string& strBenchmark)
+{
+  static std::set<const wxWindow*> s_setNamed;
+  if (!s_bStarted || wxTheApp == nullptr)
+    return 0;
+  std::set<const wxWindow*> setShown;
+  int nNew = 0;
+  for (const wxWindow* pWindow : wxTopLevelWindows)
+  {
+    if (!pWindow->IsShown() || wxTheApp->IsScheduledForDestruction(const_cast<wxWindow*>(pWindow)))
+      continue;
+    setShown.insert(pWindow);
+    if (s_setNamed.count(pWindow) != 0)
+      continue;
+    const wxTopLevelWindow* pTop = dynamic_cast<const wxTopLevelWindow*>(pWindow);
+    std::fprintf(stderr, "kolvex-gui-bench: %s left a top-level window shown: \"%s\" (%s)\n", strBenchmark.c_str(),
+                 pTop != nullptr ? pTop->GetTitle().utf8_string().c_str() : "",
+                 wxString(pWindow->GetClassInfo()->GetClassName()).utf8_string().c_str());
+    ++nNew;
+  }
+  s_setNamed.swap(setShown);
+  return nNew;
+}
+
+::KOLVEX::BENCH::CLeftoverCheckRegistrar s_shownWindowsCheck(&CheckShownWindows);
+
 } // namespace
 
 void EnsureGuiToolkit()
 {
-  static bool s_bStarted = false;
   if (s_bStarted)
     return;
   MakeHome();
@@ -102,6 +137,53 @@ void RunIdleOut()
   wxTheApp->ProcessPendingEvents();
   for (int nPass = 0; nPass < 10000 && wxTheApp->ProcessIdle(); ++nPass)
   {
+  }
+}
+
+namespace {
+
+// The toolkit maps a newly shown top-level window later, once the window
+// manager has answered; a window hidden before that is mapped all the
+// same, shown again in some later benchmark.
+void WaitUntilMapped(wxWindow* pWindow)
+{
+  for (int i = 0; i < 2000 && !pWindow->IsShownOnScreen(); ++i)
+  {
+    wxTheApp->Yield(true);
+    wxMilliSleep(1);
+  }
+}
+
+} // namespace
+
+void ShowAndSettle(wxWindow* pWindow)
+{
+  if (pWindow == nullptr || (pWindow->IsShown() && pWindow->IsShownOnScreen()))
+    return;
+  pWindow->Show();
+  pWindow->Layout();
+  WaitUntilMapped(pWindow);
+  for (int i = 0; i < 20; ++i)
+    wxTheApp->Yield(true);
+  pWindow->Refresh();
+  pWindow->Update();
+}
+
+// The server's word that a window is mapped can arrive after the window
+// was hidden, and the toolkit then takes the window for shown again: the
+// events are let in a while and the window hidden again when that happens.
+void HideShown(wxWindow* pWindow)
+{
+  if (pWindow == nullptr || !pWindow->IsShown())
+    return;
+  WaitUntilMapped(pWindow);
+  pWindow->Hide();
+  for (int i = 0; i < 20; ++i)
+  {
+    wxTheApp->Yield(true);
+    wxMilliSleep(1);
+    if (pWindow->IsShown())
+      pWindow->Hide();
   }
 }
 
