@@ -11,16 +11,18 @@
 #include <wx/frame.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
+#include <wx/weakref.h>
 #include <wx/window.h>
 
 #include <benchmark/benchmark.h>
 #include <wx/string.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <set>
 #include <string>
+#include <vector>
 
 namespace KOLVEX {
 namespace BENCH {
@@ -41,8 +43,7 @@ void PrintAssert(const wxString& strFile, int nLine, const wxString& strFunction
                  const wxString& strMessage)
 {
   std::fprintf(stderr, "toolkit assertion at %s:%d in %s: %s %s\n", strFile.utf8_string().c_str(), nLine,
-               strFunction.utf8_string().c_str(), strCondition.utf8_string().c_str(),
-               strMessage.utf8_string().c_str());
+               strFunction.utf8_string().c_str(), strCondition.utf8_string().c_str(), strMessage.utf8_string().c_str());
 }
 
 void MakeHome()
@@ -76,17 +77,19 @@ void PlaceClientTempFolder()
 // that left it, until it is hidden again.
 int CheckShownWindows(const std::string& strBenchmark)
 {
-  static std::set<const wxWindow*> s_setNamed;
+  // Weak, so that a window made where a named one was deleted is named.
+  static std::vector<wxWeakRef<wxWindow>> s_aNamed;
   if (!s_bStarted || wxTheApp == nullptr)
     return 0;
-  std::set<const wxWindow*> setShown;
+  std::vector<wxWeakRef<wxWindow>> aShown;
   int nNew = 0;
-  for (const wxWindow* pWindow : wxTopLevelWindows)
+  for (wxWindow* pWindow : wxTopLevelWindows)
   {
-    if (!pWindow->IsShown() || wxTheApp->IsScheduledForDestruction(const_cast<wxWindow*>(pWindow)))
+    if (!pWindow->IsShown() || wxTheApp->IsScheduledForDestruction(pWindow))
       continue;
-    setShown.insert(pWindow);
-    if (s_setNamed.count(pWindow) != 0)
+    aShown.emplace_back(pWindow);
+    if (std::any_of(s_aNamed.begin(), s_aNamed.end(),
+                    [&](const wxWeakRef<wxWindow>& pNamed) { return pNamed == pWindow; }))
       continue;
     const wxTopLevelWindow* pTop = dynamic_cast<const wxTopLevelWindow*>(pWindow);
     std::fprintf(stderr, "kolvex-gui-bench: %s left a top-level window shown: \"%s\" (%s)\n", strBenchmark.c_str(),
@@ -94,7 +97,7 @@ int CheckShownWindows(const std::string& strBenchmark)
                  wxString(pWindow->GetClassInfo()->GetClassName()).utf8_string().c_str());
     ++nNew;
   }
-  s_setNamed.swap(setShown);
+  s_aNamed.swap(aShown);
   return nNew;
 }
 
