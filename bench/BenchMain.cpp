@@ -1,7 +1,8 @@
 // Runs every benchmark, then reports each registered ratio target. The exit
 // code is non-zero when a target is missed, so the program can gate a run.
 // A smoke run (--smoke) prints the targets without enforcing them and is
-// non-zero only when a benchmark failed; a benchmark that throws ends the
+// non-zero only when a benchmark failed or left something behind for later
+// ones (a registered check finds it); a benchmark that throws ends the
 // program with the table of what ran before it.
 
 #include "BenchChild.h"
@@ -43,6 +44,12 @@ std::vector<TCeilingTarget>& Ceilings()
 {
   static std::vector<TCeilingTarget> s_aCeilings;
   return s_aCeilings;
+}
+
+std::vector<TLeftoverCheck>& LeftoverChecks()
+{
+  static std::vector<TLeftoverCheck> s_aChecks;
+  return s_aChecks;
 }
 
 std::unique_ptr<CSharedSetting>& CurrentSettingSlot()
@@ -124,6 +131,8 @@ public:
         ++m_nFailedRuns;
     }
     benchmark::ConsoleReporter::ReportRuns(aRuns);
+    if (!aRuns.empty())
+      CheckLeftovers(aRuns.back().benchmark_name());
   }
 
   // The names a target may give a benchmark: the one the library reports,
@@ -153,16 +162,32 @@ public:
     return false;
   }
   int FailedRuns() const { return m_nFailedRuns; }
+  // How many things the benchmarks left behind for later ones.
+  int Leftovers() const { return m_nLeftovers; }
   // The last benchmark that reported: the one that ends the program runs
   // after it.
   const std::string& Last() const { return m_strLast; }
 
 private:
+  // After the console line, so that what a check prints follows the
+  // benchmark it names; the shared setting rests first, since what it
+  // holds for the next benchmark that asks for it is not left behind.
+  void CheckLeftovers(const std::string& strBenchmark)
+  {
+    std::fflush(stdout);
+    if (CSharedSetting* pSetting = CurrentSetting())
+      pSetting->Rest();
+    for (TLeftoverCheck pfnCheck : LeftoverChecks())
+      m_nLeftovers += pfnCheck(strBenchmark);
+    std::fflush(stderr);
+  }
+
   std::map<std::string, double> m_aTimes;
   std::map<std::string, double> m_aSeconds;
   std::vector<std::string> m_aFailed;
   std::string m_strLast;
   int m_nFailedRuns = 0;
+  int m_nLeftovers = 0;
 };
 
 // The time that stands for a benchmark: the median of its repetitions when
@@ -234,6 +259,11 @@ int ReportCeilings(const CCollectingReporter& reporter)
 CRatioRegistrar::CRatioRegistrar(const char* pszOurs, const char* pszBaseline, double dMaxRatio)
 {
   Targets().push_back(TRatioTarget{pszOurs, pszBaseline, dMaxRatio});
+}
+
+CLeftoverCheckRegistrar::CLeftoverCheckRegistrar(TLeftoverCheck pfnCheck)
+{
+  LeftoverChecks().push_back(pfnCheck);
 }
 
 CChildRegistrar::CChildRegistrar(const char* pszName, TChildMain pfnMain)
@@ -364,7 +394,10 @@ int main(int argc, char** argv)
   KOLVEX::BENCH::EndSetting();
   benchmark::Shutdown();
   const int nMissed = KOLVEX::BENCH::ReportTargets(reporter);
+  if (reporter.Leftovers() > 0)
+    std::printf("\n%d thing(s) left behind by benchmarks for later ones (see the lines above)%s\n",
+                reporter.Leftovers(), KOLVEX::BENCH::IsSmokeRun() ? ": the smoke run fails" : "");
   if (KOLVEX::BENCH::IsSmokeRun())
-    return reporter.FailedRuns() == 0 ? 0 : 3;
+    return reporter.FailedRuns() == 0 && reporter.Leftovers() == 0 ? 0 : 3;
   return nMissed == 0 ? 0 : 2;
 }

@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
+
 namespace KOLVEX {
 namespace BENCH {
 
@@ -30,6 +32,13 @@ public:
   virtual ~CSharedSetting() = default;
   CSharedSetting(const CSharedSetting&) = delete;
   CSharedSetting& operator=(const CSharedSetting&) = delete;
+
+  // Between the benchmarks that share it: once a benchmark has reported,
+  // a setting that holds a shown window hides it (Rest), so that the
+  // benchmarks after it that do not use it pay nothing for it; the next
+  // benchmark that asks for the setting shows it again (Resume).
+  virtual void Rest() {}
+  virtual void Resume() {}
 };
 
 CSharedSetting* CurrentSetting();
@@ -45,7 +54,10 @@ template <class T>
 T& Setting()
 {
   if (T* pCurrent = dynamic_cast<T*>(CurrentSetting()))
+  {
+    pCurrent->Resume();
     return *pCurrent;
+  }
   EndSetting();
   T* pNew = new T();
   ReplaceSetting(pNew);
@@ -63,6 +75,17 @@ T* ReadySetting(benchmark::State& state, const char* pszWhyNot)
   state.SkipWithError(pszWhyNot);
   return nullptr;
 }
+
+// A check run after each benchmark has reported: it prints what that
+// benchmark left behind for the ones after it (a window still shown, say)
+// and returns how many such things it found. A smoke run with any fails.
+typedef int (*TLeftoverCheck)(const std::string& strBenchmark);
+
+class CLeftoverCheckRegistrar
+{
+public:
+  explicit CLeftoverCheckRegistrar(TLeftoverCheck pfnCheck);
+};
 
 } // namespace BENCH
 } // namespace KOLVEX

@@ -92,6 +92,8 @@ public:
     m_pServer.reset();
   }
 
+  void RestWindow() const { BENCH::CBenchListWindow::Rest(m_pWindow.get()); }
+  void ResumeWindow() const { BENCH::CBenchListWindow::Resume(m_pWindow.get()); }
   bool IsReady() const { return m_pWindow != nullptr; }
   VWX::CNode* Node() const
   {
@@ -118,12 +120,16 @@ class CManyRules : public BENCH::CSharedSetting, public CPendingMergesSetting
 {
 public:
   CManyRules() : CPendingMergesSetting("kvx-pending-many", MANY_RULES, PENDING_EACH) {}
+  void Rest() override { RestWindow(); }
+  void Resume() override { ResumeWindow(); }
 };
 
 class COneRule : public BENCH::CSharedSetting, public CPendingMergesSetting
 {
 public:
   COneRule() : CPendingMergesSetting("kvx-pending-one", 1, PENDING_ALL) {}
+  void Rest() override { RestWindow(); }
+  void Resume() override { ResumeWindow(); }
 };
 
 // The node refreshed and the list filled and painted, as opening it does.

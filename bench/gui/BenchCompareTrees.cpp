@@ -8,6 +8,7 @@
 // labels and images, painted and emptied, in the same run.
 
 #include "BenchRatio.h"
+#include "BenchShownWhileUsed.h"
 #include "GuiBenchToolkit.h"
 #include "pairtrees.h"
 
@@ -233,6 +234,7 @@ const TRows& Rows(bool bLeft)
 
 void CompareTreesFillPaint(benchmark::State& state)
 {
+  const KOLVEX::BENCH::CShownWhileUsed tShown(&Host());
   Rows(true);
   CFillingWnd tWnd;
   const size_t nRows = Rows(true).astrLabels.size();
@@ -255,7 +257,7 @@ BENCHMARK(CompareTreesFillPaint)->Unit(benchmark::kMillisecond);
 
 void PlainTreesFillPaint(benchmark::State& state)
 {
-  Host();
+  const KOLVEX::BENCH::CShownWhileUsed tShown(&Host());
   wxTreeCtrl* apTrees[2];
   for (int nSide = 0; nSide < 2; ++nSide)
   {

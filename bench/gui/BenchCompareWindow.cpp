@@ -84,6 +84,8 @@ public:
     m_pServer.reset();
   }
 
+  void Rest() override { BENCH::HideShown(m_pHost); }
+  void Resume() override { BENCH::ShowAndSettle(m_pHost); }
   bool IsReady() const { return m_pView != nullptr; }
   VRO::CReposViewProxy* View() const { return m_pView; }
   wxFrame* Host() const { return m_pHost; }

@@ -147,11 +147,11 @@ CChangesetScene& Scene()
 class CShownScene
 {
 public:
-  CShownScene() : m_tScene(Scene()) { m_tScene.Host().Show(); }
+  CShownScene() : m_tScene(Scene()) { BENCH::ShowAndSettle(&m_tScene.Host()); }
   ~CShownScene()
   {
     m_tScene.MakeFactory();
-    m_tScene.Host().Hide();
+    BENCH::HideShown(&m_tScene.Host());
   }
   CChangesetScene& operator*() { return m_tScene; }
 

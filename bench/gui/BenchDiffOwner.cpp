@@ -5,6 +5,7 @@
 // the same rows drawn whole.
 
 #include "BenchRatio.h"
+#include "BenchShownWhileUsed.h"
 #include "GuiBenchToolkit.h"
 #include "diffcorpus.h"
 
@@ -20,7 +21,6 @@
 #include <wx/frame.h>
 #include <wx/panel.h>
 #include <wx/sizer.h>
-#include <wx/utils.h>
 
 #include <benchmark/benchmark.h>
 
@@ -164,52 +164,12 @@ private:
   bool m_bScripts = false;
 };
 
-// Shown, mapped and painted once, so that every trial of a benchmark
-// measures real paints.
-void ShowAndSettle(wxWindow* pFrame)
-{
-  pFrame->Show();
-  pFrame->Layout();
-  for (int i = 0; i < 2000 && !pFrame->IsShownOnScreen(); ++i)
-  {
-    wxTheApp->Yield(true);
-    wxMilliSleep(1);
-  }
-  for (int i = 0; i < 20; ++i)
-    wxTheApp->Yield(true);
-  pFrame->Refresh();
-  pFrame->Update();
-}
-
-// The owners stay for the whole run, but their frames are on the screen
-// only while a benchmark paints them: a frame left shown repaints its
-// million rows whenever a later benchmark's window uncovers it, within
-// that benchmark's measure.
-class CShownWhilePainted
-{
-public:
-  explicit CShownWhilePainted(const CBenchDiffOwner& tOwner) : m_pFrame(wxGetTopLevelParent(tOwner.Pane()))
-  {
-    ShowAndSettle(m_pFrame);
-  }
-  ~CShownWhilePainted()
-  {
-    m_pFrame->Hide();
-    wxTheApp->Yield(true);
-  }
-  CShownWhilePainted(const CShownWhilePainted&) = delete;
-  CShownWhilePainted& operator=(const CShownWhilePainted&) = delete;
-
-private:
-  wxWindow* m_pFrame;
-};
-
 CBenchDiffOwner* MakeOwner(int nX)
 {
   KOLVEX::BENCH::EnsureGuiToolkit();
   wxFrame* pFrame = new wxFrame(nullptr, wxID_ANY, L"diff owner", wxPoint(nX, 0), wxSize(600, 600));
   CBenchDiffOwner* pOwner = new CBenchDiffOwner(pFrame);
-  ShowAndSettle(pFrame);
+  KOLVEX::BENCH::ShowAndSettle(pFrame);
   return pOwner;
 }
 
@@ -221,7 +181,7 @@ CBenchDiffOwner& Corpus()
     s_pOwner = MakeOwner(0);
     s_pOwner->CompareCorpus();
     s_pOwner->AdjustScrollbars();
-    wxGetTopLevelParent(s_pOwner->Pane())->Hide();
+    KOLVEX::BENCH::HideShown(wxGetTopLevelParent(s_pOwner->Pane()));
   }
   return *s_pOwner;
 }
@@ -230,7 +190,7 @@ CBenchDiffOwner& Modified()
 {
   static CBenchDiffOwner* s_pOwner = [] {
     CBenchDiffOwner* pOwner = MakeOwner(620);
-    wxGetTopLevelParent(pOwner->Pane())->Hide();
+    KOLVEX::BENCH::HideShown(wxGetTopLevelParent(pOwner->Pane()));
     return pOwner;
   }();
   return *s_pOwner;
@@ -241,7 +201,7 @@ void DiffStripMillionRows(benchmark::State& state)
   CBenchDiffOwner& tOwner = Corpus();
   if (tOwner.Rows() < 1000000)
     state.SkipWithError("the comparison has too few rows");
-  const CShownWhilePainted tShown(tOwner);
+  const KOLVEX::BENCH::CShownWhileUsed tShown(tOwner.Pane());
   Repaint(state, tOwner.Strip());
 }
 BENCHMARK(DiffStripMillionRows)->Unit(benchmark::kMillisecond);
@@ -265,7 +225,7 @@ BENCHMARK(AskEveryRowsStatus)->Unit(benchmark::kMillisecond);
 void PaneModifiedRowsWithScripts(benchmark::State& state)
 {
   Modified().AllModified(1000, true);
-  const CShownWhilePainted tShown(Modified());
+  const KOLVEX::BENCH::CShownWhileUsed tShown(Modified().Pane());
   Repaint(state, Modified().Pane());
 }
 BENCHMARK(PaneModifiedRowsWithScripts)->Unit(benchmark::kMicrosecond);
@@ -273,7 +233,7 @@ BENCHMARK(PaneModifiedRowsWithScripts)->Unit(benchmark::kMicrosecond);
 void PaneModifiedRowsWithoutScripts(benchmark::State& state)
 {
   Modified().AllModified(1000, false);
-  const CShownWhilePainted tShown(Modified());
+  const KOLVEX::BENCH::CShownWhileUsed tShown(Modified().Pane());
   Repaint(state, Modified().Pane());
 }
 BENCHMARK(PaneModifiedRowsWithoutScripts)->Unit(benchmark::kMicrosecond);

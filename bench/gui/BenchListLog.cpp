@@ -4,6 +4,7 @@
 // take at most three times as long.
 
 #include "BenchRatio.h"
+#include "BenchShownWhileUsed.h"
 #include "GuiBenchToolkit.h"
 
 #include "VWXListLog.h"
@@ -56,6 +57,7 @@ void AppendOneRow(benchmark::State& state, CListLog& tLog)
 void ListLogAppendToFullPane(benchmark::State& state)
 {
   static CListLog& s_tLog = PaneWith(CListLog::MAX_ROWS);
+  const KOLVEX::BENCH::CShownWhileUsed tShown(&s_tLog);
   AppendOneRow(state, s_tLog);
 }
 BENCHMARK(ListLogAppendToFullPane)->Unit(benchmark::kMicrosecond);
@@ -63,6 +65,7 @@ BENCHMARK(ListLogAppendToFullPane)->Unit(benchmark::kMicrosecond);
 void ListLogAppendToEmptyPane(benchmark::State& state)
 {
   static CListLog& s_tLog = PaneWith(0);
+  const KOLVEX::BENCH::CShownWhileUsed tShown(&s_tLog);
   AppendOneRow(state, s_tLog);
 }
 BENCHMARK(ListLogAppendToEmptyPane)->Unit(benchmark::kMicrosecond);

@@ -13,6 +13,7 @@
 
 #include "BenchListStall.h"
 #include "BenchRatio.h"
+#include "BenchShownWhileUsed.h"
 #include "GuiBenchToolkit.h"
 
 #include "VCMArray.h"
@@ -168,6 +169,7 @@ void EnsurePopulated(TScene& tScene)
 void ListViewPopulate(benchmark::State& state)
 {
   TScene& tScene = Scene(static_cast<int>(state.range(0)));
+  const BENCH::CShownWhileUsed tShown(tScene.pHost);
   for (auto _ : state)
   {
     tScene.pView->OnNavigateAway(true);
@@ -210,6 +212,7 @@ long PageDown(VWX::CListView& tView, TMeasure& tMeasure, long nPages)
 void ListViewScrollByPages(benchmark::State& state)
 {
   TScene& tScene = Scene(static_cast<int>(state.range(0)));
+  const BENCH::CShownWhileUsed tShown(tScene.pHost);
   EnsurePopulated(tScene);
   VWX::CListView& tView = *tScene.pView;
   for (auto _ : state)
@@ -239,6 +242,7 @@ void ListViewScrollByPages(benchmark::State& state)
 void ListViewScrollInOneJump(benchmark::State& state)
 {
   TScene& tScene = Scene(static_cast<int>(state.range(0)));
+  const BENCH::CShownWhileUsed tShown(tScene.pHost);
   EnsurePopulated(tScene);
   VWX::CListView& tView = *tScene.pView;
   for (auto _ : state)
@@ -261,6 +265,7 @@ void SelectForMerge(VWX::CListView& tView, bool bAll)
 template <bool ALL_SELECTED> void ListViewMergeOneNewChild(benchmark::State& state)
 {
   TScene& tScene = Scene(static_cast<int>(state.range(0)));
+  const BENCH::CShownWhileUsed tShown(tScene.pHost);
   EnsurePopulated(tScene);
   VWX::CListView& tView = *tScene.pView;
   for (auto _ : state)
@@ -280,6 +285,7 @@ template <bool ALL_SELECTED> void ListViewMergeOneNewChild(benchmark::State& sta
 void ListViewHeaderResort(benchmark::State& state)
 {
   TScene& tScene = Scene(static_cast<int>(state.range(0)));
+  const BENCH::CShownWhileUsed tShown(tScene.pHost);
   EnsurePopulated(tScene);
   VWX::CListView& tView = *tScene.pView;
   for (auto _ : state)

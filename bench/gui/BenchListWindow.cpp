@@ -1,4 +1,5 @@
 #include "BenchListWindow.h"
+#include "GuiBenchToolkit.h"
 
 #include "VWXListView.h"
 
@@ -23,6 +24,18 @@ CBenchListWindow::~CBenchListWindow()
 {
   m_pList->OnNavigateAway(true);
   m_pFrame->Destroy();
+}
+
+void CBenchListWindow::Rest(const CBenchListWindow* pWindow)
+{
+  if (pWindow != nullptr)
+    HideShown(pWindow->m_pFrame);
+}
+
+void CBenchListWindow::Resume(const CBenchListWindow* pWindow)
+{
+  if (pWindow != nullptr)
+    ShowAndSettle(pWindow->m_pFrame);
 }
 
 void CBenchListWindow::PaintEveryRow()

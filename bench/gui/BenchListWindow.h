@@ -22,6 +22,10 @@ public:
   CBenchListWindow& operator=(const CBenchListWindow&) = delete;
 
   VWX::CListView& List() const { return *m_pList; }
+  // For the settings that keep a window (or none, when they could not
+  // make one) between benchmarks.
+  static void Rest(const CBenchListWindow* pWindow);
+  static void Resume(const CBenchListWindow* pWindow);
 
   // Scrolls the list from its first row to its last a page at a time and
   // paints it again: every row's text is asked for at least once.

@@ -89,6 +89,8 @@ public:
     m_pServer.reset();
   }
 
+  void Rest() override { BENCH::CBenchListWindow::Rest(m_pWindow.get()); }
+  void Resume() override { BENCH::CBenchListWindow::Resume(m_pWindow.get()); }
   bool IsReady() const { return m_pWindow != nullptr && Source() != nullptr; }
   BENCH::CBenchListWindow& Window() const { return *m_pWindow; }
   std::string FrameLog() const { return m_tFolder.Path() + "/frames.log"; }

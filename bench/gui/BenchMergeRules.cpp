@@ -62,6 +62,8 @@ public:
     m_pServer.reset();
   }
 
+  void Rest() override { BENCH::CBenchListWindow::Rest(m_pWindow.get()); }
+  void Resume() override { BENCH::CBenchListWindow::Resume(m_pWindow.get()); }
   bool IsReady() const { return m_pWindow != nullptr; }
   VWX::CListView& List() const { return m_pWindow->List(); }
   BENCH::CBenchListWindow& Window() const { return *m_pWindow; }

@@ -54,6 +54,16 @@ CServerListSetting::~CServerListSetting()
     m_pFrame->Destroy();
 }
 
+void CServerListSetting::Rest()
+{
+  HideShown(m_pFrame);
+}
+
+void CServerListSetting::Resume()
+{
+  ShowAndSettle(m_pFrame);
+}
+
 std::uintmax_t CServerListSetting::FrameLogSize() const
 {
   std::error_code tError;

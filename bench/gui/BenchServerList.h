@@ -57,6 +57,8 @@ public:
 
   explicit CServerListSetting(const TSetUp& tSetUp);
   ~CServerListSetting() override;
+  void Rest() override;
+  void Resume() override;
 
   bool HasList() const { return m_pList != nullptr; }
   std::string FrameLog() const { return m_tFolder.Path() + "/frames.log"; }

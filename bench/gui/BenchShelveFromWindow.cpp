@@ -88,6 +88,8 @@ public:
     m_tLogin.LogOut();
   }
 
+  void Rest() override { BENCH::HideShown(m_pFrame); }
+  void Resume() override { BENCH::ShowAndSettle(m_pFrame); }
   bool IsReady() const { return m_pFrame != nullptr; }
   // What kept the setting from being ready.
   const std::string& Fault() const { return m_strFault; }

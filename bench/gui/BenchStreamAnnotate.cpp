@@ -77,6 +77,8 @@ public:
   }
 
   wxWindow* GetContainingWnd() override { return m_pFrame; }
+  void Rest() const { BENCH::HideShown(m_pFrame); }
+  void Resume() const { BENCH::ShowAndSettle(m_pFrame); }
   void OpenWindow(VWX::CNodePtr node, VWX::TWndLaunchMode, unsigned int) override { Show(*node); }
   void Show(VWX::CNode& node)
   {
@@ -134,6 +136,8 @@ public:
     m_tLogin.LogOut();
   }
 
+  void Rest() override { m_pPerspective->Rest(); }
+  void Resume() override { m_pPerspective->Resume(); }
   VWX::CStreamFileNode* File() const { return m_pFile; }
   CFramePerspective& Perspective() { return *m_pPerspective; }
 
@@ -223,6 +227,8 @@ public:
       BENCH::PaintNow(pView->GetTextCtrl());
   }
   ~CLargeWindow() override { m_tPerspective.CloseWindow(); }
+  void Rest() override { m_tPerspective.Rest(); }
+  void Resume() override { m_tPerspective.Resume(); }
 
   VWA::CAnnotateWnd* View() const
   {

@@ -6,6 +6,7 @@
 // whether a block ends there.
 
 #include "BenchRatio.h"
+#include "BenchShownWhileUsed.h"
 #include "GuiBenchToolkit.h"
 
 #include "VWXSummaryCtrl.h"
@@ -183,6 +184,7 @@ CBenchOwner& HundredRows()
 void PaneMillionRowsAllSelected(benchmark::State& state)
 {
   CBenchOwner& tOwner = SelectedMillion();
+  const KOLVEX::BENCH::CShownWhileUsed tShown(tOwner.Pane());
   if (tOwner.SelectedCount() != static_cast<int>(MANY_ROWS))
     state.SkipWithError("the Shift+click did not select the rows");
   Repaint(state, tOwner.Pane());
@@ -191,6 +193,7 @@ BENCHMARK(PaneMillionRowsAllSelected)->Unit(benchmark::kMicrosecond);
 
 void PaneHundredRowsNoneSelected(benchmark::State& state)
 {
+  const KOLVEX::BENCH::CShownWhileUsed tShown(HundredRows().Pane());
   Repaint(state, HundredRows().Pane());
 }
 BENCHMARK(PaneHundredRowsNoneSelected)->Unit(benchmark::kMicrosecond);
@@ -198,6 +201,7 @@ BENCHMARK(PaneHundredRowsNoneSelected)->Unit(benchmark::kMicrosecond);
 void FindWithoutMatchMillionRows(benchmark::State& state)
 {
   CBenchOwner& tOwner = SelectedMillion();
+  const KOLVEX::BENCH::CShownWhileUsed tShown(tOwner.Pane());
   CAnswerOK tAnswer;
   tAnswer.Register();
   for (auto _ : state)
@@ -210,6 +214,7 @@ BENCHMARK(FindWithoutMatchMillionRows)->Unit(benchmark::kMillisecond);
 void UpperCaseAndSearchMillionRows(benchmark::State& state)
 {
   CBenchOwner& tOwner = SelectedMillion();
+  const KOLVEX::BENCH::CShownWhileUsed tShown(tOwner.Pane());
   wxString strNeedle(NEEDLE);
   strNeedle.MakeUpper();
   for (auto _ : state)
@@ -229,6 +234,7 @@ BENCHMARK(UpperCaseAndSearchMillionRows)->Unit(benchmark::kMillisecond);
 
 void StripMillionRows(benchmark::State& state)
 {
+  const KOLVEX::BENCH::CShownWhileUsed tShown(SelectedMillion().Pane());
   Repaint(state, SelectedMillion().Strip());
 }
 BENCHMARK(StripMillionRows)->Unit(benchmark::kMillisecond);
@@ -238,6 +244,7 @@ void AskEveryRowsBlockEnd(benchmark::State& state)
   // Through the owner's interface, as the strip asks: the compiler may not
   // see which owner answers.
   CTextCtrlParent* pOwner = &SelectedMillion();
+  const KOLVEX::BENCH::CShownWhileUsed tShown(SelectedMillion().Pane());
   for (auto _ : state)
   {
     benchmark::DoNotOptimize(pOwner);

@@ -6,6 +6,7 @@
 // siblings shows here as a ratio that grows with the count.
 
 #include "BenchRatio.h"
+#include "BenchShownWhileUsed.h"
 #include "GuiBenchToolkit.h"
 
 #include "VCMArray.h"
@@ -107,6 +108,7 @@ void Paint(wxWindow* pWindow)
 
 void TreeListViewFillRefreshLeave(benchmark::State& state)
 {
+  const KOLVEX::BENCH::CShownWhileUsed tShown(&Host());
   const int nChildren = static_cast<int>(state.range(0));
   TNodes tNodes(nChildren);
   CTreeListView* pView = new CTreeListView(&Host(), KOLVEX::VWX::CPerspectivePtr());
@@ -137,6 +139,7 @@ BENCHMARK(TreeListViewFillRefreshLeave)->Arg(10000)->Arg(100000)->Unit(benchmark
 
 void PlainTreeFillPaintEmpty(benchmark::State& state)
 {
+  const KOLVEX::BENCH::CShownWhileUsed tShown(&Host());
   const int nChildren = static_cast<int>(state.range(0));
   std::vector<wxString> astrTexts;
   for (int i = 0; i < nChildren; ++i)

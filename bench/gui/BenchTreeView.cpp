@@ -5,6 +5,7 @@
 // the front shows here as a ratio far above the target.
 
 #include "BenchRatio.h"
+#include "BenchShownWhileUsed.h"
 #include "GuiBenchToolkit.h"
 
 #include "VCMArray.h"
@@ -70,6 +71,7 @@ void PaintNow(wxWindow* pWindow)
 
 void TreeViewExpandAndRefresh(benchmark::State& state)
 {
+  const KOLVEX::BENCH::CShownWhileUsed tShown(&TreeHost());
   const int nChildren = static_cast<int>(state.range(0));
   CTreeBenchNode tParent(L"parent");
   std::vector<std::unique_ptr<CTreeBenchNode>> apOwned;
@@ -109,6 +111,7 @@ BENCHMARK(TreeViewExpandAndRefresh)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 void PlainTreeFillAndPaint(benchmark::State& state)
 {
+  const KOLVEX::BENCH::CShownWhileUsed tShown(&TreeHost());
   const int nChildren = static_cast<int>(state.range(0));
   std::vector<wxString> astrTexts;
   for (int i = 0; i < nChildren; ++i)

@@ -31,6 +31,17 @@ VWE::CFrame& HiddenDesigner();
 // in the next benchmark's first turn of the loop.
 void RunIdleOut();
 
+// Shows the window, then waits until it is mapped and painted once, so
+// that what a benchmark measures next is real paints and not the mapping;
+// a window already shown is left as it is.
+void ShowAndSettle(wxWindow* pWindow);
+
+// Hides a window a benchmark is done with: left shown, it would slow
+// every later benchmark (busy cursors and idle events walk it, it repaints
+// when uncovered). The run names any such window after the benchmark that
+// left it, and a smoke run fails on it.
+void HideShown(wxWindow* pWindow);
+
 // One full repaint of the window per iteration, done before the next.
 void Repaint(benchmark::State& state, wxWindow* pWindow);
 

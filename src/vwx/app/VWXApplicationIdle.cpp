@@ -192,7 +192,9 @@ void CApplication::ProcessDeferredRefreshes()
 }
 
 // A window that is gone is dropped; one that is disabled waits for a pass
-// in which it is enabled.
+// in which it is enabled. One that is hidden is dropped too: raising it
+// would show it, and a main frame kept hidden (the client hosted in
+// another program) would pop up after every submit.
 void CApplication::ProcessDeferredRaises()
 {
   int nIndex = 0;
@@ -205,7 +207,7 @@ void CApplication::ProcessDeferredRaises()
       continue;
     }
     m_aDeferredRaises.RemoveAt(nIndex, 1);
-    if (pWindow != nullptr)
+    if (pWindow != nullptr && pWindow->IsShown())
       pWindow->Raise();
   }
 }

@@ -368,6 +368,18 @@ TEST_F(IdleTest, DisabledWindowIsRaisedOnceWhenEnabledAndAGoneOneIsDropped)
   pWindow->Destroy();
 }
 
+TEST_F(IdleTest, HiddenWindowIsNotRaisedAndStaysHidden)
+{
+  CRaisedFrame* pHidden = new CRaisedFrame;
+  App().AddDeferredWindowRaise(pHidden);
+  Idle();
+  Idle();
+  EXPECT_EQ(pHidden->m_nRaises, 0) << "raising a hidden window shows it";
+  EXPECT_FALSE(pHidden->IsShown());
+  EXPECT_EQ(App().GetDeferredRaises().GetCount(), 0) << "a hidden window does not wait in the queue";
+  pHidden->Destroy();
+}
+
 TEST_F(IdleTest, RefreshQueuedTwiceRunsOnceAndWindowsQueuedDuringThePassRunInIt)
 {
   CRefreshedWindow tFirst, tSecond;
