@@ -7,7 +7,6 @@
 #include <benchmark/benchmark.h>
 
 #include <map>
-#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -17,27 +16,30 @@ using KOLVEX::SDK::CHandleTable;
 
 const int OBJECT_COUNT = 100000;
 
-// Objects made one by one, as the families make the objects they register
-// (with nothing else freed in between, so the heap hands out rising
-// addresses, as it mostly does in a program that keeps its handles).
-std::vector<std::unique_ptr<int>> MakeObjects()
+// Objects at rising addresses, as a program that keeps its handles mostly
+// gets them from the heap. They are taken from one block: made one by one,
+// they landed wherever the blocks earlier benchmarks of the run had freed
+// lay, so in a whole run the table was measured on scattered addresses
+// (each registration then moves the sorted half of the table behind it,
+// 0.7 s an iteration against 0.02 s filtered) and its figure depended on
+// which benchmarks ran before it.
+std::vector<int> MakeObjects()
 {
-  std::vector<std::unique_ptr<int>> aObjects;
-  aObjects.reserve(OBJECT_COUNT);
+  std::vector<int> aObjects(OBJECT_COUNT);
   for (int i = 0; i < OBJECT_COUNT; ++i)
-    aObjects.push_back(std::make_unique<int>(i));
+    aObjects[i] = i;
   return aObjects;
 }
 
 void HandleTableRegisterThenLookUp(benchmark::State& state)
 {
-  const std::vector<std::unique_ptr<int>> aObjects = MakeObjects();
+  std::vector<int> aObjects = MakeObjects();
   std::vector<void*> aValues(aObjects.size());
   for (auto _ : state)
   {
     CHandleTable table;
     for (size_t i = 0; i < aObjects.size(); ++i)
-      aValues[i] = table.CreateOrLookup(aObjects[i].get(), KOLVEX::SDK::HANDLE_REPOS);
+      aValues[i] = table.CreateOrLookup(&aObjects[i], KOLVEX::SDK::HANDLE_REPOS);
     size_t nFound = 0;
     for (void* pValue : aValues)
       nFound += table.Lookup(pValue, KOLVEX::SDK::HANDLE_REPOS) != nullptr ? 1 : 0;
@@ -49,7 +51,7 @@ BENCHMARK(HandleTableRegisterThenLookUp)->Unit(benchmark::kMillisecond);
 // The same two directions and the counter in standard maps, under a lock.
 void StdMapRegisterThenLookUp(benchmark::State& state)
 {
-  const std::vector<std::unique_ptr<int>> aObjects = MakeObjects();
+  std::vector<int> aObjects = MakeObjects();
   std::vector<void*> aValues(aObjects.size());
   for (auto _ : state)
   {
@@ -60,15 +62,15 @@ void StdMapRegisterThenLookUp(benchmark::State& state)
     for (size_t i = 0; i < aObjects.size(); ++i)
     {
       std::lock_guard<std::recursive_mutex> lock(oLock);
-      auto found = aByObject.find(aObjects[i].get());
+      auto found = aByObject.find(&aObjects[i]);
       if (found != aByObject.end())
       {
         aValues[i] = found->second;
         continue;
       }
       void* pValue = reinterpret_cast<void*>(nNext++);
-      aByValue[pValue] = aObjects[i].get();
-      aByObject[aObjects[i].get()] = pValue;
+      aByValue[pValue] = &aObjects[i];
+      aByObject[&aObjects[i]] = pValue;
       aValues[i] = pValue;
     }
     size_t nFound = 0;
