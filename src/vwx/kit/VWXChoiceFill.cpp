@@ -32,6 +32,25 @@ GtkWidget* MenuShowing(GtkComboBox* pCombo, GtkTreeModel* pModel)
   return nullptr;
 }
 
+// The menu looks its item up among all its items for every row the
+// drop-down measures or draws, to grey out the rows whose cells say they are
+// insensitive: with thousands of entries each showing of the control and
+// each change of its selection took seconds. No entry of ours ever says so,
+// so the menu is let off that look-up once, for the control's life.
+void StopFollowingSensitivity(GtkComboBox* pCombo, GtkWidget* pMenu)
+{
+  static const char KEY[] = "kolvex-choice-fill-sensitivity";
+  if (g_object_get_data(G_OBJECT(pMenu), KEY) != nullptr)
+    return;
+  GtkCellArea* pArea = gtk_cell_layout_get_area(GTK_CELL_LAYOUT(pCombo));
+  const guint nSignal = g_signal_lookup("apply-attributes", GTK_TYPE_CELL_AREA);
+  if (pArea == nullptr || nSignal == 0)
+    return;
+  g_signal_handlers_block_matched(pArea, static_cast<GSignalMatchType>(G_SIGNAL_MATCH_ID | G_SIGNAL_MATCH_DATA), nSignal,
+                                  0, nullptr, nullptr, pMenu);
+  g_object_set_data(G_OBJECT(pMenu), KEY, GINT_TO_POINTER(1));
+}
+
 } // namespace
 
 CChoiceFill::CChoiceFill(wxControlWithItems& control) : m_rControl(control)
@@ -45,6 +64,7 @@ CChoiceFill::CChoiceFill(wxControlWithItems& control) : m_rControl(control)
   m_pMenu = MenuShowing(GTK_COMBO_BOX(pWidget), pModel);
   if (m_pMenu == nullptr)
     return;
+  StopFollowingSensitivity(GTK_COMBO_BOX(pWidget), m_pMenu);
   // Both are held, so that a control destroyed meanwhile leaves nothing
   // dangling here.
   m_pModel = GTK_TREE_MODEL(g_object_ref(pModel));

@@ -22,7 +22,10 @@ namespace VWX {
 // list itself; when it goes, the menu is made again once, from every entry.
 // The control stays the same control throughout: its entries, their order
 // and data, its sorting and its selection are its own, and nothing here
-// sends a selection event.
+// sends a selection event. The menu also stops looking up one of its items
+// for each row the control measures (to grey out rows no entry of ours
+// greys out), which made each showing of a long list and each change of
+// its selection cost as much as the fill did.
 class CChoiceFill
 {
 public:
