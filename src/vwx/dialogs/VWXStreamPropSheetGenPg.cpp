@@ -8,6 +8,7 @@
 #include "VROReposViewProxy.h"
 #include "VROStreamEnum.h"
 #include "VROUserEnum.h"
+#include "VWXChoiceFill.h"
 #include "VWXStreamPropSheet.h"
 
 #include <wx/choice.h>
@@ -88,8 +89,9 @@ void CStreamPropSheetGenPg::OnCreateControls()
 void CStreamPropSheetGenPg::FillLockUsers()
 {
   const unsigned int nHolder = m_pSheet->GetStream().nLockUserID;
-  // Gathered first and appended at once: one append of thousands of users
-  // costs what one append of a few does.
+  // Gathered first and appended at once, with the drop-down's menu made
+  // once from all of them: thousands of users then cost what the list
+  // itself does.
   wxArrayString aNames;
   std::vector<void*> aNumbers;
   aNames.Add(wxString());
@@ -123,7 +125,7 @@ void CStreamPropSheetGenPg::FillLockUsers()
     aNames.Add(wxString::Format(L"%u", nHolder));
     aNumbers.push_back(EntryNumber(nHolder));
   }
-  m_pLockUser->Append(aNames, aNumbers.data());
+  CChoiceFill(*m_pLockUser).Append(aNames, aNumbers.data());
   m_pLockUser->SetSelection(nSelected);
 }
 

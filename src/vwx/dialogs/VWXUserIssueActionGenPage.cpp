@@ -8,6 +8,7 @@
 #include "VROUser.h"
 #include "VROUserEnum.h"
 #include "VWXApplication.h"
+#include "VWXChoiceFill.h"
 #include "VWXUserIssueActionMgr.h"
 #include "VWXUserIssueActionPropSheet.h"
 
@@ -146,8 +147,8 @@ void CUserIssueActionGenPage::PopulateEndUsers()
     return;
   std::vector<TEntry> aUsers, aGroups;
   CollectEndUsers(*connection.operator->(), aUsers, aGroups);
-  // Gathered first and appended at once: one append of thousands of rows
-  // costs what one of a few does.
+  // Gathered first and appended at once, with the box's menu made once from
+  // all of them: thousands of rows then cost what the list itself does.
   wxArrayString aNames;
   std::vector<void*> aData;
   aNames.reserve(aUsers.size() + aGroups.size());
@@ -167,9 +168,11 @@ void CUserIssueActionGenPage::PopulateEndUsers()
   }
   // Thousands of rows redraw the box once, not once a row.
   m_pUserBox->Freeze();
-  m_pUserBox->Clear();
-  if (!aNames.IsEmpty())
-    m_pUserBox->Append(aNames, aData.data());
+  {
+    CChoiceFill fill(*m_pUserBox);
+    m_pUserBox->Clear();
+    fill.Append(aNames, aData.data());
+  }
   if (nSelected == wxNOT_FOUND && !aNames.IsEmpty())
     nSelected = 0;
   m_pUserBox->SetSelection(nSelected);

@@ -10,6 +10,7 @@
 #include "VROIssueField.h"
 #include "VROIssueFieldEnum.h"
 #include "VROUserEnum.h"
+#include "VWXChoiceFill.h"
 #include "VWXRichTextCtrl.h"
 
 #include <wx/button.h>
@@ -290,11 +291,15 @@ void CUserIssueXRCPanel::PopulateUsersField(VRO::TIssueField field, wxWindow* pC
   unsigned int nPosition = 0;
   if (pCombo != nullptr)
   {
-    pCombo->Append(wxString());
+    // Every user and group of the server, gathered first and appended at
+    // once: the box's menu is then made once, not followed row by row.
+    wxArrayString aNames;
+    aNames.Add(wxString());
     for (bool bMore = pUsers->GetFirst(user, nPosition); bMore; bMore = pUsers->GetNext(user, nPosition))
-      pCombo->Append(user.strName);
+      aNames.Add(user.strName);
     for (bool bMore = pGroups->GetFirst(group, nPosition); bMore; bMore = pGroups->GetNext(group, nPosition))
-      pCombo->Append(group.strName);
+      aNames.Add(group.strName);
+    CChoiceFill(*pCombo).Append(aNames);
   }
   else
   {

@@ -1,5 +1,6 @@
 #include "VWXPspTBWorkspacesCtrl.h"
 
+#include "VWXChoiceFill.h"
 #include "VWXImageFactory.h"
 #include "VWXMainFrame.h"
 #include "VWXMappingFolderNode.h"
@@ -40,6 +41,8 @@ wxBitmapComboBox* CPspTBWorkspacesCtrl::GetCombo()
 
 void CPspTBWorkspacesCtrl::FillCombo()
 {
+  // The box's menu is made once, after every workspace is in.
+  const CChoiceFill fill(*m_pCombo);
   m_pCombo->Clear();
   for (int i = 0; i < GetWorkspaces().GetCount(); ++i)
   {
@@ -60,8 +63,12 @@ void CPspTBWorkspacesCtrl::CreateControls()
   for (int i = 0; i < GetWorkspaces().GetCount(); ++i)
     aNames.Add(GetWorkspaces()[i]->GetFriendlyName());
   m_pCombo = new CPspTBWorkspacesCombo(this, aNames);
-  for (int i = 0; i < GetWorkspaces().GetCount(); ++i)
-    m_pCombo->SetItemBitmap(static_cast<unsigned int>(i), TreeBitmapOf(GetWorkspaces()[i].operator->()));
+  {
+    // Each picture would otherwise have the box's menu look its row up.
+    const CChoiceFill fill(*m_pCombo);
+    for (int i = 0; i < GetWorkspaces().GetCount(); ++i)
+      m_pCombo->SetItemBitmap(static_cast<unsigned int>(i), TreeBitmapOf(GetWorkspaces()[i].operator->()));
+  }
   pRow->Add(pOpen, 0, wxEXPAND);
   pRow->Add(m_pCombo, 1, wxEXPAND);
   SetSizer(pRow);
