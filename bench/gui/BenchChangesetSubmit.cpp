@@ -14,6 +14,7 @@
 #include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
+#include "BenchWriteText.h"
 #include "BenchWindowHost.h"
 #include "GuiBenchToolkit.h"
 #include "ServerProcess.h"
@@ -52,7 +53,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -78,12 +78,7 @@ std::string FilePath(int i)
   return FolderName(i % FOLDERS) + "/file" + std::to_string(i) + ".txt";
 }
 
-bool WriteText(const std::string& strPath, const std::string& strText)
-{
-  std::ofstream file(strPath, std::ios::binary | std::ios::trunc);
-  file << strText;
-  return static_cast<bool>(file);
-}
+using BENCH::WriteText;
 
 using BENCH::CHiddenHost;
 

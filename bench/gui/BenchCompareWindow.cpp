@@ -59,7 +59,7 @@ public:
   CCompareSetting()
   {
     BENCH::EnsureGuiToolkit();
-    if (m_tFolder.Path().empty() || !WriteTree(Left(), false) || !WriteTree(Right(), true))
+    if (m_tFolder.Path().empty() || !WriteTrees())
       return;
     // The demo's ten streams and folders come first; the two made here
     // take the next ids, which the import names and the start checks.
@@ -93,9 +93,9 @@ public:
   std::string Right() const { return m_tFolder.Path() + "/right"; }
 
 private:
-  static bool WriteTree(const std::string& strRoot, bool bRight)
+  bool WriteTrees() const
   {
-    return BENCH::WriteImportTree(strRoot, FOLDERS, FILES, CHANGED_EVERY, bRight ? " changed\n" : nullptr);
+    return BENCH::WriteImportTrees(Left(), Right(), FOLDERS, FILES, CHANGED_EVERY, " changed\n");
   }
   bool Names(unsigned int nID, const wchar_t* pszPath) const { return BENCH::StreamHasPath(m_pView, nID, pszPath); }
   BENCH::CBenchFolder m_tFolder{"kvx-compare-window"};

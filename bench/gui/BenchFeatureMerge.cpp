@@ -80,7 +80,7 @@ public:
   CMergeSetting()
   {
     BENCH::EnsureGuiToolkit();
-    if (m_tFolder.Path().empty() || !WriteTree(Source(), false) || !WriteTree(Destination(), true))
+    if (m_tFolder.Path().empty() || !WriteTrees())
       return;
     m_pServer = std::make_unique<SRV::TEST::CServerProcess>(
       std::vector<std::string>{"--data", m_tFolder.Path() + "/data", "--port", "0", "--add-user", "ann", "--seed-demo",
@@ -122,9 +122,9 @@ public:
 private:
   std::string Source() const { return m_tFolder.Path() + "/feature"; }
   std::string Destination() const { return m_tFolder.Path() + "/version"; }
-  static bool WriteTree(const std::string& strRoot, bool bDestination)
+  bool WriteTrees() const
   {
-    return BENCH::WriteImportTree(strRoot, FOLDERS, FILES, CHANGED_EVERY, bDestination ? " on the version\n" : nullptr);
+    return BENCH::WriteImportTrees(Source(), Destination(), FOLDERS, FILES, CHANGED_EVERY, " on the version\n");
   }
   bool Names(unsigned int nID, const wchar_t* pszPath) { return BENCH::StreamHasPath(m_tLogin.View(), nID, pszPath); }
   bool WarmWindow();

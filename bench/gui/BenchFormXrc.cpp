@@ -7,7 +7,7 @@
 // making the same windows and sizer items (FormHandLoad.h; the bench
 // fails when the two do not make the same objects); and writing and
 // loading grow at most twelve times from the small form to the large one.
-// Medians of 5; writing is timed over runs of at least two seconds.
+// Medians of 5; writing is timed over runs of at least half a second.
 
 #include "BenchRatio.h"
 #include "BenchRun.h"
@@ -40,7 +40,7 @@ using KOLVEX::VWE::CCtrlBase;
 using KOLVEX::VWE::CDisplayPanel;
 
 const int REPEATS = 5;
-const double GENERATE_MIN_SECONDS = 2.0;
+const double GENERATE_MIN_SECONDS = 0.5;
 // The core parser's own options.
 const int PARSE_OPTIONS = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
 
@@ -213,9 +213,9 @@ void Libxml2AndHandLoad(benchmark::State& state)
 #define KOLVEX_XRC_BENCH(name) \
   BENCHMARK(name)->Arg(10)->Arg(100)->Repetitions(KOLVEX::BENCH::SmokeOr(REPEATS))->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)
 
-// Writing the small form takes about 2 ms, and half a second of it swings
-// with whatever else the machine does: both forms are timed over longer
-// runs of calls.
+// Writing the small form takes about a millisecond, and one call of it
+// swings with whatever else the machine does: both forms are timed over
+// runs of hundreds of calls.
 KOLVEX_XRC_BENCH(XrcGenerate)->MinTime(KOLVEX::BENCH::IsSmokeRun() ? 1e-9 : GENERATE_MIN_SECONDS);
 KOLVEX_XRC_BENCH(Libxml2ParseAndDump);
 KOLVEX_XRC_BENCH(XrcParseStringToDoc);
@@ -226,7 +226,7 @@ KOLVEX_XRC_BENCH(Libxml2AndHandLoad);
 } // namespace
 
 #define KOLVEX_XRC_MEDIAN(name, panels) #name "/" #panels "/repeats:5_median"
-#define KOLVEX_XRC_GENERATE_MEDIAN(panels) "XrcGenerate/" #panels "/min_time:2.000/repeats:5_median"
+#define KOLVEX_XRC_GENERATE_MEDIAN(panels) "XrcGenerate/" #panels "/min_time:0.500/repeats:5_median"
 KOLVEX_BENCH_RATIO(KOLVEX_XRC_GENERATE_MEDIAN(100), KOLVEX_XRC_MEDIAN(Libxml2ParseAndDump, 100), 5.0);
 KOLVEX_BENCH_RATIO(KOLVEX_XRC_MEDIAN(XrcParseStringToDoc, 100), KOLVEX_XRC_MEDIAN(Libxml2ReadMemory, 100), 1.2);
 KOLVEX_BENCH_RATIO(KOLVEX_XRC_MEDIAN(XrcLoad, 100), KOLVEX_XRC_MEDIAN(Libxml2AndHandLoad, 100), 1.5);

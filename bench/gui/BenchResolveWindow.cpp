@@ -22,6 +22,7 @@
 #include "BenchLocalLogin.h"
 #include "BenchRatio.h"
 #include "BenchRun.h"
+#include "BenchWriteText.h"
 #include "BenchTurnMeter.h"
 #include "BenchWindowHost.h"
 #include "GuiBenchToolkit.h"
@@ -57,7 +58,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <sys/stat.h>
@@ -78,12 +78,7 @@ std::string FilePath(int i)
   return "dir" + std::to_string(i % FOLDERS) + "/file" + std::to_string(i) + ".txt";
 }
 
-bool WriteText(const std::string& strPath, const std::string& strText)
-{
-  std::ofstream file(strPath, std::ios::binary | std::ios::trunc);
-  file << strText;
-  return static_cast<bool>(file);
-}
+using BENCH::WriteText;
 
 // The server with the files imported into demo_test, ann logged in, and
 // workspace A holding the pending changeset B's submit left it.

@@ -41,6 +41,10 @@ const uint32_t FOLDERS = 100;
 const long PICKER_STYLE = 5;
 // Builds timed per benchmark, each alone; the targets read their median.
 const int REPEATS = 9;
+// Filling the plain trees with the 10,000 streams takes most of a second
+// and varies by about 1 % from one fill to the next: five fills give its
+// median as steadily as nine.
+const int PLAIN_STREAMS_REPEATS = 5;
 
 // One item of a page as the picker made it: its parent's place in the
 // list (-1 for the root), text and picture, and whether it was expanded
@@ -220,16 +224,18 @@ void BM_PlainTreesFolders(benchmark::State& state) { FillPlainTrees(state, CStre
 // Each build is timed alone and the median taken: the machine is shared,
 // and a burst of other work during one build would otherwise move a
 // scaling ratio as much as the code does.
-#define KOLVEX_PICKER_BENCH(name)                                                                                      \
+#define KOLVEX_PICKER_BENCH_REPEATED(name, repeats)                                                                    \
   BENCHMARK(name)                                                                                                      \
     ->Iterations(1)                                                                                                    \
-    ->Repetitions(BENCH::SmokeOr(REPEATS))                                                                             \
+    ->Repetitions(BENCH::SmokeOr(repeats))                                                                             \
     ->ReportAggregatesOnly(true)                                                                                       \
     ->Unit(benchmark::kMillisecond)
 
+#define KOLVEX_PICKER_BENCH(name) KOLVEX_PICKER_BENCH_REPEATED(name, REPEATS)
+
 KOLVEX_PICKER_BENCH(BM_StreamPickerStreams);
 KOLVEX_PICKER_BENCH(BM_StreamPickerStreamsTwice);
-KOLVEX_PICKER_BENCH(BM_PlainTreesStreams);
+KOLVEX_PICKER_BENCH_REPEATED(BM_PlainTreesStreams, PLAIN_STREAMS_REPEATS);
 KOLVEX_PICKER_BENCH(BM_StreamPickerFolders);
 KOLVEX_PICKER_BENCH(BM_StreamPickerFoldersTwice);
 KOLVEX_PICKER_BENCH(BM_PlainTreesFolders);
@@ -237,7 +243,8 @@ KOLVEX_PICKER_BENCH(BM_PlainTreesFolders);
 } // namespace
 
 #define KOLVEX_PICKER_MEDIAN(name) #name "/iterations:1/repeats:9_median"
-KOLVEX_BENCH_RATIO(KOLVEX_PICKER_MEDIAN(BM_StreamPickerStreams), KOLVEX_PICKER_MEDIAN(BM_PlainTreesStreams), 2.0);
+KOLVEX_BENCH_RATIO(KOLVEX_PICKER_MEDIAN(BM_StreamPickerStreams), "BM_PlainTreesStreams/iterations:1/repeats:5_median",
+                   2.0);
 KOLVEX_BENCH_RATIO(KOLVEX_PICKER_MEDIAN(BM_StreamPickerFolders), KOLVEX_PICKER_MEDIAN(BM_PlainTreesFolders), 2.0);
 KOLVEX_BENCH_RATIO(KOLVEX_PICKER_MEDIAN(BM_StreamPickerStreamsTwice), KOLVEX_PICKER_MEDIAN(BM_StreamPickerStreams), 2.3);
 KOLVEX_BENCH_RATIO(KOLVEX_PICKER_MEDIAN(BM_StreamPickerFoldersTwice), KOLVEX_PICKER_MEDIAN(BM_StreamPickerFolders), 2.3);

@@ -113,7 +113,8 @@ std::uint32_t CChangeTable::Commit(std::uint32_t streamId, const std::string& de
   long long position = 0;
   for (const TItem& item : items) {
     CStatement(m_db,
-               "INSERT INTO change_item (changeset_id, position, path, action, content) VALUES (?1, ?2, ?3, ?4, ?5)")
+               "INSERT INTO change_item (changeset_id, position, path, action, content) VALUES (?1, ?2, ?3, ?4, ?5)",
+               CStatement::TKept{})
         .Bind(1, id)
         .Bind(2, position++)
         .Bind(3, item.path)

@@ -17,11 +17,25 @@ void CImport::Run(sqlite3* db, std::uint32_t streamId, const std::string& folder
     throw EStartupError("--import: no stream " + std::to_string(streamId));
   }
   std::vector<std::string> paths;
+  // Each path is put together from the names the walk passed through:
+  // asking the file system for it (std::filesystem::relative resolves
+  // both paths, one call per folder level) took most of an import of a
+  // hundred thousand files.
+  std::vector<std::string> folders;
   std::error_code error;
   for (auto it = std::filesystem::recursive_directory_iterator(folder, error);
        !error && it != std::filesystem::recursive_directory_iterator(); it.increment(error)) {
-    if (it->is_regular_file() && !it->is_symlink()) {
-      paths.push_back(std::filesystem::relative(it->path(), folder).generic_string());
+    const std::size_t depth = static_cast<std::size_t>(it.depth());
+    folders.resize(depth);
+    const std::string name = it->path().filename().string();
+    if (it->is_directory() && !it->is_symlink()) {
+      folders.push_back(name);
+    } else if (it->is_regular_file() && !it->is_symlink()) {
+      std::string path;
+      for (const std::string& part : folders) {
+        path += part + "/";
+      }
+      paths.push_back(path + name);
     }
   }
   if (error) {
