@@ -202,8 +202,12 @@ void BM_PlainOwnerBoxFill(benchmark::State& state)
 }
 
 BENCHMARK(BM_IssueActionOwnerRows)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(5));
-BENCHMARK(BM_PlainOwnerBoxFill)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(5));
+// The toolkit's own fill of thousands of rows takes 3-10 s an iteration
+// (the most in a whole run, with every earlier benchmark's windows alive),
+// while the product's fill is now a fraction of it (a ratio of 0.1-0.3
+// against its target): three iterations tell the line as well as five.
+BENCHMARK(BM_PlainOwnerBoxFill)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(3));
 
 } // namespace
 
-KOLVEX_BENCH_RATIO("BM_IssueActionOwnerRows/iterations:5", "BM_PlainOwnerBoxFill/iterations:5", 2.0);
+KOLVEX_BENCH_RATIO("BM_IssueActionOwnerRows/iterations:5", "BM_PlainOwnerBoxFill/iterations:3", 2.0);

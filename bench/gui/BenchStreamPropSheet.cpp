@@ -128,8 +128,12 @@ void BM_PlainChoiceFill(benchmark::State& state)
 }
 
 BENCHMARK(BM_StreamPropSheetOpen)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(5));
-BENCHMARK(BM_PlainChoiceFill)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(5));
+// The toolkit's own fill of thousands of rows takes 3-10 s an iteration
+// (the most in a whole run, with every earlier benchmark's windows alive),
+// while the product's fill is now a fraction of it (a ratio of 0.1-0.3
+// against its target): three iterations tell the line as well as five.
+BENCHMARK(BM_PlainChoiceFill)->Unit(benchmark::kMillisecond)->Iterations(BENCH::SmokeOr(3));
 
 } // namespace
 
-KOLVEX_BENCH_RATIO("BM_StreamPropSheetOpen/iterations:5", "BM_PlainChoiceFill/iterations:5", 3.0);
+KOLVEX_BENCH_RATIO("BM_StreamPropSheetOpen/iterations:5", "BM_PlainChoiceFill/iterations:3", 3.0);
