@@ -55,6 +55,10 @@ public:
   };
   // Where GetPrevious leaves the cursor when it steps down from the first record.
   static constexpr unsigned int BEFORE_FIRST = 0xFFFFFFFFu;
+  // The slices a fetch is waited for in: the first as short as any wait's,
+  // then each twice the last while no record comes, up to the longest.
+  static constexpr unsigned int FETCH_WAIT_FIRST_MS = 5;
+  static constexpr unsigned int FETCH_WAIT_LONGEST_MS = 20;
 
   CEnumBase(VRM::IConnectionProxyBase* pProxy, uint16_t nHandle)
     : VRM::CMsgTarget(pProxy, nHandle), m_bRequested(false), m_bComplete(false), m_bError(false),
@@ -159,6 +163,8 @@ public:
     // A fetch already under way, asked for by a call further up the stack
     // or by one that stopped waiting when the proxy went offline, is waited
     // for here too: the records that came so far are not the list.
+    unsigned int nSliceMs = FETCH_WAIT_FIRST_MS;
+    int nArrived = m_atData.GetCount();
     while (!IsComplete())
     {
       // Checked before the proxy is asked for its connection, which may
@@ -175,7 +181,8 @@ public:
       VRW::TObjectInvokeRef<VRM::CConnection> connection = pProxy->GetConnectionOnline();
       if (!connection.IsOk())
         return false;
-      connection->ProcessMsgs();
+      connection->ProcessEvents(nullptr, nullptr, nSliceMs);
+      nSliceMs = NextWaitSlice(nSliceMs, nArrived);
     }
     // Whichever wait saw the end settles the list, once.
     if (m_bFetchPending)
@@ -497,6 +504,25 @@ private:
   }
 
   void DropLastSlot() { m_atData.RemoveLast(); }
+
+  // The next slice of a fetch's wait. A server still working on the list
+  // (a search of many rows) sends nothing for tens of milliseconds, and
+  // each slice ends in a wake-up of the waiting thread: waking every 5 ms
+  // through it cost the client about as much CPU as reading the list. Records
+  // end a slice at once, so a longer one delays none of them, and once
+  // they come (by this wait or another thread's dispatch) the slices are
+  // short again. What a longer slice delays is seen within the longest:
+  // another thread's change to the session, and the turn of the waiting
+  // thread's event loop.
+  unsigned int NextWaitSlice(unsigned int nSliceMs, int& nArrived) const
+  {
+    if (m_atData.GetCount() != nArrived)
+    {
+      nArrived = m_atData.GetCount();
+      return FETCH_WAIT_FIRST_MS;
+    }
+    return nSliceMs * 2 < FETCH_WAIT_LONGEST_MS ? nSliceMs * 2 : FETCH_WAIT_LONGEST_MS;
+  }
 
   // A record cut short is dropped like one the concrete class refused.
   bool ReadRecord(T& record, VCM::CBuffer& msg)

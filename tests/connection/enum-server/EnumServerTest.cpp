@@ -450,6 +450,23 @@ TEST_F(EnumServerTest, BatchesOfAnySizeListEveryRecordOnceInOrder)
   }
 }
 
+// A server that takes its time over a list (a search of many rows) sends
+// nothing for a while before the records, and may pause between batches:
+// the wait wakes a few times in each silence rather than every 5 ms, and
+// every record still comes once, in order. The script's silences (two of
+// 300 ms, one of 30 after each batch) waited for in 5-ms slices take more
+// than 120 polls; lengthening slices take about 45.
+TEST_F(EnumServerTest, AListTheServerIsSlowToSendIsWaitedForInFewWakeUps)
+{
+  VRO::CGroupEnum* pGroups = Start("sleep 300\n" + Batch(1, 3, 40) + "sleep 300\n" + Batch(4, 2, 40) + "send 500 1\n");
+  ASSERT_NE(pGroups, nullptr) << Log("script");
+  const int nPollsBefore = m_tConnection->m_nPolls;
+  EXPECT_EQ(Names(*pGroups, false), BatchNames(1, 3, 40) + BatchNames(4, 2, 40));
+  EXPECT_TRUE(pGroups->IsComplete());
+  EXPECT_FALSE(pGroups->HasError());
+  EXPECT_LT(m_tConnection->m_nPolls - nPollsBefore, 80);
+}
+
 TEST_F(EnumServerTest, AConnectionClosedHalfwayThroughTheBatchesFailsTheFetch)
 {
   VRO::CGroupEnum* pGroups = Start(Batch(1, 500, 100) + Batch(501, 3, 10) + "close\n");

@@ -59,6 +59,7 @@ std::vector<std::wstring> CHandshakeProxy::AllTexts() const
 
 int CHandshakeConnection::PollSocket(short nEvents, int nTimeoutMs)
 {
+  ++m_nPolls;
   CFakeClock::Advance(m_nFakeMsPerPoll);
   return VRM::CConnectBase::PollSocket(nEvents, nTimeoutMs);
 }
