@@ -138,9 +138,9 @@ void RunIdleOut()
   if (wxTheApp == nullptr)
     return;
   wxTheApp->ProcessPendingEvents();
-  for (int nPass = 0; nPass < 10000 && wxTheApp->ProcessIdle(); ++nPass)
-  {
-  }
+  int nPass = 0;
+  while (nPass++ < 10000 && wxTheApp->ProcessIdle())
+    continue;
 }
 
 namespace {

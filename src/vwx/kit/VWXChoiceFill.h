@@ -1,5 +1,4 @@
-#ifndef KOLVEX_VWX_CHOICE_FILL_H
-#define KOLVEX_VWX_CHOICE_FILL_H
+#pragma once
 
 #include <wx/arrstr.h>
 
@@ -50,5 +49,3 @@ private:
 
 } // namespace VWX
 } // namespace KOLVEX
-
-#endif
