@@ -406,14 +406,6 @@ void CApplication::ProcessPendingEvents()
 
 bool CApplication::ProcessIdle()
 {
-  const CYieldIdlePacer::TClock::time_point tNow = CYieldIdlePacer::TClock::now();
-  if (m_bYielding && !m_tYieldIdlePacer.MayWalk(tNow))
-  {
-    // More is asked for: the pass passed over comes once the wait is done.
-    m_tYieldIdlePacer.Skipped();
-    return true;
-  }
-  m_tYieldIdlePacer.Walked(tNow);
   try
   {
     return CApplicationBase::ProcessIdle();

@@ -14,7 +14,6 @@
 #include "VWXCommandWorker.h"
 #include "VWXNodePtr.h"
 #include "VWXServerNodeFactory.h"
-#include "VWXYieldIdlePacer.h"
 #include "VRWObjectRef.h"
 
 #include <wx/filesys.h>
@@ -284,8 +283,6 @@ private:
   bool m_bProgressDlgActive;
   std::atomic<bool> m_bInProgressAnnounced;
   bool m_bYielding;
-  // Idle passes inside yields are spaced out; see the class.
-  CYieldIdlePacer m_tYieldIdlePacer;
   // Locale and handlers are set up once per toolkit run, even when OnInit
   // runs again after a failed start.
   bool m_bToolkitPrepared;

@@ -28,7 +28,6 @@
 #include "VWXReposNodeFactory.h"
 #include "VWXWndDetail.h"
 
-#include <wx/app.h>
 #include <wx/log.h>
 #include <wx/thread.h>
 #include <wx/toplevel.h>
@@ -305,14 +304,8 @@ void CApplication::YieldForProcessEvents()
 {
   if (!wxThread::IsMain() || m_nIdleDepth != 0)
     return;
-  {
-    TValueGuard tYielding(m_bYielding, true);
-    CApplicationBase::Yield(true);
-  }
-  // Straight to the toolkit: the frame's own wake-up flag is reset only by
-  // a pass that has a frame.
-  if (m_tYieldIdlePacer.TakeOwed())
-    wxWakeUpIdle();
+  TValueGuard tYielding(m_bYielding, true);
+  CApplicationBase::Yield(true);
 }
 
 // ---- Connections and command workers ------------------------------------------------------------

@@ -29,7 +29,6 @@
 #include "VWXNode.h"
 #include "VWXReposNodeFactory.h"
 #include "VWXWndDetail.h"
-#include "VWXYieldIdlePacer.h"
 
 #include <wx/frame.h>
 #include <wx/dialog.h>
@@ -37,7 +36,6 @@
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -455,77 +453,6 @@ TEST_F(IdleTest, YieldsOnAWorkerBesideTheGuiThreadsLeaveItNotYielding)
   ASSERT_FALSE(aLog.empty()) << "a worker still gets its idle turn";
   EXPECT_EQ(aLog.front(), "worker:idle");
 }
-
-// A wait on the network yields at every poll; the toolkit's yield walks
-// every window with idle events. Within the pacer's interval of the last
-// walk a yield runs pending events but walks nothing; a plain idle pass
-// always walks. The interval is set to either end so that the machine's
-// speed does not matter.
-class CIdleCountedFrame : public wxFrame
-{
-public:
-  CIdleCountedFrame() : wxFrame(nullptr, wxID_ANY, L"idle counted")
-  {
-    Bind(wxEVT_IDLE, [this](wxIdleEvent& event) {
-      ++m_nIdles;
-      event.Skip();
-    });
-  }
-  int m_nIdles = 0;
-};
-
-struct TPacedYieldCase
-{
-  const char* pszName;
-  int64_t nIntervalMs;
-  // Idle events the frame gets over three yields after a plain pass.
-  int nLeastInYields;
-  int nMostInYields;
-  friend void PrintTo(const TPacedYieldCase& tCase, std::ostream* pOut) { *pOut << tCase.pszName; }
-};
-
-class PacedYieldTest : public IdleTest, public ::testing::WithParamInterface<TPacedYieldCase>
-{
-protected:
-  void TearDown() override
-  {
-    VWX::CYieldIdlePacer::SetInterval(m_nInterval);
-    IdleTest::TearDown();
-  }
-  const int64_t m_nInterval = VWX::CYieldIdlePacer::GetInterval();
-};
-
-TEST_P(PacedYieldTest, YieldsWalkTheWindowsOnlyOnceTheIntervalHasPassed)
-{
-  const TPacedYieldCase& tCase = GetParam();
-  VWX::CYieldIdlePacer::SetInterval(tCase.nIntervalMs);
-  auto* pFrame = new CIdleCountedFrame;
-  pFrame->Show();
-  wxTheApp->ProcessIdle();
-  ASSERT_GT(pFrame->m_nIdles, 0) << "a plain pass walks the windows";
-  pFrame->m_nIdles = 0;
-  int nRan = 0;
-  for (int i = 0; i < 3; ++i)
-  {
-    wxTheApp->CallAfter([&nRan] { ++nRan; });
-    App().YieldForProcessEvents();
-  }
-  EXPECT_EQ(nRan, 3) << "every yield runs the pending events";
-  EXPECT_GE(pFrame->m_nIdles, tCase.nLeastInYields);
-  EXPECT_LE(pFrame->m_nIdles, tCase.nMostInYields);
-  pFrame->m_nIdles = 0;
-  wxTheApp->ProcessIdle();
-  EXPECT_GT(pFrame->m_nIdles, 0) << "a plain pass after the yields walks again";
-  pFrame->Destroy();
-  wxTheApp->ProcessIdle();
-}
-
-INSTANTIATE_TEST_SUITE_P(Intervals, PacedYieldTest,
-                         ::testing::Values(TPacedYieldCase{"LongerThanTheTest", 3600 * 1000, 0, 0},
-                                           TPacedYieldCase{"None", 0, 3, 1000}),
-                         [](const ::testing::TestParamInfo<TPacedYieldCase>& tInfo) {
-                           return std::string(tInfo.param.pszName);
-                         });
 
 // ---- Update queue ---------------------------------------------------------------------------
 
