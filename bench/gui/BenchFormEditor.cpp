@@ -43,8 +43,11 @@ public:
   }
 };
 
-// One editor window over the form, kept for the program's run.
-struct TEditor
+// One editor window over the form, shared by this family of benchmarks
+// and destroyed once a later benchmark asks for a setting of its own: its
+// 2,600 hidden windows would otherwise take idle events at every yield of
+// every later benchmark, and each network wait yields at every poll.
+struct TEditor : public KOLVEX::BENCH::CSharedSetting
 {
   TEditor()
   {
@@ -55,6 +58,8 @@ struct TEditor
     KOLVEX::BENCH::BuildBenchForm(*pWnd->GetFrame()->m_pDisplayPanel, PANELS);
     pWnd->Populate();
   }
+  // The window goes before the perspective and the server it points at.
+  ~TEditor() override { KOLVEX::BENCH::DestroyAtOnce(pHost); }
   KOLVEX::TEST::CBarePerspective tPerspective;
   CInstantServer tServer;
   wxFrame* pHost = nullptr;
@@ -63,8 +68,7 @@ struct TEditor
 
 TEditor& Editor()
 {
-  static TEditor* s_pEditor = new TEditor;
-  return *s_pEditor;
+  return KOLVEX::BENCH::Setting<TEditor>();
 }
 
 void FormEditorXrcTabAndBack(benchmark::State& state)

@@ -35,15 +35,29 @@ const CCtrlBase::TCtrlType KINDS[] = {CCtrlBase::ctrlStaticText, CCtrlBase::ctrl
                                       CCtrlBase::ctrlComboBox, CCtrlBase::ctrlButton};
 const int KIND_COUNT = sizeof KINDS / sizeof KINDS[0];
 
+// The designer with its control tree, shared by this family and destroyed
+// once a later benchmark asks for a setting of its own: left alive, its
+// form's windows would take idle events at every yield of later benchmarks.
+class CDesignerSetting : public KOLVEX::BENCH::CSharedSetting
+{
+public:
+  CDesignerSetting()
+  {
+    KOLVEX::BENCH::EnsureGuiToolkit();
+    m_pHost = new wxFrame(nullptr, wxID_ANY, L"form");
+    m_pDesigner = new KOLVEX::VWE::CFrame(m_pHost, nullptr);
+  }
+  ~CDesignerSetting() override { KOLVEX::BENCH::DestroyAtOnce(m_pHost); }
+  KOLVEX::VWE::CFrame& Designer() const { return *m_pDesigner; }
+
+private:
+  wxFrame* m_pHost = nullptr;
+  KOLVEX::VWE::CFrame* m_pDesigner = nullptr;
+};
+
 KOLVEX::VWE::CFrame& Designer()
 {
-  static KOLVEX::VWE::CFrame* s_pDesigner = nullptr;
-  if (s_pDesigner != nullptr)
-    return *s_pDesigner;
-  KOLVEX::BENCH::EnsureGuiToolkit();
-  wxFrame* pHost = new wxFrame(nullptr, wxID_ANY, L"form");
-  s_pDesigner = new KOLVEX::VWE::CFrame(pHost, nullptr);
-  return *s_pDesigner;
+  return KOLVEX::BENCH::Setting<CDesignerSetting>().Designer();
 }
 
 CDisplayPanel& Canvas()

@@ -133,6 +133,14 @@ VWE::CFrame& HiddenDesigner()
   return *s_pDesigner;
 }
 
+void DestroyAtOnce(wxWindow* pTop)
+{
+  if (pTop == nullptr)
+    return;
+  pTop->Destroy();
+  RunIdleOut();
+}
+
 void RunIdleOut()
 {
   if (wxTheApp == nullptr)

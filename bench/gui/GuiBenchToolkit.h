@@ -22,8 +22,14 @@ void EnsureGuiToolkit();
 
 // One form designer for the run, on a frame that is never shown, without
 // issue fields and without its control tree; each form a benchmark builds
-// replaces the last.
+// replaces the last. Not a shared setting (BenchRun.h), since some
+// benchmarks use it beside one.
 VWE::CFrame& HiddenDesigner();
+
+// Destroys a top-level window and runs the idle pass that deletes it, so
+// that it is gone when this returns: a setting's members the window points
+// at can go after it, and no later benchmark's yields reach its children.
+void DestroyAtOnce(wxWindow* pTop);
 
 // Runs idle passes until none asks for more (a bounded number of them):
 // what a benchmark's windows left to the idle pass (nodes queued for
