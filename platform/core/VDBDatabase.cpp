@@ -87,8 +87,8 @@ void CDatabase::Configure()
   SetBusyTimeout(m_nBusyTimeoutMs);
   // Readers never wait for a writer and a writer never waits for readers;
   // only two writers queue for each other, within their time-outs.
-  Execute("PRAGMA journal_mode=WAL", nullptr);
   Execute("PRAGMA synchronous=NORMAL", nullptr);
+  Execute("PRAGMA journal_mode=WAL", nullptr);
 }
 
 void CDatabase::Close()

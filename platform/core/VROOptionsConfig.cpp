@@ -416,15 +416,23 @@ long COptionsConfig::ReadNumber(const wchar_t* pszKey, long nDefault) const
   return nValue;
 }
 
+// A value the file already holds is not written again: the rewrite would
+// change nothing but the file's time, after which every reader parses the
+// file afresh. The save still runs, so that an earlier write whose save
+// failed gets its next try; with nothing changed it writes nothing.
 void COptionsConfig::WriteFlag(const wchar_t* pszKey, bool bValue)
 {
-  m_pConfig->Write(pszKey, bValue);
+  bool bStored = false;
+  if (!m_pConfig->Read(pszKey, &bStored) || bStored != bValue)
+    m_pConfig->Write(pszKey, bValue);
   Save();
 }
 
 void COptionsConfig::WriteNumber(const wchar_t* pszKey, long nValue)
 {
-  m_pConfig->Write(pszKey, nValue);
+  long nStored = 0;
+  if (!m_pConfig->Read(pszKey, &nStored) || nStored != nValue)
+    m_pConfig->Write(pszKey, nValue);
   Save();
 }
 

@@ -310,15 +310,17 @@ bool CWorkspaceEnum::AddWorkspace(uint32_t nStreamID, int nLineEnding, const VCM
   try
   {
     {
+      // The database is whole on disk before the mapping row names it: its
+      // close writes it through, and a crash before the row leaves a file
+      // that no workspace lists.
       VRW::CWSDatabase db;
-      db.OpenFile(strFile);
       VDB::TWSStreamRecord stream;
       stream.StreamKey = 1;
       stream.StreamID = nStreamID;
       stream.StreamPath = strStreamPath;
       stream.Flags = nFlags;
       stream.LineEnding = static_cast<uint32_t>(nLineEnding);
-      db.Add(db.GetStreamTable(), stream);
+      db.MakeFile(strFile, stream);
     }
     PutMappingRow(row);
   }

@@ -61,10 +61,29 @@ void Fault(VDB::CTable* pTable, const wchar_t* pszWhat)
 
 void CWSDatabase::OpenFile(const std::string& strPath)
 {
+  OpenOnly(strPath);
+  PrepareTables();
+}
+
+void CWSDatabase::MakeFile(const std::string& strPath, VDB::TWSStreamRecord& stream)
+{
+  OpenOnly(strPath);
+  VDB::CTransaction transaction(this, DEFAULT_BUSY_TIMEOUT_MS);
+  PrepareTables();
+  Add(GetStreamTable(), stream);
+  transaction.Commit();
+}
+
+void CWSDatabase::OpenOnly(const std::string& strPath)
+{
   const size_t nSlash = strPath.rfind('/');
   if (nSlash != std::string::npos && nSlash > 0)
     MakePrivateFolder(strPath.substr(0, nSlash));
   Open(VCM::CString::FromUTF8Strict(strPath), 0600);
+}
+
+void CWSDatabase::PrepareTables()
+{
   m_content.Prepare();
   Execute("CREATE TABLE IF NOT EXISTS commit_done (id TEXT PRIMARY KEY)", nullptr);
   CMergeItems::Prepare(*this);

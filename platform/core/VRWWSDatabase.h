@@ -50,6 +50,10 @@ public:
   // Opens the file, making it (0600) and its folder (0700) when missing;
   // throws EDatabaseError when it cannot.
   void OpenFile(const std::string& strPath);
+  // A new workspace's database: its tables and its stream record written
+  // in one transaction, so that a failure or a crash leaves a file without
+  // tables rather than some of them, and the writes share one commit.
+  void MakeFile(const std::string& strPath, VDB::TWSStreamRecord& stream);
 
   VDB::CFileTable* GetFileTable() { return &m_files; }
   VDB::CFileRevTable* GetFileRevTable() { return &m_fileRevisions; }
@@ -246,9 +250,12 @@ private:
   // the server's when online.
   bool ReadRevisionBytes(uint32_t nFileID, uint32_t nStreamKey, uint32_t nRevision, const VCM::CFilePath& path,
                          std::string& strBytes);
+  void OpenOnly(const std::string& strPath);
+  // The tables a file lacks; a file of every table changes nothing.
+  void PrepareTables();
   // A database made before own revisions were kept gets each file's list
   // once: its downloaded revisions by server revision, then its local
-  // ones by time.
+  // ones by time; in the caller's transaction when one runs.
   void BuildOwnRevisions();
   std::vector<VDB::TFileRevRecord> KeptRowsOf(uint32_t nFileID);
   // One statement of the commit table with the id bound: whether it gave a row.

@@ -181,7 +181,9 @@ void CWSDatabase::BuildOwnRevisions()
     if (done.Step())
       return;
   }
-  VDB::CTransaction transaction(this, int(DEFAULT_BUSY_TIMEOUT_MS));
+  std::unique_ptr<VDB::CTransaction> pTransaction;
+  if (GetTransaction() == nullptr)
+    pTransaction = std::make_unique<VDB::CTransaction>(this, int(DEFAULT_BUSY_TIMEOUT_MS));
   std::vector<VDB::TFileRecord> aFiles;
   {
     VDB::CIterator<VDB::TFileRecord> it(&m_files, 0, nullptr);
@@ -193,7 +195,8 @@ void CWSDatabase::BuildOwnRevisions()
   for (VDB::TFileRecord& file : aFiles)
     BuildOwnRevisionsOf(file);
   Execute("INSERT INTO own_revisions_built (done) VALUES (1)", nullptr);
-  transaction.Commit();
+  if (pTransaction)
+    pTransaction->Commit();
 }
 
 } // namespace VRW

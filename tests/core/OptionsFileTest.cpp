@@ -16,6 +16,7 @@
 
 #include <chrono>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -260,4 +261,45 @@ TEST_F(OptionsFile, TheMergeChoicesDefaultAndFollowTheFile)
   EXPECT_TRUE(VRO::COptionsConfig().GetKeepMergeChangesetDescription());
   EXPECT_FALSE(VRO::COptionsConfig().ShowUnavailableMergePaths());
   EXPECT_NE(TEST::CTempDir::ReadAll(Path()).find("ShowUnavailableMergePaths=0"), std::string::npos);
+}
+
+// A setter given the value the file holds leaves the file as it is (a save
+// replaces the file, so a new inode would show a rewrite); a new value, or
+// a key the file lacks, is written and reads back.
+TEST_F(OptionsFile, AValueTheFileHoldsIsNotWrittenAgain)
+{
+  auto inode = [this]() {
+    struct stat info;
+    return ::stat(Path().c_str(), &info) == 0 ? info.st_ino : ino_t(0);
+  };
+  VRO::COptionsConfig().SetGUITheme(1);
+  ASSERT_NE(inode(), ino_t(0));
+  struct TStep
+  {
+    const char* pszWhat;
+    std::function<void()> fnSet;
+    bool bRewritten;
+  };
+  const std::vector<TStep> aSteps = {
+    {"the same number", [] { VRO::COptionsConfig().SetGUITheme(1); }, false},
+    {"another number", [] { VRO::COptionsConfig().SetGUITheme(2); }, true},
+    {"the last stream of a new repository", [] { VRO::COptionsConfig().SetLastCreatedWorkspaceStream(1, 1, 2); }, true},
+    {"the same last stream", [] { VRO::COptionsConfig().SetLastCreatedWorkspaceStream(1, 1, 2); }, false},
+    {"a flag not yet stored, at its default", [] { VRO::COptionsConfig().SetShowChangesCountInWS(true); }, true},
+    {"the same flag", [] { VRO::COptionsConfig().SetShowChangesCountInWS(true); }, false},
+    {"the flag changed", [] { VRO::COptionsConfig().SetShowChangesCountInWS(false); }, true},
+  };
+  for (const TStep& tStep : aSteps)
+  {
+    const ino_t nBefore = inode();
+    tStep.fnSet();
+    EXPECT_EQ(inode() != nBefore, tStep.bRewritten) << tStep.pszWhat;
+  }
+  const VRO::COptionsConfig options;
+  EXPECT_EQ(options.GetGUITheme(), 2);
+  EXPECT_EQ(options.GetLastCreatedWorkspaceStream(1, 1), 2u);
+  EXPECT_FALSE(options.ShowChangesCountInWS());
+  const std::string strText = TEST::CTempDir::ReadAll(Path());
+  EXPECT_NE(strText.find("GUITheme=2"), std::string::npos) << strText;
+  EXPECT_NE(strText.find("ShowChangesCountInWS=0"), std::string::npos) << strText;
 }

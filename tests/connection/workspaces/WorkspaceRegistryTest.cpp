@@ -17,6 +17,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace KOLVEX {
 namespace TEST {
 namespace {
@@ -303,6 +305,94 @@ TEST_F(WorkspaceRegistryTest, TheNthDatabaseWriteFailsToItsCallerAndLeavesNothin
   TDB::SetThrowExceptOnDBAdd(false);
   EXPECT_NE(nID, 0u) << "the count was spent: the next add is normal";
   EXPECT_EQ(MappingRows(), std::vector<uint32_t>{nID});
+}
+
+// The tables of a database file, by name, read past the engine.
+std::vector<std::string> TablesOf(const std::string& strFile)
+{
+  std::vector<std::string> aNames;
+  sqlite3* pHandle = nullptr;
+  if (sqlite3_open_v2(strFile.c_str(), &pHandle, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK)
+  {
+    sqlite3_stmt* pStatement = nullptr;
+    sqlite3_prepare_v2(pHandle, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", -1, &pStatement,
+                       nullptr);
+    while (pStatement != nullptr && sqlite3_step(pStatement) == SQLITE_ROW)
+      aNames.push_back(reinterpret_cast<const char*>(sqlite3_column_text(pStatement, 0)));
+    sqlite3_finalize(pStatement);
+  }
+  sqlite3_close(pHandle);
+  return aNames;
+}
+
+// Many adds, one after the other: each workspace lists, and its database
+// holds its stream record and every table that opening a file makes.
+TEST_F(WorkspaceRegistryTest, AfterManyAddsEachWorkspaceReadsBackWithItsStreamRecord)
+{
+  Start();
+  const int WORKSPACES = 24;
+  std::vector<uint32_t> aIDs;
+  for (int i = 0; i < WORKSPACES; ++i)
+  {
+    const uint32_t nID = AddMain(NewFolder("W" + std::to_string(i)), false,
+                                 wxString::Format(L"Main %d", i).wc_str());
+    ASSERT_NE(nID, 0u) << i;
+    aIDs.push_back(nID);
+  }
+  EXPECT_EQ(MappingRows(), aIDs);
+  EXPECT_EQ(ServerRows(), aIDs);
+  const std::vector<std::string> aOpened = [this] {
+    VRW::CWSDatabase db;
+    db.OpenFile(m_tDir.File("opened.db"));
+    db.Close();
+    return TablesOf(m_tDir.File("opened.db"));
+  }();
+  ASSERT_FALSE(aOpened.empty());
+  for (int i = 0; i < WORKSPACES; ++i)
+  {
+    SCOPED_TRACE(i);
+    VRW::TObjectRef<VRW::CWorkspace> workspace = Workspaces().GetWorkspaceByID(aIDs[i]);
+    ASSERT_TRUE(workspace.IsOk());
+    EXPECT_EQ(workspace.GetObject()->GetDisplayName(), wxString::Format(L"Main %d", i));
+    const std::string strDB = workspace.GetObject()->GetDBPath().ToUTF8String();
+    const std::vector<std::string> aTables = TablesOf(strDB);
+    EXPECT_TRUE(std::includes(aTables.begin(), aTables.end(), aOpened.begin(), aOpened.end()));
+    VDB::TWSStreamRecord stream;
+    ASSERT_TRUE(workspace.GetObject()->GetDB()->GetStreamRecord(1, stream));
+    EXPECT_EQ(stream.StreamID, DEMO_DEV);
+    EXPECT_EQ(stream.StreamPath, VCM::CString(L"/demo/demo_dev"));
+  }
+}
+
+// A new database whose stream record cannot be written is left without
+// any table: its tables and the record are one write.
+TEST_F(WorkspaceRegistryTest, ANewDatabaseWhoseStreamRecordFailsHoldsNoTable)
+{
+  const std::string strFile = m_tDir.File("new.db");
+  VDB::TWSStreamRecord stream;
+  stream.StreamKey = 1;
+  stream.StreamID = DEMO_DEV;
+  stream.StreamPath = L"/demo/demo_dev";
+  TDB::SetThrowExceptOnCount(true);
+  TDB::SetThrowExceptCount(1);
+  TDB::SetThrowExceptOnDBAdd(true);
+  {
+    VRW::CWSDatabase db;
+    EXPECT_THROW(db.MakeFile(strFile, stream), TDB::EDatabaseError);
+  }
+  TDB::SetThrowExceptOnDBAdd(false);
+  ASSERT_TRUE(Exists(strFile));
+  EXPECT_EQ(TablesOf(strFile), std::vector<std::string>());
+
+  {
+    VRW::CWSDatabase db;
+    db.MakeFile(strFile, stream);
+  }
+  VRW::CWSDatabase db;
+  db.OpenFile(strFile);
+  VDB::TWSStreamRecord read;
+  ASSERT_TRUE(db.GetStreamRecord(1, read)) << "made on the next try";
+  EXPECT_EQ(read.StreamID, DEMO_DEV);
 }
 
 } // namespace
