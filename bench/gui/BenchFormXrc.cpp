@@ -7,7 +7,8 @@
 // making the same windows and sizer items (FormHandLoad.h; the bench
 // fails when the two do not make the same objects); and writing and
 // loading grow at most twelve times from the small form to the large one.
-// Medians of 5; writing is timed over runs of at least half a second.
+// Medians of 5, of 3 for the hand loop's load; writing is timed over runs
+// of at least half a second.
 
 #include "BenchRatio.h"
 #include "BenchRun.h"
@@ -40,6 +41,10 @@ using KOLVEX::VWE::CCtrlBase;
 using KOLVEX::VWE::CDisplayPanel;
 
 const int REPEATS = 5;
+// The hand loop's load of the large form takes most of a second, and five
+// filtered runs gave the same median and spread of the load's ratio with
+// three of its repeats as with five.
+const int HAND_LOAD_REPEATS = 3;
 const double GENERATE_MIN_SECONDS = 0.5;
 // The core parser's own options.
 const int PARSE_OPTIONS = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
@@ -210,8 +215,9 @@ void Libxml2AndHandLoad(benchmark::State& state)
   }
 }
 
-#define KOLVEX_XRC_BENCH(name) \
-  BENCHMARK(name)->Arg(10)->Arg(100)->Repetitions(KOLVEX::BENCH::SmokeOr(REPEATS))->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)
+#define KOLVEX_XRC_BENCH_REPEATED(name, repeats) \
+  BENCHMARK(name)->Arg(10)->Arg(100)->Repetitions(KOLVEX::BENCH::SmokeOr(repeats))->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)
+#define KOLVEX_XRC_BENCH(name) KOLVEX_XRC_BENCH_REPEATED(name, REPEATS)
 
 // Writing the small form takes about a millisecond, and one call of it
 // swings with whatever else the machine does: both forms are timed over
@@ -221,14 +227,15 @@ KOLVEX_XRC_BENCH(Libxml2ParseAndDump);
 KOLVEX_XRC_BENCH(XrcParseStringToDoc);
 KOLVEX_XRC_BENCH(Libxml2ReadMemory);
 KOLVEX_XRC_BENCH(XrcLoad);
-KOLVEX_XRC_BENCH(Libxml2AndHandLoad);
+KOLVEX_XRC_BENCH_REPEATED(Libxml2AndHandLoad, HAND_LOAD_REPEATS);
 
 } // namespace
 
 #define KOLVEX_XRC_MEDIAN(name, panels) #name "/" #panels "/repeats:5_median"
+#define KOLVEX_XRC_HAND_LOAD_MEDIAN(panels) "Libxml2AndHandLoad/" #panels "/repeats:3_median"
 #define KOLVEX_XRC_GENERATE_MEDIAN(panels) "XrcGenerate/" #panels "/min_time:0.500/repeats:5_median"
 KOLVEX_BENCH_RATIO(KOLVEX_XRC_GENERATE_MEDIAN(100), KOLVEX_XRC_MEDIAN(Libxml2ParseAndDump, 100), 5.0);
 KOLVEX_BENCH_RATIO(KOLVEX_XRC_MEDIAN(XrcParseStringToDoc, 100), KOLVEX_XRC_MEDIAN(Libxml2ReadMemory, 100), 1.2);
-KOLVEX_BENCH_RATIO(KOLVEX_XRC_MEDIAN(XrcLoad, 100), KOLVEX_XRC_MEDIAN(Libxml2AndHandLoad, 100), 1.5);
+KOLVEX_BENCH_RATIO(KOLVEX_XRC_MEDIAN(XrcLoad, 100), KOLVEX_XRC_HAND_LOAD_MEDIAN(100), 1.5);
 KOLVEX_BENCH_RATIO(KOLVEX_XRC_GENERATE_MEDIAN(100), KOLVEX_XRC_GENERATE_MEDIAN(10), 12.0);
 KOLVEX_BENCH_RATIO(KOLVEX_XRC_MEDIAN(XrcLoad, 100), KOLVEX_XRC_MEDIAN(XrcLoad, 10), 12.0);
