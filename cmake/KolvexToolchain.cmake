@@ -67,6 +67,15 @@ if(NOT KOLVEX_SANITIZE AND NOT KOLVEX_SANITIZE_THREAD)
   add_compile_options("$<$<AND:$<CONFIG:Debug,RelWithDebInfo>,$<OR:$<COMPILE_LANG_AND_ID:C,GNU>,$<COMPILE_LANG_AND_ID:CXX,GNU>>>:-gsplit-dwarf>")
 endif()
 
+# GCC collects its own heap from the first 128 MB on, and a source that
+# includes the toolkit or gtest through a precompiled header is past that
+# before it has parsed a line of its own: most compiles ran the collector
+# several times for little garbage (the heaviest 30 library sources took
+# 5 % less CPU without it, the heaviest 20 test sources 9 % less). From
+# 512 MB on it collects as before; those sources' compiles took 0-120 MB
+# more memory at their peak (860 MB for the largest).
+add_compile_options("$<$<OR:$<COMPILE_LANG_AND_ID:C,GNU>,$<COMPILE_LANG_AND_ID:CXX,GNU>>:SHELL:--param=ggc-min-heapsize=524288>")
+
 # Static archives are thin: they name their objects where the build left
 # them instead of holding a copy (a sixth of a default tree's object bytes
 # again). Nothing installs an archive.
