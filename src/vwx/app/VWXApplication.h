@@ -243,6 +243,8 @@ private:
   void TellCommandWorkers(const VRM::CConnectionEvent& event);
   void ProcessDeferredRefreshes();
   void ProcessDeferredRaises();
+  // After a yield whose idle pass left the deferred work.
+  void WakeUpIdleAfterYield();
   void ProcessQueuedUpdates();
   void ProcessUpdate(VRW::CWorkspace& tWorkspace, CMappingNodeFactory& tFactory, const VCM::CString& strPath,
                      const VCM::CFilePath& tRelative);
@@ -283,6 +285,8 @@ private:
   bool m_bProgressDlgActive;
   std::atomic<bool> m_bInProgressAnnounced;
   bool m_bYielding;
+  // An idle pass ran inside the current yield and left its deferred work.
+  bool m_bIdlePassedOverInYield = false;
   // Locale and handlers are set up once per toolkit run, even when OnInit
   // runs again after a failed start.
   bool m_bToolkitPrepared;

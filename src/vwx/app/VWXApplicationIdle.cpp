@@ -68,6 +68,8 @@ void CApplication::OnIdle(wxIdleEvent& event)
     return;
   ++m_nIdleDepth;
   m_bIdleWakeUpPending = false;
+  if (m_bYielding)
+    m_bIdlePassedOverInYield = true;
   try
   {
     if (m_nIdleDepth == 1 && !m_bYielding && GiveWorkersTheirTurn())
@@ -304,8 +306,27 @@ void CApplication::YieldForProcessEvents()
 {
   if (!wxThread::IsMain() || m_nIdleDepth != 0)
     return;
-  TValueGuard tYielding(m_bYielding, true);
-  CApplicationBase::Yield(true);
+  {
+    TValueGuard tYielding(m_bYielding, true);
+    m_bIdlePassedOverInYield = false;
+    CApplicationBase::Yield(true);
+  }
+  WakeUpIdleAfterYield();
+}
+
+// The toolkit's yield takes away the idle pass asked for before it, and a
+// pass inside it leaves the deferred work (the frame's too) for one outside
+// any yield. A wait that ends without a wake-up of its own (one on a
+// connection outside a method call) would leave that work until some
+// unrelated event came, so the next pass is asked for here. The flag may
+// claim a pass is pending that the yield took away: it is not consulted.
+void CApplication::WakeUpIdleAfterYield()
+{
+  if (!m_bIdlePassedOverInYield)
+    return;
+  m_bIdlePassedOverInYield = false;
+  m_bIdleWakeUpPending = true;
+  wxWakeUpIdle();
 }
 
 // ---- Connections and command workers ------------------------------------------------------------

@@ -33,9 +33,13 @@
 #include <wx/frame.h>
 #include <wx/dialog.h>
 
+#include <gdk/gdk.h>
+#include <glib.h>
+
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <thread>
@@ -453,6 +457,85 @@ TEST_F(IdleTest, YieldsOnAWorkerBesideTheGuiThreadsLeaveItNotYielding)
   ASSERT_FALSE(aLog.empty()) << "a worker still gets its idle turn";
   EXPECT_EQ(aLog.front(), "worker:idle");
 }
+
+// Turns the toolkit's own loop until nothing is ready to run: no event,
+// no timer due and no idle pass asked for. Dispatching does not wake the
+// idle pass itself, so work that nothing woke a pass for is still queued
+// when this returns, as it would be in the client's loop going quiet. The
+// round trip to the X server first brings in what it still had to send
+// (about windows earlier tests made), which would otherwise arrive later
+// and wake a pass of its own.
+void RunUntilQuiet()
+{
+  do
+  {
+    gdk_display_sync(gdk_display_get_default());
+    while (g_main_context_iteration(nullptr, FALSE))
+    {
+    }
+  } while (gdk_events_pending());
+}
+
+// A synchronous call on the GUI thread holds the wait count like a method
+// call and yields at each poll of its wait; a wait on a connection outside
+// a method call yields without the count. Work deferred before the call or
+// by an event the wait's yields run is passed over by every pass inside
+// them, and must still be done once the loop goes quiet after the wait.
+struct TYieldedWaitCase
+{
+  const char* pszName;
+  bool bCounted;
+  bool bDeferredInsideTheWait;
+  // Whether an idle pass is asked for along with the work, as the frame's
+  // node refreshes do.
+  bool bWoken;
+  friend void PrintTo(const TYieldedWaitCase& tCase, std::ostream* pOut) { *pOut << tCase.pszName; }
+};
+
+class YieldedWaitTest : public IdleTest, public ::testing::WithParamInterface<TYieldedWaitCase>
+{
+};
+
+TEST_P(YieldedWaitTest, WorkDeferredAroundTheWaitIsDoneOnceTheLoopGoesQuiet)
+{
+  const TYieldedWaitCase& tCase = GetParam();
+  CRefreshedWindow tWindow;
+  int nGone = 0;
+  auto fnDefer = [&] {
+    App().AddDeferredRefresh(&tWindow);
+    (new CCountedNode(nGone))->Delete();
+    if (tCase.bWoken)
+      wxWakeUpIdle();
+  };
+  RunUntilQuiet();
+  if (!tCase.bDeferredInsideTheWait)
+    fnDefer();
+  if (tCase.bCounted)
+    App().IncrementWaitCount();
+  for (int i = 0; i < 3; ++i)
+  {
+    if (i == 1 && tCase.bDeferredInsideTheWait)
+      wxTheApp->CallAfter(fnDefer);
+    App().YieldForProcessEvents();
+  }
+  ASSERT_EQ(tWindow.m_nRefreshes, 0) << "passes inside the wait's yields leave the work queued";
+  if (tCase.bCounted)
+    App().DecrementWaitCount();
+  RunUntilQuiet();
+  EXPECT_EQ(tWindow.m_nRefreshes, 1);
+  EXPECT_EQ(nGone, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Waits, YieldedWaitTest,
+                         ::testing::Values(TYieldedWaitCase{"CallDeferredBefore", true, false, false},
+                                           TYieldedWaitCase{"CallDeferredInside", true, true, false},
+                                           TYieldedWaitCase{"ConnectionWaitDeferredBefore", false, false, false},
+                                           TYieldedWaitCase{"ConnectionWaitDeferredInside", false, true, false},
+                                           TYieldedWaitCase{"ConnectionWaitWokenBefore", false, false, true},
+                                           TYieldedWaitCase{"ConnectionWaitWokenInside", false, true, true}),
+                         [](const ::testing::TestParamInfo<TYieldedWaitCase>& tInfo) {
+                           return std::string(tInfo.param.pszName);
+                         });
 
 // ---- Update queue ---------------------------------------------------------------------------
 
