@@ -225,21 +225,6 @@ void CBuffer::GetChunk(CBinaryData& data) const
   data.Assign(pData, nSize);
 }
 
-bool CBuffer::GetCounted(CBuffer& slice)
-{
-  WIRE::CReader& reader = m_oMessage.Reader();
-  if (reader.Remaining() < sizeof(uint16_t))
-    return false;
-  const size_t nCount = reader.GetU16();
-  if (reader.Remaining() < nCount)
-    return false;
-  const uint8_t* pValues = reader.Take(nCount, "counted values");
-  uint8_t* pSlice = slice.m_oMessage.GetWritePtr(WIRE::CMessage::kHeaderSize + nCount);
-  std::memcpy(pSlice, m_oMessage.Data(), WIRE::CMessage::kHeaderSize);
-  std::memcpy(pSlice + WIRE::CMessage::kHeaderSize, pValues, nCount);
-  return true;
-}
-
 size_t CBuffer::GetUnreadSize()
 {
   return m_oMessage.Reader().Remaining();

@@ -75,12 +75,32 @@ public:
   void GetWire(const std::function<void(WIRE::CReader&)>& read);
 
   // The next of the values packed one after another, each a u16 count and
-  // that many bytes (the records of a batch): those bytes become the values
-  // of slice, a message of this one's handle and code, so that a reader of
-  // one value reads them as if they came alone. A reused slice keeps its
-  // memory. False, with the rest of this message left unread, when fewer
-  // bytes are left than the count says.
-  bool GetCounted(CBuffer& slice);
+  // that many bytes (the records of a batch), read in place: while one of
+  // these lives, its buffer reads as if it ended after those bytes, so that
+  // a reader of one value reads them as if they came alone, and once it
+  // ends the reading goes on after them, whatever was left unread. Copying
+  // each record out of its batch first cost as much as a tenth of reading
+  // it.
+  class CCountedValue
+  {
+  public:
+    explicit CCountedValue(CBuffer& buffer) : m_rBuffer(buffer), m_bWhole(buffer.m_oMessage.LimitToCounted()) {}
+    ~CCountedValue()
+    {
+      if (m_bWhole)
+        m_rBuffer.m_oMessage.EndReadLimit();
+    }
+    CCountedValue(const CCountedValue&) = delete;
+    CCountedValue& operator=(const CCountedValue&) = delete;
+
+    // False, with the rest of the buffer left unread, when fewer bytes are
+    // left than the count says.
+    bool IsWhole() const { return m_bWhole; }
+
+  private:
+    CBuffer& m_rBuffer;
+    bool m_bWhole;
+  };
 
   // Bytes of values not read yet.
   size_t GetUnreadSize();

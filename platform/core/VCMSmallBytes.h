@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 namespace KOLVEX {
 namespace VCM {
@@ -21,9 +22,21 @@ public:
   CSmallBytes(CSmallBytes&& other) noexcept { TakeFrom(other); }
   ~CSmallBytes() { FreeHeap(); }
 
+  // A copy that fits the room held (a record copied into a reused one, as
+  // a list's walk does for every record) is one copy of the bytes: two
+  // objects' bytes never overlap, so the general splice's checks and its
+  // copy aside are not needed.
   CSmallBytes& operator=(const CSmallBytes& other)
   {
-    if (this != &other)
+    if (this == &other)
+      return *this;
+    if (other.m_nSize <= m_nCapacity)
+    {
+      if (other.m_nSize > 0)
+        std::memcpy(Data(), other.Data(), other.m_nSize);
+      m_nSize = other.m_nSize;
+    }
+    else
       Assign(other.Data(), other.Size());
     return *this;
   }

@@ -7,7 +7,7 @@
 #include "VRMIConnectionProxyBase.h"
 #include "VRMMethodCallTimeout.h"
 #include "VRMServerDisconnected.h"
-#include "VROOptionsConfig.h"
+#include "VRMTimeoutSetting.h"
 #include "VRWObjectInvokeRef.h"
 
 #include <algorithm>
@@ -148,7 +148,7 @@ uint32_t CMsgTarget::AsyncMethodCall(uint16_t nCode, VCM::CBuffer& buffer)
 
 bool CMsgTarget::TimeoutApplies(bool bNoTimeout)
 {
-  return !bNoTimeout && !VRO::COptionsConfig().NoMethodCallTimeout();
+  return !bNoTimeout && !CTimeoutSetting::IsSwitchedOff();
 }
 
 void CMsgTarget::PumpUntilReplied(TWait& wait, bool bTimeout)

@@ -8,7 +8,7 @@
 #include "VRMConnection.h"
 #include "VRMMethodCallTimeout.h"
 #include "VRMServerDisconnected.h"
-#include "VROOptionsConfig.h"
+#include "VRMTimeoutSetting.h"
 
 #include <deque>
 #include <fstream>
@@ -178,7 +178,7 @@ void CIssueFilePendingEnum::WaitForReply(uint32_t nRequest, VCM::CBuffer& reply)
   if (pConnection == nullptr)
     throw VRM::EServerDisconnected();
   const unsigned int nEnded = pConnection->GetEndedSessions();
-  const bool bTimeout = !VRO::COptionsConfig().NoMethodCallTimeout();
+  const bool bTimeout = !VRM::CTimeoutSetting::IsSwitchedOff();
   VCM::CStopWatch watch;
   while (!pConnection->AsyncMethodCallFinished(nRequest))
   {

@@ -15,6 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <random>
 #include <time.h>
 
@@ -201,6 +202,12 @@ TLastRepository& LastRepository()
 {
   thread_local TLastRepository s_tLast;
   return s_tLast;
+}
+
+std::atomic<unsigned int>& SaveCount()
+{
+  static std::atomic<unsigned int> s_nSaves{0};
+  return s_nSaves;
 }
 
 } // namespace
@@ -463,7 +470,15 @@ bool COptionsConfig::SaveFile(wxFileConfig& config)
     return false;
   const bool bWritten = config.Flush();
   ::chmod(GetOptionsPath().utf8_str(), 0600);
+  // Counted whether or not the file took it: a failed write may still have
+  // changed the file.
+  SaveCount().fetch_add(1);
   return bWritten;
+}
+
+unsigned int COptionsConfig::GetSaveCount()
+{
+  return SaveCount().load();
 }
 
 VCM::CIdentity::TBytes COptionsConfig::GetEvaluationPassword() const
@@ -509,6 +524,7 @@ VCM::CIdentity COptionsConfig::GetInstallationIdentity()
   pConfig->Write(IDENTITY_KEY, ToHex(aBytes));
   pConfig->Flush();
   ::chmod(GetOptionsPath().utf8_str(), 0600);
+  SaveCount().fetch_add(1);
   return VCM::CIdentity(aBytes);
 }
 

@@ -352,6 +352,10 @@ public:
   // Empty when there is no application data directory.
   static VCM::CString GetOptionsPath();
 
+  // How often this process saved the options file: a reader that keeps a
+  // value read from it reads again once this changed.
+  static unsigned int GetSaveCount();
+
   // The options file for the other stores kept in it; saving makes the
   // directory and keeps the file private, as the options' own writes do.
   static std::unique_ptr<wxFileConfig> OpenFile();

@@ -7,7 +7,7 @@
 #include "VRMIConnectionProxyBase.h"
 #include "VRMMethodCallTimeout.h"
 #include "VRMServerDisconnected.h"
-#include "VROOptionsConfig.h"
+#include "VRMTimeoutSetting.h"
 #include "VROReposView.h"
 #include "VROWorkspaceCalls.h"
 #include "VRWObjectInvokeRef.h"
@@ -159,7 +159,7 @@ void CPieceQueue::Run(const std::vector<TDownload>& aDownloads, const TPieceSink
   if (pProxy != nullptr)
     pProxy->BeginMethodCall();
   TState state(aDownloads);
-  state.bTimeout = !COptionsConfig().NoMethodCallTimeout();
+  state.bTimeout = !VRM::CTimeoutSetting::IsSwitchedOff();
   auto drain = [&]() { WaitFor(state, TKey(aDownloads.size(), 0)); };
   try
   {

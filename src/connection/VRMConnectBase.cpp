@@ -138,6 +138,15 @@ bool CConnectBase::OpenSocket(bool bWait)
     return false;
   }
   m_nSocket = nSocket;
+  // Asked before the connect, which settles the window the server may fill.
+  // The system's buffer grows only as fast as its reader empties it: a long
+  // list's reply then waited on the server's side, and each read that made
+  // room made the server's system send more of it within the reading
+  // thread's own time, about a fifth of the client's CPU for a list of
+  // 10,000 records from the local server. The system caps the size at its
+  // own limit; a refusal leaves the default, which still works.
+  const int nReceiveBytes = RECEIVE_BUFFER_BYTES;
+  ::setsockopt(m_nSocket, SOL_SOCKET, SO_RCVBUF, &nReceiveBytes, sizeof(nReceiveBytes));
   sockaddr_in local{};
   local.sin_family = AF_INET;
   local.sin_addr.s_addr = htonl(INADDR_ANY);

@@ -43,7 +43,10 @@ public:
     CONNECT_TIMEOUT_MS = 10000,
     DEFAULT_WRITE_TIMEOUT_MS = 10000,
     // The longest a flush sleeps in one wait for the socket to drain.
-    WRITE_WAIT_SLICE_MS = 100
+    WRITE_WAIT_SLICE_MS = 100,
+    // What the socket asks the system to hold of the server's replies
+    // before the client reads them: a long list's reply whole.
+    RECEIVE_BUFFER_BYTES = 4 * 1024 * 1024
   };
 
   CConnectBase();
@@ -116,6 +119,8 @@ protected:
   uint16_t GetRedirectPort() const { return m_nRedirectPort; }
 
   VCM::CRingBuffer& GetIncoming() { return m_tIncoming; }
+  // The socket's descriptor; 0 while there is none.
+  int GetSocket() const { return m_nSocket; }
   VCM::CRingBuffer& GetOutgoing() { return m_tOutgoing; }
   void ClearConnected() { m_bConnected = false; }
   // The error display of the proxy, or standard output without one.

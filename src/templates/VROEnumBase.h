@@ -478,21 +478,24 @@ private:
       ++m_nDataChanges;
   }
 
-  // Each record of a batch is read from a slice of its own, as if it had
+  // Each record of a batch is read in place, held to its count as if it had
   // come alone, so that one refused or cut short within its count leaves
-  // the next where it starts. A count longer than what is left loses every
-  // record the batch held after it: the list fails, with a text for its
-  // caller, rather than stand as whole without them.
+  // the next where it starts. The batch is the connection's received
+  // message, which the next one overwrites: every record is read before
+  // this returns. A count longer than what is left loses every record the
+  // batch held after it: the list fails, with a text for its caller,
+  // rather than stand as whole without them.
   void OnRecords(VCM::CBuffer& msg)
   {
     while (msg.GetUnreadSize() > 0)
     {
-      if (!msg.GetCounted(m_tSlice))
+      const VCM::CBuffer::CCountedValue record(msg);
+      if (!record.IsWhole())
       {
         OnBatchCutShort();
         return;
       }
-      OnRecord(m_tSlice);
+      OnRecord(msg);
     }
   }
 
@@ -538,8 +541,6 @@ private:
   }
 
   int32_t m_nRefCount;
-  // Reused for every record of every batch, keeping its memory.
-  VCM::CBuffer m_tSlice;
 };
 
 } // namespace VRO

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -246,12 +247,14 @@ TEST(CoreBuffer, OversizedTextIsRefusedWhole)
 namespace KOLVEX {
 namespace {
 
-// One slice reused for every counted run of a message, longer and shorter
-// ones in turn: each reads the message's header and exactly its own values,
-// nothing of the run before it.
-TEST(CoreBuffer, EachCountedRunReadsAloneInAReusedSlice)
+// Each counted run of a message read in place, longer and shorter ones in
+// turn: a reader sees exactly the run's own values and no byte of the next
+// (reading past them fails as at a message's end), and the next run starts
+// where the count says, whether the one before was read whole, in part or
+// not at all.
+TEST(CoreBuffer, EachCountedRunReadsAloneInPlace)
 {
-  const std::vector<std::vector<uint8_t>> aRuns = {{1, 2, 3, 4, 5, 6, 7, 8}, {9}, {}, {10, 11, 12}};
+  const std::vector<std::vector<uint8_t>> aRuns = {{1, 2, 3, 4, 5, 6, 7, 8}, {9}, {}, {10, 11, 12}, {13, 14}};
   VCM::CBuffer batch;
   batch.SetHandle(7);
   batch.SetMsgCode(3);
@@ -262,21 +265,56 @@ TEST(CoreBuffer, EachCountedRunReadsAloneInAReusedSlice)
   }
   batch.Add(static_cast<uint16_t>(5));
   batch.Add(static_cast<uint8_t>(1));
-  VCM::CBuffer slice;
-  for (const std::vector<uint8_t>& aRun : aRuns)
+  for (size_t r = 0; r < aRuns.size(); ++r)
   {
-    ASSERT_TRUE(batch.GetCounted(slice));
-    EXPECT_EQ(slice.GetHandle(), 7);
-    EXPECT_EQ(slice.GetMsgCode(), 3);
-    ASSERT_EQ(slice.GetUnreadSize(), aRun.size());
-    for (uint8_t nWanted : aRun)
+    SCOPED_TRACE(r);
+    const std::vector<uint8_t>& aRun = aRuns[r];
+    const VCM::CBuffer::CCountedValue run(batch);
+    ASSERT_TRUE(run.IsWhole());
+    ASSERT_EQ(batch.GetUnreadSize(), aRun.size());
+    // The second run is left unread, the fourth read in part.
+    const size_t nToRead = r == 1 ? 0 : (r == 3 ? 1 : aRun.size());
+    for (size_t n = 0; n < nToRead; ++n)
     {
       uint8_t nRead = 0;
-      slice.Get(nRead);
-      EXPECT_EQ(nRead, nWanted);
+      batch.Get(nRead);
+      EXPECT_EQ(nRead, aRun[n]);
     }
+    if (nToRead == aRun.size())
+    {
+      uint8_t nPast = 0;
+      EXPECT_THROW(batch.Get(nPast), VCM::EDecodeError) << "a read past the run's count";
+    }
+    EXPECT_EQ(batch.GetHandle(), 7);
+    EXPECT_EQ(batch.GetMsgCode(), 3);
   }
-  EXPECT_FALSE(batch.GetCounted(slice)) << "a count longer than what is left";
+  {
+    const VCM::CBuffer::CCountedValue past(batch);
+    EXPECT_FALSE(past.IsWhole()) << "a count longer than what is left";
+    EXPECT_EQ(batch.GetUnreadSize(), 1u) << "what is left stays unread";
+  }
+  EXPECT_EQ(batch.GetUnreadSize(), 1u);
+}
+
+// A message received into the buffer while a run was held reads whole.
+TEST(CoreBuffer, ANewMessageReadsWholeAfterACountedRun)
+{
+  VCM::CBuffer batch;
+  batch.Add(static_cast<uint16_t>(1));
+  batch.Add(static_cast<uint8_t>(9));
+  batch.Add(static_cast<uint32_t>(0x01020304u));
+  const VCM::CBuffer::CCountedValue run(batch);
+  ASSERT_TRUE(run.IsWhole());
+  VCM::CBuffer next;
+  next.Add(static_cast<uint32_t>(42));
+  next.Add(static_cast<uint32_t>(43));
+  std::copy(next.GetData(), next.GetData() + next.GetSize(), batch.GetWritePtr(next.GetSize()));
+  uint32_t nFirst = 0;
+  uint32_t nSecond = 0;
+  batch.Get(nFirst);
+  batch.Get(nSecond);
+  EXPECT_EQ(nFirst, 42u);
+  EXPECT_EQ(nSecond, 43u);
 }
 
 } // namespace

@@ -7,12 +7,18 @@
 #include "VRMMethodCallTimeout.h"
 #include "VRMMsgTarget.h"
 #include "VRMServerDisconnected.h"
+#include "VRMTimeoutSetting.h"
 #include "VROOptionsConfig.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <fstream>
+#include <functional>
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 using namespace KOLVEX;
 using TEST::CFakeClock;
@@ -156,6 +162,65 @@ TEST_F(MsgTarget, TimeOutAfterAMinuteUnlessSwitchedOff)
       EXPECT_TRUE(bReplied) << c.pszName;
     }
     EXPECT_EQ(m_oProxy.m_nEndCalls, nEndBefore + 1) << c.pszName;
+  }
+}
+
+namespace {
+
+// The options file as another program writes it: the client's own saves
+// are not told of it.
+void WriteOptionsFile(const std::string& strText)
+{
+  const std::string strPath = VRO::COptionsConfig::GetOptionsPath().ToUTF8String();
+  ::mkdir(strPath.substr(0, strPath.rfind('/')).c_str(), 0750);
+  std::ofstream(strPath, std::ios::trunc) << strText;
+}
+
+} // namespace
+
+// The time limit's setting is kept between calls, and a change of it still
+// reaches the next call that should see it: at once when this process saved
+// it or the home changed, within a second when another program wrote it.
+TEST_F(MsgTarget, AChangedTimeoutSettingReachesTheNextCall)
+{
+  const struct
+  {
+    const char* pszCase;
+    std::function<void(std::unique_ptr<TEST::CTempHome>&)> fnSwitchOff;
+  } aCases[] = {
+      {"saved here", [](std::unique_ptr<TEST::CTempHome>&) { VRO::COptionsConfig().SetNoMethodCallTimeout(true); }},
+      {"written by another program a second later",
+       [](std::unique_ptr<TEST::CTempHome>&) {
+         WriteOptionsFile("[Connection]\nNoMethodCallTimeout=1\n");
+         CFakeClock::Advance(VRM::CTimeoutSetting::RECHECK_MS);
+       }},
+      {"another home",
+       [](std::unique_ptr<TEST::CTempHome>& pOther) {
+         pOther = std::make_unique<TEST::CTempHome>();
+         WriteOptionsFile("[Connection]\nNoMethodCallTimeout=1\n");
+       }},
+  };
+  for (const auto& c : aCases)
+  {
+    SCOPED_TRACE(c.pszCase);
+    const TEST::CTempHome tHome;
+    // Gone before tHome, which then puts back the home it found.
+    std::unique_ptr<TEST::CTempHome> pOther;
+    // A call answered at once reads the setting (the limit on) without the
+    // clock moving on.
+    m_oConnection.m_fnOnPoll = [&] { m_oConnection.Deliver(ReplyTo(m_oConnection.m_aQueued.back())); };
+    CBuffer quick;
+    ASSERT_NO_THROW(m_pTarget->MethodCall(12, quick, false));
+    c.fnSwitchOff(pOther);
+    // A call answered after two hundred seconds.
+    m_oConnection.m_nPolls = 0;
+    m_oConnection.m_fnOnPoll = [&] {
+      CFakeClock::Advance(1000);
+      if (m_oConnection.m_nPolls == 200)
+        m_oConnection.Deliver(ReplyTo(m_oConnection.m_aQueued.back()));
+    };
+    CBuffer slow;
+    EXPECT_NO_THROW(m_pTarget->MethodCall(12, slow, false));
   }
 }
 

@@ -126,6 +126,38 @@ TEST(SmallBytes, CopiesAndMovesLeaveEachSideWholeInsideAndOnTheHeap)
   }
 }
 
+// A copy assigned over a run holds exactly the other's bytes, whatever
+// room the run had: inside, on the heap, more or less than it needs.
+TEST(SmallBytes, AnAssignedCopyHoldsExactlyTheOthersBytesWhateverRoomItHad)
+{
+  const std::string strLong(3 * CSmallBytes::INLINE_BYTES, 'l');
+  const std::string strLonger(5 * CSmallBytes::INLINE_BYTES, 'L');
+  const struct
+  {
+    const char* pszCase;
+    std::string strBefore;
+    std::string strOther;
+  } aCases[] = {
+      {"short over short", "abcdefgh", "xyz"},      {"short over empty", "", "xyz"},
+      {"empty over short", "abcdefgh", ""},         {"short over long", strLong, "xyz"},
+      {"long over short", "abcdefgh", strLong},     {"longer over long", strLong, strLonger},
+      {"long over longer", strLonger, strLong},     {"long over long", strLong, std::string(strLong.size(), 'm')},
+  };
+  for (const auto& c : aCases)
+  {
+    CSmallBytes aRun = Of(c.strBefore);
+    const CSmallBytes aOther = Of(c.strOther);
+    aRun = aOther;
+    EXPECT_EQ(aRun.Size(), c.strOther.size()) << c.pszCase;
+    EXPECT_EQ(Text(aRun), c.strOther) << c.pszCase;
+    EXPECT_EQ(aRun, aOther) << c.pszCase;
+    EXPECT_EQ(Text(aOther), c.strOther) << c.pszCase << ": the other is left as it was";
+    aRun.Splice(aRun.Size(), 0, Bytes("!"), 1);
+    EXPECT_EQ(Text(aRun), c.strOther + "!") << c.pszCase << ": the copy grows as its own";
+    EXPECT_EQ(Text(aOther), c.strOther) << c.pszCase;
+  }
+}
+
 TEST(SmallBytes, AShortRunStaysInsideTheObjectAndALongOneGoesToTheHeap)
 {
   CSmallBytes aBytes = Of(std::string(CSmallBytes::INLINE_BYTES, 's'));

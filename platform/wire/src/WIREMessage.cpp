@@ -15,6 +15,7 @@ CMessage::CMessage() : m_bytes(kHeaderSize, 0), m_reader(nullptr, 0) {}
 void CMessage::Reset() {
   m_bytes.assign(kHeaderSize, 0);
   m_reader.Rewind();
+  m_readEnd = kNoLimit;
 }
 
 std::uint8_t* CMessage::GetWritePtr(std::size_t size) {
@@ -27,6 +28,7 @@ std::uint8_t* CMessage::GetWritePtr(std::size_t size) {
   }
   m_bytes.resize(size);
   m_reader.Rewind();
+  m_readEnd = kNoLimit;
   return m_bytes.data();
 }
 
@@ -91,9 +93,28 @@ CReader& CMessage::Reader() {
   if (m_bytes.size() < kHeaderSize) {
     m_reader.Rebind(m_bytes.data(), 0);
   } else {
-    m_reader.Rebind(m_bytes.data() + kHeaderSize, m_bytes.size() - kHeaderSize);
+    m_reader.Rebind(m_bytes.data() + kHeaderSize, std::min(m_bytes.size() - kHeaderSize, m_readEnd));
   }
   return m_reader;
+}
+
+bool CMessage::LimitToCounted() {
+  CReader& reader = Reader();
+  if (reader.Remaining() < sizeof(std::uint16_t)) {
+    return false;
+  }
+  const std::size_t count = LoadU16(reader.Take(sizeof(std::uint16_t), "count"));
+  if (reader.Remaining() < count) {
+    return false;
+  }
+  m_readEnd = reader.Position() + count;
+  return true;
+}
+
+void CMessage::EndReadLimit() {
+  CReader& reader = Reader();
+  reader.Take(reader.Remaining(), "the rest of a counted value");
+  m_readEnd = kNoLimit;
 }
 
 void CMessage::SetChunk(const std::uint8_t* data, std::size_t size) {
@@ -102,6 +123,7 @@ void CMessage::SetChunk(const std::uint8_t* data, std::size_t size) {
                        std::to_string(CFrame::kMaxChunkData));
   }
   m_bytes.resize(kChunkHeaderSize + size);
+  m_readEnd = kNoLimit;
   StoreU16(m_bytes.data() + kChunkCountOffset, static_cast<std::uint16_t>(size));
   if (size != 0) {
     std::copy(data, data + size, m_bytes.begin() + kChunkHeaderSize);

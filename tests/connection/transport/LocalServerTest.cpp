@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <sstream>
 #include <thread>
@@ -128,6 +129,25 @@ TEST_F(LocalServerTest, TheFirstFrameIsTheHello)
   EXPECT_EQ(strHello, strExpected);
   ASSERT_FALSE(Received().empty());
   EXPECT_EQ(Received()[0].find(" code=7 "), Received()[0].find(" code="));
+}
+
+// The socket holds a long list's reply whole before the client reads it
+// (as much as the system lets one socket hold), so that the server's
+// system sends it in the server's own time.
+TEST_F(LocalServerTest, TheSocketHoldsALongReplyBeforeItIsRead)
+{
+  StartServer();
+  MakeConnection();
+  ASSERT_TRUE(m_tConnection->Connect(true));
+  ASSERT_GT(m_tConnection->GetSocket(), 0);
+  long nSystemLimit = 0;
+  std::ifstream("/proc/sys/net/core/rmem_max") >> nSystemLimit;
+  ASSERT_GT(nSystemLimit, 0);
+  int nHeld = 0;
+  socklen_t nLength = sizeof(nHeld);
+  ASSERT_EQ(::getsockopt(m_tConnection->GetSocket(), SOL_SOCKET, SO_RCVBUF, &nHeld, &nLength), 0);
+  // The system reports twice what was asked, for its own bookkeeping.
+  EXPECT_GE(nHeld, 2 * std::min<long>(VRM::CConnectBase::RECEIVE_BUFFER_BYTES, nSystemLimit));
 }
 
 TEST_F(LocalServerTest, FailedConnectsLeakNoDescriptorAndQueueNoSecondHello)

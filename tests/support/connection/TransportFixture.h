@@ -82,6 +82,7 @@ public:
   using VRM::CConnectionImpl::CConnectionImpl;
   using VRM::CConnectBase::GetIncoming;
   using VRM::CConnectBase::GetOutgoing;
+  using VRM::CConnectBase::GetSocket;
 
   // Called before each poll of the socket with the events asked for.
   std::function<void(short)> m_fnOnPoll;

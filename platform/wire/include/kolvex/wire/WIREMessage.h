@@ -48,6 +48,16 @@ public:
   CWriter Writer();
   CReader& Reader();
 
+  // Reading held to the next of the values packed one after another, each
+  // a u16 count and that many bytes (a record of a batch), as if the
+  // message ended after them: such a value read in place, without a copy of
+  // its own. False when fewer bytes are left than the count says (the count
+  // read, the rest left unread). EndReadLimit goes on after those bytes,
+  // whatever of them was left unread; a new message (GetWritePtr, Assign,
+  // Reset, SetChunk) lifts the limit too.
+  bool LimitToCounted();
+  void EndReadLimit();
+
   // Turns the message into a data chunk holding these bytes (no caller id).
   void SetChunk(const std::uint8_t* data, std::size_t size);
   // The data of a chunk message; throws EDecodeError when its count does not
@@ -66,8 +76,12 @@ private:
   void Require(std::size_t size, const char* field) const;
   void EnsureHeader(std::size_t size);
 
+  static constexpr std::size_t kNoLimit = static_cast<std::size_t>(-1);
+
   std::vector<std::uint8_t> m_bytes;
   CReader m_reader;
+  // Where reading ends while it is held, as an offset from the first value.
+  std::size_t m_readEnd = kNoLimit;
 };
 
 }  // namespace KOLVEX::WIRE
