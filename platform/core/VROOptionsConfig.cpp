@@ -423,23 +423,32 @@ long COptionsConfig::ReadNumber(const wchar_t* pszKey, long nDefault) const
   return nValue;
 }
 
+namespace {
+
 // A value the file already holds is not written again: the rewrite would
 // change nothing but the file's time, after which every reader parses the
-// file afresh. The save still runs, so that an earlier write whose save
-// failed gets its next try; with nothing changed it writes nothing.
+// file afresh.
+template <typename T>
+void WriteIfChanged(wxFileConfig& config, const wchar_t* pszKey, T value)
+{
+  T stored{};
+  if (!config.Read(pszKey, &stored) || stored != value)
+    config.Write(pszKey, value);
+}
+
+} // namespace
+
+// The save still runs, so that an earlier write whose save failed gets its
+// next try; with nothing changed it writes nothing.
 void COptionsConfig::WriteFlag(const wchar_t* pszKey, bool bValue)
 {
-  bool bStored = false;
-  if (!m_pConfig->Read(pszKey, &bStored) || bStored != bValue)
-    m_pConfig->Write(pszKey, bValue);
+  WriteIfChanged(*m_pConfig, pszKey, bValue);
   Save();
 }
 
 void COptionsConfig::WriteNumber(const wchar_t* pszKey, long nValue)
 {
-  long nStored = 0;
-  if (!m_pConfig->Read(pszKey, &nStored) || nStored != nValue)
-    m_pConfig->Write(pszKey, nValue);
+  WriteIfChanged(*m_pConfig, pszKey, nValue);
   Save();
 }
 
@@ -522,9 +531,7 @@ VCM::CIdentity COptionsConfig::GetInstallationIdentity()
     return VCM::CIdentity(aBytes);
   aBytes = RandomIdentity();
   pConfig->Write(IDENTITY_KEY, ToHex(aBytes));
-  pConfig->Flush();
-  ::chmod(GetOptionsPath().utf8_str(), 0600);
-  SaveCount().fetch_add(1);
+  SaveFile(*pConfig);
   return VCM::CIdentity(aBytes);
 }
 

@@ -471,8 +471,7 @@ void RunUntilQuiet()
   {
     gdk_display_sync(gdk_display_get_default());
     while (g_main_context_iteration(nullptr, FALSE))
-    {
-    }
+      continue;
   } while (gdk_events_pending());
 }
 
