@@ -62,7 +62,7 @@ void WriteToStdout(const char* pszPrefix, const wchar_t* pszFormat, va_list args
 void SignalHandler(int) {}
 
 CConnectBase::CConnectBase()
-  : m_nSocket(0), m_pBulkTransfer(nullptr), m_nRedirectPort(0), m_bConnected(false), m_bBeingRedirected(false),
+  : m_nSocket(NO_SOCKET), m_pBulkTransfer(nullptr), m_nRedirectPort(0), m_bConnected(false), m_bBeingRedirected(false),
     m_bConnectPending(false), m_nWriteTimeoutMs(DEFAULT_WRITE_TIMEOUT_MS)
 {
   ClientSide().AddConnection(this);
@@ -282,12 +282,12 @@ void CConnectBase::Disconnect()
 
 void CConnectBase::CloseSocket()
 {
-  if (m_nSocket > 0)
+  if (HasSocket())
   {
     ::close(m_nSocket);
     ++m_nEndedSessions;
   }
-  m_nSocket = 0;
+  m_nSocket = NO_SOCKET;
 }
 
 void CConnectBase::ClearRedirect()
@@ -371,7 +371,7 @@ void CConnectBase::ProcessEventsNoLock(CEvent* pEvent, bool* pbDone, unsigned in
 
 bool CConnectBase::PollOnce(CEvent* pEvent, bool* pbDone)
 {
-  if (m_nSocket == 0)
+  if (!HasSocket())
     throw EServerDisconnected();
   if (m_bConnectPending)
   {
@@ -423,7 +423,7 @@ void CConnectBase::WaitForData(CEvent* pEvent, bool* pbDone, unsigned int nTimeo
     ClientSide().YieldForProcessEvents();
   // A wait may rest until data comes; the idle pass (time-out 0) never does.
   bool bWoken = pEvent != nullptr && pbDone != nullptr && pEvent->Test();
-  if (nTimeout > 0 && !bWoken && m_nSocket > 0)
+  if (nTimeout > 0 && !bWoken && HasSocket())
     PollSocket(POLLIN, static_cast<int>(nTimeout));
   else
     std::this_thread::yield();
@@ -458,8 +458,7 @@ void CConnectBase::PullBulkData()
 bool CConnectBase::FlushWritesToPeer()
 {
   VCM::CAutoMutex lock(m_tMutex);
-  // Nothing to write to: descriptor 0 is no socket of ours.
-  if (m_nSocket <= 0 || m_bConnectPending)
+  if (!HasSocket() || m_bConnectPending)
     return false;
   PullBulkData();
   VCM::CStopWatch idle;

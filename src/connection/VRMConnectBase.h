@@ -119,8 +119,12 @@ protected:
   uint16_t GetRedirectPort() const { return m_nRedirectPort; }
 
   VCM::CRingBuffer& GetIncoming() { return m_tIncoming; }
-  // The socket's descriptor; 0 while there is none.
+  // The socket's descriptor; NO_SOCKET while there is none. Any other
+  // value, 0 included, is a descriptor: a process started with its
+  // standard input closed is given 0 for its first socket.
+  static constexpr int32_t NO_SOCKET = -1;
   int GetSocket() const { return m_nSocket; }
+  bool HasSocket() const { return m_nSocket != NO_SOCKET; }
   VCM::CRingBuffer& GetOutgoing() { return m_tOutgoing; }
   void ClearConnected() { m_bConnected = false; }
   // The error display of the proxy, or standard output without one.

@@ -11,6 +11,7 @@
 
 #include <arpa/inet.h>
 #include <dirent.h>
+#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -139,7 +140,7 @@ TEST_F(LocalServerTest, TheSocketHoldsALongReplyBeforeItIsRead)
   StartServer();
   MakeConnection();
   ASSERT_TRUE(m_tConnection->Connect(true));
-  ASSERT_GT(m_tConnection->GetSocket(), 0);
+  ASSERT_TRUE(m_tConnection->HasSocket());
   long nSystemLimit = 0;
   std::ifstream("/proc/sys/net/core/rmem_max") >> nSystemLimit;
   ASSERT_GT(nSystemLimit, 0);
@@ -148,6 +149,49 @@ TEST_F(LocalServerTest, TheSocketHoldsALongReplyBeforeItIsRead)
   ASSERT_EQ(::getsockopt(m_tConnection->GetSocket(), SOL_SOCKET, SO_RCVBUF, &nHeld, &nLength), 0);
   // The system reports twice what was asked, for its own bookkeeping.
   EXPECT_GE(nHeld, 2 * std::min<long>(VRM::CConnectBase::RECEIVE_BUFFER_BYTES, nSystemLimit));
+}
+
+// Standard input closed for the length of a test, so that the next
+// descriptor the system hands out is 0; given back at the end.
+class CStandardInputClosed
+{
+public:
+  CStandardInputClosed() : m_nSaved(::fcntl(0, F_DUPFD_CLOEXEC, 3)) { ::close(0); }
+  ~CStandardInputClosed()
+  {
+    if (m_nSaved >= 0)
+    {
+      ::dup2(m_nSaved, 0);
+      ::close(m_nSaved);
+    }
+  }
+  bool Saved() const { return m_nSaved >= 0; }
+
+private:
+  int m_nSaved;
+};
+
+bool DescriptorIsOpen(int nDescriptor)
+{
+  return ::fcntl(nDescriptor, F_GETFD) != -1;
+}
+
+// A client started with its standard input closed gets descriptor 0 for
+// its first socket, which is as much its connection's as any other.
+TEST_F(LocalServerTest, ASocketNumberedZeroIsTheConnectionsOwn)
+{
+  StartServer();
+  MakeConnection();
+  CStandardInputClosed tClosed;
+  ASSERT_TRUE(tClosed.Saved());
+  ASSERT_TRUE(m_tConnection->Connect(true));
+  ASSERT_EQ(m_tConnection->GetSocket(), 0);
+  // The hello goes out through it and the server answers on it.
+  EXPECT_FALSE(WaitForReceived(7).empty());
+  EXPECT_TRUE(m_tConnection->IsConnected());
+  m_tConnection->Disconnect();
+  EXPECT_FALSE(DescriptorIsOpen(0)) << "the connection left its socket open";
+  EXPECT_THROW(m_tConnection->ProcessEvents(nullptr, nullptr, 0), VRM::EServerDisconnected);
 }
 
 TEST_F(LocalServerTest, FailedConnectsLeakNoDescriptorAndQueueNoSecondHello)

@@ -83,6 +83,7 @@ public:
   using VRM::CConnectBase::GetIncoming;
   using VRM::CConnectBase::GetOutgoing;
   using VRM::CConnectBase::GetSocket;
+  using VRM::CConnectBase::HasSocket;
 
   // Called before each poll of the socket with the events asked for.
   std::function<void(short)> m_fnOnPoll;
