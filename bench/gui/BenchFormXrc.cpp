@@ -40,11 +40,13 @@ using KOLVEX::VCM::CString;
 using KOLVEX::VWE::CCtrlBase;
 using KOLVEX::VWE::CDisplayPanel;
 
-const int REPEATS = 5;
+// Macros, since the targets' names below spell them: a target whose name
+// no benchmark reports is passed over without a word.
+#define KOLVEX_XRC_REPEATS 5
 // The hand loop's load of the large form takes most of a second, and five
 // filtered runs gave the same median and spread of the load's ratio with
 // three of its repeats as with five.
-const int HAND_LOAD_REPEATS = 3;
+#define KOLVEX_XRC_HAND_LOAD_REPEATS 3
 const double GENERATE_MIN_SECONDS = 0.5;
 // The core parser's own options.
 const int PARSE_OPTIONS = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
@@ -217,7 +219,7 @@ void Libxml2AndHandLoad(benchmark::State& state)
 
 #define KOLVEX_XRC_BENCH_REPEATED(name, repeats) \
   BENCHMARK(name)->Arg(10)->Arg(100)->Repetitions(KOLVEX::BENCH::SmokeOr(repeats))->ReportAggregatesOnly(true)->Unit(benchmark::kMillisecond)
-#define KOLVEX_XRC_BENCH(name) KOLVEX_XRC_BENCH_REPEATED(name, REPEATS)
+#define KOLVEX_XRC_BENCH(name) KOLVEX_XRC_BENCH_REPEATED(name, KOLVEX_XRC_REPEATS)
 
 // Writing the small form takes about a millisecond, and one call of it
 // swings with whatever else the machine does: both forms are timed over
@@ -227,13 +229,17 @@ KOLVEX_XRC_BENCH(Libxml2ParseAndDump);
 KOLVEX_XRC_BENCH(XrcParseStringToDoc);
 KOLVEX_XRC_BENCH(Libxml2ReadMemory);
 KOLVEX_XRC_BENCH(XrcLoad);
-KOLVEX_XRC_BENCH_REPEATED(Libxml2AndHandLoad, HAND_LOAD_REPEATS);
+KOLVEX_XRC_BENCH_REPEATED(Libxml2AndHandLoad, KOLVEX_XRC_HAND_LOAD_REPEATS);
 
 } // namespace
 
-#define KOLVEX_XRC_MEDIAN(name, panels) #name "/" #panels "/repeats:5_median"
-#define KOLVEX_XRC_HAND_LOAD_MEDIAN(panels) "Libxml2AndHandLoad/" #panels "/repeats:3_median"
-#define KOLVEX_XRC_GENERATE_MEDIAN(panels) "XrcGenerate/" #panels "/min_time:0.500/repeats:5_median"
+#define KOLVEX_XRC_TEXT_OF(value) #value
+#define KOLVEX_XRC_TEXT(value) KOLVEX_XRC_TEXT_OF(value)
+#define KOLVEX_XRC_MEDIAN_OF(name, panels, repeats) #name "/" #panels "/repeats:" KOLVEX_XRC_TEXT(repeats) "_median"
+#define KOLVEX_XRC_MEDIAN(name, panels) KOLVEX_XRC_MEDIAN_OF(name, panels, KOLVEX_XRC_REPEATS)
+#define KOLVEX_XRC_HAND_LOAD_MEDIAN(panels) KOLVEX_XRC_MEDIAN_OF(Libxml2AndHandLoad, panels, KOLVEX_XRC_HAND_LOAD_REPEATS)
+#define KOLVEX_XRC_GENERATE_MEDIAN(panels) \
+  "XrcGenerate/" #panels "/min_time:0.500/repeats:" KOLVEX_XRC_TEXT(KOLVEX_XRC_REPEATS) "_median"
 KOLVEX_BENCH_RATIO(KOLVEX_XRC_GENERATE_MEDIAN(100), KOLVEX_XRC_MEDIAN(Libxml2ParseAndDump, 100), 5.0);
 KOLVEX_BENCH_RATIO(KOLVEX_XRC_MEDIAN(XrcParseStringToDoc, 100), KOLVEX_XRC_MEDIAN(Libxml2ReadMemory, 100), 1.2);
 KOLVEX_BENCH_RATIO(KOLVEX_XRC_MEDIAN(XrcLoad, 100), KOLVEX_XRC_HAND_LOAD_MEDIAN(100), 1.5);
